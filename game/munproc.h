@@ -1,0 +1,41 @@
+#pragma once
+// The game's rules: the state machine and its transitions, power mode, the hero, the pills,
+// the ghosts and level loading. Called by the game window's handlers and timers.
+
+#include <string>
+
+#include "game/muntype.h"
+
+// Transitions and timers.
+void ResetCounters();
+void StartGame();
+void EndGame();
+void PauseGame();
+void ResumeGame();
+void LoseLife();
+void NextLevel();
+void CompleteGame();
+void StartPowerMode();
+void StopPowerMode();
+void GameTick();
+void PowerTick();
+
+// Menu handlers of the Game and Help menus.
+void Start1Click();
+void End1Click();
+void Pause1Click();
+void About1Click();
+
+// Fills the asset directories from the program's directory (with a trailing "/").
+void SetAppDir(const std::string& appDir);
+
+// Level N's picture into the three playfield bitmaps, then its data file. False on failure,
+// with a plain-words reason naming the level's files in error.
+bool LoadLevel(int n, std::string& error);
+
+// The hero eats the pill of cell (column, row): score, sounds, power mode, level end.
+void EatPill(int row, int column);
+
+// The status bar.
+std::string PadNumber(std::int32_t number);
+void UpdateStatus();

@@ -1,0 +1,35 @@
+#pragma once
+// The game's own types: the state value, the actors, the messages, the sound effects and the
+// status labels. Shared by the rules, the drawing, the sound module and the windows.
+
+#include <cstdint>
+
+#include "level/cells.h"
+#include "platform/i_bitmap.h"
+
+enum GameState : std::uint8_t { stIdle = 0, stPlaying = 1, stSuspended = 2 };
+
+enum MessageKind { mkLifeLost = 0, mkGameOver = 1, mkLevelComplete = 2, mkGameComplete = 3 };
+
+enum SoundEffect { sfxPickup = 0, sfxPowerPill = 1, sfxDead = 2, sfxLifeLost = 3, sfxLevelDone = 4, sfxGameDone = 5 };
+constexpr int kSoundEffectCount = 6;
+
+enum StatusLabel { PillsLabel = 0, LevelLabel, LivesLabel, ScoreLabel, PowerLabel };
+constexpr int kStatusLabelCount = 5;
+
+// The two Options items whose check marks follow the sound flags.
+enum OptionItem { SoundFX1 = 0, Music1 = 1 };
+
+struct Ghost {
+  std::int32_t X = 16;
+  std::int32_t Y = 16;
+  int Dir = dirRight;
+};
+
+// Sprite pixels of exactly olive are transparent.
+constexpr Pixel kColourKey = RGB(128, 128, 0);
+constexpr Pixel kMaskWhite = 0xFFFFFF;
+constexpr Pixel kMaskBlack = 0;
+
+constexpr int kGameTickMs = 45;
+constexpr int kPowerTickMs = 1000;

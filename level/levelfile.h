@@ -1,0 +1,53 @@
+#pragma once
+// The files of one level: "gridN.jpg" and "gridN.dat" (music line, then 13 rows of codes),
+// how levels are counted, and the rules by which the game and the editor read and write them.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+using LevelRows = std::array<std::string, 13>;
+
+inline constexpr const char* kFallbackMusic = "worn_all.mod";
+
+// levelsDir + "grid" + n, without extension. levelsDir ends with "/".
+std::string LevelBase(const std::string& levelsDir, int n);
+
+// The number of levels 1..N for which both "gridN.jpg" and "gridN.dat" exist.
+int CountLevels(const std::string& levelsDir);
+
+// The code of cell (column, row), both from 1; "0" past the end of a short row.
+char CellAt(const LevelRows& rows, int column, int row);
+
+// Maze cells among columns 1 to 19 of the 13 rows.
+int CountPills(const LevelRows& rows);
+
+// True when a music line names a plain file inside the audio directory: not empty, no path
+// separator, not "." or "..".
+bool IsBareFileName(std::string_view name);
+
+// The data-file half of loading a level: reads datPath, sets musicFile (the music line when
+// audioDir holds such a file, else kFallbackMusic), replaces wallRows one row at a time and
+// finally sets pillsTotal. On failure (file missing or unreadable, fewer than 14 lines)
+// returns false and keeps whatever was already replaced; pillsTotal is then untouched.
+bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std::string& musicFile,
+                   LevelRows& wallRows, int& pillsTotal);
+
+// The editor's data-file name: the picture's path less its last three characters, plus "dat".
+std::string DataFileNameFor(const std::string& picturePath);
+
+// The editor's read: the music line whole, then 13 rows of at most 19 characters each (a
+// missing line reads as empty). Returns false with a message in error when it cannot read.
+bool ReadEditorDataFile(const std::string& path, std::string& musicName, LevelRows& cellRows,
+                        std::string& error);
+
+// The editor's write: music line and the 13 rows, each ended by CR LF. The file is written
+// to a temporary file beside it and put in place only when complete, so a failed save leaves
+// the old file as it was. Returns false with a message in error.
+bool WriteEditorDataFile(const std::string& path, const std::string& musicName, const LevelRows& cellRows,
+                         std::string& error);
+
+// The same write, with a place for tests to make a step fail.
+enum class SaveFault { None, Create, Write, Flush, Replace };
+bool WriteEditorDataFile(const std::string& path, const std::string& musicName, const LevelRows& cellRows,
+                         std::string& error, SaveFault fault);

@@ -1,0 +1,63 @@
+#pragma once
+// 32-bit bitmaps with rectangle copies under SRCCOPY, SRCAND and SRCPAINT, per-pixel access
+// and transparency marking. Plain memory; used by the game's drawing and by the editor.
+
+#include <cstdint>
+#include <vector>
+
+// A pixel is 0x00RRGGBB; copies act on the whole 32-bit value.
+using Pixel = std::uint32_t;
+
+constexpr Pixel RGB(int r, int g, int b) {
+  return (static_cast<Pixel>(r & 0xFF) << 16) | (static_cast<Pixel>(g & 0xFF) << 8) | static_cast<Pixel>(b & 0xFF);
+}
+
+// (Left, Top, Right, Bottom): right and bottom exclusive.
+struct Rect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  bool operator==(const Rect&) const = default;
+};
+
+// The smallest rectangle holding both.
+Rect UnionRect(const Rect& a, const Rect& b);
+
+enum CopyMode { SRCCOPY, SRCAND, SRCPAINT };
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = 0);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return width_ == 0 || height_ == 0; }
+
+  // Resizing keeps the pixels of the overlap; new pixels are black.
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void SetSize(int width, int height);
+
+  Pixel GetPixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  void SetPixel(int x, int y, Pixel p) { pixels_[static_cast<std::size_t>(y) * width_ + x] = p; }
+  const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const std::vector<Pixel>& Pixels() const { return pixels_; }
+
+  void Fill(Pixel p);
+
+  // Copies src's srcRect onto dst of this bitmap (same size), each target pixel becoming
+  // source, target AND source, or target OR source. Both rectangles are clipped to their
+  // bitmaps together, so nothing outside either is read or written.
+  void CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcRect, CopyMode mode);
+
+  // Marking only: drawing through masks does not depend on it.
+  bool Transparent = false;
+  Pixel TransparentColor = 0;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Picture loading: BMP and JPEG files into 32-bit bitmaps, with an error a caller can show.
+// Used by the game's start-up, level loading and dialogs, and by the editor.
+
+#include <string>
+
+#include "platform/i_bitmap.h"
+
+// Reads path into out, which takes the picture's size; alpha is dropped. On failure returns
+// false, leaves out as it was and puts a plain-words reason in error ("file not found", ...).
+bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error);
+
+// True when a file (not a directory) exists at path.
+bool FileExists(const std::string& path);

@@ -1,0 +1,14 @@
+#pragma once
+// Qt views of the platform's bitmaps, for the windows that show them (game and editor).
+// The only platform header that brings in Qt.
+
+#include <QImage>
+
+#include "platform/i_bitmap.h"
+
+// An opaque RGB32 copy of a bitmap, or of rectangle r of it (clipped).
+QImage ToQImage(const Bitmap& bitmap);
+QImage ToQImage(const Bitmap& bitmap, const Rect& r);
+
+// Copies rectangle r of the bitmap onto the same place of an RGB32 image, clipped to both.
+void CopyToImage(const Bitmap& bitmap, const Rect& r, QImage& target);
