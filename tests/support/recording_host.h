@@ -1,0 +1,99 @@
+#pragma once
+// A GameHost that records what the rules asked of the window, for headless tests. Every call
+// is also appended to Log as one short line ("GameTimer on", "Dialog 0", ...), so a test can
+// check the order of observable steps.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/munhost.h"
+
+class RecordingHost : public GameHost {
+ public:
+  std::vector<std::string> Log;
+
+  bool GameTimerOn = false;
+  bool PowerTimerOn = false;
+  int PowerTimerStarts = 0;  // enables of a stopped power timer: each starts a fresh period
+  bool Paused = false;
+  std::array<std::string, kStatusLabelCount> Labels{"000/000", "1", "3", "0", "0"};
+  bool PowerVisible = false;
+  std::vector<Rect> WindowCopies;
+  int Repaints = 0;
+  std::vector<MessageKind> Dialogs;
+  bool DialogPictureLoads = true;
+  int Abouts = 0;
+  std::vector<std::string> Errors;
+  std::array<bool, 2> OptionCheckedState{false, false};
+  std::array<bool, 2> OptionEnabledState{true, true};
+  std::uint32_t Ticks = 0;
+
+  // Run while a modal dialog or the about box is "open", to look at the state then.
+  std::function<void(MessageKind)> OnDialog;
+  std::function<void()> OnAbout;
+
+  void EnableGameTimer(bool on) override {
+    GameTimerOn = on;
+    Log.push_back(on ? "GameTimer on" : "GameTimer off");
+  }
+  void EnablePowerTimer(bool on) override {
+    if (on && !PowerTimerOn) ++PowerTimerStarts;
+    PowerTimerOn = on;
+    Log.push_back(on ? "PowerTimer on" : "PowerTimer off");
+  }
+  bool PauseChecked() const override { return Paused; }
+  void SetPauseChecked(bool checked) override {
+    Paused = checked;
+    Log.push_back(checked ? "Pause checked" : "Pause unchecked");
+  }
+  void ShowOnWindow(const Bitmap&, const Rect& r) override { WindowCopies.push_back(r); }
+  void RepaintWindow() override {
+    ++Repaints;
+    Log.push_back("Repaint");
+  }
+  void SetLabelText(StatusLabel label, const std::string& text) override {
+    Labels[label] = text;
+    Log.push_back("Label " + std::to_string(label) + " " + text);
+  }
+  void SetPowerLabelVisible(bool visible) override {
+    PowerVisible = visible;
+    Log.push_back(visible ? "PowerLabel shown" : "PowerLabel hidden");
+  }
+  bool PowerLabelVisible() const override { return PowerVisible; }
+  bool ShowMessageDialog(MessageKind kind) override {
+    if (!DialogPictureLoads) {
+      Log.push_back("Dialog picture missing " + std::to_string(kind));
+      return false;
+    }
+    Dialogs.push_back(kind);
+    Log.push_back("Dialog " + std::to_string(kind));
+    if (OnDialog) OnDialog(kind);
+    return true;
+  }
+  void ShowAbout() override {
+    ++Abouts;
+    Log.push_back("About");
+    if (OnAbout) OnAbout();
+  }
+  void ShowError(const std::string& text) override {
+    Errors.push_back(text);
+    Log.push_back("Error " + text);
+  }
+  bool OptionChecked(OptionItem item) const override { return OptionCheckedState[item]; }
+  void SetOption(OptionItem item, bool checked, bool enabled) override {
+    OptionCheckedState[item] = checked;
+    OptionEnabledState[item] = enabled;
+  }
+  std::uint32_t TickCount() override { return Ticks; }
+
+  // Lines of Log that start with prefix, in order.
+  std::vector<std::string> Lines(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& l : Log)
+      if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+  }
+};
