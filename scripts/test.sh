@@ -15,5 +15,7 @@ run_suite() {
 
 run_suite build -DCMAKE_BUILD_TYPE=Debug
 if [ "${MUNCHY_SKIP_SANITIZE:-0}" != 1 ]; then
-  ASAN_OPTIONS=detect_leaks=0 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DMUNCHY_SANITIZE=ON -DMUNCHY_BENCH=OFF
+  # Qt and fontconfig keep caches until exit that LeakSanitizer would report.
+  export ASAN_OPTIONS=detect_leaks=0
+  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DMUNCHY_SANITIZE=ON -DMUNCHY_BENCH=OFF
 fi
