@@ -1,1 +1,42 @@
-// filled in shortly
+#include "platform/i_video.h"
+
+#include <algorithm>
+
+namespace {
+
+// r clipped to a w x h area; empty when nothing is left.
+Rect Clip(const Rect& r, int w, int h) {
+  Rect c{std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, w), std::min(r.Bottom, h)};
+  if (c.Right < c.Left) c.Right = c.Left;
+  if (c.Bottom < c.Top) c.Bottom = c.Top;
+  return c;
+}
+
+constexpr QRgb kOpaque = 0xFF000000u;
+
+}  // namespace
+
+QImage ToQImage(const Bitmap& bitmap) { return ToQImage(bitmap, Rect{0, 0, bitmap.Width(), bitmap.Height()}); }
+
+QImage ToQImage(const Bitmap& bitmap, const Rect& r) {
+  const Rect c = Clip(r, bitmap.Width(), bitmap.Height());
+  QImage image(c.Width(), c.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < c.Height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const Pixel* row = bitmap.Row(c.Top + y) + c.Left;
+    for (int x = 0; x < c.Width(); ++x) line[x] = row[x] | kOpaque;
+  }
+  return image;
+}
+
+void CopyToImage(const Bitmap& bitmap, const Rect& r, QImage& target) {
+  if (target.isNull()) return;
+  if (target.format() != QImage::Format_RGB32) target = target.convertToFormat(QImage::Format_RGB32);
+  Rect c = Clip(r, bitmap.Width(), bitmap.Height());
+  c = Clip(c, target.width(), target.height());
+  for (int y = c.Top; y < c.Bottom; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
+    const Pixel* row = bitmap.Row(y);
+    for (int x = c.Left; x < c.Right; ++x) line[x] = row[x] | kOpaque;
+  }
+}
