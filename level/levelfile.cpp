@@ -1,1 +1,278 @@
-// filled in shortly
+#include "level/levelfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <system_error>
+
+#include "level/cells.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsFile(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::path(path), ec);
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// Reads a text file one line at a time. A line ends with CR LF, a bare LF or the end of
+// the file; a CR that is not followed by LF belongs to the line.
+class LineReader {
+ public:
+  enum Result { Line, End, Failed };
+
+  explicit LineReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
+
+  bool IsOpen() const { return file_ != nullptr; }
+
+  Result Next(std::string& line) {
+    line.clear();
+    if (!file_) return Failed;
+    bool any = false;
+    for (;;) {
+      int ch = std::getc(file_.get());
+      if (ch == EOF) {
+        if (std::ferror(file_.get())) return Failed;
+        return any ? Line : End;
+      }
+      any = true;
+      if (ch == '\n') {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return Line;
+      }
+      line.push_back(static_cast<char>(ch));
+    }
+  }
+
+ private:
+  FileHandle file_;
+};
+
+std::string SystemReason(int err) { return std::generic_category().message(err); }
+
+// Owns a file descriptor; closes it when it goes.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Close(); }
+  int get() const { return fd_; }
+  bool Close() {
+    if (fd_ < 0) return true;
+    int rc = ::close(fd_);
+    fd_ = -1;
+    return rc == 0;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// Creates a new, unique file beside target; returns its descriptor and name.
+int CreateTempBeside(const fs::path& target, std::string& tempName) {
+  std::random_device seed;
+  std::mt19937 gen(seed());
+  std::uniform_int_distribution<int> pick(0, 35);
+  const char* letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  fs::path folder = target.parent_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = "." + target.filename().string() + ".tmp";
+    for (int i = 0; i < 8; ++i) name.push_back(letters[pick(gen)]);
+    fs::path candidate = folder / name;
+    int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      tempName = candidate.string();
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  const char* p = data.data();
+  size_t left = data.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The file that a save replaces: a link is followed so that the link stays a link.
+fs::path SaveTarget(const std::string& path) {
+  fs::path target(path);
+  std::error_code ec;
+  if (fs::is_symlink(target, ec)) {
+    fs::path resolved = fs::weakly_canonical(target, ec);
+    if (!ec) return resolved;
+  }
+  return target;
+}
+
+}  // namespace
+
+std::string LevelBase(const std::string& levelsDir, int n) { return levelsDir + "grid" + std::to_string(n); }
+
+int CountLevels(const std::string& levelsDir) {
+  int n = 1;
+  while (IsFile(LevelBase(levelsDir, n) + ".jpg") && IsFile(LevelBase(levelsDir, n) + ".dat")) ++n;
+  return n - 1;
+}
+
+char CellAt(const LevelRows& rows, int column, int row) {
+  if (!IsInsideGrid(column, row)) return '0';
+  const std::string& text = rows[static_cast<size_t>(row - 1)];
+  if (static_cast<size_t>(column) > text.size()) return '0';
+  return text[static_cast<size_t>(column - 1)];
+}
+
+int CountPills(const LevelRows& rows) {
+  int pills = 0;
+  for (int r = 1; r <= kGridRows; ++r)
+    for (int c = 1; c <= kGridColumns; ++c)
+      if (IsMazeCell(CellAt(rows, c, r))) ++pills;
+  return pills;
+}
+
+bool IsBareFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  // A name with a separator or a NUL would reach outside the audio directory or be cut short.
+  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std::string& musicFile,
+                   LevelRows& wallRows, int& pillsTotal) {
+  LineReader reader(datPath);
+  if (!reader.IsOpen()) return false;
+
+  std::string line;
+  if (reader.Next(line) != LineReader::Line) return false;
+  musicFile = kFallbackMusic;
+  if (IsBareFileName(line) && IsFile(audioDir + line)) musicFile = line;
+
+  for (std::string& row : wallRows) {
+    if (reader.Next(line) != LineReader::Line) return false;
+    row = line;
+  }
+
+  pillsTotal = CountPills(wallRows);
+  return true;
+}
+
+std::string DataFileNameFor(const std::string& picturePath) {
+  size_t keep = picturePath.size() >= 3 ? picturePath.size() - 3 : 0;
+  return picturePath.substr(0, keep) + "dat";
+}
+
+std::string PaddedRow(std::string_view row) {
+  std::string padded(row.substr(0, kGridColumns));
+  padded.resize(kGridColumns, '0');
+  return padded;
+}
+
+bool ReadEditorDataFile(const std::string& path, std::string& musicName, LevelRows& cellRows,
+                        std::string& error) {
+  LineReader reader(path);
+  if (!reader.IsOpen()) {
+    error = "Cannot open " + path + ": " + SystemReason(errno);
+    return false;
+  }
+  std::string music;
+  LevelRows rows;
+  std::string line;
+  if (reader.Next(line) == LineReader::Failed) {
+    error = "Cannot read " + path + ": " + SystemReason(errno);
+    return false;
+  }
+  music = line;
+  for (std::string& row : rows) {
+    LineReader::Result got = reader.Next(line);
+    if (got == LineReader::Failed) {
+      error = "Cannot read " + path + ": " + SystemReason(errno);
+      return false;
+    }
+    if (got == LineReader::End) break;
+    row = line.substr(0, kGridColumns);
+  }
+  musicName = std::move(music);
+  cellRows = std::move(rows);
+  return true;
+}
+
+bool WriteEditorDataFile(const std::string& path, const std::string& musicName, const LevelRows& cellRows,
+                         std::string& error) {
+  return WriteEditorDataFile(path, musicName, cellRows, error, SaveFault::None);
+}
+
+bool WriteEditorDataFile(const std::string& path, const std::string& musicName, const LevelRows& cellRows,
+                         std::string& error, SaveFault fault) {
+  std::string data = musicName + "\r\n";
+  for (const std::string& row : cellRows) data += row + "\r\n";
+
+  const fs::path target = SaveTarget(path);
+  std::string tempName;
+  int err = 0;
+  if (fault == SaveFault::Create) {
+    error = "Cannot create a file beside " + path + ": the save was stopped";
+    return false;
+  }
+  Descriptor fd(CreateTempBeside(target, tempName));
+  if (fd.get() < 0) {
+    error = "Cannot create a file beside " + path + ": " + SystemReason(errno);
+    return false;
+  }
+
+  auto fail = [&](const std::string& what, int code) {
+    fd.Close();
+    std::error_code ignored;
+    fs::remove(fs::path(tempName), ignored);
+    error = what + " " + path + ": " + (code != 0 ? SystemReason(code) : std::string("the save was stopped")) +
+            "; the old file is unchanged";
+    return false;
+  };
+
+  // The new file keeps the permissions of the one it replaces.
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
+
+  if (fault == SaveFault::Write) {
+    // Half the data goes out, as when a disk fills up part way.
+    WriteAll(fd.get(), data.substr(0, data.size() / 2));
+    return fail("Cannot write", 0);
+  }
+  if (!WriteAll(fd.get(), data)) return fail("Cannot write", errno);
+  if (fault == SaveFault::Flush) return fail("Cannot write", 0);
+  if (::fsync(fd.get()) != 0) return fail("Cannot write", errno);
+  if (!fd.Close()) return fail("Cannot write", errno);
+  if (fault == SaveFault::Replace) return fail("Cannot replace", 0);
+  if (std::rename(tempName.c_str(), target.c_str()) != 0) {
+    err = errno;
+    return fail("Cannot replace", err);
+  }
+  // Make the new name itself durable; a failure here cannot undo the save.
+  Descriptor folder(::open(target.has_parent_path() ? target.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC));
+  if (folder.get() >= 0) ::fsync(folder.get());
+  return true;
+}

@@ -51,3 +51,6 @@ bool WriteEditorDataFile(const std::string& path, const std::string& musicName, 
 enum class SaveFault { None, Create, Write, Flush, Replace };
 bool WriteEditorDataFile(const std::string& path, const std::string& musicName, const LevelRows& cellRows,
                          std::string& error, SaveFault fault);
+
+// A row as the editor keeps it: its first 19 characters, padded with "0" to 19.
+std::string PaddedRow(std::string_view row);
