@@ -1,27 +1,317 @@
 #include "game/munproc2.h"
 
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
 #include "game/munproc.h"
 #include "game/munvar.h"
+#include "level/cells.h"
+#include "level/levelfile.h"
+#include "platform/i_picture.h"
 
-void ResetActors() {}
-void MovePlayer() {}
-void MoveGhost(int) {}
-void RequestDirection(int) {}
-int RandomBelow(int) { return 0; }
-void LayPills() {}
-void RedrawPills() {}
-bool LoadPicture(const std::string&, Bitmap&, std::string& error) {
-  error = "not ready";
-  return false;
+namespace {
+
+constexpr int kStep = 4;           // pixels per tick, for the hero and the ghosts alike
+constexpr int kSpriteSize = 31;    // a drawn sprite is the top-left 31 x 31 of its 32 x 32 cell
+constexpr int kPillSize = 24;      // pills are drawn whole, 24 x 24
+constexpr int kContactReach = 30;  // squares 31 wide share a pixel when positions differ by 30 at most
+constexpr std::uint32_t kMouthPeriodMs = 200;
+
+constexpr std::array<int, 4> kDirections{dirUp, dirRight, dirDown, dirLeft};
+
+bool IsDirection(int dir) { return dir == dirUp || dir == dirRight || dir == dirDown || dir == dirLeft; }
+
+Rect SpriteSquare(int x, int y) { return Rect{x, y, x + kSpriteSize, y + kSpriteSize}; }
+
+Rect PillSquare(int column, int row) {
+  return Rect{CellLeft(column), CellTop(row), CellLeft(column) + kPillSize, CellTop(row) + kPillSize};
 }
+
+// True when the cell's code opens dir and the step leads to a cell of the grid. A code that
+// is not a hexadecimal digit, or a place past the end of a short row, opens nothing.
+bool Leads(int column, int row, int dir) {
+  if (!IsDirection(dir) || !IsInsideGrid(column, row)) return false;
+  const std::optional<int> value = CellValue(CellAt(WallRows, column, row));
+  if (!value || !IsOpen(*value, dir)) return false;
+  return IsInsideGrid(column + DirDx(dir), row + DirDy(dir));
+}
+
+void Show(const Rect& oldSquare, const Rect& newSquare) {
+  if (Host) Host->ShowOnWindow(FrameImage, UnionRect(oldSquare, newSquare));
+}
+
+bool InContact(int ghostX, int ghostY) {
+  return std::abs(ghostX - PlayerX) <= kContactReach && std::abs(ghostY - PlayerY) <= kContactReach;
+}
+
+// Where no acceptable direction is left (a dead end or a broken level) the ghost turns back;
+// if even that leads out of the grid, it takes the first direction that stays inside it.
+int FallbackDirection(int column, int row, int dir) {
+  const int back = Opposite(dir);
+  if (IsDirection(back) && IsInsideGrid(column + DirDx(back), row + DirDy(back))) return back;
+  for (int d : kDirections)
+    if (IsInsideGrid(column + DirDx(d), row + DirDy(d))) return d;
+  return dirRight;
+}
+
+void ChooseGhostDirection(Ghost& g) {
+  if (!StandsOnCell(g.X, g.Y)) return;
+  const int column = ColumnAt(g.X);
+  const int row = RowAt(g.Y);
+  if (Leads(column, row, g.Dir)) {
+    if (RandomBelow(10) >= 5) return;
+  }
+  const auto acceptable = [&](int d) { return Leads(column, row, d) && !AreOpposite(d, g.Dir); };
+  bool any = false;
+  for (int d : kDirections) any = any || acceptable(d);
+  if (!any) {
+    g.Dir = FallbackDirection(column, row, g.Dir);
+    return;
+  }
+  for (;;) {
+    const int candidate = kDirections[static_cast<std::size_t>(RandomBelow(4))];
+    if (acceptable(candidate)) {
+      g.Dir = candidate;
+      return;
+    }
+  }
+}
+
+bool StartsLikeJpeg(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[3] = {0, 0, 0};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  return in.gcount() == 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;
+}
+
+}  // namespace
+
+int SpriteColumn(int dir) {
+  switch (dir) {
+    case dirUp: return 96;
+    case dirRight: return 0;
+    case dirDown: return 64;
+    case dirLeft: return 32;
+    default: return 0;
+  }
+}
+
+int RandomBelow(int n) {
+  if (n <= 1) return 0;
+  std::uniform_int_distribution<int> draw(0, n - 1);
+  return draw(RandomGen);
+}
+
+void ResetActors() {
+  PlayerX = CellLeft(kPlayerStartColumn);
+  PlayerY = CellTop(kPlayerStartRow);
+  PlayerDir = dirNone;
+  WantedDir = dirNone;
+  PlayerStarted = false;
+  MouthFrame = 1;
+  LastMouthTick = Host ? Host->TickCount() : 0;
+  LastPlayerColumn = 0;
+  for (int i = 1; i <= 4; ++i)
+    Ghosts[static_cast<std::size_t>(i)] = Ghost{CellLeft(kGhostStartColumn), CellTop(kGhostStartRow), dirRight};
+}
+
+void RequestDirection(int dir) {
+  if (!IsDirection(dir)) return;
+  if (AreOpposite(PlayerDir, dir)) {
+    // Between two cells the hero turns back at once; standing on a cell it turns back only
+    // where that cell opens the way.
+    const bool onCell = StandsOnCell(PlayerX, PlayerY);
+    if (!onCell || Leads(ColumnAt(PlayerX), RowAt(PlayerY), dir)) PlayerDir = dir;
+  }
+  WantedDir = dir;
+  PlayerStarted = true;
+}
+
+void MovePlayer() {
+  const int oldX = PlayerX;
+  const int oldY = PlayerY;
+  PlayerX += kStep * DirDx(PlayerDir);
+  PlayerY += kStep * DirDy(PlayerDir);
+  DrawPlayer(PlayerX, PlayerY, oldX, oldY);
+  if (!StandsOnCell(PlayerX, PlayerY)) return;
+  const int column = ColumnAt(PlayerX);
+  const int row = RowAt(PlayerY);
+  if (!IsInsideGrid(column, row)) return;
+  if (Leads(column, row, WantedDir))
+    PlayerDir = WantedDir;
+  else if (!Leads(column, row, PlayerDir))
+    PlayerDir = dirNone;
+  const char pill = PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  if (pill == '*' || pill == '#') EatPill(row, column);
+}
+
+void MoveGhost(int i) {
+  if (i < 1 || i > 4) return;
+  Ghost& g = Ghosts[static_cast<std::size_t>(i)];
+  const int oldX = g.X;
+  const int oldY = g.Y;
+  g.X += kStep * DirDx(g.Dir);
+  g.Y += kStep * DirDy(g.Dir);
+  DrawGhost(g.X, g.Y, oldX, oldY, g.Dir);
+  if (InContact(g.X, g.Y)) {
+    if (PowerMode) {
+      Score += 50;
+      UpdateStatus();
+    } else {
+      LoseLife();
+    }
+  }
+  // After a lost life the record holds its start values, and the choice is made from there.
+  ChooseGhostDirection(g);
+}
+
+void LayPills() {
+  for (int row = 1; row <= kGridRows; ++row) {
+    for (int column = 1; column <= kGridColumns; ++column) {
+      char& cell = PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      if (!IsMazeCell(CellAt(WallRows, column, row))) {
+        cell = ' ';  // nothing left over from an earlier level
+        continue;
+      }
+      const bool power = IsCorner(column, row);
+      cell = power ? '#' : '*';
+      DrawPill(column, row, power);
+    }
+  }
+}
+
+void RedrawPills() {
+  for (int row = 1; row <= kGridRows; ++row) {
+    for (int column = 1; column <= kGridColumns; ++column) {
+      const char cell = PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      if (!IsMazeCell(CellAt(WallRows, column, row))) continue;
+      if (cell == '*')
+        DrawPill(column, row, false);
+      else if (cell == '#')
+        DrawPill(column, row, true);
+    }
+  }
+}
+
+bool LoadPicture(const std::string& fileName, Bitmap& bitmap, std::string& error) {
+  if (FileExists(fileName) && !StartsLikeJpeg(fileName)) {
+    error = "not a JPEG picture";
+    return false;
+  }
+  Bitmap decoded;
+  if (!ReadPictureFile(fileName, decoded, error)) return false;
+  bitmap.SetWidth(decoded.Width());
+  bitmap.SetHeight(decoded.Height());
+  const Rect whole{0, 0, decoded.Width(), decoded.Height()};
+  bitmap.CopyRect(whole, decoded, whole, SRCCOPY);
+  return true;
+}
+
 bool LoadSprites(std::string& error) {
-  error = "not ready";
-  return false;
+  if (MasksBuilt) return true;
+  struct SheetFile {
+    const char* name;
+    Bitmap* sheet;
+  };
+  const std::array<SheetFile, 5> files{{{"mun.bmp", &PlayerSheet},
+                                        {"ghost.bmp", &GhostSheet},
+                                        {"bghost.bmp", &ScaredGhostSheet},
+                                        {"dot.bmp", &PillSprite},
+                                        {"pdot.bmp", &PowerPillSprite}}};
+  for (const SheetFile& f : files) {
+    const std::string path = ImagesDir + f.name;
+    Bitmap loaded;
+    std::string reason;
+    if (!ReadPictureFile(path, loaded, reason)) {
+      error = "The sprite picture \"" + path + "\" could not be loaded: " + reason + ".";
+      return false;
+    }
+    loaded.Transparent = true;
+    loaded.TransparentColor = kColourKey;
+    *f.sheet = std::move(loaded);
+  }
+  MakeMasks();
+  return true;
 }
-void MakeMasks() {}
-void DrawGhost(int, int, int, int, int) {}
-void DrawPlayer(int, int, int, int) {}
-void DrawPill(int, int, bool) {}
-void ErasePill(int, int) {}
-const Bitmap& FormPaint() { return TitleImage; }
-int SpriteColumn(int) { return 0; }
+
+void MakeMasks() {
+  if (MasksBuilt) return;
+  const std::array<std::pair<Bitmap*, Bitmap*>, 5> pairs{{{&PlayerSheet, &PlayerMask},
+                                                          {&GhostSheet, &GhostMask},
+                                                          {&ScaredGhostSheet, &ScaredGhostMask},
+                                                          {&PillSprite, &PillMask},
+                                                          {&PowerPillSprite, &PowerPillMask}}};
+  for (const auto& [sheet, mask] : pairs) {
+    mask->SetWidth(sheet->Width());
+    mask->SetHeight(sheet->Height());
+    for (int y = 0; y < sheet->Height(); ++y) {
+      for (int x = 0; x < sheet->Width(); ++x) {
+        if (sheet->GetPixel(x, y) == kColourKey) {
+          mask->SetPixel(x, y, kMaskWhite);
+          sheet->SetPixel(x, y, kMaskBlack);
+        } else {
+          mask->SetPixel(x, y, kMaskBlack);
+        }
+      }
+    }
+  }
+  MasksBuilt = true;
+}
+
+void DrawGhost(int newX, int newY, int oldX, int oldY, int dir) {
+  const int column = SpriteColumn(dir);
+  const Rect oldSquare = SpriteSquare(oldX, oldY);
+  const Rect newSquare = SpriteSquare(newX, newY);
+  FrameImage.CopyRect(oldSquare, PlayfieldImage, oldSquare, SRCCOPY);
+  // The outline is always that of the first column, whichever way the ghost faces.
+  const Bitmap& mask = PowerMode ? ScaredGhostMask : GhostMask;
+  const Bitmap& sheet = PowerMode ? ScaredGhostSheet : GhostSheet;
+  FrameImage.CopyRect(newSquare, mask, Rect{0, 0, kSpriteSize, kSpriteSize}, SRCAND);
+  FrameImage.CopyRect(newSquare, sheet, Rect{column, 0, column + kSpriteSize, kSpriteSize}, SRCPAINT);
+  Show(oldSquare, newSquare);
+}
+
+void DrawPlayer(int newX, int newY, int oldX, int oldY) {
+  // A standing hero keeps facing the way it last moved.
+  const int column = PlayerDir == dirNone ? LastPlayerColumn : SpriteColumn(PlayerDir);
+  LastPlayerColumn = column;
+  const Rect oldSquare = SpriteSquare(oldX, oldY);
+  const Rect newSquare = SpriteSquare(newX, newY);
+  FrameImage.CopyRect(oldSquare, PlayfieldImage, oldSquare, SRCCOPY);
+  if (Host) {
+    const std::uint32_t now = Host->TickCount();
+    // Unsigned difference: right across a wrap of the counter.
+    if (static_cast<std::uint32_t>(now - LastMouthTick) > kMouthPeriodMs && PlayerStarted) {
+      LastMouthTick = Host->TickCount();
+      MouthFrame = 1 - MouthFrame;
+    }
+  }
+  const int top = MouthFrame == 1 ? 0 : 32;
+  const Rect source{column, top, column + kSpriteSize, top + kSpriteSize};
+  FrameImage.CopyRect(newSquare, PlayerMask, source, SRCAND);
+  FrameImage.CopyRect(newSquare, PlayerSheet, source, SRCPAINT);
+  Show(oldSquare, newSquare);
+}
+
+void DrawPill(int column, int row, bool power) {
+  const Rect p = PillSquare(column, row);
+  const Rect whole{0, 0, kPillSize, kPillSize};
+  FrameImage.CopyRect(p, PlayfieldImage, p, SRCCOPY);
+  FrameImage.CopyRect(p, power ? PowerPillMask : PillMask, whole, SRCAND);
+  FrameImage.CopyRect(p, power ? PowerPillSprite : PillSprite, whole, SRCPAINT);
+  PlayfieldImage.CopyRect(p, FrameImage, p, SRCCOPY);
+}
+
+void ErasePill(int column, int row) {
+  const Rect p = PillSquare(column, row);
+  PlayfieldImage.CopyRect(p, LevelImage, p, SRCCOPY);
+}
+
+const Bitmap& FormPaint() {
+  if (State == stPlaying) RedrawPills();
+  if (State == stIdle) return TitleImage;
+  if (Host && Host->PauseChecked()) return FrameImage;
+  return PlayfieldImage;
+}
