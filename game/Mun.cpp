@@ -1,1 +1,319 @@
-// filled in shortly
+#include "game/Mun.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <chrono>
+#include <vector>
+
+#include "game/Mun3.h"
+#include "game/mun2.h"
+#include "game/munfonts.h"
+#include "game/munproc.h"
+#include "game/munproc2.h"
+#include "game/munsound.h"
+#include "game/munvar.h"
+#include "level/levelfile.h"
+#include "platform/i_picture.h"
+#include "platform/i_timer.h"
+#include "platform/i_video.h"
+
+namespace {
+
+struct LabelDesign {
+  int left, top, width;
+  Qt::Alignment align;
+  QColor colour;
+  const char* text;
+};
+
+// In the order of StatusLabel. The countdown sizes itself to its text.
+constexpr int kLabelHeight = 22;
+const std::array<LabelDesign, kStatusLabelCount> kLabelDesigns{{
+    {48, 460, 97, Qt::AlignRight, QColor(0, 0, 255), "000/000"},
+    {232, 460, 22, Qt::AlignHCenter, QColor(0, 0, 255), "1"},
+    {338, 460, 20, Qt::AlignHCenter, QColor(0, 0, 255), "3"},
+    {440, 460, 193, Qt::AlignRight, QColor(0, 0, 255), "0"},
+    {0, 0, 0, Qt::AlignLeft, QColor(255, 0, 0), "0"},
+}};
+
+// 14 points at 96 dots per inch.
+constexpr int kLabelFontPixels = 19;
+
+// The area of the window that the paint copies from the picture: 639 x 479 pixels.
+constexpr Rect kPaintRect{0, 0, 639, 479};
+
+void FreeBitmaps() {
+  for (Bitmap* b : {&TitleImage, &PlayfieldImage, &LevelImage, &FrameImage, &PlayerSheet, &GhostSheet,
+                    &ScaredGhostSheet, &PillSprite, &PowerPillSprite, &GhostMask, &ScaredGhostMask, &PillMask,
+                    &PowerPillMask, &PlayerMask})
+    *b = Bitmap();
+}
+
+}  // namespace
+
+GameView::GameView(const QImage& window, const QImage& statbar, QWidget* parent)
+    : QWidget(parent), window_(window), statbar_(statbar) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GameView::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  const QRect r = event->rect();
+  p.drawImage(r.topLeft(), window_, r);
+  if (!statbar_.isNull() && r.bottom() >= Form1::kStatbarTop) p.drawImage(0, Form1::kStatbarTop, statbar_);
+}
+
+int KeyDirection(int key, const QString& text) {
+  if (text == "a" || text == "A") return dirUp;
+  if (text == "z" || text == "Z") return dirDown;
+  if (text == ",") return dirLeft;
+  if (text == ".") return dirRight;
+  if (!text.isEmpty()) return dirNone;
+  switch (key) {
+    case Qt::Key_Up: return dirUp;
+    case Qt::Key_Down: return dirDown;
+    case Qt::Key_Left: return dirLeft;
+    case Qt::Key_Right: return dirRight;
+    default: return dirNone;
+  }
+}
+
+Form1::Form1(AudioDevice& audio, const std::string& appDir, QWidget* parent)
+    : QMainWindow(parent), audio_(audio), windowImage_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
+  setWindowTitle("Zandor Gulpo");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setAttribute(Qt::WA_WindowPropagation);
+  setFont(WindowFont());
+  setFocusPolicy(Qt::StrongFocus);
+  move(192, 107);
+  windowImage_.fill(Qt::black);
+
+  view_ = new GameView(windowImage_, statbar_, this);
+  view_->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(view_);
+  BuildMenus();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  FormCreate(appDir);
+}
+
+Form1::~Form1() {
+  FormClose();
+  if (Host == this) Host = nullptr;
+}
+
+void Form1::UseDialogs(frmDialog& dialog, frmAbout& about) {
+  dialog_ = &dialog;
+  about_ = &about;
+}
+
+void Form1::BuildMenus() {
+  QMenu* game = menuBar()->addMenu("Game");
+  connect(game->addAction("Start"), &QAction::triggered, this, [] { Start1Click(); });
+  connect(game->addAction("End"), &QAction::triggered, this, [] { End1Click(); });
+  game->addSeparator();
+  pause1_ = game->addAction("Pause");
+  pause1_->setCheckable(true);
+  // The handlers set the check marks themselves: undo the toggle Qt made on the click.
+  connect(pause1_, &QAction::triggered, this, [this](bool checked) {
+    pause1_->setChecked(!checked);
+    Pause1Click();
+  });
+  game->addSeparator();
+  connect(game->addAction("E&xit"), &QAction::triggered, this, [this] { close(); });
+
+  QMenu* options = menuBar()->addMenu("&Options");
+  options_[SoundFX1] = options->addAction("Sound FX");
+  options_[Music1] = options->addAction("Music");
+  for (QAction* a : options_) a->setCheckable(true);
+  connect(options_[SoundFX1], &QAction::triggered, this, [this](bool checked) {
+    options_[SoundFX1]->setChecked(!checked);
+    SoundFX1Click();
+  });
+  connect(options_[Music1], &QAction::triggered, this, [this](bool checked) {
+    options_[Music1]->setChecked(!checked);
+    Music1Click();
+  });
+
+  QMenu* help = menuBar()->addMenu("Help");
+  connect(help->addAction("&About"), &QAction::triggered, this, [] { About1Click(); });
+}
+
+void Form1::CreateLabels() {
+  for (int i = 0; i < kStatusLabelCount; ++i) {
+    const LabelDesign& d = kLabelDesigns[i];
+    auto* label = new QLabel(QString::fromLatin1(d.text), view_);
+    label->setFont(RoundedBoldFont(kLabelFontPixels));
+    label->setAlignment(d.align | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, d.colour);
+    label->setPalette(pal);
+    if (i == PowerLabel) {
+      label->move(d.left, d.top);
+      label->adjustSize();
+      label->hide();
+    } else {
+      label->setGeometry(d.left, d.top, d.width, kLabelHeight);
+    }
+    labels_[i] = label;
+  }
+}
+
+void Form1::FormCreate(const std::string& appDir) {
+  Host = this;
+  Audio = &audio_;
+  RandomGen.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  SetAppDir(appDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : appDir);
+  LevelCount = CountLevels(LevelsDir);
+  ResetCounters();
+
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  // A picture that cannot be loaded is named in one message; the game runs on without it.
+  std::vector<std::string> failures;
+  auto load = [&failures](const std::string& name, Bitmap& into) {
+    std::string error;
+    if (ReadPictureFile(ImagesDir + name, into, error)) return true;
+    failures.push_back(ImagesDir + name + ": " + error);
+    return false;
+  };
+  Bitmap statbar;
+  if (load("statbar.bmp", statbar)) statbar_ = ToQImage(statbar);
+
+  MasksBuilt = false;
+  gameTimer_.setObjectName("GameTimer");
+  gameTimer_.setTimerType(Qt::PreciseTimer);
+  gameTimer_.setInterval(kGameTickMs);
+  connect(&gameTimer_, &QTimer::timeout, this, [] { GameTick(); });
+  powerTimer_.setObjectName("PowerTimer");
+  powerTimer_.setTimerType(Qt::PreciseTimer);
+  powerTimer_.setInterval(kPowerTickMs);
+  connect(&powerTimer_, &QTimer::timeout, this, [] { PowerTick(); });
+  PowerTag = 0;
+
+  CreateLabels();
+  FreeBitmaps();
+  load("title.bmp", TitleImage);
+
+  if (!failures.empty()) {
+    std::string text = failures.size() == 1 ? "A picture of the game cannot be loaded:\n"
+                                            : "Pictures of the game cannot be loaded:\n";
+    for (const auto& f : failures) text += f + "\n";
+    text += failures.size() == 1 ? "\nThe game runs without it." : "\nThe game runs without them.";
+    ShowError(text);
+  }
+
+  InitSound();
+  PaintWindowImage();
+}
+
+void Form1::FormClose() {
+  if (closed_) return;
+  closed_ = true;
+  EndGame();
+  EnableGameTimer(false);
+  CloseSound();
+  FreeBitmaps();
+  gameTimer_.stop();
+  powerTimer_.stop();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+  const int dir = KeyDirection(event->key(), event->text());
+  if (dir == dirNone) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  RequestDirection(dir);
+  event->accept();
+}
+
+void Form1::EnableGameTimer(bool on) {
+  if (!on)
+    gameTimer_.stop();
+  else if (!gameTimer_.isActive())
+    gameTimer_.start();
+}
+
+void Form1::EnablePowerTimer(bool on) {
+  if (!on)
+    powerTimer_.stop();
+  else if (!powerTimer_.isActive())
+    powerTimer_.start();
+}
+
+bool Form1::PauseChecked() const { return pause1_->isChecked(); }
+
+void Form1::SetPauseChecked(bool checked) { pause1_->setChecked(checked); }
+
+void Form1::ShowOnWindow(const Bitmap& source, const Rect& r) {
+  CopyToImage(source, r, windowImage_);
+  view_->update(QRect(r.Left, r.Top, r.Width(), r.Height()));
+}
+
+void Form1::PaintWindowImage() {
+  const Bitmap& source = FormPaint();
+  QPainter p(&windowImage_);
+  p.fillRect(QRect(kPaintRect.Left, kPaintRect.Top, kPaintRect.Width(), kPaintRect.Height()), Qt::black);
+  p.end();
+  CopyToImage(source, kPaintRect, windowImage_);
+}
+
+void Form1::RepaintWindow() {
+  PaintWindowImage();
+  view_->repaint();
+}
+
+void Form1::SetLabelText(StatusLabel label, const std::string& text) {
+  QLabel* l = labels_[label];
+  l->setText(QString::fromStdString(text));
+  if (label == PowerLabel) l->adjustSize();
+  l->repaint();
+}
+
+void Form1::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVisible(visible); }
+
+// Visible as far as the window goes, also before the window itself is first shown.
+bool Form1::PowerLabelVisible() const { return labels_[PowerLabel]->isVisibleTo(this); }
+
+bool Form1::ShowMessageDialog(MessageKind kind) {
+  if (dialog_) dialog_->ShowMessage(kind, *this, ImagesDir);
+  return true;
+}
+
+void Form1::ShowAbout() {
+  if (about_) about_->ShowCentred(*this);
+}
+
+void Form1::ShowError(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text), QMessageBox::Ok, this);
+  box.exec();
+}
+
+bool Form1::OptionChecked(OptionItem item) const { return options_[item]->isChecked(); }
+
+void Form1::SetOption(OptionItem item, bool checked, bool enabled) {
+  options_[item]->setChecked(checked);
+  options_[item]->setEnabled(enabled);
+}
+
+std::uint32_t Form1::TickCount() { return ::TickCount(); }

@@ -1,5 +1,27 @@
+// The game's entry: the application, the audio device, the game window and its two dialogs.
+
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include "game/Mun.h"
+#include "game/Mun3.h"
+#include "game/mun2.h"
+#include "platform/i_sound.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  // The name a desktop shows for the program (its window class and desktop entry). No display
+  // name is set, so window captions stay exactly as the windows set them.
+  QApplication::setApplicationName("Gulpo");
+  QGuiApplication::setDesktopFileName("gulpo");
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(HeroPicture())));
+
+  std::unique_ptr<AudioDevice> audio = MakeMixerAudioDevice();
+  Form1 form(*audio);
+  frmDialog dialog(&form);
+  frmAbout about(&form);
+  form.UseDialogs(dialog, about);
+  form.show();
+  return app.exec();
 }

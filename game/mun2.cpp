@@ -1,1 +1,118 @@
-// filled in shortly
+#include "game/mun2.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextEdit>
+#include <array>
+
+#include "game/munfonts.h"
+#include "platform/i_picture.h"
+#include "platform/i_video.h"
+
+namespace {
+
+struct Message {
+  const char* picture;
+  const char* caption;
+  const char* text;
+};
+
+// In the order of MessageKind.
+const std::array<Message, 4> kMessages{{
+    {"dl_lostlife.bmp", "Oh Dear!", "Eaten by a hungry ghost!"},
+    {"dl_died.bmp", "Oh Dear!", "Gulpo's quest has ended!"},
+    {"dl_lcomp.bmp", "Congratulations!", "Level Completed!"},
+    {"dl_gcomp.bmp", "Congratulations!", "Game Completed!"},
+}};
+
+constexpr int kMemoHeight = 65;
+constexpr int kImageTop = 80, kImageWidth = 257, kImageHeight = 249;
+constexpr int kButtonTop = 336, kButtonWidth = 105, kButtonHeight = 41;
+constexpr int kMemoFontPixels = 19;
+
+}  // namespace
+
+QPoint CentreOver(const QRect& owner, const QSize& inner) {
+  return {owner.left() + owner.width() / 2 - inner.width() / 2, owner.top() + owner.height() / 2 - inner.height() / 2};
+}
+
+QRect OuterRect(const QWidget& window) { return window.frameGeometry(); }
+
+QSize OuterSize(const QWidget& window, const QWidget& owner) {
+  const QSize own = window.frameGeometry().size();
+  if (window.testAttribute(Qt::WA_WState_Created) && own != window.size()) return own;
+  // Not yet framed by the window system: assume the owner's frame.
+  const QSize frame = owner.frameGeometry().size() - owner.size();
+  return window.size() + frame;
+}
+
+frmDialog::frmDialog(QWidget* parent) : QDialog(parent) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(kClientWidth, kClientHeight);
+  setModal(true);
+
+  Memo1 = new QTextEdit(this);
+  Memo1->setGeometry(0, 0, kClientWidth, kMemoHeight);
+  Memo1->setFrameShape(QFrame::NoFrame);
+  Memo1->setReadOnly(true);
+  Memo1->setFocusPolicy(Qt::NoFocus);
+  Memo1->setFont(NarrowBoldFont(kMemoFontPixels));
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette pal = Memo1->palette();
+  pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+  Memo1->setPalette(pal);
+
+  Image = new QLabel(this);
+  Image->setGeometry(0, kImageTop, kImageWidth, kImageHeight);
+  Image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  Button1 = new QPushButton("OK", this);
+  Button1->setGeometry(0, kButtonTop, kButtonWidth, kButtonHeight);
+  Button1->setDefault(true);
+  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  setFocusProxy(Button1);
+  CentreControls();
+}
+
+bool frmDialog::Prepare(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
+  Memo1->clear();
+  move(CentreOver(OuterRect(owner), OuterSize(*this, owner)));
+  if (kind < 0 || static_cast<std::size_t>(kind) >= kMessages.size()) return false;
+  const Message& m = kMessages[kind];
+  Bitmap picture;
+  std::string error;
+  if (ReadPictureFile(imagesDir + m.picture, picture, error))
+    Image->setPixmap(QPixmap::fromImage(ToQImage(picture)));
+  else
+    Image->clear();
+  setWindowTitle(m.caption);
+  Memo1->append(m.text);
+  Memo1->selectAll();
+  Memo1->setAlignment(Qt::AlignHCenter);
+  QTextCursor c = Memo1->textCursor();
+  c.clearSelection();
+  Memo1->setTextCursor(c);
+  return true;
+}
+
+void frmDialog::ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
+  if (Prepare(kind, owner, imagesDir)) exec();
+}
+
+void frmDialog::showEvent(QShowEvent* event) {
+  FormShow();
+  QDialog::showEvent(event);
+}
+
+void frmDialog::FormShow() {
+  CentreControls();
+  Button1->setFocus();
+}
+
+void frmDialog::CentreControls() {
+  Image->move(width() / 2 - Image->width() / 2, Image->y());
+  Button1->move(width() / 2 - Button1->width() / 2, Button1->y());
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The game window Form1: the playfield and title picture, the status bar and its labels, the
+// menus, the keys and the two game timers. It is the GameHost of the rules.
+
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "game/munhost.h"
+#include "platform/i_sound.h"
+
+class QAction;
+class QLabel;
+class frmDialog;
+class frmAbout;
+
+// The client area: shows the window image, then the status bar picture over rows 448 on.
+class GameView : public QWidget {
+  Q_OBJECT
+ public:
+  GameView(const QImage& window, const QImage& statbar, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const QImage& window_;
+  const QImage& statbar_;
+};
+
+class Form1 : public QMainWindow, public GameHost {
+  Q_OBJECT
+ public:
+  static constexpr int kClientWidth = 640;
+  static constexpr int kClientHeight = 492;
+  static constexpr int kStatbarTop = 448;
+
+  // appDir: the directory the game reads its images/, levels/ and audio/ from, with a
+  // trailing "/"; empty means the program file's directory. FormCreate runs here.
+  explicit Form1(AudioDevice& audio, const std::string& appDir = {}, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // The dialogs, created hidden after the window; until then no message dialog shows.
+  void UseDialogs(frmDialog& dialog, frmAbout& about);
+
+  // GameHost.
+  void EnableGameTimer(bool on) override;
+  void EnablePowerTimer(bool on) override;
+  bool PauseChecked() const override;
+  void SetPauseChecked(bool checked) override;
+  void ShowOnWindow(const Bitmap& source, const Rect& r) override;
+  void RepaintWindow() override;
+  void SetLabelText(StatusLabel label, const std::string& text) override;
+  void SetPowerLabelVisible(bool visible) override;
+  bool PowerLabelVisible() const override;
+  bool ShowMessageDialog(MessageKind kind) override;
+  void ShowAbout() override;
+  void ShowError(const std::string& text) override;
+  bool OptionChecked(OptionItem item) const override;
+  void SetOption(OptionItem item, bool checked, bool enabled) override;
+  std::uint32_t TickCount() override;
+
+  // What the client area shows, without the status bar picture and labels.
+  const QImage& WindowImage() const { return windowImage_; }
+  QLabel* StatusLabelWidget(StatusLabel label) const { return labels_[label]; }
+  QTimer& GameTimer() { return gameTimer_; }
+  QTimer& PowerTimer() { return powerTimer_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormCreate(const std::string& appDir);
+  void FormClose();
+  void BuildMenus();
+  void CreateLabels();
+  // FormPaint's picture into the window image, with nothing left of the previous one.
+  void PaintWindowImage();
+
+  AudioDevice& audio_;
+  QImage windowImage_;
+  QImage statbar_;
+  GameView* view_ = nullptr;
+  QTimer gameTimer_;
+  QTimer powerTimer_;
+  std::array<QLabel*, kStatusLabelCount> labels_{};
+  QAction* pause1_ = nullptr;
+  std::array<QAction*, 2> options_{};
+  frmDialog* dialog_ = nullptr;
+  frmAbout* about_ = nullptr;
+  bool closed_ = false;
+};
+
+// The direction a key press steers to: the four character keys (either case of the letters)
+// and the arrow keys; dirNone for any other key.
+int KeyDirection(int key, const QString& text);

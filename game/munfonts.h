@@ -1,0 +1,12 @@
+#pragma once
+// The fonts of the game's windows: the named faces where they are installed, else close free
+// faces (Comfortaa for the rounded bold titles, the Liberation family for the rest).
+
+#include <QFont>
+
+// The rounded bold face of the status labels and the about box title, at a pixel height.
+QFont RoundedBoldFont(int pixelSize);
+// The narrow bold face of the message dialog's text.
+QFont NarrowBoldFont(int pixelSize);
+// The game window's own small sans-serif face.
+QFont WindowFont();
