@@ -1,1 +1,323 @@
-// filled in shortly
+// The game's spine: its state value, counters and timers, and every transition between
+// playing, held and idle, with power mode, lost lives, completed levels and the status bar.
+
+#include "game/munproc.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/munproc2.h"
+#include "game/munsound.h"
+#include "game/munvar.h"
+#include "level/levelfile.h"
+
+namespace {
+
+constexpr int kPowerSeconds = 10;
+constexpr int kDataFileLines = 1 + kGridRows;
+
+void SetGameTimer(bool on) {
+  GameTimerEnabled = on;
+  Host->EnableGameTimer(on);
+}
+
+void SetPowerTimer(bool on) {
+  PowerTimerEnabled = on;
+  Host->EnablePowerTimer(on);
+}
+
+void ShowDialog(MessageKind kind) {
+  // A dialog whose picture cannot be loaded is shown without it; the transition goes on.
+  (void)Host->ShowMessageDialog(kind);
+}
+
+// The game stops and the window shows the title picture: power mode off, timers off,
+// music stopped. Used whenever play cannot go on.
+void GoIdle(bool repaint) {
+  StopPowerMode();
+  State = stIdle;
+  SetGameTimer(false);
+  StopMusic();
+  if (repaint) Host->RepaintWindow();
+}
+
+// Why the data file of a level could not be read: missing, unreadable or short.
+std::string DataFileTrouble(const std::string& datPath) {
+  std::error_code ec;
+  if (!std::filesystem::exists(datPath, ec)) return "the data file is missing";
+  if (!std::filesystem::is_regular_file(datPath, ec)) return "the data file is not a file";
+  std::ifstream in(datPath, std::ios::binary);
+  if (!in) return "the data file cannot be read";
+  int lines = 0;
+  std::string line;
+  while (lines < kDataFileLines && std::getline(in, line)) ++lines;
+  if (in.bad()) return "the data file cannot be read";
+  if (lines < kDataFileLines)
+    return "the data file has " + std::to_string(lines) + " of its " + std::to_string(kDataFileLines) + " lines";
+  return "the data file cannot be read";
+}
+
+// Loads the level and reports a failure to the player. False when play cannot go on.
+bool LoadLevelOrSay(int n) {
+  std::string error;
+  if (LoadLevel(n, error)) return true;
+  Host->ShowError(error);
+  return false;
+}
+
+enum class StartResult { Started, LevelFailed, SpritesFailed };
+
+StartResult StartNewGame() {
+  // A game still running gives up its countdown, its ticks and its music first.
+  if (State != stIdle) {
+    StopPowerMode();
+    SetGameTimer(false);
+    StopMusic();
+  }
+  Host->SetPauseChecked(false);
+  ResetCounters();
+  std::string error;
+  if (!LoadSprites(error)) {
+    Host->ShowError(error);
+    return StartResult::SpritesFailed;
+  }
+  ResetActors();
+  if (!LoadLevelOrSay(Level)) {
+    GoIdle(false);
+    return StartResult::LevelFailed;
+  }
+  LayPills();
+  StopPowerMode();
+  LoadMusic();
+  SetGameTimer(true);
+  State = stPlaying;
+  StartMusic();
+  return StartResult::Started;
+}
+
+}  // namespace
+
+void ResetCounters() {
+  State = stIdle;
+  Level = 1;
+  PillsTotal = 0;
+  PillsEaten = 0;
+  Score = 0;
+  Lives = 3;
+  PowerMode = false;
+}
+
+void StartGame() { (void)StartNewGame(); }
+
+void Start1Click() {
+  // A sprite that cannot be loaded ends the command before its repaint.
+  if (StartNewGame() != StartResult::SpritesFailed) Host->RepaintWindow();
+}
+
+void EndGame() { GoIdle(true); }
+
+void End1Click() { EndGame(); }
+
+void PauseGame() {
+  if (State != stPlaying) return;
+  State = stSuspended;
+  SetGameTimer(false);
+  SetPowerTimer(false);
+  PauseMusic();
+}
+
+void ResumeGame() {
+  if (State != stSuspended) return;
+  // The countdown starts a fresh second: what ran before the pause does not count.
+  if (PowerMode) SetPowerTimer(true);
+  State = stPlaying;
+  SetGameTimer(true);
+  ResumeMusic();
+}
+
+void Pause1Click() {
+  if (State == stIdle) return;
+  if (Host->PauseChecked()) {
+    ResumeGame();
+    Host->SetPauseChecked(false);
+  } else {
+    PauseGame();
+    Host->SetPauseChecked(true);
+  }
+}
+
+void About1Click() {
+  const bool pausedHere = State == stPlaying;
+  if (pausedHere) PauseGame();
+  Host->ShowAbout();
+  if (pausedHere) ResumeGame();
+}
+
+void LoseLife() {
+  StopPowerMode();
+  SetGameTimer(false);
+  State = stSuspended;
+  Score += Level * 25;
+  Lives -= 1;
+  UpdateStatus();
+  if (Lives > 0) {
+    PlaySoundEffect(sfxLifeLost);
+    ShowDialog(mkLifeLost);
+    ResetActors();
+    const Rect whole{0, 0, PlayfieldImage.Width(), PlayfieldImage.Height()};
+    FrameImage.CopyRect(whole, PlayfieldImage, whole, SRCCOPY);
+    RedrawPills();
+    State = stPlaying;
+    Host->RepaintWindow();
+    SetGameTimer(true);
+  } else {
+    StopMusic();
+    PlaySoundEffect(sfxDead);
+    ShowDialog(mkGameOver);
+    EndGame();
+  }
+}
+
+void CompleteGame() {
+  State = stIdle;
+  SetGameTimer(false);
+  PlaySoundEffect(sfxGameDone);
+  ShowDialog(mkGameComplete);
+  EndGame();
+}
+
+void NextLevel() {
+  State = stSuspended;
+  SetGameTimer(false);
+  Level += 1;
+  PillsEaten = 0;
+  PowerMode = false;
+  UpdateStatus();
+  ResetActors();
+  StopMusic();
+  if (!LoadLevelOrSay(Level)) {
+    // Never play on a partly loaded level: back to the title.
+    GoIdle(true);
+    return;
+  }
+  LayPills();
+  StopPowerMode();
+  LoadMusic();
+  Host->RepaintWindow();
+  SetGameTimer(true);
+  State = stPlaying;
+  StartMusic();
+}
+
+void StartPowerMode() {
+  PowerTag = 0;
+  PowerMode = true;
+  Host->SetPowerLabelVisible(true);
+  UpdateStatus();
+  // A timer already running keeps its period: only the count starts again.
+  SetPowerTimer(true);
+}
+
+void StopPowerMode() {
+  SetPowerTimer(false);
+  PowerTag = 0;
+  PowerMode = false;
+  Host->SetPowerLabelVisible(false);
+}
+
+void GameTick() {
+  if (State != stPlaying) return;
+  // A lost last life leaves the game idle: then nobody else moves in this tick.
+  for (int i = 1; i <= 4; ++i)
+    if (State != stIdle) MoveGhost(i);
+  if (State != stIdle) MovePlayer();
+}
+
+void PowerTick() {
+  PowerTag += 1;
+  UpdateStatus();
+  if (PowerTag > kPowerSeconds) StopPowerMode();
+}
+
+void SetAppDir(const std::string& appDir) {
+  AppDir = appDir;
+  if (AppDir.empty() || AppDir.back() != '/') AppDir += '/';
+  ImagesDir = AppDir + "images/";
+  LevelsDir = AppDir + "levels/";
+  AudioDir = AppDir + "audio/";
+}
+
+bool LoadLevel(int n, std::string& error) {
+  const std::string base = LevelBase(LevelsDir, n);
+  const std::string jpg = base + ".jpg";
+  const std::string dat = base + ".dat";
+  const std::string what = "Level " + std::to_string(n) + " cannot be loaded from " + jpg + " and " + dat + ": ";
+
+  std::error_code ec;
+  if (!std::filesystem::exists(jpg, ec)) {
+    error = what + (std::filesystem::exists(dat, ec) ? "the picture is missing" : "both files are missing");
+    return false;
+  }
+  for (Bitmap* target : {&LevelImage, &PlayfieldImage, &FrameImage}) {
+    std::string reason;
+    if (!LoadPicture(jpg, *target, reason)) {
+      error = what + "the picture cannot be loaded (" + reason + ")";
+      return false;
+    }
+  }
+  int total = PillsTotal;
+  if (!LoadLevelData(dat, AudioDir, MusicFile, WallRows, total)) {
+    error = what + DataFileTrouble(dat);
+    return false;
+  }
+  PillsTotal = total;
+  return true;
+}
+
+void EatPill(int row, int column) {
+  const bool power = PillGrid[row][column] == '#';
+  PillGrid[row][column] = ' ';
+  ErasePill(column, row);
+  PillsEaten += 1;
+  Score += 100;
+  UpdateStatus();
+  if (PillsEaten == PillsTotal) {
+    // The last pill ends the level: it never plays a pill sound or starts power mode.
+    StopPowerMode();
+    State = stSuspended;
+    SetGameTimer(false);
+    if (Level >= LevelCount) {
+      CompleteGame();
+      return;
+    }
+    PlaySoundEffect(sfxLevelDone);
+    ShowDialog(mkLevelComplete);
+    NextLevel();
+    return;
+  }
+  if (power) {
+    StartPowerMode();
+    PlaySoundEffect(sfxPowerPill);
+  } else {
+    PlaySoundEffect(sfxPickup);
+  }
+}
+
+std::string PadNumber(std::int32_t number) {
+  // The sign stays in front: -7 reads "-007", like 7 reads "007".
+  const bool negative = number < 0;
+  const std::int64_t magnitude = negative ? -static_cast<std::int64_t>(number) : number;
+  std::string digits = std::to_string(magnitude);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  return negative ? "-" + digits : digits;
+}
+
+void UpdateStatus() {
+  Host->SetLabelText(LivesLabel, std::to_string(Lives));
+  Host->SetLabelText(ScoreLabel, std::to_string(Score));
+  Host->SetLabelText(PillsLabel, PadNumber(PillsEaten) + "/" + PadNumber(PillsTotal));
+  Host->SetLabelText(LevelLabel, std::to_string(Level));
+  if (Host->PowerLabelVisible()) Host->SetLabelText(PowerLabel, std::to_string(kPowerSeconds - PowerTag));
+}
