@@ -1,0 +1,197 @@
+// The pictures of the four messages: a life lost, the game over, a level and the game complete.
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+#include <cstdint>
+
+#include "art.h"
+#include "pictures.h"
+
+namespace {
+
+constexpr int kWidth = 257;
+constexpr int kHeight = 249;
+const QPointF kMiddle(kWidth / 2.0, kHeight / 2.0);
+
+// A small fixed pseudo-random sequence, so that the confetti falls the same way every build.
+struct Dice {
+  std::uint32_t state;
+  double Next() {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) / double(1u << 24);
+  }
+};
+
+QImage Backdrop(QColor inner, QColor outer, QColor rays, QColor border) {
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  image.fill(outer);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient glow(kMiddle, 190);
+  glow.setColorAt(0, inner);
+  glow.setColorAt(1, outer);
+  p.fillRect(image.rect(), glow);
+  if (rays.alpha() > 0) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(rays);
+    for (int i = 0; i < 16; ++i) {
+      QPainterPath wedge;
+      wedge.moveTo(kMiddle);
+      wedge.arcTo(QRectF(kMiddle.x() - 260, kMiddle.y() - 260, 520, 520), i * 22.5, 11.25);
+      wedge.closeSubpath();
+      p.drawPath(wedge);
+    }
+  }
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(border, 3));
+  p.drawRoundedRect(QRectF(2.5, 2.5, kWidth - 5, kHeight - 5), 16, 16);
+  p.end();
+  return image;
+}
+
+void Caption(QPainter& p, const QString& text, QColor top, QColor bottom, QColor glow, double y = 8) {
+  QLinearGradient fill(0, y, 0, y + 44);
+  fill.setColorAt(0, top);
+  fill.setColorAt(1, bottom);
+  DrawGlowText(p, QRectF(0, y, kWidth, 46), Qt::AlignHCenter, text, TitleFont(36), fill, QColor(25, 10, 10), glow, 5);
+}
+
+void Sparkles(QPainter& p, Dice dice, int count, QRectF area, const QColor* colours, int colourCount) {
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < count; ++i) {
+    const QPointF at(area.left() + dice.Next() * area.width(), area.top() + dice.Next() * area.height());
+    const double size = 3 + dice.Next() * 6;
+    p.setBrush(colours[i % colourCount]);
+    p.drawPath(StarPath(at, size, size * 0.45, 4 + i % 2, dice.Next() * 90));
+  }
+}
+
+QImage LifeLost() {
+  QImage image = Backdrop(QColor(120, 20, 40), QColor(25, 4, 12), QColor(255, 80, 100, 28), QColor(255, 90, 110));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  Caption(p, QStringLiteral("Ouch!"), QColor(255, 240, 200), QColor(255, 90, 60), QColor(255, 60, 60, 50));
+  DrawGhost(p, QPointF(100, 150), 62, QColor(236, 42, 62), 2);
+  // The hero, caught: the mouth opens wide as it fades away.
+  DrawHero(p, QPointF(198, 178), 30, 1, 120);
+  const QColor sparks[2] = {QColor(255, 240, 120), QColor(255, 255, 255)};
+  p.setPen(QPen(QColor(255, 235, 140), 3, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < 8; ++i) {
+    const double a = (i * 45 + 10) * M_PI / 180;
+    p.drawLine(QPointF(198 + 38 * std::cos(a), 178 + 38 * std::sin(a)), QPointF(198 + 48 * std::cos(a), 178 + 48 * std::sin(a)));
+  }
+  Sparkles(p, Dice{7}, 6, QRectF(170, 120, 80, 110), sparks, 2);
+  p.end();
+  return image;
+}
+
+QImage GameOver() {
+  QImage image = Backdrop(QColor(60, 30, 110), QColor(8, 4, 22), QColor(0, 0, 0, 0), QColor(170, 120, 255));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  Caption(p, QStringLiteral("Game Over"), QColor(255, 220, 240), QColor(230, 60, 120), QColor(200, 60, 255, 50));
+  // Ground and tombstone.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(30, 60, 40));
+  p.drawEllipse(QPointF(128, 238), 130, 28);
+  QPainterPath stone;
+  stone.moveTo(78, 226);
+  stone.lineTo(78, 120);
+  stone.arcTo(QRectF(78, 70, 100, 100), 180, -180);
+  stone.lineTo(178, 226);
+  stone.closeSubpath();
+  QLinearGradient rock(78, 0, 178, 0);
+  rock.setColorAt(0, QColor(190, 195, 210));
+  rock.setColorAt(1, QColor(110, 115, 135));
+  p.setPen(QPen(QColor(50, 50, 70), 3));
+  p.setBrush(rock);
+  p.drawPath(stone);
+  p.setFont(TitleFont(24));
+  p.setPen(QColor(60, 60, 85));
+  p.drawText(QRectF(78, 92, 100, 34), Qt::AlignCenter, QStringLiteral("R.I.P."));
+  DrawHero(p, QPointF(128, 168), 24, 2, 8);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 90));
+  p.drawEllipse(QPointF(128, 130), 10, 3);
+  DrawGhost(p, QPointF(38, 112), 24, QColor(40, 220, 240), 2);
+  DrawGhost(p, QPointF(220, 100), 24, QColor(255, 130, 200), 8);
+  DrawGhost(p, QPointF(222, 190), 18, QColor(255, 160, 40), 8);
+  p.end();
+  return image;
+}
+
+QImage LevelComplete() {
+  QImage image = Backdrop(QColor(40, 130, 70), QColor(4, 30, 18), QColor(200, 255, 160, 40), QColor(120, 255, 160));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  Caption(p, QStringLiteral("Well done!"), QColor(255, 255, 210), QColor(120, 255, 120), QColor(80, 255, 120, 50));
+  DrawHero(p, QPointF(128, 150), 64, 2, 34);
+  for (int i = 0; i < 3; ++i) DrawPill(p, QPointF(205 + 18 * i, 150), 5);
+  const QColor stars[3] = {QColor(255, 240, 90), QColor(255, 255, 255), QColor(140, 255, 200)};
+  Sparkles(p, Dice{21}, 14, QRectF(14, 60, 230, 175), stars, 3);
+  p.end();
+  return image;
+}
+
+QImage GameComplete() {
+  QImage image = Backdrop(QColor(160, 110, 20), QColor(40, 20, 4), QColor(255, 230, 140, 45), QColor(255, 215, 90));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  Caption(p, QStringLiteral("Champion!"), QColor(255, 255, 220), QColor(255, 170, 20), QColor(255, 200, 40, 55));
+  // The cup.
+  QLinearGradient gold(70, 0, 190, 0);
+  gold.setColorAt(0, QColor(255, 236, 130));
+  gold.setColorAt(0.5, QColor(240, 180, 30));
+  gold.setColorAt(1, QColor(170, 110, 10));
+  p.setPen(QPen(QColor(110, 65, 0), 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QRectF(62, 122, 36, 44));
+  p.drawEllipse(QRectF(158, 122, 36, 44));
+  p.setBrush(gold);
+  QPainterPath cup;
+  cup.moveTo(78, 118);
+  cup.lineTo(178, 118);
+  cup.cubicTo(178, 170, 150, 186, 136, 190);
+  cup.lineTo(136, 208);
+  cup.lineTo(158, 222);
+  cup.lineTo(98, 222);
+  cup.lineTo(120, 208);
+  cup.lineTo(120, 190);
+  cup.cubicTo(106, 186, 78, 170, 78, 118);
+  cup.closeSubpath();
+  p.drawPath(cup);
+  p.drawRoundedRect(QRectF(88, 220, 80, 14), 3, 3);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 120));
+  p.drawEllipse(QRectF(92, 126, 12, 32));
+  // The hero on top, crowned.
+  DrawHero(p, QPointF(128, 88), 34, 2, 30);
+  p.setPen(QPen(QColor(120, 70, 0), 2));
+  p.setBrush(QColor(255, 220, 40));
+  QPainterPath crown;
+  crown.moveTo(106, 62);
+  crown.lineTo(104, 40);
+  crown.lineTo(116, 52);
+  crown.lineTo(128, 34);
+  crown.lineTo(140, 52);
+  crown.lineTo(152, 40);
+  crown.lineTo(150, 62);
+  crown.closeSubpath();
+  p.drawPath(crown);
+  const QColor confetti[5] = {QColor(255, 80, 110), QColor(80, 200, 255), QColor(140, 255, 120), QColor(255, 255, 255),
+                              QColor(255, 150, 40)};
+  Sparkles(p, Dice{99}, 18, QRectF(12, 56, 233, 180), confetti, 5);
+  p.end();
+  return image;
+}
+
+}  // namespace
+
+std::vector<NamedPicture> MakeDialogPictures() {
+  return {{QStringLiteral("dl_lostlife.bmp"), LifeLost()},
+          {QStringLiteral("dl_died.bmp"), GameOver()},
+          {QStringLiteral("dl_lcomp.bmp"), LevelComplete()},
+          {QStringLiteral("dl_gcomp.bmp"), GameComplete()}};
+}

@@ -1,0 +1,289 @@
+#include "mazes.h"
+
+#include <QFile>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "level/cells.h"
+
+namespace {
+
+int HexValue(char code) {
+  if (code >= '0' && code <= '9') return code - '0';
+  if (code >= 'A' && code <= 'F') return code - 'A' + 10;
+  return -1;
+}
+
+int ValueAt(const LevelRows& rows, int column, int row) {
+  return HexValue(rows[row - 1][column - 1]);
+}
+
+std::string At(int column, int row) {
+  return "column " + std::to_string(column) + ", row " + std::to_string(row) + ": ";
+}
+
+constexpr int kDirs[4] = {dirUp, dirRight, dirDown, dirLeft};
+
+int StepX(int dir) { return dir == dirRight ? 1 : dir == dirLeft ? -1 : 0; }
+int StepY(int dir) { return dir == dirDown ? 1 : dir == dirUp ? -1 : 0; }
+int Back(int dir) { return dir == dirUp ? dirDown : dir == dirDown ? dirUp : dir == dirLeft ? dirRight : dirLeft; }
+
+// Two maze cells side by side are joined when each opens toward the other.
+bool Joined(const LevelRows& rows, int column, int row, int dir) {
+  const int nc = column + StepX(dir);
+  const int nr = row + StepY(dir);
+  if (!IsInsideGrid(nc, nr)) return false;
+  const int here = ValueAt(rows, column, row);
+  const int there = ValueAt(rows, nc, nr);
+  return here > 0 && there > 0 && IsOpen(here, dir) && IsOpen(there, Back(dir));
+}
+
+// Squared distance transform of one line (Felzenszwalb and Huttenlocher).
+void Transform1D(const std::vector<double>& f, std::vector<double>& d, std::vector<int>& v, std::vector<double>& z) {
+  const int n = static_cast<int>(f.size());
+  const double inf = std::numeric_limits<double>::infinity();
+  int k = 0;
+  v[0] = 0;
+  z[0] = -inf;
+  z[1] = inf;
+  auto meet = [&](int q, int p) { return ((f[q] + double(q) * q) - (f[p] + double(p) * p)) / (2.0 * (q - p)); };
+  for (int q = 1; q < n; ++q) {
+    double s = meet(q, v[k]);
+    while (s <= z[k]) {
+      --k;
+      s = meet(q, v[k]);
+    }
+    ++k;
+    v[k] = q;
+    z[k] = s;
+    z[k + 1] = inf;
+  }
+  k = 0;
+  for (int q = 0; q < n; ++q) {
+    while (z[k + 1] < q) ++k;
+    const double dq = double(q - v[k]);
+    d[q] = dq * dq + f[v[k]];
+  }
+}
+
+// For every pixel the distance to the nearest pixel that is set; a large value when none is.
+std::vector<float> DistanceTo(const std::vector<unsigned char>& set, int width, int height) {
+  const double far = 1e8;
+  std::vector<double> grid(set.size());
+  for (size_t i = 0; i < set.size(); ++i) grid[i] = set[i] ? 0.0 : far;
+  const int n = std::max(width, height);
+  std::vector<double> f, d;
+  std::vector<int> v(n + 1);
+  std::vector<double> z(n + 2);
+  f.resize(height);
+  d.resize(height);
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) f[y] = grid[y * width + x];
+    Transform1D(f, d, v, z);
+    for (int y = 0; y < height; ++y) grid[y * width + x] = d[y];
+  }
+  f.resize(width);
+  d.resize(width);
+  std::vector<float> out(set.size());
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) f[x] = grid[y * width + x];
+    Transform1D(f, d, v, z);
+    for (int x = 0; x < width; ++x) out[y * width + x] = static_cast<float>(std::sqrt(d[x]));
+  }
+  return out;
+}
+
+double Band(double t, double centre, double halfWidth, double fade) {
+  const double off = std::abs(t - centre) - halfWidth;
+  if (off <= 0) return 1.0;
+  if (off >= fade) return 0.0;
+  return 1.0 - off / fade;
+}
+
+QColor Mix(const QColor& a, const QColor& b, double t) {
+  return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                          float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+int Clamp255(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+
+const std::array<MazeTheme, 10> kThemes = {{
+    {{6, 6, 20}, {22, 30, 92}, {14, 20, 66}, {80, 130, 255}, {40, 80, 255}},     // midnight blue
+    {{4, 14, 10}, {12, 74, 48}, {8, 48, 32}, {70, 245, 160}, {20, 200, 110}},    // emerald
+    {{16, 4, 8}, {92, 18, 36}, {62, 10, 24}, {255, 100, 130}, {230, 40, 80}},    // ruby
+    {{10, 4, 20}, {62, 26, 108}, {40, 16, 74}, {195, 120, 255}, {150, 60, 255}}, // violet
+    {{16, 10, 2}, {100, 54, 8}, {66, 34, 6}, {255, 178, 50}, {255, 120, 0}},     // amber
+    {{2, 12, 18}, {12, 72, 96}, {8, 46, 64}, {130, 240, 255}, {40, 200, 255}},   // ice
+    {{16, 4, 14}, {98, 18, 82}, {64, 12, 54}, {255, 120, 225}, {255, 40, 190}},  // neon pink
+    {{14, 12, 4}, {92, 76, 16}, {60, 50, 10}, {255, 228, 100}, {240, 190, 40}},  // gold
+    {{8, 14, 2}, {52, 88, 10}, {34, 58, 6}, {200, 255, 80}, {140, 230, 20}},     // lime
+    {{10, 10, 12}, {58, 62, 74}, {38, 40, 50}, {220, 228, 245}, {150, 170, 220}}, // steel
+}};
+
+}  // namespace
+
+bool ReadLevelSource(const QString& path, LevelSource& level, QString& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = path + QStringLiteral(": cannot be read");
+    return false;
+  }
+  level.bytes = file.readAll();
+  const QByteArray& bytes = level.bytes;
+  std::vector<std::string> lines;
+  qsizetype start = 0;
+  while (start < bytes.size()) {
+    const qsizetype cr = bytes.indexOf("\r\n", start);
+    if (cr < 0) {
+      error = path + QStringLiteral(": the last line is not ended by CR LF");
+      return false;
+    }
+    const QByteArray line = bytes.mid(start, cr - start);
+    if (line.contains('\r') || line.contains('\n')) {
+      error = path + QStringLiteral(": line %1 has a stray CR or LF").arg(lines.size() + 1);
+      return false;
+    }
+    lines.push_back(line.toStdString());
+    start = cr + 2;
+  }
+  if (lines.size() != 14) {
+    error = path + QStringLiteral(": %1 lines, expected 14 (music line and 13 rows)").arg(lines.size());
+    return false;
+  }
+  const std::string& music = lines[0];
+  if (music.empty() || music.find_first_of("/\\:") != std::string::npos || music == "." || music == "..") {
+    error = path + QStringLiteral(": the music line must be a bare file name");
+    return false;
+  }
+  level.music = QString::fromStdString(music);
+  for (int r = 0; r < kGridRows; ++r) {
+    const std::string& row = lines[r + 1];
+    if (row.size() != size_t(kGridColumns) ||
+        !std::all_of(row.begin(), row.end(), [](char c) { return HexValue(c) >= 0; })) {
+      error = path + QStringLiteral(": row %1 must be 19 codes 0-9 or A-F").arg(r + 1);
+      return false;
+    }
+    level.rows[r] = row;
+  }
+  return true;
+}
+
+std::vector<std::string> MazeRuleBreaches(const LevelRows& rows) {
+  std::vector<std::string> breaches;
+  int mazeCells = 0;
+  for (int r = 1; r <= kGridRows; ++r)
+    for (int c = 1; c <= kGridColumns; ++c) {
+      const int value = ValueAt(rows, c, r);
+      if (value <= 0) continue;
+      ++mazeCells;
+      int open = 0;
+      for (int dir : kDirs) {
+        if (!IsOpen(value, dir)) continue;
+        ++open;
+        const int nc = c + StepX(dir);
+        const int nr = r + StepY(dir);
+        if (!IsInsideGrid(nc, nr)) breaches.push_back(At(c, r) + "opens toward the outside of the grid");
+        else if (ValueAt(rows, nc, nr) <= 0) breaches.push_back(At(c, r) + "opens toward a cell outside the maze");
+        else if (!IsOpen(ValueAt(rows, nc, nr), Back(dir)))
+          breaches.push_back(At(c, r) + "opens toward a cell that does not open back");
+      }
+      if (open == 1) breaches.push_back(At(c, r) + "is a dead end");
+    }
+  if (ValueAt(rows, kPlayerStartColumn, kPlayerStartRow) <= 0)
+    breaches.push_back(At(kPlayerStartColumn, kPlayerStartRow) + "the hero's start is not a maze cell");
+  if (!IsOpen(std::max(0, ValueAt(rows, kGhostStartColumn, kGhostStartRow)), dirRight))
+    breaches.push_back(At(kGhostStartColumn, kGhostStartRow) + "the ghosts' start must open right");
+  if (ValueAt(rows, kPlayerStartColumn, kPlayerStartRow) > 0) {
+    std::array<std::array<bool, kGridColumns + 2>, kGridRows + 2> seen{};
+    std::vector<std::pair<int, int>> todo{{kPlayerStartColumn, kPlayerStartRow}};
+    seen[kPlayerStartRow][kPlayerStartColumn] = true;
+    int reached = 0;
+    while (!todo.empty()) {
+      const auto [c, r] = todo.back();
+      todo.pop_back();
+      ++reached;
+      for (int dir : kDirs) {
+        const int nc = c + StepX(dir);
+        const int nr = r + StepY(dir);
+        if (!IsOpen(ValueAt(rows, c, r), dir) || !IsInsideGrid(nc, nr) || ValueAt(rows, nc, nr) <= 0) continue;
+        if (seen[nr][nc]) continue;
+        seen[nr][nc] = true;
+        todo.push_back({nc, nr});
+      }
+    }
+    if (reached != mazeCells)
+      breaches.push_back(std::to_string(mazeCells - reached) + " maze cells cannot be reached from the hero's start");
+  }
+  return breaches;
+}
+
+const MazeTheme& ThemeForLevel(int level) {
+  return kThemes[static_cast<size_t>(std::max(level - 1, 0)) % kThemes.size()];
+}
+
+QImage RenderMaze(const LevelRows& rows, const MazeTheme& theme) {
+  const int w = kPictureWidth;
+  const int h = kPictureHeight;
+  std::vector<unsigned char> corridor(size_t(w) * h, 0);
+  for (int r = 1; r <= kGridRows; ++r)
+    for (int c = 1; c <= kGridColumns; ++c) {
+      if (ValueAt(rows, c, r) <= 0) continue;
+      for (int y = CellTop(r); y < CellTop(r) + kCellSize; ++y)
+        for (int x = CellLeft(c); x < CellLeft(c) + kCellSize; ++x) corridor[size_t(y) * w + x] = 1;
+    }
+  // Depth into the wall, with the wall's corners rounded: erode the wall by kRound, measure
+  // the distance back out from what is left.
+  constexpr float kRound = 11.0f;
+  const std::vector<float> toCorridor = DistanceTo(corridor, w, h);
+  std::vector<unsigned char> core(corridor.size());
+  for (size_t i = 0; i < core.size(); ++i) core[i] = toCorridor[i] > kRound;
+  const std::vector<float> toCore = DistanceTo(core, w, h);
+
+  constexpr double kLine = 4.0;
+  constexpr double kInner = 10.0;
+  QImage image(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y) {
+    QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const QColor fill = Mix(theme.fillTop, theme.fillBottom, double(y) / (h - 1));
+    for (int x = 0; x < w; ++x) {
+      const size_t i = size_t(y) * w + x;
+      const double depth = core[i] ? toCorridor[i] : kRound - toCore[i];
+      const QColor& base = depth > kLine ? fill : theme.floor;
+      double texture = 1.0;
+      if (depth > kLine) texture = 1.0 + 0.07 * std::sin((x + y) * 0.9);
+      const double line = Band(depth, kLine, 1.2, 1.0);
+      const double inner = 0.5 * Band(depth, kInner, 0.5, 0.8);
+      const double glow = depth > 0 ? 0.5 * std::exp(-std::abs(depth - kLine) / 2.6) : 0.0;
+      const double r = base.red() * texture + theme.glow.red() * glow + theme.line.red() * (line + inner);
+      const double g = base.green() * texture + theme.glow.green() * glow + theme.line.green() * (line + inner);
+      const double b = base.blue() * texture + theme.glow.blue() * glow + theme.line.blue() * (line + inner);
+      out[x] = qRgb(Clamp255(r), Clamp255(g), Clamp255(b));
+    }
+  }
+  // Thin walls between neighbouring maze cells that do not open to each other.
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (int r = 1; r <= kGridRows; ++r)
+    for (int c = 1; c <= kGridColumns; ++c) {
+      if (ValueAt(rows, c, r) <= 0) continue;
+      for (int dir : {dirRight, dirDown}) {
+        const int nc = c + StepX(dir);
+        const int nr = r + StepY(dir);
+        if (!IsInsideGrid(nc, nr) || ValueAt(rows, nc, nr) <= 0 || Joined(rows, c, r, dir)) continue;
+        const QPointF a = dir == dirRight ? QPointF(CellLeft(nc), CellTop(r) + 3) : QPointF(CellLeft(c) + 3, CellTop(nr));
+        const QPointF b = dir == dirRight ? QPointF(CellLeft(nc), CellTop(r) + kCellSize - 3)
+                                          : QPointF(CellLeft(c) + kCellSize - 3, CellTop(nr));
+        QColor glow = theme.glow;
+        glow.setAlpha(70);
+        p.setPen(QPen(glow, 7, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a, b);
+        p.setPen(QPen(theme.line, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a, b);
+      }
+    }
+  p.end();
+  return image;
+}

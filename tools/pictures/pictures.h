@@ -1,0 +1,28 @@
+#pragma once
+// The parts of the picture generator. Each returns its pictures by file name; main writes them.
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+struct NamedPicture {
+  QString name;  // file name, relative to the folder it belongs in
+  QImage image;
+};
+
+// "mun.bmp", "ghost.bmp", "bghost.bmp", "dot.bmp", "pdot.bmp".
+std::vector<NamedPicture> MakeSprites();
+
+// "title.bmp", "statbar.bmp" and the four message pictures.
+std::vector<NamedPicture> MakeScreens();
+
+// The editor's "start.bmp", "0.bmp" and "1.bmp" to "F.bmp".
+std::vector<NamedPicture> MakeEditorPictures();
+
+// "dl_lostlife.bmp", "dl_died.bmp", "dl_lcomp.bmp", "dl_gcomp.bmp".
+std::vector<NamedPicture> MakeDialogPictures();
+
+// Shapes shared by the screens.
+class QPainterPath;
+class QPointF;
+QPainterPath StarPath(const QPointF& centre, double outer, double inner, int points, double turnDegrees);
