@@ -178,10 +178,11 @@ void Form1::FormCreate(const std::string& appDir) {
   LevelCount = CountLevels(LevelsDir);
   ResetCounters();
 
-  QPalette pal = palette();
+  // The client area's colour; the menu bar keeps the desktop's.
+  QPalette pal = view_->palette();
   pal.setColor(QPalette::Window, Qt::black);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  view_->setPalette(pal);
+  view_->setAutoFillBackground(true);
 
   // A picture that cannot be loaded is named in one message; the game runs on without it.
   std::vector<std::string> failures;

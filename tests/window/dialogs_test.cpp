@@ -1,0 +1,196 @@
+// The message dialog and the about box: their design, their messages, and their places over
+// the game window.
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "game/munvar.h"
+#include "window_fixture.h"
+
+namespace {
+
+struct CentreCase {
+  QRect owner;
+  QSize inner;
+  QPoint expected;
+};
+
+TEST(CentreOver, HalvesEachSizeOnItsOwn) {
+  const CentreCase cases[] = {
+      {{192, 107, 640, 510}, {544, 385}, {240, 170}},
+      // Each half is rounded down on its own: not (640 - 545) / 2.
+      {{0, 0, 640, 510}, {545, 385}, {48, 63}},
+      {{0, 0, 641, 511}, {545, 386}, {48, 62}},
+      {{0, 0, 425, 251}, {425, 251}, {0, 0}},
+      // A dialog larger than its owner, and an owner partly off the screen.
+      {{-100, -50, 300, 200}, {544, 385}, {-222, -142}},
+  };
+  for (const CentreCase& c : cases) {
+    SCOPED_TRACE(c.owner.width());
+    EXPECT_EQ(CentreOver(c.owner, c.inner), c.expected);
+  }
+}
+
+TEST_F(WindowTest, MessageDialogDesign) {
+  MakeForm();
+  EXPECT_EQ(dialog->size(), QSize(544, 385));
+  EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+  const Qt::WindowFlags flags = dialog->windowFlags();
+  EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
+  EXPECT_TRUE(flags & Qt::WindowTitleHint);
+  EXPECT_EQ(dialog->Memo1->geometry(), QRect(0, 0, 544, 65));
+  EXPECT_EQ(dialog->Memo1->frameShape(), QFrame::NoFrame);
+  EXPECT_TRUE(dialog->Memo1->font().bold());
+  EXPECT_EQ(dialog->Memo1->font().pixelSize(), 19);
+  EXPECT_EQ(dialog->Image->geometry(), QRect(544 / 2 - 257 / 2, 80, 257, 249));
+  EXPECT_EQ(dialog->Button1->geometry(), QRect(544 / 2 - 105 / 2, 336, 105, 41));
+  EXPECT_EQ(dialog->Button1->text(), "OK");
+}
+
+struct KindCase {
+  MessageKind kind;
+  const char* picture;
+  const char* caption;
+  const char* text;
+  QSize pictureSize;
+};
+
+const KindCase kKinds[] = {
+    {mkLifeLost, "dl_lostlife.bmp", "Oh Dear!", "Eaten by a hungry ghost!", {257, 249}},
+    {mkGameOver, "dl_died.bmp", "Oh Dear!", "Gulpo's quest has ended!", {200, 100}},
+    {mkLevelComplete, "dl_lcomp.bmp", "Congratulations!", "Level Completed!", {120, 249}},
+    {mkGameComplete, "dl_gcomp.bmp", "Congratulations!", "Game Completed!", {257, 30}},
+};
+
+TEST_F(WindowTest, EachKindHasItsCaptionTextAndPicture) {
+  for (const KindCase& k : kKinds) folder.WritePicture(k.picture, k.pictureSize.width(), k.pictureSize.height(), Qt::green);
+  MakeForm();
+  // Twice round, so that each message replaces everything of the one before.
+  for (int round = 0; round < 2; ++round) {
+    for (const KindCase& k : kKinds) {
+      SCOPED_TRACE(k.picture);
+      ASSERT_TRUE(dialog->Prepare(k.kind, *form, ImagesDir));
+      EXPECT_EQ(dialog->windowTitle(), k.caption);
+      EXPECT_EQ(dialog->Memo1->toPlainText(), k.text);
+      EXPECT_EQ(dialog->Memo1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+      EXPECT_EQ(dialog->Image->pixmap().size(), k.pictureSize);
+      EXPECT_EQ(dialog->Image->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    }
+  }
+}
+
+TEST_F(WindowTest, MissingPictureLeavesTheAreaEmptyAndTheDialogShows) {
+  folder.WritePicture("dl_lostlife.bmp", 257, 249, Qt::red);
+  MakeForm();
+  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, ImagesDir));
+  ASSERT_FALSE(dialog->Image->pixmap().isNull());
+  // dl_died.bmp is missing: the previous picture does not stay.
+  ASSERT_TRUE(dialog->Prepare(mkGameOver, *form, ImagesDir));
+  EXPECT_TRUE(dialog->Image->pixmap().isNull());
+  EXPECT_EQ(dialog->Memo1->toPlainText(), "Gulpo's quest has ended!");
+
+  ModalCatcher catcher;
+  EXPECT_TRUE(form->ShowMessageDialog(mkGameOver));
+  ASSERT_EQ(catcher.seen.size(), 1u);
+  EXPECT_EQ(catcher.seen[0].title, "Oh Dear!");
+  EXPECT_EQ(catcher.seen[0].widget, dialog.get());
+}
+
+TEST_F(WindowTest, UnknownKindShowsNothing) {
+  MakeForm();
+  ModalCatcher catcher;
+  EXPECT_FALSE(dialog->Prepare(static_cast<MessageKind>(4), *form, ImagesDir));
+  form->ShowMessageDialog(static_cast<MessageKind>(-1));
+  EXPECT_TRUE(catcher.seen.empty());
+  EXPECT_TRUE(dialog->Memo1->toPlainText().isEmpty());
+}
+
+TEST_F(WindowTest, DialogOpensModalCentredWithOkFocused) {
+  MakeForm();
+  form->move(100, 60);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QPoint at;
+  QWidget* focus = nullptr;
+  bool modal = false;
+  ModalCatcher catcher([&](QWidget* w) {
+    at = w->pos();
+    focus = w->focusWidget();
+    modal = w->isModal();
+    dialog->Button1->click();
+  });
+  form->ShowMessageDialog(mkLevelComplete);
+  ASSERT_EQ(catcher.seen.size(), 1u);
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(focus, dialog->Button1);
+  EXPECT_EQ(at, CentreOver(form->frameGeometry(), dialog->frameGeometry().size()));
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(WindowTest, AboutBoxDesign) {
+  MakeForm();
+  EXPECT_EQ(about->windowTitle(), "About");
+  EXPECT_EQ(about->size(), QSize(425, 251));
+  EXPECT_FALSE(about->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(about->windowFlags() & Qt::WindowSystemMenuHint);
+  EXPECT_EQ(about->Panel1->geometry(), QRect(8, 8, 49, 49));
+  EXPECT_EQ(about->Image1->geometry(), QRect(8, 8, 32, 32));
+  EXPECT_EQ(about->Label1->text(), "Gulpo");
+  EXPECT_EQ(about->Label1->geometry(), QRect(64, 8, 161, 40));
+  EXPECT_TRUE(about->Label1->font().bold());
+  EXPECT_TRUE(about->Label1->font().italic());
+  EXPECT_EQ(about->Label1->font().pixelSize(), 35);
+  EXPECT_EQ(about->Memo1->geometry(), QRect(8, 64, 409, 153));
+  EXPECT_TRUE(about->Memo1->isReadOnly());
+  EXPECT_EQ(about->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(about->Button1->text(), "&OK");
+  EXPECT_EQ(about->Button1->geometry(), QRect(425 / 2 - 75 / 2, 224, 75, 25));
+
+  // The hero: yellow in the middle, white in the corners and in the open mouth on the right.
+  const QImage hero = about->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(hero.size(), QSize(32, 32));
+  EXPECT_EQ(hero.pixel(10, 20), QColor(255, 220, 0).rgb());
+  EXPECT_EQ(hero.pixel(0, 0), QColor(Qt::white).rgb());
+  EXPECT_EQ(hero.pixel(28, 16), QColor(Qt::white).rgb());
+}
+
+TEST_F(WindowTest, AboutCreditsNameTheLibrariesAndTheTunes) {
+  MakeForm();
+  const QString credits = about->Memo1->toPlainText();
+  EXPECT_EQ(credits.split('\n').size(), 34);
+  for (const char* must : {"C++20", "Qt 6", "SDL2_mixer", "Munchy team", "ProTracker", "synthesised"})
+    EXPECT_TRUE(credits.contains(must)) << must;
+  const std::pair<const char*, const char*> tunes[] = {
+      {"worn_all.mod", "Gulpo's Theme"}, {"tune1.mod", "First Bite"},         {"tune2.mod", "Corridor Shuffle"},
+      {"tune3.mod", "Ghost Waltz"},      {"tune4.mod", "Power Pill Polka"},   {"tune5.mod", "Midnight Maze"},
+      {"tune6.mod", "Cherry Jam"},       {"tune7.mod", "Haunted Halls"},      {"tune8.mod", "Last Crumb"},
+  };
+  for (const auto& [file, title] : tunes) {
+    const QString line = QString(file) + "\t" + title + "\tMunchy team";
+    EXPECT_TRUE(credits.contains(line)) << file;
+  }
+}
+
+TEST_F(WindowTest, AboutOpensModalCentredOverTheWindow) {
+  MakeForm();
+  form->move(300, 20);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QPoint at;
+  QWidget* focus = nullptr;
+  ModalCatcher catcher([&](QWidget* w) {
+    at = w->pos();
+    focus = w->focusWidget();
+    about->Button1->click();
+  });
+  form->ShowAbout();
+  ASSERT_EQ(catcher.seen.size(), 1u);
+  EXPECT_EQ(catcher.seen[0].title, "About");
+  EXPECT_EQ(focus, about->Button1);
+  EXPECT_EQ(at, CentreOver(form->frameGeometry(), about->frameGeometry().size()));
+}
+
+}  // namespace

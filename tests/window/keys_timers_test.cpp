@@ -1,0 +1,166 @@
+// Keys steer the hero; the menu's check items follow the handlers; the timers keep their
+// periods.
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "game/munproc.h"
+#include "game/munproc2.h"
+#include "game/munsound.h"
+#include "game/munvar.h"
+#include "window_fixture.h"
+
+namespace {
+
+QAction* MenuItem(Form1& form, int menu, const QString& text) {
+  for (QAction* a : form.menuBar()->actions()[menu]->menu()->actions())
+    if (a->text() == text) return a;
+  return nullptr;
+}
+
+struct KeyCase {
+  const char* name;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  const char* text;
+  int expected;
+};
+
+TEST_F(WindowTest, KeysSteerInEveryStateAndOthersAreIgnored) {
+  MakeForm();
+  const KeyCase cases[] = {
+      {"a", Qt::Key_A, Qt::NoModifier, "a", dirUp},
+      {"A", Qt::Key_A, Qt::ShiftModifier, "A", dirUp},
+      {"z", Qt::Key_Z, Qt::NoModifier, "z", dirDown},
+      {"Z", Qt::Key_Z, Qt::ShiftModifier, "Z", dirDown},
+      {"comma", Qt::Key_Comma, Qt::NoModifier, ",", dirLeft},
+      {"full stop", Qt::Key_Period, Qt::NoModifier, ".", dirRight},
+      {"keypad full stop", Qt::Key_Period, Qt::KeypadModifier, ".", dirRight},
+      {"up arrow", Qt::Key_Up, Qt::NoModifier, "", dirUp},
+      {"down arrow", Qt::Key_Down, Qt::NoModifier, "", dirDown},
+      {"left arrow", Qt::Key_Left, Qt::NoModifier, "", dirLeft},
+      {"right arrow", Qt::Key_Right, Qt::NoModifier, "", dirRight},
+      // What the shifted comma and full-stop keys produce.
+      {"less than", Qt::Key_Less, Qt::ShiftModifier, "<", dirNone},
+      {"greater than", Qt::Key_Greater, Qt::ShiftModifier, ">", dirNone},
+      {"q", Qt::Key_Q, Qt::NoModifier, "q", dirNone},
+      {"x", Qt::Key_X, Qt::NoModifier, "x", dirNone},
+      {"digit", Qt::Key_2, Qt::NoModifier, "2", dirNone},
+      {"space", Qt::Key_Space, Qt::NoModifier, " ", dirNone},
+      {"control a", Qt::Key_A, Qt::ControlModifier, "\x01", dirNone},
+      {"keypad 8", Qt::Key_8, Qt::KeypadModifier, "8", dirNone},
+  };
+  for (GameState state : {stIdle, stPlaying, stSuspended}) {
+    for (const KeyCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " in state " + std::to_string(state));
+      State = state;
+      PlayerDir = dirNone;
+      WantedDir = dirNone;
+      PlayerStarted = false;
+      QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
+      QApplication::sendEvent(form.get(), &press);
+      EXPECT_EQ(WantedDir, c.expected);
+      EXPECT_EQ(PlayerStarted, c.expected != dirNone);
+    }
+  }
+}
+
+struct PauseCase {
+  GameState state;
+  bool checkedBefore;
+  bool checkedAfter;
+  GameState stateAfter;
+  bool timerAfter;
+};
+
+TEST_F(WindowTest, PauseItemCheckMarkFollowsTheGame) {
+  MakeForm();
+  QAction* pause = MenuItem(*form, 0, "Pause");
+  ASSERT_NE(pause, nullptr);
+  const PauseCase cases[] = {
+      {stIdle, false, false, stIdle, false},
+      {stPlaying, false, true, stSuspended, false},
+      {stSuspended, true, false, stPlaying, true},
+  };
+  for (const PauseCase& c : cases) {
+    SCOPED_TRACE(c.state);
+    State = c.state;
+    form->SetPauseChecked(c.checkedBefore);
+    form->EnableGameTimer(c.state == stPlaying);
+    pause->trigger();
+    EXPECT_EQ(pause->isChecked(), c.checkedAfter);
+    EXPECT_EQ(form->PauseChecked(), c.checkedAfter);
+    EXPECT_EQ(State, c.stateAfter);
+    EXPECT_EQ(form->GameTimer().isActive(), c.timerAfter);
+  }
+}
+
+TEST_F(WindowTest, OptionsItemsSwitchSoundAndMusic) {
+  MakeForm();
+  struct Case {
+    OptionItem item;
+    const char* text;
+    bool* flag;
+  };
+  const Case cases[] = {{SoundFX1, "Sound FX", &SoundFxOn}, {Music1, "Music", &MusicOn}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    QAction* a = MenuItem(*form, 1, c.text);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isChecked());
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_TRUE(*c.flag);
+    a->trigger();
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_FALSE(form->OptionChecked(c.item));
+    EXPECT_FALSE(*c.flag);
+    a->trigger();
+    EXPECT_TRUE(a->isChecked());
+    EXPECT_TRUE(*c.flag);
+  }
+}
+
+TEST_F(WindowTest, NoAudioDeviceGreysTheOptions) {
+  audio.OpenSucceeds = false;
+  ModalCatcher catcher;
+  MakeForm();
+  ASSERT_EQ(catcher.seen.size(), 1u);
+  EXPECT_EQ(catcher.seen[0].text, kSoundDisabledMessage);
+  for (const char* text : {"Sound FX", "Music"}) {
+    QAction* a = MenuItem(*form, 1, text);
+    EXPECT_FALSE(a->isChecked()) << text;
+    EXPECT_FALSE(a->isEnabled()) << text;
+  }
+}
+
+TEST_F(WindowTest, TimersArePreciseWithTheirPeriods) {
+  MakeForm();
+  EXPECT_EQ(form->GameTimer().interval(), 45);
+  EXPECT_EQ(form->PowerTimer().interval(), 1000);
+  EXPECT_EQ(form->GameTimer().timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(form->PowerTimer().timerType(), Qt::PreciseTimer);
+  EXPECT_FALSE(form->GameTimer().isActive());
+  EXPECT_FALSE(form->PowerTimer().isActive());
+  form->EnableGameTimer(true);
+  EXPECT_TRUE(form->GameTimer().isActive());
+  form->EnableGameTimer(false);
+  EXPECT_FALSE(form->GameTimer().isActive());
+}
+
+TEST_F(WindowTest, EnablingARunningPowerTimerKeepsItsPeriod) {
+  MakeForm();
+  form->EnablePowerTimer(true);
+  QTest::qWait(400);
+  form->EnablePowerTimer(true);
+  // Restarting would put the next event a full second away again.
+  EXPECT_LE(form->PowerTimer().remainingTime(), 700);
+  // A stopped timer starts afresh.
+  form->EnablePowerTimer(false);
+  EXPECT_FALSE(form->PowerTimer().isActive());
+  form->EnablePowerTimer(true);
+  EXPECT_GT(form->PowerTimer().remainingTime(), 900);
+}
+
+}  // namespace

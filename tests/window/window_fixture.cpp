@@ -1,0 +1,64 @@
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <filesystem>
+#include <unistd.h>
+
+#include "game/munvar.h"
+
+namespace fs = std::filesystem;
+
+AppFolder::AppFolder() {
+  char pattern[] = "/tmp/munchy-window-XXXXXX";
+  dir_ = std::string(mkdtemp(pattern)) + "/";
+  for (const char* sub : {"images", "levels", "audio"}) fs::create_directories(dir_ + sub);
+  WritePicture("title.bmp", 640, 480, QColor::fromRgb(kTitleColour));
+  WritePicture("statbar.bmp", 640, 43, QColor::fromRgb(kStatbarColour));
+}
+
+AppFolder::~AppFolder() {
+  std::error_code ec;
+  fs::remove_all(dir_, ec);
+}
+
+void AppFolder::WritePicture(const std::string& name, int w, int h, QColor colour) const {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(colour);
+  ASSERT_TRUE(image.save(QString::fromStdString(dir_ + "images/" + name), "BMP"));
+}
+
+void AppFolder::Remove(const std::string& name) const { fs::remove(dir_ + "images/" + name); }
+
+ModalCatcher::ModalCatcher(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
+  timer_.setInterval(5);
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible()) return;
+    QString text;
+    if (auto* box = qobject_cast<QMessageBox*>(w)) text = box->text();
+    seen.push_back({w->windowTitle(), text, w});
+    if (answer_)
+      answer_(w);
+    else
+      w->close();
+  });
+  timer_.start();
+}
+
+void WindowTest::SetUp() { ResetGameVars(); }
+
+void WindowTest::MakeForm() {
+  form = std::make_unique<Form1>(audio, folder.Dir());
+  dialog = std::make_unique<frmDialog>();
+  about = std::make_unique<frmAbout>();
+  form->UseDialogs(*dialog, *about);
+}
+
+void WindowTest::TearDown() {
+  about.reset();
+  dialog.reset();
+  form.reset();
+  ResetGameVars();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A game window over a recording audio device, reading small pictures from a private
+// folder; and a catcher that answers the modal boxes a test makes the window open.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Mun.h"
+#include "game/Mun3.h"
+#include "game/mun2.h"
+#include "recording_audio.h"
+
+// A folder with images/, levels/ and audio/ and the pictures the window loads.
+class AppFolder {
+ public:
+  AppFolder();
+  ~AppFolder();
+  const std::string& Dir() const { return dir_; }  // with a trailing "/"
+  // Writes a w x h BMP of one colour into images/.
+  void WritePicture(const std::string& name, int w, int h, QColor colour) const;
+  void Remove(const std::string& name) const;
+
+  static constexpr QRgb kTitleColour = 0xFF3060C0;
+  static constexpr QRgb kStatbarColour = 0xFF405020;
+
+ private:
+  std::string dir_;
+};
+
+// Looks for a modal window every few milliseconds while it lives; each one found is noted
+// (its title and its text) and handed to the answer, which closes it by default.
+class ModalCatcher {
+ public:
+  struct Seen {
+    QString title;
+    QString text;
+    QWidget* widget;
+  };
+  explicit ModalCatcher(std::function<void(QWidget*)> answer = nullptr);
+  std::vector<Seen> seen;
+
+ private:
+  QTimer timer_;
+  std::function<void(QWidget*)> answer_;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Creates the window (FormCreate runs) and its dialogs.
+  void MakeForm();
+
+  AppFolder folder;
+  std::vector<std::string> log;
+  RecordingAudio audio{&log};
+  std::unique_ptr<Form1> form;
+  std::unique_ptr<frmDialog> dialog;
+  std::unique_ptr<frmAbout> about;
+};
