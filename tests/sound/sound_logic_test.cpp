@@ -1,0 +1,302 @@
+// The sound module's flags, check marks and calls, against a recording audio device.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "game/munsound.h"
+#include "game/munvar.h"
+#include "recording_audio.h"
+#include "recording_host.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Lines kSampleNames = {"pickup.wav", "yahoo.wav", "dead.wav", "lostlife.wav", "leveldone.wav", "gamedone.wav"};
+
+class SoundLogic : public ::testing::Test {
+ protected:
+  RecordingHost host;
+  RecordingAudio audio;
+
+  void SetUp() override {
+    ResetGameVars(&host, &audio);
+    AudioDir = "/game/audio/";
+  }
+  void TearDown() override { ResetGameVars(); }
+
+  // Calls made from now on.
+  std::size_t mark_ = 0;
+  void Mark() { mark_ = audio.Calls.size(); }
+  Lines Since() const { return Lines(audio.Calls.begin() + static_cast<long>(mark_), audio.Calls.end()); }
+
+  void StartAvailable() {
+    InitSound();
+    ASSERT_TRUE(SoundAvailable);
+  }
+  void StartUnavailable() {
+    audio.OpenSucceeds = false;
+    InitSound();
+    ASSERT_FALSE(SoundAvailable);
+  }
+  void LoadSong(const std::string& name) {
+    MusicFile = name;
+    LoadMusic();
+  }
+};
+
+TEST_F(SoundLogic, InitSoundOpensLoadsSamplesInOrderThenSetsVolume) {
+  InitSound();
+  Lines want = {"Open 44100 32"};
+  for (const auto& n : kSampleNames) want.push_back("LoadSample " + n);
+  want.push_back("EffectsVolume 128");
+  EXPECT_EQ(audio.Calls, want);
+
+  EXPECT_TRUE(SoundAvailable);
+  EXPECT_TRUE(SoundFxOn);
+  EXPECT_TRUE(MusicOn);
+  for (OptionItem item : {SoundFX1, Music1}) {
+    EXPECT_TRUE(host.OptionCheckedState[item]) << item;
+    EXPECT_TRUE(host.OptionEnabledState[item]) << item;
+  }
+  EXPECT_TRUE(host.Errors.empty());
+
+  // Every slot holds its own file, loaded from the audio directory.
+  for (int i = 0; i < kSoundEffectCount; ++i) {
+    ASSERT_NE(Samples[i], 0) << i;
+    EXPECT_EQ(audio.Loaded.at(Samples[i]), "/game/audio/" + kSampleNames[i]);
+  }
+}
+
+TEST_F(SoundLogic, InitSoundWithoutDeviceTellsOnceAndGreysBothItems) {
+  StartUnavailable();
+  EXPECT_EQ(host.Errors, Lines{"ERROR: Unable to allocate sound channels - sound disabled"});
+  EXPECT_FALSE(SoundFxOn);
+  EXPECT_FALSE(MusicOn);
+  EXPECT_EQ(audio.Calls, Lines{"Open 44100 32"});  // no samples are loaded
+  for (OptionItem item : {SoundFX1, Music1}) {
+    EXPECT_FALSE(host.OptionCheckedState[item]) << item;
+    EXPECT_FALSE(host.OptionEnabledState[item]) << item;
+  }
+}
+
+TEST_F(SoundLogic, WithoutDeviceNothingSoundsAndClicksChangeNothing) {
+  StartUnavailable();
+  Mark();
+  SoundFX1Click();
+  Music1Click();
+  EXPECT_FALSE(SoundFxOn);
+  EXPECT_FALSE(MusicOn);
+  for (OptionItem item : {SoundFX1, Music1}) {
+    EXPECT_FALSE(host.OptionCheckedState[item]) << item;
+    EXPECT_FALSE(host.OptionEnabledState[item]) << item;
+  }
+  for (int e = 0; e < kSoundEffectCount; ++e) PlaySoundEffect(e);
+  LoadSong("tune1.mod");
+  StartMusic();
+  PauseMusic();
+  ResumeMusic();
+  // The song may be loaded (the device refuses it), but nothing plays, pauses or resumes.
+  for (const auto& call : Since())
+    for (const char* verb : {"Play", "PauseSong", "ResumeSong"})
+      EXPECT_NE(call.rfind(verb, 0), 0u) << call;
+  Mark();
+  CloseSound();
+  EXPECT_TRUE(Since().empty());
+  EXPECT_EQ(host.Errors.size(), 1u);
+}
+
+TEST_F(SoundLogic, PlaySoundEffectPlaysOnlyTheSixEffects) {
+  StartAvailable();
+  struct Case {
+    int effect;
+    std::string played;  // empty: nothing
+  };
+  const Case cases[] = {
+      {sfxPickup, "PlaySample pickup.wav"},       {sfxPowerPill, "PlaySample yahoo.wav"},
+      {sfxDead, "PlaySample dead.wav"},           {sfxLifeLost, "PlaySample lostlife.wav"},
+      {sfxLevelDone, "PlaySample leveldone.wav"}, {sfxGameDone, "PlaySample gamedone.wav"},
+      {-1, ""},                                   {kSoundEffectCount, ""},
+      {INT_MIN, ""},                              {INT_MAX, ""},
+  };
+  for (const auto& c : cases) {
+    Mark();
+    PlaySoundEffect(c.effect);
+    EXPECT_EQ(Since(), c.played.empty() ? Lines{} : Lines{c.played}) << c.effect;
+  }
+}
+
+TEST_F(SoundLogic, AMissingSampleLeavesItsSlotEmptyAndTheOthersWork) {
+  audio.MissingFiles = {"/game/audio/yahoo.wav", "/game/audio/gamedone.wav"};
+  StartAvailable();
+  EXPECT_TRUE(host.Errors.empty());
+  EXPECT_EQ(Samples[sfxPowerPill], 0);
+  EXPECT_EQ(Samples[sfxGameDone], 0);
+  EXPECT_NE(Samples[sfxPickup], 0);
+  EXPECT_NE(Samples[sfxLevelDone], 0);
+  Mark();
+  PlaySoundEffect(sfxPickup);
+  EXPECT_EQ(Since(), Lines{"PlaySample pickup.wav"});
+}
+
+TEST_F(SoundLogic, EffectsOffKeepSamplesAndOnAgainWorksAtOnce) {
+  StartAvailable();
+  const auto loaded = Samples;
+
+  SoundFX1Click();
+  EXPECT_FALSE(SoundFxOn);
+  EXPECT_FALSE(host.OptionCheckedState[SoundFX1]);
+  EXPECT_TRUE(host.OptionEnabledState[SoundFX1]);
+  EXPECT_TRUE(MusicOn);  // music is its own switch
+  Mark();
+  for (int e = 0; e < kSoundEffectCount; ++e) PlaySoundEffect(e);
+  EXPECT_TRUE(Since().empty());
+  EXPECT_EQ(Samples, loaded);
+  EXPECT_EQ(audio.Loaded.size(), 6u);
+
+  SoundFX1Click();
+  EXPECT_TRUE(SoundFxOn);
+  EXPECT_TRUE(host.OptionCheckedState[SoundFX1]);
+  Mark();
+  PlaySoundEffect(sfxLifeLost);
+  EXPECT_EQ(Since(), Lines{"PlaySample lostlife.wav"});
+}
+
+TEST_F(SoundLogic, LoadMusicReplacesTheSongAndSetsFullVolume) {
+  StartAvailable();
+  Mark();
+  LoadSong("tune1.mod");
+  EXPECT_EQ(Since(), (Lines{"LoadSong tune1.mod", "SongVolume tune1.mod 255"}));
+  EXPECT_EQ(audio.Loaded.at(CurrentSong), "/game/audio/tune1.mod");
+
+  Mark();
+  LoadSong("tune2.xm");
+  EXPECT_EQ(Since(), (Lines{"FreeSong tune1.mod", "LoadSong tune2.xm", "SongVolume tune2.xm 255"}));
+
+  // A song that cannot be loaded leaves none; the level is silent and nothing is reported.
+  audio.MissingFiles = {"/game/audio/broken.mod"};
+  LoadSong("broken.mod");
+  EXPECT_EQ(CurrentSong, 0);
+  EXPECT_TRUE(host.Errors.empty());
+  Mark();
+  LoadSong("tune3.mod");  // nothing left to free
+  EXPECT_EQ(Since(), (Lines{"LoadSong tune3.mod", "SongVolume tune3.mod 255"}));
+}
+
+TEST_F(SoundLogic, MusicOffLoadsTheSongButStartNeverPlaysIt) {
+  StartAvailable();
+  Mark();
+  Music1Click();  // while idle: nothing to stop
+  EXPECT_FALSE(MusicOn);
+  EXPECT_FALSE(host.OptionCheckedState[Music1]);
+  EXPECT_TRUE(host.OptionEnabledState[Music1]);
+  EXPECT_TRUE(Since().empty());
+
+  LoadSong("tune1.mod");
+  EXPECT_NE(CurrentSong, 0);
+  Mark();
+  StartMusic();
+  PauseMusic();
+  ResumeMusic();
+  EXPECT_TRUE(Since().empty());
+}
+
+TEST_F(SoundLogic, MusicOffStopsTheSongOnlyOutsideIdle) {
+  struct Case {
+    GameState state;
+    bool stops;
+  };
+  for (const Case c : {Case{stIdle, false}, Case{stPlaying, true}, Case{stSuspended, true}}) {
+    ResetGameVars(&host, &audio);
+    host.OptionCheckedState = {false, false};
+    audio.Calls.clear();
+    StartAvailable();
+    LoadSong("tune1.mod");
+    StartMusic();
+    State = c.state;
+    Mark();
+    Music1Click();
+    EXPECT_EQ(Since(), c.stops ? Lines{"StopAllSongs"} : Lines{}) << int(c.state);
+    EXPECT_FALSE(MusicOn);
+  }
+}
+
+TEST_F(SoundLogic, MusicOnAgainWaitsForTheNextStart) {
+  StartAvailable();
+  LoadSong("tune1.mod");
+  State = stPlaying;
+  StartMusic();
+  Music1Click();
+  Mark();
+  Music1Click();
+  EXPECT_TRUE(MusicOn);
+  EXPECT_TRUE(host.OptionCheckedState[Music1]);
+  EXPECT_TRUE(Since().empty());  // the level stays silent
+  StartMusic();                  // the next level or game start
+  EXPECT_EQ(Since(), Lines{"PlaySong tune1.mod"});
+}
+
+TEST_F(SoundLogic, PauseAndResumeFollowTheMusicSwitch) {
+  struct Case {
+    bool musicOn;
+    Lines calls;
+  };
+  const Case cases[] = {
+      {true, {"PauseSong tune1.mod", "ResumeSong tune1.mod"}},
+      {false, {}},
+  };
+  for (const auto& c : cases) {
+    ResetGameVars(&host, &audio);
+    host.OptionCheckedState = {false, false};
+    StartAvailable();
+    LoadSong("tune1.mod");
+    StartMusic();
+    if (!c.musicOn) Music1Click();  // idle: stops nothing
+    Mark();
+    PauseMusic();
+    ResumeMusic();
+    EXPECT_EQ(Since(), c.calls) << c.musicOn;
+  }
+}
+
+TEST_F(SoundLogic, StopMusicStopsWhateverTheFlags) {
+  StartUnavailable();
+  Mark();
+  StopMusic();
+  EXPECT_EQ(Since(), Lines{"StopAllSongs"});
+}
+
+TEST_F(SoundLogic, CloseSoundFreesSamplesThenSongThenCloses) {
+  struct Case {
+    bool withSong;
+    Lines tail;
+  };
+  const Case cases[] = {
+      {true, {"FreeSong tune1.mod", "Close"}},
+      {false, {"Close"}},  // closed before any game
+  };
+  for (const auto& c : cases) {
+    ResetGameVars(&host, &audio);
+    StartAvailable();
+    if (c.withSong) LoadSong("tune1.mod");
+    Mark();
+    CloseSound();
+    Lines want;
+    for (const auto& n : kSampleNames) want.push_back("FreeSample " + n);
+    want.insert(want.end(), c.tail.begin(), c.tail.end());
+    EXPECT_EQ(Since(), want) << c.withSong;
+    EXPECT_FALSE(audio.IsOpen);
+    EXPECT_TRUE(audio.Loaded.empty());
+    EXPECT_EQ(CurrentSong, 0);
+
+    // A second close finds nothing left to free.
+    Mark();
+    CloseSound();
+    EXPECT_TRUE(Since().empty());
+  }
+}
+
+}  // namespace

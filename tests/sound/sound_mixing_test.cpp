@@ -1,0 +1,336 @@
+// The sound module over the real mixer, heard through SDL's disk audio driver: the mixed
+// stream is written to a raw file at real-time pace and measured afterwards.
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/munsound.h"
+#include "game/munvar.h"
+#include "mixlab.h"
+#include "platform/i_sound.h"
+#include "recording_host.h"
+
+namespace {
+
+using mixlab::Frames;
+
+constexpr double kLowHz = 440;
+constexpr double kHighHz = 1000;
+constexpr double kAudible = 0.01;  // RMS of a sound that is heard
+constexpr double kSilent = 1e-4;   // RMS of digital silence, with room for dither
+
+const char* const kEffectFiles[] = {"pickup.wav", "yahoo.wav", "dead.wav", "lostlife.wav", "leveldone.wav", "gamedone.wav"};
+
+class Mixing : public ::testing::Test {
+ protected:
+  std::string dir;
+  std::string raw;
+  RecordingHost host;
+  std::unique_ptr<AudioDevice> device;
+  std::vector<float> heard;
+
+  void SetUp() override {
+    dir = mixlab::MakeTempDir("sound");
+    raw = dir + "out.raw";
+    mixlab::UseDiskDriver(raw);
+    device = MakeMixerAudioDevice();
+    ResetGameVars(&host, device.get());
+    AudioDir = dir;
+  }
+  void TearDown() override {
+    CloseSound();
+    device.reset();
+    ResetGameVars();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+
+  // The pickup effect is a low tone, the power-pill effect a high one; the rest are short.
+  void WriteEffects(double seconds = 0.6) {
+    mixlab::WriteSineWav(dir + "pickup.wav", kLowHz, seconds);
+    mixlab::WriteSineWav(dir + "yahoo.wav", kHighHz, seconds);
+    for (int i = 2; i < kSoundEffectCount; ++i) mixlab::WriteSineWav(dir + kEffectFiles[i], 660, 0.1);
+  }
+
+  // Stream position: frames written so far.
+  long Now() const { return mixlab::WrittenFrames(raw); }
+  // Lets the stream run on by at least `ms` of sound.
+  void Run(double ms) {
+    const long until = Now() + Frames(ms);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Now() < until && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  void Finish() {
+    CloseSound();
+    heard = mixlab::ReadMono(raw);
+  }
+  double Level(long from, long to) const { return mixlab::Rms(heard, from, to); }
+  double Tone(long from, long to, double hz) const { return mixlab::ToneLevel(heard, from, to, hz); }
+};
+
+TEST_F(Mixing, AnEffectSoundsRightAfterItsEventAndEffectsOverlap) {
+  WriteEffects();
+  InitSound();
+  ASSERT_TRUE(SoundAvailable);
+  Run(150);
+  const long first = Now();
+  PlaySoundEffect(sfxPickup);
+  Run(200);
+  const long second = Now();
+  PlaySoundEffect(sfxPowerPill);
+  Run(800);
+  Finish();
+
+  EXPECT_LT(Level(0, first), kSilent) << "silence before the first event";
+  const long onset = mixlab::FirstAudible(heard, first);
+  ASSERT_GE(onset, 0);
+  EXPECT_LT(onset - first, Frames(100)) << "the effect is mixed at once, not held back";
+
+  // Only the low tone before the second effect; both while they overlap.
+  EXPECT_GT(Tone(first + Frames(60), second, kLowHz), 0.2);
+  EXPECT_LT(Tone(first + Frames(60), second, kHighHz), 0.02);
+  const long overlap = second + Frames(80);
+  EXPECT_GT(Tone(overlap, overlap + Frames(200), kLowHz), 0.2) << "the first effect is not cut off";
+  EXPECT_GT(Tone(overlap, overlap + Frames(200), kHighHz), 0.2);
+  // Each plays once to its end, then silence.
+  EXPECT_LT(Level(second + Frames(700), static_cast<long>(heard.size())), kSilent);
+}
+
+TEST_F(Mixing, EffectsOffKeepTheSamplesAndOnAgainSoundsAtOnce) {
+  WriteEffects(0.3);
+  InitSound();
+  ASSERT_TRUE(SoundAvailable);
+  SoundFX1Click();
+  Run(50);
+  const long off = Now();
+  PlaySoundEffect(sfxPickup);
+  Run(300);
+  SoundFX1Click();
+  const long on = Now();
+  PlaySoundEffect(sfxPickup);
+  Run(400);
+  Finish();
+
+  EXPECT_LT(Level(0, on), kSilent) << "no effect while effects are off";
+  EXPECT_GT(off, 0);
+  EXPECT_GT(Tone(on + Frames(80), on + Frames(250), kLowHz), 0.2);
+}
+
+TEST_F(Mixing, TheLevelsMusicPlaysPausesInPlaceResumesAndStops) {
+  // A low note for 8 rows of 60 ms, then a high one: a held pause must still hear the low
+  // note after resuming.
+  mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}, {8, 113}}, 3);
+  const double low = mixlab::ModToneHz(428), high = mixlab::ModToneHz(113);
+  const long switchAt = Frames(8 * 60);
+  MusicFile = "tune.mod";
+  InitSound();
+  LoadMusic();
+  ASSERT_NE(CurrentSong, 0);
+  State = stPlaying;
+  const long start = Now();
+  StartMusic();
+  Run(250);
+  const long paused = Now();
+  PauseMusic();
+  Run(400);
+  const long resumed = Now();
+  ResumeMusic();
+  Run(600);
+  const long stopped = Now();
+  StopMusic();
+  Run(250);
+  Finish();
+
+  EXPECT_GT(Level(start + Frames(60), paused), kAudible) << "playing";
+  EXPECT_GT(Tone(start + Frames(60), paused, low), 10 * Tone(start + Frames(60), paused, high));
+  EXPECT_LT(Level(paused + Frames(50), resumed), kSilent) << "paused";
+  EXPECT_GT(Level(resumed + Frames(50), stopped), kAudible) << "resumed";
+  EXPECT_LT(Level(stopped + Frames(50), static_cast<long>(heard.size())), kSilent) << "stopped";
+
+  // The song went on from where it was held.
+  const long played = paused - start;
+  const long lowEnd = resumed + (switchAt - played);
+  ASSERT_GT(lowEnd - resumed, Frames(120));
+  EXPECT_GT(Tone(resumed + Frames(40), lowEnd - Frames(40), low), 0.02) << "low note resumes";
+  EXPECT_GT(Tone(lowEnd + Frames(40), stopped, high), 0.02) << "then the high note";
+  EXPECT_LT(Tone(lowEnd + Frames(40), stopped, low), 0.01);
+}
+
+TEST_F(Mixing, MusicOffLoadsTheSongButNeverPlaysIt) {
+  mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
+  MusicFile = "tune.mod";
+  InitSound();
+  Music1Click();
+  LoadMusic();
+  EXPECT_NE(CurrentSong, 0);
+  State = stPlaying;
+  StartMusic();
+  PauseMusic();
+  ResumeMusic();
+  Run(500);
+  Finish();
+  EXPECT_LT(Level(0, static_cast<long>(heard.size())), kSilent);
+}
+
+TEST_F(Mixing, MusicOffDuringAGameStopsAtOnceAndOnAgainWaitsForTheNextStart) {
+  mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
+  MusicFile = "tune.mod";
+  InitSound();
+  LoadMusic();
+  State = stPlaying;
+  StartMusic();
+  Run(250);
+  const long off = Now();
+  Music1Click();
+  Run(200);
+  Music1Click();  // on again: this level stays silent
+  PauseMusic();
+  ResumeMusic();
+  Run(250);
+  const long next = Now();
+  LoadMusic();  // the next level
+  StartMusic();
+  Run(300);
+  Finish();
+
+  EXPECT_GT(Level(Frames(60), off), kAudible);
+  EXPECT_LT(Level(off + Frames(50), next), kSilent);
+  EXPECT_GT(Level(next + Frames(80), static_cast<long>(heard.size())), kAudible);
+}
+
+TEST_F(Mixing, ANewGameAfterAPausedEndPlaysItsMusic) {
+  mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
+  MusicFile = "tune.mod";
+  InitSound();
+  LoadMusic();
+  StartMusic();
+  Run(150);
+  PauseMusic();  // paused, then the game ends
+  StopMusic();
+  Run(150);
+  const long restart = Now();
+  LoadMusic();
+  StartMusic();
+  Run(300);
+  Finish();
+  EXPECT_GT(Level(restart + Frames(80), static_cast<long>(heard.size())), kAudible);
+}
+
+TEST_F(Mixing, MissingAndBrokenFilesAreSilentAndReportedNowhere) {
+  // Effects: garbage, an empty file, a header alone; the rest missing.
+  mixlab::WriteBytes(dir + "pickup.wav", {0x13, 0x37, 0x00, 0xFF, 0x42});
+  mixlab::WriteBytes(dir + "yahoo.wav", {});
+  mixlab::WriteBytes(dir + "dead.wav", {'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0x7F, 'W', 'A', 'V', 'E'});
+  InitSound();
+  ASSERT_TRUE(SoundAvailable);
+  for (int e = 0; e < kSoundEffectCount; ++e) {
+    EXPECT_EQ(Samples[e], 0) << kEffectFiles[e];
+    PlaySoundEffect(e);
+  }
+  // Songs: missing, empty, a bare module header.
+  std::vector<std::uint8_t> header(1084, 0);
+  header[1080] = 'M', header[1081] = '.', header[1082] = 'K', header[1083] = '.';
+  header[950] = 1;
+  mixlab::WriteBytes(dir + "empty.xm", {});
+  mixlab::WriteBytes(dir + "header.mod", header);
+  State = stPlaying;
+  for (const char* name : {"nosuch.mod", "empty.xm", "header.mod"}) {
+    MusicFile = name;
+    LoadMusic();
+    StartMusic();
+    PauseMusic();
+    ResumeMusic();
+  }
+  Run(200);
+  Finish();
+  EXPECT_TRUE(host.Errors.empty());
+  EXPECT_LT(Level(0, static_cast<long>(heard.size())), kSilent);
+}
+
+TEST(MixingWithoutDevice, NoDeviceTellsOnceGreysTheItemsAndPlaysOnInSilence) {
+  setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
+  RecordingHost host;
+  auto device = MakeMixerAudioDevice();
+  ResetGameVars(&host, device.get());
+  const std::string dir = mixlab::MakeTempDir("nodevice");
+  AudioDir = dir;
+  mixlab::WriteSineWav(dir + "pickup.wav", kLowHz, 0.1);
+  mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
+
+  InitSound();
+  EXPECT_FALSE(SoundAvailable);
+  EXPECT_EQ(host.Errors, std::vector<std::string>{kSoundDisabledMessage});
+  for (OptionItem item : {SoundFX1, Music1}) {
+    EXPECT_FALSE(host.OptionCheckedState[item]);
+    EXPECT_FALSE(host.OptionEnabledState[item]);
+  }
+  // The game goes on: every operation is harmless.
+  SoundFX1Click();
+  Music1Click();
+  PlaySoundEffect(sfxPickup);
+  MusicFile = "tune.mod";
+  LoadMusic();
+  EXPECT_EQ(CurrentSong, 0);
+  State = stPlaying;
+  StartMusic();
+  PauseMusic();
+  ResumeMusic();
+  StopMusic();
+  CloseSound();
+  EXPECT_EQ(host.Errors.size(), 1u);
+  device.reset();
+  ResetGameVars();
+  std::filesystem::remove_all(dir);
+}
+
+// Modules and MIDI songs made by others, installed from Debian's game data packages.
+struct ForeignSong {
+  const char* path;
+  const char* package;
+  double listenMs;  // long enough to pass the song's silent opening
+};
+
+class ForeignSongs : public Mixing, public ::testing::WithParamInterface<ForeignSong> {};
+
+TEST_P(ForeignSongs, PlayAndStop) {
+  const std::filesystem::path song = GetParam().path;
+  if (!std::filesystem::exists(song)) GTEST_SKIP() << song << " not installed (Debian package " << GetParam().package << ")";
+  InitSound();
+  AudioDir = song.parent_path().string() + "/";
+  MusicFile = song.filename().string();
+  LoadMusic();
+  ASSERT_NE(CurrentSong, 0) << song;
+  State = stPlaying;
+  const long start = Now();
+  StartMusic();
+  Run(GetParam().listenMs);
+  const long stopped = Now();
+  StopMusic();
+  Run(200);
+  Finish();
+  EXPECT_GT(mixlab::PeakWindowRms(heard, start, stopped), kAudible) << song;
+  EXPECT_LT(Level(stopped + Frames(60), static_cast<long>(heard.size())), kSilent) << song;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Debian, ForeignSongs,
+    ::testing::Values(ForeignSong{"/usr/share/games/tecnoballz/musics/tecnoballz.mod", "tecnoballz-data", 1000},
+                      ForeignSong{"/usr/share/games/ceferino/music/menu.xm", "ceferino-data", 2500},
+                      ForeignSong{"/usr/share/games/pingus/data/music/pingus-1.it", "pingus-data", 1000},
+                      ForeignSong{"/usr/share/games/pingus/data/music/gd-giirm.s3m", "pingus-data", 1000},
+                      ForeignSong{"/usr/share/games/openttd/baseset/openmsx/chuggachugga.mid", "openttd-openmsx", 1500}),
+    [](const auto& info) {
+      std::string ext = std::filesystem::path(info.param.path).extension().string().substr(1);
+      return ext;
+    });
+
+}  // namespace
