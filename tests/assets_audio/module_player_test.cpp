@@ -60,16 +60,17 @@ TEST_P(PlayedModule, LoadsAndReportsTheWritersLength) {
   EXPECT_NEAR(seconds, WriterSeconds(tune), 0.1);
 }
 
-TEST_P(PlayedModule, SoundsAllTheWayThroughWithoutClipping) {
+// Played twice through, as the game loops a level's song: the seam must not fall silent either.
+TEST_P(PlayedModule, SoundsAllTheWayThroughAndRoundTheLoopWithoutClipping) {
   const std::string tune = GetParam();
   const auto out = std::filesystem::temp_directory_path() / ("munchy_" + tune + "_" + std::to_string(::getpid()) + ".wav");
-  RunCommand("openmpt123 --batch --quiet --force --no-float --samplerate 22050 --channels 1 -o '" + out.string() + "' '" +
+  RunCommand("openmpt123 --batch --quiet --force --repeat 1 --no-float --samplerate 22050 --channels 1 -o '" + out.string() + "' '" +
       kAudioDir + tune + ".mod'");
   const WavData w = ReadWav(out.string());
   std::filesystem::remove(out);
   ASSERT_TRUE(w.ok) << w.error;
   ASSERT_EQ(w.channels, 1);
-  EXPECT_NEAR(w.Seconds(), WriterSeconds(tune), 0.5);
+  EXPECT_NEAR(w.Seconds(), 2 * WriterSeconds(tune), 0.5);
 
   const double rms = Rms(w.samples, 0, w.samples.size());
   EXPECT_GT(rms, 0.05) << "too quiet";
