@@ -228,6 +228,17 @@ bool WriteEditorDataFile(const std::string& path, const std::string& musicName, 
 
 bool WriteEditorDataFile(const std::string& path, const std::string& musicName, const LevelRows& cellRows,
                          std::string& error, SaveFault fault) {
+  // A line break inside a line would shift every row after it: such a file cannot be written.
+  if (musicName.find('\n') != std::string::npos) {
+    error = "Cannot save " + path + ": the music name holds a line break";
+    return false;
+  }
+  for (const std::string& row : cellRows) {
+    if (row.find('\n') != std::string::npos) {
+      error = "Cannot save " + path + ": a row holds a line break";
+      return false;
+    }
+  }
   std::string data = musicName + "\r\n";
   for (const std::string& row : cellRows) data += row + "\r\n";
 

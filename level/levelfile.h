@@ -43,7 +43,8 @@ bool ReadEditorDataFile(const std::string& path, std::string& musicName, LevelRo
 
 // The editor's write: music line and the 13 rows, each ended by CR LF. The file is written
 // to a temporary file beside it and put in place only when complete, so a failed save leaves
-// the old file as it was. Returns false with a message in error.
+// the old file as it was. A music name or row that holds a line break is refused, since it
+// would shift the rows after it. Returns false with a message in error.
 bool WriteEditorDataFile(const std::string& path, const std::string& musicName, const LevelRows& cellRows,
                          std::string& error);
 

@@ -220,4 +220,36 @@ TEST(WriteEditorDataFile, RealFailuresReportAndLeaveNothingBehind) {
   }
 }
 
+TEST(WriteEditorDataFile, ALineBreakInsideALineIsRefusedAndTheOldFileKept) {
+  LevelRows brokenRow = Ring();
+  brokenRow[6] = "500000000\n000000005";
+  struct Case {
+    const char* what;
+    std::string music;
+    LevelRows rows;
+  };
+  const std::vector<Case> cases = {
+      {"music name", "new\nline.mod", Ring()},
+      {"music name ending in a line break", "tune.mod\n", Ring()},
+      {"row", "tune.mod", brokenRow},
+  };
+  for (const Case& c : cases) {
+    TempFolder dir;
+    dir.Write("grid1.dat", "old bytes");
+    std::string error;
+    EXPECT_FALSE(WriteEditorDataFile(dir.Path("grid1.dat"), c.music, c.rows, error)) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+    EXPECT_EQ(ReadBytes(dir.Path("grid1.dat")), "old bytes") << c.what;
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"grid1.dat"}) << c.what;
+  }
+  // A carriage return alone reads back as it was written.
+  TempFolder dir;
+  std::string error, music;
+  LevelRows back;
+  ASSERT_TRUE(WriteEditorDataFile(dir.Path("a.dat"), "odd\rname.mod", Ring(), error)) << error;
+  ASSERT_TRUE(ReadEditorDataFile(dir.Path("a.dat"), music, back, error)) << error;
+  EXPECT_EQ(music, "odd\rname.mod");
+  EXPECT_EQ(back, Ring());
+}
+
 }  // namespace
