@@ -1,0 +1,44 @@
+#include "drawing_fixture.h"
+
+#include <cstddef>
+
+Bitmap PatternBitmap(int w, int h, Pixel seed) {
+  Bitmap b(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      b.SetPixel(x, y, ((seed * 0x9E3779B1u) ^ static_cast<Pixel>((y * 1031 + x) * 0x85EBCA6Bu)) & 0x00FFFFFFu);
+  return b;
+}
+
+LevelRows LevelFrom(std::initializer_list<const char*> rows) {
+  LevelRows level;
+  std::size_t i = 0;
+  for (const char* row : rows) level[i++] = row;
+  return level;
+}
+
+LevelRows LevelFilledWith(char code) {
+  LevelRows level;
+  level.fill(std::string(kGridColumns, code));
+  return level;
+}
+
+void DrawingTest::SetUp() { ResetGameVars(&host, nullptr); }
+
+void DrawingTest::UsePatternPictures() {
+  LevelImage = PatternBitmap(kPictureWidth, kPictureHeight, 1);
+  PlayfieldImage = PatternBitmap(kPictureWidth, kPictureHeight, 2);
+  FrameImage = PatternBitmap(kPictureWidth, kPictureHeight, 3);
+  TitleImage = PatternBitmap(kPictureWidth, kPictureHeight, 4);
+  PlayerSheet = PatternBitmap(128, 64, 5);
+  PlayerMask = PatternBitmap(128, 64, 6);
+  GhostSheet = PatternBitmap(128, 32, 7);
+  GhostMask = PatternBitmap(128, 32, 8);
+  ScaredGhostSheet = PatternBitmap(128, 32, 9);
+  ScaredGhostMask = PatternBitmap(128, 32, 10);
+  PillSprite = PatternBitmap(24, 24, 11);
+  PillMask = PatternBitmap(24, 24, 12);
+  PowerPillSprite = PatternBitmap(24, 24, 13);
+  PowerPillMask = PatternBitmap(24, 24, 14);
+  MasksBuilt = true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A clean game with a recording host, small levels written as strings, and sheets and
+// playfield bitmaps filled with patterns in which every pixel tells where it came from.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "game/munvar.h"
+#include "recording_host.h"
+
+// Every pixel of a w x h bitmap different, seeded so that two patterns never agree.
+Bitmap PatternBitmap(int w, int h, Pixel seed);
+
+// 13 rows from the given ones; missing rows are empty (no maze cells).
+LevelRows LevelFrom(std::initializer_list<const char*> rows);
+
+// A level whose 13 rows are all filled with one code.
+LevelRows LevelFilledWith(char code);
+
+class DrawingTest : public ::testing::Test {
+ protected:
+  RecordingHost host;
+
+  void SetUp() override;
+  void TearDown() override { ResetGameVars(nullptr, nullptr); }
+
+  // Sheets, masks and playfield bitmaps of the real sizes, with distinct patterns.
+  void UsePatternPictures();
+};

@@ -1,0 +1,310 @@
+// The ghosts' steps: the order of their random draws, the odds of each turn, contact with
+// the hero, and every tick ending on dead ends and broken levels.
+
+#include <array>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "drawing_fixture.h"
+#include "game/munproc2.h"
+
+namespace {
+
+constexpr int X(int column) { return 32 * column - 16; }
+constexpr int Y(int row) { return 32 * row - 16; }
+
+constexpr std::array<int, 4> kByDraw{dirUp, dirRight, dirDown, dirLeft};
+
+int IndexOf(int dir) {
+  for (int i = 0; i < 4; ++i)
+    if (kByDraw[static_cast<std::size_t>(i)] == dir) return i;
+  return -1;
+}
+
+class GhostTest : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    UsePatternPictures();
+    WallRows = LevelFilledWith('0');
+    PlayerX = X(19);  // far from the ghosts unless a test moves it
+    PlayerY = Y(13);
+  }
+
+  // Puts code at (column, row) and ghost 1 one step before that cell, heading into it.
+  void ArriveAt(int column, int row, char code, int dir) {
+    WallRows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = code;
+    Ghosts[1] = Ghost{X(column) - 4 * DirDx(dir), Y(row) - 4 * DirDy(dir), dir};
+  }
+};
+
+TEST_F(GhostTest, LeavesTheStartCellRightwardWithoutDrawing) {
+  WallRows[0] = "6AAAAAAAAAAAAAAAAAC";
+  ResetActors();
+  const std::mt19937 before = RandomGen;
+  for (int i = 0; i < 7; ++i) MoveGhost(1);
+  EXPECT_EQ(Ghosts[1].X, 16 + 28);
+  EXPECT_TRUE(RandomGen == before) << "no choice between cells";
+  MoveGhost(1);
+  EXPECT_EQ(Ghosts[1].X, X(2));
+  EXPECT_FALSE(RandomGen == before) << "the first choice is made on cell (2, 1)";
+}
+
+TEST_F(GhostTest, CorridorsNeverTurnTheGhost) {
+  WallRows[0] = "6AAAAAAAAAAAAAAAAAC";
+  for (std::size_t r = 1; r < 12; ++r) WallRows[r] = "5000000000000000005";
+  WallRows[12] = "3AAAAAAAAAAAAAAAAA9";
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    RandomGen.seed(seed);
+    ResetActors();
+    // Round the ring once: right along row 1, down column 19, and so on, never another way.
+    for (int tick = 0; tick < 8 * 18 * 2 + 8 * 12 * 2; ++tick) {
+      MoveGhost(1);
+      const Ghost& g = Ghosts[1];
+      const int expected = g.Y == Y(1) && g.X < X(19)    ? dirRight
+                           : g.X == X(19) && g.Y < Y(13) ? dirDown
+                           : g.Y == Y(13) && g.X > X(1)  ? dirLeft
+                                                         : dirUp;
+      ASSERT_EQ(g.Dir, expected) << "seed " << seed << " at " << g.X << "," << g.Y;
+    }
+    EXPECT_EQ(Ghosts[1].X, X(1));
+    EXPECT_EQ(Ghosts[1].Y, Y(1));
+  }
+}
+
+TEST_F(GhostTest, CornerTurnsWithoutTheFirstDraw) {
+  struct Case {
+    char code;
+    int arriving, leaving;
+  };
+  const Case cases[] = {{'C', dirRight, dirDown}, {'6', dirLeft, dirDown}, {'9', dirDown, dirLeft},
+                        {'3', dirDown, dirRight}};
+  for (const Case& c : cases) {
+    for (unsigned seed = 0; seed < 30; ++seed) {
+      RandomGen.seed(seed);
+      ArriveAt(10, 7, c.code, c.arriving);
+      std::mt19937 expected = RandomGen;
+      std::uniform_int_distribution<int> fourWays(0, 3);
+      while (kByDraw[static_cast<std::size_t>(fourWays(expected))] != c.leaving) {
+      }
+      MoveGhost(1);
+      EXPECT_EQ(Ghosts[1].Dir, c.leaving) << c.code << " seed " << seed;
+      EXPECT_TRUE(RandomGen == expected) << c.code << " seed " << seed << ": draws differ";
+    }
+  }
+}
+
+TEST_F(GhostTest, JunctionDrawsOneInTenThenCandidates) {
+  // At a cell that opens its direction: a draw from 0 to 9 (5 or more keeps it), then draws
+  // from 0 to 3 until one is open and not the way back.
+  for (unsigned seed = 0; seed < 200; ++seed) {
+    RandomGen.seed(seed);
+    ArriveAt(10, 7, 'F', dirRight);
+    std::mt19937 expected = RandomGen;
+    int dir = dirRight;
+    if (std::uniform_int_distribution<int>(0, 9)(expected) < 5) {
+      std::uniform_int_distribution<int> fourWays(0, 3);
+      do dir = kByDraw[static_cast<std::size_t>(fourWays(expected))];
+      while (dir == dirLeft);
+    }
+    MoveGhost(1);
+    ASSERT_EQ(Ghosts[1].Dir, dir) << "seed " << seed;
+    ASSERT_TRUE(RandomGen == expected) << "seed " << seed;
+  }
+}
+
+TEST_F(GhostTest, TurnOdds) {
+  struct Case {
+    const char* name;
+    char code;
+    int arriving;
+    std::array<double, 4> odds;  // up, right, down, left
+  };
+  const Case cases[] = {
+      {"crossing, heading right: m = 3", 'F', dirRight, {1.0 / 6, 2.0 / 3, 1.0 / 6, 0}},
+      {"crossing, heading up: m = 3", 'F', dirUp, {2.0 / 3, 1.0 / 6, 0, 1.0 / 6}},
+      {"junction ahead and down: m = 2", 'E', dirRight, {0, 3.0 / 4, 1.0 / 4, 0}},
+      {"junction ahead and up, heading left: m = 2", 'B', dirLeft, {1.0 / 4, 0, 0, 3.0 / 4}},
+      {"junction closed ahead: 1/m each", 'B', dirDown, {0, 1.0 / 2, 0, 1.0 / 2}},
+      {"junction closed ahead, heading left", '7', dirLeft, {1.0 / 2, 0, 1.0 / 2, 0}},
+  };
+  constexpr int kTrials = 20000;
+  RandomGen.seed(20240611);
+  for (const Case& c : cases) {
+    std::array<int, 4> counts{};
+    for (int t = 0; t < kTrials; ++t) {
+      ArriveAt(10, 7, c.code, c.arriving);
+      MoveGhost(1);
+      const int i = IndexOf(Ghosts[1].Dir);
+      ASSERT_GE(i, 0) << c.name;
+      ++counts[static_cast<std::size_t>(i)];
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (c.odds[i] == 0)
+        EXPECT_EQ(counts[i], 0) << c.name << " direction " << kByDraw[i];
+      else
+        EXPECT_NEAR(counts[i] / static_cast<double>(kTrials), c.odds[i], 0.02) << c.name << " direction " << kByDraw[i];
+    }
+  }
+}
+
+TEST_F(GhostTest, NoAcceptableDirectionTurnsBackAndTheTickEnds) {
+  struct Case {
+    const char* name;
+    int column, row;
+    char code;
+    int arriving;
+    int leaving;
+  };
+  const Case cases[] = {
+      {"dead end", 10, 7, '8', dirRight, dirLeft},
+      {"dead end, upward", 10, 7, '4', dirUp, dirDown},
+      {"cell of code 0", 10, 7, '0', dirDown, dirUp},
+      {"character that is no hex digit", 10, 7, 'G', dirLeft, dirRight},
+      {"blank", 10, 7, ' ', dirUp, dirDown},
+      {"last column opening only outward and back", 19, 7, 'A', dirRight, dirLeft},
+      {"top row opening only outward and back", 10, 1, '5', dirUp, dirDown},
+      {"start cell closed, the way back leads out", 1, 1, '0', dirRight, dirRight},
+      {"first column, the way back leads out", 1, 7, '0', dirLeft, dirRight},
+  };
+  for (const Case& c : cases) {
+    WallRows = LevelFilledWith('0');
+    ArriveAt(c.column, c.row, c.code, c.arriving);
+    MoveGhost(1);
+    EXPECT_EQ(Ghosts[1].X, X(c.column)) << c.name;
+    EXPECT_EQ(Ghosts[1].Y, Y(c.row)) << c.name;
+    EXPECT_EQ(Ghosts[1].Dir, c.leaving) << c.name;
+  }
+}
+
+TEST_F(GhostTest, EdgesThatOpenOutwardAreNeverTaken) {
+  for (unsigned seed = 0; seed < 100; ++seed) {
+    RandomGen.seed(seed);
+    WallRows = LevelFilledWith('F');
+    ArriveAt(19, 7, 'F', dirRight);
+    MoveGhost(1);
+    EXPECT_TRUE(Ghosts[1].Dir == dirUp || Ghosts[1].Dir == dirDown) << seed;
+  }
+}
+
+TEST_F(GhostTest, StaysInsideTheGridAndNeverReversesOnAnOpenLevel) {
+  WallRows = LevelFilledWith('F');
+  PowerMode = true;  // contact only scores
+  ResetActors();
+  RandomGen.seed(7);
+  for (int tick = 0; tick < 4000; ++tick) {
+    for (int i = 1; i <= 4; ++i) {
+      const int before = Ghosts[i].Dir;
+      MoveGhost(i);
+      const Ghost& g = Ghosts[i];
+      ASSERT_FALSE(AreOpposite(before, g.Dir)) << "ghost " << i << " reversed at tick " << tick;
+      ASSERT_GE(g.X, X(1));
+      ASSERT_LE(g.X, X(19));
+      ASSERT_GE(g.Y, Y(1));
+      ASSERT_LE(g.Y, Y(13));
+    }
+  }
+}
+
+TEST_F(GhostTest, StaysInsideTheGridOnBrokenLevels) {
+  const std::string codes = "0123456789ABCDEFGa z\x01";
+  PowerMode = true;
+  for (unsigned seed = 0; seed < 20; ++seed) {
+    std::mt19937 levelGen(seed);
+    for (auto& row : WallRows) {
+      row.assign(levelGen() % 22, '0');  // some rows short, some long
+      for (char& ch : row) ch = codes[levelGen() % codes.size()];
+    }
+    ResetActors();
+    RandomGen.seed(seed);
+    for (int tick = 0; tick < 600; ++tick) {
+      for (int i = 1; i <= 4; ++i) {
+        MoveGhost(i);
+        const Ghost& g = Ghosts[i];
+        ASSERT_TRUE(g.X >= X(1) && g.X <= X(19) && g.Y >= Y(1) && g.Y <= Y(13))
+            << "seed " << seed << " ghost " << i << " at " << g.X << "," << g.Y;
+      }
+    }
+  }
+}
+
+TEST_F(GhostTest, ContactWithinThirtyPixelsOnBothAxes) {
+  struct Case {
+    const char* name;
+    int dx, dy;  // the ghost's place after its step, from the hero's
+    int dir;
+    bool contact;
+  };
+  const Case cases[] = {
+      {"28 to the right", 28, 0, dirRight, true},
+      {"32 to the right: the next cell", 32, 0, dirRight, false},
+      {"28 to the left", -28, 0, dirLeft, true},
+      {"32 above", 0, -32, dirUp, false},
+      {"28 below", 0, 28, dirDown, true},
+      {"28 on both axes", 28, 28, dirRight, true},
+      {"28 on both axes, above left", -28, -28, dirUp, true},
+      {"28 and 32", 28, 32, dirDown, false},
+      {"30 on both axes: one pixel shared", 30, 30, dirRight, true},
+      {"31: edges meet", 31, 0, dirLeft, false},
+      {"on the hero", 0, 0, dirRight, true},
+      {"stepped in from 32 to 28", 28, 0, dirLeft, true},
+      {"stepped out from 28 to 32", 32, 0, dirRight, false},
+  };
+  PowerMode = true;
+  PlayerX = 240;
+  PlayerY = 272;
+  for (const Case& c : cases) {
+    Score = 1000;
+    Ghosts[2] = Ghost{PlayerX + c.dx - 4 * DirDx(c.dir), PlayerY + c.dy - 4 * DirDy(c.dir), c.dir};
+    MoveGhost(2);
+    EXPECT_EQ(Score, c.contact ? 1050 : 1000) << c.name;
+  }
+}
+
+TEST_F(GhostTest, ContactInPowerModeScoresEveryTick) {
+  WallRows[8] = "0AAAAAAAAAAAAAAAAA0";
+  PowerMode = true;
+  PlayerX = X(8);
+  PlayerY = Y(9);
+  Score = 0;
+  Ghosts[1] = Ghost{X(8) - 36, Y(9), dirRight};  // in contact from its second step
+  Ghosts[3] = Ghost{X(8) + 40, Y(9), dirLeft};
+  int expected = 0;
+  for (int tick = 0; tick < 20; ++tick) {
+    for (int i : {1, 3}) {
+      MoveGhost(i);
+      if (std::abs(Ghosts[i].X - PlayerX) <= 30) expected += 50;
+    }
+    ASSERT_EQ(Score, expected) << tick;
+  }
+  EXPECT_GE(Score, 50 * 10);
+}
+
+TEST_F(GhostTest, StepIsDrawnWithTheDirectionItMoved) {
+  FrameImage = PlayfieldImage;
+  ArriveAt(10, 7, 'C', dirRight);  // it will turn down here
+  host.WindowCopies.clear();
+  MoveGhost(1);
+  ASSERT_EQ(Ghosts[1].Dir, dirDown);
+  ASSERT_EQ(host.WindowCopies.size(), 1u);
+  EXPECT_EQ(host.WindowCopies[0], (Rect{X(10) - 4, Y(7), X(10) + 31, Y(7) + 31}));
+  // The picture drawn faces right (column 0), not the new way down: compare with a fresh draw.
+  const Bitmap afterStep = FrameImage;
+  DrawGhost(X(10), Y(7), X(10), Y(7), dirRight);
+  EXPECT_EQ(FrameImage.Pixels(), afterStep.Pixels());
+}
+
+TEST_F(GhostTest, OnlyGhostsOneToFourMove) {
+  ResetActors();
+  const auto before = Ghosts;
+  MoveGhost(0);
+  MoveGhost(5);
+  MoveGhost(-1);
+  for (std::size_t i = 0; i < Ghosts.size(); ++i) {
+    EXPECT_EQ(Ghosts[i].X, before[i].X);
+    EXPECT_EQ(Ghosts[i].Dir, before[i].Dir);
+  }
+}
+
+}  // namespace

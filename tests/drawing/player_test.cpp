@@ -1,0 +1,230 @@
+// The hero's step and direction requests: turning only on cells, reversing at once between
+// cells, stopping at walls, and never leaving the grid on a broken level.
+
+#include <vector>
+
+#include "drawing_fixture.h"
+#include "game/munproc2.h"
+
+namespace {
+
+constexpr int X(int column) { return 32 * column - 16; }
+constexpr int Y(int row) { return 32 * row - 16; }
+
+// Row 9 (the hero's) is a corridor from column 2 to 18 with an up-and-down junction at 11
+// and a dead end at 18; column 11 is a corridor from row 3 to row 12.
+LevelRows CorridorLevel() {
+  return LevelFrom({
+      "0000000000000000000", "0000000000000000000", "0000000000400000000",  // row 3: 11 opens down
+      "0000000000500000000", "0000000000500000000", "0000000000500000000", "0000000000500000000",
+      "0000000000500000000",
+      "02AAAAAAAAFAAAAAA80",  // row 9
+      "0000000000500000000", "0000000000500000000", "0000000000100000000", "0000000000000000000",
+  });
+}
+
+class PlayerTest : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    UsePatternPictures();
+    WallRows = CorridorLevel();
+    ResetActors();
+  }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) MovePlayer();
+  }
+};
+
+TEST_F(PlayerTest, ResetPutsTheHeroAndGhostsOnTheirStartCells) {
+  PlayerX = 1;
+  PlayerDir = dirLeft;
+  WantedDir = dirUp;
+  PlayerStarted = true;
+  MouthFrame = 0;
+  LastPlayerColumn = 96;
+  Ghosts[3] = Ghost{100, 200, dirUp};
+  host.Ticks = 123456;
+  ResetActors();
+  EXPECT_EQ(PlayerX, 240);
+  EXPECT_EQ(PlayerY, 272);
+  EXPECT_EQ(PlayerDir, dirNone);
+  EXPECT_EQ(WantedDir, dirNone);
+  EXPECT_FALSE(PlayerStarted);
+  EXPECT_EQ(MouthFrame, 1);
+  EXPECT_EQ(LastMouthTick, 123456u);
+  EXPECT_EQ(LastPlayerColumn, 0);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(Ghosts[i].X, 16);
+    EXPECT_EQ(Ghosts[i].Y, 16);
+    EXPECT_EQ(Ghosts[i].Dir, dirRight);
+  }
+}
+
+TEST_F(PlayerTest, FirstTickTurnsSecondMoves) {
+  RequestDirection(dirRight);
+  EXPECT_TRUE(PlayerStarted);
+  MovePlayer();
+  EXPECT_EQ(PlayerX, 240);
+  EXPECT_EQ(PlayerDir, dirRight);
+  MovePlayer();
+  EXPECT_EQ(PlayerX, 244);
+  EXPECT_EQ(PlayerY, 272);
+}
+
+TEST_F(PlayerTest, RequestsAndTheirEffects) {
+  // Each case: a request, two ticks (the turn and the first step), maybe a second request,
+  // more ticks, and where the hero ends.
+  struct Case {
+    const char* name;
+    int first, second, ticks;
+    int x, y, dir;
+  };
+  const Case cases[] = {
+      {"closed direction leaves it standing", dirUp, dirNone, 5, X(8), Y(9), dirNone},
+      {"runs right and stops at the dead end", dirRight, dirNone, 85, X(18), Y(9), dirNone},
+      {"runs left and stops at the corridor's end", dirLeft, dirNone, 50, X(2), Y(9), dirNone},
+      {"up is taken at the first cell that opens it", dirRight, dirUp, 23 + 4, X(11), Y(9) - 16, dirUp},
+      {"up to the top of the column, then stops", dirRight, dirUp, 23 + 48 + 4, X(11), Y(3), dirNone},
+      {"down the column, then stops", dirRight, dirDown, 23 + 24 + 9, X(11), Y(12), dirNone},
+      {"a closed request does not stop a running hero", dirRight, dirDown, 20, X(8) + 4 + 80, Y(9), dirRight},
+  };
+  for (const Case& c : cases) {
+    ResetActors();
+    RequestDirection(c.first);
+    Ticks(2);
+    if (c.second != dirNone) RequestDirection(c.second);
+    Ticks(c.ticks);
+    EXPECT_EQ(PlayerX, c.x) << c.name;
+    EXPECT_EQ(PlayerY, c.y) << c.name;
+    EXPECT_EQ(PlayerDir, c.dir) << c.name;
+  }
+}
+
+TEST_F(PlayerTest, WantedDirectionWaitsThroughCellsThatDoNotOpenIt) {
+  RequestDirection(dirRight);
+  Ticks(2);  // turned, then at 244, between cells
+  RequestDirection(dirUp);
+  EXPECT_EQ(PlayerDir, dirRight);
+  for (int i = 0; i < 40 && PlayerDir == dirRight; ++i) MovePlayer();
+  EXPECT_EQ(PlayerX, X(11));  // passed columns 9 and 10 straight through
+  EXPECT_EQ(PlayerDir, dirUp);
+  EXPECT_EQ(WantedDir, dirUp);
+}
+
+TEST_F(PlayerTest, ReversalBetweenCellsIsImmediate) {
+  RequestDirection(dirRight);
+  Ticks(2);
+  ASSERT_EQ(PlayerX, 244);
+  RequestDirection(dirLeft);
+  EXPECT_EQ(PlayerDir, dirLeft);
+  EXPECT_EQ(WantedDir, dirLeft);
+  MovePlayer();
+  EXPECT_EQ(PlayerX, 240);
+}
+
+TEST_F(PlayerTest, ReversalOnACellThatDoesNotOpenItIsRefused) {
+  // Cell (8, 9) becomes a corner opening right and down: after turning right there, a
+  // request for left may not point the hero at its closed side.
+  WallRows[8][7] = '6';
+  RequestDirection(dirRight);
+  MovePlayer();
+  ASSERT_EQ(PlayerDir, dirRight);
+  ASSERT_EQ(PlayerX, 240);
+  PlayerStarted = false;
+  RequestDirection(dirLeft);
+  EXPECT_EQ(PlayerDir, dirRight);
+  EXPECT_EQ(WantedDir, dirLeft);
+  EXPECT_TRUE(PlayerStarted);
+  MovePlayer();
+  EXPECT_EQ(PlayerX, 244);
+  // Between cells the same request is taken at once.
+  RequestDirection(dirLeft);
+  EXPECT_EQ(PlayerDir, dirLeft);
+}
+
+TEST_F(PlayerTest, ReversalOnACellThatOpensItIsTaken) {
+  RequestDirection(dirRight);
+  MovePlayer();
+  RequestDirection(dirLeft);  // cell (8, 9) is "A": left is open
+  EXPECT_EQ(PlayerDir, dirLeft);
+  MovePlayer();
+  EXPECT_EQ(PlayerX, 236);
+}
+
+TEST_F(PlayerTest, OnlyTheFourDirectionsAreRequests) {
+  for (int d : {dirNone, 3, 5, 16, -1}) {
+    RequestDirection(d);
+    EXPECT_EQ(WantedDir, dirNone) << d;
+    EXPECT_FALSE(PlayerStarted) << d;
+  }
+}
+
+TEST_F(PlayerTest, CellsThatOpenNothingStopTheHero) {
+  struct Case {
+    const char* name;
+    const char* row9;
+    int stopColumn;
+  };
+  const Case cases[] = {
+      {"character that is not a hex digit", "02AAAAAAAGAAAAAAA80", 10},
+      {"lower-case code reads like upper-case", "02aaaaaaaaaaaaaaa80", 18},
+      {"cell of code 0 in the way", "02AAAAAAAA0AAAAAA80", 11},
+      {"short row ends after the start", "02AAAAAA", 9},
+  };
+  for (const Case& c : cases) {
+    WallRows[8] = c.row9;
+    ResetActors();
+    RequestDirection(dirRight);
+    Ticks(200);
+    EXPECT_EQ(PlayerX, X(c.stopColumn)) << c.name;
+    EXPECT_EQ(PlayerDir, dirNone) << c.name;
+  }
+}
+
+TEST_F(PlayerTest, NeverLeavesTheGridWhereEdgesOpenOutward) {
+  WallRows = LevelFilledWith('F');
+  const int directions[] = {dirLeft, dirUp, dirRight, dirDown, dirLeft, dirUp};
+  for (int d : directions) {
+    RequestDirection(d);
+    for (int i = 0; i < 700; ++i) {
+      MovePlayer();
+      ASSERT_GE(PlayerX, X(1));
+      ASSERT_LE(PlayerX, X(19));
+      ASSERT_GE(PlayerY, Y(1));
+      ASSERT_LE(PlayerY, Y(13));
+    }
+    EXPECT_EQ(PlayerDir, dirNone) << d;
+    // Standing at the edge: turn back, and ask again for the way out on the same cell.
+    RequestDirection(Opposite(d));
+    MovePlayer();
+    RequestDirection(d);
+    EXPECT_EQ(PlayerDir, Opposite(d)) << "reversal toward the outside is refused";
+    for (int i = 0; i < 3; ++i) MovePlayer();
+  }
+}
+
+TEST_F(PlayerTest, EachStepIsDrawnAndShown) {
+  RequestDirection(dirRight);
+  Ticks(3);
+  ASSERT_EQ(host.WindowCopies.size(), 3u);
+  EXPECT_EQ(host.WindowCopies[0], (Rect{240, 272, 271, 303}));
+  EXPECT_EQ(host.WindowCopies[1], (Rect{240, 272, 275, 303}));
+  EXPECT_EQ(host.WindowCopies[2], (Rect{244, 272, 279, 303}));
+  // Drawn with the direction it had before the step's turn: the first draw stands facing right.
+  EXPECT_EQ(LastPlayerColumn, 0);
+}
+
+TEST_F(PlayerTest, DrawnWithTheDirectionBeforeTheTurn) {
+  RequestDirection(dirLeft);
+  MovePlayer();  // the turn happens after the draw
+  EXPECT_EQ(LastPlayerColumn, 0);
+  MovePlayer();
+  EXPECT_EQ(LastPlayerColumn, 32);
+  // Running into the corridor's end, it stands and keeps facing left.
+  Ticks(100);
+  ASSERT_EQ(PlayerDir, dirNone);
+  EXPECT_EQ(LastPlayerColumn, 32);
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// Loading the sprite sheets and level pictures, and laying and redrawing the pills.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <array>
+
+#include "drawing_fixture.h"
+#include "game/munproc2.h"
+
+namespace {
+
+constexpr std::array<const char*, 5> kSpriteFiles{"mun.bmp", "ghost.bmp", "bghost.bmp", "dot.bmp", "pdot.bmp"};
+
+class SpritesTest : public DrawingTest {
+ protected:
+  QTemporaryDir dir;
+
+  void SetUp() override {
+    DrawingTest::SetUp();
+    ImagesDir = dir.path().toStdString() + "/";
+  }
+
+  std::string PathOf(const char* name) const { return dir.filePath(name).toStdString(); }
+
+  // A sheet whose pixel (0, 0) is the colour key and (1, 0) is a colour named by shade.
+  void WriteSheet(const char* name, int w, int h, int shade) const {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(qRgb(shade, 10, 20));
+    image.setPixel(0, 0, qRgb(128, 128, 0));
+    ASSERT_TRUE(image.save(dir.filePath(name), "BMP"));
+  }
+
+  void WriteAllSheets() const {
+    WriteSheet("mun.bmp", 128, 64, 1);
+    WriteSheet("ghost.bmp", 128, 32, 2);
+    WriteSheet("bghost.bmp", 128, 32, 3);
+    WriteSheet("dot.bmp", 24, 24, 4);
+    WriteSheet("pdot.bmp", 24, 24, 5);
+  }
+};
+
+TEST_F(SpritesTest, LoadsFiveSheetsMarksThemAndMakesMasks) {
+  WriteAllSheets();
+  std::string error;
+  ASSERT_TRUE(LoadSprites(error)) << error;
+  EXPECT_TRUE(MasksBuilt);
+  struct Case {
+    const char* name;
+    const Bitmap* sheet;
+    const Bitmap* mask;
+    int w, h, shade;
+  };
+  const Case cases[] = {{"mun", &PlayerSheet, &PlayerMask, 128, 64, 1},
+                        {"ghost", &GhostSheet, &GhostMask, 128, 32, 2},
+                        {"bghost", &ScaredGhostSheet, &ScaredGhostMask, 128, 32, 3},
+                        {"dot", &PillSprite, &PillMask, 24, 24, 4},
+                        {"pdot", &PowerPillSprite, &PowerPillMask, 24, 24, 5}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.sheet->Width(), c.w) << c.name;
+    EXPECT_EQ(c.sheet->Height(), c.h) << c.name;
+    EXPECT_TRUE(c.sheet->Transparent) << c.name;
+    EXPECT_EQ(c.sheet->TransparentColor, kColourKey) << c.name;
+    EXPECT_EQ(c.sheet->GetPixel(0, 0), kMaskBlack) << c.name;
+    EXPECT_EQ(c.mask->GetPixel(0, 0), kMaskWhite) << c.name;
+    EXPECT_EQ(c.sheet->GetPixel(1, 0), RGB(c.shade, 10, 20)) << c.name;
+    EXPECT_EQ(c.mask->GetPixel(1, 0), kMaskBlack) << c.name;
+  }
+}
+
+TEST_F(SpritesTest, LaterStartsKeepTheFirstSprites) {
+  WriteAllSheets();
+  std::string error;
+  ASSERT_TRUE(LoadSprites(error));
+  ASSERT_TRUE(QFile::remove(dir.filePath("ghost.bmp")));
+  EXPECT_TRUE(LoadSprites(error));
+  EXPECT_EQ(GhostSheet.Width(), 128);
+}
+
+TEST_F(SpritesTest, MissingOrBrokenFileIsNamedAndNothingIsBuilt) {
+  for (const char* missing : kSpriteFiles) {
+    WriteAllSheets();
+    ASSERT_TRUE(QFile::remove(dir.filePath(missing)));
+    std::string error;
+    EXPECT_FALSE(LoadSprites(error)) << missing;
+    EXPECT_NE(error.find(PathOf(missing)), std::string::npos) << error;
+    EXPECT_NE(error.find("file not found"), std::string::npos) << error;
+    EXPECT_FALSE(MasksBuilt) << missing;
+  }
+  WriteAllSheets();
+  QFile garbage(dir.filePath("dot.bmp"));
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  garbage.write("not a bitmap");
+  garbage.close();
+  std::string error;
+  EXPECT_FALSE(LoadSprites(error));
+  EXPECT_NE(error.find(PathOf("dot.bmp")), std::string::npos) << error;
+  EXPECT_NE(error.find("not a picture this program can read"), std::string::npos) << error;
+  EXPECT_FALSE(MasksBuilt);
+  // The next start tries every file again.
+  WriteAllSheets();
+  EXPECT_TRUE(LoadSprites(error)) << error;
+  EXPECT_TRUE(MasksBuilt);
+}
+
+TEST_F(SpritesTest, LevelPictureReplacesTheBitmapWhole) {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(qRgb(250, 250, 250));
+  ASSERT_TRUE(picture.save(dir.filePath("grid1.jpg"), "JPEG", 100));
+  Bitmap bitmap(640, 447, 0x00123456);
+  std::string error;
+  ASSERT_TRUE(LoadPicture(PathOf("grid1.jpg"), bitmap, error)) << error;
+  EXPECT_EQ(bitmap.Width(), 40);
+  EXPECT_EQ(bitmap.Height(), 30);
+  EXPECT_GE(bitmap.GetPixel(39, 29) & 0xFF, 240u);
+}
+
+TEST_F(SpritesTest, LevelPictureFailuresLeaveTheBitmapAlone) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(dir.filePath("grid2.jpg"), "BMP"));  // a BMP in disguise
+  QFile cut(dir.filePath("grid3.jpg"));
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.write(QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10));
+  cut.close();
+  QFile text(dir.filePath("grid4.jpg"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("hello");
+  text.close();
+  struct Case {
+    const char* file;
+    const char* reason;
+  };
+  const Case cases[] = {{"grid9.jpg", "file not found"},
+                        {"grid2.jpg", "not a JPEG picture"},
+                        {"grid3.jpg", "not a picture this program can read"},
+                        {"grid4.jpg", "not a JPEG picture"}};
+  for (const Case& c : cases) {
+    Bitmap bitmap(5, 4, 0x00123456);
+    std::string error;
+    EXPECT_FALSE(LoadPicture(PathOf(c.file), bitmap, error)) << c.file;
+    EXPECT_EQ(error, c.reason) << c.file;
+    EXPECT_EQ(bitmap.Width(), 5);
+    EXPECT_EQ(bitmap.Pixels(), std::vector<Pixel>(20, 0x00123456));
+  }
+}
+
+// Pills: real masks made from keyed sprites, so that drawing a pill twice changes nothing.
+class PillsTest : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    UsePatternPictures();
+    MasksBuilt = false;
+    for (Bitmap* sprite : {&PillSprite, &PowerPillSprite}) {
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+          if ((x - 12) * (x - 12) + (y - 12) * (y - 12) > 40) sprite->SetPixel(x, y, kColourKey);
+    }
+    MakeMasks();
+    PlayfieldImage = LevelImage;
+    FrameImage = LevelImage;
+  }
+
+  static bool PillDrawnAt(int column, int row) {
+    const int x = 32 * column - 16 + 12, y = 32 * row - 16 + 12;  // the middle of the pill
+    return PlayfieldImage.GetPixel(x, y) != LevelImage.GetPixel(x, y);
+  }
+};
+
+TEST_F(PillsTest, LaidOnMazeCellsWithPowerPillsInMazeCorners) {
+  WallRows = LevelFrom({"0AAAAAAAAAAAAAAAAAC", "5G 00", "", "5", "5", "5", "5", "5", "F", "5", "5", "5",
+                        "3AAAAAAAAAAAAAAAAA9"});
+  PillGrid[1][1] = '*';  // left over from an earlier level on a cell that is no longer maze
+  PillGrid[3][5] = '#';
+  LayPills();
+  struct Case {
+    int column, row;
+    char pill;
+  };
+  const Case cases[] = {
+      {1, 1, ' '},  {19, 1, '#'}, {1, 13, '#'}, {19, 13, '#'}, {2, 1, '*'}, {1, 2, '*'},
+      {2, 2, '*'},  // "G" is no hex digit, yet a maze cell
+      {3, 2, '*'},  // so is a blank
+      {4, 2, ' '},  {5, 2, ' '},  // past the end of a short row
+      {5, 3, ' '},  {10, 7, ' '}, {1, 9, '*'},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PillGrid[c.row][c.column], c.pill) << c.column << "," << c.row;
+    EXPECT_EQ(PillDrawnAt(c.column, c.row), c.pill != ' ') << c.column << "," << c.row;
+  }
+  int pills = 0;
+  for (int r = 1; r <= 13; ++r)
+    for (int c = 1; c <= 19; ++c) pills += PillGrid[r][c] != ' ';
+  EXPECT_EQ(pills, CountPills(WallRows));
+  EXPECT_TRUE(host.WindowCopies.empty());
+}
+
+TEST_F(PillsTest, RedrawDrawsOnlyUneatenPillsAndChangesNothingAlreadyDrawn) {
+  WallRows = LevelFilledWith('F');
+  LayPills();
+  PillGrid[5][5] = ' ';
+  ErasePill(5, 5);
+  const Bitmap playfield = PlayfieldImage;
+  // Scribble over the frame: a redraw puts back exactly the pill squares.
+  FrameImage.Fill(0x00ABCDEF);
+  RedrawPills();
+  EXPECT_EQ(PlayfieldImage.Pixels(), playfield.Pixels());
+  for (int r = 1; r <= 13; ++r) {
+    for (int c = 1; c <= 19; ++c) {
+      const int x = 32 * c - 16 + 12, y = 32 * r - 16 + 12;
+      EXPECT_EQ(FrameImage.GetPixel(x, y), PillGrid[r][c] == ' ' ? 0x00ABCDEFu : PlayfieldImage.GetPixel(x, y))
+          << c << "," << r;
+      EXPECT_EQ(FrameImage.GetPixel(x + 16, y), 0x00ABCDEFu) << "outside the pill square";
+    }
+  }
+}
+
+TEST_F(PillsTest, PaintWhilePlayingRedrawsPills) {
+  WallRows = LevelFilledWith('F');
+  LayPills();
+  FrameImage.Fill(0);
+  State = stSuspended;
+  FormPaint();
+  EXPECT_EQ(FrameImage.GetPixel(32 * 4 - 4, 32 * 4 - 4), 0u);
+  State = stPlaying;
+  FormPaint();
+  EXPECT_EQ(FrameImage.GetPixel(32 * 4 - 4, 32 * 4 - 4), PlayfieldImage.GetPixel(32 * 4 - 4, 32 * 4 - 4));
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Reading BMP and JPEG pictures, and the reasons given when a picture cannot be read.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/i_picture.h"
+
+namespace {
+
+class PictureTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+
+  std::string PathOf(const char* name) const { return dir.filePath(name).toStdString(); }
+
+  std::string WriteBytes(const char* name, const QByteArray& bytes) const {
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return PathOf(name);
+  }
+
+  // A 5 x 3 picture with a different colour in every pixel, the colour key among them.
+  static QImage Sample() {
+    QImage image(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 5; ++x) image.setPixel(x, y, qRgb(40 * x + 7, 90 * y + 3, 17 * (x + y)));
+    image.setPixel(2, 1, qRgb(128, 128, 0));
+    return image;
+  }
+};
+
+TEST_F(PictureTest, BmpReadsExactPixelsWithoutAlpha) {
+  for (const char* format : {"BMP"}) {
+    const std::string path = PathOf("sample.bmp");
+    ASSERT_TRUE(Sample().save(QString::fromStdString(path), format));
+    Bitmap out(2, 2, 0x00FFFFFF);
+    std::string error;
+    ASSERT_TRUE(ReadPictureFile(path, out, error)) << error;
+    ASSERT_EQ(out.Width(), 5);
+    ASSERT_EQ(out.Height(), 3);
+    const QImage sample = Sample();
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 5; ++x) EXPECT_EQ(out.GetPixel(x, y), sample.pixel(x, y) & 0x00FFFFFFu) << x << "," << y;
+    EXPECT_EQ(out.GetPixel(2, 1), RGB(128, 128, 0));
+  }
+}
+
+TEST_F(PictureTest, JpegReadsItsSizeAndColours) {
+  QImage image(64, 40, QImage::Format_RGB32);
+  image.fill(qRgb(200, 40, 90));
+  const std::string path = PathOf("level.jpg");
+  ASSERT_TRUE(image.save(QString::fromStdString(path), "JPEG", 95));
+  Bitmap out;
+  std::string error;
+  ASSERT_TRUE(ReadPictureFile(path, out, error)) << error;
+  ASSERT_EQ(out.Width(), 64);
+  ASSERT_EQ(out.Height(), 40);
+  // JPEG is lossy: near the colour, and never any alpha in the word.
+  const Pixel p = out.GetPixel(30, 20);
+  EXPECT_EQ(p & 0xFF000000u, 0u);
+  EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 200, 6);
+  EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 40, 6);
+  EXPECT_NEAR(static_cast<int>(p & 0xFF), 90, 6);
+}
+
+TEST_F(PictureTest, FailuresGiveAReasonAndLeaveTheBitmapAlone) {
+  QImage png(4, 4, QImage::Format_RGB32);
+  png.fill(Qt::red);
+  ASSERT_TRUE(png.save(dir.filePath("picture.png"), "PNG"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
+  // A file that claims to be a BMP but stops after its header.
+  QByteArray truncated("BM");
+  truncated.append(QByteArray(20, '\x01'));
+
+  struct Case {
+    const char* name;
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing file", PathOf("nothing-here.bmp"), "file not found"},
+      {"empty path", "", "file not found"},
+      {"text file", WriteBytes("notes.bmp", "this is no picture\n"), "not a picture this program can read"},
+      {"empty file", WriteBytes("empty.jpg", ""), "not a picture this program can read"},
+      {"truncated BMP", WriteBytes("cut.bmp", truncated), "not a picture this program can read"},
+      {"JPEG header only", WriteBytes("cut.jpg", QByteArray("\xFF\xD8\xFF\xE0", 4)),
+       "not a picture this program can read"},
+      {"PNG picture", PathOf("picture.png"), "not a picture this program can read"},
+      {"folder", PathOf("folder.bmp"), "a folder, not a picture file"},
+  };
+  for (const Case& c : cases) {
+    Bitmap out(3, 2, 0x00ABCDEF);
+    std::string error;
+    EXPECT_FALSE(ReadPictureFile(c.path, out, error)) << c.name;
+    EXPECT_EQ(error, c.reason) << c.name;
+    EXPECT_EQ(out.Width(), 3) << c.name;
+    EXPECT_EQ(out.Height(), 2) << c.name;
+    EXPECT_EQ(out.GetPixel(2, 1), 0x00ABCDEFu) << c.name;
+  }
+}
+
+TEST_F(PictureTest, FileExistsOnlyForFiles) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+  const std::string file = WriteBytes("a.txt", "x");
+  EXPECT_TRUE(FileExists(file));
+  EXPECT_FALSE(FileExists(PathOf("sub")));
+  EXPECT_FALSE(FileExists(PathOf("b.txt")));
+  EXPECT_FALSE(FileExists(""));
+}
+
+}  // namespace
