@@ -74,6 +74,38 @@ QImage ContactSheet(const std::vector<std::pair<QImage, int>>& items, int width)
   return sheet;
 }
 
+// Draws the non-key pixels of source rectangle (sx, sy, w, h) at (x, y): how the game composes.
+void KeyedCopy(QImage& frame, const QImage& sheet, int sx, int sy, int w, int h, int x, int y) {
+  for (int dy = 0; dy < h; ++dy)
+    for (int dx = 0; dx < w; ++dx) {
+      const QRgb px = sheet.pixel(sx + dx, sy + dy);
+      if (px != kKeyColour) frame.setPixel(x + dx, y + dy, px);
+    }
+}
+
+// A level as it looks in play: pills on every maze cell, the hero on its start, ghosts about.
+QImage PlayPreview(const QImage& maze, const LevelRows& rows, const std::vector<NamedPicture>& sprites) {
+  QImage frame = maze.convertToFormat(QImage::Format_RGB32);
+  const QImage& hero = sprites[0].image;
+  const QImage& ghost = sprites[1].image;
+  const QImage& scared = sprites[2].image;
+  std::vector<QPoint> cells;
+  for (int r = 1; r <= 13; ++r)
+    for (int c = 1; c <= 19; ++c) {
+      if (rows[r - 1][c - 1] == '0') continue;
+      const bool corner = (c == 1 || c == 19) && (r == 1 || r == 13);
+      const QImage& pill = corner ? sprites[4].image : sprites[3].image;
+      KeyedCopy(frame, pill, 0, 0, 24, 24, 32 * c - 16, 32 * r - 16);
+      cells.push_back({32 * c - 16, 32 * r - 16});
+    }
+  KeyedCopy(frame, hero, 0, 0, 31, 31, 240, 272);
+  for (int i = 0; i < 4; ++i) {
+    const QPoint at = cells[(cells.size() * (2 * i + 1)) / 9];
+    KeyedCopy(frame, i == 3 ? scared : ghost, 32 * i, 0, 31, 31, at.x() + 8, at.y());
+  }
+  return frame;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,17 +120,11 @@ int main(int argc, char** argv) {
   const QString levels = options.run + QStringLiteral("/levels");
   if (!QDir().mkpath(images) || !QDir().mkpath(levels)) return Fail(QStringLiteral("cannot create ") + images);
 
+  // Every level is read and checked before anything is drawn.
   QString error;
-  const std::vector<NamedPicture> sprites = MakeSprites();
-  const std::vector<NamedPicture> screens = MakeScreens();
-  const std::vector<NamedPicture> editor = MakeEditorPictures();
-  if (!WriteAll(sprites, images, error) || !WriteAll(screens, images, error) || !WriteAll(editor, options.run, error))
-    return Fail(error);
-
-  std::vector<QImage> mazes;
+  std::vector<LevelSource> sources;
   for (int n = 1;; ++n) {
-    const QString stem = QStringLiteral("grid%1").arg(n);
-    const QString source = options.levels + QLatin1Char('/') + stem + QStringLiteral(".dat");
+    const QString source = options.levels + QStringLiteral("/grid%1.dat").arg(n);
     if (!QFileInfo::exists(source)) break;
     LevelSource level;
     if (!ReadLevelSource(source, level, error)) return Fail(error);
@@ -110,15 +136,28 @@ int main(int argc, char** argv) {
       for (const std::string& breach : breaches) all += QStringLiteral("\n  ") + QString::fromStdString(breach);
       return Fail(source + QStringLiteral(" is not a playable level:") + all);
     }
-    QFile copy(levels + QLatin1Char('/') + stem + QStringLiteral(".dat"));
+    sources.push_back(std::move(level));
+  }
+  if (sources.empty()) return Fail(QStringLiteral("no level sources (grid1.dat) in ") + options.levels);
+
+  const std::vector<NamedPicture> sprites = MakeSprites();
+  const std::vector<NamedPicture> screens = MakeScreens();
+  const std::vector<NamedPicture> editor = MakeEditorPictures();
+  if (!WriteAll(sprites, images, error) || !WriteAll(screens, images, error) || !WriteAll(editor, options.run, error))
+    return Fail(error);
+
+  std::vector<QImage> mazes;
+  for (const LevelSource& level : sources) {
+    const int n = static_cast<int>(mazes.size()) + 1;
+    const QString stem = levels + QStringLiteral("/grid%1").arg(n);
+    QFile copy(stem + QStringLiteral(".dat"));
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(level.bytes) != level.bytes.size())
       return Fail(QStringLiteral("cannot write ") + copy.fileName());
     copy.close();
     const QImage maze = RenderMaze(level.rows, ThemeForLevel(n));
-    if (!SavePicture(maze, levels + QLatin1Char('/') + stem + QStringLiteral(".jpg"), "JPG", error)) return Fail(error);
+    if (!SavePicture(maze, stem + QStringLiteral(".jpg"), "JPG", error)) return Fail(error);
     mazes.push_back(maze);
   }
-  if (mazes.empty()) return Fail(QStringLiteral("no level sources (grid1.dat) in ") + options.levels);
 
   if (!options.contact.isEmpty()) {
     QDir().mkpath(options.contact);
@@ -131,6 +170,10 @@ int main(int argc, char** argv) {
     for (size_t n = 1; n <= mazes.size(); ++n)  // as decoded from the JPEG files
       levelItems.push_back({QImage(options.run + QStringLiteral("/levels/grid%1.jpg").arg(n)), 1});
     ContactSheet(levelItems, 1330).save(options.contact + QStringLiteral("/levels.png"));
+    ContactSheet({{PlayPreview(levelItems[0].first, sources[0].rows, sprites), 1},
+                  {PlayPreview(levelItems.back().first, sources.back().rows, sprites), 1}},
+                 1330)
+        .save(options.contact + QStringLiteral("/play.png"));
   }
   return 0;
 }

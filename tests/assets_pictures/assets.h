@@ -1,0 +1,38 @@
+#pragma once
+// Where the generated assets are, and small readers for the checks.
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <cmath>
+
+inline QString RunPath(const QString& relative) { return QStringLiteral(MUNCHY_RUN_DIR "/") + relative; }
+inline QString SourcePath(const QString& relative) { return QStringLiteral(LEVEL_SOURCES_DIR "/") + relative; }
+
+inline QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+// A picture as the game reads it, in 32-bit form.
+inline QImage LoadPicture(const QString& path, const char* format = nullptr) {
+  return QImage(path, format).convertToFormat(QImage::Format_RGB32);
+}
+
+inline constexpr QRgb kOlive = 0xFF808000u;
+
+inline double ColourDistance(QRgb a, QRgb b) {
+  const double dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+  return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+inline int Brightness(QRgb c) { return std::max({qRed(c), qGreen(c), qBlue(c)}); }
+
+// The number of levels whose source file exists, counting from grid1.dat.
+inline int LevelSourceCount() {
+  int n = 0;
+  while (QFile::exists(SourcePath(QStringLiteral("grid%1.dat").arg(n + 1)))) ++n;
+  return n;
+}
