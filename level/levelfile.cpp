@@ -244,7 +244,6 @@ bool WriteEditorDataFile(const std::string& path, const std::string& musicName, 
 
   const fs::path target = SaveTarget(path);
   std::string tempName;
-  int err = 0;
   if (fault == SaveFault::Create) {
     error = "Cannot create a file beside " + path + ": the save was stopped";
     return false;
@@ -260,7 +259,7 @@ bool WriteEditorDataFile(const std::string& path, const std::string& musicName, 
     std::error_code ignored;
     fs::remove(fs::path(tempName), ignored);
     error = what + " " + path + ": " + (code != 0 ? SystemReason(code) : std::string("the save was stopped")) +
-            "; the old file is unchanged";
+            "; the file on disk was not changed";
     return false;
   };
 
@@ -278,10 +277,7 @@ bool WriteEditorDataFile(const std::string& path, const std::string& musicName, 
   if (::fsync(fd.get()) != 0) return fail("Cannot write", errno);
   if (!fd.Close()) return fail("Cannot write", errno);
   if (fault == SaveFault::Replace) return fail("Cannot replace", 0);
-  if (std::rename(tempName.c_str(), target.c_str()) != 0) {
-    err = errno;
-    return fail("Cannot replace", err);
-  }
+  if (std::rename(tempName.c_str(), target.c_str()) != 0) return fail("Cannot replace", errno);
   // Make the new name itself durable; a failure here cannot undo the save.
   Descriptor folder(::open(target.has_parent_path() ? target.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC));
   if (folder.get() >= 0) ::fsync(folder.get());
