@@ -136,7 +136,7 @@ bool SavePicture(const QImage& image, const QString& path, const char* format, Q
   return true;
 }
 
-void DrawHero(QPainter& p, QPointF c, double r, int facing, double mouthHalf) {
+void DrawHero(QPainter& p, QPointF c, double r, int facing, double mouthHalf, bool dazed) {
   double qtAngle = 0;  // counter-clockwise from the right, y up
   QPointF eye(0.12 * r, -0.5 * r);
   switch (facing) {
@@ -162,9 +162,17 @@ void DrawHero(QPainter& p, QPointF c, double r, int facing, double mouthHalf) {
   p.setPen(QPen(QColor(150, 80, 0), qMax(0.9, 0.06 * r), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(shade);
   p.drawPath(body);
+  const double er = qMax(1.6, 0.14 * r);
+  if (dazed) {
+    const QPointF e = c + eye;
+    const double s = 1.3 * er;
+    p.setPen(QPen(QColor(30, 20, 10), 0.6 * er, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(e + QPointF(-s, -s), e + QPointF(s, s));
+    p.drawLine(e + QPointF(-s, s), e + QPointF(s, -s));
+    return;
+  }
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(30, 20, 10));
-  const double er = qMax(1.6, 0.14 * r);
   p.drawEllipse(c + eye, er, er);
   if (r > 20) {
     p.setBrush(QColor(255, 255, 255));

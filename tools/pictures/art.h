@@ -38,7 +38,7 @@ bool SavePicture(const QImage& image, const QString& path, const char* format, Q
 
 // The characters, drawn smoothly at any size, centred on centre. Directions are the cell
 // directions: 1 up, 2 right, 4 down, 8 left.
-void DrawHero(QPainter& p, QPointF centre, double radius, int facing, double mouthHalfDegrees);
+void DrawHero(QPainter& p, QPointF centre, double radius, int facing, double mouthHalfDegrees, bool dazed = false);
 void DrawGhost(QPainter& p, QPointF centre, double radius, QColor body, int looking);
 void DrawScaredGhost(QPainter& p, QPointF centre, double radius, int looking);
 void DrawPill(QPainter& p, QPointF centre, double radius);

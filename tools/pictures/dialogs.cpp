@@ -74,15 +74,19 @@ QImage LifeLost() {
   p.setRenderHint(QPainter::Antialiasing);
   Caption(p, QStringLiteral("Ouch!"), QColor(255, 240, 200), QColor(255, 90, 60), QColor(255, 60, 60, 50));
   DrawGhost(p, QPointF(100, 150), 62, QColor(236, 42, 62), 2);
-  // The hero, caught: the mouth opens wide as it fades away.
-  DrawHero(p, QPointF(198, 178), 30, 1, 120);
-  const QColor sparks[2] = {QColor(255, 240, 120), QColor(255, 255, 255)};
-  p.setPen(QPen(QColor(255, 235, 140), 3, Qt::SolidLine, Qt::RoundCap));
-  for (int i = 0; i < 8; ++i) {
-    const double a = (i * 45 + 10) * M_PI / 180;
-    p.drawLine(QPointF(198 + 38 * std::cos(a), 178 + 38 * std::sin(a)), QPointF(198 + 48 * std::cos(a), 178 + 48 * std::sin(a)));
+  // The hero, caught and dazed, with stars going round its head.
+  DrawHero(p, QPointF(196, 180), 34, 8, 22, true);
+  p.setPen(QPen(QColor(255, 235, 140, 150), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(196, 136), 30, 8);
+  p.setPen(QPen(QColor(120, 70, 0), 1.5));
+  p.setBrush(QColor(255, 240, 120));
+  for (int i = 0; i < 3; ++i) {
+    const double a = (90 + i * 120) * M_PI / 180;
+    p.drawPath(StarPath(QPointF(196 + 30 * std::cos(a), 136 + 8 * std::sin(a)), 7, 3, 5, i * 20));
   }
-  Sparkles(p, Dice{7}, 6, QRectF(170, 120, 80, 110), sparks, 2);
+  const QColor sparks[2] = {QColor(255, 240, 120), QColor(255, 255, 255)};
+  Sparkles(p, Dice{7}, 5, QRectF(200, 70, 50, 40), sparks, 2);
   p.end();
   return image;
 }

@@ -120,10 +120,10 @@ QImage Title() {
     DrawKeycap(p, QRectF(x, 330, 40, 40), QString::fromLatin1(keys[i].label), 0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 220, 255));
-    p.drawPath(ArrowPath(QPointF(x + 56, 350), 20, keys[i].dir));
+    p.drawPath(ArrowPath(QPointF(x + 55, 350), 18, keys[i].dir));
     p.setFont(TextFont(16));
     p.setPen(QColor(225, 232, 255));
-    p.drawText(QRectF(x + 68, 330, 52, 40), Qt::AlignVCenter | Qt::AlignLeft, QString::fromLatin1(keys[i].word));
+    p.drawText(QRectF(x + 71, 330, 52, 40), Qt::AlignVCenter | Qt::AlignLeft, QString::fromLatin1(keys[i].word));
   }
   p.setFont(TextFont(15, false));
   p.setPen(QColor(190, 200, 230));
