@@ -1,0 +1,64 @@
+#pragma once
+// A game on a small real level: a temporary program folder with its images/, levels/ and
+// audio/ folders written at test time, the recording host and audio device sharing one log,
+// and the global state reset around every test.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/munvar.h"
+#include "recording_audio.h"
+#include "recording_host.h"
+
+// One cell of the level grid, (column, row) from 1.
+using Cell = std::pair<int, int>;
+
+// A ring of 30 cells: row 1 and row 9 from column 1 to 8, columns 1 and 8 from row 1 to 9.
+// The hero starts on its corner (8, 9); the ghosts start on (1, 1), a power pill, and go
+// round it clockwise without a choice anywhere.
+extern const std::vector<std::string> kRingRows;
+constexpr int kRingPills = 30;
+
+// The ring walked clockwise from the hero's start cell: left along row 9, up column 1,
+// right along row 1, down column 8 to (8, 8), the last pill.
+std::vector<Cell> RingPath();
+
+// The direction that leads from a cell to its neighbour.
+int StepDir(const Cell& from, const Cell& to);
+
+// "Label <n> <text>" as the recording host logs it.
+std::string LabelLine(StatusLabel label, const std::string& text);
+
+// True when every line of wanted appears in log in this order (other lines may come between);
+// a wanted line ending in "*" matches any line that starts with the rest.
+::testing::AssertionResult InOrder(const std::vector<std::string>& log, const std::vector<std::string>& wanted);
+
+// How many lines of log equal line.
+int CountLines(const std::vector<std::string>& log, const std::string& line);
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes level n: a picture of the given grey and a data file with the music line and rows.
+  void WriteLevel(int n, const std::string& music, const std::vector<std::string>& rows, int grey = 40);
+  // Writes a file of any content below the program folder.
+  void WriteFile(const std::string& relative, const std::string& content);
+  void RemoveFile(const std::string& relative);
+  std::string PathOf(const std::string& relative) const { return appDir_ + relative; }
+
+  // Counts the levels on disk as the window does at start-up.
+  void CountLevelsOnDisk();
+  // Game > Start on the levels written; asserts that play began. The log is cleared after.
+  void StartPlaying();
+
+  RecordingHost host;
+  RecordingAudio audio{&host.Log};
+
+ private:
+  std::string appDir_;
+};

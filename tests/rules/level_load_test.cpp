@@ -1,0 +1,170 @@
+// Loading a level, and what the game does when a level cannot be loaded: it says which files
+// and why, and goes back to the title; play never goes on over a partly loaded level.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/munproc.h"
+#include "game/munvar.h"
+#include "game_fixture.h"
+
+namespace {
+
+using LevelLoad = GameFixture;
+
+TEST_F(LevelLoad, LoadFillsPicturesRowsMusicAndPillCount) {
+  std::string error;
+  ASSERT_TRUE(LoadLevel(1, error)) << error;
+  for (const Bitmap* b : {&LevelImage, &PlayfieldImage, &FrameImage}) {
+    EXPECT_EQ(b->Width(), kPictureWidth);
+    EXPECT_EQ(b->Height(), kPictureHeight);
+  }
+  EXPECT_EQ(WallRows[0], kRingRows[0]);
+  EXPECT_EQ(WallRows[12], kRingRows[12]);
+  EXPECT_EQ(MusicFile, "tune.mod");
+  EXPECT_EQ(PillsTotal, kRingPills);
+}
+
+struct BrokenLevel {
+  const char* name;
+  std::function<void(const std::string& base)> breakIt;
+  const char* reason;
+};
+
+// Each way a level's files can be broken, and the words that say so.
+class BrokenLevels : public GameFixture {
+ protected:
+  std::vector<BrokenLevel> Cases() {
+    std::vector<BrokenLevel> cases = {
+        {"picture missing", [this](const std::string& b) { RemoveFile(b + ".jpg"); },
+         "the picture is missing"},
+        {"data file missing", [this](const std::string& b) { RemoveFile(b + ".dat"); },
+         "the data file is missing"},
+        {"both missing",
+         [this](const std::string& b) {
+           RemoveFile(b + ".jpg");
+           RemoveFile(b + ".dat");
+         },
+         "both files are missing"},
+        {"picture not a JPEG", [this](const std::string& b) { WriteFile(b + ".jpg", "plain text"); },
+         "the picture cannot be loaded"},
+        {"data file too short",
+         [this](const std::string& b) {
+           WriteFile(b + ".dat", "tune.mod\r\n6AAAAAAC00000000000\r\n5000000500000000000\r\n");
+         },
+         "the data file has 3 of its 14 lines"},
+        {"data file without rows", [this](const std::string& b) { WriteFile(b + ".dat", ""); },
+         "the data file has 0 of its 14 lines"},
+        {"data file is a folder",
+         [this](const std::string& b) {
+           RemoveFile(b + ".dat");
+           std::filesystem::create_directory(PathOf(b + ".dat"));
+         },
+         "the data file is not a file"},
+    };
+    if (geteuid() != 0)
+      cases.push_back({"data file unreadable",
+                       [this](const std::string& b) {
+                         std::filesystem::permissions(PathOf(b + ".dat"), std::filesystem::perms::none);
+                       },
+                       "the data file cannot be read"});
+    return cases;
+  }
+
+  void ExpectIdleWithMessage(int level, const char* reason) {
+    ASSERT_EQ(host.Errors.size(), 1u);
+    const std::string& e = host.Errors[0];
+    const std::string base = LevelsDir + "grid" + std::to_string(level);
+    EXPECT_NE(e.find(base + ".jpg"), std::string::npos) << e;
+    EXPECT_NE(e.find(base + ".dat"), std::string::npos) << e;
+    EXPECT_NE(e.find(reason), std::string::npos) << e;
+    EXPECT_EQ(State, stIdle);
+    EXPECT_FALSE(host.GameTimerOn);
+    EXPECT_FALSE(GameTimerEnabled);
+    EXPECT_FALSE(host.PowerTimerOn);
+    EXPECT_FALSE(PowerMode);
+    EXPECT_FALSE(host.PowerVisible);
+    EXPECT_EQ(host.Log.back(), "Repaint") << "the title picture comes back";
+    // The music is stopped after the message and nothing starts it again.
+    std::size_t error = 0, stop = 0;
+    for (std::size_t i = 0; i < host.Log.size(); ++i) {
+      if (host.Log[i].rfind("Error ", 0) == 0) error = i;
+      if (host.Log[i] == "Audio StopAllSongs") stop = i;
+    }
+    EXPECT_GT(stop, error);
+    EXPECT_EQ(CountLines(host.Log, "Audio PlaySong tune.mod"), 0);
+
+    // Nothing plays on the half-loaded level: Pause twice and ticks leave it idle.
+    Pause1Click();
+    Pause1Click();
+    const int x = PlayerX, gx = Ghosts[1].X;
+    GameTick();
+    EXPECT_EQ(State, stIdle);
+    EXPECT_FALSE(host.GameTimerOn);
+    EXPECT_EQ(PlayerX, x);
+    EXPECT_EQ(Ghosts[1].X, gx);
+  }
+};
+
+TEST_F(BrokenLevels, AtGameStart) {
+  for (const auto& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    WriteLevel(1, "tune.mod", kRingRows);
+    c.breakIt("levels/grid1");
+    host.Errors.clear();
+    host.Log.clear();
+    Start1Click();
+    ExpectIdleWithMessage(1, c.reason);
+    EXPECT_EQ(Level, 1);
+    EXPECT_EQ(Lives, 3);
+    EXPECT_EQ(Score, 0);
+    std::error_code ec;
+    std::filesystem::remove_all(PathOf("levels/grid1.dat"), ec);
+  }
+}
+
+TEST_F(BrokenLevels, AtGameStartWhileAGameRuns) {
+  for (const auto& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    WriteLevel(1, "tune.mod", kRingRows);
+    StartPlaying();
+    StartPowerMode();
+    c.breakIt("levels/grid1");
+    host.Errors.clear();
+    host.Log.clear();
+    Start1Click();
+    // The old game's countdown, ticks and music stopped before the load was tried.
+    EXPECT_TRUE(InOrder(host.Log, {"PowerTimer off", "GameTimer off", "Audio StopAllSongs", "Error *"}));
+    ExpectIdleWithMessage(1, c.reason);
+    std::error_code ec;
+    std::filesystem::remove_all(PathOf("levels/grid1.dat"), ec);
+  }
+}
+
+TEST_F(BrokenLevels, AtTheNextLevel) {
+  for (const auto& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    WriteLevel(2, "tune.mod", kRingRows, 90);
+    CountLevelsOnDisk();
+    ASSERT_EQ(LevelCount, 2);
+    StartPlaying();
+    c.breakIt("levels/grid2");
+    host.Errors.clear();
+    host.Log.clear();
+    PillsEaten = PillsTotal - 1;
+    EatPill(9, 7);
+    EXPECT_EQ(host.Dialogs.back(), mkLevelComplete);
+    EXPECT_TRUE(InOrder(host.Log, {"Dialog 2", "Audio StopAllSongs", "Error *"}));
+    ExpectIdleWithMessage(2, c.reason);
+    std::error_code ec;
+    std::filesystem::remove_all(PathOf("levels/grid2.dat"), ec);
+    std::filesystem::remove_all(PathOf("levels/grid2.jpg"), ec);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+// Starting, ending, pausing and holding a game, and losing a life.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/munproc.h"
+#include "game/munproc2.h"
+#include "game/munvar.h"
+#include "game_fixture.h"
+
+namespace {
+
+using Transitions = GameFixture;
+
+TEST_F(Transitions, StartLoadsLevelOneThenTimerPlayingAndMusic) {
+  Start1Click();
+  EXPECT_EQ(State, stPlaying);
+  EXPECT_EQ(Level, 1);
+  EXPECT_EQ(Lives, 3);
+  EXPECT_EQ(Score, 0);
+  EXPECT_EQ(PillsTotal, kRingPills);
+  EXPECT_EQ(MusicFile, "tune.mod");
+  EXPECT_TRUE(GameTimerEnabled);
+  EXPECT_FALSE(PowerMode);
+  EXPECT_TRUE(host.Errors.empty());
+  EXPECT_TRUE(InOrder(host.Log, {"Pause unchecked", "PowerTimer off", "PowerLabel hidden", "Audio LoadSong tune.mod",
+                                 "GameTimer on", "Audio PlaySong tune.mod", "Repaint"}));
+  // A game start leaves the status labels as they were.
+  EXPECT_TRUE(host.Lines("Label").empty());
+}
+
+struct RunningCase {
+  const char* name;
+  bool paused;
+  bool power;
+};
+
+TEST_F(Transitions, StartWhileAGameRunsStopsItsCountdownTimerAndMusicFirst) {
+  const RunningCase cases[] = {
+      {"playing", false, false},
+      {"playing in power mode", false, true},
+      {"paused in power mode", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPlaying();
+    Level = 4;
+    Score = 1234;
+    Lives = 1;
+    if (c.power) StartPowerMode();
+    if (c.paused) Pause1Click();
+    host.Log.clear();
+
+    Start1Click();
+    EXPECT_EQ(State, stPlaying);
+    EXPECT_EQ(Level, 1);
+    EXPECT_EQ(Lives, 3);
+    EXPECT_EQ(Score, 0);
+    EXPECT_FALSE(host.Paused);
+    EXPECT_FALSE(PowerMode);
+    EXPECT_FALSE(host.PowerVisible);
+    EXPECT_FALSE(host.PowerTimerOn);
+    EXPECT_TRUE(InOrder(host.Log, {"PowerTimer off", "GameTimer off", "Audio StopAllSongs", "Pause unchecked",
+                                   "Audio FreeSong tune.mod", "Audio LoadSong tune.mod", "GameTimer on",
+                                   "Audio PlaySong tune.mod", "Repaint"}));
+  }
+}
+
+TEST_F(Transitions, EndReturnsToTheTitleAndKeepsThePauseMark) {
+  StartPlaying();
+  StartPowerMode();
+  Pause1Click();
+  host.Log.clear();
+  End1Click();
+  EXPECT_EQ(State, stIdle);
+  EXPECT_FALSE(PowerMode);
+  EXPECT_FALSE(host.GameTimerOn);
+  EXPECT_FALSE(host.PowerTimerOn);
+  EXPECT_TRUE(host.Paused);
+  EXPECT_EQ(host.Log, (std::vector<std::string>{"PowerTimer off", "PowerLabel hidden", "GameTimer off",
+                                                "Audio StopAllSongs", "Repaint"}));
+  // The next start removes the mark.
+  Start1Click();
+  EXPECT_FALSE(host.Paused);
+}
+
+struct PauseCase {
+  const char* name;
+  GameState state;
+  bool checked;
+  GameState stateAfter;
+  bool checkedAfter;
+  bool timerAfter;
+  std::vector<std::string> log;
+};
+
+TEST_F(Transitions, PauseItemFollowsItsCheckMark) {
+  const PauseCase cases[] = {
+      {"idle: nothing", stIdle, false, stIdle, false, false, {}},
+      {"idle with a mark left by End: nothing", stIdle, true, stIdle, true, false, {}},
+      {"playing: pause", stPlaying, false, stSuspended, true, false,
+       {"GameTimer off", "PowerTimer off", "Audio PauseSong tune.mod", "Pause checked"}},
+      {"paused: resume", stSuspended, true, stPlaying, false, true,
+       {"GameTimer on", "Audio ResumeSong tune.mod", "Pause unchecked"}},
+      {"held without a mark: the mark is set, the game stays held", stSuspended, false, stSuspended, true, false,
+       {"Pause checked"}},
+      {"playing with a mark: the mark goes, the game plays on", stPlaying, true, stPlaying, false, true,
+       {"Pause unchecked"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPlaying();
+    if (c.state == stSuspended) {
+      PauseGame();
+    } else if (c.state == stIdle) {
+      EndGame();
+    }
+    host.Paused = c.checked;
+    host.Log.clear();
+
+    Pause1Click();
+    EXPECT_EQ(State, c.stateAfter);
+    EXPECT_EQ(host.Paused, c.checkedAfter);
+    EXPECT_EQ(host.GameTimerOn, c.timerAfter);
+    EXPECT_EQ(GameTimerEnabled, c.timerAfter);
+    EXPECT_EQ(host.Log, c.log);
+  }
+}
+
+struct AboutCase {
+  const char* name;
+  GameState state;
+  GameState during;
+  GameState after;
+};
+
+TEST_F(Transitions, AboutHoldsAPlayingGameOnlyWhileTheBoxIsOpen) {
+  const AboutCase cases[] = {
+      {"playing", stPlaying, stSuspended, stPlaying},
+      {"paused by the player", stSuspended, stSuspended, stSuspended},
+      {"idle", stIdle, stIdle, stIdle},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPlaying();
+    if (c.state == stSuspended) Pause1Click();
+    if (c.state == stIdle) EndGame();
+    const bool mark = host.Paused;
+    GameState seen = stIdle;
+    bool timerSeen = true;
+    host.OnAbout = [&] {
+      seen = State;
+      timerSeen = host.GameTimerOn;
+    };
+    host.Log.clear();
+
+    About1Click();
+    host.OnAbout = nullptr;
+    EXPECT_EQ(host.Abouts, 1);
+    EXPECT_EQ(seen, c.during);
+    EXPECT_FALSE(timerSeen) << "no tick may run while the box is open";
+    EXPECT_EQ(State, c.after);
+    EXPECT_EQ(host.GameTimerOn, c.after == stPlaying);
+    EXPECT_EQ(host.Paused, mark) << "the about box leaves the Pause mark alone";
+    if (c.state != stPlaying) {
+      EXPECT_EQ(host.Log, (std::vector<std::string>{"About"}));
+    }
+    host.Abouts = 0;
+  }
+}
+
+struct LoseLifeCase {
+  const char* name;
+  int level;
+  int lives;
+  int score;
+  std::vector<std::string> order;
+  GameState after;
+};
+
+TEST_F(Transitions, LoseLifeScoresThenLivesThenSoundThenDialog) {
+  const LoseLifeCase cases[] = {
+      {"level 1, lives left", 1, 3, 0,
+       {"PowerTimer off", "PowerLabel hidden", "GameTimer off", LabelLine(LivesLabel, "2"), LabelLine(ScoreLabel, "25"),
+        "Audio PlaySample lostlife.wav", "Dialog 0", "Repaint", "GameTimer on"},
+       stPlaying},
+      {"level 3, lives left", 3, 2, 1000,
+       {"GameTimer off", LabelLine(LivesLabel, "1"), LabelLine(ScoreLabel, "1075"), "Audio PlaySample lostlife.wav",
+        "Dialog 0", "Repaint", "GameTimer on"},
+       stPlaying},
+      {"level 3, last life", 3, 1, 1000,
+       {"GameTimer off", LabelLine(LivesLabel, "0"), LabelLine(ScoreLabel, "1075"), "Audio StopAllSongs",
+        "Audio PlaySample dead.wav", "Dialog 1", "PowerTimer off", "GameTimer off", "Audio StopAllSongs", "Repaint"},
+       stIdle},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPlaying();
+    StartPowerMode();
+    Level = c.level;
+    Lives = c.lives;
+    Score = c.score;
+    PlayerX = 304;
+    PlayerDir = dirRight;
+    host.Log.clear();
+    GameState during = stIdle;
+    bool timersDuring = true;
+    host.OnDialog = [&](MessageKind) {
+      during = State;
+      timersDuring = host.GameTimerOn || host.PowerTimerOn;
+    };
+
+    LoseLife();
+    host.OnDialog = nullptr;
+    EXPECT_TRUE(InOrder(host.Log, c.order));
+    EXPECT_EQ(State, c.after);
+    EXPECT_EQ(during, stSuspended);
+    EXPECT_FALSE(timersDuring);
+    EXPECT_FALSE(PowerMode);
+    EXPECT_EQ(Score, c.score + c.level * 25);
+    EXPECT_EQ(Lives, c.lives - 1);
+    if (c.after == stPlaying) {
+      // Back at the start, with the music playing on throughout.
+      EXPECT_EQ(PlayerX, 240);
+      EXPECT_EQ(PlayerY, 272);
+      EXPECT_EQ(PlayerDir, dirNone);
+      EXPECT_EQ(CountLines(host.Log, "Audio StopAllSongs"), 0);
+      EXPECT_TRUE(host.GameTimerOn);
+    } else {
+      EXPECT_FALSE(host.GameTimerOn);
+    }
+  }
+}
+
+TEST_F(Transitions, LostLifeKeepsEatenPillsAndRestoresTheFrame) {
+  StartPlaying();
+  EatPill(9, 7);
+  EatPill(9, 6);
+  FrameImage.Fill(0x123456);  // sprites drawn everywhere
+  LoseLife();
+  EXPECT_EQ(PillGrid[9][7], ' ');
+  EXPECT_EQ(PillGrid[9][6], ' ');
+  EXPECT_EQ(PillGrid[9][5], '*');
+  EXPECT_EQ(PillsEaten, 2);
+  // The frame is the playfield again: no trace of what was drawn on it.
+  ASSERT_EQ(FrameImage.Width(), PlayfieldImage.Width());
+  ASSERT_EQ(FrameImage.Height(), PlayfieldImage.Height());
+  int stale = 0;
+  for (Pixel p : FrameImage.Pixels())
+    if (p == 0x123456) ++stale;
+  EXPECT_EQ(stale, 0);
+  EXPECT_EQ(FrameImage.GetPixel(600, 400), PlayfieldImage.GetPixel(600, 400));
+}
+
+struct ContactCase {
+  const char* name;
+  int lives;
+  GameState after;
+  int ghost2X;   // where ghost 2 is after the tick
+  int playerX;   // where the hero is after the tick
+};
+
+TEST_F(Transitions, ContactThatEndsTheGameEndsTheTick) {
+  const ContactCase cases[] = {
+      // Lives left: the others take their step of this tick from their start places.
+      {"lives left", 2, stPlaying, 20, 240},
+      // The last life: nobody after the touching ghost moves.
+      {"last life", 1, stIdle, 16, 236},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPlaying();
+    Lives = c.lives;
+    PlayerX = 236;
+    PlayerY = 272;
+    PlayerDir = dirLeft;
+    Ghosts[1] = Ghost{248, 272, dirLeft};
+    for (int i = 2; i <= 4; ++i) Ghosts[i] = Ghost{16, 16, dirRight};
+    GameTick();
+    EXPECT_EQ(State, c.after);
+    EXPECT_EQ(Lives, c.lives - 1);
+    EXPECT_EQ(host.Dialogs.back(), c.after == stIdle ? mkGameOver : mkLifeLost);
+    EXPECT_EQ(Ghosts[2].X, c.ghost2X);
+    EXPECT_EQ(Ghosts[4].X, c.ghost2X);
+    EXPECT_EQ(PlayerX, c.playerX);
+  }
+}
+
+TEST_F(Transitions, TickDoesNothingUnlessPlaying) {
+  for (GameState s : {stIdle, stSuspended}) {
+    StartPlaying();
+    if (s == stIdle) EndGame();
+    if (s == stSuspended) PauseGame();
+    const auto ghost = Ghosts[1];
+    host.Log.clear();
+    GameTick();
+    EXPECT_EQ(Ghosts[1].X, ghost.X);
+    EXPECT_EQ(Ghosts[1].Y, ghost.Y);
+    EXPECT_TRUE(host.Log.empty());
+  }
+}
+
+TEST_F(Transitions, MissingDialogPictureDoesNotStickTheGame) {
+  host.DialogPictureLoads = false;
+  StartPlaying();
+  LoseLife();
+  EXPECT_EQ(State, stPlaying);
+  EXPECT_TRUE(host.GameTimerOn);
+  EXPECT_EQ(PlayerX, 240);
+  Lives = 1;
+  LoseLife();
+  EXPECT_EQ(State, stIdle);
+  EXPECT_EQ(host.Log.back(), "Repaint");
+}
+
+TEST_F(Transitions, MissingSpriteKeepsTheGameIdleUntilTheNextStart) {
+  RemoveFile("images/ghost.bmp");
+  Start1Click();
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("ghost.bmp"), std::string::npos) << host.Errors[0];
+  EXPECT_EQ(State, stIdle);
+  EXPECT_FALSE(host.GameTimerOn);
+  EXPECT_EQ(host.Repaints, 0) << "the failed start does not repaint";
+  EXPECT_EQ(CountLines(host.Log, "Audio PlaySong tune.mod"), 0);
+
+  std::filesystem::copy_file(PathOf("images/bghost.bmp"), PathOf("images/ghost.bmp"),
+                             std::filesystem::copy_options::overwrite_existing);
+  Start1Click();
+  EXPECT_EQ(State, stPlaying);
+  EXPECT_EQ(host.Errors.size(), 1u);
+}
+
+}  // namespace
