@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils sox
+  xvfb xdotool imagemagick x11-utils sox openmpt123
   fonts-liberation fonts-comfortaa
 )
 
