@@ -35,7 +35,8 @@ bool ClipCopy(const Rect& dst, int dstW, int dstH, const Rect& src, int srcW, in
   return true;
 }
 
-void CopyRow(Pixel* target, const Pixel* source, int n, CopyMode mode) {
+// Rows of two different bitmaps never overlap; the within-one-bitmap case copies first.
+void CopyRow(Pixel* __restrict target, const Pixel* __restrict source, int n, CopyMode mode) {
   switch (mode) {
     case SRCCOPY:
       std::copy(source, source + n, target);

@@ -1,0 +1,124 @@
+// One game tick on a 640 x 447 frame: four ghosts roam a ring with two junctions in the top
+// rows while the hero runs round a ring of its own lower down, so nobody touches and every
+// actor moves and is drawn each tick. The host ignores the window copies.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "game/munhost.h"
+#include "game/munproc.h"
+#include "game/munproc2.h"
+#include "game/munvar.h"
+
+namespace {
+
+class SilentHost : public GameHost {
+ public:
+  std::uint32_t ticks = 0;
+  void EnableGameTimer(bool) override {}
+  void EnablePowerTimer(bool) override {}
+  bool PauseChecked() const override { return false; }
+  void SetPauseChecked(bool) override {}
+  void ShowOnWindow(const Bitmap&, const Rect&) override {}
+  void RepaintWindow() override {}
+  void SetLabelText(StatusLabel, const std::string&) override {}
+  void SetPowerLabelVisible(bool) override {}
+  bool PowerLabelVisible() const override { return false; }
+  bool ShowMessageDialog(MessageKind) override { return true; }
+  void ShowAbout() override {}
+  void ShowError(const std::string&) override {}
+  bool OptionChecked(OptionItem) const override { return false; }
+  void SetOption(OptionItem, bool, bool) override {}
+  std::uint32_t TickCount() override { return ticks += 45; }
+};
+
+Bitmap Noise(int w, int h, Pixel seed) {
+  Bitmap b(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) b.SetPixel(x, y, ((seed * 0x9E3779B1u) ^ static_cast<Pixel>((y * 1031 + x) * 0x85EBCA6Bu)) & 0xFFFFFF);
+  return b;
+}
+
+// Sheets with an olive background around a disc, as real sprite pictures have.
+Bitmap Sheet(int w, int h, Pixel colour) {
+  Bitmap b(w, h, kColourKey);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int cx = x % 32 - 15, cy = y % 32 - 15;
+      if (cx * cx + cy * cy < 150) b.SetPixel(x, y, colour ^ static_cast<Pixel>(x * 3 + y));
+    }
+  return b;
+}
+
+void SetUpGame(SilentHost& host) {
+  ResetGameVars(&host, nullptr);
+  LevelImage = Noise(kPictureWidth, kPictureHeight, 1);
+  PlayfieldImage = LevelImage;
+  FrameImage = LevelImage;
+  PlayerSheet = Sheet(128, 64, 0xFFE000);
+  GhostSheet = Sheet(128, 32, 0xE02020);
+  ScaredGhostSheet = Sheet(128, 32, 0x2020E0);
+  PillSprite = Sheet(24, 24, 0xFFFFFF);
+  PowerPillSprite = Sheet(24, 24, 0xFFC0C0);
+  MakeMasks();
+  WallRows = {"6AAAAAAAAEAAAAAAAAC", "5000000005000000005", "3AAAAAAAABAAAAAAAA9", "", "", "", "", "",
+              "00006AAAAAAC0000000", "0000500000050000000", "00003AAAAAA90000000", "", ""};
+  ResetActors();
+  PlayerX = 32 * 6 - 16;  // on the hero's ring
+  RequestDirection(dirRight);
+  State = stPlaying;
+}
+
+// Round the ring clockwise: a hero that stopped on a corner asks for the next way.
+void SteerHero() {
+  if (PlayerDir != dirNone) return;
+  static constexpr int kNext[] = {dirRight, dirDown, dirLeft, dirUp};
+  static int turn = 0;
+  turn = (turn + 1) % 4;
+  RequestDirection(kNext[turn]);
+}
+
+void BM_GameTick(benchmark::State& state) {
+  SilentHost host;
+  SetUpGame(host);
+  PowerMode = state.range(0) != 0;
+  for (auto _ : state) {
+    GameTick();
+    SteerHero();
+    benchmark::DoNotOptimize(FrameImage.Row(0));
+  }
+  state.counters["ghost_x"] = Ghosts[1].X;
+  state.counters["hero_x"] = PlayerX;
+  ResetGameVars(nullptr, nullptr);
+}
+BENCHMARK(BM_GameTick)->Arg(0)->Arg(1)->ArgName("power");
+
+void BM_CopyRect31(benchmark::State& state) {
+  const auto mode = static_cast<CopyMode>(state.range(0));
+  Bitmap frame = Noise(kPictureWidth, kPictureHeight, 3);
+  const Bitmap sheet = Noise(128, 64, 4);
+  int x = 16;
+  for (auto _ : state) {
+    frame.CopyRect(Rect{x, 272, x + 31, 303}, sheet, Rect{32, 0, 63, 31}, mode);
+    x = x >= 580 ? 16 : x + 4;
+    benchmark::DoNotOptimize(frame.Row(272));
+  }
+}
+BENCHMARK(BM_CopyRect31)->Arg(SRCCOPY)->Arg(SRCAND)->Arg(SRCPAINT)->ArgName("mode");
+
+// A paint while playing draws every pill again: a full level of 247 pills.
+void BM_RedrawAllPills(benchmark::State& state) {
+  SilentHost host;
+  SetUpGame(host);
+  WallRows.fill(std::string(kGridColumns, 'F'));
+  LayPills();
+  for (auto _ : state) {
+    RedrawPills();
+    benchmark::DoNotOptimize(FrameImage.Row(0));
+  }
+  ResetGameVars(nullptr, nullptr);
+}
+BENCHMARK(BM_RedrawAllPills);
+
+}  // namespace
