@@ -56,6 +56,8 @@ class MixerAudioDevice : public AudioDevice {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Nothing else of SDL is in use in this program: release its globals too.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     open_ = false;
   }
 
@@ -65,7 +67,12 @@ class MixerAudioDevice : public AudioDevice {
 
   Handle LoadSample(const std::string& path) override {
     if (!open_) return 0;
-    ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
+    // The file is opened and closed here: the mixer's own loader loses its file handle when a
+    // file is too short to carry a header.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return 0;
+    ChunkPtr chunk(Mix_LoadWAV_RW(file, 0));
+    SDL_RWclose(file);
     if (!chunk) return 0;
     Handle h = next_++;
     samples_.emplace(h, std::move(chunk));

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -298,6 +299,8 @@ struct ForeignSong {
   const char* package;
   double listenMs;  // long enough to pass the song's silent opening
 };
+
+void PrintTo(const ForeignSong& song, std::ostream* os) { *os << song.path; }
 
 class ForeignSongs : public Mixing, public ::testing::WithParamInterface<ForeignSong> {};
 
