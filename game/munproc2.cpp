@@ -79,11 +79,14 @@ void ChooseGhostDirection(Ghost& g) {
   }
 }
 
-bool StartsLikeJpeg(const std::string& path) {
+// True when the file can be read and does not begin as a JPEG stream does. A file that cannot
+// be opened is left to the picture reader, which says why.
+bool ReadableButNotJpeg(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
   unsigned char head[3] = {0, 0, 0};
   in.read(reinterpret_cast<char*>(head), sizeof head);
-  return in.gcount() == 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;
+  return in.gcount() < 3 || head[0] != 0xFF || head[1] != 0xD8 || head[2] != 0xFF;
 }
 
 }  // namespace
@@ -196,7 +199,7 @@ void RedrawPills() {
 }
 
 bool LoadPicture(const std::string& fileName, Bitmap& bitmap, std::string& error) {
-  if (FileExists(fileName) && !StartsLikeJpeg(fileName)) {
+  if (FileExists(fileName) && ReadableButNotJpeg(fileName)) {
     error = "not a JPEG picture";
     return false;
   }

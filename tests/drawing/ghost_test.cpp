@@ -308,3 +308,31 @@ TEST_F(GhostTest, OnlyGhostsOneToFourMove) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GhostTest, AfterALostLifeTheTouchingGhostChoosesFromTheStartCell) {
+  WallRows = LevelFilledWith('0');
+  WallRows[0] = "6AAAAAAAAAAAAAAAAA0";
+  WallRows[1] = "5";
+  bool sawDown = false, sawRight = false;
+  for (unsigned seed = 0; seed < 40; ++seed) {
+    RandomGen.seed(seed);
+    Lives = 3;
+    State = stPlaying;
+    PlayerX = 240;
+    PlayerY = 272;
+    Ghosts[2] = Ghost{240 - 24, 272, dirRight};  // 20 from the hero after its step
+    MoveGhost(2);
+    ASSERT_EQ(Lives, 2) << "the contact cost a life";
+    ASSERT_EQ(PlayerX, 240);
+    EXPECT_EQ(Ghosts[2].X, 16);
+    EXPECT_EQ(Ghosts[2].Y, 16);
+    ASSERT_TRUE(Ghosts[2].Dir == dirRight || Ghosts[2].Dir == dirDown) << seed;
+    sawDown = sawDown || Ghosts[2].Dir == dirDown;
+    sawRight = sawRight || Ghosts[2].Dir == dirRight;
+  }
+  EXPECT_TRUE(sawDown && sawRight) << "the choice on cell (1, 1) is a real one";
+}
+
+}  // namespace

@@ -228,3 +228,28 @@ TEST_F(PlayerTest, DrawnWithTheDirectionBeforeTheTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerTest, EatsOnlyWhereItStandsOnACellWithAPill) {
+  PillsTotal = 1000;  // no level ends here
+  for (int c = 2; c <= 18; ++c) PillGrid[9][static_cast<std::size_t>(c)] = '*';
+  ResetActors();
+  MovePlayer();  // the first tick eats the start cell's pill, whatever was pressed
+  EXPECT_EQ(PillGrid[9][8], ' ');
+  EXPECT_EQ(PillsEaten, 1);
+  RequestDirection(dirRight);
+  struct Step {
+    int ticks, eaten;
+  };
+  const Step steps[] = {{1, 1}, {1, 1}, {6, 1}, {1, 2}, {8, 3}, {4, 3}};
+  for (const Step& s : steps) {
+    Ticks(s.ticks);
+    EXPECT_EQ(PillsEaten, s.eaten) << "at x " << PlayerX;
+  }
+  EXPECT_EQ(PillGrid[9][9], ' ');
+  EXPECT_EQ(PillGrid[9][10], ' ');
+  EXPECT_EQ(PillGrid[9][11], '*');
+}
+
+}  // namespace
