@@ -1,0 +1,324 @@
+#!/usr/bin/env bash
+# Plays the real game in a private X server: finds the window by its caption, checks its size
+# and pictures, starts a game from the menu, steers, pauses, waits for a ghost to catch the
+# hero and answers the dialog, then exits from the menu. Screenshots go to the folder given.
+#
+#   e2e_game.sh RUN_DIR SHOT_DIR
+#
+# Exit status: 0 passed, 1 failed, 77 skipped (the run tree has no game assets yet).
+set -uo pipefail
+
+RUN_DIR=${1:?run tree}
+OUT=${2:?screenshot folder}
+mkdir -p "$OUT"
+rm -f "$OUT"/*.png "$OUT"/audio.raw
+
+for f in Munchy images/title.bmp images/statbar.bmp images/dl_lostlife.bmp levels/grid1.jpg levels/grid1.dat; do
+  if [ ! -e "$RUN_DIR/$f" ]; then
+    echo "SKIP: $RUN_DIR/$f is missing"
+    exit 77
+  fi
+done
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+die() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+# A display nobody uses.
+display=""
+for d in $(seq 97 160); do
+  if [ ! -e "/tmp/.X11-unix/X$d" ] && [ ! -e "/tmp/.X$d-lock" ]; then
+    display=$d
+    break
+  fi
+done
+[ -n "$display" ] || die "no free X display between :97 and :160"
+
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 50); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || die "Xvfb did not start on :$display"
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$OUT/audio.raw" \
+  "$RUN_DIR/Munchy" >"$OUT/munchy.log" 2>&1 &
+game_pid=$!
+
+W=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandor Gulpo$' | head -1)
+[ -n "$W" ] || die "no window captioned 'Zandor Gulpo' within 10 s"
+
+# ---- helpers -------------------------------------------------------------------------------
+
+shot() { import -window root "$OUT/$1.png"; }
+
+# Client-area crop of a screenshot: crop NAME X Y W H OUTNAME
+crop() { convert "$OUT/$1.png" -crop "$4x$5+$((WX + $2))+$((CY + $3))" +repage "$OUT/$6.png"; }
+
+# Differing pixels between two pictures of one size.
+differ() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+
+# Pixels of a client rectangle of a screenshot whose colour passes an awk test on r, g, b:
+# count NAME X Y W H 'TEST'
+count() {
+  convert "$OUT/$1.png" -crop "$4x$5+$((WX + $2))+$((CY + $3))" +repage -depth 8 txt:- |
+    awk -F'[(),]' -v test="$6" '
+      NR > 1 { r = $3 + 0; g = $4 + 0; b = $5 + 0
+               if ((test == "yellow" && r > 200 && g > 160 && b < 110) ||
+                   (test == "blue" && b > 200 && r < 60 && g < 60) ||
+                   (test == "red" && r > 200 && g < 80 && b < 80)) n++ }
+      END { print n + 0 }'
+}
+
+# Mean x of the yellow pixels in the client area (the hero), or -1.
+hero_x() {
+  convert "$OUT/$1.png" -crop "640x447+$WX+$CY" +repage -depth 8 txt:- |
+    awk -F'[(),:]' 'NR > 1 { split($1, xy, ","); r = $4 + 0; g = $5 + 0; b = $6 + 0
+                     if (r > 200 && g > 160 && b < 110) { s += xy[1]; n++ } }
+                     END { if (n < 150) print -1; else printf "%d\n", s / n }'
+}
+
+click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
+keys() { xdotool windowfocus --sync "$W" key --delay 60 "$@"; }
+
+# Menu places, in window coordinates, read once off a screenshot of this style and font.
+GAME_MENU=(20 9)
+START_ITEM=(40 29)
+PAUSE_ITEM=(40 74)
+EXIT_ITEM=(40 98)
+PAUSE_BOX=(6 66 20 18)  # the check box of the Pause item: x y w h
+
+open_game_menu() {
+  click "${GAME_MENU[@]}"
+  sleep 0.5
+}
+
+# ---- the window ----------------------------------------------------------------------------
+
+name=$(xdotool getwindowname "$W")
+[ "$name" = "Zandor Gulpo" ] && pass "caption '$name'" || fail "caption is '$name', not 'Zandor Gulpo'"
+class=$(xprop -id "$W" WM_CLASS)
+[[ "$class" == *'"Gulpo"'* ]] && pass "window class: $class" || fail "window class lacks Gulpo: $class"
+
+eval "$(xdotool getwindowgeometry --shell "$W")"
+WX=$X
+WY=$Y
+WW=$WIDTH
+WH=$HEIGHT
+MENU_H=$((WH - 492))
+CY=$((WY + MENU_H))
+[ "$WW" -eq 640 ] && pass "window width 640" || fail "window width $WW, not 640"
+if [ "$MENU_H" -ge 15 ] && [ "$MENU_H" -le 40 ]; then
+  pass "client area 640 x 492 under a menu bar $MENU_H pixels high"
+else
+  fail "window height $WH leaves no 492-pixel client area under a menu bar"
+fi
+WX=$X
+
+# Fixed size: the window asks the window manager for one size only.
+hints=$(xprop -id "$W" WM_NORMAL_HINTS)
+if grep -q "minimum size: $WW by $WH" <<<"$hints" && grep -q "maximum size: $WW by $WH" <<<"$hints"; then
+  pass "fixed size: minimum and maximum $WW x $WH"
+else
+  fail "the window does not fix its size: $hints"
+fi
+
+# ---- idle: the title picture and the status bar -------------------------------------------
+
+sleep 0.5
+shot idle
+# The paint copies at most 639 x 479 pixels of the picture.
+th=$(identify -format '%h' "$RUN_DIR/images/title.bmp")
+[ "$th" -gt 479 ] && th=479
+crop idle 0 0 639 "$th" idle_title
+convert "$RUN_DIR/images/title.bmp" -crop "639x$th+0+0" +repage "$OUT/expected_title.png"
+d=$(differ "$OUT/idle_title.png" "$OUT/expected_title.png")
+[ "$d" = 0 ] && pass "idle: the title picture, pixel for pixel" || fail "idle: $d pixels differ from title.bmp"
+crop idle 0 448 40 43 idle_statbar
+convert "$RUN_DIR/images/statbar.bmp" -crop 40x43+0+0 +repage "$OUT/expected_statbar.png"
+d=$(differ "$OUT/idle_statbar.png" "$OUT/expected_statbar.png")
+[ "$d" = 0 ] && pass "idle: the status bar picture at row 448" || fail "idle: status bar differs in $d pixels"
+n=$(count idle 48 460 97 22 blue)
+[ "$n" -gt 20 ] && pass "idle: the pill label in blue ($n pixels)" || fail "idle: no blue text in the pill label"
+
+# The open message dialog, if any.
+open_dialog() { xdotool search --onlyvisible --name '^(Oh Dear!|Congratulations!)$' 2>/dev/null | head -1; }
+
+# ---- Game > Start, steer, pause ------------------------------------------------------------
+# Screenshots only while the game runs, measured once it is paused: the ghosts roam at random,
+# and one may still catch the hero in these few seconds; then the opening is played again
+# (Game > Start while a game runs starts afresh).
+
+open_game_menu
+shot menu_idle
+crop menu_idle "${PAUSE_BOX[0]}" $((PAUSE_BOX[1] - MENU_H)) "${PAUSE_BOX[2]}" "${PAUSE_BOX[3]}" pause_unchecked
+xdotool key Escape
+sleep 0.3
+
+opening=""
+for attempt in 1 2 3; do
+  open_game_menu
+  click "${START_ITEM[@]}"
+  sleep 0.3
+  shot playing
+  keys period
+  sleep 0.5
+  shot steer_right
+  keys Left
+  sleep 0.8
+  shot steer_left
+  open_game_menu
+  click "${PAUSE_ITEM[@]}"
+  sleep 0.5
+  d=$(open_dialog)
+  if [ -z "$d" ]; then
+    opening=yes
+    break
+  fi
+  echo "note: a ghost caught the hero during the opening (attempt $attempt); starting again"
+  xdotool windowfocus --sync "$d" key Return
+  sleep 0.5
+done
+[ -n "$opening" ] || die "a ghost caught the hero in each of three openings"
+
+d=$(differ "$OUT/playing.png" "$OUT/idle.png")
+[ "$d" -gt 10000 ] && pass "Game > Start: the playfield replaces the title" || fail "Game > Start: the window hardly changed ($d pixels)"
+n=$(count playing 0 0 640 447 yellow)
+[ "$n" -gt 200 ] && pass "playing: the hero is drawn ($n yellow pixels)" || fail "playing: no hero ($n yellow pixels)"
+n=$(count playing 0 0 640 447 red)
+[ "$n" -gt 150 ] && pass "playing: ghosts are drawn ($n red pixels)" || fail "playing: no ghosts ($n red pixels)"
+crop playing 0 448 40 43 playing_statbar
+d=$(differ "$OUT/playing_statbar.png" "$OUT/expected_statbar.png")
+[ "$d" = 0 ] && pass "playing: the status bar stays" || fail "playing: status bar differs in $d pixels"
+n=$(count playing 440 460 193 22 blue)
+[ "$n" -gt 20 ] && pass "playing: the score label shows digits" || fail "playing: no score digits"
+
+# The hero starts on a cell that opens to the left and to the right.
+x0=$(hero_x playing)
+x1=$(hero_x steer_right)
+x2=$(hero_x steer_left)
+[ "$x0" -ge 0 ] && [ "$x1" -gt $((x0 + 8)) ] && pass "steering: '.' took the hero right (x $x0 to $x1)" ||
+  fail "steering: '.' did not take the hero right (x $x0 to $x1)"
+[ "$x2" -ge 0 ] && [ "$x2" -lt $((x1 - 8)) ] && pass "steering: the left arrow turned it back (x $x1 to $x2)" ||
+  fail "steering: the left arrow did not turn the hero back (x $x1 to $x2)"
+d=$(differ "$OUT/steer_right.png" "$OUT/steer_left.png")
+[ "$d" -gt 0 ] && pass "playing: the frame changes" || fail "playing: nothing moves"
+
+open_game_menu
+shot menu_paused
+crop menu_paused "${PAUSE_BOX[0]}" $((PAUSE_BOX[1] - MENU_H)) "${PAUSE_BOX[2]}" "${PAUSE_BOX[3]}" pause_checked
+d=$(differ "$OUT/pause_checked.png" "$OUT/pause_unchecked.png")
+[ "$d" -gt 5 ] && pass "paused: Pause carries its check mark" || fail "paused: no check mark on Pause ($d pixels differ)"
+xdotool key Escape
+sleep 0.5
+shot frozen_a
+sleep 1.0
+shot frozen_b
+crop frozen_a 0 0 640 492 frozen_a_client
+crop frozen_b 0 0 640 492 frozen_b_client
+d=$(differ "$OUT/frozen_a_client.png" "$OUT/frozen_b_client.png")
+[ "$d" = 0 ] && pass "paused: the frame stands still" || fail "paused: $d pixels changed in one second"
+n=$(count frozen_a 0 0 640 447 yellow)
+[ "$n" -gt 200 ] && pass "paused: the sprites stay on the frame" || fail "paused: the hero is missing from the frame"
+
+open_game_menu
+click "${PAUSE_ITEM[@]}"
+sleep 0.5
+
+# ---- a ghost catches the hero --------------------------------------------------------------
+
+moves=(period comma a z)
+dialog=""
+for i in $(seq 120); do
+  dialog=$(open_dialog)
+  [ -n "$dialog" ] && break
+  # Wander, so that the ghosts meet the hero sooner.
+  if [ $((i % 3)) = 0 ]; then keys "${moves[$((RANDOM % 4))]}" 2>/dev/null; fi
+  sleep 0.5
+done
+if [ -z "$dialog" ]; then
+  shot no_dialog
+  fail "no 'Oh Dear!' dialog within 60 s of play"
+else
+  sleep 0.4
+  shot lost_life
+  pass "a ghost caught the hero: dialog 'Oh Dear!'"
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  [ "$WIDTH" -eq 544 ] && [ "$HEIGHT" -eq 385 ] && pass "dialog: 544 x 385" || fail "dialog: $WIDTH x $HEIGHT"
+  ex=$((WX + WW / 2 - WIDTH / 2))
+  ey=$((WY + WH / 2 - HEIGHT / 2))
+  [ "$X" -eq "$ex" ] && [ "$Y" -eq "$ey" ] && pass "dialog: centred over the window" ||
+    fail "dialog at $X,$Y, not centred at $ex,$ey"
+  pw=$(identify -format '%w' "$RUN_DIR/images/dl_lostlife.bmp")
+  ph=$(identify -format '%h' "$RUN_DIR/images/dl_lostlife.bmp")
+  convert "$OUT/lost_life.png" -crop "${pw}x${ph}+$((X + 544 / 2 - 257 / 2))+$((Y + 80))" +repage "$OUT/dialog_picture.png"
+  convert "$RUN_DIR/images/dl_lostlife.bmp" "$OUT/expected_dialog_picture.png"
+  d=$(differ "$OUT/dialog_picture.png" "$OUT/expected_dialog_picture.png")
+  [ "$d" = 0 ] && pass "dialog: its picture, pixel for pixel" || fail "dialog: picture differs in $d pixels"
+  # OK holds the focus: Return closes the dialog and play goes on.
+  xdotool windowfocus --sync "$dialog" key Return
+  sleep 0.6
+  if xdotool search --onlyvisible --name '^Oh Dear!$' >/dev/null 2>&1; then
+    fail "Return did not close the dialog"
+  else
+    shot resumed_a
+    sleep 0.4
+    shot resumed_b
+    d=$(differ "$OUT/resumed_a.png" "$OUT/resumed_b.png")
+    [ "$d" -gt 0 ] && pass "after the dialog play goes on" || fail "after the dialog nothing moves"
+  fi
+fi
+
+# ---- Game > Exit: right after the dialog, while the actors are back at their starts -------
+
+open_game_menu
+click "${EXIT_ITEM[@]}"
+for _ in $(seq 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+  fail "Game > Exit: the program still runs"
+else
+  wait "$game_pid"
+  status=$?
+  game_pid=""
+  [ "$status" = 0 ] && pass "Game > Exit: the program ended" || fail "Game > Exit: exit status $status"
+fi
+
+# ---- sound ---------------------------------------------------------------------------------
+
+if [ -s "$OUT/audio.raw" ]; then
+  peak=$(od -An -t d2 -v -w2 "$OUT/audio.raw" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }')
+  [ "$peak" -gt 1000 ] && pass "sound: the game made sound (peak $peak)" || fail "sound: silence (peak $peak)"
+else
+  fail "sound: the disk audio driver wrote nothing"
+fi
+
+
+echo "screenshots: $OUT"
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all checks passed"
