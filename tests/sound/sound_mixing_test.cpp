@@ -226,6 +226,45 @@ TEST_F(Mixing, ANewGameAfterAPausedEndPlaysItsMusic) {
   EXPECT_GT(Level(restart + Frames(80), static_cast<long>(heard.size())), kAudible);
 }
 
+TEST_F(Mixing, LoadingTheNextSongReleasesTheOneStillPlaying) {
+  mixlab::WriteToneMod(dir + "old.mod", {{0, 428}}, 6);
+  mixlab::WriteToneMod(dir + "new.mod", {{0, 113}}, 6);
+  const double low = mixlab::ModToneHz(428), high = mixlab::ModToneHz(113);
+  InitSound();
+  MusicFile = "old.mod";
+  LoadMusic();
+  StartMusic();
+  Run(200);
+  const long replaced = Now();
+  MusicFile = "new.mod";
+  LoadMusic();  // a new game while the old song plays on
+  Run(200);
+  const long started = Now();
+  StartMusic();
+  Run(300);
+  Finish();
+  EXPECT_GT(Tone(Frames(60), replaced, low), 0.02);
+  EXPECT_LT(Level(replaced + Frames(50), started), kSilent) << "the old song is gone, the new one waits";
+  EXPECT_GT(Tone(started + Frames(80), static_cast<long>(heard.size()), high), 0.02);
+  EXPECT_LT(Tone(started + Frames(80), static_cast<long>(heard.size()), low), 0.005);
+}
+
+TEST_F(Mixing, MoreEffectsThanChannelsAreDroppedNotFatal) {
+  WriteEffects(0.4);
+  InitSound();
+  const long from = Now();
+  for (int i = 0; i < 40; ++i) PlaySoundEffect(i % 2 ? sfxPickup : sfxPowerPill);
+  Run(500);
+  const long later = Now();
+  PlaySoundEffect(sfxPickup);  // the channels are free again once those have ended
+  Run(600);
+  Finish();
+  EXPECT_GT(Level(from, from + Frames(300)), kAudible);
+  EXPECT_LT(Level(from + Frames(450), later), kSilent);
+  EXPECT_GT(Tone(later + Frames(80), later + Frames(350), kLowHz), 0.2);
+  EXPECT_LT(Level(later + Frames(450), static_cast<long>(heard.size())), kSilent);
+}
+
 TEST_F(Mixing, MissingAndBrokenFilesAreSilentAndReportedNowhere) {
   // Effects: garbage, an empty file, a header alone; the rest missing.
   mixlab::WriteBytes(dir + "pickup.wav", {0x13, 0x37, 0x00, 0xFF, 0x42});
