@@ -36,16 +36,34 @@ bool ClipCopy(const Rect& dst, int dstW, int dstH, const Rect& src, int srcW, in
 }
 
 // Rows of two different bitmaps never overlap; the within-one-bitmap case copies first.
-void CopyRow(Pixel* __restrict target, const Pixel* __restrict source, int n, CopyMode mode) {
+template <CopyMode Mode>
+void CopyRows(Pixel* __restrict target, std::size_t targetStride, const Pixel* __restrict source,
+              std::size_t sourceStride, int width, int height) {
+  for (int y = 0; y < height; ++y, target += targetStride, source += sourceStride) {
+    if constexpr (Mode == SRCCOPY) {
+      std::copy(source, source + width, target);
+    } else {
+      for (int i = 0; i < width; ++i) {
+        if constexpr (Mode == SRCAND)
+          target[i] &= source[i];
+        else
+          target[i] |= source[i];
+      }
+    }
+  }
+}
+
+void CopyRows(CopyMode mode, Pixel* target, std::size_t targetStride, const Pixel* source, std::size_t sourceStride,
+              int width, int height) {
   switch (mode) {
     case SRCCOPY:
-      std::copy(source, source + n, target);
+      CopyRows<SRCCOPY>(target, targetStride, source, sourceStride, width, height);
       break;
     case SRCAND:
-      for (int i = 0; i < n; ++i) target[i] &= source[i];
+      CopyRows<SRCAND>(target, targetStride, source, sourceStride, width, height);
       break;
     case SRCPAINT:
-      for (int i = 0; i < n; ++i) target[i] |= source[i];
+      CopyRows<SRCPAINT>(target, targetStride, source, sourceStride, width, height);
       break;
   }
 }
@@ -86,15 +104,16 @@ void Bitmap::Fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
 void Bitmap::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcRect, CopyMode mode) {
   Span s;
   if (!ClipCopy(dst, width_, height_, srcRect, src.width_, src.height_, s)) return;
+  const auto stride = static_cast<std::size_t>(width_);
   if (&src == this) {
     // A copy within one bitmap reads the source as it was before the copy.
-    std::vector<Pixel> rows(static_cast<std::size_t>(s.width) * s.height);
+    std::vector<Pixel> saved(static_cast<std::size_t>(s.width) * s.height);
     for (int y = 0; y < s.height; ++y)
       std::copy(Row(s.srcY + y) + s.srcX, Row(s.srcY + y) + s.srcX + s.width,
-                rows.data() + static_cast<std::size_t>(y) * s.width);
-    for (int y = 0; y < s.height; ++y)
-      CopyRow(Row(s.dstY + y) + s.dstX, rows.data() + static_cast<std::size_t>(y) * s.width, s.width, mode);
+                saved.data() + static_cast<std::size_t>(y) * s.width);
+    CopyRows(mode, Row(s.dstY) + s.dstX, stride, saved.data(), static_cast<std::size_t>(s.width), s.width, s.height);
     return;
   }
-  for (int y = 0; y < s.height; ++y) CopyRow(Row(s.dstY + y) + s.dstX, src.Row(s.srcY + y) + s.srcX, s.width, mode);
+  CopyRows(mode, Row(s.dstY) + s.dstX, stride, src.Row(s.srcY) + s.srcX, static_cast<std::size_t>(src.width_), s.width,
+           s.height);
 }
