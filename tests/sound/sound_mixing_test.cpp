@@ -5,7 +5,9 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -374,5 +376,69 @@ INSTANTIATE_TEST_SUITE_P(
       std::string ext = std::filesystem::path(info.param.path).extension().string().substr(1);
       return ext;
     });
+
+}  // namespace
+
+namespace {
+
+// The game's own effects and songs, as the build puts them in the run tree.
+class GameEffects : public Mixing, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GameEffects, SoundAtOnce) {
+  const std::string file = std::string(MUNCHY_AUDIO_DIR) + kEffectFiles[GetParam()];
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " not built";
+  InitSound();
+  AudioDir = MUNCHY_AUDIO_DIR;
+  LoadSamples();  // again, from the run tree
+  ASSERT_NE(Samples[GetParam()], 0) << file;
+  Run(100);
+  const long at = Now();
+  PlaySoundEffect(GetParam());
+  Run(300);
+  Finish();
+  EXPECT_LT(Level(0, at), kSilent);
+  EXPECT_GT(mixlab::PeakWindowRms(heard, at, at + Frames(300)), kAudible) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(RunTree, GameEffects, ::testing::Range(0, kSoundEffectCount),
+                         [](const auto& info) { return std::string(kEffectFiles[info.param]).substr(0, std::string(kEffectFiles[info.param]).size() - 4); });
+
+class GameSongs : public Mixing, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GameSongs, PlayPauseAndStop) {
+  const std::string file = std::string(MUNCHY_AUDIO_DIR) + GetParam();
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " not built";
+  InitSound();
+  AudioDir = MUNCHY_AUDIO_DIR;
+  MusicFile = GetParam();
+  LoadMusic();
+  ASSERT_NE(CurrentSong, 0) << file;
+  State = stPlaying;
+  const long start = Now();
+  StartMusic();
+  Run(500);
+  const long paused = Now();
+  PauseMusic();
+  Run(200);
+  const long resumed = Now();
+  ResumeMusic();
+  Run(300);
+  const long stopped = Now();
+  StopMusic();
+  Run(150);
+  Finish();
+  EXPECT_GT(mixlab::PeakWindowRms(heard, start, paused), kAudible) << file;
+  EXPECT_LT(Level(paused + Frames(50), resumed), kSilent) << file;
+  EXPECT_LT(Level(stopped + Frames(50), static_cast<long>(heard.size())), kSilent) << file;
+  // No clipping: the mix stays inside full scale.
+  double peak = 0;
+  for (float v : heard) peak = std::max(peak, double(std::fabs(v)));
+  EXPECT_LT(peak, 0.99) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(RunTree, GameSongs,
+                         ::testing::Values("worn_all.mod", "tune1.mod", "tune2.mod", "tune3.mod", "tune4.mod", "tune5.mod",
+                                           "tune6.mod", "tune7.mod", "tune8.mod"),
+                         [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
 }  // namespace
