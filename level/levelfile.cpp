@@ -91,7 +91,9 @@ int CreateTempBeside(const fs::path& target, std::string& tempName) {
   const char* letters = "abcdefghijklmnopqrstuvwxyz0123456789";
   fs::path folder = target.parent_path();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = "." + target.filename().string() + ".tmp";
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp";
     for (int i = 0; i < 8; ++i) name.push_back(letters[pick(gen)]);
     fs::path candidate = folder / name;
     int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
