@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -12,6 +14,12 @@ namespace {
 // about two buffers of its event.
 constexpr int kBufferFrames = 512;
 constexpr int kOutputChannels = 2;
+
+// Nothing else of SDL is in use in this program: once audio is down, its globals go too.
+void ReleaseSdlAudio() {
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
 
 struct ChunkFree {
   void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
@@ -38,7 +46,7 @@ class MixerAudioDevice : public AudioDevice {
     Mix_Init(MIX_INIT_MOD | MIX_INIT_MID);
     if (Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
       Mix_Quit();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      ReleaseSdlAudio();
       return false;
     }
     Mix_AllocateChannels(std::max(channels, 1));
@@ -55,9 +63,7 @@ class MixerAudioDevice : public AudioDevice {
     playing_ = 0;
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    // Nothing else of SDL is in use in this program: release its globals too.
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    ReleaseSdlAudio();
     open_ = false;
   }
 
