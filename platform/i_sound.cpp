@@ -41,6 +41,8 @@ class MixerAudioDevice : public AudioDevice {
 
   bool Open(int rate, int channels) override {
     if (open_) return true;
+    // The window system owns the process: SDL must not swallow SIGINT and SIGTERM.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // Trackers and MIDI; formats whose decoder is missing simply fail to load later.
     Mix_Init(MIX_INIT_MOD | MIX_INIT_MID);

@@ -5,7 +5,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libsdl2-mixer-dev
+  qt6-base-dev libsdl2-mixer-dev libmodplug1 libfluidsynth3 timgm6mb-soundfont
+  # Module and MIDI files from other games, to prove the player handles music it did not make.
+  tecnoballz-data ceferino-data pingus-data openttd-openmsx
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils sox openmpt123
   fonts-liberation fonts-comfortaa
