@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs the runtime benchmark in a private X server and prints its figures; then plays the real
+# program for the same time and reads its CPU and peak memory from /proc.
+#
+#   bench/runtime/run_runtime_bench.sh [BUILD_DIR] [SECONDS]
+set -uo pipefail
+BUILD=${1:-build}
+SECONDS_OF_PLAY=${2:-20}
+RUN="$BUILD/bin"
+[ -x "$RUN/runtime_bench" ] || { echo "build the runtime_bench target first ($RUN/runtime_bench)"; exit 1; }
+
+display=""
+for d in $(seq 97 160); do
+  if [ ! -e "/tmp/.X11-unix/X$d" ] && [ ! -e "/tmp/.X$d-lock" ]; then display=$d; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+export DISPLAY=":$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=dummy
+
+echo "== the game window, $SECONDS_OF_PLAY s of play (runtime_bench)"
+# A first run warms the file cache; the second one is measured.
+"$RUN/runtime_bench" "$(date +%s%N)" 1 >/dev/null 2>&1
+"$RUN/runtime_bench" "$(date +%s%N)" "$SECONDS_OF_PLAY" 2>/dev/null
+
+echo "== the real program, $SECONDS_OF_PLAY s of play (Munchy, read from /proc)"
+"$RUN/Munchy" >/dev/null 2>&1 &
+game_pid=$!
+W=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandor Gulpo$' | head -1)
+[ -n "$W" ] || { echo "no game window"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$W")"
+ticks=$(getconf CLK_TCK)
+cpu() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
+xdotool mousemove --sync $((X + 20)) $((Y + 9)) click 1
+sleep 0.5
+xdotool mousemove --sync $((X + 40)) $((Y + 29)) click 1
+c0=$(cpu)
+t0=$(date +%s%N)
+keys=(a z comma period)
+end=$(($(date +%s) + SECONDS_OF_PLAY))
+while [ "$(date +%s)" -lt "$end" ]; do
+  d=$(xdotool search --onlyvisible --name '^(Oh Dear!|Congratulations!)$' 2>/dev/null | head -1)
+  if [ -n "$d" ]; then
+    xdotool windowfocus --sync "$d" key Return
+  else
+    xdotool windowfocus --sync "$W" key "${keys[$((RANDOM % 4))]}" 2>/dev/null
+  fi
+  sleep 1
+done
+c1=$(cpu)
+t1=$(date +%s%N)
+awk -v c="$((c1 - c0))" -v hz="$ticks" -v ns="$((t1 - t0))" \
+  'BEGIN { printf "CPU: %.2f %% of one core (with xdotool poking it once a second)\n", 100 * c / hz / (ns / 1e9) }'
+awk '/VmHWM/ { printf "peak memory (VmHWM): %.1f MB\n", $2 / 1024 }' "/proc/$game_pid/status"

@@ -1,0 +1,213 @@
+// Runs the game window as the program does, plays 20 seconds with wandering keys, answers
+// every message dialog at once and starts a new game when one ends, and prints:
+//   the mean interval of the game timer and the lateness of its events,
+//   the cost of one tick as the window runs it,
+//   the process's CPU share, its start-up to the first painted title and its peak memory.
+//
+//   runtime_bench [EXEC_TIME_NS [PLAY_SECONDS]]
+// EXEC_TIME_NS: the realtime clock in nanoseconds just before the program was started.
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QTimerEvent>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/Mun.h"
+#include "game/Mun3.h"
+#include "game/mun2.h"
+#include "game/munvar.h"
+#include "platform/i_sound.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double RealtimeNs() {
+  return static_cast<double>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+// CPU time of the calling thread, in microseconds.
+double ThreadCpuUs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
+// utime + stime of this process, in seconds.
+double CpuSeconds() {
+  std::ifstream in("/proc/self/stat");
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::istringstream rest(all.substr(all.rfind(')') + 2));
+  std::string field;
+  long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {
+    if (i == 14) utime = std::stol(field);
+    if (i == 15) stime = std::stol(field);
+  }
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long StatusKb(const std::string& key) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(key + ":", 0) == 0) return std::atol(line.c_str() + key.size() + 1);
+  return -1;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const auto i = static_cast<std::size_t>(p / 100.0 * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+// Notes the arrival of every game-timer event (before the tick runs) and the end of its tick.
+class TickRecorder : public QObject {
+ public:
+  struct Event {
+    int timerId;
+    Clock::time_point at;
+  };
+  std::vector<Event> events;
+  std::vector<double> tickWallUs, tickCpuUs;
+  Clock::time_point lastArrival;
+  double lastArrivalCpuUs = 0;
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Timer) {
+      lastArrival = Clock::now();
+      lastArrivalCpuUs = ThreadCpuUs();
+      events.push_back({static_cast<QTimerEvent*>(e)->timerId(), lastArrival});
+    }
+    return false;
+  }
+  void TickDone() {
+    tickWallUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - lastArrival).count());
+    tickCpuUs.push_back(ThreadCpuUs() - lastArrivalCpuUs);
+  }
+};
+
+class FirstPaint : public QObject {
+ public:
+  double realtimeNs = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint && realtimeNs == 0) realtimeNs = RealtimeNs();
+    return false;
+  }
+};
+
+QAction* GameItem(Form1& form, const QString& text) {
+  for (QAction* a : form.menuBar()->actions()[0]->menu()->actions())
+    if (a->text() == text) return a;
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const double execNs = argc > 1 ? std::atof(argv[1]) : RealtimeNs();
+  const int playSeconds = argc > 2 ? std::atoi(argv[2]) : 20;
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Gulpo");
+  std::unique_ptr<AudioDevice> audio = MakeMixerAudioDevice();
+
+  FirstPaint firstPaint;
+  Form1 form(*audio);
+  form.centralWidget()->installEventFilter(&firstPaint);
+  frmDialog dialog(&form);
+  frmAbout about(&form);
+  form.UseDialogs(dialog, about);
+
+  TickRecorder ticks;
+  form.GameTimer().installEventFilter(&ticks);
+  QObject::connect(&form.GameTimer(), &QTimer::timeout, &ticks, [&ticks] { ticks.TickDone(); });
+
+  int dialogs = 0, games = 0;
+  QTimer answer;  // every message dialog is answered at once
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      ++dialogs;
+      w->close();
+    }
+  });
+  answer.start(100);
+
+  std::mt19937 rng(12345);
+  QTimer wander;  // a direction key every 700 ms; a new game when one has ended
+  QObject::connect(&wander, &QTimer::timeout, [&] {
+    if (State == stIdle) {
+      ++games;
+      GameItem(form, "Start")->trigger();
+    }
+    static const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+    QKeyEvent press(QEvent::KeyPress, keys[rng() % 4], Qt::NoModifier);
+    QApplication::sendEvent(&form, &press);
+  });
+
+  double cpu0 = 0;
+  Clock::time_point play0;
+  QTimer::singleShot(500, [&] {
+    cpu0 = CpuSeconds();
+    play0 = Clock::now();
+    ++games;
+    GameItem(form, "Start")->trigger();
+    wander.start(700);
+  });
+  QTimer::singleShot(500 + playSeconds * 1000, [&] { form.close(); });
+
+  form.show();
+  app.exec();
+  const double wall = std::chrono::duration<double>(Clock::now() - play0).count();
+  const double cpu = CpuSeconds() - cpu0;
+
+  // Intervals and lateness within each run of the timer (a new timer id after every stop).
+  std::vector<double> intervals, lateness;
+  for (std::size_t i = 0; i < ticks.events.size();) {
+    std::size_t j = i;
+    while (j < ticks.events.size() && ticks.events[j].timerId == ticks.events[i].timerId) ++j;
+    std::vector<double> offsets;
+    for (std::size_t k = i; k < j; ++k) {
+      const double sinceFirst = std::chrono::duration<double, std::milli>(ticks.events[k].at - ticks.events[i].at).count();
+      offsets.push_back(sinceFirst - static_cast<double>(k - i) * kGameTickMs);
+      if (k > i)
+        intervals.push_back(std::chrono::duration<double, std::milli>(ticks.events[k].at - ticks.events[k - 1].at).count());
+    }
+    // The earliest event of the run defines "on time".
+    const double onTime = *std::min_element(offsets.begin(), offsets.end());
+    for (double o : offsets) lateness.push_back(o - onTime);
+    i = j;
+  }
+  double sum = 0;
+  for (double v : intervals) sum += v;
+  const double mean = intervals.empty() ? 0 : sum / static_cast<double>(intervals.size());
+
+  std::printf("play: %.1f s, %zu game-timer events, %d dialogs answered, %d games\n", wall, ticks.events.size(),
+              dialogs, games);
+  std::printf("game timer interval: mean %.3f ms (target 45.0 +- 0.2)\n", mean);
+  std::printf("game timer lateness: p50 %.2f ms, p99 %.2f ms (target < 4), max %.2f ms\n", Percentile(lateness, 50),
+              Percentile(lateness, 99), Percentile(lateness, 100));
+  std::printf("tick as the window runs it (rules, drawing, update request): CPU median %.1f us, p99 %.1f us;"
+              " wall median %.1f us, p99 %.1f us\n",
+              Percentile(ticks.tickCpuUs, 50), Percentile(ticks.tickCpuUs, 99), Percentile(ticks.tickWallUs, 50),
+              Percentile(ticks.tickWallUs, 99));
+  std::printf("CPU: %.2f %% of one core (target < 3)\n", 100.0 * cpu / wall);
+  std::printf("start-up to first painted title: %.1f ms (target < 150)\n", (firstPaint.realtimeNs - execNs) / 1e6);
+  std::printf("peak memory (VmHWM): %.1f MB (target < 80)\n", static_cast<double>(StatusKb("VmHWM")) / 1024.0);
+  return 0;
+}
