@@ -17,9 +17,17 @@ done
 Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 game_pid=""
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 20); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -9 "$1" 2>/dev/null
+}
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  kill "$xvfb_pid" 2>/dev/null
+  [ -n "$game_pid" ] && stop "$game_pid"
+  stop "$xvfb_pid"
   wait 2>/dev/null
 }
 trap cleanup EXIT

@@ -43,9 +43,18 @@ done
 
 xvfb_pid=""
 game_pid=""
+# Ends one process of ours: politely, then for sure.
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 20); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -9 "$1" 2>/dev/null
+}
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$game_pid" ] && stop "$game_pid"
+  [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
   wait 2>/dev/null
 }
 trap cleanup EXIT
