@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <chrono>
 #include <vector>
 
@@ -236,6 +237,17 @@ void Form1::FormClose() {
 void Form1::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  if (QWindow* w = windowHandle()) w->installEventFilter(this);
+  QMainWindow::showEvent(event);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() && !closed_)
+    PaintWindowImage();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

@@ -72,6 +72,9 @@ class Form1 : public QMainWindow, public GameHost {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // The window system asks for a paint of what it uncovered: FormPaint first.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate(const std::string& appDir);

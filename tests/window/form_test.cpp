@@ -104,6 +104,9 @@ TEST_F(WindowTest, StatusLabelsAtCreation) {
     EXPECT_EQ(l->isVisible(), c.visible);
     EXPECT_TRUE(l->font().bold());
     EXPECT_EQ(l->font().pixelSize(), 19);
+    // The rounded face where it is installed, else its free stand-in.
+    const QString family = QFontInfo(l->font()).family();
+    EXPECT_TRUE(family == "Arial Rounded MT Bold" || family == "Comfortaa") << family.toStdString();
   }
   EXPECT_FALSE(form->PowerLabelVisible());
 }
@@ -209,6 +212,42 @@ TEST_F(WindowTest, ClosingEndsTheGameAndClosesTheAudio) {
   // Closing once only: the window's destruction does not close the device again.
   form.reset();
   EXPECT_EQ(std::count(log.begin(), log.end(), "Audio Close"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct ExposeCase {
+  GameState state;
+  bool pauseChecked;
+  QRgb expected;
+};
+
+TEST_F(WindowTest, UncoveredWindowPaintsTheStatesPicture) {
+  MakeForm();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  PlayfieldImage = Bitmap(640, 447, RGB(0, 100, 0));
+  FrameImage = Bitmap(640, 447, RGB(0, 0, 100));
+  const ExposeCase cases[] = {
+      {stIdle, false, AppFolder::kTitleColour},
+      {stIdle, true, AppFolder::kTitleColour},
+      {stSuspended, false, 0xFF006400u},  // held by a dialog: the playfield without sprites
+      {stSuspended, true, 0xFF000064u},   // paused: the frame with its sprites
+      {stPlaying, false, 0xFF006400u},
+  };
+  for (const ExposeCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.state) + (c.pauseChecked ? " paused" : ""));
+    State = c.state;
+    form->SetPauseChecked(c.pauseChecked);
+    form->hide();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+    EXPECT_EQ(form->WindowImage().pixel(300, 200), c.expected);
+  }
+  State = stIdle;
 }
 
 }  // namespace
