@@ -67,9 +67,13 @@ GameView::GameView(const QImage& window, const QImage& statbar, QWidget* parent)
 
 void GameView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  const QRect r = event->rect();
-  p.drawImage(r.topLeft(), window_, r);
-  if (!statbar_.isNull() && r.bottom() >= Form1::kStatbarTop) p.drawImage(0, Form1::kStatbarTop, statbar_);
+  // Rectangle by rectangle: during play these are a few small sprite squares far apart.
+  const QRect statbar(0, Form1::kStatbarTop, statbar_.width(), statbar_.height());
+  for (const QRect& r : event->region()) {
+    p.drawImage(r.topLeft(), window_, r);
+    const QRect over = r & statbar;
+    if (!statbar_.isNull() && !over.isEmpty()) p.drawImage(over.topLeft(), statbar_, over.translated(0, -Form1::kStatbarTop));
+  }
 }
 
 int KeyDirection(int key, const QString& text) {

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <random>
@@ -59,6 +60,30 @@ double CpuSeconds() {
     if (i == 15) stime = std::stol(field);
   }
   return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// CPU seconds of each thread of this process, by thread name, summed over threads of one name.
+std::vector<std::pair<std::string, double>> ThreadCpu() {
+  std::vector<std::pair<std::string, double>> out;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream in(entry.path() / "stat");
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto open = all.find('('), close = all.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    const std::string name = all.substr(open + 1, close - open - 1);
+    std::istringstream rest(all.substr(close + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i)
+      if (i == 14 || i == 15) ticks += std::stol(field);
+    const double secs = static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    auto it = std::find_if(out.begin(), out.end(), [&](const auto& p) { return p.first == name; });
+    if (it == out.end())
+      out.emplace_back(name, secs);
+    else
+      it->second += secs;
+  }
+  return out;
 }
 
 long StatusKb(const std::string& key) {
@@ -169,7 +194,12 @@ int main(int argc, char** argv) {
     GameItem(form, "Start")->trigger();
     wander.start(700);
   });
-  QTimer::singleShot(500 + playSeconds * 1000, [&] { form.close(); });
+  std::vector<std::pair<std::string, double>> threads0, threads1;
+  QTimer::singleShot(500, [&] { threads0 = ThreadCpu(); });
+  QTimer::singleShot(500 + playSeconds * 1000, [&] {
+    threads1 = ThreadCpu();
+    form.close();
+  });
 
   form.show();
   app.exec();
@@ -207,6 +237,12 @@ int main(int argc, char** argv) {
               Percentile(ticks.tickCpuUs, 50), Percentile(ticks.tickCpuUs, 99), Percentile(ticks.tickWallUs, 50),
               Percentile(ticks.tickWallUs, 99));
   std::printf("CPU: %.2f %% of one core (target < 3)\n", 100.0 * cpu / wall);
+  for (const auto& [name, secs] : threads1) {
+    double before = 0;
+    for (const auto& [n0, s0] : threads0)
+      if (n0 == name) before = s0;
+    if (secs - before > 0.005) std::printf("  thread %-16s %.2f %% of one core\n", name.c_str(), 100.0 * (secs - before) / wall);
+  }
   std::printf("start-up to first painted title: %.1f ms (target < 150)\n", (firstPaint.realtimeNs - execNs) / 1e6);
   std::printf("peak memory (VmHWM): %.1f MB (target < 80)\n", static_cast<double>(StatusKb("VmHWM")) / 1024.0);
   return 0;
