@@ -325,6 +325,15 @@ else
 fi
 
 
+# ---- what the program printed ---------------------------------------------------------------
+
+if grep -qE "Sanitizer|runtime error:|QPainter::|Segmentation" "$OUT/munchy.log"; then
+  fail "the program reported errors (see $OUT/munchy.log):"
+  grep -E "Sanitizer|runtime error:|QPainter::|Segmentation" "$OUT/munchy.log" | head -5
+else
+  pass "no errors printed by the program"
+fi
+
 echo "screenshots: $OUT"
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"
