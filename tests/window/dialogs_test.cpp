@@ -1,11 +1,15 @@
 // The message dialog and the about box: their design, their messages, and their places over
 // the game window.
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "game/munproc.h"
 #include "game/munvar.h"
 #include "window_fixture.h"
 
@@ -191,6 +195,57 @@ TEST_F(WindowTest, AboutOpensModalCentredOverTheWindow) {
   EXPECT_EQ(catcher.seen[0].title, "About");
   EXPECT_EQ(focus, about->Button1);
   EXPECT_EQ(at, CentreOver(form->frameGeometry(), about->frameGeometry().size()));
+}
+
+}  // namespace
+
+namespace {
+
+// While a modal box of the game is open, neither game timer runs; play goes on after it.
+struct HoldCase {
+  const char* name;
+  std::function<void(Form1&)> open;
+  const char* title;
+  int livesAfter;
+};
+
+TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
+  MakeForm();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QAction* aboutItem = form->menuBar()->actions()[2]->menu()->actions()[0];
+  const HoldCase cases[] = {
+      {"Help > About", [aboutItem](Form1&) { aboutItem->trigger(); }, "About", 3},
+      {"a lost life", [](Form1&) { LoseLife(); }, "Oh Dear!", 2},
+  };
+  for (const HoldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lives = 3;
+    State = stPlaying;
+    PowerMode = true;
+    form->EnableGameTimer(true);
+    form->EnablePowerTimer(true);
+    bool gameTimerOpen = true, powerTimerOpen = true;
+    GameState stateOpen = stPlaying;
+    ModalCatcher catcher([&](QWidget* w) {
+      gameTimerOpen = form->GameTimer().isActive();
+      powerTimerOpen = form->PowerTimer().isActive();
+      stateOpen = State;
+      w->close();
+    });
+    c.open(*form);
+    ASSERT_EQ(catcher.seen.size(), 1u);
+    EXPECT_EQ(catcher.seen[0].title, c.title);
+    EXPECT_FALSE(gameTimerOpen);
+    EXPECT_FALSE(powerTimerOpen);
+    EXPECT_EQ(stateOpen, stSuspended);
+    EXPECT_EQ(State, stPlaying);
+    EXPECT_TRUE(form->GameTimer().isActive());
+    EXPECT_EQ(Lives, c.livesAfter);
+    form->EnableGameTimer(false);
+    form->EnablePowerTimer(false);
+  }
+  State = stIdle;
 }
 
 }  // namespace
