@@ -313,8 +313,7 @@ void Form1::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVisible
 bool Form1::PowerLabelVisible() const { return labels_[PowerLabel]->isVisibleTo(this); }
 
 bool Form1::ShowMessageDialog(MessageKind kind) {
-  if (dialog_) dialog_->ShowMessage(kind, *this, ImagesDir);
-  return true;
+  return dialog_ && dialog_->ShowMessage(kind, *this, ImagesDir);
 }
 
 void Form1::ShowAbout() {

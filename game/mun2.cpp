@@ -98,8 +98,10 @@ bool frmDialog::Prepare(MessageKind kind, const QWidget& owner, const std::strin
   return true;
 }
 
-void frmDialog::ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
-  if (Prepare(kind, owner, imagesDir)) exec();
+bool frmDialog::ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
+  if (!Prepare(kind, owner, imagesDir)) return false;
+  exec();
+  return true;
 }
 
 void frmDialog::showEvent(QShowEvent* event) {

@@ -36,7 +36,7 @@ class frmDialog : public QDialog {
   // A picture that cannot be loaded leaves the picture area empty.
   bool Prepare(MessageKind kind, const QWidget& owner, const std::string& imagesDir);
   // Prepare, then show modally until OK.
-  void ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir);
+  bool ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir);
 
   QTextEdit* Memo1 = nullptr;
   QLabel* Image = nullptr;

@@ -29,8 +29,8 @@ class GameHost {
   virtual void SetPowerLabelVisible(bool visible) = 0;
   virtual bool PowerLabelVisible() const = 0;
 
-  // Modal; returns when the player closes it. False when its picture could not be loaded
-  // (the player was told why) and no dialog was shown.
+  // Modal; returns when the player closes it. A picture that cannot be loaded is left out
+  // and the dialog shows all the same. False only for a kind that has no dialog.
   virtual bool ShowMessageDialog(MessageKind kind) = 0;
   virtual void ShowAbout() = 0;
   // A plain message box; returns when the player closes it.

@@ -29,7 +29,7 @@ void SetPowerTimer(bool on) {
 }
 
 void ShowDialog(MessageKind kind) {
-  // A dialog whose picture cannot be loaded is shown without it; the transition goes on.
+  // A dialog whose picture cannot be loaded shows without it; the transition goes on.
   (void)Host->ShowMessageDialog(kind);
 }
 

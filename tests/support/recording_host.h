@@ -24,7 +24,7 @@ class RecordingHost : public GameHost {
   std::vector<Rect> WindowCopies;
   int Repaints = 0;
   std::vector<MessageKind> Dialogs;
-  bool DialogPictureLoads = true;
+  bool DialogPictureLoads = true;  // false: dialogs show without their pictures
   int Abouts = 0;
   std::vector<std::string> Errors;
   std::array<bool, 2> OptionCheckedState{false, false};
@@ -64,12 +64,8 @@ class RecordingHost : public GameHost {
   }
   bool PowerLabelVisible() const override { return PowerVisible; }
   bool ShowMessageDialog(MessageKind kind) override {
-    if (!DialogPictureLoads) {
-      Log.push_back("Dialog picture missing " + std::to_string(kind));
-      return false;
-    }
     Dialogs.push_back(kind);
-    Log.push_back("Dialog " + std::to_string(kind));
+    Log.push_back("Dialog " + std::to_string(kind) + (DialogPictureLoads ? "" : " without picture"));
     if (OnDialog) OnDialog(kind);
     return true;
   }

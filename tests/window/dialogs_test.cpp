@@ -107,7 +107,7 @@ TEST_F(WindowTest, UnknownKindShowsNothing) {
   MakeForm();
   ModalCatcher catcher;
   EXPECT_FALSE(dialog->Prepare(static_cast<MessageKind>(4), *form, ImagesDir));
-  form->ShowMessageDialog(static_cast<MessageKind>(-1));
+  EXPECT_FALSE(form->ShowMessageDialog(static_cast<MessageKind>(-1)));
   EXPECT_TRUE(catcher.seen.empty());
   EXPECT_TRUE(dialog->Memo1->toPlainText().isEmpty());
 }
