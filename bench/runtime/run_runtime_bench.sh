@@ -9,33 +9,18 @@ SECONDS_OF_PLAY=${2:-20}
 RUN="$BUILD/bin"
 [ -x "$RUN/runtime_bench" ] || { echo "build the runtime_bench target first ($RUN/runtime_bench)"; exit 1; }
 
-display=""
-for d in $(seq 97 160); do
-  if [ ! -e "/tmp/.X11-unix/X$d" ] && [ ! -e "/tmp/.X$d-lock" ]; then display=$d; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+# shellcheck source=../../scripts/xvfb-session.sh
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
+xvfb_pid=""
 game_pid=""
-stop() {
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 20); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill -9 "$1" 2>/dev/null
-}
 cleanup() {
   [ -n "$game_pid" ] && stop "$game_pid"
-  stop "$xvfb_pid"
+  [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
   wait 2>/dev/null
 }
 trap cleanup EXIT
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=dummy
+start_xvfb /dev/null || exit 1
+export SDL_AUDIODRIVER=dummy
 
 echo "== the game window, $SECONDS_OF_PLAY s of play (runtime_bench)"
 # A first run warms the file cache; the second one is measured.

@@ -31,27 +31,10 @@ die() {
   exit 1
 }
 
-# A display nobody uses.
-display=""
-for d in $(seq 97 160); do
-  if [ ! -e "/tmp/.X11-unix/X$d" ] && [ ! -e "/tmp/.X$d-lock" ]; then
-    display=$d
-    break
-  fi
-done
-[ -n "$display" ] || die "no free X display between :97 and :160"
-
+# shellcheck source=../../scripts/xvfb-session.sh
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 xvfb_pid=""
 game_pid=""
-# Ends one process of ours: politely, then for sure.
-stop() {
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 20); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill -9 "$1" 2>/dev/null
-}
 cleanup() {
   [ -n "$game_pid" ] && stop "$game_pid"
   [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
@@ -59,18 +42,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || die "Xvfb did not start on :$display"
-
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$OUT/audio.raw" \
+start_xvfb "$OUT/xvfb.log" || die "no private X server"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$OUT/audio.raw" \
   "$RUN_DIR/Munchy" >"$OUT/munchy.log" 2>&1 &
 game_pid=$!
 
