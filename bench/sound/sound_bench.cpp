@@ -24,34 +24,13 @@
 
 #include "game/munsound.h"
 #include "game/munvar.h"
+#include "quiet_host.h"
 #include "mixlab.h"
 #include "platform/i_sound.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class NullHost : public GameHost {
- public:
-  void EnableGameTimer(bool) override {}
-  void EnablePowerTimer(bool) override {}
-  bool PauseChecked() const override { return false; }
-  void SetPauseChecked(bool) override {}
-  void ShowOnWindow(const Bitmap&, const Rect&) override {}
-  void RepaintWindow() override {}
-  void SetLabelText(StatusLabel, const std::string&) override {}
-  void SetPowerLabelVisible(bool) override {}
-  bool PowerLabelVisible() const override { return false; }
-  bool ShowMessageDialog(MessageKind) override { return true; }
-  void ShowAbout() override {}
-  void ShowError(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-  bool OptionChecked(OptionItem item) const override { return checked_[item]; }
-  void SetOption(OptionItem item, bool checked, bool) override { checked_[item] = checked; }
-  std::uint32_t TickCount() override { return 0; }
-
- private:
-  bool checked_[2] = {false, false};
-};
 
 // Notes when each burst of the stream lands in the file.
 class StreamWatch {
@@ -116,7 +95,7 @@ void MeasureLatency(const std::string& dir, int trials) {
   const std::string raw = dir + "latency.raw";
   mixlab::UseDiskDriver(raw);
   auto device = MakeMixerAudioDevice();
-  NullHost host;
+  QuietHost host;
   ResetGameVars(&host, device.get());
   AudioDir = dir;
   mixlab::WriteSineWav(dir + "pickup.wav", 440, 0.05);
@@ -167,7 +146,7 @@ void MeasureMusicCpu(const std::string& dir, const std::vector<std::string>& son
   const std::string raw = dir + "cpu.raw";
   mixlab::UseDiskDriver(raw);
   auto device = MakeMixerAudioDevice();
-  NullHost host;
+  QuietHost host;
   ResetGameVars(&host, device.get());
   AudioDir = "";
   InitSound();

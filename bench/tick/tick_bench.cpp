@@ -10,28 +10,9 @@
 #include "game/munproc.h"
 #include "game/munproc2.h"
 #include "game/munvar.h"
+#include "quiet_host.h"
 
 namespace {
-
-class SilentHost : public GameHost {
- public:
-  std::uint32_t ticks = 0;
-  void EnableGameTimer(bool) override {}
-  void EnablePowerTimer(bool) override {}
-  bool PauseChecked() const override { return false; }
-  void SetPauseChecked(bool) override {}
-  void ShowOnWindow(const Bitmap&, const Rect&) override {}
-  void RepaintWindow() override {}
-  void SetLabelText(StatusLabel, const std::string&) override {}
-  void SetPowerLabelVisible(bool) override {}
-  bool PowerLabelVisible() const override { return false; }
-  bool ShowMessageDialog(MessageKind) override { return true; }
-  void ShowAbout() override {}
-  void ShowError(const std::string&) override {}
-  bool OptionChecked(OptionItem) const override { return false; }
-  void SetOption(OptionItem, bool, bool) override {}
-  std::uint32_t TickCount() override { return ticks += 45; }
-};
 
 Bitmap Noise(int w, int h, Pixel seed) {
   Bitmap b(w, h);
@@ -51,7 +32,7 @@ Bitmap Sheet(int w, int h, Pixel colour) {
   return b;
 }
 
-void SetUpGame(SilentHost& host) {
+void SetUpGame(QuietHost& host) {
   ResetGameVars(&host, nullptr);
   LevelImage = Noise(kPictureWidth, kPictureHeight, 1);
   PlayfieldImage = LevelImage;
@@ -80,7 +61,7 @@ void SteerHero() {
 }
 
 void BM_GameTick(benchmark::State& state) {
-  SilentHost host;
+  QuietHost host;
   SetUpGame(host);
   PowerMode = state.range(0) != 0;
   for (auto _ : state) {
@@ -109,7 +90,7 @@ BENCHMARK(BM_CopyRect31)->Arg(SRCCOPY)->Arg(SRCAND)->Arg(SRCPAINT)->ArgName("mod
 
 // A paint while playing draws every pill again: a full level of 247 pills.
 void BM_RedrawAllPills(benchmark::State& state) {
-  SilentHost host;
+  QuietHost host;
   SetUpGame(host);
   WallRows.fill(std::string(kGridColumns, 'F'));
   LayPills();

@@ -1,0 +1,34 @@
+#pragma once
+// A GameHost for benchmarks: it remembers the Options check marks, counts time in 45 ms steps
+// and otherwise does nothing, so what is measured is the game's own work.
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "game/munhost.h"
+
+class QuietHost : public GameHost {
+ public:
+  std::uint32_t ticks = 0;
+
+  void EnableGameTimer(bool) override {}
+  void EnablePowerTimer(bool) override {}
+  bool PauseChecked() const override { return false; }
+  void SetPauseChecked(bool) override {}
+  void ShowOnWindow(const Bitmap&, const Rect&) override {}
+  void RepaintWindow() override {}
+  void SetLabelText(StatusLabel, const std::string&) override {}
+  void SetPowerLabelVisible(bool) override {}
+  bool PowerLabelVisible() const override { return false; }
+  bool ShowMessageDialog(MessageKind) override { return true; }
+  void ShowAbout() override {}
+  void ShowError(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+  bool OptionChecked(OptionItem item) const override { return checked_[item]; }
+  void SetOption(OptionItem item, bool checked, bool) override { checked_[item] = checked; }
+  std::uint32_t TickCount() override { return ticks += 45; }
+
+ private:
+  std::array<bool, 2> checked_{false, false};
+};
