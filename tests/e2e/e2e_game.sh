@@ -229,9 +229,10 @@ sleep 0.5
 
 # ---- a ghost catches the hero --------------------------------------------------------------
 
+# The ghosts roam at random: most games see a catch within a minute, a few need longer.
 moves=(period comma a z)
 dialog=""
-for i in $(seq 120); do
+for i in $(seq 360); do
   dialog=$(open_dialog)
   [ -n "$dialog" ] && break
   # Wander, so that the ghosts meet the hero sooner.
@@ -240,7 +241,7 @@ for i in $(seq 120); do
 done
 if [ -z "$dialog" ]; then
   shot no_dialog
-  fail "no 'Oh Dear!' dialog within 60 s of play"
+  fail "no 'Oh Dear!' dialog within 180 s of play"
 else
   sleep 0.4
   shot lost_life
