@@ -3,6 +3,10 @@
 #
 #   start_xvfb LOGFILE     sets DISPLAY, xvfb_pid and a private XDG_RUNTIME_DIR; false on failure
 #   stop PID               asks the process to end, then makes sure it has
+#   end_session            stops game_pid and xvfb_pid where set; meant for `trap end_session EXIT`
+
+xvfb_pid=""
+game_pid=""
 
 stop() {
   kill "$1" 2>/dev/null || return 0
@@ -39,4 +43,10 @@ start_xvfb() {
   XDG_RUNTIME_DIR=$(mktemp -d)
   chmod 700 "$XDG_RUNTIME_DIR"
   export XDG_RUNTIME_DIR
+}
+
+end_session() {
+  [ -n "$game_pid" ] && stop "$game_pid"
+  [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
+  wait 2>/dev/null
 }

@@ -11,14 +11,7 @@ RUN="$BUILD/bin"
 
 # shellcheck source=../../scripts/xvfb-session.sh
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && stop "$game_pid"
-  [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
-  wait 2>/dev/null
-}
-trap cleanup EXIT
+trap end_session EXIT
 start_xvfb /dev/null || exit 1
 export SDL_AUDIODRIVER=dummy
 

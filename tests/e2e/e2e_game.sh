@@ -33,14 +33,7 @@ die() {
 
 # shellcheck source=../../scripts/xvfb-session.sh
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && stop "$game_pid"
-  [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
-  wait 2>/dev/null
-}
-trap cleanup EXIT
+trap end_session EXIT
 
 start_xvfb "$OUT/xvfb.log" || die "no private X server"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$OUT/audio.raw" \
