@@ -11,34 +11,19 @@
 
 namespace {
 
-int HexValue(char code) {
-  if (code >= '0' && code <= '9') return code - '0';
-  if (code >= 'A' && code <= 'F') return code - 'A' + 10;
-  return -1;
-}
-
+// The value of cell (column, row); -1 for a character that is not a cell code.
 int ValueAt(const LevelRows& rows, int column, int row) {
-  return HexValue(rows[row - 1][column - 1]);
+  return CellValue(CellAt(rows, column, row)).value_or(-1);
 }
-
-std::string At(int column, int row) {
-  return "column " + std::to_string(column) + ", row " + std::to_string(row) + ": ";
-}
-
-constexpr int kDirs[4] = {dirUp, dirRight, dirDown, dirLeft};
-
-int StepX(int dir) { return dir == dirRight ? 1 : dir == dirLeft ? -1 : 0; }
-int StepY(int dir) { return dir == dirDown ? 1 : dir == dirUp ? -1 : 0; }
-int Back(int dir) { return dir == dirUp ? dirDown : dir == dirDown ? dirUp : dir == dirLeft ? dirRight : dirLeft; }
 
 // Two maze cells side by side are joined when each opens toward the other.
 bool Joined(const LevelRows& rows, int column, int row, int dir) {
-  const int nc = column + StepX(dir);
-  const int nr = row + StepY(dir);
+  const int nc = column + DirDx(dir);
+  const int nr = row + DirDy(dir);
   if (!IsInsideGrid(nc, nr)) return false;
   const int here = ValueAt(rows, column, row);
   const int there = ValueAt(rows, nc, nr);
-  return here > 0 && there > 0 && IsOpen(here, dir) && IsOpen(there, Back(dir));
+  return here > 0 && there > 0 && IsOpen(here, dir) && IsOpen(there, Opposite(dir));
 }
 
 // Squared distance transform of one line (Felzenszwalb and Huttenlocher).
@@ -162,62 +147,13 @@ bool ReadLevelSource(const QString& path, LevelSource& level, QString& error) {
   for (int r = 0; r < kGridRows; ++r) {
     const std::string& row = lines[r + 1];
     if (row.size() != size_t(kGridColumns) ||
-        !std::all_of(row.begin(), row.end(), [](char c) { return HexValue(c) >= 0; })) {
+        !std::all_of(row.begin(), row.end(), [](char c) { return CellValue(c) && !(c >= 'a' && c <= 'f'); })) {
       error = path + QStringLiteral(": row %1 must be 19 codes 0-9 or A-F").arg(r + 1);
       return false;
     }
     level.rows[r] = row;
   }
   return true;
-}
-
-std::vector<std::string> MazeRuleBreaches(const LevelRows& rows) {
-  std::vector<std::string> breaches;
-  int mazeCells = 0;
-  for (int r = 1; r <= kGridRows; ++r)
-    for (int c = 1; c <= kGridColumns; ++c) {
-      const int value = ValueAt(rows, c, r);
-      if (value <= 0) continue;
-      ++mazeCells;
-      int open = 0;
-      for (int dir : kDirs) {
-        if (!IsOpen(value, dir)) continue;
-        ++open;
-        const int nc = c + StepX(dir);
-        const int nr = r + StepY(dir);
-        if (!IsInsideGrid(nc, nr)) breaches.push_back(At(c, r) + "opens toward the outside of the grid");
-        else if (ValueAt(rows, nc, nr) <= 0) breaches.push_back(At(c, r) + "opens toward a cell outside the maze");
-        else if (!IsOpen(ValueAt(rows, nc, nr), Back(dir)))
-          breaches.push_back(At(c, r) + "opens toward a cell that does not open back");
-      }
-      if (open == 1) breaches.push_back(At(c, r) + "is a dead end");
-    }
-  if (ValueAt(rows, kPlayerStartColumn, kPlayerStartRow) <= 0)
-    breaches.push_back(At(kPlayerStartColumn, kPlayerStartRow) + "the hero's start is not a maze cell");
-  if (!IsOpen(std::max(0, ValueAt(rows, kGhostStartColumn, kGhostStartRow)), dirRight))
-    breaches.push_back(At(kGhostStartColumn, kGhostStartRow) + "the ghosts' start must open right");
-  if (ValueAt(rows, kPlayerStartColumn, kPlayerStartRow) > 0) {
-    std::array<std::array<bool, kGridColumns + 2>, kGridRows + 2> seen{};
-    std::vector<std::pair<int, int>> todo{{kPlayerStartColumn, kPlayerStartRow}};
-    seen[kPlayerStartRow][kPlayerStartColumn] = true;
-    int reached = 0;
-    while (!todo.empty()) {
-      const auto [c, r] = todo.back();
-      todo.pop_back();
-      ++reached;
-      for (int dir : kDirs) {
-        const int nc = c + StepX(dir);
-        const int nr = r + StepY(dir);
-        if (!IsOpen(ValueAt(rows, c, r), dir) || !IsInsideGrid(nc, nr) || ValueAt(rows, nc, nr) <= 0) continue;
-        if (seen[nr][nc]) continue;
-        seen[nr][nc] = true;
-        todo.push_back({nc, nr});
-      }
-    }
-    if (reached != mazeCells)
-      breaches.push_back(std::to_string(mazeCells - reached) + " maze cells cannot be reached from the hero's start");
-  }
-  return breaches;
 }
 
 const MazeTheme& ThemeForLevel(int level) {
@@ -270,8 +206,8 @@ QImage RenderMaze(const LevelRows& rows, const MazeTheme& theme) {
     for (int c = 1; c <= kGridColumns; ++c) {
       if (ValueAt(rows, c, r) <= 0) continue;
       for (int dir : {dirRight, dirDown}) {
-        const int nc = c + StepX(dir);
-        const int nr = r + StepY(dir);
+        const int nc = c + DirDx(dir);
+        const int nr = r + DirDy(dir);
         if (!IsInsideGrid(nc, nr) || ValueAt(rows, nc, nr) <= 0 || Joined(rows, c, r, dir)) continue;
         const QPointF a = dir == dirRight ? QPointF(CellLeft(nc), CellTop(r) + 3) : QPointF(CellLeft(c) + 3, CellTop(nr));
         const QPointF b = dir == dirRight ? QPointF(CellLeft(nc), CellTop(r) + kCellSize - 3)

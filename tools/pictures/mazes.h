@@ -1,6 +1,6 @@
 #pragma once
-// The levels: reading a level's source file, the rules every shipped level keeps, the colour
-// themes and the rendering of a level's picture from its cell codes.
+// The levels: reading a level's source file, the colour themes and the rendering of a level's
+// picture from its cell codes. The level checker of level/ judges the rows.
 
 #include <QColor>
 #include <QImage>
@@ -19,11 +19,6 @@ struct LevelSource {
 // Reads a level source: 14 lines each ended by CR LF, a bare music file name, then 13 rows of
 // 19 upper-case cell codes. Returns false with a message in error.
 bool ReadLevelSource(const QString& path, LevelSource& level, QString& error);
-
-// The breaches of the rules a shipped level keeps (no exit through the edge of the grid, every
-// passage two-way, no dead end, the start cells in the maze, every cell reachable from the
-// hero's start), one message each; empty when the level keeps them all.
-std::vector<std::string> MazeRuleBreaches(const LevelRows& rows);
 
 struct MazeTheme {
   QColor floor;      // corridors
