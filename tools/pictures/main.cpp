@@ -17,6 +17,7 @@
 #include "level/checker.h"
 #include "mazes.h"
 #include "pictures.h"
+#include "tools/levelart/levelart.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(level.bytes) != level.bytes.size())
       return Fail(QStringLiteral("cannot write ") + copy.fileName());
     copy.close();
-    const QImage maze = RenderMaze(level.rows, ThemeForLevel(n));
+    const QImage maze = RenderLevelPicture(level.rows, (n - 1) % LevelThemeCount());
     if (!SavePicture(maze, stem + QStringLiteral(".jpg"), "JPG", error)) return Fail(error);
     mazes.push_back(maze);
   }
