@@ -5,7 +5,9 @@
 # beside it: the caption, the title picture pixel for pixel, Exit from the Game menu. Last, with
 # the data taken away, the game must say where it looked and end.
 #
-#   install_test.sh BUILD_DIR WORK_DIR
+#   install_test.sh BUILD_DIR WORK_DIR [PREFIX]
+#
+# With PREFIX the tree is taken as installed there already (e.g. unpacked from the package).
 #
 # Exit status: 0 passed, 1 failed, 77 skipped (the build has no game assets yet).
 set -uo pipefail
@@ -14,7 +16,7 @@ BUILD=${1:?build folder}
 WORK=${2:?work folder}
 rm -rf "$WORK"
 mkdir -p "$WORK"
-PREFIX=$WORK/prefix
+PREFIX=${3:-$WORK/prefix}
 OUT=$WORK/shots
 mkdir -p "$OUT"
 
@@ -36,7 +38,9 @@ die() {
   exit 1
 }
 
-cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || die "cmake --install failed: $(tail -3 "$WORK/install.log")"
+if [ $# -lt 3 ]; then
+  cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || die "cmake --install failed: $(tail -3 "$WORK/install.log")"
+fi
 
 # ---- the installed tree --------------------------------------------------------------------
 
@@ -107,47 +111,14 @@ man_out=$(MANWIDTH=80 man --warnings -l "$PREFIX/share/man/man6/munchy.6.gz" 2>&
 
 # ---- the installed game, started as the menu starts it ---------------------------------------
 
+"$(dirname "$0")/start_installed.sh" "$PREFIX" "$OUT" || failures=$((failures + 1))
+
+# ---- no data in either place ----------------------------------------------------------------
+
 # shellcheck source=../../scripts/xvfb-session.sh
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 trap end_session EXIT
-start_xvfb "$OUT/xvfb.log" || die "no private X server"
-
-exec_line=$(sed -n 's/^Exec=//p' "$PREFIX/share/applications/gulpo.desktop")
-(cd / && PATH="$PREFIX/bin:$PATH" SDL_AUDIODRIVER=dummy exec $exec_line) >"$OUT/munchy.log" 2>&1 &
-game_pid=$!
-W=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandor Gulpo$' | head -1)
-[ -n "$W" ] || die "the installed game shows no window captioned 'Zandor Gulpo' within 10 s: $(head -3 "$OUT/munchy.log")"
-pass "'$exec_line' from / opens the window 'Zandor Gulpo'"
-
-eval "$(xdotool getwindowgeometry --shell "$W")"
-CY=$((Y + HEIGHT - 492))
-sleep 0.5
-import -window root "$OUT/installed.png"
-th=$(identify -format '%h' "$PREFIX/$data/images/title.bmp")
-[ "$th" -gt 479 ] && th=479
-convert "$OUT/installed.png" -crop "639x$th+$X+$CY" +repage "$OUT/installed_title.png"
-convert "$PREFIX/$data/images/title.bmp" -crop "639x$th+0+0" +repage "$OUT/expected_title.png"
-d=$(compare -metric AE "$OUT/installed_title.png" "$OUT/expected_title.png" null: 2>&1 | cut -d' ' -f1)
-[ "$d" = 0 ] && pass "the title picture from $data/images, pixel for pixel" || fail "the title picture: $d pixels differ"
-
-# Game > Exit through the menu's keyboard letter (E&xit), wherever the item sits in the menu.
-xdotool mousemove --sync $((X + 20)) $((Y + 9)) click 1
-sleep 0.5
-xdotool key x
-for _ in $(seq 50); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-  fail "Game > Exit: the installed game still runs"
-else
-  wait "$game_pid"
-  status=$?
-  game_pid=""
-  [ "$status" = 0 ] && pass "Game > Exit: the installed game ended" || fail "Game > Exit: exit status $status"
-fi
-
-# ---- no data in either place ----------------------------------------------------------------
+start_xvfb "$OUT/xvfb-nodata.log" || die "no private X server"
 
 mv "$PREFIX/$data/images" "$PREFIX/$data/images.away"
 SDL_AUDIODRIVER=dummy "$PREFIX/bin/Munchy" >"$OUT/nodata.log" 2>&1 &
