@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package in build-deb/ (Release, programs and data only), checks its
+# Builds the Debian package in build-run/ (the Release build of programs and data that
+# scripts/run.sh makes, so the two share their work), checks its
 # dependencies and that every file is in place (dpkg --contents, then the whole install test
 # on the unpacked tree, installed game started in Xvfb), and with --apt also installs it into
 # this machine with apt, starts /usr/bin/Munchy from the menu entry's command, and removes it
@@ -13,7 +14,7 @@ apt_too=0
 [ "${1:-}" = --apt ] && apt_too=1
 
 scripts/setup.sh
-build=build-deb
+build=build-run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DMUNCHY_TESTS=OFF -DMUNCHY_BENCH=OFF -DMUNCHY_WERROR=OFF -DMUNCHY_SANITIZE=OFF >/dev/null
 cmake --build "$build"
