@@ -106,8 +106,10 @@ if out=$(appstreamcli validate --no-net "$PREFIX/share/metainfo/org.example.munc
 else
   fail "the installed metainfo: $out"
 fi
-man_out=$(MANWIDTH=80 man --warnings -l "$PREFIX/share/man/man6/munchy.6.gz" 2>&1 >/dev/null)
-[ -z "$man_out" ] && pass "the manual page formats without warnings" || fail "munchy.6: $man_out"
+for page in "$PREFIX"/share/man/man*/*.gz; do
+  man_out=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$man_out" ] && pass "${page##*/} formats without warnings" || fail "${page##*/}: $man_out"
+done
 
 # ---- the installed game, started as the menu starts it ---------------------------------------
 
