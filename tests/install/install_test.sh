@@ -77,18 +77,17 @@ fi
 extra=$(find "$PREFIX/bin" -type f ! -name Munchy ! -name MunED -printf '%f ')
 [ -z "$extra" ] && pass "bin/ holds the programs only" || fail "bin/ also holds: $extra"
 
-# Each icon is a square of its size with an alpha channel; the game's is see-through at the corner.
+# Each icon is a square of its size with an alpha channel: see-through at the corner, the
+# picture opaque in the middle.
 bad=""
 for f in "${icons[@]}"; do
   [[ $f == *.png ]] || continue
   s=${f#share/icons/hicolor/}
   s=${s%%x*}
-  got=$(identify -format '%w %h %A' "$PREFIX/$f" 2>/dev/null)
-  case "$got" in "$s $s "[Bb]lend* | "$s $s True"*) ;; *) bad+=" $f($got)" ;; esac
+  got=$(identify -format '%w %h %A %[fx:int(255*p{0,0}.a)] %[fx:int(255*p{w*0.3,h/2}.a)]' "$PREFIX/$f" 2>/dev/null)
+  case "$got" in "$s $s "[Bb]lend*" 0 255" | "$s $s True 0 255") ;; *) bad+=" $f($got)" ;; esac
 done
-corner=$(convert "$PREFIX/share/icons/hicolor/48x48/apps/gulpo.png" -format '%[fx:int(255*p{0,0}.a)]' info:)
-[ -z "$bad" ] && [ "$corner" = 0 ] && pass "icons: square, sized as named, with alpha" ||
-  fail "icons:$bad (corner alpha $corner)"
+[ -z "$bad" ] && pass "icons: square, sized as named, see-through corners, opaque middles" || fail "icons:$bad"
 
 # The desktop entries: valid where they are installed, their icons and commands installed.
 for entry in "$PREFIX"/share/applications/*.desktop; do
