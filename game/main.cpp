@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QPixmap>
 #include <cstdio>
 
@@ -11,6 +12,7 @@
 #include "game/commandline.h"
 #include "game/mun2.h"
 #include "game/munvar.h"
+#include "platform/i_paths.h"
 #include "platform/i_sound.h"
 
 namespace {
@@ -50,8 +52,20 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("gulpo");
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(HeroPicture())));
 
+  // The pictures, levels and sounds: beside the program in the run tree, or in the share
+  // folder of an installed program. Without them the game could show nothing but errors.
+  std::string error;
+  const std::string dataDir =
+      FindDataDir(ProgramDirOf(QCoreApplication::applicationFilePath().toStdString()), "images", error);
+  if (dataDir.empty()) {
+    const std::string text = "The game's pictures, levels and sounds cannot be found:\n" + error;
+    std::fprintf(stderr, "Munchy: %s\n", text.c_str());
+    QMessageBox::critical(nullptr, "Gulpo", QString::fromStdString(text));
+    return 1;
+  }
+
   std::unique_ptr<AudioDevice> audio = MakeMixerAudioDevice();
-  Form1 form(*audio);
+  Form1 form(*audio, dataDir);
   frmDialog dialog(&form);
   frmAbout about(&form);
   form.UseDialogs(dialog, about);

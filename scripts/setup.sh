@@ -11,6 +11,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils sox openmpt123
   fonts-liberation fonts-comfortaa
+  # Installing and packaging: validators of the desktop files, the SVG icons and the manual
+  # pages, and dpkg-shlibdeps for the Debian package's dependencies.
+  desktop-file-utils appstream librsvg2-bin man-db dpkg-dev
 )
 
 missing=()

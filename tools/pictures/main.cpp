@@ -4,6 +4,10 @@
 // the level checker finds any problem. Optionally writes contact sheets of everything for a person to look at.
 //
 //   munpictures --run RUNDIR --levels SOURCEDIR [--contact DIR]
+//
+// With --icons DIR it writes only the desktop icons, as DIR/hicolor/NxN/apps/NAME.png.
+//
+//   munpictures --icons DIR
 
 #include <QDir>
 #include <QFile>
@@ -107,11 +111,22 @@ QImage PlayPreview(const QImage& maze, const LevelRows& rows, const std::vector<
   return frame;
 }
 
+// The desktop icons, as PNG files that keep their alpha channel.
+int WriteIcons(const QString& dir) {
+  for (const NamedPicture& icon : MakeIcons()) {
+    const QString path = dir + QLatin1Char('/') + icon.name;
+    if (!QDir().mkpath(QFileInfo(path).path()) || !icon.image.save(path, "PNG"))
+      return Fail(QStringLiteral("cannot write ") + path);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  if (app.arguments().size() == 3 && app.arguments()[1] == QLatin1String("--icons")) return WriteIcons(app.arguments()[2]);
   Options options;
   if (!ParseOptions(app.arguments(), options))
     return Fail(QStringLiteral("usage: munpictures --run RUNDIR --levels SOURCEDIR [--contact DIR]"));

@@ -22,6 +22,11 @@ std::vector<NamedPicture> MakeEditorPictures();
 // "dl_lostlife.bmp", "dl_died.bmp", "dl_lcomp.bmp", "dl_gcomp.bmp".
 std::vector<NamedPicture> MakeDialogPictures();
 
+// The desktop icons "hicolor/NxN/apps/gulpo.png" (the game) and ".../muned.png" (the editor),
+// with an alpha channel, at every size of IconSizes().
+const std::vector<int>& IconSizes();
+std::vector<NamedPicture> MakeIcons();
+
 // Shapes shared by the screens.
 class QPainterPath;
 class QPointF;

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh temporary prefix and checks that everything is in place:
+# programs, data, desktop entries, metainfo, icons and manual pages. Then starts the installed
+# game in a private X server from its desktop entry's command, run from a folder with no data
+# beside it: the caption, the title picture pixel for pixel, Exit from the Game menu. Last, with
+# the data taken away, the game must say where it looked and end.
+#
+#   install_test.sh BUILD_DIR WORK_DIR [PREFIX]
+#
+# With PREFIX the tree is taken as installed there already (e.g. unpacked from the package).
+#
+# Exit status: 0 passed, 1 failed, 77 skipped (the build has no game assets yet).
+set -uo pipefail
+
+BUILD=${1:?build folder}
+WORK=${2:?work folder}
+rm -rf "$WORK"
+mkdir -p "$WORK"
+PREFIX=${3:-$WORK/prefix}
+OUT=$WORK/shots
+mkdir -p "$OUT"
+
+for f in bin/Munchy bin/images/title.bmp bin/levels/grid1.jpg icons/hicolor/16x16/apps/gulpo.png; do
+  if [ ! -e "$BUILD/$f" ]; then
+    echo "SKIP: $BUILD/$f is missing"
+    exit 77
+  fi
+done
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+die() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+if [ $# -lt 3 ]; then
+  cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || die "cmake --install failed: $(tail -3 "$WORK/install.log")"
+fi
+
+# ---- the installed tree --------------------------------------------------------------------
+
+expect() {
+  local missing=()
+  for f in "$@"; do [ -e "$PREFIX/$f" ] || missing+=("$f"); done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  fail "not installed: ${missing[*]}"
+  return 1
+}
+data=share/munchy
+images=() levels=() sounds=() icons=()
+for n in title statbar mun ghost bghost dot pdot dl_lostlife dl_died dl_lcomp dl_gcomp; do images+=("$data/images/$n.bmp"); done
+for f in "$BUILD"/bin/levels/grid*.jpg "$BUILD"/bin/levels/grid*.dat; do levels+=("$data/levels/${f##*/}"); done
+for f in "$BUILD"/bin/audio/*.wav "$BUILD"/bin/audio/*.mod; do sounds+=("$data/audio/${f##*/}"); done
+programs=(gulpo)
+[ -e "$BUILD/bin/MunED" ] && programs+=(muned)
+for p in "${programs[@]}"; do
+  for s in 16 22 24 32 48 64 128 256; do icons+=("share/icons/hicolor/${s}x$s/apps/$p.png"); done
+  icons+=("share/icons/hicolor/scalable/apps/$p.svg")
+done
+expect bin/Munchy "${images[@]}" && pass "the game and its ${#images[@]} pictures"
+expect "${levels[@]}" "${sounds[@]}" && pass "${#levels[@]} level files and ${#sounds[@]} sounds"
+expect share/applications/gulpo.desktop share/metainfo/org.example.munchy.gulpo.metainfo.xml share/man/man6/munchy.6.gz &&
+  pass "the game's desktop entry, metainfo and manual page"
+expect "${icons[@]}" && pass "icons of ${programs[*]} at 8 sizes and scalable"
+if [ -e "$BUILD/bin/MunED" ]; then
+  tiles=()
+  for n in start 0 1 2 3 4 5 6 7 8 9 A B C D E F; do tiles+=("$data/$n.bmp"); done
+  expect bin/MunED "${tiles[@]}" share/applications/muned.desktop share/man/man1/muned.1.gz &&
+    pass "the editor, its tiles, desktop entry and manual page"
+fi
+# Nothing of the build's own (tests, benchmarks, tools) comes along.
+extra=$(find "$PREFIX/bin" -type f ! -name Munchy ! -name MunED -printf '%f ')
+[ -z "$extra" ] && pass "bin/ holds the programs only" || fail "bin/ also holds: $extra"
+
+# Each icon is a square of its size with an alpha channel: see-through at the corner, the
+# picture opaque in the middle.
+bad=""
+for f in "${icons[@]}"; do
+  [[ $f == *.png ]] || continue
+  s=${f#share/icons/hicolor/}
+  s=${s%%x*}
+  got=$(identify -format '%w %h %A %[fx:int(255*p{0,0}.a)] %[fx:int(255*p{w*0.3,h/2}.a)]' "$PREFIX/$f" 2>/dev/null)
+  case "$got" in "$s $s "[Bb]lend*" 0 255" | "$s $s True 0 255") ;; *) bad+=" $f($got)" ;; esac
+done
+[ -z "$bad" ] && pass "icons: square, sized as named, see-through corners, opaque middles" || fail "icons:$bad"
+
+# The desktop entries: valid where they are installed, their icons and commands installed.
+for entry in "$PREFIX"/share/applications/*.desktop; do
+  name=${entry##*/}
+  if ! out=$(desktop-file-validate "$entry" 2>&1) || [ -n "$out" ]; then
+    fail "$name does not validate: $out"
+  fi
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  exe=$(sed -n 's/^Exec=//p' "$entry")
+  [ -e "$PREFIX/share/icons/hicolor/scalable/apps/$icon.svg" ] && [ -x "$PREFIX/bin/${exe%% *}" ] &&
+    pass "$name: Exec=$exe and Icon=$icon are installed" || fail "$name: Exec=$exe or Icon=$icon is not installed"
+done
+if out=$(appstreamcli validate --no-net "$PREFIX/share/metainfo/org.example.munchy.gulpo.metainfo.xml" 2>&1); then
+  pass "the metainfo validates where it is installed"
+else
+  fail "the installed metainfo: $out"
+fi
+for page in "$PREFIX"/share/man/man*/*.gz; do
+  man_out=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$man_out" ] && pass "${page##*/} formats without warnings" || fail "${page##*/}: $man_out"
+done
+
+# ---- the installed game, started as the menu starts it ---------------------------------------
+
+"$(dirname "$0")/start_installed.sh" "$PREFIX" "$OUT" || failures=$((failures + 1))
+
+# ---- no data in either place ----------------------------------------------------------------
+
+# shellcheck source=../../scripts/xvfb-session.sh
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
+trap end_session EXIT
+start_xvfb "$OUT/xvfb-nodata.log" || die "no private X server"
+
+mv "$PREFIX/$data/images" "$PREFIX/$data/images.away"
+SDL_AUDIODRIVER=dummy "$PREFIX/bin/Munchy" >"$OUT/nodata.log" 2>&1 &
+game_pid=$!
+B=$(timeout 10 xdotool search --sync --onlyvisible --name '^Gulpo$' | head -1)
+if [ -n "$B" ]; then
+  import -window root "$OUT/nodata.png"
+  xdotool windowfocus --sync "$B" key Return
+fi
+for _ in $(seq 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+  fail "without data: the game still runs"
+else
+  wait "$game_pid"
+  status=$?
+  game_pid=""
+  real=$(cd "$PREFIX" && pwd -P)
+  if [ -n "$B" ] && [ "$status" = 1 ] && grep -qF "neither beside the program in $real/bin/ nor in $real/share/munchy/" "$OUT/nodata.log"; then
+    pass "without data: a box, then exit status 1; it names both places"
+  else
+    fail "without data: box '${B:-none}', status $status, said: $(cat "$OUT/nodata.log")"
+  fi
+fi
+mv "$PREFIX/$data/images.away" "$PREFIX/$data/images"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed; screenshots in $OUT"
+  exit 1
+fi
+echo "all install checks passed"
