@@ -127,6 +127,11 @@ void EditorCommands::Open() {
   OpenPicture(*chosen);
 }
 
+void EditorCommands::OpenPath(const std::string& picturePath) {
+  if (!SettleChanges()) return;
+  OpenPicture(picturePath);
+}
+
 bool EditorCommands::OpenPicture(const std::string& picturePath) {
   // Everything is read before anything of the open document is replaced.
   Bitmap picture;

@@ -25,7 +25,10 @@ class EditorCommands {
 
   void New();
   void Open();
-  // Open with the picture already chosen (recent documents); false when nothing changed.
+  // Open of a picture already chosen (a recent document): the question, then as Open.
+  void OpenPath(const std::string& picturePath);
+  // Reads the picture and its data file into the document; false, with the document as it
+  // was, when anything fails.
   bool OpenPicture(const std::string& picturePath);
   void Close();
   // Both return true when the file was written.

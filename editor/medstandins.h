@@ -1,7 +1,6 @@
 #pragma once
 // Small private versions of pieces that are moving into the shared platform library.
-// TODO(merge): replace with Bitmap::BrushCopy (platform/i_bitmap.h), LoadJpegPicture
-// (platform/i_picture.h) and WindowFont (platform/i_fonts.h) once they are in.
+// TODO(merge): replace with Bitmap::BrushCopy (platform/i_bitmap.h) once it is in.
 
 #include <string>
 
@@ -11,5 +10,13 @@
 void BrushCopyStandIn(Bitmap& target, const Rect& dst, const Bitmap& src, const Rect& srcRect, Pixel oldColour,
                       Pixel brush);
 
-// Reads a JPEG picture only; anything else is refused with a plain reason.
-bool LoadJpegStandIn(const std::string& path, Bitmap& out, std::string& error);
+// TODO(merge): replace with RenderLevelPicture, LevelThemeCount and LevelThemeName of
+// tools/levelart/levelart.h (library munlevelart) once it is in.
+#include <QImage>
+#include <QString>
+
+#include "level/levelfile.h"
+
+QImage RenderLevelPictureStandIn(const LevelRows& rows, int theme);
+int LevelThemeCountStandIn();
+QString LevelThemeNameStandIn(int theme);
