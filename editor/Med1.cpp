@@ -15,10 +15,10 @@
 #include <QToolButton>
 
 #include "editor/medgrid.h"
-#include "editor/medstandins.h"
 #include "platform/i_fonts.h"
 #include "platform/i_picture.h"
 #include "platform/i_video.h"
+#include "tools/levelart/levelart.h"
 
 namespace {
 
@@ -268,7 +268,7 @@ std::optional<std::string> Form1::ChooseNewPicture(const std::string& folder) {
 
 std::optional<int> Form1::ChooseTheme() {
   QStringList names;
-  for (int t = 0; t < LevelThemeCountStandIn(); ++t) names << LevelThemeNameStandIn(t);
+  for (int t = 0; t < LevelThemeCount(); ++t) names << LevelThemeName(t);
   bool ok = false;
   const QString chosen =
       QInputDialog::getItem(this, "Picture from Grid", "Colour theme of the picture:", names, 0, false, &ok);
@@ -330,7 +330,7 @@ bool Form1::LoadPicture(const std::string& path, Bitmap& out, std::string& error
 }
 
 bool Form1::WriteLevelPicture(const LevelRows& rows, int theme, const std::string& path, std::string& error) {
-  const QImage picture = RenderLevelPictureStandIn(rows, theme);
+  const QImage picture = RenderLevelPicture(rows, theme);
   if (!picture.save(Q(path), "JPEG", 95)) {
     error = "the picture could not be written there";
     return false;
