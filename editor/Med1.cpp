@@ -302,7 +302,11 @@ bool Form1::AskOverwrite(const std::string& path) {
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-void Form1::SetGridEnabled(bool enabled) { grid_->setEnabled(enabled); }
+void Form1::SetGridEnabled(bool enabled) {
+  grid_->setEnabled(enabled);
+  // The cursor keys work on the grid as soon as a level shows.
+  if (enabled) grid_->setFocus();
+}
 
 bool Form1::GridEnabled() const { return grid_->isEnabled(); }
 
