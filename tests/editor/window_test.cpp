@@ -183,4 +183,23 @@ TEST_F(EditorWindowTest, RemembersThePictureFolderAndRecentLevels) {
   EXPECT_TRUE(std::filesystem::exists(folder.Path("settings")));
 }
 
+TEST_F(EditorWindowTest, PictureFromGridIsALevelPictureTheEditorOpens) {
+  TestForm form(folder.Dir() + "app/");
+  LevelRows rows;
+  rows.fill("0000000000000000000");
+  rows[0] = "6AAAAAC000000000000";
+  for (int theme : {0, 1}) {
+    const std::string path = folder.Path("levels/drawn" + std::to_string(theme) + ".jpg");
+    std::string error;
+    ASSERT_TRUE(form.WriteLevelPicture(rows, theme, path, error)) << error;
+    Bitmap picture;
+    ASSERT_TRUE(form.LoadPicture(path, picture, error)) << error;
+    EXPECT_EQ(picture.Width(), 640);
+    EXPECT_EQ(picture.Height(), 447);
+  }
+  std::string error;
+  EXPECT_FALSE(form.WriteLevelPicture(rows, 0, folder.Path("no/such/folder/x.jpg"), error));
+  EXPECT_FALSE(error.empty());
+}
+
 }  // namespace
