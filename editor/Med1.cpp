@@ -42,9 +42,9 @@ QPixmap GlyphPixmap(const Bitmap& glyph) {
   return QPixmap::fromImage(image);
 }
 
-QFileDialog* MakeDialog(QWidget* parent, const QString& title, const std::string& folder, const QString& filter) {
-  auto* dialog = new QFileDialog(parent, title, Q(folder), filter);
-  dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+std::unique_ptr<QFileDialog> MakeDialog(QWidget* parent, const QString& title, const std::string& folder,
+                                        const QString& filter) {
+  auto dialog = std::make_unique<QFileDialog>(parent, title, Q(folder), filter);
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   // Patterns match in any letter case.
   dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
@@ -221,14 +221,14 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 std::optional<std::string> Form1::ChoosePicture(const std::string& folder) {
-  std::unique_ptr<QFileDialog> dialog(MakeDialog(this, "Select Level File..", folder, "Jpeg Level Images (*.jpg)"));
+  const auto dialog = MakeDialog(this, "Select Level File..", folder, "Jpeg Level Images (*.jpg)");
   dialog->setObjectName("OpenDialog1");
   dialog->setFileMode(QFileDialog::ExistingFile);
   return RunDialog(*dialog);
 }
 
 std::optional<std::string> Form1::ChooseDataFile(const std::string& folder) {
-  std::unique_ptr<QFileDialog> dialog(MakeDialog(this, "Save Level Data...", folder, "Level Data (*.dat)"));
+  const auto dialog = MakeDialog(this, "Save Level Data...", folder, "Level Data (*.dat)");
   dialog->setObjectName("SaveDialog1");
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix("dat");
@@ -239,8 +239,8 @@ std::optional<std::string> Form1::ChooseDataFile(const std::string& folder) {
 }
 
 std::optional<std::string> Form1::ChooseMusic(const std::string& folder) {
-  std::unique_ptr<QFileDialog> dialog(MakeDialog(
-      this, "Open", folder, "Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)"));
+  const auto dialog =
+      MakeDialog(this, "Open", folder, "Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)");
   dialog->setObjectName("OpenDialog2");
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setDefaultSuffix("mid");
@@ -256,8 +256,7 @@ std::optional<Pixel> Form1::ChooseColour(Pixel start) {
 }
 
 std::optional<std::string> Form1::ChooseNewPicture(const std::string& folder) {
-  std::unique_ptr<QFileDialog> dialog(
-      MakeDialog(this, "Save Level Picture...", folder, "Jpeg Level Images (*.jpg)"));
+  const auto dialog = MakeDialog(this, "Save Level Picture...", folder, "Jpeg Level Images (*.jpg)");
   dialog->setObjectName("PictureDialog");
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix("jpg");
