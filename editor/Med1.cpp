@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QToolButton>
 
 #include "editor/medgrid.h"
@@ -58,8 +59,8 @@ std::optional<std::string> RunDialog(QFileDialog& dialog) {
 
 }  // namespace
 
-Form1::Form1(const std::string& appDir, QWidget* parent)
-    : QMainWindow(parent), appDir_(appDir), commands_(doc_, *this, tiles_, appDir) {
+Form1::Form1(const std::string& appDir, std::string gameProgram, QWidget* parent)
+    : QMainWindow(parent), appDir_(appDir), gameProgram_(std::move(gameProgram)), commands_(doc_, *this, tiles_, appDir) {
   setObjectName("Form1");
   setWindowTitle("Munchy For Windows Level Editor");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -333,8 +334,10 @@ bool Form1::LoadPicture(const std::string& path, Bitmap& out, std::string& error
 }
 
 bool Form1::WriteLevelPicture(const LevelRows& rows, int theme, const std::string& path, std::string& error) {
+  // Written whole beside the target and then put in place, so a failure leaves any old picture.
   const QImage picture = RenderLevelPicture(rows, theme);
-  if (!picture.save(Q(path), "JPEG", 95)) {
+  QSaveFile file(Q(path));
+  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "JPEG", 95) || !file.commit()) {
     error = "the picture could not be written there";
     return false;
   }
@@ -342,7 +345,7 @@ bool Form1::WriteLevelPicture(const LevelRows& rows, int theme, const std::strin
 }
 
 bool Form1::StartGame(const std::string& picturePath, std::string& error) {
-  const QString program = Q(appDir_ + "Munchy");
+  const QString program = Q(gameProgram_);
   if (!QProcess::startDetached(program, {"--level", Q(picturePath)}, Q(appDir_))) {
     error = "could not run " + program.toStdString();
     return false;

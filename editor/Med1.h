@@ -23,8 +23,9 @@ class Form1 : public QMainWindow, public EditorHost {
   Q_OBJECT
 
  public:
-  // appDir ends with "/": the tiles, the marker and the game program lie there.
-  explicit Form1(const std::string& appDir, QWidget* parent = nullptr);
+  // appDir ends with "/": the tiles and the marker lie there, and the dialogs start there.
+  // gameProgram is the game that Play Level starts.
+  Form1(const std::string& appDir, std::string gameProgram, QWidget* parent = nullptr);
   ~Form1() override;
 
   EditorCommands& Commands() { return commands_; }
@@ -60,6 +61,7 @@ class Form1 : public QMainWindow, public EditorHost {
   void FillRecentMenu();
 
   std::string appDir_;
+  std::string gameProgram_;
   EditorDocument doc_;
   TileSet tiles_;
   EditorCommands commands_;

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   SetEditorApplicationNames();
   QGuiApplication::setDesktopFileName("muned");
-  Form1 form(EditorAppDir());
+  Form1 form(EditorAppDir(), GameProgramPath());
   form.show();
   return app.exec();
 }

@@ -2,7 +2,19 @@
 
 #include <QCoreApplication>
 
-std::string EditorAppDir() { return QCoreApplication::applicationDirPath().toStdString() + "/"; }
+#include "platform/i_paths.h"
+
+namespace {
+std::string ProgramDir() { return ProgramDirOf(QCoreApplication::applicationFilePath().toStdString()); }
+}  // namespace
+
+std::string EditorAppDir() {
+  std::string error;
+  const std::string found = FindDataDir(ProgramDir(), "start.bmp", error);
+  return found.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : found;
+}
+
+std::string GameProgramPath() { return ProgramDir() + "Munchy"; }
 
 void SetEditorApplicationNames() {
   QCoreApplication::setOrganizationName("Munchy");

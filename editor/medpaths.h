@@ -4,8 +4,13 @@
 
 #include <string>
 
-// The editor program's folder with a trailing "/": its pictures lie there.
+// The folder of the editor's pictures, with a trailing "/": beside the program in the run tree,
+// or the share folder of an installed program. When neither holds them it is the program's own
+// folder, so that the window names each missing picture and stays usable.
 std::string EditorAppDir();
+
+// The game program, which lies beside the editor's program file in both layouts.
+std::string GameProgramPath();
 
 // Organisation and application names: the settings live in ~/.config/Munchy/MunED.conf.
 void SetEditorApplicationNames();

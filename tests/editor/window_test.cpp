@@ -20,7 +20,7 @@ namespace {
 // The window with its message boxes and questions answered by the test.
 class TestForm : public Form1 {
  public:
-  using Form1::Form1;
+  explicit TestForm(const std::string& appDir) : Form1(appDir, appDir + "Munchy") {}
   std::vector<std::string> Errors, Messages;
   Answer SaveAnswer = Answer::Cancel;
   int Questions = 0;
