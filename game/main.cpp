@@ -1,4 +1,5 @@
-// The game's entry: the application, the audio device, the game window and its two dialogs.
+// The game's entry: the application, the audio device, the stores that outlive a run, the
+// game window and its two dialogs.
 
 #include <QApplication>
 #include <QIcon>
@@ -7,6 +8,8 @@
 #include "game/Mun.h"
 #include "game/Mun3.h"
 #include "game/mun2.h"
+#include "game/munscorebook.h"
+#include "game/munsettings.h"
 #include "platform/i_sound.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +21,10 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(HeroPicture())));
 
   std::unique_ptr<AudioDevice> audio = MakeMixerAudioDevice();
-  Form1 form(*audio);
+  // Remembered options in ~/.config/Gulpo/Gulpo.conf, high scores in ~/.local/share/Gulpo/.
+  ChoiceStore choices;
+  HighScoreBook scores(HighScoreBook::DefaultPath());
+  Form1 form(*audio, {}, nullptr, FormStores{&choices, &scores});
   frmDialog dialog(&form);
   frmAbout about(&form);
   form.UseDialogs(dialog, about);
