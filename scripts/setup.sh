@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils sox openmpt123
   fonts-liberation fonts-comfortaa
+  # A real window manager for the end-to-end test of pausing when the player leaves.
+  openbox
 )
 
 missing=()
