@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QWindow>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "game/Mun3.h"
@@ -254,6 +255,20 @@ void Form1::FormCreate(const std::string& appDir) {
   PaintWindowImage();
 }
 
+void Form1::AfterFirstPaint(std::function<void()> work) {
+  if (painted_ && afterFirstPaint_.empty() && !soundPending_)
+    work();
+  else
+    afterFirstPaint_.push_back(std::move(work));
+}
+
+void Form1::FirstPaintDone() {
+  if (closed_) return;
+  // The dialogs first: nothing may need them before they are there.
+  for (auto& work : std::exchange(afterFirstPaint_, {})) work();
+  if (soundPending_) StartSound();
+}
+
 void Form1::StartSound() {
   soundPending_ = false;
   InitSound();
@@ -293,11 +308,11 @@ void Form1::showEvent(QShowEvent* event) {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() && !closed_) {
     PaintWindowImage();
-    // The first paint follows this expose at once; the device opens right after it.
-    if (soundPending_)
-      QTimer::singleShot(0, this, [this] {
-        if (soundPending_ && !closed_) StartSound();
-      });
+    // The first paint follows this expose at once; what waits for it runs right after.
+    if (!painted_) {
+      painted_ = true;
+      QTimer::singleShot(0, this, [this] { FirstPaintDone(); });
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -7,7 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game/munhost.h"
 #include "platform/i_sound.h"
@@ -61,6 +63,9 @@ class Form1 : public QMainWindow, public GameHost {
 
   // The dialogs, created hidden after the window; until then no message dialog shows.
   void UseDialogs(frmDialog& dialog, frmAbout& about);
+  // Work that the first paint need not wait for (creating the dialogs): it runs right after
+  // the window's first paint, with the audio device's opening, or at once once painted.
+  void AfterFirstPaint(std::function<void()> work);
 
   // GameHost.
   void EnableGameTimer(bool on) override;
@@ -104,6 +109,8 @@ class Form1 : public QMainWindow, public GameHost {
   void FormClose();
   // InitSound, then the remembered choices on top of what the device allows.
   void StartSound();
+  // The first paint is done: the audio device opens and the waiting work runs.
+  void FirstPaintDone();
   void SaveChoices();
   void BuildMenus();
   void CreateLabels();
@@ -124,6 +131,8 @@ class Form1 : public QMainWindow, public GameHost {
   frmHighScores* highScores_ = nullptr;
   FormStores stores_;
   bool soundPending_ = false;
+  bool painted_ = false;
+  std::vector<std::function<void()>> afterFirstPaint_;
   bool closed_ = false;
 };
 

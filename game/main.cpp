@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <memory>
 
 #include "game/Mun.h"
 #include "game/Mun3.h"
@@ -25,9 +26,14 @@ int main(int argc, char** argv) {
   ChoiceStore choices;
   HighScoreBook scores(HighScoreBook::DefaultPath());
   Form1 form(*audio, {}, nullptr, FormStores{&choices, &scores});
-  frmDialog dialog(&form);
-  frmAbout about(&form);
-  form.UseDialogs(dialog, about);
+  // The two dialogs are made right after the first paint, which need not wait for them.
+  std::unique_ptr<frmDialog> dialog;
+  std::unique_ptr<frmAbout> about;
+  form.AfterFirstPaint([&] {
+    dialog = std::make_unique<frmDialog>(&form);
+    about = std::make_unique<frmAbout>(&form);
+    form.UseDialogs(*dialog, *about);
+  });
   form.show();
   return app.exec();
 }

@@ -75,9 +75,12 @@ TEST_F(WindowTest, WithoutAudioDeviceTheRememberedOptionsStayUntouched) {
   QFile::remove(store.FileName());
 }
 
-TEST_F(WindowTest, AudioDeviceOpensRightAfterTheFirstPaint) {
+TEST_F(WindowTest, AudioDeviceAndWaitingWorkComeRightAfterTheFirstPaint) {
   form = std::make_unique<Form1>(audio, folder.Dir());
+  int dialogsMade = 0;
+  form->AfterFirstPaint([&] { ++dialogsMade; });
   EXPECT_FALSE(audio.IsOpen) << "the window is created without waiting for the device";
+  EXPECT_EQ(dialogsMade, 0);
   EXPECT_FALSE(Item(*form, 1, "Sound FX")->isEnabled());
   EXPECT_FALSE(Item(*form, 1, "Music")->isEnabled());
   form->show();
@@ -87,6 +90,9 @@ TEST_F(WindowTest, AudioDeviceOpensRightAfterTheFirstPaint) {
   EXPECT_TRUE(form->OptionChecked(SoundFX1));
   EXPECT_TRUE(form->OptionChecked(Music1));
   EXPECT_TRUE(Item(*form, 1, "Music")->isEnabled());
+  EXPECT_EQ(dialogsMade, 1);
+  form->AfterFirstPaint([&] { ++dialogsMade; });
+  EXPECT_EQ(dialogsMade, 2) << "once painted, at once";
   // The samples were loaded as before: six of them.
   EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("Audio LoadSample", 0) == 0; }),
             6);
