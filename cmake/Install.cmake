@@ -84,7 +84,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries come from the programs themselves (dpkg-shlibdeps); what they open at run time
 # by name comes here: the fonts, the module and MIDI players and a General MIDI soundfont.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The game loads SDL2_mixer itself when it opens the audio device, so dpkg-shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation, fonts-comfortaa | fonts-quicksand, libmodplug1, libfluidsynth3, timgm6mb-soundfont | sf3-soundfont-gm")
+    "libsdl2-mixer-2.0-0, fonts-liberation, fonts-comfortaa | fonts-quicksand, libmodplug1, libfluidsynth3, timgm6mb-soundfont | sf3-soundfont-gm")
 set(CPACK_GENERATOR DEB)
 include(CPack)

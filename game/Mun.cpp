@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -12,12 +13,16 @@
 #include <QPainter>
 #include <QWindow>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "game/Mun3.h"
+#include "game/Mun4.h"
 #include "game/mun2.h"
 #include "game/munproc.h"
 #include "game/munproc2.h"
+#include "game/munscorebook.h"
+#include "game/munsettings.h"
 #include "game/munsound.h"
 #include "game/munvar.h"
 #include "level/levelfile.h"
@@ -91,8 +96,12 @@ int KeyDirection(int key, const QString& text) {
   }
 }
 
-Form1::Form1(AudioDevice& audio, const std::string& appDir, QWidget* parent)
-    : QMainWindow(parent), audio_(audio), windowImage_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
+Form1::Form1(AudioDevice& audio, const std::string& appDir, QWidget* parent, FormStores stores, SoundStart soundStart)
+    : QMainWindow(parent),
+      audio_(audio),
+      windowImage_(kClientWidth, kClientHeight, QImage::Format_RGB32),
+      stores_(stores),
+      soundPending_(soundStart == SoundStart::AfterFirstPaint) {
   setWindowTitle("Zandor Gulpo");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -105,10 +114,18 @@ Form1::Form1(AudioDevice& audio, const std::string& appDir, QWidget* parent)
   view_ = new GameView(windowImage_, statbar_, this);
   view_->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(view_);
+  // The menu bar is the window's own: no global menu is looked for over the session bus.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   FormCreate(appDir);
+
+  // Another application takes the focus: a running game pauses. The game's own dialogs and
+  // menus keep the application active, so they never count as leaving.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive && !closed_) PauseOnLeaving();
+  });
 }
 
 Form1::~Form1() {
@@ -133,6 +150,7 @@ void Form1::BuildMenus() {
     pause1_->setChecked(!checked);
     Pause1Click();
   });
+  connect(game->addAction("High Scores"), &QAction::triggered, this, [] { HighScores1Click(); });
   game->addSeparator();
   connect(game->addAction("E&xit"), &QAction::triggered, this, [this] { close(); });
 
@@ -143,10 +161,12 @@ void Form1::BuildMenus() {
   connect(options_[SoundFX1], &QAction::triggered, this, [this](bool checked) {
     options_[SoundFX1]->setChecked(!checked);
     SoundFX1Click();
+    SaveChoices();
   });
   connect(options_[Music1], &QAction::triggered, this, [this](bool checked) {
     options_[Music1]->setChecked(!checked);
     Music1Click();
+    SaveChoices();
   });
 
   QMenu* help = menuBar()->addMenu("Help");
@@ -154,10 +174,12 @@ void Form1::BuildMenus() {
 }
 
 void Form1::CreateLabels() {
+  // Looked up once: the lookup lists the installed font families.
+  const QFont font = RoundedBoldFont(kLabelFontPixels);
   for (int i = 0; i < kStatusLabelCount; ++i) {
     const LabelDesign& d = kLabelDesigns[i];
     auto* label = new QLabel(QString::fromLatin1(d.text), view_);
-    label->setFont(RoundedBoldFont(kLabelFontPixels));
+    label->setFont(font);
     label->setAlignment(d.align | Qt::AlignTop);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
@@ -223,8 +245,43 @@ void Form1::FormCreate(const std::string& appDir) {
     ShowError(text);
   }
 
-  InitSound();
+  if (soundPending_) {
+    // Until the device is open the Options items wait, unchecked and greyed.
+    SetOption(SoundFX1, false, false);
+    SetOption(Music1, false, false);
+  } else {
+    StartSound();
+  }
   PaintWindowImage();
+}
+
+void Form1::AfterFirstPaint(std::function<void()> work) {
+  if (painted_ && afterFirstPaint_.empty() && !soundPending_)
+    work();
+  else
+    afterFirstPaint_.push_back(std::move(work));
+}
+
+void Form1::FirstPaintDone() {
+  if (closed_) return;
+  // The dialogs first: nothing may need them before they are there.
+  for (auto& work : std::exchange(afterFirstPaint_, {})) work();
+  if (soundPending_) StartSound();
+}
+
+void Form1::StartSound() {
+  soundPending_ = false;
+  InitSound();
+  if (!SoundAvailable || !stores_.choices) return;
+  // The remembered choices switch off what the player switched off last time.
+  const SoundChoices c = stores_.choices->Load();
+  if (!c.soundFx && SoundFxOn) SoundFX1Click();
+  if (!c.music && MusicOn) Music1Click();
+}
+
+void Form1::SaveChoices() {
+  if (!stores_.choices || !SoundAvailable) return;
+  stores_.choices->Save(SoundChoices{SoundFxOn, MusicOn});
 }
 
 void Form1::FormClose() {
@@ -249,9 +306,20 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() && !closed_)
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() && !closed_) {
     PaintWindowImage();
+    // The first paint follows this expose at once; what waits for it runs right after.
+    if (!painted_) {
+      painted_ = true;
+      QTimer::singleShot(0, this, [this] { FirstPaintDone(); });
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_) PauseOnLeaving();
+  QMainWindow::changeEvent(event);
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
@@ -333,3 +401,23 @@ void Form1::SetOption(OptionItem item, bool checked, bool enabled) {
 }
 
 std::uint32_t Form1::TickCount() { return ::TickCount(); }
+
+void Form1::RecordScore(std::int32_t score, std::int32_t level) {
+  if (!stores_.scores) return;
+  int row = -1;
+  std::string message;
+  stores_.scores->Record(ScoreEntry{score, level, PlayerLoginName(), NowForScores()}, row, message);
+  if (!message.empty()) ShowError(message);
+}
+
+void Form1::ShowHighScores() {
+  static const HighScoreTable kNone;
+  const HighScoreTable* table = &kNone;
+  if (stores_.scores) {
+    const std::string trouble = stores_.scores->TakeTrouble();
+    if (!trouble.empty()) ShowError(trouble);
+    table = &stores_.scores->Table();
+  }
+  if (!highScores_) highScores_ = new frmHighScores(this);
+  highScores_->ShowTable(*table, *this);
+}

@@ -7,7 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game/munhost.h"
 #include "platform/i_sound.h"
@@ -16,6 +18,21 @@ class QAction;
 class QLabel;
 class frmDialog;
 class frmAbout;
+class frmHighScores;
+class ChoiceStore;
+class HighScoreBook;
+
+// What the window keeps beyond one run; main wires them. Either may be missing: then the
+// Options start as the audio device allows and nothing is remembered, or finished games are
+// not recorded and the high score table shows empty.
+struct FormStores {
+  ChoiceStore* choices = nullptr;
+  HighScoreBook* scores = nullptr;
+};
+
+// When the window opens the audio device: right after its first paint, so that the window
+// shows without waiting for the device, or while it is created (tests that never show it).
+enum class SoundStart { AfterFirstPaint, AtCreate };
 
 // The client area: shows the window image, then the status bar picture over rows 448 on.
 class GameView : public QWidget {
@@ -40,11 +57,15 @@ class Form1 : public QMainWindow, public GameHost {
 
   // appDir: the directory the game reads its images/, levels/ and audio/ from, with a
   // trailing "/"; empty means the program file's directory. FormCreate runs here.
-  explicit Form1(AudioDevice& audio, const std::string& appDir = {}, QWidget* parent = nullptr);
+  explicit Form1(AudioDevice& audio, const std::string& appDir = {}, QWidget* parent = nullptr,
+                 FormStores stores = {}, SoundStart soundStart = SoundStart::AfterFirstPaint);
   ~Form1() override;
 
   // The dialogs, created hidden after the window; until then no message dialog shows.
   void UseDialogs(frmDialog& dialog, frmAbout& about);
+  // Work that the first paint need not wait for (creating the dialogs): it runs right after
+  // the window's first paint, with the audio device's opening, or at once once painted.
+  void AfterFirstPaint(std::function<void()> work);
 
   // GameHost.
   void EnableGameTimer(bool on) override;
@@ -62,6 +83,11 @@ class Form1 : public QMainWindow, public GameHost {
   bool OptionChecked(OptionItem item) const override;
   void SetOption(OptionItem item, bool checked, bool enabled) override;
   std::uint32_t TickCount() override;
+  void RecordScore(std::int32_t score, std::int32_t level) override;
+  void ShowHighScores() override;
+
+  // The high score dialog, once it has been shown; null before.
+  frmHighScores* HighScoresDialog() const { return highScores_; }
 
   // What the client area shows, without the status bar picture and labels.
   const QImage& WindowImage() const { return windowImage_; }
@@ -73,12 +99,19 @@ class Form1 : public QMainWindow, public GameHost {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Minimising the window pauses a running game.
+  void changeEvent(QEvent* event) override;
   // The window system asks for a paint of what it uncovered: FormPaint first.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate(const std::string& appDir);
   void FormClose();
+  // InitSound, then the remembered choices on top of what the device allows.
+  void StartSound();
+  // The first paint is done: the audio device opens and the waiting work runs.
+  void FirstPaintDone();
+  void SaveChoices();
   void BuildMenus();
   void CreateLabels();
   // FormPaint's picture into the window image, with nothing left of the previous one.
@@ -95,6 +128,11 @@ class Form1 : public QMainWindow, public GameHost {
   std::array<QAction*, 2> options_{};
   frmDialog* dialog_ = nullptr;
   frmAbout* about_ = nullptr;
+  frmHighScores* highScores_ = nullptr;
+  FormStores stores_;
+  bool soundPending_ = false;
+  bool painted_ = false;
+  std::vector<std::function<void()>> afterFirstPaint_;
   bool closed_ = false;
 };
 

@@ -1,16 +1,19 @@
-// The game's entry: the command line, the application, the audio device, the game window and
-// its two dialogs.
+// The game's entry: the command line, the application, the audio device, the stores that
+// outlive a run, the game window and its two dialogs.
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
 #include <cstdio>
+#include <memory>
 
 #include "game/Mun.h"
 #include "game/Mun3.h"
 #include "game/commandline.h"
 #include "game/mun2.h"
+#include "game/munscorebook.h"
+#include "game/munsettings.h"
 #include "game/munvar.h"
 #include "platform/i_paths.h"
 #include "platform/i_sound.h"
@@ -65,10 +68,18 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<AudioDevice> audio = MakeMixerAudioDevice();
-  Form1 form(*audio, dataDir);
-  frmDialog dialog(&form);
-  frmAbout about(&form);
-  form.UseDialogs(dialog, about);
+  // Remembered options in ~/.config/Gulpo/Gulpo.conf, high scores in ~/.local/share/Gulpo/.
+  ChoiceStore choices;
+  HighScoreBook scores(HighScoreBook::DefaultPath());
+  Form1 form(*audio, dataDir, nullptr, FormStores{&choices, &scores});
+  // The two dialogs are made right after the first paint, which need not wait for them.
+  std::unique_ptr<frmDialog> dialog;
+  std::unique_ptr<frmAbout> about;
+  form.AfterFirstPaint([&] {
+    dialog = std::make_unique<frmDialog>(&form);
+    about = std::make_unique<frmAbout>(&form);
+    form.UseDialogs(*dialog, *about);
+  });
   form.show();
   return app.exec();
 }

@@ -40,4 +40,10 @@ class GameHost {
   virtual void SetOption(OptionItem item, bool checked, bool enabled) = 0;
 
   virtual std::uint32_t TickCount() = 0;
+
+  // A game ended by game over or by completing the last level: its final score and the level
+  // reached. Called once per such game, after its last dialog, with the game timer off.
+  virtual void RecordScore(std::int32_t /*score*/, std::int32_t /*level*/) {}
+  // The high score table, modal; returns when the player closes it.
+  virtual void ShowHighScores() {}
 };

@@ -155,6 +155,20 @@ void About1Click() {
   if (pausedHere) ResumeGame();
 }
 
+void HighScores1Click() {
+  // Held like the about box: no timer runs while the table is open.
+  const bool pausedHere = State == stPlaying;
+  if (pausedHere) PauseGame();
+  Host->ShowHighScores();
+  if (pausedHere) ResumeGame();
+}
+
+void PauseOnLeaving() {
+  if (State != stPlaying) return;
+  PauseGame();
+  Host->SetPauseChecked(true);
+}
+
 void LoseLife() {
   StopPowerMode();
   SetGameTimer(false);
@@ -176,6 +190,7 @@ void LoseLife() {
     StopMusic();
     PlaySoundEffect(sfxDead);
     ShowDialog(mkGameOver);
+    Host->RecordScore(Score, Level);
     EndGame();
   }
 }
@@ -185,6 +200,7 @@ void CompleteGame() {
   SetGameTimer(false);
   PlaySoundEffect(sfxGameDone);
   ShowDialog(mkGameComplete);
+  Host->RecordScore(Score, Level);
   EndGame();
 }
 

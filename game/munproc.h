@@ -25,6 +25,11 @@ void Start1Click();
 void End1Click();
 void Pause1Click();
 void About1Click();
+void HighScores1Click();
+
+// The player left the game for another application or minimised it: a running game pauses
+// as Game > Pause pauses it, and resumes only through Game > Pause.
+void PauseOnLeaving();
 
 // Fills the asset directories from the program's directory (with a trailing "/").
 void SetAppDir(const std::string& appDir);

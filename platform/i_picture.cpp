@@ -1,6 +1,7 @@
 #include "platform/i_picture.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -23,6 +24,18 @@ bool ReadHead(const std::string& path, unsigned char (&head)[3], bool& opened) {
 }
 
 bool HeadIsJpeg(const unsigned char (&head)[3]) { return head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF; }
+
+// The format a file's first bytes announce: "bmp", "jpeg", or empty for anything else. Named
+// up front, the reader goes straight to its decoder instead of loading every image plugin to
+// ask each whether it knows the file.
+QByteArray FormatByContent(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray head = file.read(3);
+  if (head.startsWith("BM")) return "bmp";
+  if (head == QByteArray("\xFF\xD8\xFF", 3)) return "jpeg";
+  return {};
+}
 
 }  // namespace
 
@@ -47,7 +60,10 @@ bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error) {
     return false;
   }
   QImageReader reader(info.filePath());
-  reader.setDecideFormatFromContent(true);
+  if (const QByteArray format = FormatByContent(info.filePath()); !format.isEmpty())
+    reader.setFormat(format);
+  else
+    reader.setDecideFormatFromContent(true);
   reader.setAutoTransform(false);
   if (!reader.canRead() || !IsReadableFormat(reader.format())) {
     error = reader.error() == QImageReader::DeviceError ? "file could not be read"

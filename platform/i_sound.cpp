@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <map>
@@ -10,6 +11,44 @@
 
 namespace {
 
+// The mixer and SDL are loaded when the device first opens, not when the program starts: the
+// two libraries pull in some forty more (decoders, synthesiser, sound servers), whose loading
+// would otherwise come before the window's first paint.
+struct MixerLibrary {
+#define MUNCHY_MIXER_CALLS(X)                                                                                       \
+  X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_WasInit) X(SDL_Quit) X(SDL_RWFromFile)            \
+  X(SDL_RWclose) X(Mix_Init) X(Mix_Quit) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_HaltMusic) \
+  X(Mix_HaltChannel) X(Mix_Volume) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannelTimed) X(Mix_LoadMUS)         \
+  X(Mix_FreeMusic) X(Mix_VolumeMusic) X(Mix_PlayMusic) X(Mix_ResumeMusic) X(Mix_PauseMusic)
+#define MUNCHY_MIXER_POINTER(name) decltype(&::name) name = nullptr;
+  MUNCHY_MIXER_CALLS(MUNCHY_MIXER_POINTER)
+#undef MUNCHY_MIXER_POINTER
+  bool loaded = false;
+};
+
+// Loaded once; false when either library or one of its calls is missing.
+const MixerLibrary* Mixer() {
+  static const MixerLibrary library = [] {
+    MixerLibrary lib;
+    void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    void* sdl = mixer ? dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL) : nullptr;
+    if (!mixer || !sdl) return lib;
+    bool all = true;
+#define MUNCHY_MIXER_FIND(name)                                                                  \
+  lib.name = reinterpret_cast<decltype(lib.name)>(dlsym(#name[0] == 'M' ? mixer : sdl, #name)); \
+  all = all && lib.name != nullptr;
+    MUNCHY_MIXER_CALLS(MUNCHY_MIXER_FIND)
+#undef MUNCHY_MIXER_FIND
+    lib.loaded = all;
+    return lib;
+  }();
+  return library.loaded ? &library : nullptr;
+}
+#undef MUNCHY_MIXER_CALLS
+
+// Every call below goes through the library loaded above; Open makes sure it is there.
+const MixerLibrary& M() { return *Mixer(); }
+
 // Frames per mixing buffer: 512 frames are 11.6 ms at 44.1 kHz, so an effect is heard within
 // about two buffers of its event.
 constexpr int kBufferFrames = 512;
@@ -17,15 +56,15 @@ constexpr int kOutputChannels = 2;
 
 // Nothing else of SDL is in use in this program: once audio is down, its globals go too.
 void ReleaseSdlAudio() {
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  M().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (M().SDL_WasInit(SDL_INIT_EVERYTHING) == 0) M().SDL_Quit();
 }
 
 struct ChunkFree {
-  void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+  void operator()(Mix_Chunk* c) const { M().Mix_FreeChunk(c); }
 };
 struct MusicFree {
-  void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+  void operator()(Mix_Music* m) const { M().Mix_FreeMusic(m); }
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 using MusicPtr = std::unique_ptr<Mix_Music, MusicFree>;
@@ -41,46 +80,47 @@ class MixerAudioDevice : public AudioDevice {
 
   bool Open(int rate, int channels) override {
     if (open_) return true;
+    if (!Mixer()) return false;
     // The window system owns the process: SDL must not swallow SIGINT and SIGTERM.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    M().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (M().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // Trackers and MIDI; formats whose decoder is missing simply fail to load later.
-    Mix_Init(MIX_INIT_MOD | MIX_INIT_MID);
-    if (Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
-      Mix_Quit();
+    M().Mix_Init(MIX_INIT_MOD | MIX_INIT_MID);
+    if (M().Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+      M().Mix_Quit();
       ReleaseSdlAudio();
       return false;
     }
-    Mix_AllocateChannels(std::max(channels, 1));
+    M().Mix_AllocateChannels(std::max(channels, 1));
     open_ = true;
     return true;
   }
 
   void Close() override {
     if (!open_) return;
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    M().Mix_HaltMusic();
+    M().Mix_HaltChannel(-1);
     songs_.clear();
     samples_.clear();
     playing_ = 0;
-    Mix_CloseAudio();
-    Mix_Quit();
+    M().Mix_CloseAudio();
+    M().Mix_Quit();
     ReleaseSdlAudio();
     open_ = false;
   }
 
   void SetEffectsVolume(int volume) override {
-    if (open_) Mix_Volume(-1, std::clamp(volume, 0, MIX_MAX_VOLUME));
+    if (open_) M().Mix_Volume(-1, std::clamp(volume, 0, MIX_MAX_VOLUME));
   }
 
   Handle LoadSample(const std::string& path) override {
     if (!open_) return 0;
     // The file is opened and closed here: the mixer's own loader loses its file handle when a
     // file is too short to carry a header.
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* file = M().SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return 0;
-    ChunkPtr chunk(Mix_LoadWAV_RW(file, 0));
-    SDL_RWclose(file);
+    ChunkPtr chunk(M().Mix_LoadWAV_RW(file, 0));
+    M().SDL_RWclose(file);
     if (!chunk) return 0;
     Handle h = next_++;
     samples_.emplace(h, std::move(chunk));
@@ -91,7 +131,7 @@ class MixerAudioDevice : public AudioDevice {
     auto it = samples_.find(sample);
     if (it == samples_.end()) return;
     // Any free channel; when all are busy the effect is dropped.
-    Mix_PlayChannel(-1, it->second.get(), 0);
+    M().Mix_PlayChannelTimed(-1, it->second.get(), 0, -1);
   }
 
   void FreeSample(Handle sample) override {
@@ -101,7 +141,7 @@ class MixerAudioDevice : public AudioDevice {
 
   Handle LoadSong(const std::string& path) override {
     if (!open_) return 0;
-    MusicPtr music(Mix_LoadMUS(path.c_str()));
+    MusicPtr music(M().Mix_LoadMUS(path.c_str()));
     if (!music) return 0;
     Handle h = next_++;
     songs_.emplace(h, Song{std::move(music), MIX_MAX_VOLUME});
@@ -112,41 +152,41 @@ class MixerAudioDevice : public AudioDevice {
     auto it = songs_.find(song);
     if (it == songs_.end()) return;
     it->second.volume = std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255;
-    if (playing_ == song) Mix_VolumeMusic(it->second.volume);
+    if (playing_ == song) M().Mix_VolumeMusic(it->second.volume);
   }
 
   void PlaySong(Handle song) override {
     auto it = songs_.find(song);
     if (it == songs_.end()) return;
-    Mix_VolumeMusic(it->second.volume);
-    if (Mix_PlayMusic(it->second.music.get(), -1) != 0) {
+    M().Mix_VolumeMusic(it->second.volume);
+    if (M().Mix_PlayMusic(it->second.music.get(), -1) != 0) {
       playing_ = 0;
       return;
     }
     // A pause left over from an earlier song must not hold the new one.
-    Mix_ResumeMusic();
+    M().Mix_ResumeMusic();
     playing_ = song;
   }
 
   void StopAllSongs() override {
     if (!open_) return;
-    Mix_HaltMusic();
+    M().Mix_HaltMusic();
     playing_ = 0;
   }
 
   void SetSongPaused(Handle song, bool paused) override {
     if (song == 0 || song != playing_) return;
     if (paused)
-      Mix_PauseMusic();
+      M().Mix_PauseMusic();
     else
-      Mix_ResumeMusic();
+      M().Mix_ResumeMusic();
   }
 
   void FreeSong(Handle song) override {
     auto it = songs_.find(song);
     if (it == songs_.end()) return;
     if (playing_ == song) {
-      Mix_HaltMusic();
+      M().Mix_HaltMusic();
       playing_ = 0;
     }
     songs_.erase(it);

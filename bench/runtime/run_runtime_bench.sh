@@ -2,10 +2,16 @@
 # Runs the runtime benchmark in a private X server and prints its figures; then plays the real
 # program for the same time and reads its CPU and peak memory from /proc.
 #
-#   bench/runtime/run_runtime_bench.sh [BUILD_DIR] [SECONDS]
+#   bench/runtime/run_runtime_bench.sh [BUILD_DIR] [SECONDS] [START_ROUNDS]
+#
+# Last, start-up side by side: START_ROUNDS rounds (default 9), each starting a bare Qt window
+# of the game's size and then the game window, timed the same way from just before exec to
+# the first paint; it prints each round and the medians, and the game's ratio to the bare
+# window.
 set -uo pipefail
 BUILD=${1:-build}
 SECONDS_OF_PLAY=${2:-20}
+START_ROUNDS=${3:-9}
 RUN="$BUILD/bin"
 [ -x "$RUN/runtime_bench" ] || { echo "build the runtime_bench target first ($RUN/runtime_bench)"; exit 1; }
 
@@ -14,6 +20,9 @@ source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 trap end_session EXIT
 start_xvfb /dev/null || exit 1
 export SDL_AUDIODRIVER=dummy
+# Remembered options and high scores of this run only, never the user's own.
+XDG_CONFIG_HOME=$(mktemp -d) XDG_DATA_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME XDG_DATA_HOME
 
 echo "== the game window, $SECONDS_OF_PLAY s of play (runtime_bench)"
 # A first run warms the file cache; the second one is measured.
@@ -49,3 +58,30 @@ t1=$(date +%s%N)
 awk -v c="$((c1 - c0))" -v hz="$ticks" -v ns="$((t1 - t0))" \
   'BEGIN { printf "CPU: %.2f %% of one core (with xdotool poking it once a second)\n", 100 * c / hz / (ns / 1e9) }'
 awk '/VmHWM/ { printf "peak memory (VmHWM): %.1f MB\n", $2 / 1024 }' "/proc/$game_pid/status"
+
+# The real program above is done with: it must not share the machine with the rounds.
+stop "$game_pid"
+game_pid=""
+echo "== start-up side by side, $START_ROUNDS rounds (bare_window, then runtime_bench; ms to the first paint)"
+if [ -x "$RUN/bare_window" ]; then
+  first_paint() { sed -n 's/.*start-up to first pa[a-z ]*: \([0-9.]*\) ms.*/\1/p'; }
+  "$RUN/bare_window" "$(date +%s%N)" >/dev/null 2>&1
+  rounds=()
+  for i in $(seq "$START_ROUNDS"); do
+    bare=$("$RUN/bare_window" "$(date +%s%N)" 2>/dev/null | first_paint)
+    game=$("$RUN/runtime_bench" "$(date +%s%N)" 0 2>/dev/null | first_paint)
+    echo "round $i: bare window $bare ms, game $game ms"
+    rounds+=("$bare $game")
+  done
+  printf '%s\n' "${rounds[@]}" | awk '
+    { b[NR] = $1; g[NR] = $2 }
+    function median(a, n,   i, j, t) {
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+      return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }
+    END { mb = median(b, NR); mg = median(g, NR)
+          printf "start-up medians: bare window %.1f ms, game %.1f ms, ratio %.2f (target <= 1.2)\n", mb, mg, mg / mb }'
+else
+  echo "build the bare_window target for the side-by-side start-up"
+fi
+rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"

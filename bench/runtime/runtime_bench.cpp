@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -155,9 +156,14 @@ int main(int argc, char** argv) {
   FirstPaint firstPaint;
   Form1 form(*audio);
   form.centralWidget()->installEventFilter(&firstPaint);
-  frmDialog dialog(&form);
-  frmAbout about(&form);
-  form.UseDialogs(dialog, about);
+  // As the program does: the dialogs come right after the first paint.
+  std::unique_ptr<frmDialog> dialog;
+  std::unique_ptr<frmAbout> about;
+  form.AfterFirstPaint([&] {
+    dialog = std::make_unique<frmDialog>(&form);
+    about = std::make_unique<frmAbout>(&form);
+    form.UseDialogs(*dialog, *about);
+  });
 
   TickRecorder ticks;
   form.GameTimer().installEventFilter(&ticks);

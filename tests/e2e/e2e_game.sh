@@ -36,6 +36,9 @@ source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 trap end_session EXIT
 
 start_xvfb "$OUT/xvfb.log" || die "no private X server"
+# Remembered options and high scores of this run only: none from the user, none left behind.
+rm -rf "$OUT/config" "$OUT/data"
+export XDG_CONFIG_HOME="$OUT/config" XDG_DATA_HOME="$OUT/data"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$OUT/audio.raw" \
   "$RUN_DIR/Munchy" >"$OUT/munchy.log" 2>&1 &
 game_pid=$!
@@ -80,7 +83,7 @@ keys() { xdotool windowfocus --sync "$W" key --delay 60 "$@"; }
 GAME_MENU=(20 9)
 START_ITEM=(40 29)
 PAUSE_ITEM=(40 74)
-EXIT_ITEM=(40 98)
+EXIT_ITEM=(40 120)
 PAUSE_BOX=(6 66 20 18)  # the check box of the Pause item: x y w h
 
 open_game_menu() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -192,7 +193,8 @@ TEST_F(Transitions, LoseLifeScoresThenLivesThenSoundThenDialog) {
        stPlaying},
       {"level 3, last life", 3, 1, 1000,
        {"GameTimer off", LabelLine(LivesLabel, "0"), LabelLine(ScoreLabel, "1075"), "Audio StopAllSongs",
-        "Audio PlaySample dead.wav", "Dialog 1", "PowerTimer off", "GameTimer off", "Audio StopAllSongs", "Repaint"},
+        "Audio PlaySample dead.wav", "Dialog 1", "Score 1075 level 3", "PowerTimer off", "GameTimer off",
+        "Audio StopAllSongs", "Repaint"},
        stIdle},
   };
   for (const auto& c : cases) {
@@ -221,6 +223,7 @@ TEST_F(Transitions, LoseLifeScoresThenLivesThenSoundThenDialog) {
     EXPECT_FALSE(PowerMode);
     EXPECT_EQ(Score, c.score + c.level * 25);
     EXPECT_EQ(Lives, c.lives - 1);
+    EXPECT_EQ(host.Lines("Score ").size(), c.after == stIdle ? 1u : 0u) << "only a game's end records its score";
     if (c.after == stPlaying) {
       // Back at the start, with the music playing on throughout.
       EXPECT_EQ(PlayerX, 240);
@@ -330,6 +333,122 @@ TEST_F(Transitions, MissingSpriteKeepsTheGameIdleUntilTheNextStart) {
   Start1Click();
   EXPECT_EQ(State, stPlaying);
   EXPECT_EQ(host.Errors.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+struct EndCase {
+  const char* name;
+  std::function<void()> end;
+  std::vector<std::string> order;  // empty: no score recorded
+};
+
+TEST_F(Transitions, GameOverAndCompletionRecordTheScoreAfterTheirDialogEndOnlyStops) {
+  const EndCase cases[] = {
+      {"game over", [] { Lives = 1; LoseLife(); }, {"Dialog 1", "Score 2050 level 2", "Repaint"}},
+      {"game completed", [] { CompleteGame(); }, {"GameTimer off", "Dialog 3", "Score 2000 level 2", "Repaint"}},
+      {"Game > End", [] { End1Click(); }, {}},
+      {"Game > Start again", [] { Start1Click(); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPlaying();
+    Level = 2;
+    Score = 2000;
+    bool timerDuring = true;
+    host.OnDialog = [&](MessageKind) { timerDuring = host.GameTimerOn; };
+    c.end();
+    host.OnDialog = nullptr;
+    const auto recorded = host.Lines("Score ");
+    if (c.order.empty()) {
+      EXPECT_TRUE(recorded.empty());
+    } else {
+      EXPECT_EQ(recorded.size(), 1u);
+      EXPECT_TRUE(InOrder(host.Log, c.order));
+      EXPECT_FALSE(timerDuring);
+      EXPECT_EQ(State, stIdle);
+    }
+  }
+}
+
+struct HoldCase {
+  const char* name;
+  GameState state;
+  GameState during;
+  GameState after;
+};
+
+TEST_F(Transitions, HighScoresHoldAPlayingGameOnlyWhileTheTableIsOpen) {
+  const HoldCase cases[] = {
+      {"playing", stPlaying, stSuspended, stPlaying},
+      {"paused by the player", stSuspended, stSuspended, stSuspended},
+      {"idle", stIdle, stIdle, stIdle},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPlaying();
+    if (c.state == stSuspended) Pause1Click();
+    if (c.state == stIdle) EndGame();
+    const bool mark = host.Paused;
+    GameState seen = stIdle;
+    bool timersSeen = true;
+    host.OnHighScores = [&] {
+      seen = State;
+      timersSeen = host.GameTimerOn || host.PowerTimerOn;
+    };
+    host.Log.clear();
+    HighScores1Click();
+    host.OnHighScores = nullptr;
+    EXPECT_EQ(host.Lines("HighScores").size(), 1u);
+    EXPECT_EQ(seen, c.during);
+    EXPECT_FALSE(timersSeen);
+    EXPECT_EQ(State, c.after);
+    EXPECT_EQ(host.GameTimerOn, c.after == stPlaying);
+    EXPECT_EQ(host.Paused, mark);
+  }
+}
+
+struct LeaveCase {
+  const char* name;
+  GameState state;
+  bool markBefore;
+  GameState after;
+  bool markAfter;
+  std::vector<std::string> log;
+};
+
+TEST_F(Transitions, LeavingPausesOnlyARunningGameAsGamePauseDoes) {
+  const LeaveCase cases[] = {
+      {"playing", stPlaying, false, stSuspended, true,
+       {"GameTimer off", "PowerTimer off", "Audio PauseSong tune.mod", "Pause checked"}},
+      {"paused by the player", stSuspended, true, stSuspended, true, {}},
+      {"idle", stIdle, false, stIdle, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPlaying();
+    StartPowerMode();
+    if (c.state == stSuspended) Pause1Click();
+    if (c.state == stIdle) EndGame();
+    ASSERT_EQ(host.Paused, c.markBefore);
+    host.Log.clear();
+    PauseOnLeaving();
+    EXPECT_EQ(State, c.after);
+    EXPECT_EQ(host.Paused, c.markAfter);
+    EXPECT_FALSE(host.GameTimerOn);
+    EXPECT_FALSE(host.PowerTimerOn) << "the countdown stands still";
+    EXPECT_EQ(host.Log, c.log);
+    if (c.state == stPlaying) {
+      // Coming back changes nothing by itself; Game > Pause resumes, countdown and all.
+      Pause1Click();
+      EXPECT_EQ(State, stPlaying);
+      EXPECT_FALSE(host.Paused);
+      EXPECT_TRUE(host.GameTimerOn);
+      EXPECT_TRUE(host.PowerTimerOn);
+    }
+  }
 }
 
 }  // namespace

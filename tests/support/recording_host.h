@@ -34,6 +34,7 @@ class RecordingHost : public GameHost {
   // Run while a modal dialog or the about box is "open", to look at the state then.
   std::function<void(MessageKind)> OnDialog;
   std::function<void()> OnAbout;
+  std::function<void()> OnHighScores;
 
   void EnableGameTimer(bool on) override {
     GameTimerOn = on;
@@ -84,6 +85,13 @@ class RecordingHost : public GameHost {
     OptionEnabledState[item] = enabled;
   }
   std::uint32_t TickCount() override { return Ticks; }
+  void RecordScore(std::int32_t score, std::int32_t level) override {
+    Log.push_back("Score " + std::to_string(score) + " level " + std::to_string(level));
+  }
+  void ShowHighScores() override {
+    Log.push_back("HighScores");
+    if (OnHighScores) OnHighScores();
+  }
 
   // Lines of Log that start with prefix, in order.
   std::vector<std::string> Lines(const std::string& prefix) const {

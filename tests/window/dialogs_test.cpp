@@ -214,8 +214,11 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   QAction* aboutItem = form->menuBar()->actions()[2]->menu()->actions()[0];
+  QAction* scoresItem = form->menuBar()->actions()[0]->menu()->actions()[4];
+  ASSERT_EQ(scoresItem->text(), "High Scores");
   const HoldCase cases[] = {
       {"Help > About", [aboutItem](Form1&) { aboutItem->trigger(); }, "About", 3},
+      {"Game > High Scores", [scoresItem](Form1&) { scoresItem->trigger(); }, "High Scores", 3},
       {"a lost life", [](Form1&) { LoseLife(); }, "Oh Dear!", 2},
   };
   for (const HoldCase& c : cases) {
@@ -242,6 +245,8 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
     EXPECT_EQ(State, stPlaying);
     EXPECT_TRUE(form->GameTimer().isActive());
     EXPECT_EQ(Lives, c.livesAfter);
+    // The game's own boxes are no leaving: nothing paused it.
+    EXPECT_FALSE(form->PauseChecked());
     form->EnableGameTimer(false);
     form->EnablePowerTimer(false);
   }

@@ -41,7 +41,14 @@ struct MenuDesign {
 TEST_F(WindowTest, MenusCaptionsCheckItemsAndNoShortcuts) {
   MakeForm();
   const std::vector<MenuDesign> expected = {
-      {"Game", {{"Start", false}, {"End", false}, {"", false}, {"Pause", true}, {"", false}, {"E&xit", false}}},
+      {"Game",
+       {{"Start", false},
+        {"End", false},
+        {"", false},
+        {"Pause", true},
+        {"High Scores", false},
+        {"", false},
+        {"E&xit", false}}},
       {"&Options", {{"Sound FX", true}, {"Music", true}}},
       {"Help", {{"&About", false}}},
   };
@@ -167,7 +174,7 @@ TEST_F(WindowTest, MissingPicturesNamedInOneMessageAndGameStillCreated) {
     RecordingAudio localAudio(&localLog);
     ModalCatcher catcher;
     ResetGameVars();
-    auto f = std::make_unique<Form1>(localAudio, local.Dir());
+    auto f = std::make_unique<Form1>(localAudio, local.Dir(), nullptr, FormStores{}, SoundStart::AtCreate);
     ASSERT_EQ(catcher.seen.size(), 1u);
     EXPECT_EQ(catcher.seen[0].title, "Gulpo");
     for (const auto& m : c.missing) EXPECT_TRUE(catcher.seen[0].text.contains(QString::fromStdString(m)));

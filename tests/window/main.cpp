@@ -16,8 +16,16 @@ int main(int argc, char** argv) {
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
   }
+  // Remembered options and high scores go to a private folder, never the user's own.
+  char pattern[] = "/tmp/munchy-window-home-XXXXXX";
+  const std::string home = mkdtemp(pattern);
+  setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Gulpo");
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  std::error_code ec;
+  std::filesystem::remove_all(home, ec);
+  return result;
 }

@@ -50,7 +50,7 @@ ModalCatcher::ModalCatcher(std::function<void(QWidget*)> answer) : answer_(std::
 void WindowTest::SetUp() { ResetGameVars(); }
 
 void WindowTest::MakeForm() {
-  form = std::make_unique<Form1>(audio, folder.Dir());
+  form = std::make_unique<Form1>(audio, folder.Dir(), nullptr, FormStores{}, SoundStart::AtCreate);
   dialog = std::make_unique<frmDialog>();
   about = std::make_unique<frmAbout>();
   form->UseDialogs(*dialog, *about);

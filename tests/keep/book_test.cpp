@@ -1,0 +1,178 @@
+// The high score file: read on first use, written atomically, a broken or unreadable file
+// reported once and kept until the next score, which moves it aside to .bak.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <string>
+
+#include "game/munscorebook.h"
+
+namespace {
+
+class ScoreBookTest : public ::testing::Test {
+ protected:
+  QString Path() const { return dir.path() + "/scores/highscores.txt"; }
+  void Write(const QByteArray& bytes) const {
+    QDir().mkpath(dir.path() + "/scores");
+    QFile f(Path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  static QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  static ScoreEntry Game(int score, const std::string& when) { return ScoreEntry{score, 3, "ann", when}; }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(ScoreBookTest, DefaultPathIsInTheDataFolder) {
+  EXPECT_EQ(HighScoreBook::DefaultPath(),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/highscores.txt");
+  EXPECT_TRUE(HighScoreBook::DefaultPath().endsWith("/Gulpo/highscores.txt"));
+}
+
+TEST_F(ScoreBookTest, MissingFileIsAnEmptyTableAndTheFirstScoreMakesFolderAndFile) {
+  HighScoreBook book(Path());
+  EXPECT_TRUE(book.Table().Entries().empty());
+  EXPECT_EQ(book.TakeTrouble(), "");
+  EXPECT_FALSE(QFileInfo::exists(Path())) << "reading writes nothing";
+  int row = -2;
+  std::string message;
+  ASSERT_TRUE(book.Record(Game(1200, "2026-01-01T10:00:00.000"), row, message));
+  EXPECT_EQ(row, 0);
+  EXPECT_EQ(message, "");
+  // A second run reads what the first wrote.
+  HighScoreBook again(Path());
+  ASSERT_EQ(again.Table().Entries().size(), 1u);
+  EXPECT_EQ(again.Table().Entries()[0].score, 1200);
+  EXPECT_EQ(again.Table().Entries()[0].level, 3);
+}
+
+TEST_F(ScoreBookTest, ScoreThatMissesTheTableLeavesTheFileAlone) {
+  HighScoreTable full;
+  for (int i = 0; i < 10; ++i) full.Add(Game(1000, "2026-01-01T10:00:00.00" + std::to_string(i)));
+  const std::string text = full.Serialise();
+  Write(QByteArray::fromStdString(text));
+  HighScoreBook book(Path());
+  int row = 0;
+  std::string message;
+  EXPECT_TRUE(book.Record(Game(1000, "2026-02-01T10:00:00.000"), row, message));
+  EXPECT_EQ(row, -1);
+  EXPECT_EQ(Read(Path()).toStdString(), text);
+}
+
+struct BrokenCase {
+  const char* name;
+  QByteArray bytes;
+  const char* reason;
+};
+
+TEST_F(ScoreBookTest, BrokenFileReportedOnceKeptUntilTheNextScoreThenMovedToBak) {
+  const BrokenCase cases[] = {
+      {"not ours", "hello\n", "not a high scores file"},
+      {"bad line", "Gulpo high scores 1\n12\tx\n", "line 2 is not a score entry"},
+      {"too large", QByteArray(100 * 1024, 'x'), "too large"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(Path() + ".bak");
+    Write(c.bytes);
+    HighScoreBook book(Path());
+    EXPECT_TRUE(book.Table().Entries().empty());
+    const std::string trouble = book.TakeTrouble();
+    EXPECT_NE(trouble.find(Path().toStdString()), std::string::npos) << trouble;
+    EXPECT_NE(trouble.find(c.reason), std::string::npos) << trouble;
+    EXPECT_EQ(book.TakeTrouble(), "") << "reported once";
+    EXPECT_EQ(Read(Path()), c.bytes) << "looking at the table changes nothing";
+
+    int row = -1;
+    std::string message;
+    ASSERT_TRUE(book.Record(Game(500, "2026-01-01T10:00:00.000"), row, message));
+    EXPECT_EQ(message, "") << "already reported";
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(Read(Path() + ".bak"), c.bytes) << "the broken file's bytes are kept";
+    HighScoreBook again(Path());
+    ASSERT_EQ(again.Table().Entries().size(), 1u);
+    EXPECT_EQ(again.TakeTrouble(), "");
+  }
+}
+
+TEST_F(ScoreBookTest, BrokenFileNotYetReportedIsNamedWhenTheScoreReplacesIt) {
+  Write("garbage");
+  Write("garbage");
+  QDir().mkpath(dir.path() + "/scores");
+  QFile old(Path() + ".bak");
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("an older backup");
+  old.close();
+  HighScoreBook book(Path());
+  int row = -1;
+  std::string message;
+  ASSERT_TRUE(book.Record(Game(500, "2026-01-01T10:00:00.000"), row, message));
+  EXPECT_NE(message.find("not a high scores file"), std::string::npos) << message;
+  EXPECT_NE(message.find(".bak"), std::string::npos) << message;
+  EXPECT_EQ(Read(Path() + ".bak"), "garbage");
+  EXPECT_EQ(book.TakeTrouble(), "");
+}
+
+TEST_F(ScoreBookTest, UnreadableFileIsReportedAndKept) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  Write("Gulpo high scores 1\n900\t2\t2026-01-01T10:00:00.000\tann\n");
+  QFile::setPermissions(Path(), QFileDevice::WriteOwner);
+  HighScoreBook book(Path());
+  EXPECT_TRUE(book.Table().Entries().empty());
+  EXPECT_NE(book.TakeTrouble().find("cannot be read"), std::string::npos);
+  int row = -1;
+  std::string message;
+  ASSERT_TRUE(book.Record(Game(500, "2026-01-02T10:00:00.000"), row, message));
+  QFile::setPermissions(Path() + ".bak", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(Read(Path() + ".bak"), "Gulpo high scores 1\n900\t2\t2026-01-01T10:00:00.000\tann\n");
+}
+
+TEST_F(ScoreBookTest, FailedWriteKeepsTheOldFileWholeAndSaysWhy) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into every folder";
+  HighScoreBook first(Path());
+  int row = -1;
+  std::string message;
+  ASSERT_TRUE(first.Record(Game(700, "2026-01-01T10:00:00.000"), row, message));
+  const QByteArray before = Read(Path());
+  // The folder takes no new file: the atomic write cannot even start its temporary file.
+  const QString folder = dir.path() + "/scores";
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  HighScoreBook book(Path());
+  const bool saved = book.Record(Game(800, "2026-01-02T10:00:00.000"), row, message);
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_FALSE(saved);
+  EXPECT_NE(message.find("cannot be saved"), std::string::npos) << message;
+  EXPECT_NE(message.find(Path().toStdString()), std::string::npos) << message;
+  EXPECT_EQ(Read(Path()), before);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"highscores.txt"}) << "no temporary file left";
+  // The table in hand still has the game.
+  ASSERT_EQ(book.Table().Entries().size(), 2u);
+  EXPECT_EQ(book.Table().Entries()[0].score, 800);
+}
+
+TEST_F(ScoreBookTest, WriteThatCannotStartSaysWhyAndKeepsTheGameInHand) {
+  // A file name no file system takes: the atomic write fails before anything is touched.
+  const QString path = dir.path() + "/" + QString(300, 'h');
+  HighScoreBook book(path);
+  int row = -1;
+  std::string message;
+  EXPECT_FALSE(book.Record(Game(800, "2026-01-02T10:00:00.000"), row, message));
+  EXPECT_EQ(row, 0);
+  EXPECT_NE(message.find("Your score cannot be saved in " + path.toStdString()), std::string::npos) << message;
+  ASSERT_EQ(book.Table().Entries().size(), 1u);
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "no temporary file left";
+}
+
+TEST(PlayerLoginName, IsNeverEmpty) { EXPECT_FALSE(PlayerLoginName().empty()); }
+
+}  // namespace

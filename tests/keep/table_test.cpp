@@ -1,0 +1,127 @@
+// The high score table: its order, its ties, its cap of ten and its file form.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/munscores.h"
+
+namespace {
+
+ScoreEntry Entry(int score, const std::string& when, const std::string& name = "ann") {
+  return ScoreEntry{score, 1, name, when};
+}
+
+std::vector<int> Scores(const HighScoreTable& t) {
+  std::vector<int> out;
+  for (const auto& e : t.Entries()) out.push_back(e.score);
+  return out;
+}
+
+// Ten entries of 1000, 900, ..., 100, made on ten days.
+HighScoreTable FullTable() {
+  HighScoreTable t;
+  for (int i = 0; i < 10; ++i) t.Add(Entry(1000 - 100 * i, "2026-01-0" + std::to_string(i) + "T10:00:00.000"));
+  return t;
+}
+
+struct AddCase {
+  const char* name;
+  int score;
+  int row;                   // -1: not in the table
+  std::vector<int> scores;   // the table after
+};
+
+TEST(HighScoreTable, AddPlacesByScoreOlderFirstOnTiesAndKeepsTen) {
+  const AddCase cases[] = {
+      {"best of all", 2000, 0, {2000, 1000, 900, 800, 700, 600, 500, 400, 300, 200}},
+      {"between", 850, 2, {1000, 900, 850, 800, 700, 600, 500, 400, 300, 200}},
+      {"tie: below the older", 900, 2, {1000, 900, 900, 800, 700, 600, 500, 400, 300, 200}},
+      {"just in", 150, 9, {1000, 900, 800, 700, 600, 500, 400, 300, 200, 150}},
+      {"ties the tenth: stays out", 100, -1, {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100}},
+      {"below the tenth", 50, -1, {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HighScoreTable t = FullTable();
+    EXPECT_EQ(t.Add(Entry(c.score, "2026-02-01T10:00:00.000", "new")), c.row);
+    EXPECT_EQ(Scores(t), c.scores);
+    if (c.row >= 0) {
+      EXPECT_EQ(t.Entries()[static_cast<std::size_t>(c.row)].name, "new");
+      EXPECT_EQ(t.NewestRow(), c.row);
+    }
+  }
+}
+
+TEST(HighScoreTable, ShortTableTakesEveryScore) {
+  HighScoreTable t;
+  EXPECT_EQ(t.NewestRow(), -1);
+  EXPECT_EQ(t.Add(Entry(0, "2026-01-01T00:00:00.000")), 0);
+  EXPECT_EQ(t.Add(Entry(75, "2026-01-02T00:00:00.000")), 0);
+  EXPECT_EQ(t.Add(Entry(0, "2026-01-03T00:00:00.000")), 2);
+  EXPECT_EQ(Scores(t), (std::vector<int>{75, 0, 0}));
+  EXPECT_EQ(t.NewestRow(), 2);
+}
+
+TEST(HighScoreTable, FileFormRoundTripsAndKeepsNamesToOneField) {
+  HighScoreTable t = FullTable();
+  t.Add(Entry(950, "2026-03-01T12:34:56.789", "o'neil\twith\ttabs\nand a line"));
+  const std::string text = t.Serialise();
+  HighScoreTable back;
+  std::string error;
+  ASSERT_TRUE(HighScoreTable::Parse(text, back, error)) << error;
+  EXPECT_EQ(back.Entries(), t.Entries());
+  EXPECT_EQ(back.Entries()[1].name, "o'neil with tabs and a line");
+  EXPECT_EQ(back.NewestRow(), 1);
+}
+
+struct ParseCase {
+  const char* name;
+  std::string text;
+  const char* reason;  // nullptr: parses
+  std::size_t entries;
+};
+
+TEST(HighScoreTable, ParseAcceptsOwnFilesOnly) {
+  const std::string head = "Gulpo high scores 1\n";
+  std::string eleven = head;
+  for (int i = 0; i < 11; ++i) eleven += "100\t1\t2026-01-01T00:00:00.000\tann\n";
+  const ParseCase cases[] = {
+      {"empty table", head, nullptr, 0},
+      {"windows line ends", "Gulpo high scores 1\r\n500\t2\t2026-01-01T00:00:00.000\tann\r\n", nullptr, 1},
+      {"no final line end", head + "500\t2\t2026-01-01T00:00:00.000\tann", nullptr, 1},
+      {"empty file", "", "not a high scores file", 0},
+      {"other header", "Gulpo high scores 2\n", "not a high scores file", 0},
+      {"binary", std::string("\x89PNG\r\n\x1a\n", 8), "not a high scores file", 0},
+      {"three fields", head + "500\t2\t2026-01-01T00:00:00.000\n", "line 2 is not a score entry", 0},
+      {"score not a number", head + "5x0\t2\t2026-01-01T00:00:00.000\tann\n", "line 2 is not a score entry", 0},
+      {"empty level", head + "500\t\t2026-01-01T00:00:00.000\tann\n", "line 2 is not a score entry", 0},
+      {"no date", head + "500\t2\t\tann\n", "line 2 is not a score entry", 0},
+      {"score too large", head + "99999999999\t2\t2026-01-01T00:00:00.000\tann\n", "line 2 is not a score entry", 0},
+      {"blank line", head + "500\t2\t2026-01-01T00:00:00.000\tann\n\n", "line 3 is not a score entry", 0},
+      {"out of order",
+       head + "100\t1\t2026-01-01T00:00:00.000\tann\n200\t1\t2026-01-01T00:00:00.000\tbob\n",
+       "line 3 is out of order", 0},
+      {"eleven entries", eleven, "more than 10 entries", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HighScoreTable t;
+    t.Add(Entry(1, "2026-01-01T00:00:00.000", "kept"));
+    std::string error;
+    const bool ok = HighScoreTable::Parse(c.text, t, error);
+    if (!c.reason) {
+      ASSERT_TRUE(ok) << error;
+      EXPECT_EQ(t.Entries().size(), c.entries);
+    } else {
+      EXPECT_FALSE(ok);
+      EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+      // A table that cannot be read leaves the one in hand alone.
+      ASSERT_EQ(t.Entries().size(), 1u);
+      EXPECT_EQ(t.Entries()[0].name, "kept");
+    }
+  }
+}
+
+}  // namespace
