@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QWindow>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 #include "game/Mun3.h"
@@ -321,6 +322,8 @@ void Form1::ShowAbout() {
 }
 
 void Form1::ShowError(const std::string& text) {
+  // The same words on the standard error stream, for whoever started the game from a shell.
+  std::fprintf(stderr, "Gulpo: %s\n", text.c_str());
   QMessageBox box(QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text), QMessageBox::Ok, this);
   box.exec();
 }

@@ -72,7 +72,7 @@ QImage HeroPicture() {
   return image;
 }
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+frmAbout::frmAbout(QWidget* parent) : OkOnlyDialog(parent) {
   setWindowTitle("About");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(kClientWidth, kClientHeight);
@@ -125,7 +125,9 @@ void frmAbout::showEvent(QShowEvent* event) {
 
 void frmAbout::FormShow() {
   if (owner_) move(CentreOver(OuterRect(*owner_), OuterSize(*this, *owner_)));
-  Button1->move(width() / 2 - Button1->width() / 2, Button1->y());
+  // Across the box's outer width, frame included.
+  const int outer = owner_ ? OuterSize(*this, *owner_).width() : OuterRect(*this).width();
+  Button1->move(CentredLeft(outer, Button1->width()), Button1->y());
   Memo1->moveCursor(QTextCursor::Start);
   Button1->setFocus();
 }

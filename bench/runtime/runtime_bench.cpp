@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
@@ -168,7 +169,11 @@ int main(int argc, char** argv) {
   QObject::connect(&answer, &QTimer::timeout, [&] {
     if (QWidget* w = QApplication::activeModalWidget()) {
       ++dialogs;
-      w->close();
+      // The game's own boxes close only through OK.
+      if (auto* d = qobject_cast<frmDialog*>(w))
+        d->Button1->click();
+      else
+        w->close();
     }
   });
   answer.start(100);
@@ -232,6 +237,11 @@ int main(int argc, char** argv) {
   std::printf("game timer interval: mean %.3f ms (target 45.0 +- 0.2)\n", mean);
   std::printf("game timer lateness: p50 %.2f ms, p99 %.2f ms (target < 4), max %.2f ms\n", Percentile(lateness, 50),
               Percentile(lateness, 99), Percentile(lateness, 100));
+  // A timer that caught up on late events would show intervals well under 45 ms.
+  const auto bursts = std::count_if(intervals.begin(), intervals.end(), [](double v) { return v < 30.0; });
+  std::printf("game timer intervals shorter than 30 ms (catch-up bursts): %td of %zu, shortest %.2f ms, longest %.2f ms\n",
+              bursts, intervals.size(), intervals.empty() ? 0.0 : *std::min_element(intervals.begin(), intervals.end()),
+              intervals.empty() ? 0.0 : *std::max_element(intervals.begin(), intervals.end()));
   std::printf("tick as the window runs it (rules, drawing, update request): CPU median %.1f us, p99 %.1f us;"
               " wall median %.1f us, p99 %.1f us\n",
               Percentile(ticks.tickCpuUs, 50), Percentile(ticks.tickCpuUs, 99), Percentile(ticks.tickWallUs, 50),
