@@ -114,6 +114,9 @@ frmAbout::frmAbout(QWidget* parent) : OkOnlyDialog(parent) {
 
 void frmAbout::ShowCentred(const QWidget& owner) {
   owner_ = &owner;
+  // Placed before it is shown: a window manager takes a place given while the window maps as
+  // that of the client area, and the frame would then sit a title bar too high.
+  move(CentreOver(OuterRect(owner), OuterSize(*this, owner)));
   exec();
   owner_ = nullptr;
 }
@@ -124,7 +127,6 @@ void frmAbout::showEvent(QShowEvent* event) {
 }
 
 void frmAbout::FormShow() {
-  if (owner_) move(CentreOver(OuterRect(*owner_), OuterSize(*this, *owner_)));
   // Across the box's outer width, frame included.
   const int outer = owner_ ? OuterSize(*this, *owner_).width() : OuterRect(*this).width();
   Button1->move(CentredLeft(outer, Button1->width()), Button1->y());
