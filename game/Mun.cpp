@@ -49,6 +49,10 @@ const std::array<LabelDesign, kStatusLabelCount> kLabelDesigns{{
 // 14 points at 96 dots per inch.
 constexpr int kLabelFontPixels = 19;
 
+// A timer event that comes this soon after the last tick is the timer catching up on a late
+// event: the game lets it go rather than run two steps in a burst.
+constexpr auto kShortestTickGap = std::chrono::milliseconds(30);
+
 // The area of the window that the paint copies from the picture: 639 x 479 pixels.
 constexpr Rect kPaintRect{0, 0, 639, 479};
 
@@ -205,7 +209,7 @@ void Form1::FormCreate(const std::string& appDir) {
   gameTimer_.setObjectName("GameTimer");
   gameTimer_.setTimerType(Qt::PreciseTimer);
   gameTimer_.setInterval(kGameTickMs);
-  connect(&gameTimer_, &QTimer::timeout, this, [] { GameTick(); });
+  connect(&gameTimer_, &QTimer::timeout, this, [this] { GameTimerFired(); });
   powerTimer_.setObjectName("PowerTimer");
   powerTimer_.setTimerType(Qt::PreciseTimer);
   powerTimer_.setInterval(kPowerTickMs);
@@ -266,10 +270,21 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form1::EnableGameTimer(bool on) {
-  if (!on)
+  if (!on) {
     gameTimer_.stop();
-  else if (!gameTimer_.isActive())
+  } else if (!gameTimer_.isActive()) {
+    lastTick_ = {};
     gameTimer_.start();
+  }
+}
+
+void Form1::GameTimerFired() {
+  // A late event makes the precise timer fire the next one early, to keep its schedule;
+  // the steps of the actors stay at least this far apart instead.
+  const auto now = std::chrono::steady_clock::now();
+  if (lastTick_ != std::chrono::steady_clock::time_point{} && now - lastTick_ < kShortestTickGap) return;
+  lastTick_ = now;
+  GameTick();
 }
 
 void Form1::EnablePowerTimer(bool on) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <string>
 
 #include "game/munhost.h"
@@ -83,6 +84,8 @@ class Form1 : public QMainWindow, public GameHost {
   void CreateLabels();
   // FormPaint's picture into the window image, with nothing left of the previous one.
   void PaintWindowImage();
+  // GameTimer's handler: one tick, unless the timer is making up for a late event.
+  void GameTimerFired();
 
   AudioDevice& audio_;
   QImage windowImage_;
@@ -96,6 +99,7 @@ class Form1 : public QMainWindow, public GameHost {
   frmDialog* dialog_ = nullptr;
   frmAbout* about_ = nullptr;
   bool closed_ = false;
+  std::chrono::steady_clock::time_point lastTick_{};
 };
 
 // The direction a key press steers to: the four character keys (either case of the letters)
