@@ -59,8 +59,10 @@ bool BmpCutShort(const QFileInfo& info) {
 // end-of-image marker (FF D9) after it are found by their bytes; a trailer after the end is
 // allowed.
 bool JpegCutShort(const QFileInfo& info) {
+  // Pictures of this game are some tens of kilobytes; a huge file is left to the decoder.
+  constexpr qint64 kLargestChecked = 64 << 20;
   QFile file(info.filePath());
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (info.size() > kLargestChecked || !file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();
   const qsizetype scan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
   if (scan < 0) return false;
