@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QWindow>
 #include <chrono>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,10 @@ const std::array<LabelDesign, kStatusLabelCount> kLabelDesigns{{
 
 // 14 points at 96 dots per inch.
 constexpr int kLabelFontPixels = 19;
+
+// A timer event that comes this soon after the last tick is the timer catching up on a late
+// event: the game lets it go rather than run two steps in a burst.
+constexpr auto kShortestTickGap = std::chrono::milliseconds(30);
 
 // The area of the window that the paint copies from the picture: 639 x 479 pixels.
 constexpr Rect kPaintRect{0, 0, 639, 479};
@@ -226,7 +231,7 @@ void Form1::FormCreate(const std::string& appDir) {
   gameTimer_.setObjectName("GameTimer");
   gameTimer_.setTimerType(Qt::PreciseTimer);
   gameTimer_.setInterval(kGameTickMs);
-  connect(&gameTimer_, &QTimer::timeout, this, [] { GameTick(); });
+  connect(&gameTimer_, &QTimer::timeout, this, [this] { GameTimerFired(); });
   powerTimer_.setObjectName("PowerTimer");
   powerTimer_.setTimerType(Qt::PreciseTimer);
   powerTimer_.setInterval(kPowerTickMs);
@@ -333,10 +338,21 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form1::EnableGameTimer(bool on) {
-  if (!on)
+  if (!on) {
     gameTimer_.stop();
-  else if (!gameTimer_.isActive())
+  } else if (!gameTimer_.isActive()) {
+    lastTick_ = {};
     gameTimer_.start();
+  }
+}
+
+void Form1::GameTimerFired() {
+  // A late event makes the precise timer fire the next one early, to keep its schedule;
+  // the steps of the actors stay at least this far apart instead.
+  const auto now = std::chrono::steady_clock::now();
+  if (lastTick_ != std::chrono::steady_clock::time_point{} && now - lastTick_ < kShortestTickGap) return;
+  lastTick_ = now;
+  GameTick();
 }
 
 void Form1::EnablePowerTimer(bool on) {
@@ -389,6 +405,8 @@ void Form1::ShowAbout() {
 }
 
 void Form1::ShowError(const std::string& text) {
+  // The same words on the standard error stream, for whoever started the game from a shell.
+  std::fprintf(stderr, "Gulpo: %s\n", text.c_str());
   QMessageBox box(QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text), QMessageBox::Ok, this);
   box.exec();
 }

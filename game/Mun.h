@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -116,6 +117,8 @@ class Form1 : public QMainWindow, public GameHost {
   void CreateLabels();
   // FormPaint's picture into the window image, with nothing left of the previous one.
   void PaintWindowImage();
+  // GameTimer's handler: one tick, unless the timer is making up for a late event.
+  void GameTimerFired();
 
   AudioDevice& audio_;
   QImage windowImage_;
@@ -134,6 +137,7 @@ class Form1 : public QMainWindow, public GameHost {
   bool painted_ = false;
   std::vector<std::function<void()>> afterFirstPaint_;
   bool closed_ = false;
+  std::chrono::steady_clock::time_point lastTick_{};
 };
 
 // The direction a key press steers to: the four character keys (either case of the letters)

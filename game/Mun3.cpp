@@ -72,7 +72,7 @@ QImage HeroPicture() {
   return image;
 }
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+frmAbout::frmAbout(QWidget* parent) : OkOnlyDialog(parent) {
   setWindowTitle("About");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(kClientWidth, kClientHeight);
@@ -114,6 +114,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
 void frmAbout::ShowCentred(const QWidget& owner) {
   owner_ = &owner;
+  // Placed before it is shown: a window manager takes a place given while the window maps as
+  // that of the client area, and the frame would then sit a title bar too high.
+  move(CentreOver(OuterRect(owner), OuterSize(*this, owner)));
   exec();
   owner_ = nullptr;
 }
@@ -124,8 +127,9 @@ void frmAbout::showEvent(QShowEvent* event) {
 }
 
 void frmAbout::FormShow() {
-  if (owner_) move(CentreOver(OuterRect(*owner_), OuterSize(*this, *owner_)));
-  Button1->move(width() / 2 - Button1->width() / 2, Button1->y());
+  // Across the box's outer width, frame included.
+  const int outer = owner_ ? OuterSize(*this, *owner_).width() : OuterRect(*this).width();
+  Button1->move(CentredLeft(outer, Button1->width()), Button1->y());
   Memo1->moveCursor(QTextCursor::Start);
   Button1->setFocus();
 }

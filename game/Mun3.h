@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "game/mun2.h"
+
 class QLabel;
 class QFrame;
 class QPlainTextEdit;
@@ -16,7 +18,7 @@ QImage HeroPicture();
 // The credits of the about box, one line per line.
 extern const char* const kCredits;
 
-class frmAbout : public QDialog {
+class frmAbout : public OkOnlyDialog {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 425;

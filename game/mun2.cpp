@@ -1,11 +1,13 @@
 #include "game/mun2.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextEdit>
 #include <array>
+#include <cstdio>
 
 #include "platform/i_fonts.h"
 #include "platform/i_picture.h"
@@ -48,7 +50,17 @@ QSize OuterSize(const QWidget& window, const QWidget& owner) {
   return window.size() + frame;
 }
 
-frmDialog::frmDialog(QWidget* parent) : QDialog(parent) {
+int CentredLeft(int outerWidth, int width) { return outerWidth / 2 - width / 2; }
+
+void OkOnlyDialog::closeEvent(QCloseEvent* event) {
+  // A hidden box may close; a shown one waits for OK.
+  if (isVisible())
+    event->ignore();
+  else
+    event->accept();
+}
+
+frmDialog::frmDialog(QWidget* parent) : OkOnlyDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
@@ -68,6 +80,7 @@ frmDialog::frmDialog(QWidget* parent) : QDialog(parent) {
   Image = new QLabel(this);
   Image->setGeometry(0, kImageTop, kImageWidth, kImageHeight);
   Image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image->setWordWrap(true);
 
   Button1 = new QPushButton("OK", this);
   Button1->setGeometry(0, kButtonTop, kButtonWidth, kButtonHeight);
@@ -79,15 +92,21 @@ frmDialog::frmDialog(QWidget* parent) : QDialog(parent) {
 
 bool frmDialog::Prepare(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
   Memo1->clear();
+  owner_ = &owner;
   move(CentreOver(OuterRect(owner), OuterSize(*this, owner)));
   if (kind < 0 || static_cast<std::size_t>(kind) >= kMessages.size()) return false;
   const Message& m = kMessages[kind];
   Bitmap picture;
   std::string error;
-  if (ReadPictureFile(imagesDir + m.picture, picture, error))
+  const std::string path = imagesDir + m.picture;
+  if (ReadPictureFile(path, picture, error)) {
     Image->setPixmap(QPixmap::fromImage(ToQImage(picture)));
-  else
-    Image->clear();
+  } else {
+    // The message still shows; the picture area says which picture is missing and why.
+    const std::string why = path + ": " + error;
+    Image->setText(QString::fromStdString(why));
+    std::fprintf(stderr, "Gulpo: %s\n", why.c_str());
+  }
   setWindowTitle(m.caption);
   Memo1->append(m.text);
   Memo1->selectAll();
@@ -115,6 +134,8 @@ void frmDialog::FormShow() {
 }
 
 void frmDialog::CentreControls() {
-  Image->move(width() / 2 - Image->width() / 2, Image->y());
-  Button1->move(width() / 2 - Button1->width() / 2, Button1->y());
+  // Across the dialog's outer width, frame included.
+  const int outer = owner_ ? OuterSize(*this, *owner_).width() : OuterRect(*this).width();
+  Image->move(CentredLeft(outer, Image->width()), Image->y());
+  Button1->move(CentredLeft(outer, Button1->width()), Button1->y());
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The message dialog frmDialog: a lost life, the end of the game, a completed level or game,
 // each with its caption, line of text and picture. Shown modally over the game window.
+// Also the base of the game's boxes that only OK closes, and the centring rules that the
+// about box (game/Mun3) shares.
 
 #include <QDialog>
 #include <QPoint>
@@ -23,7 +25,23 @@ QPoint CentreOver(const QRect& owner, const QSize& inner);
 QRect OuterRect(const QWidget& window);
 QSize OuterSize(const QWidget& window, const QWidget& owner);
 
-class frmDialog : public QDialog {
+// The left of a control of the given width centred across a dialog of outer width outerWidth,
+// in the dialog's client coordinates: each half rounded down on its own.
+int CentredLeft(int outerWidth, int width);
+
+// A modal box that only its OK button closes: Escape and the window manager's close do nothing.
+class OkOnlyDialog : public QDialog {
+  Q_OBJECT
+ public:
+  using QDialog::QDialog;
+  // Escape, and a close that does not come from OK, end here and change nothing.
+  void reject() override {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+class frmDialog : public OkOnlyDialog {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 544;
@@ -33,7 +51,8 @@ class frmDialog : public QDialog {
 
   // Fills caption, text and picture (from imagesDir) for kind and centres the dialog over
   // owner. False, with nothing changed but the cleared text, for a kind that has no message.
-  // A picture that cannot be loaded leaves the picture area empty.
+  // A picture that cannot be loaded leaves the picture area without a picture; it names the
+  // file and the reason instead, and the same words go to the standard error stream.
   bool Prepare(MessageKind kind, const QWidget& owner, const std::string& imagesDir);
   // Prepare, then show modally until OK.
   bool ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir);
@@ -48,4 +67,5 @@ class frmDialog : public QDialog {
  private:
   void FormShow();
   void CentreControls();
+  const QWidget* owner_ = nullptr;
 };

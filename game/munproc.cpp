@@ -284,7 +284,13 @@ bool LoadLevel(int n, std::string& error) {
   const std::string what = "Level " + std::to_string(n) + " cannot be loaded from " + jpg + " and " + dat + ": ";
 
   std::error_code ec;
-  if (!std::filesystem::exists(jpg, ec)) {
+  const bool pictureThere = std::filesystem::exists(jpg, ec);
+  if (ec) {
+    // Not missing: the folder does not let the game look (no search permission, say).
+    error = what + "the level folder cannot be read (" + ec.message() + ")";
+    return false;
+  }
+  if (!pictureThere) {
     error = what + (std::filesystem::exists(dat, ec) ? "the picture is missing" : "both files are missing");
     return false;
   }

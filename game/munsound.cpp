@@ -1,6 +1,8 @@
 #include "game/munsound.h"
 
 #include <array>
+#include <cstdio>
+#include <string>
 
 #include "game/munvar.h"
 
@@ -15,6 +17,12 @@ constexpr int kMixRate = 44100;
 constexpr int kMixChannels = 32;
 constexpr int kEffectsVolume = 128;
 constexpr int kSongVolume = 255;
+
+// A sound or song that cannot be loaded stays silent; the player is told on the standard
+// error stream only, since the game plays on as before.
+void SaySilent(const std::string& path, const char* what) {
+  std::fprintf(stderr, "Gulpo: %s: cannot be loaded as %s; it stays silent\n", path.c_str(), what);
+}
 
 void SetBothOptions(bool checked, bool enabled) {
   if (!Host) return;
@@ -44,7 +52,10 @@ void InitSound() {
 
 void LoadSamples() {
   if (!Audio) return;
-  for (int i = 0; i < kSoundEffectCount; ++i) Samples[i] = Audio->LoadSample(AudioDir + kSampleFiles[i]);
+  for (int i = 0; i < kSoundEffectCount; ++i) {
+    Samples[i] = Audio->LoadSample(AudioDir + kSampleFiles[i]);
+    if (Samples[i] == 0) SaySilent(AudioDir + kSampleFiles[i], "a sound");
+  }
 }
 
 void PlaySoundEffect(int effect) {
@@ -61,6 +72,7 @@ void LoadMusic() {
   }
   // Loaded whatever the flags say: music switched on later is heard from the next start.
   CurrentSong = Audio->LoadSong(AudioDir + MusicFile);
+  if (CurrentSong == 0 && SoundAvailable) SaySilent(AudioDir + MusicFile, "music");
   Audio->SetSongVolume(CurrentSong, kSongVolume);
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QString>
+#include <cstdint>
 #include <fstream>
 
 namespace {
@@ -35,6 +36,61 @@ QByteArray FormatByContent(const QString& path) {
   if (head.startsWith("BM")) return "bmp";
   if (head == QByteArray("\xFF\xD8\xFF", 3)) return "jpeg";
   return {};
+}
+
+std::uint32_t Le(const QByteArray& b, int at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+  return v;
+}
+
+// True when an uncompressed BMP file holds fewer bytes than its header says its pixels take.
+// The reader would fill the missing rows itself and report success.
+bool BmpCutShort(const QFileInfo& info) {
+  QFile file(info.filePath());
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = file.read(30);
+  if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') return false;
+  const std::uint32_t offset = Le(head, 10, 4);
+  const std::uint32_t headerSize = Le(head, 14, 4);
+  std::int64_t width = 0, height = 0;
+  std::uint32_t bits = 0, compression = 0;
+  if (headerSize == 12) {
+    width = static_cast<std::int16_t>(Le(head, 18, 2));
+    height = static_cast<std::int16_t>(Le(head, 20, 2));
+    bits = Le(head, 24, 2);
+  } else if (headerSize >= 40 && head.size() >= 30) {
+    const QByteArray more = file.read(4);
+    if (more.size() < 4) return true;
+    width = static_cast<std::int32_t>(Le(head, 18, 4));
+    height = static_cast<std::int32_t>(Le(head, 22, 4));
+    bits = Le(head, 28, 2);
+    compression = Le(more, 0, 4);
+  } else {
+    return false;
+  }
+  // Run-length and embedded formats have no fixed size.
+  constexpr std::uint32_t kRgb = 0, kBitFields = 3;
+  if ((compression != kRgb && compression != kBitFields) || width <= 0 || bits == 0 || bits > 32) return false;
+  const std::int64_t stride = (width * bits + 31) / 32 * 4;
+  const std::int64_t rows = height < 0 ? -height : height;
+  return static_cast<std::int64_t>(info.size()) < static_cast<std::int64_t>(offset) + stride * rows;
+}
+
+// True when a JPEG file stops before the end-of-image marker that follows its last scan. The
+// decoder would paint the missing part grey and report success. Inside a scan a 0xFF byte is
+// always followed by 0x00 or a restart marker, so the last start-of-scan marker (FF DA) and an
+// end-of-image marker (FF D9) after it are found by their bytes; a trailer after the end is
+// allowed.
+bool JpegCutShort(const QFileInfo& info) {
+  // Pictures of this game are some tens of kilobytes; a huge file is left to the decoder.
+  constexpr qint64 kLargestChecked = 64 << 20;
+  QFile file(info.filePath());
+  if (info.size() > kLargestChecked || !file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  const qsizetype scan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
+  if (scan < 0) return false;
+  return bytes.indexOf(QByteArray("\xFF\xD9", 2), scan) < 0;
 }
 
 }  // namespace
@@ -68,6 +124,10 @@ bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error) {
   if (!reader.canRead() || !IsReadableFormat(reader.format())) {
     error = reader.error() == QImageReader::DeviceError ? "file could not be read"
                                                         : "not a picture this program can read";
+    return false;
+  }
+  if ((reader.format() == "bmp" && BmpCutShort(info)) || (reader.format() != "bmp" && JpegCutShort(info))) {
+    error = "file is cut short";
     return false;
   }
   QImage image = reader.read();

@@ -10,6 +10,8 @@ packages=(
   tecnoballz-data ceferino-data pingus-data openttd-openmsx
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils sox openmpt123
+  # A real window manager for the end-to-end test of the game's boxes and focus.
+  openbox
   fonts-liberation fonts-comfortaa
   # Installing and packaging: validators of the desktop files, the SVG icons and the manual
   # pages, and dpkg-shlibdeps for the Debian package's dependencies.

@@ -8,6 +8,9 @@
 # of the game's size and then the game window, timed the same way from just before exec to
 # the first paint; it prints each round and the medians, and the game's ratio to the bare
 # window.
+#
+# The game window is also measured under load: two busy loops that this script starts, one
+# per core, compete with it for the whole run, and are ended by their pids afterwards.
 set -uo pipefail
 BUILD=${1:-build}
 SECONDS_OF_PLAY=${2:-20}
@@ -28,6 +31,25 @@ echo "== the game window, $SECONDS_OF_PLAY s of play (runtime_bench)"
 # A first run warms the file cache; the second one is measured.
 "$RUN/runtime_bench" "$(date +%s%N)" 1 >/dev/null 2>&1
 "$RUN/runtime_bench" "$(date +%s%N)" "$SECONDS_OF_PLAY" 2>/dev/null
+
+echo "== the game window under load: two busy loops competing for the cores (runtime_bench)"
+busy_pids=()
+end_busy() {
+  local p
+  for p in "${busy_pids[@]}"; do stop "$p"; done
+  busy_pids=()
+}
+trap 'end_busy; end_session' EXIT
+for _ in 1 2; do
+  sh -c 'while :; do :; done' &
+  busy_pids+=($!)
+done
+sleep 1
+"$RUN/runtime_bench" "$(date +%s%N)" "$SECONDS_OF_PLAY" 2>/dev/null
+for p in "${busy_pids[@]}"; do
+  awk -v p="$p" -v hz="$(getconf CLK_TCK)" '{ printf "busy loop %s: %.1f s of CPU\n", p, ($14 + $15) / hz }' "/proc/$p/stat"
+done
+end_busy
 
 echo "== the real program, $SECONDS_OF_PLAY s of play (Munchy, read from /proc)"
 "$RUN/Munchy" >/dev/null 2>&1 &

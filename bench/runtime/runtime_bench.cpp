@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
@@ -122,7 +124,18 @@ class TickRecorder : public QObject {
     }
     return false;
   }
+  // When the game ran a step on an event: the first ghost moved (it always does while
+  // playing). The window lets an event go that comes right after a step.
+  std::vector<Clock::time_point> steps;
+  int lastGhostX = 0, lastGhostY = 0;
+  void NoteStep() {
+    const Ghost& g = Ghosts[1];
+    if (State == stPlaying && (g.X != lastGhostX || g.Y != lastGhostY)) steps.push_back(lastArrival);
+    lastGhostX = g.X;
+    lastGhostY = g.Y;
+  }
   void TickDone() {
+    NoteStep();
     tickWallUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - lastArrival).count());
     tickCpuUs.push_back(ThreadCpuUs() - lastArrivalCpuUs);
   }
@@ -174,7 +187,11 @@ int main(int argc, char** argv) {
   QObject::connect(&answer, &QTimer::timeout, [&] {
     if (QWidget* w = QApplication::activeModalWidget()) {
       ++dialogs;
-      w->close();
+      // The game's own boxes close only through OK.
+      if (auto* d = qobject_cast<frmDialog*>(w))
+        d->Button1->click();
+      else
+        w->close();
     }
   });
   answer.start(100);
@@ -238,6 +255,22 @@ int main(int argc, char** argv) {
   std::printf("game timer interval: mean %.3f ms (target 45.0 +- 0.2)\n", mean);
   std::printf("game timer lateness: p50 %.2f ms, p99 %.2f ms (target < 4), max %.2f ms\n", Percentile(lateness, 50),
               Percentile(lateness, 99), Percentile(lateness, 100));
+  // Steps the game ran, and how far apart: a step right after another would be a burst.
+  std::vector<double> stepGaps;
+  for (std::size_t i = 1; i < ticks.steps.size(); ++i) {
+    const double gap = std::chrono::duration<double, std::milli>(ticks.steps[i] - ticks.steps[i - 1]).count();
+    if (gap < 1000) stepGaps.push_back(gap);  // not across a dialog or a new game
+  }
+  std::printf("game steps run: %zu; gaps between steps: mean %.3f ms, shortest %.2f ms, shorter than 30 ms: %td\n",
+              ticks.steps.size(),
+              stepGaps.empty() ? 0.0 : std::accumulate(stepGaps.begin(), stepGaps.end(), 0.0) / static_cast<double>(stepGaps.size()),
+              stepGaps.empty() ? 0.0 : *std::min_element(stepGaps.begin(), stepGaps.end()),
+              std::count_if(stepGaps.begin(), stepGaps.end(), [](double v) { return v < 30.0; }));
+  // A timer that caught up on late events would show intervals well under 45 ms.
+  const auto bursts = std::count_if(intervals.begin(), intervals.end(), [](double v) { return v < 30.0; });
+  std::printf("game timer intervals shorter than 30 ms (catch-up bursts): %td of %zu, shortest %.2f ms, longest %.2f ms\n",
+              bursts, intervals.size(), intervals.empty() ? 0.0 : *std::min_element(intervals.begin(), intervals.end()),
+              intervals.empty() ? 0.0 : *std::max_element(intervals.begin(), intervals.end()));
   std::printf("tick as the window runs it (rules, drawing, update request): CPU median %.1f us, p99 %.1f us;"
               " wall median %.1f us, p99 %.1f us\n",
               Percentile(ticks.tickCpuUs, 50), Percentile(ticks.tickCpuUs, 99), Percentile(ticks.tickWallUs, 50),

@@ -79,11 +79,8 @@ hero_x() {
 click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
 keys() { xdotool windowfocus --sync "$W" key --delay 60 "$@"; }
 
-# Menu places, in window coordinates, read once off a screenshot of this style and font.
-GAME_MENU=(20 9)
-START_ITEM=(40 29)
-PAUSE_ITEM=(40 74)
-EXIT_ITEM=(40 120)
+# shellcheck source=menu_places.sh
+source "$(dirname "$0")/menu_places.sh"
 PAUSE_BOX=(6 66 20 18)  # the check box of the Pause item: x y w h
 
 open_game_menu() {

@@ -111,10 +111,8 @@ changes() {
 click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
 
 # Menu places, in window coordinates (as in e2e_game.sh).
-GAME_MENU=(20 9)
-START_ITEM=(40 29)
-PAUSE_ITEM=(40 74)
-EXIT_ITEM=(40 120)
+# shellcheck source=menu_places.sh
+source "$(dirname "$0")/menu_places.sh"
 PAUSE_BOX=(6 66 20 18)
 
 # The Pause item's check box, cropped into NAME.png, with the Game menu open.

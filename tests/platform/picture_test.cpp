@@ -80,6 +80,21 @@ TEST_F(PictureTest, FailuresGiveAReasonAndLeaveTheBitmapAlone) {
   // A file that claims to be a BMP but stops after its header.
   QByteArray truncated("BM");
   truncated.append(QByteArray(20, '\x01'));
+  // A whole BMP header, then only part of the pixel rows: the reader alone would make up the
+  // missing rows and call it a success.
+  QImage big(64, 40, QImage::Format_RGB32);
+  big.fill(Qt::blue);
+  ASSERT_TRUE(big.save(dir.filePath("whole.bmp"), "BMP"));
+  QFile whole(dir.filePath("whole.bmp"));
+  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+  const QByteArray wholeBytes = whole.readAll();
+  QImage level(64, 40, QImage::Format_RGB32);
+  level.fill(qRgb(200, 40, 90));
+  for (int x = 0; x < 64; x += 3) level.setPixel(x, x % 40, qRgb(0, 255, 0));
+  ASSERT_TRUE(level.save(dir.filePath("whole.jpg"), "JPEG", 95));
+  QFile wholeJpeg(dir.filePath("whole.jpg"));
+  ASSERT_TRUE(wholeJpeg.open(QIODevice::ReadOnly));
+  const QByteArray jpegBytes = wholeJpeg.readAll();
 
   struct Case {
     const char* name;
@@ -92,6 +107,9 @@ TEST_F(PictureTest, FailuresGiveAReasonAndLeaveTheBitmapAlone) {
       {"text file", WriteBytes("notes.bmp", "this is no picture\n"), "not a picture this program can read"},
       {"empty file", WriteBytes("empty.jpg", ""), "not a picture this program can read"},
       {"truncated BMP", WriteBytes("cut.bmp", truncated), "not a picture this program can read"},
+      {"BMP cut in its rows", WriteBytes("rows.bmp", wholeBytes.left(wholeBytes.size() * 3 / 5)), "file is cut short"},
+      {"BMP short of one byte", WriteBytes("byte.bmp", wholeBytes.left(wholeBytes.size() - 1)), "file is cut short"},
+      {"JPEG cut in its data", WriteBytes("half.jpg", jpegBytes.left(jpegBytes.size() * 3 / 4)), "file is cut short"},
       {"JPEG header only", WriteBytes("cut.jpg", QByteArray("\xFF\xD8\xFF\xE0", 4)),
        "not a picture this program can read"},
       {"PNG picture", PathOf("picture.png"), "not a picture this program can read"},

@@ -2,12 +2,17 @@
 // the game window.
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QWindow>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <fstream>
 
 #include "game/munproc.h"
 #include "game/munvar.h"
@@ -103,6 +108,82 @@ TEST_F(WindowTest, MissingPictureLeavesTheAreaEmptyAndTheDialogShows) {
   EXPECT_EQ(catcher.seen[0].widget, dialog.get());
 }
 
+// The player learns which picture is missing and why, in the dialog itself; the dialog shows.
+TEST_F(WindowTest, BrokenPictureIsNamedInThePictureArea) {
+  struct Case {
+    const char* name;
+    const char* bytes;  // nullptr: no file at all
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing", nullptr, "file not found"},
+      {"empty", "", "not a picture this program can read"},
+      {"text", "not a picture\n", "not a picture this program can read"},
+      {"cut short", "BM\x36\x00\x0c\x00", "not a picture this program can read"},
+  };
+  MakeForm();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.Remove("dl_lostlife.bmp");
+    if (c.bytes) {
+      std::ofstream out(folder.Dir() + "images/dl_lostlife.bmp", std::ios::binary);
+      out << c.bytes;
+    }
+    ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, ImagesDir));
+    EXPECT_TRUE(dialog->Image->pixmap().isNull());
+    EXPECT_EQ(dialog->Image->text().toStdString(), ImagesDir + "dl_lostlife.bmp: " + c.reason);
+    EXPECT_EQ(dialog->Memo1->toPlainText(), "Eaten by a hungry ghost!");
+  }
+  // A good picture afterwards replaces the words.
+  folder.WritePicture("dl_lostlife.bmp", 257, 249, Qt::red);
+  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, ImagesDir));
+  EXPECT_FALSE(dialog->Image->pixmap().isNull());
+  EXPECT_TRUE(dialog->Image->text().isEmpty());
+}
+
+// Neither box has a close button: Escape and the window system's close leave it open, and
+// only OK ends it.
+TEST_F(WindowTest, OnlyOkClosesTheGameBoxes) {
+  MakeForm();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    QDialog* box;
+    QPushButton* ok;
+  };
+  const Case cases[] = {
+      {"message dialog", [this] { form->ShowMessageDialog(mkLifeLost); }, dialog.get(), dialog->Button1},
+      {"about box", [this] { form->ShowAbout(); }, about.get(), about->Button1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool afterEscape = false, afterWindowClose = false, afterClose = false, closeAccepted = true;
+    ModalCatcher catcher([&](QWidget* w) {
+      QTest::keyClick(w, Qt::Key_Escape);
+      afterEscape = w->isVisible();
+      // The close a window manager asks for arrives at the window, as here.
+      QCloseEvent fromWindowSystem;
+      QCoreApplication::sendEvent(w->windowHandle(), &fromWindowSystem);
+      closeAccepted = fromWindowSystem.isAccepted();
+      afterWindowClose = w->isVisible();
+      w->close();
+      afterClose = w->isVisible();
+      c.ok->click();
+    });
+    c.open();
+    ASSERT_EQ(catcher.seen.size(), 1u);
+    EXPECT_EQ(catcher.seen[0].widget, c.box);
+    EXPECT_TRUE(afterEscape);
+    EXPECT_FALSE(closeAccepted);
+    EXPECT_TRUE(afterWindowClose);
+    EXPECT_TRUE(afterClose);
+    EXPECT_FALSE(c.box->isVisible());
+    EXPECT_EQ(c.box->result(), QDialog::Accepted);
+  }
+}
+
 TEST_F(WindowTest, UnknownKindShowsNothing) {
   MakeForm();
   ModalCatcher catcher;
@@ -120,10 +201,14 @@ TEST_F(WindowTest, DialogOpensModalCentredWithOkFocused) {
   QPoint at;
   QWidget* focus = nullptr;
   bool modal = false;
+  int outer = 0, imageLeft = 0, buttonLeft = 0;
   ModalCatcher catcher([&](QWidget* w) {
     at = w->pos();
     focus = w->focusWidget();
     modal = w->isModal();
+    outer = w->frameGeometry().width();
+    imageLeft = dialog->Image->x();
+    buttonLeft = dialog->Button1->x();
     dialog->Button1->click();
   });
   form->ShowMessageDialog(mkLevelComplete);
@@ -131,6 +216,9 @@ TEST_F(WindowTest, DialogOpensModalCentredWithOkFocused) {
   EXPECT_TRUE(modal);
   EXPECT_EQ(focus, dialog->Button1);
   EXPECT_EQ(at, CentreOver(form->frameGeometry(), dialog->frameGeometry().size()));
+  // Picture and button centred across the outer width, frame included.
+  EXPECT_EQ(imageLeft, outer / 2 - 257 / 2);
+  EXPECT_EQ(buttonLeft, outer / 2 - 105 / 2);
   EXPECT_FALSE(dialog->isVisible());
 }
 
@@ -185,9 +273,12 @@ TEST_F(WindowTest, AboutOpensModalCentredOverTheWindow) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   QPoint at;
   QWidget* focus = nullptr;
+  int outer = 0, buttonLeft = 0;
   ModalCatcher catcher([&](QWidget* w) {
     at = w->pos();
     focus = w->focusWidget();
+    outer = w->frameGeometry().width();
+    buttonLeft = about->Button1->x();
     about->Button1->click();
   });
   form->ShowAbout();
@@ -195,6 +286,7 @@ TEST_F(WindowTest, AboutOpensModalCentredOverTheWindow) {
   EXPECT_EQ(catcher.seen[0].title, "About");
   EXPECT_EQ(focus, about->Button1);
   EXPECT_EQ(at, CentreOver(form->frameGeometry(), about->frameGeometry().size()));
+  EXPECT_EQ(buttonLeft, outer / 2 - 75 / 2);
 }
 
 }  // namespace
@@ -234,7 +326,7 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
       gameTimerOpen = form->GameTimer().isActive();
       powerTimerOpen = form->PowerTimer().isActive();
       stateOpen = State;
-      w->close();
+      AnswerOk(w);
     });
     c.open(*form);
     ASSERT_EQ(catcher.seen.size(), 1u);

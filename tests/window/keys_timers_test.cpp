@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <chrono>
+#include <thread>
 
 #include "game/munproc.h"
 #include "game/munproc2.h"
@@ -161,6 +163,31 @@ TEST_F(WindowTest, EnablingARunningPowerTimerKeepsItsPeriod) {
   EXPECT_FALSE(form->PowerTimer().isActive());
   form->EnablePowerTimer(true);
   EXPECT_GT(form->PowerTimer().remainingTime(), 900);
+}
+
+// A late timer event makes the precise timer fire the next one early; the game runs no extra
+// step for it, so the actors never jump ahead in a burst.
+TEST_F(WindowTest, AnEarlyCatchUpEventRunsNoStep) {
+  MakeForm();
+  for (Bitmap* b : {&LevelImage, &PlayfieldImage, &FrameImage}) *b = Bitmap(640, 447);
+  ResetActors();
+  State = stPlaying;
+  const int x0 = Ghosts[1].X;
+  const auto fire = [this] { return QMetaObject::invokeMethod(&form->GameTimer(), "timeout"); };
+
+  const auto first = std::chrono::steady_clock::now();
+  ASSERT_TRUE(fire());
+  EXPECT_EQ(Ghosts[1].X, x0 + 4);
+  ASSERT_TRUE(fire());
+  if (std::chrono::steady_clock::now() - first >= std::chrono::milliseconds(30))
+    GTEST_SKIP() << "the machine stalled between two events meant to come at once";
+  EXPECT_EQ(Ghosts[1].X, x0 + 4) << "an event right after a tick ran another step";
+
+  // A full interval later the next event steps again.
+  std::this_thread::sleep_for(std::chrono::milliseconds(45));
+  ASSERT_TRUE(fire());
+  EXPECT_EQ(Ghosts[1].X, x0 + 8);
+  State = stIdle;
 }
 
 }  // namespace

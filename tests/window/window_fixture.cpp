@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <filesystem>
 #include <unistd.h>
 
@@ -31,6 +32,15 @@ void AppFolder::WritePicture(const std::string& name, int w, int h, QColor colou
 
 void AppFolder::Remove(const std::string& name) const { fs::remove(dir_ + "images/" + name); }
 
+void AnswerOk(QWidget* box) {
+  if (auto* d = qobject_cast<frmDialog*>(box))
+    d->Button1->click();
+  else if (auto* a = qobject_cast<frmAbout*>(box))
+    a->Button1->click();
+  else
+    box->close();
+}
+
 ModalCatcher::ModalCatcher(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
   timer_.setInterval(5);
   QObject::connect(&timer_, &QTimer::timeout, [this] {
@@ -42,7 +52,7 @@ ModalCatcher::ModalCatcher(std::function<void(QWidget*)> answer) : answer_(std::
     if (answer_)
       answer_(w);
     else
-      w->close();
+      AnswerOk(w);
   });
   timer_.start();
 }

@@ -37,8 +37,12 @@ class AppFolder {
   std::string dir_;
 };
 
+// Answers a modal box as a player would: OK on the message dialog and the about box (nothing
+// else closes them), the box's own close on any other.
+void AnswerOk(QWidget* box);
+
 // Looks for a modal window every few milliseconds while it lives; each one found is noted
-// (its title and its text) and handed to the answer, which closes it by default.
+// (its title and its text) and handed to the answer, which is AnswerOk by default.
 class ModalCatcher {
  public:
   struct Seen {
