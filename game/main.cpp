@@ -56,15 +56,16 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(HeroPicture())));
 
   // The pictures, levels and sounds: beside the program in the run tree, or in the share
-  // folder of an installed program. Without them the game could show nothing but errors.
+  // folder of an installed program. Found in neither, the game says where it looked and goes
+  // on from its own folder, where each missing file is named as it is needed.
   std::string error;
-  const std::string dataDir =
-      FindDataDir(ProgramDirOf(QCoreApplication::applicationFilePath().toStdString()), "images", error);
+  const std::string programDir = ProgramDirOf(QCoreApplication::applicationFilePath().toStdString());
+  std::string dataDir = FindDataDir(programDir, "images", error);
   if (dataDir.empty()) {
     const std::string text = "The game's pictures, levels and sounds cannot be found:\n" + error;
     std::fprintf(stderr, "Munchy: %s\n", text.c_str());
     QMessageBox::critical(nullptr, "Gulpo", QString::fromStdString(text));
-    return 1;
+    dataDir = programDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : programDir;
   }
 
   std::unique_ptr<AudioDevice> audio = MakeMixerAudioDevice();

@@ -18,31 +18,30 @@ stop() {
 }
 
 start_xvfb() {
-  local log=$1 display="" d
+  local log=$1 d
+  # Two sessions may pick the same free display at once; the one whose server lost the race
+  # sees its own Xvfb gone and moves on, so it never borrows a server that another ends.
   for d in $(seq 97 160); do
-    if [ ! -e "/tmp/.X11-unix/X$d" ] && [ ! -e "/tmp/.X$d-lock" ]; then
-      display=$d
-      break
+    [ -e "/tmp/.X11-unix/X$d" ] || [ -e "/tmp/.X$d-lock" ] && continue
+    Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp >"$log" 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$d"
+    for _ in $(seq 50); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      xdpyinfo >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    if kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
+      XDG_RUNTIME_DIR=$(mktemp -d)
+      chmod 700 "$XDG_RUNTIME_DIR"
+      export XDG_RUNTIME_DIR
+      return 0
     fi
+    stop "$xvfb_pid"
+    xvfb_pid=""
   done
-  if [ -z "$display" ]; then
-    echo "no free X display between :97 and :160"
-    return 1
-  fi
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$display"
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  if ! xdpyinfo >/dev/null 2>&1; then
-    echo "Xvfb did not start on :$display"
-    return 1
-  fi
-  XDG_RUNTIME_DIR=$(mktemp -d)
-  chmod 700 "$XDG_RUNTIME_DIR"
-  export XDG_RUNTIME_DIR
+  echo "no X display between :97 and :160 could be started"
+  return 1
 }
 
 end_session() {

@@ -96,7 +96,7 @@ dead.wav garbage              | garbage audio/dead.wav            | audio/dead.w
 lostlife.wav garbage          | garbage audio/lostlife.wav        | audio/lostlife.wav: cannot be loaded as a sound            | printed, plays
 leveldone.wav truncated       | cut_short audio/leveldone.wav 30   | audio/leveldone.wav: cannot be loaded as a sound            | printed, plays
 gamedone.wav empty            | empty audio/gamedone.wav          | audio/gamedone.wav: cannot be loaded as a sound            | printed, plays
-images folder missing         | missing images                    | images/statbar.bmp: file not found & images/mun.bmp" could not be loaded: file not found | boot start, idle
+images folder missing         | missing images                    | pictures, levels and sounds cannot be found & images/mun.bmp" could not be loaded: file not found | boot start, idle
 levels folder missing         | missing levels                    | levels/grid1.dat: both files are missing              | start, idle
 levels folder is a file       | text_file levels                       | levels/grid1.dat: both files are missing              | start, idle
 levels folder unreadable      | as_nobody; unreadable levels      | the level folder cannot be read                       | start, idle
@@ -176,6 +176,15 @@ gone() {
     sleep 0.05
   done
 }
+# Waits until the window ID with caption PATTERN is no longer shown (another box of the same
+# caption may follow it at once).
+closed() {
+  local deadline=$(($(now_ms) + 3000))
+  while xdotool search --onlyvisible --name "$2" 2>/dev/null | grep -qx "$1"; do
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
 answer() { xdotool windowfocus --sync "$1" key Return 2>/dev/null; }
 click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
 menu() {
@@ -224,7 +233,7 @@ start_up() {
     if [ -n "$box" ]; then
       boxed=yes
       answer "$box"
-      gone '^Gulpo$' || { fail "$fault: a message box does not close on Return"; return 1; }
+      closed "$box" '^Gulpo$' || { fail "$fault: a message box does not close on Return"; return 1; }
       continue
     fi
     W=$(xdotool search --onlyvisible --name '^Zandor Gulpo$' 2>/dev/null | head -1)

@@ -129,23 +129,18 @@ if [ -n "$B" ]; then
   import -window root "$OUT/nodata.png"
   xdotool windowfocus --sync "$B" key Return
 fi
-for _ in $(seq 50); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-  fail "without data: the game still runs"
+# The game does not end itself: after the box it goes on with what it has, naming each
+# missing picture as it would in the run tree.
+sleep 1
+real=$(cd "$PREFIX" && pwd -P)
+if [ -n "$B" ] && kill -0 "$game_pid" 2>/dev/null &&
+   grep -qF "neither beside the program in $real/bin/ nor in $real/share/munchy/" "$OUT/nodata.log"; then
+  pass "without data: a box that names both places, and the game goes on"
 else
-  wait "$game_pid"
-  status=$?
-  game_pid=""
-  real=$(cd "$PREFIX" && pwd -P)
-  if [ -n "$B" ] && [ "$status" = 1 ] && grep -qF "neither beside the program in $real/bin/ nor in $real/share/munchy/" "$OUT/nodata.log"; then
-    pass "without data: a box, then exit status 1; it names both places"
-  else
-    fail "without data: box '${B:-none}', status $status, said: $(cat "$OUT/nodata.log")"
-  fi
+  fail "without data: box '${B:-none}', running: $(kill -0 "$game_pid" 2>/dev/null && echo yes || echo no), said: $(cat "$OUT/nodata.log")"
 fi
+stop "$game_pid"
+game_pid=""
 mv "$PREFIX/$data/images.away" "$PREFIX/$data/images"
 
 if [ "$failures" -gt 0 ]; then
