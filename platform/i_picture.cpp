@@ -1,6 +1,8 @@
 #include "platform/i_picture.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -34,7 +36,24 @@ bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error) {
     error = "file could not be read";
     return false;
   }
-  QImageReader reader(info.filePath());
+  QFile file(info.filePath());
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = "file could not be read";
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    error = "file could not be read";
+    return false;
+  }
+  return DecodePicture(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), out, error);
+}
+
+bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
   reader.setAutoTransform(false);
   if (!reader.canRead() || !IsReadableFormat(reader.format())) {

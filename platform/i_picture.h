@@ -3,12 +3,18 @@
 // Used by the game's start-up, level loading and dialogs, and by the editor.
 
 #include <string>
+#include <string_view>
 
 #include "platform/i_bitmap.h"
 
 // Reads path into out, which takes the picture's size; alpha is dropped. On failure returns
 // false, leaves out as it was and puts a plain-words reason in error ("file not found", ...).
 bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error);
+
+// Decodes the bytes of a BMP or JPEG picture into out, as ReadPictureFile does with a file's
+// bytes (which it reads and hands here). On failure returns false, leaves out as it was and
+// says why in error ("not a picture this program can read", ...).
+bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error);
 
 // True when a file (not a directory) exists at path.
 bool FileExists(const std::string& path);
