@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils sox openmpt123
   fonts-liberation fonts-comfortaa
+  # The fuzz targets: clang and its libFuzzer.
+  clang libfuzzer-14-dev
 )
 
 missing=()
