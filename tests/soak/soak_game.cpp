@@ -152,7 +152,8 @@ LevelRows ConsistentLevel(std::mt19937& gen) {
 }
 
 LevelRows BrokenLevel(std::mt19937& gen) {
-  static const std::string codes = std::string("0000000123456789ABCDEFFFFFabcdefG z\x01\x7f\xff", 41);
+  static const char kCodes[] = "0000000123456789ABCDEFFFFFabcdefG z\x01\x7f\xff";
+  static const std::string codes(kCodes, sizeof kCodes - 1);
   LevelRows rows;
   if (gen() % 4 == 0) {
     // Noise: any code anywhere, rows of any length.
