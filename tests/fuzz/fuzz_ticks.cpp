@@ -81,7 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       watch.Command();
       Start1Click();
     }
-    if (what == 7) End1Click();
+    if (what == 7) {
+      watch.Command();
+      End1Click();
+    }
     for (int t = 0; t < count && ticks < kMaxTicks; ++t, ++ticks) {
       host.Clock += kGameTickMs;
       GameTick();
