@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "game/munproc2.h"
@@ -16,7 +15,6 @@
 namespace {
 
 constexpr int kPowerSeconds = 10;
-constexpr int kDataFileLines = 1 + kGridRows;
 
 void SetGameTimer(bool on) {
   GameTimerEnabled = on;
@@ -44,21 +42,6 @@ void GoIdle(bool repaint) {
 }
 
 // Why the data file of a level could not be read: missing, unreadable or short.
-std::string DataFileTrouble(const std::string& datPath) {
-  std::error_code ec;
-  if (!std::filesystem::exists(datPath, ec)) return "the data file is missing";
-  if (!std::filesystem::is_regular_file(datPath, ec)) return "the data file is not a file";
-  std::ifstream in(datPath, std::ios::binary);
-  if (!in) return "the data file cannot be read";
-  int lines = 0;
-  std::string line;
-  while (lines < kDataFileLines && std::getline(in, line)) ++lines;
-  if (in.bad()) return "the data file cannot be read";
-  if (lines < kDataFileLines)
-    return "the data file has " + std::to_string(lines) + " of its " + std::to_string(kDataFileLines) + " lines";
-  return "the data file cannot be read";
-}
-
 // Loads the level and reports a failure to the player. False when play cannot go on.
 bool LoadLevelOrSay(int n) {
   std::string error;
@@ -302,8 +285,9 @@ bool LoadLevel(int n, std::string& error) {
     }
   }
   int total = PillsTotal;
-  if (!LoadLevelData(dat, AudioDir, MusicFile, WallRows, total)) {
-    error = what + DataFileTrouble(dat);
+  std::string reason;
+  if (!LoadLevelData(dat, AudioDir, MusicFile, WallRows, total, reason)) {
+    error = what + reason;
     return false;
   }
   PillsTotal = total;

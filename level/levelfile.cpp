@@ -28,40 +28,36 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-// Reads a text file one line at a time. A line ends with CR LF, a bare LF or the end of
-// the file; a CR that is not followed by LF belongs to the line.
-class LineReader {
+// Splits bytes into lines. A line ends with CR LF, a bare LF or the end of the bytes; a CR
+// that is not followed by LF belongs to the line.
+class LineSplitter {
  public:
-  enum Result { Line, End, Failed };
+  explicit LineSplitter(std::string_view bytes) : rest_(bytes) {}
 
-  explicit LineReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
-
-  bool IsOpen() const { return file_ != nullptr; }
-
-  Result Next(std::string& line) {
-    line.clear();
-    if (!file_) return Failed;
-    bool any = false;
-    for (;;) {
-      int ch = std::getc(file_.get());
-      if (ch == EOF) {
-        if (std::ferror(file_.get())) return Failed;
-        return any ? Line : End;
-      }
-      any = true;
-      if (ch == '\n') {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return Line;
-      }
-      line.push_back(static_cast<char>(ch));
+  // False when no line is left.
+  bool Next(std::string_view& line) {
+    if (rest_.empty()) return false;
+    const size_t end = rest_.find('\n');
+    if (end == std::string_view::npos) {
+      line = rest_;
+      rest_ = {};
+      return true;
     }
+    line = rest_.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    rest_.remove_prefix(end + 1);
+    return true;
   }
 
  private:
-  FileHandle file_;
+  std::string_view rest_;
 };
 
 std::string SystemReason(int err) { return std::generic_category().message(err); }
+
+std::string TooLargeReason() {
+  return "larger than " + std::to_string(kLevelFileCap) + " bytes; a level file is under 400 bytes";
+}
 
 // Owns a file descriptor; closes it when it goes.
 class Descriptor {
@@ -135,6 +131,46 @@ fs::path SaveTarget(const std::string& path) {
 
 }  // namespace
 
+FileFault ReadLevelFileBytes(const std::string& path, std::string& bytes, std::string& reason) {
+  bytes.clear();
+  FileHandle file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    const int err = errno;
+    reason = SystemReason(err);
+    return err == ENOENT || err == ENOTDIR ? FileFault::Missing : FileFault::Unreadable;
+  }
+  struct stat info {};
+  if (::fstat(::fileno(file.get()), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) {
+      reason = "a folder, not a file";
+      return FileFault::NotAFile;
+    }
+    // A regular file says its size at once; anything else is read up to one byte past the cap.
+    if (S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > kLevelFileCap) {
+      reason = TooLargeReason();
+      return FileFault::TooLarge;
+    }
+  }
+  std::string data(kLevelFileCap + 1, '\0');
+  size_t got = 0;
+  while (got < data.size()) {
+    const size_t n = std::fread(data.data() + got, 1, data.size() - got, file.get());
+    if (n == 0) break;
+    got += n;
+  }
+  if (std::ferror(file.get())) {
+    reason = SystemReason(errno);
+    return FileFault::Unreadable;
+  }
+  if (got > kLevelFileCap) {
+    reason = TooLargeReason();
+    return FileFault::TooLarge;
+  }
+  data.resize(got);
+  bytes = std::move(data);
+  return FileFault::None;
+}
+
 std::string LevelBase(const std::string& levelsDir, int n) { return levelsDir + "grid" + std::to_string(n); }
 
 int CountLevels(const std::string& levelsDir) {
@@ -164,23 +200,59 @@ bool IsBareFileName(std::string_view name) {
   return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std::string& musicFile,
-                   LevelRows& wallRows, int& pillsTotal) {
-  LineReader reader(datPath);
-  if (!reader.IsOpen()) return false;
-
-  std::string line;
-  if (reader.Next(line) != LineReader::Line) return false;
+bool ParseLevelData(std::string_view bytes, const MusicFileExists& musicExists, std::string& musicFile,
+                    LevelRows& wallRows, int& pillsTotal, std::string& reason) {
+  LineSplitter lines(bytes);
+  std::string_view line;
+  int read = 0;
+  auto shortFile = [&] {
+    reason = "the data file has " + std::to_string(read) + " of its " + std::to_string(kDataFileLines) + " lines";
+    return false;
+  };
+  if (!lines.Next(line)) return shortFile();
+  ++read;
+  const std::string music(line);
   musicFile = kFallbackMusic;
-  if (IsBareFileName(line) && IsFile(audioDir + line)) musicFile = line;
+  if (IsBareFileName(music) && musicExists && musicExists(music)) musicFile = music;
 
   for (std::string& row : wallRows) {
-    if (reader.Next(line) != LineReader::Line) return false;
-    row = line;
+    if (!lines.Next(line)) return shortFile();
+    ++read;
+    row = std::string(line);
   }
 
   pillsTotal = CountPills(wallRows);
   return true;
+}
+
+bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std::string& musicFile,
+                   LevelRows& wallRows, int& pillsTotal) {
+  std::string reason;
+  return LoadLevelData(datPath, audioDir, musicFile, wallRows, pillsTotal, reason);
+}
+
+bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std::string& musicFile,
+                   LevelRows& wallRows, int& pillsTotal, std::string& reason) {
+  std::string bytes;
+  std::string why;
+  switch (ReadLevelFileBytes(datPath, bytes, why)) {
+    case FileFault::None:
+      break;
+    case FileFault::Missing:
+      reason = "the data file is missing";
+      return false;
+    case FileFault::NotAFile:
+      reason = "the data file is not a file";
+      return false;
+    case FileFault::Unreadable:
+      reason = "the data file cannot be read (" + why + ")";
+      return false;
+    case FileFault::TooLarge:
+      reason = "the data file is " + why;
+      return false;
+  }
+  const MusicFileExists inAudioDir = [&audioDir](const std::string& name) { return IsFile(audioDir + name); };
+  return ParseLevelData(bytes, inAudioDir, musicFile, wallRows, pillsTotal, reason);
 }
 
 std::string DataFileNameFor(const std::string& picturePath) {
@@ -194,32 +266,55 @@ std::string PaddedRow(std::string_view row) {
   return padded;
 }
 
+void ParseEditorData(std::string_view bytes, std::string& musicName, LevelRows& cellRows) {
+  LineSplitter lines(bytes);
+  std::string_view line;
+  LevelRows rows;
+  musicName = lines.Next(line) ? std::string(line) : std::string();
+  for (std::string& row : rows) {
+    if (!lines.Next(line)) break;
+    row = std::string(line.substr(0, kGridColumns));
+  }
+  cellRows = std::move(rows);
+}
+
 bool ReadEditorDataFile(const std::string& path, std::string& musicName, LevelRows& cellRows,
                         std::string& error) {
-  LineReader reader(path);
-  if (!reader.IsOpen()) {
-    error = "Cannot open " + path + ": " + SystemReason(errno);
+  std::string bytes;
+  std::string why;
+  switch (ReadLevelFileBytes(path, bytes, why)) {
+    case FileFault::None:
+      break;
+    case FileFault::Missing:
+    case FileFault::NotAFile:
+      error = "Cannot open " + path + ": " + why;
+      return false;
+    case FileFault::Unreadable:
+      error = "Cannot read " + path + ": " + why;
+      return false;
+    case FileFault::TooLarge:
+      error = "Cannot read " + path + ": it is " + why;
+      return false;
+  }
+  ParseEditorData(bytes, musicName, cellRows);
+  return true;
+}
+
+bool FormatEditorData(const std::string& musicName, const LevelRows& cellRows, std::string& bytes,
+                      std::string& reason) {
+  // A line break inside a line would shift every row after it: such a file cannot be written.
+  if (musicName.find('\n') != std::string::npos) {
+    reason = "the music name holds a line break";
     return false;
   }
-  std::string music;
-  LevelRows rows;
-  std::string line;
-  if (reader.Next(line) == LineReader::Failed) {
-    error = "Cannot read " + path + ": " + SystemReason(errno);
-    return false;
-  }
-  music = line;
-  for (std::string& row : rows) {
-    LineReader::Result got = reader.Next(line);
-    if (got == LineReader::Failed) {
-      error = "Cannot read " + path + ": " + SystemReason(errno);
+  for (const std::string& row : cellRows) {
+    if (row.find('\n') != std::string::npos) {
+      reason = "a row holds a line break";
       return false;
     }
-    if (got == LineReader::End) break;
-    row = line.substr(0, kGridColumns);
   }
-  musicName = std::move(music);
-  cellRows = std::move(rows);
+  bytes = musicName + "\r\n";
+  for (const std::string& row : cellRows) bytes += row + "\r\n";
   return true;
 }
 
@@ -230,19 +325,12 @@ bool WriteEditorDataFile(const std::string& path, const std::string& musicName, 
 
 bool WriteEditorDataFile(const std::string& path, const std::string& musicName, const LevelRows& cellRows,
                          std::string& error, SaveFault fault) {
-  // A line break inside a line would shift every row after it: such a file cannot be written.
-  if (musicName.find('\n') != std::string::npos) {
-    error = "Cannot save " + path + ": the music name holds a line break";
+  std::string data;
+  std::string reason;
+  if (!FormatEditorData(musicName, cellRows, data, reason)) {
+    error = "Cannot save " + path + ": " + reason;
     return false;
   }
-  for (const std::string& row : cellRows) {
-    if (row.find('\n') != std::string::npos) {
-      error = "Cannot save " + path + ": a row holds a line break";
-      return false;
-    }
-  }
-  std::string data = musicName + "\r\n";
-  for (const std::string& row : cellRows) data += row + "\r\n";
 
   const fs::path target = SaveTarget(path);
   std::string tempName;

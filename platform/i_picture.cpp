@@ -1,5 +1,6 @@
 #include "platform/i_picture.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -13,59 +14,42 @@ namespace {
 
 QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-bool IsReadableFormat(const QByteArray& format) { return format == "bmp" || format == "jpeg" || format == "jpg"; }
+bool HeadIsJpeg(std::string_view head) { return head.size() >= 3 && head.substr(0, 3) == "\xFF\xD8\xFF"; }
+bool HeadIsBmp(std::string_view head) { return head.size() >= 2 && head.substr(0, 2) == "BM"; }
 
-// The first three bytes of the file at path, or false when it cannot be opened or is shorter.
-bool ReadHead(const std::string& path, unsigned char (&head)[3], bool& opened) {
+// The first three bytes of the file at path; opened says whether it could be opened at all.
+std::string ReadHead(const std::string& path, bool& opened) {
   std::ifstream in(path, std::ios::binary);
   opened = static_cast<bool>(in);
-  if (!in) return false;
-  in.read(reinterpret_cast<char*>(head), sizeof head);
-  return in.gcount() == sizeof head;
+  char head[3] = {0, 0, 0};
+  if (in) in.read(head, sizeof head);
+  return std::string(head, opened ? static_cast<size_t>(in.gcount()) : 0);
 }
 
-bool HeadIsJpeg(const unsigned char (&head)[3]) { return head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF; }
-
-// The format a file's first bytes announce: "bmp", "jpeg", or empty for anything else. Named
-// up front, the reader goes straight to its decoder instead of loading every image plugin to
-// ask each whether it knows the file.
-QByteArray FormatByContent(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray head = file.read(3);
-  if (head.startsWith("BM")) return "bmp";
-  if (head == QByteArray("\xFF\xD8\xFF", 3)) return "jpeg";
-  return {};
-}
-
-std::uint32_t Le(const QByteArray& b, int at, int bytes) {
+std::uint32_t Le(std::string_view b, size_t at, int bytes) {
   std::uint32_t v = 0;
-  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
   return v;
 }
 
-// True when an uncompressed BMP file holds fewer bytes than its header says its pixels take.
-// The reader would fill the missing rows itself and report success.
-bool BmpCutShort(const QFileInfo& info) {
-  QFile file(info.filePath());
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray head = file.read(30);
-  if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') return false;
-  const std::uint32_t offset = Le(head, 10, 4);
-  const std::uint32_t headerSize = Le(head, 14, 4);
+// True when an uncompressed BMP holds fewer bytes than its header says its pixels take. The
+// reader would fill the missing rows itself and report success.
+bool BmpCutShort(std::string_view b) {
+  if (b.size() < 26) return false;
+  const std::uint32_t offset = Le(b, 10, 4);
+  const std::uint32_t headerSize = Le(b, 14, 4);
   std::int64_t width = 0, height = 0;
   std::uint32_t bits = 0, compression = 0;
   if (headerSize == 12) {
-    width = static_cast<std::int16_t>(Le(head, 18, 2));
-    height = static_cast<std::int16_t>(Le(head, 20, 2));
-    bits = Le(head, 24, 2);
-  } else if (headerSize >= 40 && head.size() >= 30) {
-    const QByteArray more = file.read(4);
-    if (more.size() < 4) return true;
-    width = static_cast<std::int32_t>(Le(head, 18, 4));
-    height = static_cast<std::int32_t>(Le(head, 22, 4));
-    bits = Le(head, 28, 2);
-    compression = Le(more, 0, 4);
+    width = static_cast<std::int16_t>(Le(b, 18, 2));
+    height = static_cast<std::int16_t>(Le(b, 20, 2));
+    bits = Le(b, 24, 2);
+  } else if (headerSize >= 40) {
+    if (b.size() < 34) return true;
+    width = static_cast<std::int32_t>(Le(b, 18, 4));
+    height = static_cast<std::int32_t>(Le(b, 22, 4));
+    bits = Le(b, 28, 2);
+    compression = Le(b, 30, 4);
   } else {
     return false;
   }
@@ -74,23 +58,18 @@ bool BmpCutShort(const QFileInfo& info) {
   if ((compression != kRgb && compression != kBitFields) || width <= 0 || bits == 0 || bits > 32) return false;
   const std::int64_t stride = (width * bits + 31) / 32 * 4;
   const std::int64_t rows = height < 0 ? -height : height;
-  return static_cast<std::int64_t>(info.size()) < static_cast<std::int64_t>(offset) + stride * rows;
+  return static_cast<std::int64_t>(b.size()) < static_cast<std::int64_t>(offset) + stride * rows;
 }
 
-// True when a JPEG file stops before the end-of-image marker that follows its last scan. The
+// True when a JPEG stops before the end-of-image marker that follows its last scan. The
 // decoder would paint the missing part grey and report success. Inside a scan a 0xFF byte is
 // always followed by 0x00 or a restart marker, so the last start-of-scan marker (FF DA) and an
 // end-of-image marker (FF D9) after it are found by their bytes; a trailer after the end is
 // allowed.
-bool JpegCutShort(const QFileInfo& info) {
-  // Pictures of this game are some tens of kilobytes; a huge file is left to the decoder.
-  constexpr qint64 kLargestChecked = 64 << 20;
-  QFile file(info.filePath());
-  if (info.size() > kLargestChecked || !file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
-  const qsizetype scan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
-  if (scan < 0) return false;
-  return bytes.indexOf(QByteArray("\xFF\xD9", 2), scan) < 0;
+bool JpegCutShort(std::string_view b) {
+  const size_t scan = b.rfind("\xFF\xDA");
+  if (scan == std::string_view::npos) return false;
+  return b.find("\xFF\xD9", scan) == std::string_view::npos;
 }
 
 }  // namespace
@@ -115,34 +94,49 @@ bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error) {
     error = "file could not be read";
     return false;
   }
-  QImageReader reader(info.filePath());
-  if (const QByteArray format = FormatByContent(info.filePath()); !format.isEmpty())
-    reader.setFormat(format);
-  else
-    reader.setDecideFormatFromContent(true);
-  reader.setAutoTransform(false);
-  if (!reader.canRead() || !IsReadableFormat(reader.format())) {
-    error = reader.error() == QImageReader::DeviceError ? "file could not be read"
-                                                        : "not a picture this program can read";
+  // The pictures of this game are some tens of kilobytes; a huge file is not read into memory.
+  constexpr qint64 kLargestPicture = 64 << 20;
+  if (info.size() > kLargestPicture) {
+    error = "file is larger than 64 MB, too large for a picture";
     return false;
   }
-  if ((reader.format() == "bmp" && BmpCutShort(info)) || (reader.format() != "bmp" && JpegCutShort(info))) {
+  QFile file(info.filePath());
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = "file could not be read";
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    error = "file could not be read";
+    return false;
+  }
+  return DecodePicture(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), out, error);
+}
+
+bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error) {
+  // Named by their first bytes, BMP and JPEG go straight to their decoder instead of every
+  // image plugin being loaded to ask whether it knows the picture; nothing else is read.
+  const char* format = HeadIsBmp(bytes) ? "bmp" : HeadIsJpeg(bytes) ? "jpeg" : nullptr;
+  if (format == nullptr) {
+    error = "not a picture this program can read";
+    return false;
+  }
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAutoTransform(false);
+  if (!reader.canRead()) {
+    error = "not a picture this program can read";
+    return false;
+  }
+  if (format[0] == 'b' ? BmpCutShort(bytes) : JpegCutShort(bytes)) {
     error = "file is cut short";
     return false;
   }
   QImage image = reader.read();
   if (image.isNull()) {
-    switch (reader.error()) {
-      case QImageReader::DeviceError:
-        error = "file could not be read";
-        break;
-      case QImageReader::FileNotFoundError:
-        error = "file not found";
-        break;
-      default:
-        error = "not a picture this program can read";
-        break;
-    }
+    error = "not a picture this program can read";
     return false;
   }
   image = image.convertToFormat(QImage::Format_RGB32);
@@ -164,18 +158,16 @@ bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error) {
 
 bool IsJpegFile(const std::string& path) {
   if (!FileExists(path)) return false;
-  unsigned char head[3] = {0, 0, 0};
   bool opened = false;
-  return ReadHead(path, head, opened) && HeadIsJpeg(head);
+  return HeadIsJpeg(ReadHead(path, opened));
 }
 
 bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error) {
   // A file that cannot be opened is left to the picture reader, which says why.
   if (FileExists(path)) {
-    unsigned char head[3] = {0, 0, 0};
     bool opened = false;
-    const bool whole = ReadHead(path, head, opened);
-    if (opened && (!whole || !HeadIsJpeg(head))) {
+    const std::string head = ReadHead(path, opened);
+    if (opened && !HeadIsJpeg(head)) {
       error = "not a JPEG picture";
       return false;
     }

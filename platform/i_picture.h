@@ -4,6 +4,7 @@
 // and by the editor.
 
 #include <string>
+#include <string_view>
 
 #include "platform/i_bitmap.h"
 
@@ -20,6 +21,11 @@ bool IsJpegFile(const std::string& path);
 // Missing, unreadable and damaged files give ReadPictureFile's reasons. out is untouched on
 // failure.
 bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error);
+
+// Decodes the bytes of a BMP or JPEG picture into out, as ReadPictureFile does with a file's
+// bytes (which it reads and hands here). On failure returns false, leaves out as it was and
+// says why in error ("not a picture this program can read", ...).
+bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error);
 
 // True when a file (not a directory) exists at path.
 bool FileExists(const std::string& path);

@@ -16,8 +16,8 @@ packages=(
   # Installing and packaging: validators of the desktop files, the SVG icons and the manual
   # pages, and dpkg-shlibdeps for the Debian package's dependencies.
   desktop-file-utils appstream librsvg2-bin man-db dpkg-dev
-  # A real window manager for the end-to-end test of pausing when the player leaves.
-  openbox
+  # The fuzz targets: clang and its libFuzzer.
+  clang libfuzzer-14-dev
 )
 
 missing=()

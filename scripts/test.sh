@@ -15,7 +15,9 @@ run_suite() {
 
 run_suite build -DCMAKE_BUILD_TYPE=Debug
 if [ "${MUNCHY_SKIP_SANITIZE:-0}" != 1 ]; then
-  # Qt and fontconfig keep caches until exit that LeakSanitizer would report.
-  export ASAN_OPTIONS=detect_leaks=0
+  # LeakSanitizer is on: what Qt, fontconfig, the X libraries and the sound libraries keep
+  # until exit is listed, with reasons, in tests/lsan.supp; any other leak fails the suite.
+  export ASAN_OPTIONS=detect_leaks=1
+  export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DMUNCHY_SANITIZE=ON -DMUNCHY_BENCH=OFF
 fi

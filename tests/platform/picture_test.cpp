@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -170,6 +171,50 @@ TEST_F(PictureTest, JpegLoadingRefusesOtherPicturesByTheirBytes) {
     EXPECT_EQ(error, c.reason) << c.name;
     EXPECT_EQ(out.Width(), 5) << c.name;
     EXPECT_EQ(out.Pixels(), std::vector<Pixel>(20, 0x00123456)) << c.name;
+  }
+}
+
+// Bytes in memory decode to the same bitmap as the file that holds them; bytes that are no
+// BMP or JPEG picture give a reason and leave the bitmap alone.
+TEST_F(PictureTest, DecodesBytesAsItReadsFiles) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool decodes;
+  };
+  auto encoded = [](const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(Sample().save(&buffer, format));
+    return bytes;
+  };
+  const QByteArray bmp = encoded("BMP");
+  const QByteArray jpeg = encoded("JPEG");
+  const Case cases[] = {
+      {"BMP", bmp, true},
+      {"JPEG", jpeg, true},
+      {"PNG", encoded("PNG"), false},
+      {"BMP cut in half", bmp.left(bmp.size() / 2), false},
+      {"JPEG cut to its header", jpeg.left(20), false},
+      {"nothing", QByteArray(), false},
+  };
+  for (const Case& c : cases) {
+    const std::string path = WriteBytes("picture", c.bytes);
+    Bitmap fromFile(3, 2, 0x00ABCDEF);
+    Bitmap fromBytes(3, 2, 0x00ABCDEF);
+    std::string fileError, bytesError;
+    EXPECT_EQ(ReadPictureFile(path, fromFile, fileError), c.decodes) << c.name << ": " << fileError;
+    EXPECT_EQ(DecodePicture(std::string_view(c.bytes.constData(), static_cast<size_t>(c.bytes.size())), fromBytes,
+                            bytesError),
+              c.decodes)
+        << c.name << ": " << bytesError;
+    EXPECT_EQ(bytesError, fileError) << c.name;
+    ASSERT_EQ(fromBytes.Width(), fromFile.Width()) << c.name;
+    ASSERT_EQ(fromBytes.Height(), fromFile.Height()) << c.name;
+    for (int y = 0; y < fromFile.Height(); ++y)
+      for (int x = 0; x < fromFile.Width(); ++x)
+        EXPECT_EQ(fromBytes.GetPixel(x, y), fromFile.GetPixel(x, y)) << c.name << " " << x << "," << y;
   }
 }
 

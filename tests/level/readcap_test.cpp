@@ -1,0 +1,192 @@
+// Reading level files with a size cap, and the parsing halves of the readers over bytes.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "level/levelfile.h"
+#include "temp_folder.h"
+
+namespace {
+
+const std::string kTooLarge = "larger than 65536 bytes; a level file is under 400 bytes";
+
+LevelRows Filled(const std::string& row) {
+  LevelRows rows;
+  rows.fill(row);
+  return rows;
+}
+
+std::string Layout(const std::string& music, const std::string& row) {
+  std::string bytes = music + "\r\n";
+  for (int r = 0; r < 13; ++r) bytes += row + "\r\n";
+  return bytes;
+}
+
+// A file of the given size whose bytes were never written: it holds no line feed at all.
+void MakeSparse(const std::string& path, off_t size) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, size), 0);
+  ::close(fd);
+}
+
+TEST(ReadLevelFileBytes, TakesAFileUpToTheCapAndRefusesALargerOne) {
+  TempFolder dir;
+  const std::string atCap = Layout("m", "F") + std::string(kLevelFileCap - Layout("m", "F").size(), 'x');
+  dir.Write("at_cap.dat", atCap);
+  dir.Write("over_cap.dat", atCap + "y");
+  dir.Write("small.dat", "abc");
+  MakeSparse(dir.Path("gigabyte.dat"), off_t{1} << 30);
+  std::filesystem::create_directory(dir.Path("folder.dat"));
+
+  struct Case {
+    std::string file;
+    FileFault fault;
+    size_t size;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {dir.Path("small.dat"), FileFault::None, 3, ""},
+      {dir.Path("at_cap.dat"), FileFault::None, kLevelFileCap, ""},
+      {dir.Path("over_cap.dat"), FileFault::TooLarge, 0, kTooLarge},
+      {dir.Path("gigabyte.dat"), FileFault::TooLarge, 0, kTooLarge},
+      // An endless device has no size to look at: the read stops one byte past the cap.
+      {"/dev/zero", FileFault::TooLarge, 0, kTooLarge},
+      {dir.Path("missing.dat"), FileFault::Missing, 0, "No such file or directory"},
+      {dir.Path("folder.dat"), FileFault::NotAFile, 0, "a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = "stale";
+    std::string reason;
+    EXPECT_EQ(ReadLevelFileBytes(c.file, bytes, reason), c.fault) << c.file;
+    EXPECT_EQ(bytes.size(), c.size) << c.file;
+    if (c.fault != FileFault::None) {
+      EXPECT_EQ(reason, c.reason) << c.file;
+    }
+  }
+}
+
+TEST(LoadLevelData, AFileOverTheCapFailsWithItsReasonAndReplacesNothing) {
+  TempFolder dir;
+  dir.Write("tune.mod", "module");
+  // A good level followed by one line far too long to be a row.
+  dir.Write("long.dat", Layout("tune.mod", "FFFFFFFFFFFFFFFFFFF") + std::string(kLevelFileCap, 'F'));
+  MakeSparse(dir.Path("gigabyte.dat"), off_t{1} << 30);
+  for (const char* name : {"long.dat", "gigabyte.dat"}) {
+    std::string music = "before.mod";
+    LevelRows rows = Filled("old");
+    int pills = -7;
+    std::string reason;
+    EXPECT_FALSE(LoadLevelData(dir.Path(name), dir.Dir(), music, rows, pills, reason)) << name;
+    EXPECT_EQ(reason, "the data file is " + kTooLarge) << name;
+    EXPECT_EQ(music, "before.mod") << name;
+    EXPECT_EQ(rows, Filled("old")) << name;
+    EXPECT_EQ(pills, -7) << name;
+  }
+}
+
+TEST(LoadLevelData, TheReasonSaysWhatWentWrong) {
+  TempFolder dir;
+  dir.Write("three.dat", "m\r\nF\r\nF\r\n");
+  dir.Write("empty.dat", "");
+  std::filesystem::create_directory(dir.Path("folder.dat"));
+  struct Case {
+    const char* file;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"missing.dat", "the data file is missing"},
+      {"folder.dat", "the data file is not a file"},
+      {"three.dat", "the data file has 3 of its 14 lines"},
+      {"empty.dat", "the data file has 0 of its 14 lines"},
+  };
+  for (const Case& c : cases) {
+    std::string music;
+    LevelRows rows;
+    int pills = 0;
+    std::string reason;
+    EXPECT_FALSE(LoadLevelData(dir.Path(c.file), dir.Dir(), music, rows, pills, reason)) << c.file;
+    EXPECT_EQ(reason, c.reason) << c.file;
+  }
+}
+
+TEST(ReadEditorDataFile, AFileOverTheCapIsRefusedAndTheDocumentKept) {
+  TempFolder dir;
+  MakeSparse(dir.Path("gigabyte.dat"), off_t{1} << 30);
+  std::string music = "kept";
+  LevelRows rows = Filled("kept");
+  std::string error;
+  EXPECT_FALSE(ReadEditorDataFile(dir.Path("gigabyte.dat"), music, rows, error));
+  EXPECT_EQ(error, "Cannot read " + dir.Path("gigabyte.dat") + ": it is " + kTooLarge);
+  EXPECT_EQ(music, "kept");
+  EXPECT_EQ(rows, Filled("kept"));
+}
+
+TEST(ParseLevelData, AsksAboutTheMusicOnlyForABareName) {
+  struct Case {
+    std::string line;
+    bool exists;
+    std::string music;
+  };
+  const std::vector<Case> cases = {
+      {"tune.mod", true, "tune.mod"},
+      {"tune.mod", false, kFallbackMusic},
+      {"", true, kFallbackMusic},
+      {"../tune.mod", true, kFallbackMusic},
+      {"/etc/passwd", true, kFallbackMusic},
+      {"..", true, kFallbackMusic},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> asked;
+    const MusicFileExists exists = [&](const std::string& name) {
+      asked.push_back(name);
+      return c.exists;
+    };
+    std::string music;
+    LevelRows rows;
+    int pills = 0;
+    std::string reason;
+    ASSERT_TRUE(ParseLevelData(Layout(c.line, "F"), exists, music, rows, pills, reason)) << c.line;
+    EXPECT_EQ(music, c.music) << c.line;
+    EXPECT_EQ(pills, 13) << c.line;
+    if (!IsBareFileName(c.line)) {
+      EXPECT_TRUE(asked.empty()) << c.line;
+    }
+  }
+}
+
+TEST(ParseEditorData, WhatItReadsIsWrittenBackToTheSameBytesAndReadTheSame) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"as the editor writes", Layout("tune.mod", "FFFFFFFFFFFFFFFFFFF")},
+      {"rows cut to 19", Layout("tune.mod", std::string(25, 'A'))},
+      {"a CR that ends the file", "m\r\n12\r"},
+      {"a CR before CR LF", "m\r\r\nF\r\r\n"},
+      {"nothing at all", ""},
+      {"bytes that are no codes", std::string("\0\xff m\n\x01\x02", 7)},
+  };
+  for (const Case& c : cases) {
+    std::string music;
+    LevelRows rows;
+    ParseEditorData(c.bytes, music, rows);
+    std::string written;
+    std::string reason;
+    ASSERT_TRUE(FormatEditorData(music, rows, written, reason)) << c.what << ": " << reason;
+    std::string music2;
+    LevelRows rows2;
+    ParseEditorData(written, music2, rows2);
+    EXPECT_EQ(music2, music) << c.what;
+    EXPECT_EQ(rows2, rows) << c.what;
+  }
+}
+
+}  // namespace

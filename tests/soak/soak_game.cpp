@@ -1,0 +1,271 @@
+#include "soak_game.h"
+
+#include <array>
+#include <cstdlib>
+#include <queue>
+#include <vector>
+
+#include "game/munproc.h"
+#include "game/munproc2.h"
+#include "game/munvar.h"
+#include "level/cells.h"
+#include "level/checker.h"
+
+namespace {
+
+constexpr std::array<int, 4> kDirections{dirUp, dirRight, dirDown, dirLeft};
+
+// A sheet of discs on the colour key, as the real sprite pictures are laid out.
+Bitmap Sheet(int w, int h, Pixel colour) {
+  Bitmap b(w, h, kColourKey);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int cx = x % 32 - 15, cy = y % 32 - 15;
+      if (cx * cx + cy * cy < 150) b.SetPixel(x, y, colour ^ static_cast<Pixel>(x * 3 + y));
+    }
+  return b;
+}
+
+// The game's own rule for a step: the code opens the way and the step stays in the grid.
+bool Leads(int column, int row, int dir) {
+  if (!IsInsideGrid(column, row)) return false;
+  const std::optional<int> value = CellValue(CellAt(WallRows, column, row));
+  return value && IsOpen(*value, dir) && IsInsideGrid(column + DirDx(dir), row + DirDy(dir));
+}
+
+bool HasPill(int column, int row) {
+  const char p = PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  return p == '*' || p == '#';
+}
+
+// True when a ghost stands on the cell or is on its way into or out of it.
+bool NearGhost(int column, int row) {
+  for (int i = 1; i <= 4; ++i) {
+    const Ghost& g = Ghosts[static_cast<std::size_t>(i)];
+    if (std::abs(CellLeft(column) - g.X) < kCellSize && std::abs(CellTop(row) - g.Y) < kCellSize) return true;
+  }
+  return false;
+}
+
+// The first step of a shortest way from (column, row) to a cell with a pill; dirNone if none.
+// Cells near a ghost are kept out of the way unless no other way is left.
+int WayToNearestPill(int column, int row, bool avoidGhosts) {
+  std::array<std::array<int, kGridColumns + 1>, kGridRows + 1> first{};
+  std::array<std::array<bool, kGridColumns + 1>, kGridRows + 1> seen{};
+  std::queue<std::pair<int, int>> todo;
+  seen[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = true;
+  todo.push({column, row});
+  while (!todo.empty()) {
+    const auto [c, r] = todo.front();
+    todo.pop();
+    for (int d : kDirections) {
+      if (!Leads(c, r, d)) continue;
+      const int nc = c + DirDx(d), nr = r + DirDy(d);
+      auto& s = seen[static_cast<std::size_t>(nr)][static_cast<std::size_t>(nc)];
+      if (s) continue;
+      s = true;
+      if (avoidGhosts && NearGhost(nc, nr) && !PowerMode) continue;
+      const int way = (c == column && r == row) ? d : first[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      first[static_cast<std::size_t>(nr)][static_cast<std::size_t>(nc)] = way;
+      if (HasPill(nc, nr)) return way;
+      todo.push({nc, nr});
+    }
+  }
+  return dirNone;
+}
+
+// The cell the hero reaches next: the one it stands on when still, else the one it heads for.
+std::pair<int, int> CellAhead() {
+  const int dx = DirDx(PlayerDir), dy = DirDy(PlayerDir);
+  int column = ColumnAt(PlayerX), row = RowAt(PlayerY);
+  if (StandsOnCell(PlayerX, PlayerY)) {
+    if (IsInsideGrid(column + dx, row + dy)) return {column + dx, row + dy};
+    return {column, row};
+  }
+  if (dx > 0) ++column;
+  if (dy > 0) ++row;
+  return {column, row};
+}
+
+char HexDigit(int v) { return "0123456789ABCDEF"[v & 15]; }
+
+}  // namespace
+
+bool SoakHost::ShowMessageDialog(MessageKind kind) {
+  if (kind >= mkLifeLost && kind <= mkGameComplete) ++Dialogs[kind];
+  const GameState wanted = kind == mkGameComplete ? stIdle : stSuspended;
+  if (DialogFault.empty() && (State != wanted || GameTimerEnabled || PowerTimerEnabled))
+    DialogFault = "dialog " + std::to_string(kind) + " shown in state " + std::to_string(State) +
+                  (GameTimerEnabled ? " with the game timer on" : "") +
+                  (PowerTimerEnabled ? " with the power timer on" : "");
+  return true;
+}
+
+void InstallSoakSprites() {
+  PlayerSheet = Sheet(128, 64, 0xFFE000);
+  GhostSheet = Sheet(128, 32, 0xE02020);
+  ScaredGhostSheet = Sheet(128, 32, 0x2020E0);
+  PillSprite = Sheet(24, 24, 0xFFFFFF);
+  PowerPillSprite = Sheet(24, 24, 0xFFC0C0);
+  MakeMasks();
+}
+
+LevelRows ConsistentLevel(std::mt19937& gen) {
+  std::array<std::array<bool, kGridColumns + 2>, kGridRows + 2> maze{};
+  auto inMaze = [&](int c, int r) { return IsInsideGrid(c, r) && maze[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; };
+  auto ring = [&](int c1, int r1, int c2, int r2, bool needJoin) {
+    bool joins = !needJoin;
+    for (int c = c1; c <= c2; ++c)
+      for (int r = r1; r <= r2; ++r)
+        if ((c == c1 || c == c2 || r == r1 || r == r2) && inMaze(c, r)) joins = true;
+    if (!joins) return;
+    for (int c = c1; c <= c2; ++c)
+      for (int r = r1; r <= r2; ++r)
+        if (c == c1 || c == c2 || r == r1 || r == r2) maze[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = true;
+  };
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+  // The ghosts' start is a corner of the first ring, so it opens right and down.
+  ring(1, 1, pick(2, kGridColumns), pick(2, kGridRows), false);
+  const int rings = pick(1, 8);
+  for (int tries = 0, added = 0; tries < 400 && (added < rings || !inMaze(kPlayerStartColumn, kPlayerStartRow)); ++tries) {
+    const int c1 = pick(1, kGridColumns - 1), r1 = pick(1, kGridRows - 1);
+    const int c2 = pick(c1 + 1, kGridColumns), r2 = pick(r1 + 1, kGridRows);
+    const bool before = inMaze(c1, r1);
+    ring(c1, r1, c2, r2, true);
+    if (inMaze(c1, r1) && !before) ++added;
+  }
+  if (!inMaze(kPlayerStartColumn, kPlayerStartRow)) ring(1, 1, kPlayerStartColumn, kPlayerStartRow, false);
+
+  LevelRows rows;
+  for (int r = 1; r <= kGridRows; ++r) {
+    std::string& row = rows[static_cast<std::size_t>(r - 1)];
+    row.assign(kGridColumns, '0');
+    for (int c = 1; c <= kGridColumns; ++c) {
+      if (!inMaze(c, r)) continue;
+      int value = 0;
+      for (int d : kDirections)
+        if (inMaze(c + DirDx(d), r + DirDy(d))) value |= d;
+      row[static_cast<std::size_t>(c - 1)] = HexDigit(value);
+    }
+  }
+  return rows;
+}
+
+LevelRows BrokenLevel(std::mt19937& gen) {
+  static const char kCodes[] = "0000000123456789ABCDEFFFFFabcdefG z\x01\x7f\xff";
+  static const std::string codes(kCodes, sizeof kCodes - 1);
+  LevelRows rows;
+  if (gen() % 4 == 0) {
+    // Noise: any code anywhere, rows of any length.
+    for (std::string& row : rows) {
+      const int length = static_cast<int>(gen() % 4 == 0 ? gen() % 26 : kGridColumns);
+      row.assign(static_cast<std::size_t>(length), '0');
+      for (char& ch : row) ch = codes[gen() % codes.size()];
+    }
+    return rows;
+  }
+  // A good maze with a few cells damaged and now and then a row cut short or run long.
+  rows = ConsistentLevel(gen);
+  const int damaged = 1 + static_cast<int>(gen() % 8);
+  for (int i = 0; i < damaged; ++i)
+    rows[gen() % rows.size()][gen() % kGridColumns] = codes[gen() % codes.size()];
+  if (gen() % 3 == 0) rows[gen() % rows.size()].resize(gen() % 26, 'F');
+  return rows;
+}
+
+std::string DataFileBytes(const std::string& music, const LevelRows& rows) {
+  std::string bytes = music + "\r\n";
+  for (const std::string& row : rows) bytes += row + "\r\n";
+  return bytes;
+}
+
+bool IsConsistent(const LevelRows& rows) { return IsPlayable(CheckLevel(rows)); }
+
+void ScriptedHero::Steer() {
+  if (State != stPlaying) return;
+  if (static_cast<int>(gen_() % 100) < greed_) {
+    // Only a decision about the next cell matters; asking again each tick changes nothing.
+    const auto [column, row] = CellAhead();
+    int way = WayToNearestPill(column, row, true);
+    if (way == dirNone) way = WayToNearestPill(column, row, false);
+    if (way != dirNone && way != WantedDir) RequestDirection(way);
+    return;
+  }
+  if (gen_() % 12 == 0) RequestDirection(kDirections[gen_() % 4]);
+}
+
+void PowerClock::Tick(const SoakHost& host) {
+  if (!PowerTimerEnabled) return;
+  if (host.PowerTimerStarts != starts_) {
+    starts_ = host.PowerTimerStarts;
+    ms_ = 0;
+  }
+  ms_ += kGameTickMs;
+  if (ms_ >= kPowerTickMs) {
+    ms_ -= kPowerTickMs;
+    PowerTick();
+  }
+}
+
+std::string InvariantWatch::Check(const SoakHost& host) {
+  const bool commanded = commanded_;
+  commanded_ = false;
+  const int before = state_;
+  state_ = State;
+  if (!host.DialogFault.empty()) return host.DialogFault;
+
+  // Between ticks no dialog is open: Idle, Playing, or Suspended by Pause only.
+  if (!first_) {
+    const bool legal = before == State || (before == stPlaying && State == stIdle) ||
+                       (commanded && ((before == stIdle && State == stPlaying) ||
+                                      (before == stSuspended && State == stIdle) ||
+                                      (before == stPlaying && State == stSuspended) ||
+                                      (before == stSuspended && State == stPlaying)));
+    if (!legal) return "state went from " + std::to_string(before) + " to " + std::to_string(State);
+    if (State == stSuspended && !host.Paused) return "suspended without the Pause mark";
+  }
+  first_ = false;
+
+  if (Score < score_ && !commanded) return "score fell from " + std::to_string(score_) + " to " + std::to_string(Score);
+  score_ = Score;
+  if (Lives < 0 || Lives > 3) return "lives " + std::to_string(Lives);
+  if (Lives == 0 && State != stIdle) return "no lives left, yet the game goes on";
+  if (PillsEaten < 0 || PillsEaten > PillsTotal)
+    return "pills eaten " + std::to_string(PillsEaten) + " of " + std::to_string(PillsTotal);
+  if (PowerTag < 0 || PowerTag > 10) return "power countdown at " + std::to_string(PowerTag);
+  if (!PowerMode && PowerTag != 0) return "power countdown runs outside power mode";
+  if ((State == stPlaying) != GameTimerEnabled || GameTimerEnabled != host.GameTimerOn)
+    return "game timer " + std::string(GameTimerEnabled ? "on" : "off") + " in state " + std::to_string(State);
+  if (State == stPlaying && PowerMode != PowerTimerEnabled) return "power timer and power mode disagree";
+  if (Level < 1 || Level > std::max(LevelCount, 1)) return "level " + std::to_string(Level);
+
+  if (State != stIdle) {
+    int left = 0;
+    for (int r = 1; r <= kGridRows; ++r)
+      for (int c = 1; c <= kGridColumns; ++c) {
+        const bool maze = IsMazeCell(CellAt(WallRows, c, r));
+        if (HasPill(c, r)) {
+          if (!maze) return "a pill on a cell outside the maze";
+          ++left;
+        }
+      }
+    if (left != PillsTotal - PillsEaten)
+      return std::to_string(left) + " pills left, but " + std::to_string(PillsTotal - PillsEaten) + " counted";
+  }
+
+  auto sprite = [&](const char* who, int x, int y) -> std::string {
+    if (x < CellLeft(1) || x > CellLeft(kGridColumns) || y < CellTop(1) || y > CellTop(kGridRows))
+      return std::string(who) + " outside the grid at " + std::to_string(x) + "," + std::to_string(y);
+    if ((x - 16) % 4 != 0 || (y - 16) % 4 != 0 || ((x - 16) % kCellSize != 0 && (y - 16) % kCellSize != 0))
+      return std::string(who) + " off its row and column at " + std::to_string(x) + "," + std::to_string(y);
+    if (consistent_ && StandsOnCell(x, y) && !IsMazeCell(CellAt(WallRows, ColumnAt(x), RowAt(y))))
+      return std::string(who) + " on a cell outside the maze at " + std::to_string(x) + "," + std::to_string(y);
+    return "";
+  };
+  if (std::string s = sprite("hero", PlayerX, PlayerY); !s.empty()) return s;
+  for (int i = 1; i <= 4; ++i) {
+    const Ghost& g = Ghosts[static_cast<std::size_t>(i)];
+    if (std::string s = sprite(("ghost " + std::to_string(i)).c_str(), g.X, g.Y); !s.empty()) return s;
+  }
+  return "";
+}

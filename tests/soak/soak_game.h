@@ -1,0 +1,106 @@
+#pragma once
+// Headless play for the soak program and the tick fuzz target: level grids from a generator
+// (consistent ones and plainly broken ones), a window host that keeps nothing, drawn sprite
+// sheets, a scripted hero, and the game's invariants checked between ticks.
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "game/munhost.h"
+#include "level/levelfile.h"
+
+// A host that remembers only what the checks need: the timers, the Pause mark, the dialogs
+// and errors shown, and a clock that the driver moves 45 ms a tick.
+class SoakHost : public GameHost {
+ public:
+  std::uint32_t Clock = 0;
+  bool GameTimerOn = false;
+  bool PowerTimerOn = false;
+  int PowerTimerStarts = 0;
+  bool Paused = false;
+  long Dialogs[4] = {0, 0, 0, 0};
+  long Errors = 0;
+  std::string LastError;
+  // The first dialog shown while play went on (a dialog must stop the game first).
+  std::string DialogFault;
+
+  void EnableGameTimer(bool on) override { GameTimerOn = on; }
+  void EnablePowerTimer(bool on) override {
+    if (on && !PowerTimerOn) ++PowerTimerStarts;
+    PowerTimerOn = on;
+  }
+  bool PauseChecked() const override { return Paused; }
+  void SetPauseChecked(bool checked) override { Paused = checked; }
+  void ShowOnWindow(const Bitmap&, const Rect&) override {}
+  void RepaintWindow() override {}
+  void SetLabelText(StatusLabel, const std::string&) override {}
+  void SetPowerLabelVisible(bool) override {}
+  bool PowerLabelVisible() const override { return false; }
+  bool ShowMessageDialog(MessageKind kind) override;
+  void ShowAbout() override {}
+  void ShowError(const std::string& text) override {
+    ++Errors;
+    LastError = text;
+  }
+  bool OptionChecked(OptionItem) const override { return false; }
+  void SetOption(OptionItem, bool, bool) override {}
+  std::uint32_t TickCount() override { return Clock; }
+};
+
+// Puts drawn sprite sheets and their masks in place, so that a game starts without pictures.
+void InstallSoakSprites();
+
+// A level every rule holds for: rings of cells joined into one maze that holds the hero's
+// start and a start cell that opens right for the ghosts; every open side leads to a maze
+// cell and no cell opens one way only.
+LevelRows ConsistentLevel(std::mt19937& gen);
+
+// Plainly broken rows: random lengths (some past 19), any code, characters that are no codes.
+LevelRows BrokenLevel(std::mt19937& gen);
+
+// The 14 lines of a data file for rows, music line first, each ended by CR LF.
+std::string DataFileBytes(const std::string& music, const LevelRows& rows);
+
+// True when every rule of a playable level holds for rows (the level checker finds no error).
+bool IsConsistent(const LevelRows& rows);
+
+// Plays the game as a keyboard would: now and then it picks a new way at random, otherwise it
+// heads for the nearest pill left.
+class ScriptedHero {
+ public:
+  ScriptedHero(std::uint32_t seed, int greed) : gen_(seed), greed_(greed) {}
+  // Called once a tick while the game plays; may ask for a direction.
+  void Steer();
+
+ private:
+  std::mt19937 gen_;
+  int greed_;  // out of 100: how often it heads for a pill rather than at random
+};
+
+// Checks the game between ticks against what must always hold. Commands (Start, Pause) are
+// announced first, since they are the only steps that may leave Idle or enter or leave a pause.
+class InvariantWatch {
+ public:
+  explicit InvariantWatch(bool consistentLevels) : consistent_(consistentLevels) {}
+  void Command() { commanded_ = true; }
+  // "" when everything holds, else what broke.
+  std::string Check(const SoakHost& host);
+
+ private:
+  bool consistent_;
+  bool commanded_ = false;
+  bool first_ = true;
+  int state_ = 0;
+  std::int32_t score_ = 0;
+};
+
+// Runs the one-second power countdown from the 45 ms ticks, as the window's timer would.
+class PowerClock {
+ public:
+  void Tick(const SoakHost& host);
+
+ private:
+  int starts_ = -1;
+  int ms_ = 0;
+};

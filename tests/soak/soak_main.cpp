@@ -1,0 +1,207 @@
+// The soak: plays the game headless for many ticks on many seeds (the shipped levels, levels
+// from the generator and plainly broken levels), with a scripted hero, and checks the game's
+// invariants after every tick. Prints one line of figures per seed; exits 1 on the first
+// invariant that breaks, naming the seed and the tick.
+//
+//   munsoak [--ticks N] [--bound-ms M] [--shipped DIR] [KIND:SEED ...]
+//
+// KIND is shipped, consistent or broken. Without seeds it plays a small default set.
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/munproc.h"
+#include "game/munvar.h"
+#include "soak_game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+  long ticks = 20000;
+  double boundMs = 45.0;
+  std::string shipped = SHIPPED_LEVELS;
+  std::vector<std::string> seeds;
+};
+
+struct Figures {
+  long ticks = 0, games = 0, livesLost = 0, gameOvers = 0, levelsDone = 0, gamesDone = 0, powerModes = 0;
+  long loadErrors = 0, overBound = 0;
+  double maxTickMs = 0, seconds = 0;
+};
+
+std::string JpegBytes() {
+  QImage image(640, 447, QImage::Format_RGB32);
+  image.fill(qRgb(20, 20, 60));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPEG", 80);
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Writes the seed's levels into folder/levels; true when every level is consistent.
+bool WriteLevels(const fs::path& folder, const std::string& kind, std::mt19937& gen, const Options& options) {
+  const fs::path levels = folder / "levels";
+  fs::remove_all(levels);
+  fs::create_directories(levels);
+  fs::create_directories(folder / "audio");
+  static const std::string jpeg = JpegBytes();
+  std::vector<std::string> data;
+  bool consistent = kind != "broken";
+  if (kind == "shipped") {
+    for (int n = 1; fs::exists(options.shipped + "/grid" + std::to_string(n) + ".dat"); ++n) {
+      std::ifstream in(options.shipped + "/grid" + std::to_string(n) + ".dat", std::ios::binary);
+      data.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  } else {
+    for (int n = 0; n < 3; ++n) {
+      const LevelRows rows = kind == "broken" ? BrokenLevel(gen) : ConsistentLevel(gen);
+      std::string bytes = DataFileBytes("tune" + std::to_string(n) + ".mod", rows);
+      // Now and then a later broken level ends early: its load fails and play stops.
+      if (kind == "broken" && n > 0 && gen() % 6 == 0) bytes.resize(bytes.size() / 2);
+      data.push_back(bytes);
+    }
+  }
+  for (size_t i = 0; i < data.size(); ++i) {
+    const std::string base = "grid" + std::to_string(i + 1);
+    WriteFile(levels / (base + ".jpg"), jpeg);
+    WriteFile(levels / (base + ".dat"), data[i]);
+    if (kind == "shipped") {
+      std::string music;
+      LevelRows rows;
+      int pills = 0;
+      std::string reason;
+      consistent = consistent && ParseLevelData(data[i], nullptr, music, rows, pills, reason) && IsConsistent(rows);
+    }
+  }
+  return consistent;
+}
+
+bool RunSeed(const std::string& spec, const Options& options, const fs::path& folder, Figures& f) {
+  const size_t colon = spec.find(':');
+  const std::string kind = spec.substr(0, colon);
+  const std::uint32_t seed = colon == std::string::npos ? 1 : static_cast<std::uint32_t>(std::stoul(spec.substr(colon + 1)));
+  if (kind != "shipped" && kind != "consistent" && kind != "broken") {
+    std::fprintf(stderr, "munsoak: unknown kind of seed \"%s\"\n", spec.c_str());
+    return false;
+  }
+  std::mt19937 gen(seed);
+  const bool consistent = WriteLevels(folder, kind, gen, options);
+
+  SoakHost host;
+  ResetGameVars(&host, nullptr);
+  RandomGen.seed(seed);
+  SetAppDir(folder.string());
+  LevelCount = CountLevels(LevelsDir);
+  InstallSoakSprites();
+  ScriptedHero hero(seed * 7919u + 1, 55 + static_cast<int>(seed % 40));
+  InvariantWatch watch(consistent);
+  PowerClock power;
+
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  int pausedFor = 0;
+  bool wasPower = false;
+  for (long t = 0; t < options.ticks; ++t) {
+    if (State == stIdle) {
+      watch.Command();
+      Start1Click();
+      ++f.games;
+    } else if (pausedFor > 0 && --pausedFor == 0) {
+      watch.Command();
+      Pause1Click();
+    } else if (State == stPlaying && gen() % 20000 == 0) {
+      watch.Command();
+      Pause1Click();
+      pausedFor = 1 + static_cast<int>(gen() % 40);
+    }
+    hero.Steer();
+    host.Clock += kGameTickMs;
+    const auto t0 = Clock::now();
+    GameTick();
+    power.Tick(host);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    if (ms > f.maxTickMs) f.maxTickMs = ms;
+    if (ms > options.boundMs) ++f.overBound;
+    if (PowerMode && !wasPower) ++f.powerModes;
+    wasPower = PowerMode;
+    ++f.ticks;
+    const std::string broken = watch.Check(host);
+    if (!broken.empty()) {
+      std::fprintf(stderr, "munsoak: %s, tick %ld: %s\n", spec.c_str(), t, broken.c_str());
+      return false;
+    }
+  }
+  f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  f.livesLost = host.Dialogs[mkLifeLost];
+  f.gameOvers = host.Dialogs[mkGameOver];
+  f.levelsDone = host.Dialogs[mkLevelComplete];
+  f.gamesDone = host.Dialogs[mkGameComplete];
+  f.loadErrors = host.Errors;
+  EndGame();
+  ResetGameVars(nullptr, nullptr);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--ticks" && i + 1 < argc)
+      options.ticks = std::atol(argv[++i]);
+    else if (arg == "--bound-ms" && i + 1 < argc)
+      options.boundMs = std::atof(argv[++i]);
+    else if (arg == "--shipped" && i + 1 < argc)
+      options.shipped = argv[++i];
+    else
+      options.seeds.push_back(arg);
+  }
+  if (options.seeds.empty())
+    options.seeds = {"shipped:1", "consistent:1", "consistent:2", "broken:1", "broken:2"};
+
+  const fs::path folder = fs::temp_directory_path() / ("munsoak-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::printf("%-16s %10s %8s %7s %6s %7s %6s %6s %6s %7s %9s %6s %8s\n", "seed", "ticks", "seconds", "games",
+              "lost", "over", "levels", "won", "power", "errors", "max_ms", "slow", "us/tick");
+  Figures total;
+  bool ok = true;
+  for (const std::string& spec : options.seeds) {
+    Figures f;
+    if (!RunSeed(spec, options, folder, f)) {
+      ok = false;
+      break;
+    }
+    std::printf("%-16s %10ld %8.1f %7ld %6ld %7ld %6ld %6ld %6ld %7ld %9.3f %6ld %8.2f\n", spec.c_str(), f.ticks,
+                f.seconds, f.games, f.livesLost, f.gameOvers, f.levelsDone, f.gamesDone, f.powerModes, f.loadErrors,
+                f.maxTickMs, f.overBound, f.ticks ? 1e6 * f.seconds / static_cast<double>(f.ticks) : 0.0);
+    std::fflush(stdout);
+    total.ticks += f.ticks;
+    total.seconds += f.seconds;
+    total.overBound += f.overBound;
+    if (f.maxTickMs > total.maxTickMs) total.maxTickMs = f.maxTickMs;
+  }
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  std::printf("total: %ld ticks in %.1f s, slowest tick %.3f ms, %ld over %.0f ms; %s\n", total.ticks, total.seconds,
+              total.maxTickMs, total.overBound, options.boundMs, ok ? "every invariant held" : "INVARIANT BROKEN");
+  return ok ? 0 : 1;
+}
