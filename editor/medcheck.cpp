@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <string_view>
 
@@ -15,20 +15,25 @@ namespace {
 // The rows as the game reads them: every row line whole. False with a reason when the file
 // cannot be read or ends before its 14th line.
 bool ReadRows(const std::string& path, LevelRows& rows, std::string& reason) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    reason = "the file does not exist";
-    return false;
+  // The level library's read: a regular file of at most its cap, never a pipe or a device.
+  std::string bytes, why;
+  switch (ReadLevelFileBytes(path, bytes, why)) {
+    case FileFault::None:
+      break;
+    case FileFault::Missing:
+      reason = "the file does not exist";
+      return false;
+    case FileFault::NotAFile:
+      reason = why == "a folder, not a file" ? "a folder, not a level data file" : why;
+      return false;
+    case FileFault::Unreadable:
+      reason = "the file cannot be read (" + why + ")";
+      return false;
+    case FileFault::TooLarge:
+      reason = "the file is " + why;
+      return false;
   }
-  if (std::filesystem::is_directory(path, ec)) {
-    reason = "a folder, not a level data file";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    reason = "the file cannot be opened";
-    return false;
-  }
+  std::istringstream in(bytes);
   std::string line;
   auto next = [&]() -> bool {
     if (!std::getline(in, line)) return false;

@@ -133,23 +133,37 @@ fs::path SaveTarget(const std::string& path) {
 
 FileFault ReadLevelFileBytes(const std::string& path, std::string& bytes, std::string& reason) {
   bytes.clear();
-  FileHandle file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
+  // Opened without waiting, so that a pipe or a device in the level's place cannot hold the
+  // program up; only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     const int err = errno;
     reason = SystemReason(err);
     return err == ENOENT || err == ENOTDIR ? FileFault::Missing : FileFault::Unreadable;
   }
+  FileHandle file(::fdopen(fd, "rb"));
+  if (!file) {
+    const int err = errno;
+    ::close(fd);
+    reason = SystemReason(err);
+    return FileFault::Unreadable;
+  }
   struct stat info {};
-  if (::fstat(::fileno(file.get()), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) {
-      reason = "a folder, not a file";
-      return FileFault::NotAFile;
-    }
-    // A regular file says its size at once; anything else is read up to one byte past the cap.
-    if (S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > kLevelFileCap) {
-      reason = TooLargeReason();
-      return FileFault::TooLarge;
-    }
+  if (::fstat(fd, &info) != 0) {
+    reason = SystemReason(errno);
+    return FileFault::Unreadable;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    reason = "a folder, not a file";
+    return FileFault::NotAFile;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    reason = "not a regular file";
+    return FileFault::NotAFile;
+  }
+  if (static_cast<unsigned long long>(info.st_size) > kLevelFileCap) {
+    reason = TooLargeReason();
+    return FileFault::TooLarge;
   }
   std::string data(kLevelFileCap + 1, '\0');
   size_t got = 0;

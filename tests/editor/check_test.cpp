@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <sstream>
 #include <string>
 
 #include "editor/medcheck.h"
+#include "level/levelfile.h"
 #include "level/temp_folder.h"
 
 namespace {
@@ -50,6 +53,18 @@ TEST(EditorCheck, OneBadFileAmongGoodOnesFailsTheRun) {
   EXPECT_EQ(CheckDataFiles({Fixture("good.dat"), folder.Path("a folder.dat"), Fixture("one_way.dat")}, out), 1);
   EXPECT_NE(out.str().find(folder.Path("a folder.dat") + ": a folder, not a level data file\n"), std::string::npos);
   EXPECT_NE(out.str().find(Fixture("one_way.dat") + ": column 18"), std::string::npos);
+}
+
+// A pipe or a huge file in a level's place is refused at once, never waited on or read whole.
+TEST(EditorCheck, RefusesPipesAndHugeFilesWithoutReadingThem) {
+  TempFolder folder;
+  ASSERT_EQ(::mkfifo(folder.Path("pipe.dat").c_str(), 0644), 0);
+  folder.Write("huge.dat", std::string(kLevelFileCap + 1, 'F'));
+  std::ostringstream out;
+  EXPECT_EQ(CheckDataFiles({folder.Path("pipe.dat"), folder.Path("huge.dat")}, out), 1);
+  EXPECT_NE(out.str().find(folder.Path("pipe.dat") + ": not a regular file\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find(folder.Path("huge.dat") + ": the file is larger than 65536 bytes"), std::string::npos)
+      << out.str();
 }
 
 // The program itself, with no display and no platform chosen: it must not need one.

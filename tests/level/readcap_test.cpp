@@ -44,6 +44,7 @@ TEST(ReadLevelFileBytes, TakesAFileUpToTheCapAndRefusesALargerOne) {
   dir.Write("small.dat", "abc");
   MakeSparse(dir.Path("gigabyte.dat"), off_t{1} << 30);
   std::filesystem::create_directory(dir.Path("folder.dat"));
+  ASSERT_EQ(::mkfifo(dir.Path("pipe.dat").c_str(), 0644), 0);
 
   struct Case {
     std::string file;
@@ -56,8 +57,10 @@ TEST(ReadLevelFileBytes, TakesAFileUpToTheCapAndRefusesALargerOne) {
       {dir.Path("at_cap.dat"), FileFault::None, kLevelFileCap, ""},
       {dir.Path("over_cap.dat"), FileFault::TooLarge, 0, kTooLarge},
       {dir.Path("gigabyte.dat"), FileFault::TooLarge, 0, kTooLarge},
-      // An endless device has no size to look at: the read stops one byte past the cap.
-      {"/dev/zero", FileFault::TooLarge, 0, kTooLarge},
+      // Only regular files are read: an endless device, or a pipe that nobody writes to,
+      // would otherwise hold the program up.
+      {"/dev/zero", FileFault::NotAFile, 0, "not a regular file"},
+      {dir.Path("pipe.dat"), FileFault::NotAFile, 0, "not a regular file"},
       {dir.Path("missing.dat"), FileFault::Missing, 0, "No such file or directory"},
       {dir.Path("folder.dat"), FileFault::NotAFile, 0, "a folder, not a file"},
   };
