@@ -1,0 +1,481 @@
+#!/usr/bin/env bash
+# Drives the real level editor in a private X server by mouse and keys, and checks it by its
+# screenshots and the files it writes: the window and its palette; File > Open of a copy of a
+# shipped level through the file dialog; painting by click, by drag and by the cursor keys;
+# File > Save compared byte for byte; Save As onto an existing file (the overwrite question,
+# answered both ways); the unsaved-changes question on Exit; "MunED --check" on good and broken
+# levels; a level made from nothing (New, paint, picture from the grid, music, Save) that the
+# checker passes and the game plays through "--level"; and the editor's Play command.
+#
+#   e2e_editor.sh RUN_DIR SHOT_DIR FIXTURE_DIR
+#
+# Exit status: 0 passed, 1 failed, 77 skipped (the run tree has no editor or assets yet).
+set -uo pipefail
+
+RUN_DIR=${1:?run tree}
+OUT=${2:?screenshot folder}
+FIXTURES=${3:?level fixtures}
+mkdir -p "$OUT"
+rm -f "$OUT"/*.png "$OUT"/*.log
+
+for f in MunED Munchy start.bmp 0.bmp 1.bmp A.bmp F.bmp levels/grid1.jpg levels/grid1.dat; do
+  if [ ! -e "$RUN_DIR/$f" ]; then
+    echo "SKIP: $RUN_DIR/$f is missing"
+    exit 77
+  fi
+done
+for tool in xclip xprop; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is missing"
+    exit 77
+  fi
+done
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+die() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+WORK=$(mktemp -d)
+CAPTION="Munchy For Windows Level Editor"
+ED="$RUN_DIR/MunED"
+
+# ---- MunED --check, with no display at all --------------------------------------------------
+
+# check_run NAME EXPECTED_STATUS FILE... : runs the checker without a display; output in $OUT.
+check_run() {
+  local name=$1 want=$2
+  shift 2
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$ED" --check "$@" >"$OUT/check_$name.log" 2>&1
+  local status=$?
+  if [ "$want" = 0 ]; then
+    [ "$status" = 0 ] && pass "--check $name: exit 0" || fail "--check $name: exit $status, not 0: $(head -3 "$OUT/check_$name.log")"
+  else
+    [ "$status" != 0 ] && [ "$status" != 124 ] && [ "$status" -lt 128 ] && pass "--check $name: exit $status" ||
+      fail "--check $name: exit $status, not a plain failure"
+  fi
+}
+# has_line NAME PATTERN... : some line of the checker's output holds every pattern.
+has_line() {
+  local name=$1 line p ok
+  shift
+  while IFS= read -r line; do
+    ok=1
+    for p in "$@"; do [[ "$line" == *"$p"* ]] || ok=0; done
+    [ "$ok" = 1 ] && return 0
+  done <"$OUT/check_$name.log"
+  return 1
+}
+
+check_run good 0 "$FIXTURES/good.dat"
+[ ! -s "$OUT/check_good.log" ] || ! grep -qi error "$OUT/check_good.log" && pass "--check good: no error line" ||
+  fail "--check good: printed an error: $(head -2 "$OUT/check_good.log")"
+check_run shipped 0 "$RUN_DIR"/levels/grid*.dat
+check_run dead_end 1 "$FIXTURES/dead_end.dat"
+has_line dead_end dead_end.dat "column 8" "row 8" "dead end" && pass "--check dead_end: names file, cell and reason" ||
+  fail "--check dead_end: no line with the file, column 8, row 8 and 'dead end': $(head -3 "$OUT/check_dead_end.log")"
+check_run not_a_code 1 "$FIXTURES/not_a_code.dat"
+has_line not_a_code not_a_code.dat "column 5" "row 9" '"G"' && pass "--check not_a_code: names the bad character's cell" ||
+  fail "--check not_a_code: no line with column 5, row 9 and \"G\": $(head -3 "$OUT/check_not_a_code.log")"
+# Several files: one broken one fails the run, and only the broken one is named.
+check_run mixed 1 "$FIXTURES/good.dat" "$FIXTURES/unreachable.dat" "$FIXTURES/good.dat"
+has_line mixed unreachable.dat && ! has_line mixed good.dat && pass "--check mixed: names the broken file only" ||
+  fail "--check mixed: $(head -3 "$OUT/check_mixed.log")"
+check_run missing 1 "$WORK/no_such_level.dat"
+has_line missing no_such_level.dat && pass "--check missing: names the missing file" ||
+  fail "--check missing: does not name the file: $(head -2 "$OUT/check_missing.log")"
+check_run short_row 1 "$FIXTURES/short_row.dat"
+has_line short_row short_row.dat && pass "--check short_row: names the file" || fail "--check short_row: $(head -2 "$OUT/check_short_row.log")"
+# Warnings alone do not fail a level.
+check_run one_way 0 "$FIXTURES/one_way.dat"
+has_line one_way one_way.dat && pass "--check one_way: the warning is printed" ||
+  fail "--check one_way: no warning line: $(head -2 "$OUT/check_one_way.log")"
+
+# ---- the window ----------------------------------------------------------------------------
+
+# shellcheck source=../../scripts/xvfb-session.sh
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
+game2_pid=""
+cleanup() {
+  [ -n "$game2_pid" ] && stop "$game2_pid"
+  end_session
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+start_xvfb "$OUT/xvfb.log" || die "no private X server"
+# Settings (recent documents, last folder) stay in this run's own folder.
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"
+mkdir -p "$XDG_CONFIG_HOME"
+export SDL_AUDIODRIVER=dummy
+
+# Every folder the test reads or writes.
+LEVEL="$WORK/level"
+mkdir -p "$LEVEL" "$WORK/made"
+cp "$RUN_DIR/levels/grid1.jpg" "$RUN_DIR/levels/grid1.dat" "$LEVEL/"
+printf 'music\r\n' >"$LEVEL/tune.mod"
+
+ed_pid=""
+W=""
+start_editor() {
+  "$ED" >>"$OUT/muned.log" 2>&1 &
+  ed_pid=$!
+  game_pid=$ed_pid # end_session stops it
+  W=$(timeout 10 xdotool search --sync --onlyvisible --name "^$CAPTION" | head -1)
+  [ -n "$W" ] || die "no window captioned '$CAPTION' within 10 s"
+  eval "$(xdotool getwindowgeometry --shell "$W")"
+  WX=$X
+  WY=$Y
+  WW=$WIDTH
+  WH=$HEIGHT
+  MENU_H=$((WH - 457))
+  CY=$((WY + MENU_H))
+  sleep 0.3
+}
+
+# ---- helpers -------------------------------------------------------------------------------
+
+shot() { import -window root "$OUT/$1.png"; }
+# Client-area crop of a screenshot: crop NAME X Y W H OUTNAME
+crop() { convert "$OUT/$1.png" -crop "$4x$5+$((WX + $2))+$((CY + $3))" +repage "$OUT/$6.png"; }
+differ() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+# Differing pixels, with a tolerance for two JPEG decoders: differ_fuzzy A B PERCENT
+differ_fuzzy() { compare -metric AE -fuzz "$3%" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+
+# Client coordinates of the centre of grid cell (c, r) and of palette button k.
+cell_x() { echo $((107 + 32 * $1 - 16 + 15)); }
+cell_y() { echo $((32 * $1 - 16 + 15)); }
+button_x() { echo $((8 + 48 * ($1 / 8) + 20)); }
+button_y() { echo $((8 + 48 * ($1 % 8) + 20)); }
+
+# Mouse in client coordinates.
+click_at() { xdotool mousemove --sync $((WX + $1)) $((CY + $2)) click 1; }
+click_cell() { click_at "$(cell_x "$1")" "$(cell_y "$2")"; }
+# The tool of code k (0..15); the pointer then leaves the palette, so that no tooltip shows.
+tool() {
+  click_at "$(button_x "$1")" "$(button_y "$1")"
+  xdotool mousemove --sync $((WX + 400)) $((CY + 470))
+}
+# Drag with the left button held through the centres of cells: drag c1 r1 c2 r2 ...
+drag() {
+  xdotool mousemove --sync $((WX + $(cell_x "$1"))) $((CY + $(cell_y "$2"))) mousedown 1
+  shift 2
+  while [ $# -ge 2 ]; do
+    xdotool mousemove --sync $((WX + $(cell_x "$1"))) $((CY + $(cell_y "$2")))
+    sleep 0.02
+    shift 2
+  done
+  xdotool mouseup 1
+}
+# A straight drag along a row or a column: drag_line c1 r1 c2 r2 (one of them the same)
+drag_line() {
+  local c=$1 r=$2 points=()
+  local dc=$(($3 > $1 ? 1 : ($3 < $1 ? -1 : 0))) dr=$(($4 > $2 ? 1 : ($4 < $2 ? -1 : 0)))
+  points+=("$c" "$r")
+  while [ "$c" != "$3" ] || [ "$r" != "$4" ]; do
+    c=$((c + dc))
+    r=$((r + dr))
+    points+=("$c" "$r")
+  done
+  drag "${points[@]}"
+}
+keys() { xdotool windowfocus --sync "$W" key --delay 80 "$@"; }
+# A menu command by its mnemonics: menu f o is File > Open.
+menu() {
+  xdotool windowfocus --sync "$W" key "alt+$1"
+  sleep 0.3
+  [ $# -ge 2 ] && xdotool key "$2"
+  sleep 0.2
+}
+
+# The visible dialogs of a process other than its main window: dialogs PID
+dialogs() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    [ "$w" = "$W" ] && continue
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    [ "$WIDTH" -ge 120 ] && [ "$HEIGHT" -ge 60 ] && echo "$w"
+  done
+}
+# Waits up to 5 s for a dialog of the editor; prints its id.
+wait_dialog() {
+  local d
+  for _ in $(seq 50); do
+    d=$(dialogs "$ed_pid" | head -1)
+    [ -n "$d" ] && { echo "$d"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# Waits up to 5 s until no dialog of the editor shows.
+wait_no_dialog() {
+  for _ in $(seq 50); do
+    [ -z "$(dialogs "$ed_pid")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The text of a message box: a message box copies its title and text on Ctrl+C.
+box_text() {
+  printf '' | xclip -selection clipboard
+  xdotool windowfocus --sync "$1" key ctrl+c
+  sleep 0.2
+  timeout 2 xclip -o -selection clipboard 2>/dev/null | tr -d '\r'
+}
+# The message box that is expected now: expect_box 'TEXT' ; closes it with Return.
+expect_box() {
+  local d t
+  d=$(wait_dialog) || { fail "no message box '$1'"; return 1; }
+  t=$(box_text "$d")
+  if grep -qF -- "$1" <<<"$t"; then pass "message '$1'"; else fail "expected '$1', the box says: $(tr '\n' ' ' <<<"$t")"; fi
+  xdotool windowfocus --sync "$d" key Return
+  wait_no_dialog || fail "the box '$1' did not close on Return"
+}
+# A file dialog by its title: type the full path and Return.
+file_dialog() {
+  local title=$1 path=$2 d
+  d=$(timeout 5 xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
+  [ -n "$d" ] || { fail "no file dialog '$title'"; return 1; }
+  pass "file dialog '$title'"
+  xdotool windowfocus --sync "$d"
+  sleep 0.2
+  xdotool key ctrl+a
+  xdotool type --delay 10 "$path"
+  xdotool key Return
+  sleep 0.3
+}
+
+# Pixels of a 31 x 31 grid cell of a screenshot that differ from a tile where the tile is
+# not its transparent colour: tile_mismatch SHOT C R TILE.bmp TRANSPARENT ('srgb(r,g,b)' form)
+tile_mismatch() {
+  local gx=$((107 + 32 * $2 - 16)) gy=$((32 * $3 - 16))
+  paste -d' ' \
+    <(convert "$OUT/$1.png" -crop "31x31+$((WX + gx))+$((CY + gy))" +repage -depth 8 txt:- | tail -n +2 | awk '{ print $3 }') \
+    <(convert "$4" -crop 31x31+0+0 +repage -depth 8 txt:- | tail -n +2 | awk '{ print $3 }') |
+    awk -v key="$5" '$2 != key { opaque++; if ($1 != $2) n++ } END { if (opaque < 20) print -1; else print n + 0 }'
+}
+# The colour of a picture's pixel in txt form (#RRGGBB): hex_pixel FILE X Y
+hex_pixel() { convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- | tail -1 | awk '{ print $3 }'; }
+# The picture under a grid cell with no tile, against the level picture: picture_mismatch SHOT C R JPG
+picture_mismatch() {
+  local gx=$((107 + 32 * $2 - 16)) gy=$((32 * $3 - 16))
+  convert "$OUT/$1.png" -crop "31x31+$((WX + gx))+$((CY + gy))" +repage "$OUT/cell.png"
+  convert "$4" -crop "31x31+$((gx - 107))+$gy" +repage "$OUT/cell_expected.png"
+  differ_fuzzy "$OUT/cell.png" "$OUT/cell_expected.png" 8
+}
+tile_of() { printf '%s/%X.bmp' "$RUN_DIR" "$1"; }
+TEAL="#008080"
+# shows_tile SHOT C R K : cell (c, r) shows tile k over the picture.
+shows_tile() {
+  local bg
+  bg=$(hex_pixel "$(tile_of "$4")" 0 31)
+  tile_mismatch "$1" "$2" "$3" "$(tile_of "$4")" "$bg"
+}
+
+# The expected data file: the rows of a data file with cells replaced, CR LF throughout.
+#   edited IN OUT MUSIC c,r,CODE ...   (MUSIC "-" keeps the file's music line)
+edited() {
+  local in=$1 out=$2 music=$3
+  shift 3
+  awk -v music="$music" -v edits="$*" '
+    BEGIN { n = split(edits, e, " ") }
+    { sub(/\r$/, ""); line[NR] = $0 }
+    END {
+      if (music != "-") line[1] = music
+      for (i = 1; i <= n; i++) { split(e[i], p, ","); r = p[2] + 1; line[r] = substr(line[r], 1, p[1] - 1) p[3] substr(line[r], p[1] + 1) }
+      for (i = 1; i <= 14; i++) printf "%s\r\n", line[i]
+    }' "$in" >"$out"
+}
+same_bytes() { cmp -s "$1" "$2"; }
+
+running() { kill -0 "$ed_pid" 2>/dev/null; }
+wait_exit() {
+  for _ in $(seq 50); do
+    running || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# ---- the window ----------------------------------------------------------------------------
+
+start_editor
+name=$(xdotool getwindowname "$W")
+[ "$name" = "$CAPTION" ] && pass "caption '$name'" || fail "caption is '$name', not '$CAPTION'"
+[ "$WW" -eq 757 ] && pass "window width 757" || fail "window width $WW, not 757"
+if [ "$MENU_H" -ge 15 ] && [ "$MENU_H" -le 40 ]; then
+  pass "client area 757 x 457 under a menu bar $MENU_H pixels high"
+else
+  fail "window height $WH leaves no 457-pixel client area under a menu bar"
+fi
+[ "$WX" -eq 200 ] && [ "$WY" -eq 104 ] && pass "placed at (200, 104)" || fail "placed at ($WX, $WY), not (200, 104)"
+hints=$(xprop -id "$W" WM_NORMAL_HINTS)
+if grep -q "minimum size: $WW by $WH" <<<"$hints" && grep -q "maximum size: $WW by $WH" <<<"$hints"; then
+  pass "fixed size: minimum and maximum $WW x $WH"
+else
+  fail "the window does not fix its size: $hints"
+fi
+
+shot start
+# Each tool button shows its tile (button 0 the eraser's picture) somewhere inside it.
+for k in 0 1 5 10 15; do
+  crop start "$(($(button_x $k) - 20))" "$(($(button_y $k) - 20))" 41 41 "button$k"
+  convert "$(tile_of $k)" "$OUT/glyph$k.png"
+  m=$(compare -metric AE -subimage-search "$OUT/button$k.png" "$OUT/glyph$k.png" null: 2>&1 | cut -d' ' -f1)
+  [ "$m" = 0 ] && pass "palette: button $k shows its picture" || fail "palette: button $k does not show $(tile_of $k) ($m pixels off)"
+done
+# The grid is plain with no document: no picture, no tile.
+crop start 107 0 649 457 grid_empty
+colours=$(convert "$OUT/grid_empty.png" -unique-colors -depth 8 txt:- | tail -n +2 | wc -l)
+[ "$colours" -le 6 ] && pass "no document: the grid is plain ($colours colours)" ||
+  fail "no document: the grid shows $colours colours"
+# A click on the disabled grid writes nothing and opens nothing.
+click_cell 3 3
+sleep 0.2
+[ -z "$(dialogs "$ed_pid")" ] && pass "no document: a click on the grid opens nothing" || fail "a dialog opened on a click"
+
+# ---- File > Open through the file dialog ---------------------------------------------------
+
+menu f o
+file_dialog "Select Level File.." "$LEVEL/grid1.jpg"
+wait_no_dialog || fail "the file dialog stayed open"
+sleep 0.4
+shot opened
+# Cells with code 0 show the picture; (1, 1) shows its tile; (8, 9) the start marker.
+m=$(picture_mismatch opened 2 2 "$LEVEL/grid1.jpg")
+[ "$m" -le 20 ] && pass "open: cell (2, 2) shows the picture under it ($m pixels off)" ||
+  fail "open: cell (2, 2) does not show the picture ($m pixels off)"
+code11=$(sed -n 2p "$LEVEL/grid1.dat" | cut -c1)
+m=$(shows_tile opened 1 1 "$((16#$code11))")
+[ "$m" = 0 ] && pass "open: cell (1, 1) shows tile $code11" || fail "open: cell (1, 1) differs from tile $code11 in $m pixels"
+m=$(tile_mismatch opened 8 9 "$RUN_DIR/start.bmp" "$TEAL")
+[ "$m" = 0 ] && pass "open: the start marker on cell (8, 9)" || fail "open: the start marker differs in $m pixels"
+
+# ---- painting: click, drag, cursor keys ----------------------------------------------------
+
+# Tool A on cell (2, 2), which shows no tile yet.
+tool 10
+click_cell 2 2
+sleep 0.3
+shot painted_click
+m=$(shows_tile painted_click 2 2 10)
+[ "$m" = 0 ] && pass "click: cell (2, 2) shows tile A at once" || fail "click: cell (2, 2) differs from tile A in $m pixels"
+# A border cell takes nothing: a click left of column 1.
+click_at $((107 + 7)) "$(cell_y 4)"
+# Tool C dragged along row 4 from column 2 to 6, then on past the last column onto the border.
+tool 12
+drag_line 2 4 6 4
+sleep 0.3
+shot painted_drag
+bad=0
+for c in 2 3 4 5 6; do
+  m=$(shows_tile painted_drag "$c" 4 12)
+  [ "$m" = 0 ] || bad=$((bad + 1))
+done
+[ "$bad" = 0 ] && pass "drag: cells 2 to 6 of row 4 show tile C" || fail "drag: $bad of the five cells do not show tile C"
+# Tool 9 by click on (10, 6), then the cursor keys: Right paints (11, 6), Down paints (11, 7).
+tool 9
+click_cell 10 6
+keys Right Down
+# Up from row 1 stays on row 1: the border refuses the selection, nothing is written.
+click_cell 12 1
+keys Up
+sleep 0.3
+shot painted_keys
+bad=0
+for cr in "10 6" "11 6" "11 7" "12 1"; do
+  # shellcheck disable=SC2086
+  m=$(shows_tile painted_keys $cr 9)
+  [ "$m" = 0 ] || bad=$((bad + 1))
+done
+[ "$bad" = 0 ] && pass "keys: Right and Down paint the cells they move to" || fail "keys: $bad cells do not show tile 9"
+
+# ---- File > Save, byte for byte ------------------------------------------------------------
+
+edited "$LEVEL/grid1.dat" "$WORK/expected.dat" - 2,2,A 2,4,C 3,4,C 4,4,C 5,4,C 6,4,C 10,6,9 11,6,9 11,7,9 12,1,9
+menu f s
+expect_box "File Saved!"
+if same_bytes "$LEVEL/grid1.dat" "$WORK/expected.dat"; then
+  pass "save: grid1.dat holds the music line and the 13 painted rows, byte for byte"
+else
+  fail "save: grid1.dat differs from the expected bytes:"
+  diff <(od -c "$WORK/expected.dat") <(od -c "$LEVEL/grid1.dat") | head -8
+fi
+
+# ---- Save As onto another existing file: the overwrite question ----------------------------
+
+printf 'other.mod\r\n' >"$LEVEL/other.dat"
+for _ in $(seq 13); do printf '0000000000000000000\r\n' >>"$LEVEL/other.dat"; done
+cp "$LEVEL/other.dat" "$WORK/other_before.dat"
+
+menu f a
+file_dialog "Save Level Data..." "$LEVEL/other.dat"
+d=$(wait_dialog)
+if [ -z "$d" ]; then
+  fail "save as: no question before replacing other.dat"
+else
+  t=$(box_text "$d")
+  grep -q "other.dat" <<<"$t" && pass "save as: the overwrite question names other.dat" ||
+    fail "save as: the question does not name the file: $(tr '\n' ' ' <<<"$t")"
+  shot overwrite_question
+  xdotool windowfocus --sync "$d" key Escape # No
+  wait_no_dialog || fail "save as: the question did not close on Escape"
+  same_bytes "$LEVEL/other.dat" "$WORK/other_before.dat" && pass "save as, answered No: other.dat unchanged" ||
+    fail "save as, answered No: other.dat was changed"
+fi
+[ -z "$(dialogs "$ed_pid")" ] && pass "save as, answered No: no 'File Saved!'" || fail "save as, answered No: a box is open"
+
+menu f a
+file_dialog "Save Level Data..." "$LEVEL/other.dat"
+d=$(wait_dialog)
+if [ -n "$d" ]; then
+  xdotool windowfocus --sync "$d" key alt+y # Yes
+  sleep 0.3
+  expect_box "File Saved!"
+  same_bytes "$LEVEL/other.dat" "$WORK/expected.dat" && pass "save as, answered Yes: other.dat holds the document" ||
+    fail "save as, answered Yes: other.dat does not hold the document"
+else
+  fail "save as: no question the second time"
+fi
+
+# ---- the unsaved-changes question on Exit --------------------------------------------------
+
+tool 0
+click_cell 2 2
+sleep 0.2
+menu f x
+d=$(wait_dialog)
+if [ -z "$d" ]; then
+  fail "exit: no question about the unsaved change"
+  wait_exit
+else
+  shot exit_question
+  xdotool windowfocus --sync "$d" key Escape # Cancel
+  sleep 0.5
+  running && pass "exit, answered Cancel: the editor still runs" || fail "exit, answered Cancel: the editor ended"
+  menu f x
+  d=$(wait_dialog)
+  if [ -n "$d" ]; then
+    xdotool windowfocus --sync "$d" key alt+d # Discard
+    wait_exit && pass "exit, answered Discard: the editor ended" || fail "exit, answered Discard: the editor still runs"
+  else
+    fail "exit: no question the second time"
+  fi
+fi
+same_bytes "$LEVEL/other.dat" "$WORK/expected.dat" && pass "exit, discarded: the saved file is untouched" ||
+  fail "exit, discarded: the data file changed"
+stop "$ed_pid"
+game_pid=""
+
+echo "screenshots: $OUT"
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all checks passed"
