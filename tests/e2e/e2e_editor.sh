@@ -126,7 +126,8 @@ W=""
 start_editor() {
   "$ED" >>"$OUT/muned.log" 2>&1 &
   ed_pid=$!
-  game_pid=$ed_pid # end_session stops it
+  # shellcheck disable=SC2034 # end_session stops it
+  game_pid=$ed_pid
   W=$(timeout 10 xdotool search --sync --onlyvisible --name "^$CAPTION" | head -1)
   [ -n "$W" ] || die "no window captioned '$CAPTION' within 10 s"
   eval "$(xdotool getwindowgeometry --shell "$W")"
@@ -250,6 +251,30 @@ file_dialog() {
   xdotool key Return
   sleep 0.3
 }
+
+# The music chooser (the window system's own title): type the full path and Return.
+music_dialog() {
+  local d
+  d=$(wait_dialog) || { fail "no music chooser"; return 1; }
+  pass "music chooser '$(xdotool getwindowname "$d")'"
+  xdotool windowfocus --sync "$d"
+  sleep 0.2
+  xdotool key ctrl+a
+  xdotool type --delay 10 "$1"
+  xdotool key Return
+  wait_no_dialog || fail "the music chooser stayed open"
+}
+# The picture from the grid: its command, the theme (the first), where to write it.
+picture_from_grid() {
+  menu i p
+  local d
+  d=$(wait_dialog) || { fail "picture from the grid: no theme question"; return 1; }
+  xdotool windowfocus --sync "$d" key Return
+  sleep 0.3
+  file_dialog "Save Level Picture..." "$1"
+  wait_no_dialog || fail "picture from the grid: a dialog stayed open"
+}
+play_command() { menu g p; }
 
 # Pixels of a 31 x 31 grid cell of a screenshot that differ from a tile where the tile is
 # not its transparent colour: tile_mismatch SHOT C R TILE.bmp TRANSPARENT ('srgb(r,g,b)' form)
@@ -471,7 +496,126 @@ fi
 same_bytes "$LEVEL/other.dat" "$WORK/expected.dat" && pass "exit, discarded: the saved file is untouched" ||
   fail "exit, discarded: the data file changed"
 stop "$ed_pid"
-game_pid=""
+
+# ---- a level from nothing: New, paint, picture from the grid, music, Save ------------------
+
+start_editor
+menu f n
+sleep 0.3
+# The ring and the middle corridor of the checker's good fixture, painted as a designer would:
+# corners by click, straight runs by drag.
+tool 10 # A: left and right
+drag_line 2 1 18 1
+drag_line 2 9 18 9
+drag_line 2 13 18 13
+tool 5 # 5: up and down
+drag_line 1 2 1 8
+drag_line 19 2 19 8
+drag_line 1 10 1 12
+drag_line 19 10 19 12
+for cell in "6 1 1" "12 19 1" "7 1 9" "13 19 9" "3 1 13" "9 19 13"; do
+  # shellcheck disable=SC2086
+  set -- $cell
+  tool "$1"
+  click_cell "$2" "$3"
+done
+sleep 0.3
+shot made_painted
+m=$(shows_tile made_painted 1 1 6)
+[ "$m" = 0 ] && pass "new: the painted corner shows tile 6 with no picture under it" ||
+  fail "new: cell (1, 1) differs from tile 6 in $m pixels"
+
+MADE="$WORK/made/maze.jpg"
+picture_from_grid "$MADE"
+if [ -s "$MADE" ]; then
+  pass "picture from the grid: $(identify -format '%wx%h %m' "$MADE")"
+  [ "$(identify -format '%wx%h' "$MADE")" = 640x447 ] || fail "the picture is not 640 x 447"
+else
+  fail "picture from the grid: no $MADE"
+fi
+sleep 0.3
+shot made_picture
+m=$(picture_mismatch made_picture 2 2 "$MADE")
+[ "$m" -le 20 ] && pass "picture from the grid: it shows under the grid ($m pixels off)" ||
+  fail "picture from the grid: cell (2, 2) does not show it ($m pixels off)"
+
+# Save: the music line is empty, so the music chooser comes first.
+menu f s
+music_dialog "$LEVEL/tune.mod"
+expect_box "File Saved!"
+MADE_DAT="$WORK/made/maze.dat"
+if same_bytes "$MADE_DAT" "$FIXTURES/good.dat"; then
+  pass "save: maze.dat holds the painted level, byte for byte"
+else
+  fail "save: maze.dat differs from the good fixture:"
+  diff <(od -c "$FIXTURES/good.dat") <(od -c "$MADE_DAT" 2>&1) | head -8
+fi
+check_run made 0 "$MADE_DAT"
+
+# ---- the game plays it: Munchy --level --------------------------------------------------------
+
+play_level() { # play_level NAME : Game > Start in the game window $G, screenshot NAME
+  local gx gy
+  eval "$(xdotool getwindowgeometry --shell "$G")"
+  gx=$X
+  gy=$Y
+  G_MENU_H=$((HEIGHT - 492))
+  xdotool mousemove --sync $((gx + 20)) $((gy + 9)) click 1
+  sleep 0.5
+  xdotool mousemove --sync $((gx + 40)) $((gy + 29)) click 1
+  sleep 0.6
+  import -window root "$OUT/$1.png"
+  convert "$OUT/$1.png" -crop "640x447+$gx+$((gy + G_MENU_H))" +repage "$OUT/$1_field.png"
+}
+# Playfield pixels that match a level picture, in percent: field_match NAME JPG
+field_match() {
+  local d
+  d=$(differ_fuzzy "$OUT/$1_field.png" "$2" 10)
+  echo $(((640 * 447 - d) * 100 / (640 * 447)))
+}
+
+if "$RUN_DIR/Munchy" --help 2>/dev/null | grep -q -- --level; then
+  "$RUN_DIR/Munchy" --level "$MADE" >"$OUT/munchy.log" 2>&1 &
+  game2_pid=$!
+  G=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandor Gulpo$' | head -1)
+  if [ -z "$G" ]; then
+    fail "Munchy --level: no game window"
+  else
+    play_level level_played
+    own=$(field_match level_played "$MADE")
+    other=$(field_match level_played "$RUN_DIR/levels/grid1.jpg")
+    [ "$own" -ge 90 ] && [ "$other" -lt "$own" ] &&
+      pass "Munchy --level: Game > Start shows the made level ($own % of the playfield matches it, $other % grid1)" ||
+      fail "Munchy --level: the playfield matches the made level in $own %, grid1 in $other %"
+  fi
+  stop "$game2_pid"
+  game2_pid=""
+else
+  echo "note: the game has no --level option yet; its half of the check is left out"
+fi
+
+# ---- the editor's Play command ----------------------------------------------------------------
+
+if "$RUN_DIR/Munchy" --help 2>/dev/null | grep -q -- --level; then
+  play_command
+  G=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandor Gulpo$' | head -1)
+  if [ -z "$G" ]; then
+    fail "play: no game window 'Zandor Gulpo'"
+  else
+    pass "play: the editor started the game"
+    game2_pid=$(xdotool getwindowpid "$G")
+    play_level play_command
+    own=$(field_match play_command "$MADE")
+    [ "$own" -ge 90 ] && pass "play: Game > Start shows the edited level ($own %)" ||
+      fail "play: the playfield matches the edited level in $own % only"
+    stop "$game2_pid"
+    game2_pid=""
+  fi
+fi
+menu f x
+wait_exit && pass "exit with nothing changed: no question, the editor ended" ||
+  fail "exit with nothing changed: the editor still runs"
+stop "$ed_pid"
 
 echo "screenshots: $OUT"
 if [ "$failures" -gt 0 ]; then
