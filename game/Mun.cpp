@@ -16,12 +16,12 @@
 
 #include "game/Mun3.h"
 #include "game/mun2.h"
-#include "game/munfonts.h"
 #include "game/munproc.h"
 #include "game/munproc2.h"
 #include "game/munsound.h"
 #include "game/munvar.h"
 #include "level/levelfile.h"
+#include "platform/i_fonts.h"
 #include "platform/i_picture.h"
 #include "platform/i_timer.h"
 #include "platform/i_video.h"

@@ -7,7 +7,7 @@
 #include <QTextEdit>
 #include <array>
 
-#include "game/munfonts.h"
+#include "platform/i_fonts.h"
 #include "platform/i_picture.h"
 #include "platform/i_video.h"
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 
 #include "game/munproc.h"
@@ -77,16 +76,6 @@ void ChooseGhostDirection(Ghost& g) {
       return;
     }
   }
-}
-
-// True when the file can be read and does not begin as a JPEG stream does. A file that cannot
-// be opened is left to the picture reader, which says why.
-bool ReadableButNotJpeg(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  unsigned char head[3] = {0, 0, 0};
-  in.read(reinterpret_cast<char*>(head), sizeof head);
-  return in.gcount() < 3 || head[0] != 0xFF || head[1] != 0xD8 || head[2] != 0xFF;
 }
 
 }  // namespace
@@ -199,17 +188,7 @@ void RedrawPills() {
 }
 
 bool LoadPicture(const std::string& fileName, Bitmap& bitmap, std::string& error) {
-  if (FileExists(fileName) && ReadableButNotJpeg(fileName)) {
-    error = "not a JPEG picture";
-    return false;
-  }
-  Bitmap decoded;
-  if (!ReadPictureFile(fileName, decoded, error)) return false;
-  bitmap.SetWidth(decoded.Width());
-  bitmap.SetHeight(decoded.Height());
-  const Rect whole{0, 0, decoded.Width(), decoded.Height()};
-  bitmap.CopyRect(whole, decoded, whole, SRCCOPY);
-  return true;
+  return LoadJpegPicture(fileName, bitmap, error);
 }
 
 bool LoadSprites(std::string& error) {

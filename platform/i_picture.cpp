@@ -5,12 +5,24 @@
 #include <QImage>
 #include <QImageReader>
 #include <QString>
+#include <fstream>
 
 namespace {
 
 QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 bool IsReadableFormat(const QByteArray& format) { return format == "bmp" || format == "jpeg" || format == "jpg"; }
+
+// The first three bytes of the file at path, or false when it cannot be opened or is shorter.
+bool ReadHead(const std::string& path, unsigned char (&head)[3], bool& opened) {
+  std::ifstream in(path, std::ios::binary);
+  opened = static_cast<bool>(in);
+  if (!in) return false;
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  return in.gcount() == sizeof head;
+}
+
+bool HeadIsJpeg(const unsigned char (&head)[3]) { return head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF; }
 
 }  // namespace
 
@@ -72,4 +84,25 @@ bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error) {
   loaded.TransparentColor = out.TransparentColor;
   out = std::move(loaded);
   return true;
+}
+
+bool IsJpegFile(const std::string& path) {
+  if (!FileExists(path)) return false;
+  unsigned char head[3] = {0, 0, 0};
+  bool opened = false;
+  return ReadHead(path, head, opened) && HeadIsJpeg(head);
+}
+
+bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error) {
+  // A file that cannot be opened is left to the picture reader, which says why.
+  if (FileExists(path)) {
+    unsigned char head[3] = {0, 0, 0};
+    bool opened = false;
+    const bool whole = ReadHead(path, head, opened);
+    if (opened && (!whole || !HeadIsJpeg(head))) {
+      error = "not a JPEG picture";
+      return false;
+    }
+  }
+  return ReadPictureFile(path, out, error);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Picture loading: BMP and JPEG files into 32-bit bitmaps, with an error a caller can show.
-// Used by the game's start-up, level loading and dialogs, and by the editor.
+// Picture loading: BMP and JPEG files into 32-bit bitmaps, with an error a caller can show, and
+// JPEG-only loading for level pictures. Used by the game's start-up, level loading and dialogs,
+// and by the editor.
 
 #include <string>
 
@@ -9,6 +10,16 @@
 // Reads path into out, which takes the picture's size; alpha is dropped. On failure returns
 // false, leaves out as it was and puts a plain-words reason in error ("file not found", ...).
 bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error);
+
+// True when the file at path can be read and begins as a JPEG stream does (bytes FF D8 FF),
+// whatever its name says.
+bool IsJpegFile(const std::string& path);
+
+// Reads a JPEG picture into out, as ReadPictureFile does, but refuses any other kind of
+// picture: a readable file that does not begin as a JPEG stream gives "not a JPEG picture".
+// Missing, unreadable and damaged files give ReadPictureFile's reasons. out is untouched on
+// failure.
+bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error);
 
 // True when a file (not a directory) exists at path.
 bool FileExists(const std::string& path);

@@ -117,36 +117,6 @@ TEST_F(SpritesTest, LevelPictureReplacesTheBitmapWhole) {
   EXPECT_GE(bitmap.GetPixel(39, 29) & 0xFF, 240u);
 }
 
-TEST_F(SpritesTest, LevelPictureFailuresLeaveTheBitmapAlone) {
-  QImage picture(8, 8, QImage::Format_RGB32);
-  picture.fill(Qt::blue);
-  ASSERT_TRUE(picture.save(dir.filePath("grid2.jpg"), "BMP"));  // a BMP in disguise
-  QFile cut(dir.filePath("grid3.jpg"));
-  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-  cut.write(QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10));
-  cut.close();
-  QFile text(dir.filePath("grid4.jpg"));
-  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-  text.write("hello");
-  text.close();
-  struct Case {
-    const char* file;
-    const char* reason;
-  };
-  const Case cases[] = {{"grid9.jpg", "file not found"},
-                        {"grid2.jpg", "not a JPEG picture"},
-                        {"grid3.jpg", "not a picture this program can read"},
-                        {"grid4.jpg", "not a JPEG picture"}};
-  for (const Case& c : cases) {
-    Bitmap bitmap(5, 4, 0x00123456);
-    std::string error;
-    EXPECT_FALSE(LoadPicture(PathOf(c.file), bitmap, error)) << c.file;
-    EXPECT_EQ(error, c.reason) << c.file;
-    EXPECT_EQ(bitmap.Width(), 5);
-    EXPECT_EQ(bitmap.Pixels(), std::vector<Pixel>(20, 0x00123456));
-  }
-}
-
 // Pills: real masks made from keyed sprites, so that drawing a pill twice changes nothing.
 class PillsTest : public DrawingTest {
  protected:

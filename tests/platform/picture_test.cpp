@@ -1,4 +1,5 @@
-// Reading BMP and JPEG pictures, and the reasons given when a picture cannot be read.
+// Reading BMP and JPEG pictures, JPEG-only loading, and the reasons given when a picture cannot
+// be read.
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,53 @@ TEST_F(PictureTest, FailuresGiveAReasonAndLeaveTheBitmapAlone) {
     EXPECT_EQ(out.Width(), 3) << c.name;
     EXPECT_EQ(out.Height(), 2) << c.name;
     EXPECT_EQ(out.GetPixel(2, 1), 0x00ABCDEFu) << c.name;
+  }
+}
+
+TEST_F(PictureTest, JpegLoadingRefusesOtherPicturesByTheirBytes) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(dir.filePath("disguised.jpg"), "BMP"));
+  ASSERT_TRUE(picture.save(dir.filePath("real.bmp"), "JPEG", 90));  // a JPEG under another name
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
+
+  struct Case {
+    const char* name;
+    std::string path;
+    bool startsAsJpeg;
+    bool loads;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"JPEG named .bmp", PathOf("real.bmp"), true, true, ""},
+      {"BMP named .jpg", PathOf("disguised.jpg"), false, false, "not a JPEG picture"},
+      {"text", WriteBytes("text.jpg", "hello"), false, false, "not a JPEG picture"},
+      {"two bytes of a JPEG", WriteBytes("two.jpg", QByteArray("\xFF\xD8", 2)), false, false, "not a JPEG picture"},
+      {"empty file", WriteBytes("empty.jpg", ""), false, false, "not a JPEG picture"},
+      {"JPEG cut after its header", WriteBytes("cut.jpg", QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10)), true, false,
+       "not a picture this program can read"},
+      {"missing file", PathOf("grid9.jpg"), false, false, "file not found"},
+      {"empty path", "", false, false, "file not found"},
+      {"folder", PathOf("folder.jpg"), false, false, "a folder, not a picture file"},
+  };
+  for (const Case& c : cases) {
+    Bitmap out(5, 4, 0x00123456);
+    out.Transparent = true;
+    out.TransparentColor = RGB(128, 128, 0);
+    std::string error;
+    EXPECT_EQ(LoadJpegPicture(c.path, out, error), c.loads) << c.name;
+    EXPECT_EQ(IsJpegFile(c.path), c.startsAsJpeg) << c.name << " (check)";
+    // The marking belongs to the bitmap, not to the file.
+    EXPECT_TRUE(out.Transparent) << c.name;
+    EXPECT_EQ(out.TransparentColor, RGB(128, 128, 0)) << c.name;
+    if (c.loads) {
+      EXPECT_EQ(out.Width(), 8) << c.name;
+      EXPECT_NEAR(static_cast<int>(out.GetPixel(4, 4) & 0xFF), 255, 6) << c.name;
+      continue;
+    }
+    EXPECT_EQ(error, c.reason) << c.name;
+    EXPECT_EQ(out.Width(), 5) << c.name;
+    EXPECT_EQ(out.Pixels(), std::vector<Pixel>(20, 0x00123456)) << c.name;
   }
 }
 

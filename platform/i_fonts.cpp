@@ -1,4 +1,4 @@
-#include "game/munfonts.h"
+#include "platform/i_fonts.h"
 
 #include <QFontDatabase>
 #include <QString>

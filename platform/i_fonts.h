@@ -1,6 +1,7 @@
 #pragma once
-// The fonts of the game's windows: the named faces where they are installed, else close free
-// faces (Comfortaa for the rounded bold titles, the Liberation family for the rest).
+// The fonts of the programs' windows: the named faces where they are installed, else close free
+// faces (Comfortaa for the rounded bold titles, the Liberation family for the rest). Used by the
+// game's window and dialogs and by the editor.
 
 #include <QFont>
 

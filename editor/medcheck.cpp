@@ -1,0 +1,105 @@
+#include "editor/medcheck.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string_view>
+
+#include "editor/medpaths.h"
+#include "level/checker.h"
+
+namespace {
+
+// The rows as the game reads them: every row line whole. False with a reason when the file
+// cannot be read or ends before its 14th line.
+bool ReadRows(const std::string& path, LevelRows& rows, std::string& reason) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    reason = "the file does not exist";
+    return false;
+  }
+  if (std::filesystem::is_directory(path, ec)) {
+    reason = "a folder, not a level data file";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    reason = "the file cannot be opened";
+    return false;
+  }
+  std::string line;
+  auto next = [&]() -> bool {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+  };
+  if (!next()) {
+    reason = in.bad() ? "the file cannot be read" : "the file is empty; it needs a music line and 13 rows";
+    return false;
+  }
+  for (size_t r = 0; r < rows.size(); ++r) {
+    if (!next()) {
+      reason = in.bad() ? "the file cannot be read"
+                        : "the file ends after row " + std::to_string(r) + "; a level has 13 rows";
+      return false;
+    }
+    rows[r] = line;
+  }
+  return true;
+}
+
+}  // namespace
+
+int CheckDataFiles(const std::vector<std::string>& files, std::ostream& out) {
+  bool anyError = false;
+  for (const std::string& file : files) {
+    LevelRows rows;
+    std::string reason;
+    if (!ReadRows(file, rows, reason)) {
+      out << file << ": " << reason << "\n";
+      anyError = true;
+      continue;
+    }
+    const std::vector<LevelProblem> problems = CheckLevel(rows);
+    if (!IsPlayable(problems)) anyError = true;
+    for (const LevelProblem& p : problems) out << file << ": " << DescribeProblems({p});
+  }
+  out.flush();
+  return anyError ? 1 : 0;
+}
+
+bool WantsCommandLine(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg(argv[i]);
+    if (arg == "--check" || arg == "--help" || arg == "-h" || arg == "--help-all" || arg == "--version" ||
+        arg == "-v")
+      return true;
+  }
+  return false;
+}
+
+int RunCommandLine(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  SetEditorApplicationNames();
+  QCommandLineParser parser;
+  parser.setApplicationDescription("MunED, the level editor of Munchy.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption check("check", "Check the level data files and print each problem; no window opens.");
+  parser.addOption(check);
+  parser.addPositionalArgument("FILE.dat", "Level data files to check (with --check).", "[FILE.dat...]");
+  parser.process(app);  // --help, --version and unknown options end here
+  if (!parser.isSet(check)) {
+    std::cerr << "MunED: --check needs level data files\n";
+    return 2;
+  }
+  std::vector<std::string> files;
+  for (const QString& name : parser.positionalArguments()) files.push_back(name.toStdString());
+  if (files.empty()) {
+    std::cerr << "MunED: --check needs at least one level data file\n";
+    return 2;
+  }
+  return CheckDataFiles(files, std::cout);
+}

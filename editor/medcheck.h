@@ -1,0 +1,18 @@
+#pragma once
+// "MunED --check FILE.dat...": the level checker over data files, with no window. Used by
+// the editor's entry, the asset build and the tests.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Checks each file and prints one line a problem, "FILE: column C, row R: reason", to out.
+// Returns 0 when no file has an error (warnings allowed), 1 otherwise.
+int CheckDataFiles(const std::vector<std::string>& files, std::ostream& out);
+
+// True when the arguments ask for the command-line mode (--check, --help, --version), which
+// needs no display.
+bool WantsCommandLine(int argc, char** argv);
+
+// The command-line mode: parses the arguments and runs it; returns the exit status.
+int RunCommandLine(int argc, char** argv);

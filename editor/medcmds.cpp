@@ -1,0 +1,402 @@
+#include "editor/medcmds.h"
+
+#include <QUndoCommand>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "level/cells.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kZeroRow(kGridColumns, '0');
+
+// One undo step: applies itself through two functions; the first redo (on push) does
+// nothing, since the edit has been made already.
+class EditCommand : public QUndoCommand {
+ public:
+  EditCommand(const QString& text, std::function<void()> undo, std::function<void()> redo)
+      : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo)) {}
+  void undo() override { undo_(); }
+  void redo() override {
+    if (applied_) redo_();
+    applied_ = true;
+  }
+
+ private:
+  std::function<void()> undo_;
+  std::function<void()> redo_;
+  bool applied_ = false;
+};
+
+bool PathExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::exists(fs::path(path), ec);
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(fs::path(path), ec);
+}
+
+bool SamePath(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code ec;
+  return PathExists(a) && PathExists(b) && fs::equivalent(fs::path(a), fs::path(b), ec);
+}
+
+// A file that exists and that the save must not replace: marked read-only, or not writable.
+bool IsReadOnlyFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string BareName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string ShownCode(char code) {
+  const auto u = static_cast<unsigned char>(code);
+  if (u >= 0x21 && u < 0x7f) return std::string("\"") + code + "\"";
+  const char* hex = "0123456789ABCDEF";
+  return std::string("byte 0x") + hex[u >> 4] + hex[u & 15];
+}
+
+}  // namespace
+
+EditorCommands::EditorCommands(EditorDocument& doc, EditorHost& host, TileSet& tiles, std::string appDir)
+    : doc_(doc), host_(host), tiles_(tiles), appDir_(std::move(appDir)) {}
+
+void EditorCommands::Changed() {
+  if (doc_.DocumentOpen)
+    problems_ = CheckLevel(doc_.CellRows);
+  else
+    problems_.clear();
+  host_.StateChanged();
+}
+
+void EditorCommands::Restore(const Snapshot& s) {
+  doc_.DocumentOpen = s.open;
+  doc_.MusicName = s.music;
+  doc_.CellRows = s.rows;
+  host_.SetGridEnabled(s.open);
+  Changed();
+  host_.RepaintGrid();
+}
+
+bool EditorCommands::SettleChanges() {
+  if (!Modified()) return true;
+  switch (host_.AskSaveChanges()) {
+    case EditorHost::Answer::Save: return Save();
+    case EditorHost::Answer::Discard: return true;
+    case EditorHost::Answer::Cancel: break;
+  }
+  return false;
+}
+
+void EditorCommands::New() {
+  if (!SettleChanges()) return;
+  const Snapshot before = Take();
+  doc_.DocumentOpen = true;
+  doc_.MusicName.clear();
+  doc_.CellRows.fill(kZeroRow);
+  const Snapshot after = Take();
+  undo_.push(new EditCommand("New", [this, before] { Restore(before); }, [this, after] { Restore(after); }));
+  // A blank level has nothing to lose yet.
+  undo_.setClean();
+  host_.SetGridEnabled(true);
+  Changed();
+  host_.RepaintGrid();
+}
+
+void EditorCommands::Open() {
+  if (!SettleChanges()) return;
+  const std::string folder = doc_.PictureDirKnown ? doc_.PictureDir : appDir_;
+  std::optional<std::string> chosen = host_.ChoosePicture(folder);
+  if (!chosen) return;
+  OpenPicture(*chosen);
+}
+
+void EditorCommands::OpenPath(const std::string& picturePath) {
+  if (!SettleChanges()) return;
+  OpenPicture(picturePath);
+}
+
+bool EditorCommands::OpenPicture(const std::string& picturePath) {
+  // Everything is read before anything of the open document is replaced.
+  Bitmap picture;
+  std::string error;
+  if (!host_.LoadPicture(picturePath, picture, error)) {
+    host_.ShowError("Cannot open " + picturePath + ": " + error);
+    return false;
+  }
+  if (picture.Width() != kPictureWidth || picture.Height() != kPictureHeight) {
+    host_.ShowMessage(kWrongSizeMessage);
+    return false;
+  }
+  const std::string dataFile = DataFileNameFor(picturePath);
+  std::string music = doc_.MusicName;
+  LevelRows rows;
+  const bool found = PathExists(dataFile);
+  if (found) {
+    if (IsFolder(dataFile)) {
+      host_.ShowError("Cannot open " + dataFile + ": it is a folder, not a level data file");
+      return false;
+    }
+    if (!ReadEditorDataFile(dataFile, music, rows, error)) {
+      host_.ShowError(error);
+      return false;
+    }
+    for (std::string& row : rows) row = PaddedRow(row);
+  } else {
+    rows.fill(kZeroRow);
+  }
+
+  doc_.DataFileName = dataFile;
+  doc_.PictureDirKnown = true;
+  doc_.PictureDir = FolderOf(picturePath);
+  doc_.PicturePath = picturePath;
+  doc_.LevelPicture = std::move(picture);
+  doc_.DocumentOpen = true;
+  doc_.MusicName = std::move(music);
+  doc_.CellRows = std::move(rows);
+  undo_.clear();
+  host_.SetGridEnabled(true);
+  Changed();
+  host_.RepaintGrid();
+
+  if (!found) {
+    host_.ShowMessage(kNoDataFileMessage);
+  } else if (const auto bad = BadCells(); !bad.empty()) {
+    std::string text = BareName(dataFile) + " holds characters that are not cell codes (0 to 9, A to F) at ";
+    for (size_t i = 0; i < bad.size(); ++i) {
+      const auto [c, r] = bad[i];
+      if (i > 0) text += "; ";
+      text += "column " + std::to_string(c) + ", row " + std::to_string(r) + " (" +
+              ShownCode(doc_.CellRows[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)]) + ")";
+    }
+    text += ". They are marked on the grid and kept until painted over.";
+    host_.ShowMessage(text);
+  }
+  return true;
+}
+
+void EditorCommands::Close() {
+  if (!SettleChanges()) return;
+  doc_.DocumentOpen = false;
+  host_.RepaintGrid();
+  host_.SetGridEnabled(false);
+  undo_.clear();
+  Changed();
+}
+
+bool EditorCommands::WriteTo(const std::string& path) {
+  std::string error;
+  if (IsReadOnlyFile(path)) {
+    host_.ShowError("Cannot save " + path + ": the file is read-only; the file on disk was not changed");
+    return false;
+  }
+  if (!WriteEditorDataFile(path, doc_.MusicName, doc_.CellRows, error)) {
+    host_.ShowError(error);
+    return false;
+  }
+  undo_.setClean();
+  Changed();
+  host_.ShowMessage(kSavedMessage);
+  return true;
+}
+
+bool EditorCommands::Save() {
+  if (doc_.MusicName.empty()) SelectMusic();
+  // With no document, or a new one that was never given a file, Save asks where to write.
+  if (!doc_.DocumentOpen || doc_.DataFileName.empty()) return SaveAs();
+  return WriteTo(doc_.DataFileName);
+}
+
+bool EditorCommands::SaveAs() {
+  if (doc_.MusicName.empty()) SelectMusic();
+  std::optional<std::string> chosen = host_.ChooseDataFile(appDir_);
+  if (!chosen) return false;
+  if (PathExists(*chosen) && !SamePath(*chosen, doc_.DataFileName) && !host_.AskOverwrite(*chosen)) return false;
+  doc_.DataFileName = *chosen;
+  Changed();
+  return WriteTo(*chosen);
+}
+
+void EditorCommands::SetMusic(const std::string& name) {
+  doc_.MusicName = name;
+  Changed();
+}
+
+bool EditorCommands::SelectMusic() {
+  std::optional<std::string> chosen = host_.ChooseMusic(appDir_);
+  if (!chosen) return false;
+  const std::string before = doc_.MusicName;
+  const std::string after = BareName(*chosen);
+  if (after != before) {
+    SetMusic(after);
+    undo_.push(new EditCommand(
+        "Select Music", [this, before] { SetMusic(before); }, [this, after] { SetMusic(after); }));
+  }
+  return true;
+}
+
+void EditorCommands::RefreshDisplay() {
+  if (host_.GridEnabled()) host_.RepaintGrid();
+}
+
+bool EditorCommands::MayClose() { return SettleChanges(); }
+
+void EditorCommands::BeginStroke() {
+  EndStroke();
+  inStroke_ = true;
+}
+
+bool EditorCommands::PaintCell(int column, int row) {
+  if (!IsInsideGrid(column, row)) return false;
+  std::string& text = doc_.CellRows[static_cast<size_t>(row - 1)];
+  if (text.size() < static_cast<size_t>(kGridColumns)) text = PaddedRow(text);
+  char& cell = text[static_cast<size_t>(column - 1)];
+  const char before = cell;
+  cell = doc_.CurrentTool;
+  if (before != cell) {
+    bool seen = false;
+    for (CellChange& change : stroke_)
+      if (change.column == column && change.row == row) {
+        change.after = cell;
+        seen = true;
+      }
+    if (!seen) stroke_.push_back({column, row, before, cell});
+  }
+  if (!inStroke_) EndStroke();
+  Changed();
+  host_.RepaintGrid();
+  return true;
+}
+
+void EditorCommands::EndStroke() {
+  inStroke_ = false;
+  if (stroke_.empty()) return;
+  std::vector<CellChange> changes = std::move(stroke_);
+  stroke_.clear();
+  auto apply = [this](const std::vector<CellChange>& list, bool forward) {
+    for (const CellChange& ch : list) {
+      std::string& text = doc_.CellRows[static_cast<size_t>(ch.row - 1)];
+      if (text.size() < static_cast<size_t>(kGridColumns)) text = PaddedRow(text);
+      text[static_cast<size_t>(ch.column - 1)] = forward ? ch.after : ch.before;
+    }
+    Changed();
+    host_.RepaintGrid();
+  };
+  const QString name = changes.size() == 1 ? QString("Paint Cell") : QString("Paint %1 Cells").arg(changes.size());
+  undo_.push(new EditCommand(
+      name, [apply, changes] { apply(changes, false); }, [apply, changes] { apply(changes, true); }));
+}
+
+void EditorCommands::ChooseTool(char code) {
+  doc_.CurrentTool = code;
+  host_.StateChanged();
+}
+
+void EditorCommands::ChangeArrowColour() {
+  std::optional<Pixel> chosen = host_.ChooseColour(doc_.ArrowColour);
+  if (!chosen) return;
+  if (tiles_.HidesArrows(*chosen)) {
+    host_.ShowMessage(kBadColourMessage);
+    return;
+  }
+  const Pixel old = doc_.ArrowColour;
+  if (*chosen == old) return;
+  doc_.ArrowColour = *chosen;
+  tiles_.Recolour(old, *chosen);
+  host_.StateChanged();
+  if (host_.GridEnabled()) host_.RepaintGrid();
+}
+
+std::vector<std::pair<int, int>> EditorCommands::BadCells() const {
+  std::vector<std::pair<int, int>> bad;
+  for (int r = 1; r <= kGridRows; ++r)
+    for (int c = 1; c <= kGridColumns; ++c) {
+      const char code = CellAt(doc_.CellRows, c, r);
+      if (IsMazeCell(code) && !CellValue(code)) bad.emplace_back(c, r);
+    }
+  return bad;
+}
+
+void EditorCommands::CheckLevelCommand() {
+  if (!doc_.DocumentOpen) {
+    host_.ShowMessage("No level is open: start one with New or Open.");
+    return;
+  }
+  host_.ShowProblems(problems_.empty() ? std::string("No problems: the level is playable.\n")
+                                       : DescribeProblems(problems_));
+}
+
+void EditorCommands::PictureFromGrid() {
+  if (!doc_.DocumentOpen) {
+    host_.ShowMessage("No level is open: start one with New or Open.");
+    return;
+  }
+  std::optional<int> theme = host_.ChooseTheme();
+  if (!theme) return;
+  std::optional<std::string> path = host_.ChooseNewPicture(doc_.PictureDirKnown ? doc_.PictureDir : appDir_);
+  if (!path) return;
+  if (PathExists(*path) && !SamePath(*path, doc_.PicturePath) && !host_.AskOverwrite(*path)) return;
+  const std::string dataFile = DataFileNameFor(*path);
+  // The level's data file follows the picture: a later Save would replace what is there.
+  if (PathExists(dataFile) && !SamePath(dataFile, doc_.DataFileName) && !host_.AskOverwrite(dataFile)) return;
+
+  std::string error;
+  if (!host_.WriteLevelPicture(doc_.CellRows, *theme, *path, error)) {
+    host_.ShowError("Cannot write " + *path + ": " + error);
+    return;
+  }
+  Bitmap picture;
+  if (!host_.LoadPicture(*path, picture, error)) {
+    host_.ShowError("Cannot open " + *path + ": " + error);
+    return;
+  }
+  const bool moved = !SamePath(dataFile, doc_.DataFileName);
+  doc_.LevelPicture = std::move(picture);
+  doc_.PicturePath = *path;
+  doc_.DataFileName = dataFile;
+  doc_.PictureDirKnown = true;
+  doc_.PictureDir = FolderOf(*path);
+  // The rows are not in the new data file yet.
+  if (moved) undo_.resetClean();
+  Changed();
+  host_.RepaintGrid();
+}
+
+void EditorCommands::PlayLevel() {
+  if (!doc_.DocumentOpen || doc_.PicturePath.empty()) {
+    host_.ShowMessage("There is no level picture to play: open a level, or draw one with Picture from Grid.");
+    return;
+  }
+  if (Modified()) {
+    switch (host_.AskSaveChanges()) {
+      case EditorHost::Answer::Save:
+        if (!Save()) return;
+        break;
+      case EditorHost::Answer::Discard: break;
+      case EditorHost::Answer::Cancel: return;
+    }
+  }
+  const std::string expected = DataFileNameFor(doc_.PicturePath);
+  if (!PathExists(expected)) {
+    host_.ShowMessage("The game reads the level from " + expected + ", which does not exist yet: save the level first.");
+    return;
+  }
+  std::string error;
+  if (!host_.StartGame(doc_.PicturePath, error)) host_.ShowError("Cannot start the game: " + error);
+}

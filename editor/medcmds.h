@@ -1,0 +1,94 @@
+#pragma once
+// The editor's commands and their rules: New, Open, Close, Save, Save As, Select Music,
+// Refresh Display, Exit, painting cells, choosing a tool, the arrow colour, undo, the level
+// check, a picture from the grid and playing the level. They work on the document through
+// an EditorHost, so the tests drive them headless; the editor window calls them.
+
+#include <QUndoStack>
+#include <string>
+#include <vector>
+
+#include "editor/meddoc.h"
+#include "editor/medhost.h"
+#include "editor/medtiles.h"
+#include "level/checker.h"
+
+inline constexpr const char* kWrongSizeMessage = "Error: Image must be 640x447 pixels in size!";
+inline constexpr const char* kNoDataFileMessage = "A valid datafile does not exist so one was created!";
+inline constexpr const char* kSavedMessage = "File Saved!";
+inline constexpr const char* kBadColourMessage = "Sorry this colour cannot be used for the arrow color";
+
+class EditorCommands {
+ public:
+  // appDir ends with "/": the editor's own folder, where the dialogs start.
+  EditorCommands(EditorDocument& doc, EditorHost& host, TileSet& tiles, std::string appDir);
+
+  void New();
+  void Open();
+  // Open of a picture already chosen (a recent document): the question, then as Open.
+  void OpenPath(const std::string& picturePath);
+  // Reads the picture and its data file into the document; false, with the document as it
+  // was, when anything fails.
+  bool OpenPicture(const std::string& picturePath);
+  void Close();
+  // Both return true when the file was written.
+  bool Save();
+  bool SaveAs();
+  // True when a music file was chosen.
+  bool SelectMusic();
+  void RefreshDisplay();
+  // Exit and closing the window: true when the window may close (after the question, if
+  // the document changed and was saved or discarded).
+  bool MayClose();
+
+  // Painting: a press starts a stroke, every cell the pointer reaches is painted, the release
+  // ends it; one stroke is one undo step. A paint outside a stroke is a stroke of its own.
+  // False for a border cell, which refuses the selection.
+  void BeginStroke();
+  bool PaintCell(int column, int row);
+  void EndStroke();
+  void ChooseTool(char code);
+  void ChangeArrowColour();
+
+  // Lists every problem of the level with its cell.
+  void CheckLevelCommand();
+  // Draws a picture from the codes in a chosen theme, writes it and makes it the document's.
+  void PictureFromGrid();
+  // Starts the game on this level, after asking to save a changed document.
+  void PlayLevel();
+
+  bool Modified() const { return !undo_.isClean(); }
+  QUndoStack& UndoStack() { return undo_; }
+  // The level checker's findings on the current rows.
+  const std::vector<LevelProblem>& Problems() const { return problems_; }
+  // Cells whose character is not a cell code.
+  std::vector<std::pair<int, int>> BadCells() const;
+
+ private:
+  struct Snapshot {
+    bool open;
+    std::string music;
+    LevelRows rows;
+  };
+  Snapshot Take() const { return {doc_.DocumentOpen, doc_.MusicName, doc_.CellRows}; }
+  void Restore(const Snapshot& s);
+  // Asks Save / Discard / Cancel when the document changed; false to stop the command.
+  bool SettleChanges();
+  bool WriteTo(const std::string& path);
+  void SetMusic(const std::string& name);
+  void Changed();
+
+  struct CellChange {
+    int column, row;
+    char before, after;
+  };
+
+  EditorDocument& doc_;
+  EditorHost& host_;
+  TileSet& tiles_;
+  std::string appDir_;
+  QUndoStack undo_;
+  bool inStroke_ = false;
+  std::vector<CellChange> stroke_;
+  std::vector<LevelProblem> problems_;
+};

@@ -1,0 +1,90 @@
+#include "editor/medgrid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+GridWidget::GridWidget(const EditorDocument& doc, const TileSet& tiles, EditorCommands& commands, QWidget* parent)
+    : QWidget(parent), doc_(doc), tiles_(tiles), commands_(commands) {
+  setObjectName("StringGrid1");
+  setFixedSize(kGridWidth, kGridHeight);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setEnabled(false);
+}
+
+void GridWidget::paintEvent(QPaintEvent*) {
+  GridDecor decor;
+  decor.problems = &commands_.Problems();
+  decor.currentColumn = column_;
+  decor.currentRow = row_;
+  decor.focused = hasFocus();
+  RenderGrid(image_, doc_, tiles_, decor);
+  QPainter painter(this);
+  painter.drawImage(0, 0, image_);
+}
+
+void GridWidget::Select(int column, int row) {
+  if (commands_.PaintCell(column, row)) {
+    column_ = column;
+    row_ = row;
+    update();
+  }
+}
+
+void GridWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  int column = 0, row = 0;
+  const QPoint p = event->position().toPoint();
+  dragging_ = true;
+  commands_.BeginStroke();
+  if (GridCellAt(p.x(), p.y(), column, row)) {
+    dragColumn_ = column;
+    dragRow_ = row;
+    Select(column, row);
+  }
+}
+
+void GridWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
+  int column = 0, row = 0;
+  const QPoint p = event->position().toPoint();
+  if (!GridCellAt(p.x(), p.y(), column, row) || (column == dragColumn_ && row == dragRow_)) return;
+  dragColumn_ = column;
+  dragRow_ = row;
+  Select(column, row);
+}
+
+void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !dragging_) return;
+  dragging_ = false;
+  dragColumn_ = dragRow_ = -1;
+  commands_.EndStroke();
+}
+
+void GridWidget::keyPressEvent(QKeyEvent* event) {
+  int dc = 0, dr = 0;
+  switch (event->key()) {
+    case Qt::Key_Left: dc = -1; break;
+    case Qt::Key_Right: dc = 1; break;
+    case Qt::Key_Up: dr = -1; break;
+    case Qt::Key_Down: dr = 1; break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  if (dragging_) return;
+  commands_.BeginStroke();
+  Select(column_ + dc, row_ + dr);
+  commands_.EndStroke();
+}
+
+void GridWidget::focusInEvent(QFocusEvent*) { update(); }
+void GridWidget::focusOutEvent(QFocusEvent*) { update(); }
+
+void GridWidget::changeEvent(QEvent* event) {
+  // A grid disabled in the middle of a drag ends the drag.
+  if (event->type() == QEvent::EnabledChange && !isEnabled() && dragging_) {
+    dragging_ = false;
+    commands_.EndStroke();
+  }
+  QWidget::changeEvent(event);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The editor's grid StringGrid1: the picture and the tiles of the document under 21 x 15
+// cells, a current cell, painting by click, by drag with the left button held and by the
+// cursor keys. Owned by the editor window.
+
+#include <QImage>
+#include <QWidget>
+
+#include "editor/medcmds.h"
+#include "editor/medpaint.h"
+
+class GridWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  GridWidget(const EditorDocument& doc, const TileSet& tiles, EditorCommands& commands, QWidget* parent);
+
+  int CurrentColumn() const { return column_; }
+  int CurrentRow() const { return row_; }
+  // What the last paint showed, for tests and screenshots of the widget alone.
+  const QImage& Shown() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Asks the rules to select (and so paint) a cell; the current cell moves only if allowed.
+  void Select(int column, int row);
+
+  const EditorDocument& doc_;
+  const TileSet& tiles_;
+  EditorCommands& commands_;
+  QImage image_;
+  int column_ = 1, row_ = 1;          // the current cell
+  int dragColumn_ = -1, dragRow_ = -1; // the cell the pointer was last in during a drag
+  bool dragging_ = false;
+};

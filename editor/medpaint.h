@@ -1,0 +1,42 @@
+#pragma once
+// Drawing the editor's grid: the picture 1:1 under 21 x 15 cells with 15-pixel borders and
+// 1-pixel lines, each cell's tile, the start marker, marks on bad cells and on the cells the
+// level checker reports, and the current cell. Used by the grid widget and the pixel tests.
+
+#include <QImage>
+#include <vector>
+
+#include "editor/meddoc.h"
+#include "editor/medtiles.h"
+#include "level/checker.h"
+
+constexpr int kGridColumnsShown = 21;
+constexpr int kGridRowsShown = 15;
+constexpr int kGridWidth = 649;
+constexpr int kGridHeight = 457;
+constexpr int kBorderSize = 15;
+constexpr int kInnerCellSize = 31;
+
+// Pixel rectangle of grid cell (column 0..20, row 0..14), the line after it excluded.
+Rect GridCellRect(int column, int row);
+// The grid cell under pixel (x, y), or false on a line or outside the cells.
+bool GridCellAt(int x, int y, int& column, int& row);
+
+struct GridDecor {
+  const std::vector<LevelProblem>* problems = nullptr;  // outlined cells
+  int currentColumn = 0, currentRow = 0;                 // 0 when there is none shown
+  bool focused = false;
+};
+
+// Draws the whole grid (kGridWidth x kGridHeight, RGB32) as the document and tiles show it.
+void RenderGrid(QImage& target, const EditorDocument& doc, const TileSet& tiles, const GridDecor& decor);
+
+// Draws one cell: the picture under it, its tile, the marker; no decoration.
+void DrawGridCell(QImage& target, const EditorDocument& doc, const TileSet& tiles, int column, int row);
+
+// Colours the grid uses where no picture shows.
+constexpr QRgb kGridWindowColour = 0xFFFFFFFFu;
+constexpr QRgb kGridLineColour = 0xFFC0C0C0u;
+constexpr QRgb kErrorOutline = 0xFFFF2020u;
+constexpr QRgb kWarningOutline = 0xFFFFB000u;
+constexpr QRgb kBadCellColour = 0xFFFF00FFu;

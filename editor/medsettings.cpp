@@ -1,0 +1,26 @@
+#include "editor/medsettings.h"
+
+#include <QFileInfo>
+
+QString EditorSettings::LastPictureFolder() const {
+  const QString folder = settings_.value("LastPictureFolder").toString();
+  return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+QStringList EditorSettings::RecentPictures() const {
+  QStringList recent;
+  for (const QString& path : settings_.value("RecentPictures").toStringList())
+    if (QFileInfo(path).isFile()) recent.append(path);
+  return recent;
+}
+
+void EditorSettings::Remember(const QString& picturePath) {
+  QStringList recent = settings_.value("RecentPictures").toStringList();
+  recent.removeAll(picturePath);
+  recent.prepend(picturePath);
+  while (recent.size() > kMaxRecent) recent.removeLast();
+  settings_.setValue("RecentPictures", recent);
+  QString folder = QFileInfo(picturePath).absolutePath();
+  if (!folder.endsWith('/')) folder += '/';
+  settings_.setValue("LastPictureFolder", folder);
+}

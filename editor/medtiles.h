@@ -1,0 +1,39 @@
+#pragma once
+// The editor's pictures: the fifteen tiles, the start marker and the palette glyphs, loaded
+// from the editor's folder, and the arrow recolouring. Used by the command rules, the grid
+// drawing and the window's palette.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/i_bitmap.h"
+
+class TileSet {
+ public:
+  // Loads "start.bmp", "0.bmp" and "1.bmp".."F.bmp" from dir (ending in "/"). Returns the file
+  // names that could not be loaded, each with its reason; the rest stay usable.
+  std::vector<std::string> Load(const std::string& dir);
+
+  // Tile of value 1..15, or nullptr when its file was missing.
+  const Bitmap* Tile(int value) const;
+  const Bitmap* Marker() const { return marker_ ? &*marker_ : nullptr; }
+  // The palette glyph of code 0..15: copies taken at load, never recoloured.
+  const Bitmap* Glyph(int code) const;
+
+  // A tile's transparent colour: its bottom-left pixel, read when it is drawn.
+  static Pixel AutoTransparentColour(const Bitmap& tile);
+
+  // True when arrows of this colour would vanish: teal (the marker's key) or the transparent
+  // colour of any loaded tile.
+  bool HidesArrows(Pixel colour) const;
+
+  // Every pixel of exactly oldColour on the tiles and the marker becomes newColour.
+  void Recolour(Pixel oldColour, Pixel newColour);
+
+ private:
+  std::array<std::optional<Bitmap>, 15> tiles_;
+  std::optional<Bitmap> marker_;
+  std::array<std::optional<Bitmap>, 16> glyphs_;
+};
