@@ -9,7 +9,7 @@ packages=(
   # Module and MIDI files from other games, to prove the player handles music it did not make.
   tecnoballz-data ceferino-data pingus-data openttd-openmsx
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils xclip sox openmpt123
+  xvfb xdotool imagemagick x11-utils sox openmpt123
   fonts-liberation fonts-comfortaa
 )
 

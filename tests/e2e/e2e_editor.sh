@@ -24,12 +24,10 @@ for f in MunED Munchy start.bmp 0.bmp 1.bmp A.bmp F.bmp levels/grid1.jpg levels/
     exit 77
   fi
 done
-for tool in xclip xprop; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing"
-    exit 77
-  fi
-done
+if ! command -v xprop >/dev/null; then
+  echo "SKIP: xprop is missing"
+  exit 77
+fi
 
 failures=0
 fail() {
@@ -222,21 +220,38 @@ wait_no_dialog() {
   done
   return 1
 }
-# The text of a message box: a message box copies its title and text on Ctrl+C.
-box_text() {
-  printf '' | xclip -selection clipboard
-  xdotool windowfocus --sync "$1" key ctrl+c
-  sleep 0.2
-  timeout 2 xclip -o -selection clipboard 2>/dev/null | tr -d '\r'
-}
-# The message box that is expected now: expect_box 'TEXT' ; closes it with Return.
+# A message box of the editor: its title is the program's name. Its words are not readable
+# from outside, so a box is told by its picture: the first box of a kind is kept as that kind's
+# reference, and each later one must match it pixel for pixel.
+#   expect_box KIND : waits for the box, checks it, closes it with Return
 expect_box() {
-  local d t
-  d=$(wait_dialog) || { fail "no message box '$1'"; return 1; }
-  t=$(box_text "$d")
-  if grep -qF -- "$1" <<<"$t"; then pass "message '$1'"; else fail "expected '$1', the box says: $(tr '\n' ' ' <<<"$t")"; fi
+  local d
+  d=$(wait_dialog) || { fail "no message box ($1)"; return 1; }
+  sleep 0.2
+  local title
+  title=$(xdotool getwindowname "$d")
+  [ "$title" = MunED ] || fail "the box ($1) is titled '$title', not 'MunED'"
+  eval "$(xdotool getwindowgeometry --shell "$d")"
+  import -window root "$OUT/box.png"
+  convert "$OUT/box.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$OUT/box_now.png"
+  if [ -e "$OUT/box_$1.png" ]; then
+    local diff
+    diff=$(differ "$OUT/box_now.png" "$OUT/box_$1.png")
+    [ "$diff" = 0 ] && pass "message box: $1" || fail "the box is not the $1 box ($diff pixels differ)"
+  else
+    cp "$OUT/box_now.png" "$OUT/box_$1.png"
+    pass "message box: $1 (${WIDTH} x ${HEIGHT}, kept as its reference)"
+  fi
   xdotool windowfocus --sync "$d" key Return
-  wait_no_dialog || fail "the box '$1' did not close on Return"
+  wait_gone "$d" || fail "the box ($1) did not close on Return"
+}
+# Waits up to 5 s until a window no longer shows.
+wait_gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --pid "$ed_pid" 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  return 1
 }
 # A file dialog by its title: type the full path and Return.
 file_dialog() {
@@ -262,11 +277,14 @@ music_dialog() {
   xdotool key ctrl+a
   xdotool type --delay 10 "$1"
   xdotool key Return
-  wait_no_dialog || fail "the music chooser stayed open"
+  wait_gone "$d" || fail "the music chooser stayed open"
 }
 # The picture from the grid: its command, the theme (the first), where to write it.
 picture_from_grid() {
-  menu i p
+  # Level > Picture from Grid...: its mnemonic is shared with Play Level, so by the arrow keys.
+  menu l Down
+  shot level_menu
+  xdotool key Return
   local d
   d=$(wait_dialog) || { fail "picture from the grid: no theme question"; return 1; }
   xdotool windowfocus --sync "$d" key Return
@@ -274,15 +292,18 @@ picture_from_grid() {
   file_dialog "Save Level Picture..." "$1"
   wait_no_dialog || fail "picture from the grid: a dialog stayed open"
 }
-play_command() { menu g p; }
+play_command() { keys F5; }
 
-# Pixels of a 31 x 31 grid cell of a screenshot that differ from a tile where the tile is
-# not its transparent colour: tile_mismatch SHOT C R TILE.bmp TRANSPARENT ('srgb(r,g,b)' form)
+# Pixels of a grid cell of a screenshot that differ from a tile where the tile is not its
+# transparent colour ('#RRGGBB'), leaving out a margin of INSET pixels on each side (the
+# checker's outlines and the current cell's dotted frame are drawn there); -1 when too few
+# pixels are opaque to tell.  tile_mismatch SHOT C R TILE.bmp TRANSPARENT [INSET]
 tile_mismatch() {
-  local gx=$((107 + 32 * $2 - 16)) gy=$((32 * $3 - 16))
+  local inset=${6:-0} gx=$((107 + 32 * $2 - 16)) gy=$((32 * $3 - 16))
+  local size=$((31 - 2 * inset))
   paste -d' ' \
-    <(convert "$OUT/$1.png" -crop "31x31+$((WX + gx))+$((CY + gy))" +repage -depth 8 txt:- | tail -n +2 | awk '{ print $3 }') \
-    <(convert "$4" -crop 31x31+0+0 +repage -depth 8 txt:- | tail -n +2 | awk '{ print $3 }') |
+    <(convert "$OUT/$1.png" -crop "${size}x${size}+$((WX + gx + inset))+$((CY + gy + inset))" +repage -depth 8 txt:- | tail -n +2 | awk '{ print $3 }') \
+    <(convert "$4" -crop "${size}x${size}+$inset+$inset" +repage -depth 8 txt:- | tail -n +2 | awk '{ print $3 }') |
     awk -v key="$5" '$2 != key { opaque++; if ($1 != $2) n++ } END { if (opaque < 20) print -1; else print n + 0 }'
 }
 # The colour of a picture's pixel in txt form (#RRGGBB): hex_pixel FILE X Y
@@ -296,11 +317,19 @@ picture_mismatch() {
 }
 tile_of() { printf '%s/%X.bmp' "$RUN_DIR" "$1"; }
 TEAL="#008080"
-# shows_tile SHOT C R K : cell (c, r) shows tile k over the picture.
+# shows_tile SHOT C R K : cell (c, r) shows tile k over the picture (its decorations aside).
 shows_tile() {
   local bg
   bg=$(hex_pixel "$(tile_of "$4")" 0 31)
-  tile_mismatch "$1" "$2" "$3" "$(tile_of "$4")" "$bg"
+  tile_mismatch "$1" "$2" "$3" "$(tile_of "$4")" "$bg" 4
+}
+# Pixels of the checker's outline colours on the 2-pixel edge of cell (c, r): outlined SHOT C R
+outlined() {
+  local gx=$((107 + 32 * $2 - 16)) gy=$((32 * $3 - 16))
+  convert "$OUT/$1.png" -crop "31x31+$((WX + gx))+$((CY + gy))" +repage -depth 8 txt:- | tail -n +2 |
+    awk '{ split($1, xy, /[,:]/); x = xy[1]; y = xy[2]
+           if ((x < 2 || x > 28 || y < 2 || y > 28) && ($3 == "#FF2020" || $3 == "#FFB000")) n++ }
+         END { print n + 0 }'
 }
 
 # The expected data file: the rows of a data file with cells replaced, CR LF throughout.
@@ -348,13 +377,36 @@ else
 fi
 
 shot start
-# Each tool button shows its tile (button 0 the eraser's picture) somewhere inside it.
+# Each tool button shows its picture: the picture's pixels other than its transparent colour
+# (its bottom-left pixel) lie, unchanged, somewhere inside the button.
+glyph_misses() { # glyph_misses BUTTON.png PICTURE.bmp : fewest differing picture pixels at any offset
+  awk '
+    FNR == 1 { file++; next }
+    { split($1, xy, /[,:]/); x = xy[1] + 0; y = xy[2] + 0
+      if (file == 1) shot[x "," y] = $3
+      else { pic[x "," y] = $3; if (x == 0 && y == 31) key = $3 } }
+    END {
+      best = -1
+      for (dx = 0; dx <= 9; dx++) for (dy = 0; dy <= 9; dy++) {
+        n = 0
+        for (p in pic) { if (pic[p] == key) continue
+          split(p, q, ","); if (shot[(q[1] + dx) "," (q[2] + dy)] != pic[p]) n++ }
+        if (best < 0 || n < best) best = n
+      }
+      print best
+    }' <(convert "$1" -depth 8 txt:-) <(convert "$2" -depth 8 txt:-)
+}
 for k in 0 1 5 10 15; do
   crop start "$(($(button_x $k) - 20))" "$(($(button_y $k) - 20))" 41 41 "button$k"
-  convert "$(tile_of $k)" "$OUT/glyph$k.png"
-  m=$(compare -metric AE -subimage-search "$OUT/button$k.png" "$OUT/glyph$k.png" null: 2>&1 | cut -d' ' -f1)
+  m=$(glyph_misses "$OUT/button$k.png" "$(tile_of $k)")
   [ "$m" = 0 ] && pass "palette: button $k shows its picture" || fail "palette: button $k does not show $(tile_of $k) ($m pixels off)"
 done
+# Button 0 is down at start: its face differs from button 8's, which is up.
+crop start "$(($(button_x 8) - 20))" "$(($(button_y 8) - 20))" 41 41 button8
+convert "$OUT/button0.png" -crop 41x3+0+38 +repage "$OUT/face0.png"
+convert "$OUT/button8.png" -crop 41x3+0+38 +repage "$OUT/face8.png"
+d=$(differ "$OUT/face0.png" "$OUT/face8.png")
+[ "$d" -gt 20 ] && pass "palette: button 0 is down at start" || fail "palette: button 0 looks like the others ($d pixels differ)"
 # The grid is plain with no document: no picture, no tile.
 crop start 107 0 649 457 grid_empty
 colours=$(convert "$OUT/grid_empty.png" -unique-colors -depth 8 txt:- | tail -n +2 | wc -l)
@@ -404,6 +456,11 @@ for c in 2 3 4 5 6; do
   [ "$m" = 0 ] || bad=$((bad + 1))
 done
 [ "$bad" = 0 ] && pass "drag: cells 2 to 6 of row 4 show tile C" || fail "drag: $bad of the five cells do not show tile C"
+# The live check outlines what the painting broke, and leaves sound cells alone.
+n=$(outlined painted_drag 2 4)
+[ "$n" -gt 50 ] && pass "live check: cell (2, 4) is outlined ($n pixels)" || fail "live check: cell (2, 4) is not outlined ($n pixels)"
+n=$(outlined opened 1 1)
+[ "$n" = 0 ] && pass "live check: sound cell (1, 1) has no outline" || fail "live check: cell (1, 1) is outlined ($n pixels)"
 # Tool 9 by click on (10, 6), then the cursor keys: Right paints (11, 6), Down paints (11, 7).
 tool 9
 click_cell 10 6
@@ -425,7 +482,7 @@ done
 
 edited "$LEVEL/grid1.dat" "$WORK/expected.dat" - 2,2,A 2,4,C 3,4,C 4,4,C 5,4,C 6,4,C 10,6,9 11,6,9 11,7,9 12,1,9
 menu f s
-expect_box "File Saved!"
+expect_box saved
 if same_bytes "$LEVEL/grid1.dat" "$WORK/expected.dat"; then
   pass "save: grid1.dat holds the music line and the 13 painted rows, byte for byte"
 else
@@ -445,9 +502,8 @@ d=$(wait_dialog)
 if [ -z "$d" ]; then
   fail "save as: no question before replacing other.dat"
 else
-  t=$(box_text "$d")
-  grep -q "other.dat" <<<"$t" && pass "save as: the overwrite question names other.dat" ||
-    fail "save as: the question does not name the file: $(tr '\n' ' ' <<<"$t")"
+  [ "$(xdotool getwindowname "$d")" = MunED ] && pass "save as: a question before replacing other.dat" ||
+    fail "save as: the question is titled '$(xdotool getwindowname "$d")'"
   shot overwrite_question
   xdotool windowfocus --sync "$d" key Escape # No
   wait_no_dialog || fail "save as: the question did not close on Escape"
@@ -462,7 +518,7 @@ d=$(wait_dialog)
 if [ -n "$d" ]; then
   xdotool windowfocus --sync "$d" key alt+y # Yes
   sleep 0.3
-  expect_box "File Saved!"
+  expect_box saved
   same_bytes "$LEVEL/other.dat" "$WORK/expected.dat" && pass "save as, answered Yes: other.dat holds the document" ||
     fail "save as, answered Yes: other.dat does not hold the document"
 else
@@ -487,7 +543,7 @@ else
   menu f x
   d=$(wait_dialog)
   if [ -n "$d" ]; then
-    xdotool windowfocus --sync "$d" key alt+d # Discard
+    xdotool windowfocus --sync "$d" key Tab space # Discard: the button after Save
     wait_exit && pass "exit, answered Discard: the editor ended" || fail "exit, answered Discard: the editor still runs"
   else
     fail "exit: no question the second time"
@@ -542,7 +598,7 @@ m=$(picture_mismatch made_picture 2 2 "$MADE")
 # Save: the music line is empty, so the music chooser comes first.
 menu f s
 music_dialog "$LEVEL/tune.mod"
-expect_box "File Saved!"
+expect_box saved
 MADE_DAT="$WORK/made/maze.dat"
 if same_bytes "$MADE_DAT" "$FIXTURES/good.dat"; then
   pass "save: maze.dat holds the painted level, byte for byte"
@@ -574,7 +630,12 @@ field_match() {
   echo $(((640 * 447 - d) * 100 / (640 * 447)))
 }
 
-if "$RUN_DIR/Munchy" --help 2>/dev/null | grep -q -- --level; then
+# The game's --level option, if it has one: a game without options would open its window, so
+# it is asked off screen and not for long.
+has_level_option() {
+  SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen timeout 5 "$RUN_DIR/Munchy" --help 2>/dev/null | grep -q -- --level
+}
+if has_level_option; then
   "$RUN_DIR/Munchy" --level "$MADE" >"$OUT/munchy.log" 2>&1 &
   game2_pid=$!
   G=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandor Gulpo$' | head -1)
@@ -596,7 +657,7 @@ fi
 
 # ---- the editor's Play command ----------------------------------------------------------------
 
-if "$RUN_DIR/Munchy" --help 2>/dev/null | grep -q -- --level; then
+if has_level_option; then
   play_command
   G=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandor Gulpo$' | head -1)
   if [ -z "$G" ]; then
