@@ -15,10 +15,10 @@
 #include <QToolButton>
 
 #include "editor/medgrid.h"
-#include "editor/medstandins.h"
 #include "platform/i_fonts.h"
 #include "platform/i_picture.h"
 #include "platform/i_video.h"
+#include "tools/levelart/levelart.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ QPixmap GlyphPixmap(const Bitmap& glyph) {
   return QPixmap::fromImage(image);
 }
 
-QFileDialog* MakeDialog(QWidget* parent, const QString& title, const std::string& folder, const QString& filter) {
-  auto* dialog = new QFileDialog(parent, title, Q(folder), filter);
-  dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+std::unique_ptr<QFileDialog> MakeDialog(QWidget* parent, const QString& title, const std::string& folder,
+                                        const QString& filter) {
+  auto dialog = std::make_unique<QFileDialog>(parent, title, Q(folder), filter);
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   // Patterns match in any letter case.
   dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
@@ -221,14 +221,14 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 std::optional<std::string> Form1::ChoosePicture(const std::string& folder) {
-  std::unique_ptr<QFileDialog> dialog(MakeDialog(this, "Select Level File..", folder, "Jpeg Level Images (*.jpg)"));
+  const auto dialog = MakeDialog(this, "Select Level File..", folder, "Jpeg Level Images (*.jpg)");
   dialog->setObjectName("OpenDialog1");
   dialog->setFileMode(QFileDialog::ExistingFile);
   return RunDialog(*dialog);
 }
 
 std::optional<std::string> Form1::ChooseDataFile(const std::string& folder) {
-  std::unique_ptr<QFileDialog> dialog(MakeDialog(this, "Save Level Data...", folder, "Level Data (*.dat)"));
+  const auto dialog = MakeDialog(this, "Save Level Data...", folder, "Level Data (*.dat)");
   dialog->setObjectName("SaveDialog1");
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix("dat");
@@ -239,8 +239,8 @@ std::optional<std::string> Form1::ChooseDataFile(const std::string& folder) {
 }
 
 std::optional<std::string> Form1::ChooseMusic(const std::string& folder) {
-  std::unique_ptr<QFileDialog> dialog(MakeDialog(
-      this, "Open", folder, "Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)"));
+  const auto dialog =
+      MakeDialog(this, "Open", folder, "Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)");
   dialog->setObjectName("OpenDialog2");
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setDefaultSuffix("mid");
@@ -256,8 +256,7 @@ std::optional<Pixel> Form1::ChooseColour(Pixel start) {
 }
 
 std::optional<std::string> Form1::ChooseNewPicture(const std::string& folder) {
-  std::unique_ptr<QFileDialog> dialog(
-      MakeDialog(this, "Save Level Picture...", folder, "Jpeg Level Images (*.jpg)"));
+  const auto dialog = MakeDialog(this, "Save Level Picture...", folder, "Jpeg Level Images (*.jpg)");
   dialog->setObjectName("PictureDialog");
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix("jpg");
@@ -268,7 +267,7 @@ std::optional<std::string> Form1::ChooseNewPicture(const std::string& folder) {
 
 std::optional<int> Form1::ChooseTheme() {
   QStringList names;
-  for (int t = 0; t < LevelThemeCountStandIn(); ++t) names << LevelThemeNameStandIn(t);
+  for (int t = 0; t < LevelThemeCount(); ++t) names << LevelThemeName(t);
   bool ok = false;
   const QString chosen =
       QInputDialog::getItem(this, "Picture from Grid", "Colour theme of the picture:", names, 0, false, &ok);
@@ -302,7 +301,11 @@ bool Form1::AskOverwrite(const std::string& path) {
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-void Form1::SetGridEnabled(bool enabled) { grid_->setEnabled(enabled); }
+void Form1::SetGridEnabled(bool enabled) {
+  grid_->setEnabled(enabled);
+  // The cursor keys work on the grid as soon as a level shows.
+  if (enabled) grid_->setFocus();
+}
 
 bool Form1::GridEnabled() const { return grid_->isEnabled(); }
 
@@ -330,7 +333,7 @@ bool Form1::LoadPicture(const std::string& path, Bitmap& out, std::string& error
 }
 
 bool Form1::WriteLevelPicture(const LevelRows& rows, int theme, const std::string& path, std::string& error) {
-  const QImage picture = RenderLevelPictureStandIn(rows, theme);
+  const QImage picture = RenderLevelPicture(rows, theme);
   if (!picture.save(Q(path), "JPEG", 95)) {
     error = "the picture could not be written there";
     return false;

@@ -1,6 +1,7 @@
 #include "editor/medcmds.h"
 
 #include <QUndoCommand>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -338,8 +339,19 @@ void EditorCommands::CheckLevelCommand() {
     host_.ShowMessage("No level is open: start one with New or Open.");
     return;
   }
-  host_.ShowProblems(problems_.empty() ? std::string("No problems: the level is playable.\n")
-                                       : DescribeProblems(problems_));
+  if (problems_.empty()) {
+    host_.ShowProblems("No problems: the level is playable.\n");
+    return;
+  }
+  const auto errors = std::count_if(problems_.begin(), problems_.end(),
+                                    [](const LevelProblem& p) { return p.severity == LevelProblem::Error; });
+  const auto warnings = static_cast<long>(problems_.size()) - errors;
+  auto counted = [](long n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+  };
+  std::string text = counted(errors, "error") + " and " + counted(warnings, "warning") +
+                     (errors > 0 ? ": the game cannot play this level as it is.\n\n" : ": the level is playable.\n\n");
+  host_.ShowProblems(text + DescribeProblems(problems_));
 }
 
 void EditorCommands::PictureFromGrid() {

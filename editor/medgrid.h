@@ -17,8 +17,6 @@ class GridWidget : public QWidget {
 
   int CurrentColumn() const { return column_; }
   int CurrentRow() const { return row_; }
-  // What the last paint showed, for tests and screenshots of the widget alone.
-  const QImage& Shown() const { return image_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

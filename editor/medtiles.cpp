@@ -1,7 +1,6 @@
 #include "editor/medtiles.h"
 
 #include "editor/meddoc.h"
-#include "editor/medstandins.h"
 #include "platform/i_picture.h"
 
 namespace {
@@ -68,7 +67,7 @@ void TileSet::Recolour(Pixel oldColour, Pixel newColour) {
   auto recolour = [&](Bitmap& picture) {
     const Bitmap scratch = picture;
     const Rect square{0, 0, 32, 32};
-    BrushCopyStandIn(picture, square, scratch, square, oldColour, newColour);
+    picture.BrushCopy(square, scratch, square, oldColour, newColour);
   };
   for (std::optional<Bitmap>& tile : tiles_)
     if (tile) recolour(*tile);

@@ -180,7 +180,7 @@ void Form1::FormCreate(const std::string& appDir) {
   Audio = &audio_;
   RandomGen.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   SetAppDir(appDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : appDir);
-  LevelCount = CountLevels(LevelsDir);
+  LevelCount = CountGameLevels();
   ResetCounters();
 
   // The client area's colour; the menu bar keeps the desktop's.

@@ -249,10 +249,22 @@ void SetAppDir(const std::string& appDir) {
   AudioDir = AppDir + "audio/";
 }
 
-bool LoadLevel(int n, std::string& error) {
+int CountGameLevels() { return SingleLevelPicture.empty() ? CountLevels(LevelsDir) : 1; }
+
+void LevelFiles(int n, std::string& picture, std::string& data) {
+  if (!SingleLevelPicture.empty()) {
+    picture = SingleLevelPicture;
+    data = DataFileNameFor(SingleLevelPicture);
+    return;
+  }
   const std::string base = LevelBase(LevelsDir, n);
-  const std::string jpg = base + ".jpg";
-  const std::string dat = base + ".dat";
+  picture = base + ".jpg";
+  data = base + ".dat";
+}
+
+bool LoadLevel(int n, std::string& error) {
+  std::string jpg, dat;
+  LevelFiles(n, jpg, dat);
   const std::string what = "Level " + std::to_string(n) + " cannot be loaded from " + jpg + " and " + dat + ": ";
 
   std::error_code ec;

@@ -29,6 +29,13 @@ void About1Click();
 // Fills the asset directories from the program's directory (with a trailing "/").
 void SetAppDir(const std::string& appDir);
 
+// The number of levels a game plays: 1 with SingleLevelPicture, else the levels in LevelsDir.
+int CountGameLevels();
+
+// The picture and data file of level n: SingleLevelPicture and the data file beside it, else
+// "gridN.jpg" and "gridN.dat" in LevelsDir.
+void LevelFiles(int n, std::string& picture, std::string& data);
+
 // Level N's picture into the three playfield bitmaps, then its data file. False on failure,
 // with a plain-words reason naming the level's files in error.
 bool LoadLevel(int n, std::string& error);

@@ -5,6 +5,7 @@ AudioDevice* Audio = nullptr;
 std::mt19937 RandomGen;
 
 std::string AppDir, ImagesDir, LevelsDir, AudioDir;
+std::string SingleLevelPicture;
 
 GameState State = stIdle;
 std::int32_t Level = 1, Lives = 3, Score = 0, PillsTotal = 0, PillsEaten = 0;
@@ -45,6 +46,7 @@ void ResetGameVars(GameHost* host, AudioDevice* audio) {
   ImagesDir.clear();
   LevelsDir.clear();
   AudioDir.clear();
+  SingleLevelPicture.clear();
   State = stIdle;
   Level = 1;
   Lives = 3;

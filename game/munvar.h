@@ -23,6 +23,10 @@ extern std::mt19937 RandomGen;
 // Asset directories, each with a trailing "/".
 extern std::string AppDir, ImagesDir, LevelsDir, AudioDir;
 
+// The one level a game plays instead of those in LevelsDir: the path of its picture, with its
+// data file beside it (DataFileNameFor). Empty: the levels in LevelsDir.
+extern std::string SingleLevelPicture;
+
 // State machine and counters.
 extern GameState State;
 extern std::int32_t Level, Lives, Score, PillsTotal, PillsEaten;

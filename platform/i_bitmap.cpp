@@ -101,19 +101,39 @@ void Bitmap::SetSize(int width, int height) {
 
 void Bitmap::Fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
 
+std::vector<Pixel> Bitmap::SaveArea(int x, int y, int width, int height) const {
+  std::vector<Pixel> saved(static_cast<std::size_t>(width) * height);
+  for (int row = 0; row < height; ++row)
+    std::copy(Row(y + row) + x, Row(y + row) + x + width, saved.data() + static_cast<std::size_t>(row) * width);
+  return saved;
+}
+
 void Bitmap::CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcRect, CopyMode mode) {
   Span s;
   if (!ClipCopy(dst, width_, height_, srcRect, src.width_, src.height_, s)) return;
   const auto stride = static_cast<std::size_t>(width_);
   if (&src == this) {
     // A copy within one bitmap reads the source as it was before the copy.
-    std::vector<Pixel> saved(static_cast<std::size_t>(s.width) * s.height);
-    for (int y = 0; y < s.height; ++y)
-      std::copy(Row(s.srcY + y) + s.srcX, Row(s.srcY + y) + s.srcX + s.width,
-                saved.data() + static_cast<std::size_t>(y) * s.width);
+    const std::vector<Pixel> saved = SaveArea(s.srcX, s.srcY, s.width, s.height);
     CopyRows(mode, Row(s.dstY) + s.dstX, stride, saved.data(), static_cast<std::size_t>(s.width), s.width, s.height);
     return;
   }
   CopyRows(mode, Row(s.dstY) + s.dstX, stride, src.Row(s.srcY) + s.srcX, static_cast<std::size_t>(src.width_), s.width,
            s.height);
+}
+
+void Bitmap::BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcRect, Pixel oldColour, Pixel brush) {
+  Span s;
+  if (!ClipCopy(dst, width_, height_, srcRect, src.width_, src.height_, s)) return;
+  std::vector<Pixel> saved;
+  const Pixel* source = src.Row(s.srcY) + s.srcX;
+  auto sourceStride = static_cast<std::size_t>(src.width_);
+  if (&src == this) {
+    saved = SaveArea(s.srcX, s.srcY, s.width, s.height);
+    source = saved.data();
+    sourceStride = static_cast<std::size_t>(s.width);
+  }
+  Pixel* target = Row(s.dstY) + s.dstX;
+  for (int y = 0; y < s.height; ++y, target += width_, source += sourceStride)
+    for (int x = 0; x < s.width; ++x) target[x] = source[x] == oldColour ? brush : source[x];
 }

@@ -1,6 +1,6 @@
 #pragma once
-// 32-bit bitmaps with rectangle copies under SRCCOPY, SRCAND and SRCPAINT, per-pixel access
-// and transparency marking. Plain memory; used by the game's drawing and by the editor.
+// 32-bit bitmaps with rectangle copies under SRCCOPY, SRCAND and SRCPAINT, a copy that replaces
+// one exact colour, per-pixel access and transparency marking. Plain memory; used by the game's drawing and by the editor.
 
 #include <cstdint>
 #include <vector>
@@ -52,11 +52,19 @@ class Bitmap {
   // bitmaps together, so nothing outside either is read or written.
   void CopyRect(const Rect& dst, const Bitmap& src, const Rect& srcRect, CopyMode mode);
 
+  // Copies src's srcRect onto dst of this bitmap as SRCCOPY does, except that every source
+  // pixel of exactly oldColour is written as brush; all other pixels are copied as they are.
+  // Clipped as CopyRect is. The editor recolours its tiles' arrows with it.
+  void BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcRect, Pixel oldColour, Pixel brush);
+
   // Marking only: drawing through masks does not depend on it.
   bool Transparent = false;
   Pixel TransparentColor = 0;
 
  private:
+  // A copy of the pixels of an area that lies inside the bitmap, row after row.
+  std::vector<Pixel> SaveArea(int x, int y, int width, int height) const;
+
   int width_ = 0;
   int height_ = 0;
   std::vector<Pixel> pixels_;

@@ -93,25 +93,25 @@ std::vector<BrokenLevel> BrokenLevels() {
     lines[5][1] = '8';
     cases.push_back({"dead end", Join(lines), "dead end"});
   }
-  cases.push_back({"exit through the top edge", Join(with(1, 5, 'B')), "outside of the grid"});
-  cases.push_back({"opening into a wall cell", Join(with(9, 5, 'E')), "outside the maze"});
-  cases.push_back({"one-way passage", Join(with(1, 2, '2')), "does not open back"});
+  cases.push_back({"exit through the top edge", Join(with(1, 5, 'B')), "opens up, toward a cell outside the maze"});
+  cases.push_back({"opening into a wall cell", Join(with(9, 5, 'E')), "not part of the maze"});
+  cases.push_back({"one-way passage", Join(with(1, 2, '2')), "one-way passage"});
   {
     auto lines = with(9, 8, '0');
     lines[9][6] = '8';
     lines[9][8] = '2';
-    cases.push_back({"hero's start outside the maze", Join(lines), "hero's start"});
+    cases.push_back({"hero's start outside the maze", Join(lines), "player's start cell is not a maze cell"});
   }
   {
     auto lines = with(1, 1, '4');
     lines[1][1] = '2';
-    cases.push_back({"ghosts' start not opening right", Join(lines), "open right"});
+    cases.push_back({"ghosts' start not opening right", Join(lines), "does not open right"});
   }
   {
     auto lines = FrameLevel();
     lines[3].replace(4, 2, "6C");
     lines[4].replace(4, 2, "39");
-    cases.push_back({"a loop nobody can reach", Join(lines), "reached"});
+    cases.push_back({"a loop nobody can reach", Join(lines), "cannot be reached"});
   }
   cases.push_back({"LF line ends", Join(FrameLevel(), "\n"), "CR LF"});
   {

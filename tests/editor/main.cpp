@@ -1,9 +1,9 @@
-// The editor's tests need a Qt GUI application (text on missing tiles, the focus mark) but no
+// The editor's tests need a Qt application (widgets, text on missing tiles) but no
 // display: they run on the offscreen platform unless another is asked for.
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
   }
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
+  QApplication::setOrganizationName("MunchyTests");
+  QApplication::setApplicationName("MunED");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -357,6 +357,7 @@ TEST_F(EditorRulesTest, LiveCheckFollowsThePainting) {
   cmds.CheckLevelCommand();
   ASSERT_EQ(host.Problems.size(), 1u);
   EXPECT_NE(host.Problems[0].find("column 19, row 13: "), std::string::npos);
+  EXPECT_EQ(host.Problems[0].rfind("4 errors and 0 warnings: the game cannot play", 0), 0u) << host.Problems[0];
 }
 
 TEST_F(EditorRulesTest, PictureFromGridBecomesTheDocumentsPicture) {

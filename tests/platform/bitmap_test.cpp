@@ -1,4 +1,5 @@
-// Rectangle copies under the three modes, clipping, resizing and the union of rectangles.
+// Rectangle copies under the three modes, the colour-replacing copy, clipping, resizing and the
+// union of rectangles.
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,89 @@ TEST(CopyRect, EmptyBitmapsAreLeftAlone) {
   const Bitmap before = target;
   target.CopyRect({0, 0, 4, 4}, Bitmap(), {0, 0, 4, 4}, SRCCOPY);
   ExpectSamePixels(target, before, "target");
+}
+
+// A pattern in which every third pixel is the given colour.
+Bitmap Speckled(int w, int h, Pixel seed, Pixel colour) {
+  Bitmap b = Pattern(w, h, seed);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((x + 2 * y) % 3 == 0) b.SetPixel(x, y, colour);
+  return b;
+}
+
+// The source with every pixel of exactly oldColour made brush.
+Bitmap Recoloured(Bitmap b, Pixel oldColour, Pixel brush) {
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x)
+      if (b.GetPixel(x, y) == oldColour) b.SetPixel(x, y, brush);
+  return b;
+}
+
+TEST(BrushCopy, ReplacesOnlyTheExactColour) {
+  constexpr Pixel kBlack = RGB(0, 0, 0);
+  constexpr Pixel kRed = RGB(255, 0, 0);
+  struct Case {
+    const char* name;
+    Pixel target, source, oldColour, brush, result;
+  };
+  const Case cases[] = {
+      {"exact colour becomes the brush", RGB(9, 9, 9), kBlack, kBlack, kRed, kRed},
+      {"blue one off stays", RGB(9, 9, 9), RGB(0, 0, 1), kBlack, kRed, RGB(0, 0, 1)},
+      {"green one off stays", RGB(9, 9, 9), RGB(0, 1, 0), kBlack, kRed, RGB(0, 1, 0)},
+      {"red one below stays", RGB(9, 9, 9), RGB(254, 0, 0), kRed, kBlack, RGB(254, 0, 0)},
+      {"high byte set is another word", RGB(9, 9, 9), 0xFF000000u, kBlack, kRed, 0xFF000000u},
+      {"other colours are copied as they are", RGB(9, 9, 9), RGB(0, 128, 128), kBlack, kRed, RGB(0, 128, 128)},
+      {"old colour in the target only is overwritten", kBlack, RGB(1, 2, 3), kBlack, kRed, RGB(1, 2, 3)},
+      {"old equal to brush changes nothing", RGB(9, 9, 9), kBlack, kBlack, kBlack, kBlack},
+  };
+  for (const Case& c : cases) {
+    Bitmap target(1, 1, c.target);
+    const Bitmap source(1, 1, c.source);
+    target.BrushCopy({0, 0, 1, 1}, source, {0, 0, 1, 1}, c.oldColour, c.brush);
+    EXPECT_EQ(target.GetPixel(0, 0), c.result) << c.name;
+  }
+}
+
+TEST(BrushCopy, ClipsAsCopyRectDoes) {
+  constexpr Pixel kOld = RGB(0, 0, 0);
+  constexpr Pixel kBrush = RGB(40, 200, 90);
+  const Bitmap source = Speckled(8, 7, 11, kOld);
+  const Bitmap recoloured = Recoloured(source, kOld, kBrush);
+  for (const CopyCase& c : kCopyCases) {
+    Bitmap target = Speckled(12, 10, 5, kOld);
+    const Bitmap before = target;
+    target.BrushCopy(c.dst, source, c.src, kOld, kBrush);
+    ExpectSamePixels(target, Expected(before, c.dst, recoloured, c.src, SRCCOPY), c.name);
+  }
+}
+
+TEST(BrushCopy, WithinOneBitmapReadsTheSourceAsItWas) {
+  constexpr Pixel kOld = RGB(0, 0, 0);
+  constexpr Pixel kBrush = RGB(255, 255, 0);
+  Bitmap b = Speckled(12, 10, 21, kOld);
+  const Bitmap before = b;
+  const Rect dst{2, 1, 10, 8}, src{0, 0, 8, 7};
+  b.BrushCopy(dst, b, src, kOld, kBrush);
+  ExpectSamePixels(b, Expected(before, dst, Recoloured(before, kOld, kBrush), src, SRCCOPY), "shift over itself");
+}
+
+TEST(BrushCopy, RecolouringBackNeedsTheExactNewColour) {
+  // A tile's arrow recoloured twice over a scratch copy, as the editor does: the second pass
+  // finds the first pass's colour, and only that.
+  constexpr Pixel kArrow = RGB(0, 0, 0);
+  constexpr Pixel kFirst = RGB(255, 0, 0);
+  constexpr Pixel kSecond = RGB(0, 0, 255);
+  Bitmap tile = Speckled(32, 32, 7, kArrow);
+  tile.SetPixel(5, 5, RGB(254, 0, 0));
+  const Bitmap original = tile;
+  const Rect square{0, 0, 32, 32};
+  Bitmap scratch = tile;
+  tile.BrushCopy(square, scratch, square, kArrow, kFirst);
+  scratch = tile;
+  tile.BrushCopy(square, scratch, square, kFirst, kSecond);
+  ExpectSamePixels(tile, Recoloured(original, kArrow, kSecond), "twice");
+  EXPECT_EQ(tile.GetPixel(5, 5), RGB(254, 0, 0));
 }
 
 TEST(Bitmap, ResizingKeepsTheOverlapAndBlackensNewPixels) {

@@ -134,7 +134,7 @@ void GameFixture::WriteFile(const std::string& relative, const std::string& cont
 
 void GameFixture::RemoveFile(const std::string& relative) { std::filesystem::remove(appDir_ + relative); }
 
-void GameFixture::CountLevelsOnDisk() { LevelCount = CountLevels(LevelsDir); }
+void GameFixture::CountLevelsOnDisk() { LevelCount = CountGameLevels(); }
 
 void GameFixture::StartPlaying() {
   Start1Click();

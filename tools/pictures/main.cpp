@@ -1,7 +1,7 @@
 // The picture generator: writes the game's pictures into <run>/images, the levels (data files
 // copied from their sources, pictures rendered from their codes) into <run>/levels and the
-// editor's pictures into <run>. Refuses, with a message and a non-zero exit, a level that
-// breaks the rules. Optionally writes contact sheets of everything for a person to look at.
+// editor's pictures into <run>. Refuses, with a message and a non-zero exit, a level in which
+// the level checker finds any problem. Optionally writes contact sheets of everything for a person to look at.
 //
 //   munpictures --run RUNDIR --levels SOURCEDIR [--contact DIR]
 
@@ -17,6 +17,7 @@
 #include "level/checker.h"
 #include "mazes.h"
 #include "pictures.h"
+#include "tools/levelart/levelart.h"
 
 namespace {
 
@@ -128,12 +129,13 @@ int main(int argc, char** argv) {
     if (!QFileInfo::exists(source)) break;
     LevelSource level;
     if (!ReadLevelSource(source, level, error)) return Fail(error);
-    std::vector<std::string> breaches = MazeRuleBreaches(level.rows);
+    // A shipped level keeps every rule: warnings (a one-way passage) refuse it as errors do.
     const std::vector<LevelProblem> problems = CheckLevel(level.rows);
-    if (!IsPlayable(problems)) breaches.push_back(DescribeProblems(problems));
-    if (!breaches.empty()) {
+    if (!problems.empty()) {
+      const QString described = QString::fromStdString(DescribeProblems(problems));
       QString all;
-      for (const std::string& breach : breaches) all += QStringLiteral("\n  ") + QString::fromStdString(breach);
+      for (const QString& line : described.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        all += QStringLiteral("\n  ") + line;
       return Fail(source + QStringLiteral(" is not a playable level:") + all);
     }
     sources.push_back(std::move(level));
@@ -154,7 +156,7 @@ int main(int argc, char** argv) {
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(level.bytes) != level.bytes.size())
       return Fail(QStringLiteral("cannot write ") + copy.fileName());
     copy.close();
-    const QImage maze = RenderMaze(level.rows, ThemeForLevel(n));
+    const QImage maze = RenderLevelPicture(level.rows, (n - 1) % LevelThemeCount());
     if (!SavePicture(maze, stem + QStringLiteral(".jpg"), "JPG", error)) return Fail(error);
     mazes.push_back(maze);
   }

@@ -1,9 +1,8 @@
 #pragma once
-// The levels: reading a level's source file, the rules every shipped level keeps, the colour
-// themes and the rendering of a level's picture from its cell codes.
+// The level sources: reading a level's source file. The level checker of level/ judges its rows
+// and the level-art library draws its picture.
 
-#include <QColor>
-#include <QImage>
+#include <QByteArray>
 #include <QString>
 #include <string>
 #include <vector>
@@ -19,23 +18,3 @@ struct LevelSource {
 // Reads a level source: 14 lines each ended by CR LF, a bare music file name, then 13 rows of
 // 19 upper-case cell codes. Returns false with a message in error.
 bool ReadLevelSource(const QString& path, LevelSource& level, QString& error);
-
-// The breaches of the rules a shipped level keeps (no exit through the edge of the grid, every
-// passage two-way, no dead end, the start cells in the maze, every cell reachable from the
-// hero's start), one message each; empty when the level keeps them all.
-std::vector<std::string> MazeRuleBreaches(const LevelRows& rows);
-
-struct MazeTheme {
-  QColor floor;      // corridors
-  QColor fillTop;    // the inside of the walls, top of the picture
-  QColor fillBottom; //   and bottom
-  QColor line;       // the wall outline
-  QColor glow;       // the light around the outline
-};
-
-// Each level has its own theme; they repeat after the last one.
-const MazeTheme& ThemeForLevel(int level);
-
-// The level picture, 640 x 447: a corridor over the 32 x 32 square of every maze cell, walls
-// everywhere else, and a thin wall between neighbouring maze cells that do not open to each other.
-QImage RenderMaze(const LevelRows& rows, const MazeTheme& theme);

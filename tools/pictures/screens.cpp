@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "art.h"
-#include "mazes.h"
 #include "pictures.h"
+#include "tools/levelart/levelart.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void DrawKeycap(QPainter& p, QRectF box, const QString& label, int arrowDir) {
 }
 
 QImage Title() {
-  QImage image = RenderMaze(RowsFromMap(kTitleMap), ThemeForLevel(1));
+  QImage image = RenderLevelPicture(RowsFromMap(kTitleMap), 0);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);

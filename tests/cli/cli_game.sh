@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs the real game with command lines that end before any window opens, with no display at
+# all: --help and --version (status 0, standard output only), and misuse (status 2, a message
+# naming the trouble on standard error only).
+#
+#   cli_game.sh PATH/TO/Munchy VERSION
+set -uo pipefail
+
+GAME=${1:?program}
+VERSION=${2:?version}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+: >"$WORK/lonely.jpg"
+# A private runtime folder keeps Qt quiet when it does start (-platform offscreen).
+mkdir -m 0700 "$WORK/runtime"
+export XDG_RUNTIME_DIR="$WORK/runtime"
+
+failures=0
+# expect NAME STATUS OUT_PATTERN ERR_PATTERN ARGS...: an empty pattern wants an empty stream.
+expect() {
+  local name=$1 status=$2 outPattern=$3 errPattern=$4
+  shift 4
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$GAME" "$@" >"$WORK/out" 2>"$WORK/err" </dev/null
+  local got=$?
+  local ok=1
+  [ "$got" -eq "$status" ] || { echo "FAIL: $name: status $got, wanted $status"; ok=0; }
+  for stream in out err; do
+    local pattern=$outPattern
+    [ "$stream" = err ] && pattern=$errPattern
+    if [ -z "$pattern" ]; then
+      [ -s "$WORK/$stream" ] && { echo "FAIL: $name: standard $stream not empty:"; cat "$WORK/$stream"; ok=0; }
+    else
+      grep -qE -- "$pattern" "$WORK/$stream" || { echo "FAIL: $name: standard $stream lacks /$pattern/:"; cat "$WORK/$stream"; ok=0; }
+    fi
+  done
+  if [ "$ok" -eq 1 ]; then echo "ok: $name"; else failures=$((failures + 1)); fi
+}
+
+expect "help" 0 '^Usage: Munchy \[options\]' '' --help
+expect "short help" 0 '^ *--level <picture> ' '' -h
+expect "version" 0 "^Munchy ${VERSION//./\\.}\$" '' --version
+expect "missing picture" 2 '' "picture \"$WORK/none.jpg\" does not exist" --level "$WORK/none.jpg"
+expect "missing data file" 2 '' "data file \"$WORK/lonely.dat\" does not exist" --level "$WORK/lonely.jpg"
+expect "unknown option" 2 '' 'bogus' --bogus
+expect "stray argument" 2 '' 'unexpected argument' extra
+expect "version after the application's own option" 0 "^Munchy ${VERSION//./\\.}\$" '' -platform offscreen --version
+
+[ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
+echo "all passed"
