@@ -19,8 +19,8 @@
 #include "editor/meddoc.h"
 #include "editor/medhost.h"
 #include "editor/medpaint.h"
-#include "editor/medstandins.h"
 #include "editor/medtiles.h"
+#include "platform/i_picture.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class BenchHost : public EditorHost {
   void RepaintGrid() override {}
   void StateChanged() override {}
   bool LoadPicture(const std::string& path, Bitmap& out, std::string& error) override {
-    return LoadJpegStandIn(path, out, error);
+    return LoadJpegPicture(path, out, error);
   }
   bool WriteLevelPicture(const LevelRows&, int, const std::string&, std::string& error) override {
     error = "not in the benchmark";

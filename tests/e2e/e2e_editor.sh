@@ -583,6 +583,10 @@ m=$(shows_tile made_painted 1 1 6)
 
 MADE="$WORK/made/maze.jpg"
 picture_from_grid "$MADE"
+for _ in $(seq 30); do
+  [ -s "$MADE" ] && break
+  sleep 0.1
+done
 if [ -s "$MADE" ]; then
   pass "picture from the grid: $(identify -format '%wx%h %m' "$MADE")"
   [ "$(identify -format '%wx%h' "$MADE")" = 640x447 ] || fail "the picture is not 640 x 447"
