@@ -55,6 +55,13 @@ void UntilPainted(const PaintWatch& watch, int before) {
   QGuiApplication::sync();
 }
 
+// Lets what is pending run once, a repaint the event asked for included, and waits for the
+// X server; for moves that may paint nothing.
+void Settle() {
+  QCoreApplication::processEvents();
+  QGuiApplication::sync();
+}
+
 QPoint CellCentre(int column, int row) { return {32 * column - 1, 32 * row - 1}; }
 
 void Send(QWidget& grid, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -141,15 +148,14 @@ int main(int argc, char** argv) {
     std::vector<double> moves;
     QPoint at = CellCentre(1, 7);
     Send(*grid, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    UntilPainted(gridPaints, gridPaints.paints - 1);
+    Settle();
     auto next = Clock::now();
     while (at.x() < CellCentre(19, 7).x()) {
       next += std::chrono::milliseconds(8);
       at.setX(std::min(at.x() + step, CellCentre(19, 7).x()));
-      const int before = gridPaints.paints;
       const auto start = Clock::now();
       Send(*grid, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-      UntilPainted(gridPaints, before);
+      Settle();
       moves.push_back(MsSince(start));
       if (Clock::now() < next) QThread::usleep(static_cast<unsigned long>(
                                    std::chrono::duration_cast<std::chrono::microseconds>(next - Clock::now()).count()));

@@ -16,7 +16,7 @@ RUN_DIR=${1:?run tree}
 OUT=${2:?screenshot folder}
 FIXTURES=${3:?level fixtures}
 mkdir -p "$OUT"
-rm -f "$OUT"/*.png "$OUT"/*.log
+rm -f "$OUT"/*.png "$OUT"/*.log "$OUT"/*.grid "$OUT"/*.px
 
 for f in MunED Munchy start.bmp 0.bmp 1.bmp A.bmp F.bmp levels/grid1.jpg levels/grid1.dat; do
   if [ ! -e "$RUN_DIR/$f" ]; then
@@ -161,16 +161,16 @@ tool() {
   click_at "$(button_x "$1")" "$(button_y "$1")"
   xdotool mousemove --sync $((WX + 400)) $((CY + 470))
 }
-# Drag with the left button held through the centres of cells: drag c1 r1 c2 r2 ...
+# Drag with the left button held through the centres of cells, in one xdotool run so that the
+# pointer moves at a hand's pace: drag c1 r1 c2 r2 ...
 drag() {
-  xdotool mousemove --sync $((WX + $(cell_x "$1"))) $((CY + $(cell_y "$2"))) mousedown 1
+  local args=(mousemove --sync $((WX + $(cell_x "$1"))) $((CY + $(cell_y "$2"))) mousedown 1)
   shift 2
   while [ $# -ge 2 ]; do
-    xdotool mousemove --sync $((WX + $(cell_x "$1"))) $((CY + $(cell_y "$2")))
-    sleep 0.02
+    args+=(sleep 0.01 mousemove --sync $((WX + $(cell_x "$1"))) $((CY + $(cell_y "$2"))))
     shift 2
   done
-  xdotool mouseup 1
+  xdotool "${args[@]}" sleep 0.02 mouseup 1
 }
 # A straight drag along a row or a column: drag_line c1 r1 c2 r2 (one of them the same)
 drag_line() {
@@ -294,20 +294,51 @@ picture_from_grid() {
 }
 play_command() { keys F5; }
 
-# Pixels of a grid cell of a screenshot that differ from a tile where the tile is not its
-# transparent colour ('#RRGGBB'), leaving out a margin of INSET pixels on each side (the
-# checker's outlines and the current cell's dotted frame are drawn there); -1 when too few
-# pixels are opaque to tell.  tile_mismatch SHOT C R TILE.bmp TRANSPARENT [INSET]
-tile_mismatch() {
-  local inset=${6:-0} gx=$((107 + 32 * $2 - 16)) gy=$((32 * $3 - 16))
-  local size=$((31 - 2 * inset))
-  paste -d' ' \
-    <(convert "$OUT/$1.png" -crop "${size}x${size}+$((WX + gx + inset))+$((CY + gy + inset))" +repage -depth 8 txt:- | tail -n +2 | awk '{ print $3 }') \
-    <(convert "$4" -crop "${size}x${size}+$inset+$inset" +repage -depth 8 txt:- | tail -n +2 | awk '{ print $3 }') |
-    awk -v key="$5" '$2 != key { opaque++; if ($1 != $2) n++ } END { if (opaque < 20) print -1; else print n + 0 }'
+# Raw pixels of a picture (or of a crop of it), one "r g b" line each, row by row.
+dump() {
+  if [ $# -ge 2 ]; then convert "$1" -crop "$2" +repage -depth 8 rgb:-; else convert "$1" -depth 8 rgb:-; fi |
+    od -An -v -tu1 -w3
 }
-# The colour of a picture's pixel in txt form (#RRGGBB): hex_pixel FILE X Y
-hex_pixel() { convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- | tail -1 | awk '{ print $3 }'; }
+# The grid of a screenshot (649 x 457), dumped once.
+grid_dump() {
+  [ -e "$OUT/$1.grid" ] || dump "$OUT/$1.png" "649x457+$((WX + 107))+$CY" >"$OUT/$1.grid"
+  echo "$OUT/$1.grid"
+}
+tile_dump() {
+  local f
+  f="$OUT/$(basename "$1").px"
+  [ -e "$f" ] || dump "$1" >"$f"
+  echo "$f"
+}
+# How many of the listed grid cells of a screenshot do not show a 32 x 32 picture where the
+# picture is not its transparent colour, leaving out a margin of INSET pixels on each side of
+# the cell (the checker's outlines and the current cell's dotted frame are drawn there).
+# KEY is the transparent colour as "r g b", or "auto" for the picture's bottom-left pixel.
+#   cells_off SHOT PICTURE KEY INSET C,R ...
+cells_off() {
+  local shot=$1 picture=$2 key=$3 inset=$4
+  shift 4
+  awk -v key="$key" -v inset="$inset" -v cells="$*" '
+    FNR == 1 { file++ }
+    file == 1 { t[FNR - 1] = $1 " " $2 " " $3; next }
+    { g[FNR - 1] = $1 " " $2 " " $3 }
+    END {
+      if (key == "auto") key = t[31 * 32]
+      n = split(cells, cs, " ")
+      for (i = 1; i <= n; i++) {
+        split(cs[i], p, ","); gx = 32 * p[1] - 16; gy = 32 * p[2] - 16; off = 0; opaque = 0
+        for (y = inset; y < 31 - inset; y++)
+          for (x = inset; x < 31 - inset; x++) {
+            tp = t[y * 32 + x]
+            if (tp == key) continue
+            opaque++
+            if (g[(gy + y) * 649 + gx + x] != tp) off++
+          }
+        if (off > 0 || opaque < 20) bad++
+      }
+      print bad + 0
+    }' "$(tile_dump "$picture")" "$(grid_dump "$shot")"
+}
 # The picture under a grid cell with no tile, against the level picture: picture_mismatch SHOT C R JPG
 picture_mismatch() {
   local gx=$((107 + 32 * $2 - 16)) gy=$((32 * $3 - 16))
@@ -316,12 +347,11 @@ picture_mismatch() {
   differ_fuzzy "$OUT/cell.png" "$OUT/cell_expected.png" 8
 }
 tile_of() { printf '%s/%X.bmp' "$RUN_DIR" "$1"; }
-TEAL="#008080"
-# shows_tile SHOT C R K : cell (c, r) shows tile k over the picture (its decorations aside).
-shows_tile() {
-  local bg
-  bg=$(hex_pixel "$(tile_of "$4")" 0 31)
-  tile_mismatch "$1" "$2" "$3" "$(tile_of "$4")" "$bg" 4
+# tiles_off SHOT K C,R ... : how many of the cells do not show tile k over the picture.
+tiles_off() {
+  local shot=$1 k=$2
+  shift 2
+  cells_off "$shot" "$(tile_of "$k")" auto 4 "$@"
 }
 # Pixels of the checker's outline colours on the 2-pixel edge of cell (c, r): outlined SHOT C R
 outlined() {
@@ -429,9 +459,9 @@ m=$(picture_mismatch opened 2 2 "$LEVEL/grid1.jpg")
 [ "$m" -le 20 ] && pass "open: cell (2, 2) shows the picture under it ($m pixels off)" ||
   fail "open: cell (2, 2) does not show the picture ($m pixels off)"
 code11=$(sed -n 2p "$LEVEL/grid1.dat" | cut -c1)
-m=$(shows_tile opened 1 1 "$((16#$code11))")
+m=$(tiles_off opened "$((16#$code11))" 1,1)
 [ "$m" = 0 ] && pass "open: cell (1, 1) shows tile $code11" || fail "open: cell (1, 1) differs from tile $code11 in $m pixels"
-m=$(tile_mismatch opened 8 9 "$RUN_DIR/start.bmp" "$TEAL")
+m=$(cells_off opened "$RUN_DIR/start.bmp" "0 128 128" 0 8,9)
 [ "$m" = 0 ] && pass "open: the start marker on cell (8, 9)" || fail "open: the start marker differs in $m pixels"
 
 # ---- painting: click, drag, cursor keys ----------------------------------------------------
@@ -441,7 +471,7 @@ tool 10
 click_cell 2 2
 sleep 0.3
 shot painted_click
-m=$(shows_tile painted_click 2 2 10)
+m=$(tiles_off painted_click 10 2,2)
 [ "$m" = 0 ] && pass "click: cell (2, 2) shows tile A at once" || fail "click: cell (2, 2) differs from tile A in $m pixels"
 # A border cell takes nothing: a click left of column 1.
 click_at $((107 + 7)) "$(cell_y 4)"
@@ -450,11 +480,7 @@ tool 12
 drag_line 2 4 6 4
 sleep 0.3
 shot painted_drag
-bad=0
-for c in 2 3 4 5 6; do
-  m=$(shows_tile painted_drag "$c" 4 12)
-  [ "$m" = 0 ] || bad=$((bad + 1))
-done
+bad=$(tiles_off painted_drag 12 2,4 3,4 4,4 5,4 6,4)
 [ "$bad" = 0 ] && pass "drag: cells 2 to 6 of row 4 show tile C" || fail "drag: $bad of the five cells do not show tile C"
 # The live check outlines what the painting broke, and leaves sound cells alone.
 n=$(outlined painted_drag 2 4)
@@ -470,17 +496,26 @@ click_cell 12 1
 keys Up
 sleep 0.3
 shot painted_keys
-bad=0
-for cr in "10 6" "11 6" "11 7" "12 1"; do
-  # shellcheck disable=SC2086
-  m=$(shows_tile painted_keys $cr 9)
-  [ "$m" = 0 ] || bad=$((bad + 1))
-done
+bad=$(tiles_off painted_keys 9 10,6 11,6 11,7 12,1)
 [ "$bad" = 0 ] && pass "keys: Right and Down paint the cells they move to" || fail "keys: $bad cells do not show tile 9"
+
+# A fast drag: the pointer jumps four cells at a time along row 12, and every cell it
+# crosses is painted all the same.
+tool 3
+drag 2 12 6 12 10 12 14 12 18 12
+sleep 0.3
+shot painted_fast_drag
+# shellcheck disable=SC2046
+bad=$(tiles_off painted_fast_drag 3 $(for c in $(seq 2 18); do echo "$c,12"; done))
+[ "$bad" = 0 ] && pass "fast drag: the 17 cells from column 2 to 18 of row 12 show tile 3" ||
+  fail "fast drag: $bad of the 17 cells crossed do not show tile 3"
 
 # ---- File > Save, byte for byte ------------------------------------------------------------
 
-edited "$LEVEL/grid1.dat" "$WORK/expected.dat" - 2,2,A 2,4,C 3,4,C 4,4,C 5,4,C 6,4,C 10,6,9 11,6,9 11,7,9 12,1,9
+fast=""
+for c in $(seq 2 18); do fast="$fast $c,12,3"; done
+# shellcheck disable=SC2086
+edited "$LEVEL/grid1.dat" "$WORK/expected.dat" - 2,2,A 2,4,C 3,4,C 4,4,C 5,4,C 6,4,C 10,6,9 11,6,9 11,7,9 12,1,9 $fast
 menu f s
 expect_box saved
 if same_bytes "$LEVEL/grid1.dat" "$WORK/expected.dat"; then
@@ -577,7 +612,7 @@ for cell in "6 1 1" "12 19 1" "7 1 9" "13 19 9" "3 1 13" "9 19 13"; do
 done
 sleep 0.3
 shot made_painted
-m=$(shows_tile made_painted 1 1 6)
+m=$(tiles_off made_painted 6 1,1)
 [ "$m" = 0 ] && pass "new: the painted corner shows tile 6 with no picture under it" ||
   fail "new: cell (1, 1) differs from tile 6 in $m pixels"
 
