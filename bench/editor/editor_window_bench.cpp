@@ -4,10 +4,14 @@
 // Mouse events go straight to the grid; QGuiApplication::sync() waits for the X server to
 // have taken the picture, so a figure ends when the change is on screen.
 //
-//   editor_window_bench [EXEC_TIME_NS]
+//   editor_window_bench [EXEC_TIME_NS [bare]]
 // EXEC_TIME_NS: the realtime clock in nanoseconds just before the program was started.
+// "bare": only a plain Qt window of the editor's size with a menu bar, started and painted the
+// same way, as the floor of what start-up can cost on this machine.
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QThread>
 #include <algorithm>
@@ -15,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "editor/Med1.h"
@@ -28,6 +33,14 @@ using Clock = std::chrono::steady_clock;
 double RealtimeNs() {
   return static_cast<double>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+// CPU time of this process so far, user and system, in milliseconds.
+double CpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
@@ -83,19 +96,42 @@ int main(int argc, char** argv) {
   const double execNs = argc > 1 ? std::atof(argv[1]) : RealtimeNs();
   QApplication app(argc, argv);
   SetEditorApplicationNames();
+  const double appNs = RealtimeNs();
+
+  if (argc > 2 && std::string(argv[2]) == "bare") {
+    PaintWatch paints;
+    app.installEventFilter(&paints);
+    QMainWindow window;
+    window.menuBar()->addMenu("&File");
+    auto* client = new QWidget(&window);
+    client->setFixedSize(757, 457);
+    window.setCentralWidget(client);
+    window.show();
+    const auto t0 = Clock::now();
+    while (paints.paints == 0 && MsSince(t0) < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double cpu = CpuMs();
+    std::printf("bare Qt window: start-up to the first paint %.1f ms (to the application object %.1f ms), CPU %.0f ms\n",
+                (paints.firstRealtimeNs - execNs) / 1e6, (appNs - execNs) / 1e6, cpu);
+    return 0;
+  }
 
   PaintWatch windowPaints;
   app.installEventFilter(&windowPaints);  // the first paint of any widget of the window
   Form1 form(EditorAppDir());
+  const double builtNs = RealtimeNs();
   form.show();
   const auto t0 = Clock::now();
   while (windowPaints.paints == 0 && MsSince(t0) < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   QCoreApplication::processEvents();
   QGuiApplication::sync();
   const double shownNs = RealtimeNs();
+  const double startCpu = CpuMs();
   app.removeEventFilter(&windowPaints);
   std::printf("start-up to the first paint: %.1f ms; window painted on the X server: %.1f ms (aim < 150)\n",
               (windowPaints.firstRealtimeNs - execNs) / 1e6, (shownNs - execNs) / 1e6);
+  std::printf("  of which: to the application object %.1f ms, building the window %.1f ms, to its first paint %.1f ms;"
+              " CPU %.0f ms\n",
+              (appNs - execNs) / 1e6, (builtNs - appNs) / 1e6, (windowPaints.firstRealtimeNs - builtNs) / 1e6, startCpu);
 
   auto* grid = form.findChild<GridWidget*>("StringGrid1");
   if (!grid) {

@@ -27,6 +27,9 @@ echo "== the editor window in a private X server (editor_window_bench)"
 # A first run warms the file cache; the second one is measured.
 "$RUN/editor_window_bench" "$(date +%s%N)" >/dev/null 2>&1
 "$RUN/editor_window_bench" "$(date +%s%N)" 2>/dev/null
+# The floor: a bare Qt window of the same size, three times, and the editor's start-up again.
+for _ in 1 2 3; do "$RUN/editor_window_bench" "$(date +%s%N)" bare 2>/dev/null; done
+for _ in 1 2 3; do "$RUN/editor_window_bench" "$(date +%s%N)" 2>/dev/null | grep -A1 '^start-up'; done
 
 echo "== the real program (MunED), from outside"
 best=""
