@@ -560,6 +560,65 @@ else
   fail "save as: no question the second time"
 fi
 
+# ---- the arrow colour ----------------------------------------------------------------------
+
+# colour_dialog HTML : Select, then the colour typed in the dialog's HTML field and Return;
+# "cancel" closes the dialog with Escape instead.
+colour_dialog() {
+  click_at 28 428
+  local d
+  d=$(timeout 5 xdotool search --sync --onlyvisible --name '^Color$' | head -1)
+  [ -n "$d" ] || { fail "Select: no colour dialog"; return 1; }
+  if [ "$1" = cancel ]; then
+    xdotool windowfocus --sync "$d" key Escape
+  else
+    xdotool windowfocus --sync "$d" key alt+h ctrl+a
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+  fi
+  wait_gone "$d" || fail "the colour dialog stayed open"
+  sleep 0.3
+}
+xdotool mousemove --sync $((WX + 400)) $((CY + 470))
+shot colour_before
+colour_dialog cancel
+shot colour_cancelled
+# The grid and the swatch stay as they were (the Select button itself now has the focus).
+crop colour_before 107 0 649 457 colour_before_grid
+crop colour_cancelled 107 0 649 457 colour_cancelled_grid
+crop colour_before 56 408 41 41 colour_before_swatch
+crop colour_cancelled 56 408 41 41 colour_cancelled_swatch
+d=$(($(differ "$OUT/colour_before_grid.png" "$OUT/colour_cancelled_grid.png") +
+  $(differ "$OUT/colour_before_swatch.png" "$OUT/colour_cancelled_swatch.png")))
+[ "$d" = 0 ] && pass "arrow colour: a cancelled dialog changes nothing" || fail "arrow colour: cancelling changed $d pixels"
+colour_dialog "#ff0000"
+shot colour_red
+# Exactly the black pixels of the tiles and the marker turn red.
+convert "$(tile_of 6)" -fill '#ff0000' -opaque '#000000' "$OUT/red6.bmp"
+convert "$RUN_DIR/start.bmp" -fill '#ff0000' -opaque '#000000' "$OUT/red_start.bmp"
+m=$(cells_off colour_red "$OUT/red6.bmp" auto 4 1,1)
+[ "$m" = 0 ] && pass "arrow colour: red arrows on the tile of cell (1, 1)" || fail "arrow colour: cell (1, 1) does not show red arrows"
+m=$(cells_off colour_red "$OUT/red_start.bmp" "0 128 128" 0 8,9)
+[ "$m" = 0 ] && pass "arrow colour: red arrows on the start marker" || fail "arrow colour: the marker does not show red arrows"
+crop colour_red "$(($(button_x 6) - 20))" "$(($(button_y 6) - 20))" 41 41 button6_red
+m=$(glyph_misses "$OUT/button6_red.png" "$(tile_of 6)")
+[ "$m" = 0 ] && pass "arrow colour: the tool buttons keep their black glyphs" || fail "arrow colour: button 6 changed ($m pixels)"
+n=$(convert "$OUT/colour_red.png" -crop "1x1+$((WX + 76))+$((CY + 428))" +repage -depth 8 txt:- | tail -1 | awk '{ print $3 }')
+[ "$n" = "#FF0000" ] && pass "arrow colour: the swatch shows red" || fail "arrow colour: the swatch shows $n"
+# Teal is refused with a message, and nothing changes.
+colour_dialog "#008080"
+expect_box refused
+shot colour_teal
+crop colour_red 107 0 649 457 colour_red_grid
+crop colour_teal 107 0 649 457 colour_teal_grid
+d=$(differ "$OUT/colour_red_grid.png" "$OUT/colour_teal_grid.png")
+[ "$d" = 0 ] && pass "arrow colour: teal refused, the grid unchanged" || fail "arrow colour: after teal $d pixels changed"
+# Back to black, the tile as it was.
+colour_dialog "#000000"
+shot colour_black
+m=$(tiles_off colour_black 6 1,1)
+[ "$m" = 0 ] && pass "arrow colour: back to black arrows" || fail "arrow colour: black did not come back"
+
 # ---- the unsaved-changes question on Exit --------------------------------------------------
 
 tool 0
