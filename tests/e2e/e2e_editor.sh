@@ -319,12 +319,17 @@ cells_off() {
   local shot=$1 picture=$2 key=$3 inset=$4
   shift 4
   awk -v key="$key" -v inset="$inset" -v cells="$*" '
+    BEGIN {
+      n = split(cells, cs, " ")
+      for (i = 1; i <= n; i++) { split(cs[i], p, ","); wanted[p[1] "," p[2]] = 1 }
+    }
     FNR == 1 { file++ }
     file == 1 { t[FNR - 1] = $1 " " $2 " " $3; next }
-    { g[FNR - 1] = $1 " " $2 " " $3 }
+    # Only the pixels of the listed cells are kept.
+    { i = FNR - 1; x = i % 649; y = int(i / 649)
+      if (((int((x + 16) / 32)) "," (int((y + 16) / 32))) in wanted) g[i] = $1 " " $2 " " $3 }
     END {
       if (key == "auto") key = t[31 * 32]
-      n = split(cells, cs, " ")
       for (i = 1; i <= n; i++) {
         split(cs[i], p, ","); gx = 32 * p[1] - 16; gy = 32 * p[2] - 16; off = 0; opaque = 0
         for (y = inset; y < 31 - inset; y++)
