@@ -153,18 +153,31 @@ cell_y() { echo $((32 * $1 - 16 + 15)); }
 button_x() { echo $((8 + 48 * ($1 / 8) + 20)); }
 button_y() { echo $((8 + 48 * ($1 % 8) + 20)); }
 
+# The pointer to a screen position; "mousemove --sync" would wait for a motion that never
+# comes when the pointer is there already.
+move_to() {
+  # shellcheck disable=SC2034 # set by the eval
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X" = "$1" ] && [ "$Y" = "$2" ] && return 0
+  xdotool mousemove --sync "$1" "$2"
+}
 # Mouse in client coordinates.
-click_at() { xdotool mousemove --sync $((WX + $1)) $((CY + $2)) click 1; }
+click_at() {
+  move_to $((WX + $1)) $((CY + $2))
+  xdotool click 1
+}
 click_cell() { click_at "$(cell_x "$1")" "$(cell_y "$2")"; }
 # The tool of code k (0..15); the pointer then leaves the palette, so that no tooltip shows.
 tool() {
   click_at "$(button_x "$1")" "$(button_y "$1")"
-  xdotool mousemove --sync $((WX + 400)) $((CY + 470))
+  move_to $((WX + 400)) $((CY + 470))
 }
 # Drag with the left button held through the centres of cells, in one xdotool run so that the
 # pointer moves at a hand's pace: drag c1 r1 c2 r2 ...
 drag() {
-  local args=(mousemove --sync $((WX + $(cell_x "$1"))) $((CY + $(cell_y "$2"))) mousedown 1)
+  move_to $((WX + $(cell_x "$1"))) $((CY + $(cell_y "$2")))
+  local args=(mousedown 1)
   shift 2
   while [ $# -ge 2 ]; do
     args+=(sleep 0.01 mousemove --sync $((WX + $(cell_x "$1"))) $((CY + $(cell_y "$2"))))
@@ -584,7 +597,7 @@ colour_dialog() {
   wait_gone "$d" || fail "the colour dialog stayed open"
   sleep 0.3
 }
-xdotool mousemove --sync $((WX + 400)) $((CY + 470))
+move_to $((WX + 400)) $((CY + 470))
 shot colour_before
 colour_dialog cancel
 shot colour_cancelled
@@ -719,9 +732,11 @@ play_level() { # play_level NAME : Game > Start in the game window $G, screensho
   gx=$X
   gy=$Y
   G_MENU_H=$((HEIGHT - 492))
-  xdotool mousemove --sync $((gx + 20)) $((gy + 9)) click 1
+  move_to $((gx + 20)) $((gy + 9))
+  xdotool click 1
   sleep 0.5
-  xdotool mousemove --sync $((gx + 40)) $((gy + 29)) click 1
+  move_to $((gx + 40)) $((gy + 29))
+  xdotool click 1
   sleep 0.6
   import -window root "$OUT/$1.png"
   convert "$OUT/$1.png" -crop "640x447+$gx+$((gy + G_MENU_H))" +repage "$OUT/$1_field.png"
