@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 
 GridWidget::GridWidget(const EditorDocument& doc, const TileSet& tiles, EditorCommands& commands, QWidget* parent)
     : QWidget(parent), doc_(doc), tiles_(tiles), commands_(commands) {
@@ -49,7 +51,23 @@ void GridWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   int column = 0, row = 0;
   const QPoint p = event->position().toPoint();
+  if (!rect().contains(p)) {
+    // Off the grid the path is unknown: the next cell reached starts afresh.
+    dragColumn_ = dragRow_ = -1;
+    return;
+  }
   if (!GridCellAt(p.x(), p.y(), column, row) || (column == dragColumn_ && row == dragRow_)) return;
+  // A fast pointer reports a position every few milliseconds and may jump several cells at
+  // once: every cell on the straight way from the last one is painted, as the pointer crossed it.
+  if (dragColumn_ >= 0) {
+    const int dc = column - dragColumn_, dr = row - dragRow_;
+    const int steps = std::max(std::abs(dc), std::abs(dr));
+    for (int i = 1; i < steps; ++i) {
+      const int c = dragColumn_ + (dc * i + (dc >= 0 ? steps / 2 : -(steps / 2))) / steps;
+      const int r = dragRow_ + (dr * i + (dr >= 0 ? steps / 2 : -(steps / 2))) / steps;
+      Select(c, r);
+    }
+  }
   dragColumn_ = column;
   dragRow_ = row;
   Select(column, row);

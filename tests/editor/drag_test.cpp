@@ -1,0 +1,89 @@
+// A drag on the editor's grid paints every cell the pointer crosses, also when the pointer
+// reports its position only every few cells, as a fast hand's drag does.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QTest>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/Med1.h"
+#include "editor/medgrid.h"
+#include "level/temp_folder.h"
+
+namespace {
+
+using Cell = std::pair<int, int>;
+
+// The centre of a cell in grid coordinates; column or row 0 is the 15-pixel border.
+QPoint Centre(Cell cell) {
+  auto at = [](int n) { return n == 0 ? 7 : 32 * n - 1; };
+  return {at(cell.first), at(cell.second)};
+}
+
+void Move(QWidget* grid, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(grid->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(grid, &move);
+}
+
+std::set<Cell> Painted(const Form1& form) {
+  std::set<Cell> cells;
+  for (int r = 1; r <= 13; ++r)
+    for (int c = 1; c <= 19; ++c)
+      if (form.Document().CellRows[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] != '0') cells.insert({c, r});
+  return cells;
+}
+
+class GridDragTest : public ::testing::Test {
+ public:
+  GridDragTest() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.Path("settings")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.Path("settings")));
+  }
+  TempFolder folder;
+};
+
+TEST_F(GridDragTest, PaintsEveryCellThePointerJumpsOver) {
+  struct Case {
+    const char* what;
+    std::vector<QPoint> path;  // press at the first point, move through the rest, release
+    std::set<Cell> painted;
+  };
+  const QPoint offGrid(-60, 64);
+  const std::vector<Case> cases = {
+      {"one report per cell", {Centre({1, 1}), Centre({2, 1}), Centre({3, 1})}, {{1, 1}, {2, 1}, {3, 1}}},
+      {"four cells at once along a row", {Centre({1, 1}), Centre({5, 1})}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}},
+      {"backwards along a row", {Centre({9, 4}), Centre({6, 4})}, {{9, 4}, {8, 4}, {7, 4}, {6, 4}}},
+      {"down a column", {Centre({3, 2}), Centre({3, 5})}, {{3, 2}, {3, 3}, {3, 4}, {3, 5}}},
+      {"a diagonal", {Centre({2, 2}), Centre({5, 5})}, {{2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+      {"onto the border: the border refuses, the cells before it are painted",
+       {Centre({4, 3}), Centre({0, 3})},
+       {{1, 3}, {2, 3}, {3, 3}, {4, 3}}},
+      {"off the grid and back elsewhere: the gap is not painted",
+       {Centre({2, 2}), offGrid, Centre({8, 2})},
+       {{2, 2}, {8, 2}}},
+      {"a report on a grid line is passed over", {Centre({2, 6}), QPoint(32 * 3 + 15, 32 * 6 - 1), Centre({5, 6})},
+       {{2, 6}, {3, 6}, {4, 6}, {5, 6}}},
+  };
+  for (const Case& c : cases) {
+    Form1 form(RUN_DIR);
+    form.show();
+    form.Commands().New();
+    form.Commands().ChooseTool('F');
+    auto* grid = form.findChild<GridWidget*>("StringGrid1");
+    ASSERT_NE(grid, nullptr);
+    QTest::mousePress(grid, Qt::LeftButton, {}, c.path.front());
+    for (size_t i = 1; i < c.path.size(); ++i) Move(grid, c.path[i]);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, c.path.back());
+    EXPECT_EQ(Painted(form), c.painted) << c.what;
+    EXPECT_EQ(form.Commands().UndoStack().count(), 2) << c.what << ": New and one stroke";
+  }
+}
+
+}  // namespace
