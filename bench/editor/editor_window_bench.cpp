@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
 
   PaintWatch windowPaints;
   app.installEventFilter(&windowPaints);  // the first paint of any widget of the window
-  Form1 form(EditorAppDir());
+  Form1 form(EditorAppDir(), GameProgramPath());
   const double builtNs = RealtimeNs();
   form.show();
   const auto t0 = Clock::now();

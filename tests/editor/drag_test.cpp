@@ -72,7 +72,7 @@ TEST_F(GridDragTest, PaintsEveryCellThePointerJumpsOver) {
        {{2, 6}, {3, 6}, {4, 6}, {5, 6}}},
   };
   for (const Case& c : cases) {
-    Form1 form(RUN_DIR);
+    Form1 form(RUN_DIR, RUN_DIR "Munchy");
     form.show();
     form.Commands().New();
     form.Commands().ChooseTool('F');
