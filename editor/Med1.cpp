@@ -191,7 +191,7 @@ void Form1::BuildMenus() {
   QMenu* level = menuBar()->addMenu("&Level");
   level->setObjectName("Level1");
   item(level, "CheckLevel1", "&Check Level", [this] { commands_.CheckLevelCommand(); }, {QKeySequence("F7")});
-  item(level, "PictureFromGrid1", "&Picture from Grid...", [this] { commands_.PictureFromGrid(); });
+  item(level, "PictureFromGrid1", "Picture from &Grid...", [this] { commands_.PictureFromGrid(); });
   item(level, "PlayLevel1", "&Play Level", [this] { commands_.PlayLevel(); }, {QKeySequence("F5")});
 }
 
@@ -250,10 +250,23 @@ std::optional<std::string> Form1::ChooseMusic(const std::string& folder) {
 }
 
 std::optional<Pixel> Form1::ChooseColour(Pixel start) {
-  const QColor chosen = QColorDialog::getColor(QColor::fromRgb(start | 0xFF000000u), this, "Color",
-                                               QColorDialog::DontUseNativeDialog);
-  if (!chosen.isValid()) return std::nullopt;
-  return static_cast<Pixel>(chosen.rgb() & 0x00FFFFFFu);
+  QColorDialog dialog(QColor::fromRgb(start | 0xFF000000u), this);
+  dialog.setWindowTitle("Color");
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  // Plain colours only: the custom colours, the buttons that fill them and the screen picker
+  // are not offered.
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->text() != QColorDialog::tr("&Custom colors")) continue;
+    label->hide();
+    if (label->buddy() != nullptr) label->buddy()->hide();
+  }
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    if (button->text() == QColorDialog::tr("&Add to Custom Colors") ||
+        button->text() == QColorDialog::tr("&Pick Screen Color"))
+      button->hide();
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return static_cast<Pixel>(dialog.selectedColor().rgb() & 0x00FFFFFFu);
 }
 
 std::optional<std::string> Form1::ChooseNewPicture(const std::string& folder) {

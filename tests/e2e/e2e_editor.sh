@@ -294,7 +294,7 @@ music_dialog() {
 }
 # The picture from the grid: its command, the theme (the first), where to write it.
 picture_from_grid() {
-  # Level > Picture from Grid...: its mnemonic is shared with Play Level, so by the arrow keys.
+  # Level > Picture from Grid..., the second item.
   menu l Down
   shot level_menu
   xdotool key Return
