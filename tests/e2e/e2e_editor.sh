@@ -29,16 +29,8 @@ if ! command -v xprop >/dev/null; then
   exit 77
 fi
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
-die() {
-  echo "FAIL: $*"
-  exit 1
-}
+# shellcheck source=report.sh
+source "$(dirname "$0")/report.sh"
 
 WORK=$(mktemp -d)
 CAPTION="Munchy For Windows Level Editor"

@@ -20,16 +20,8 @@ for f in Munchy images/title.bmp images/statbar.bmp images/dl_lostlife.bmp level
   fi
 done
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
-die() {
-  echo "FAIL: $*"
-  exit 1
-}
+# shellcheck source=report.sh
+source "$(dirname "$0")/report.sh"
 
 # shellcheck source=../../scripts/xvfb-session.sh
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"

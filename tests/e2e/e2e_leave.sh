@@ -27,16 +27,8 @@ for tool in openbox xmessage xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
-die() {
-  echo "FAIL: $*"
-  exit 1
-}
+# shellcheck source=report.sh
+source "$(dirname "$0")/report.sh"
 
 # A run tree of its own: the program and its pictures and sounds, and one ring level.
 TREE="$OUT/tree"

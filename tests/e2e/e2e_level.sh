@@ -19,16 +19,8 @@ for f in Munchy levels/grid1.jpg levels/grid3.jpg levels/grid3.dat; do
   fi
 done
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
-die() {
-  echo "FAIL: $*"
-  exit 1
-}
+# shellcheck source=report.sh
+source "$(dirname "$0")/report.sh"
 
 # A level outside the levels folder, under a name of its own.
 rm -rf "$OUT/single"

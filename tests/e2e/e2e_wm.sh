@@ -24,16 +24,8 @@ for f in Munchy images/dl_lostlife.bmp levels/grid1.jpg levels/grid1.dat; do
   [ -e "$RUN_DIR/$f" ] || { echo "SKIP: $RUN_DIR/$f is missing"; exit 77; }
 done
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
-die() {
-  echo "FAIL: $*"
-  exit 1
-}
+# shellcheck source=report.sh
+source "$(dirname "$0")/report.sh"
 
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../scripts/xvfb-session.sh

@@ -27,16 +27,8 @@ for f in bin/Munchy bin/images/title.bmp bin/levels/grid1.jpg icons/hicolor/16x1
   fi
 done
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
-die() {
-  echo "FAIL: $*"
-  exit 1
-}
+# shellcheck source=../e2e/report.sh
+source "$(dirname "$0")/../e2e/report.sh"
 
 if [ $# -lt 3 ]; then
   cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || die "cmake --install failed: $(tail -3 "$WORK/install.log")"
