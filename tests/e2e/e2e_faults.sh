@@ -34,7 +34,8 @@ done
 
 # The table: fault | how the row's copy is broken | the message (a part of its text; "-" for
 # none; several are joined by " & ") | when the message comes, then what the game does afterwards.
-#   when:  boot (a box at start-up)   start (a box after Game > Start)
+#   when:  boot (a box at start-up)   shown (a box just after the window first shows)
+#          start (a box after Game > Start)
 #          lost (the life-lost dialog)   over (the game-over dialog, after three lives)
 #          level (the level-complete dialog)   game (the game-complete dialog)
 #          next (a box after the level-complete dialog)   quiet (no message at all)
@@ -103,7 +104,7 @@ levels folder unreadable      | as_nobody; unreadable levels      | the level fo
 audio folder missing          | missing audio                     | audio/pickup.wav: cannot be loaded as a sound & audio/worn_all.mod: cannot be loaded as music | printed, plays
 audio folder is a file        | text_file audio                   | audio/pickup.wav: cannot be loaded as a sound & audio/worn_all.mod: cannot be loaded as music | printed, plays
 audio folder unreadable       | as_nobody; unreadable audio       | audio/pickup.wav: cannot be loaded as a sound & audio/worn_all.mod: cannot be loaded as music | printed, plays
-no audio device               | audio_driver nosuchdriver         | ERROR: Unable to allocate sound channels - sound disabled | boot, plays
+no audio device               | audio_driver nosuchdriver         | ERROR: Unable to allocate sound channels - sound disabled | shown, plays
 '
 
 failures=0
@@ -336,8 +337,22 @@ run_row() {
   if [[ " $when " == *" boot "* ]]; then
     [ "$boxed" = yes ] || fail "$fault: no message box at start-up"
     said "${expect%% & *}" || fail "$fault: the start-up message lacks '${expect%% & *}'"
-  elif [ "$boxed" = yes ]; then
+  elif [ "$boxed" = yes ] && [[ " $when " != *" shown "* ]]; then
     fail "$fault: an unexpected box at start-up: $(first_message)"
+  fi
+  # The audio device opens once the window has shown itself, and says so if it cannot; the box
+  # may come before the window is seen, or just after.
+  if [[ " $when " == *" shown "* ]]; then
+    local shownBox
+    if [ "$boxed" = yes ]; then
+      said "$expect" || fail "$fault: the message lacks '$expect'"
+    elif shownBox=$(find_window '^Gulpo$' 5); then
+      said "$expect" || fail "$fault: the message lacks '$expect'"
+      answer "$shownBox"
+      closed "$shownBox" '^Gulpo$' || fail "$fault: the message box does not close on Return"
+    else
+      fail "$fault: no message box once the window shows"
+    fi
   fi
   sleep 0.2
   field "$n-idle"
