@@ -130,7 +130,8 @@ TEST_F(Transitions, PauseItemFollowsItsCheckMark) {
   }
 }
 
-struct AboutCase {
+// A command that holds a playing game while its box is open: the state before, during, after.
+struct HoldCase {
   const char* name;
   GameState state;
   GameState during;
@@ -138,7 +139,7 @@ struct AboutCase {
 };
 
 TEST_F(Transitions, AboutHoldsAPlayingGameOnlyWhileTheBoxIsOpen) {
-  const AboutCase cases[] = {
+  const HoldCase cases[] = {
       {"playing", stPlaying, stSuspended, stPlaying},
       {"paused by the player", stSuspended, stSuspended, stSuspended},
       {"idle", stIdle, stIdle, stIdle},
@@ -372,13 +373,6 @@ TEST_F(Transitions, GameOverAndCompletionRecordTheScoreAfterTheirDialogEndOnlySt
     }
   }
 }
-
-struct HoldCase {
-  const char* name;
-  GameState state;
-  GameState during;
-  GameState after;
-};
 
 TEST_F(Transitions, HighScoresHoldAPlayingGameOnlyWhileTheTableIsOpen) {
   const HoldCase cases[] = {
