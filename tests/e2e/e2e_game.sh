@@ -261,18 +261,7 @@ fi
 
 open_game_menu
 click "${EXIT_ITEM[@]}"
-for _ in $(seq 50); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-  fail "Game > Exit: the program still runs"
-else
-  wait "$game_pid"
-  status=$?
-  game_pid=""
-  [ "$status" = 0 ] && pass "Game > Exit: the program ended" || fail "Game > Exit: exit status $status"
-fi
+expect_exit "the program"
 
 # ---- sound ---------------------------------------------------------------------------------
 

@@ -208,18 +208,7 @@ for _ in 1 2 3; do
   sleep 0.3
 done
 menu "${GAME_MENU[@]}" "${EXIT_ITEM[@]}"
-for _ in $(seq 50); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-  fail "Game > Exit: the program still runs"
-else
-  wait "$game_pid"
-  status=$?
-  game_pid=""
-  [ "$status" = 0 ] && pass "Game > Exit: the program ended" || fail "Game > Exit: exit status $status"
-fi
+expect_exit "the program"
 if grep -qE "Sanitizer|runtime error:|Segmentation|QPainter::" "$OUT/munchy.log"; then
   fail "the program reported errors: $(grep -m1 -E "Sanitizer|runtime error:|Segmentation|QPainter::" "$OUT/munchy.log")"
 fi

@@ -10,3 +10,21 @@ die() {
   echo "FAIL: $*"
   exit 1
 }
+
+# After Game > Exit was chosen: the program game_pid must end by itself within five seconds,
+# with status 0. WHAT names it in the report.
+expect_exit() {
+  local what=$1 status
+  for _ in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    fail "Game > Exit: $what still runs"
+    return
+  fi
+  wait "$game_pid"
+  status=$?
+  game_pid=""
+  [ "$status" = 0 ] && pass "Game > Exit: $what ended" || fail "Game > Exit: exit status $status"
+}

@@ -10,12 +10,8 @@ set -uo pipefail
 PREFIX=${1:?installed prefix}
 OUT=${2:?screenshot folder}
 mkdir -p "$OUT"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
+# shellcheck source=../e2e/report.sh
+source "$(dirname "$0")/../e2e/report.sh"
 
 # shellcheck source=../../scripts/xvfb-session.sh
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
@@ -50,16 +46,5 @@ d=$(compare -metric AE "$OUT/installed_title.png" "$OUT/expected_title.png" null
 xdotool mousemove --sync $((X + 20)) $((Y + 9)) click 1
 sleep 0.5
 xdotool key x
-for _ in $(seq 50); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-  fail "Game > Exit: the installed game still runs"
-else
-  wait "$game_pid"
-  status=$?
-  game_pid=""
-  [ "$status" = 0 ] && pass "Game > Exit: the installed game ended" || fail "Game > Exit: exit status $status"
-fi
+expect_exit "the installed game"
 exit $((failures > 0))
