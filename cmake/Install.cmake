@@ -7,7 +7,7 @@
 #   share/icons/hicolor/                  the icons, at every size and scalable
 #   share/man/man6/, share/man/man1/      the manual pages
 #
-# The programs find share/munchy/ as ../share/munchy/ from their own folder (platform/i_paths).
+# The programs find share/munchy/ as ../share/munchy/ from their own folder (platform/paths).
 
 include(GNUInstallDirs)
 

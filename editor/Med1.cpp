@@ -16,17 +16,16 @@
 #include <QToolButton>
 
 #include "editor/medgrid.h"
-#include "platform/i_fonts.h"
-#include "platform/i_picture.h"
-#include "platform/i_video.h"
-#include "tools/levelart/levelart.h"
+#include "platform/fonts.h"
+#include "platform/picture.h"
+#include "platform/qt_image.h"
+#include "levelart/level_picture.h"
 
 namespace {
 
 constexpr int kClientWidth = 757;
 constexpr int kClientHeight = 457;
 constexpr const char* kBoxTitle = "MunED";
-constexpr const char* kHexDigits = "0123456789ABCDEF";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -117,18 +116,18 @@ void Form1::BuildPalette(QWidget* panel) {
     button->setAutoRaise(false);
     button->setGeometry(k < 8 ? 8 : 56, 8 + 48 * (k % 8), 41, 41);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(QString("Tool %1").arg(kHexDigits[k]));
+    button->setToolTip(QString("Tool %1").arg(HexDigit(k)));
     if (const Bitmap* glyph = tiles_.Glyph(k)) {
       button->setIcon(QIcon(GlyphPixmap(*glyph)));
       button->setIconSize(QSize(glyph->Width(), glyph->Height()));
     } else {
-      button->setText(QString(QChar(kHexDigits[k])));
+      button->setText(QString(QChar(HexDigit(k))));
     }
     tools_->addButton(button, k);
     buttons_[static_cast<size_t>(k)] = button;
   }
   buttons_[0]->setChecked(true);
-  connect(tools_, &QButtonGroup::idClicked, this, [this](int id) { commands_.ChooseTool(kHexDigits[id]); });
+  connect(tools_, &QButtonGroup::idClicked, this, [this](int id) { commands_.ChooseTool(HexDigit(id)); });
 
   auto* label = new QLabel("Arrow Colour:", panel);
   label->setObjectName("Label1");

@@ -3,55 +3,41 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <filesystem>
-#include <sstream>
 #include <iostream>
 #include <string_view>
 
 #include "editor/medpaths.h"
 #include "level/checker.h"
+#include "level/level_file.h"
+#include "platform/level_files.h"
 
 namespace {
+
+// How --check words a file it cannot read.
+constexpr FileFaultWords kCheckWords = {
+    "the file does not exist", "a folder, not a level data file", "{reason}",
+    "the file cannot be read ({reason})", "the file is {reason}",
+};
 
 // The rows as the game reads them: every row line whole. False with a reason when the file
 // cannot be read or ends before its 14th line.
 bool ReadRows(const std::string& path, LevelRows& rows, std::string& reason) {
-  // The level library's read: a regular file of at most its cap, never a pipe or a device.
+  // A regular file of at most the level file cap, never a pipe or a device.
   std::string bytes, why;
-  switch (ReadLevelFileBytes(path, bytes, why)) {
-    case FileFault::None:
-      break;
-    case FileFault::Missing:
-      reason = "the file does not exist";
-      return false;
-    case FileFault::NotAFile:
-      reason = why == "a folder, not a file" ? "a folder, not a level data file" : why;
-      return false;
-    case FileFault::Unreadable:
-      reason = "the file cannot be read (" + why + ")";
-      return false;
-    case FileFault::TooLarge:
-      reason = "the file is " + why;
-      return false;
-  }
-  std::istringstream in(bytes);
-  std::string line;
-  auto next = [&]() -> bool {
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
-  };
-  if (!next()) {
-    reason = in.bad() ? "the file cannot be read" : "the file is empty; it needs a music line and 13 rows";
+  if (const FileFault fault = ReadLevelFileBytes(path, bytes, why); fault != FileFault::None) {
+    reason = DescribeFileFault(fault, path, why, kCheckWords);
     return false;
   }
-  for (size_t r = 0; r < rows.size(); ++r) {
-    if (!next()) {
-      reason = in.bad() ? "the file cannot be read"
-                        : "the file ends after row " + std::to_string(r) + "; a level has 13 rows";
-      return false;
-    }
-    rows[r] = line;
+  const LevelText text = SplitLevelText(bytes);
+  if (text.lines.empty()) {
+    reason = "the file is empty; it needs a music line and 13 rows";
+    return false;
   }
+  if (text.RowsHeld() < kGridRows) {
+    reason = "the file ends after row " + std::to_string(text.RowsHeld()) + "; a level has 13 rows";
+    return false;
+  }
+  for (int r = 0; r < kGridRows; ++r) rows[static_cast<size_t>(r)] = text.Row(r);
   return true;
 }
 

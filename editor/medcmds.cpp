@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "level/cells.h"
+#include "platform/level_files.h"
 
 namespace fs = std::filesystem;
 
@@ -69,8 +70,7 @@ std::string BareName(const std::string& path) {
 std::string ShownCode(char code) {
   const auto u = static_cast<unsigned char>(code);
   if (u >= 0x21 && u < 0x7f) return std::string("\"") + code + "\"";
-  const char* hex = "0123456789ABCDEF";
-  return std::string("byte 0x") + hex[u >> 4] + hex[u & 15];
+  return std::string("byte 0x") + HexDigit(u >> 4) + HexDigit(u);
 }
 
 }  // namespace

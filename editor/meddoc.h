@@ -4,10 +4,9 @@
 
 #include <string>
 
-#include "level/levelfile.h"
-#include "platform/i_bitmap.h"
+#include "level/level_file.h"
+#include "platform/bitmap.h"
 
-constexpr Pixel kTeal = RGB(0, 128, 128);
 constexpr Pixel kBlack = RGB(0, 0, 0);
 
 struct EditorDocument {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "level/levelfile.h"
-#include "platform/i_bitmap.h"
+#include "level/level_file.h"
+#include "platform/bitmap.h"
 
 class EditorHost {
  public:

@@ -120,14 +120,14 @@ void DrawGridCell(QImage& target, const EditorDocument& doc, const TileSet& tile
         if (const Bitmap* tile = tiles.Tile(*value))
           DrawKeyed(target, *tile, TileSet::AutoTransparentColour(*tile), r);
         else
-          DrawDigit(target, r, "0123456789ABCDEF"[*value]);
+          DrawDigit(target, r, HexDigit(*value));
       } else {
         DrawBadCell(target, r);
       }
     }
   }
   if (column == kPlayerStartColumn && row == kPlayerStartRow) {
-    if (const Bitmap* marker = tiles.Marker()) DrawKeyed(target, *marker, kTeal, r);
+    if (const Bitmap* marker = tiles.Marker()) DrawKeyed(target, *marker, kMarkerKey, r);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/i_paths.h"
+#include "platform/paths.h"
 
 namespace {
 std::string ProgramDir() { return ProgramDirOf(QCoreApplication::applicationFilePath().toStdString()); }

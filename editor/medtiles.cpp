@@ -1,13 +1,7 @@
 #include "editor/medtiles.h"
 
 #include "editor/meddoc.h"
-#include "platform/i_picture.h"
-
-namespace {
-
-constexpr const char* kHexDigits = "0123456789ABCDEF";
-
-}  // namespace
+#include "platform/picture.h"
 
 std::vector<std::string> TileSet::Load(const std::string& dir) {
   std::vector<std::string> missing;
@@ -24,12 +18,12 @@ std::vector<std::string> TileSet::Load(const std::string& dir) {
   load("start.bmp", marker_);
   if (marker_) {
     marker_->Transparent = true;
-    marker_->TransparentColor = kTeal;
+    marker_->TransparentColor = kMarkerKey;
   }
   load("0.bmp", glyphs_[0]);
   for (int k = 1; k <= 15; ++k) {
     std::optional<Bitmap>& tile = tiles_[static_cast<size_t>(k - 1)];
-    load(std::string(1, kHexDigits[k]) + ".bmp", tile);
+    load(std::string(1, HexDigit(k)) + ".bmp", tile);
     if (tile) {
       tile->Transparent = true;
       tile->TransparentColor = AutoTransparentColour(*tile);
@@ -56,7 +50,7 @@ Pixel TileSet::AutoTransparentColour(const Bitmap& tile) {
 }
 
 bool TileSet::HidesArrows(Pixel colour) const {
-  if (colour == kTeal) return true;
+  if (colour == kMarkerKey) return true;
   for (const std::optional<Bitmap>& tile : tiles_)
     if (tile && AutoTransparentColour(*tile) == colour) return true;
   return false;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/i_bitmap.h"
+#include "platform/bitmap.h"
 
 class TileSet {
  public:

@@ -26,11 +26,11 @@
 #include "game/munsettings.h"
 #include "game/munsound.h"
 #include "game/munvar.h"
-#include "level/levelfile.h"
-#include "platform/i_fonts.h"
-#include "platform/i_picture.h"
-#include "platform/i_timer.h"
-#include "platform/i_video.h"
+#include "level/level_file.h"
+#include "platform/fonts.h"
+#include "platform/picture.h"
+#include "platform/timer.h"
+#include "platform/qt_image.h"
 
 namespace {
 

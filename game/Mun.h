@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/munhost.h"
-#include "platform/i_sound.h"
+#include "platform/audio_device.h"
 
 class QAction;
 class QLabel;

@@ -10,7 +10,7 @@
 #include <QShowEvent>
 
 #include "game/mun2.h"
-#include "platform/i_fonts.h"
+#include "platform/fonts.h"
 
 const char* const kCredits =
     "Gulpo, a maze-chase game for the Linux desktop.\n"

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "level/levelfile.h"
+#include "level/level_file.h"
 
 #ifndef MUNCHY_VERSION
 #error "MUNCHY_VERSION must be defined by the build"

@@ -15,8 +15,8 @@
 #include "game/munscorebook.h"
 #include "game/munsettings.h"
 #include "game/munvar.h"
-#include "platform/i_paths.h"
-#include "platform/i_sound.h"
+#include "platform/paths.h"
+#include "platform/audio_device.h"
 
 namespace {
 

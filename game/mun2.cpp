@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdio>
 
-#include "platform/i_fonts.h"
-#include "platform/i_picture.h"
-#include "platform/i_video.h"
+#include "platform/fonts.h"
+#include "platform/picture.h"
+#include "platform/qt_image.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include "game/munproc2.h"
 #include "game/munsound.h"
 #include "game/munvar.h"
-#include "level/levelfile.h"
+#include "level/level_file.h"
+#include "platform/level_files.h"
 
 namespace {
 

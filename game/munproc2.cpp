@@ -7,8 +7,8 @@
 #include "game/munproc.h"
 #include "game/munvar.h"
 #include "level/cells.h"
-#include "level/levelfile.h"
-#include "platform/i_picture.h"
+#include "level/level_file.h"
+#include "platform/picture.h"
 
 namespace {
 
@@ -18,23 +18,10 @@ constexpr int kPillSize = 24;      // pills are drawn whole, 24 x 24
 constexpr int kContactReach = 30;  // squares 31 wide share a pixel when positions differ by 30 at most
 constexpr std::uint32_t kMouthPeriodMs = 200;
 
-constexpr std::array<int, 4> kDirections{dirUp, dirRight, dirDown, dirLeft};
-
-bool IsDirection(int dir) { return dir == dirUp || dir == dirRight || dir == dirDown || dir == dirLeft; }
-
 Rect SpriteSquare(int x, int y) { return Rect{x, y, x + kSpriteSize, y + kSpriteSize}; }
 
 Rect PillSquare(int column, int row) {
   return Rect{CellLeft(column), CellTop(row), CellLeft(column) + kPillSize, CellTop(row) + kPillSize};
-}
-
-// True when the cell's code opens dir and the step leads to a cell of the grid. A code that
-// is not a hexadecimal digit, or a place past the end of a short row, opens nothing.
-bool Leads(int column, int row, int dir) {
-  if (!IsDirection(dir) || !IsInsideGrid(column, row)) return false;
-  const std::optional<int> value = CellValue(CellAt(WallRows, column, row));
-  if (!value || !IsOpen(*value, dir)) return false;
-  return IsInsideGrid(column + DirDx(dir), row + DirDy(dir));
 }
 
 void Show(const Rect& oldSquare, const Rect& newSquare) {
@@ -59,10 +46,10 @@ void ChooseGhostDirection(Ghost& g) {
   if (!StandsOnCell(g.X, g.Y)) return;
   const int column = ColumnAt(g.X);
   const int row = RowAt(g.Y);
-  if (Leads(column, row, g.Dir)) {
+  if (Leads(WallRows, column, row, g.Dir)) {
     if (RandomBelow(10) >= 5) return;
   }
-  const auto acceptable = [&](int d) { return Leads(column, row, d) && !AreOpposite(d, g.Dir); };
+  const auto acceptable = [&](int d) { return Leads(WallRows, column, row, d) && !AreOpposite(d, g.Dir); };
   bool any = false;
   for (int d : kDirections) any = any || acceptable(d);
   if (!any) {
@@ -115,7 +102,7 @@ void RequestDirection(int dir) {
     // Between two cells the hero turns back at once; standing on a cell it turns back only
     // where that cell opens the way.
     const bool onCell = StandsOnCell(PlayerX, PlayerY);
-    if (!onCell || Leads(ColumnAt(PlayerX), RowAt(PlayerY), dir)) PlayerDir = dir;
+    if (!onCell || Leads(WallRows, ColumnAt(PlayerX), RowAt(PlayerY), dir)) PlayerDir = dir;
   }
   WantedDir = dir;
   PlayerStarted = true;
@@ -131,9 +118,9 @@ void MovePlayer() {
   const int column = ColumnAt(PlayerX);
   const int row = RowAt(PlayerY);
   if (!IsInsideGrid(column, row)) return;
-  if (Leads(column, row, WantedDir))
+  if (Leads(WallRows, column, row, WantedDir))
     PlayerDir = WantedDir;
-  else if (!Leads(column, row, PlayerDir))
+  else if (!Leads(WallRows, column, row, PlayerDir))
     PlayerDir = dirNone;
   const char pill = PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   if (pill == '*' || pill == '#') EatPill(row, column);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/i_bitmap.h"
+#include "platform/bitmap.h"
 
 // The actors: start places, the hero's and the ghosts' steps, direction requests.
 void ResetActors();

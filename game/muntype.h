@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "level/cells.h"
-#include "platform/i_bitmap.h"
+#include "platform/bitmap.h"
 
 enum GameState : std::uint8_t { stIdle = 0, stPlaying = 1, stSuspended = 2 };
 
@@ -26,8 +26,6 @@ struct Ghost {
   int Dir = dirRight;
 };
 
-// Sprite pixels of exactly olive are transparent.
-constexpr Pixel kColourKey = RGB(128, 128, 0);
 constexpr Pixel kMaskWhite = 0xFFFFFF;
 constexpr Pixel kMaskBlack = 0;
 

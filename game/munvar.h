@@ -9,9 +9,9 @@
 
 #include "game/munhost.h"
 #include "game/muntype.h"
-#include "level/levelfile.h"
-#include "platform/i_bitmap.h"
-#include "platform/i_sound.h"
+#include "level/level_file.h"
+#include "platform/bitmap.h"
+#include "platform/audio_device.h"
 
 // Collaborators, wired by main (or a test) before anything else runs; not owned here.
 extern GameHost* Host;

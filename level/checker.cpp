@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::array<int, 4> kDirections = {dirUp, dirRight, dirDown, dirLeft};
-
 const char* DirName(int dir) {
   switch (dir) {
     case dirUp: return "up";
@@ -31,8 +29,7 @@ std::string NeighbourName(int dir) {
 std::string Quoted(char code) {
   unsigned char u = static_cast<unsigned char>(code);
   if (u >= 0x20 && u < 0x7f) return std::string("\"") + code + "\"";
-  const char* hex = "0123456789ABCDEF";
-  return std::string("the byte 0x") + hex[u >> 4] + hex[u & 15];
+  return std::string("the byte 0x") + HexDigit(u >> 4) + HexDigit(u);
 }
 
 bool IsPathCell(char code) {
@@ -127,10 +124,10 @@ class Checker {
     while (!todo.empty()) {
       auto [c, r] = todo.front();
       todo.pop();
-      int value = *CellValue(CellAt(rows_, c, r));
       for (int d : kDirections) {
+        if (!Leads(rows_, c, r, d)) continue;
         int nc = c + DirDx(d), nr = r + DirDy(d);
-        if (!IsOpen(value, d) || !IsInsideGrid(nc, nr) || seen[nr][nc]) continue;
+        if (seen[nr][nc]) continue;
         if (!IsPathCell(CellAt(rows_, nc, nr))) continue;
         seen[nr][nc] = true;
         todo.push({nc, nr});

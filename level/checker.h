@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "level/levelfile.h"
+#include "level/cells.h"
 
 struct LevelProblem {
   enum Severity { Error, Warning };

@@ -20,7 +20,7 @@
 #include "editor/medhost.h"
 #include "editor/medpaint.h"
 #include "editor/medtiles.h"
-#include "platform/i_picture.h"
+#include "platform/picture.h"
 
 namespace {
 

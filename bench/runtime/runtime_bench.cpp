@@ -33,7 +33,7 @@
 #include "game/Mun3.h"
 #include "game/mun2.h"
 #include "game/munvar.h"
-#include "platform/i_sound.h"
+#include "platform/audio_device.h"
 
 namespace {
 

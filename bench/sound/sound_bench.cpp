@@ -26,7 +26,7 @@
 #include "game/munvar.h"
 #include "quiet_host.h"
 #include "mixlab.h"
-#include "platform/i_sound.h"
+#include "platform/audio_device.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "mixlab.h"
-#include "platform/i_sound.h"
+#include "platform/audio_device.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {

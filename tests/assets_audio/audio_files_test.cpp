@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "effects.h"
-#include "modfile.h"
-#include "tunetext.h"
+#include "mod_file.h"
+#include "tune_text.h"
 #include "wav_reader.h"
-#include "wavfile.h"
+#include "wav_file.h"
 
 namespace {
 

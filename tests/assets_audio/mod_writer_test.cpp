@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "modfile.h"
-#include "tunetext.h"
+#include "mod_file.h"
+#include "tune_text.h"
 
 namespace {
 

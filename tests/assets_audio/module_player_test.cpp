@@ -14,8 +14,8 @@
 #include <unistd.h>
 #include <string>
 
-#include "modfile.h"
-#include "tunetext.h"
+#include "mod_file.h"
+#include "tune_text.h"
 #include "wav_reader.h"
 
 namespace {

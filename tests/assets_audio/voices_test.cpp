@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "modfile.h"
+#include "mod_file.h"
 #include "voices.h"
 
 namespace {

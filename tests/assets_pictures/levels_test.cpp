@@ -10,31 +10,19 @@
 #include "assets.h"
 #include "level/cells.h"
 #include "level/checker.h"
-#include "level/levelfile.h"
+#include "level/level_file.h"
+#include "platform/level_files.h"
 
 namespace {
 
 QString LevelFile(int n, const char* extension) { return RunPath(QStringLiteral("levels/grid%1.%2").arg(n).arg(extension)); }
 
-// Splits a data file into its lines; false when a line is not ended by CR LF or holds a stray one.
-bool SplitCrLf(const QByteArray& bytes, std::vector<std::string>& lines) {
-  qsizetype start = 0;
-  while (start < bytes.size()) {
-    const qsizetype end = bytes.indexOf("\r\n", start);
-    if (end < 0) return false;
-    const QByteArray line = bytes.mid(start, end - start);
-    if (line.contains('\r') || line.contains('\n')) return false;
-    lines.push_back(line.toStdString());
-    start = end + 2;
-  }
-  return true;
-}
+LevelText TextOf(int n) { return SplitLevelText(ReadBytes(LevelFile(n, "dat")).toStdString()); }
 
 LevelRows RowsOf(int n) {
-  std::vector<std::string> lines;
-  SplitCrLf(ReadBytes(LevelFile(n, "dat")), lines);
+  const LevelText text = TextOf(n);
   LevelRows rows;
-  for (int r = 0; r < 13 && r + 1 < int(lines.size()); ++r) rows[r] = lines[r + 1];
+  for (int r = 0; r < 13; ++r) rows[r] = text.Row(r);
   return rows;
 }
 
@@ -49,15 +37,19 @@ TEST(Levels, EachDataFileHasTheLayoutTheReadersExpect) {
     SCOPED_TRACE("level " + std::to_string(n));
     const QByteArray bytes = ReadBytes(LevelFile(n, "dat"));
     EXPECT_EQ(ReadBytes(SourcePath(QStringLiteral("grid%1.dat").arg(n))), bytes) << "copied unchanged";
-    std::vector<std::string> lines;
-    ASSERT_TRUE(SplitCrLf(bytes, lines)) << "every line ends with CR LF";
-    ASSERT_EQ(14u, lines.size());
+    const LevelText text = TextOf(n);
+    ASSERT_EQ(14u, text.lines.size());
+    for (const LevelText::Line& line : text.lines) {
+      EXPECT_EQ(LevelText::LineEnd::CrLf, line.end) << "every line ends with CR LF";
+      EXPECT_EQ(std::string::npos, line.text.find('\r')) << "no stray CR";
+    }
     const std::string music = n <= 8 ? "tune" + std::to_string(n) + ".mod" : std::string(kFallbackMusic);
-    EXPECT_EQ(music, lines[0]);
-    EXPECT_TRUE(IsBareFileName(lines[0]));
-    for (int r = 1; r <= 13; ++r) {
-      ASSERT_EQ(19u, lines[r].size()) << "row " << r;
-      for (char code : lines[r]) EXPECT_NE(std::string::npos, std::string("0123456789ABCDEF").find(code)) << "row " << r;
+    EXPECT_EQ(music, text.Music());
+    EXPECT_TRUE(IsBareFileName(text.Music()));
+    for (int r = 0; r < 13; ++r) {
+      const std::string row = text.Row(r);
+      ASSERT_EQ(19u, row.size()) << "row " << r + 1;
+      for (char code : row) EXPECT_TRUE(CellValue(code) && code == HexDigit(*CellValue(code))) << "row " << r + 1;
     }
   }
 }
@@ -118,7 +110,7 @@ TEST(LevelPictures, CorridorsAndWallsAreWhereTheCodesSay) {
         }
         EXPECT_LT(ColourDistance(middle, floor), 24) << "maze cell " << c << "," << r;
         // Across the middle of each side: corridor on an open side, a wall line on a closed one.
-        for (int dir : {dirUp, dirRight, dirDown, dirLeft}) {
+        for (int dir : kDirections) {
           int corridor = 0, bright = 0;
           for (int i = 0; i < 8; ++i) {
             const int x = dir == dirRight ? CellLeft(c) + 32 + i : dir == dirLeft ? CellLeft(c) - 1 - i : CellLeft(c) + 16;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "assets.h"
+#include "level/cells.h"
+#include "platform/qt_image.h"
 
 namespace {
 
@@ -196,7 +198,7 @@ TEST(StatusBar, AFramedDarkBoxLiesUnderEachLabel) {
 }
 
 constexpr QRgb kBlack = 0xFF000000u;
-constexpr QRgb kTeal = 0xFF008080u;
+constexpr QRgb kTeal = ToQRgb(kMarkerKey);
 
 int BlackIn(const QImage& image, int x0, int y0, int x1, int y1) {
   int n = 0;
@@ -213,7 +215,7 @@ TEST(EditorTiles, EachTileShowsExactlyTheOpenDirectionsOfItsCode) {
   const Arm arms[] = {{1, 13, 0, 18, 11}, {2, 20, 13, 31, 18}, {4, 13, 20, 18, 31}, {8, 0, 13, 11, 18}};
   QRgb ground = 0;
   for (int code = 1; code <= 15; ++code) {
-    const QString name = QStringLiteral("%1.bmp").arg(QChar("0123456789ABCDEF"[code]));
+    const QString name = QStringLiteral("%1.bmp").arg(QChar(HexDigit(code)));
     SCOPED_TRACE(name.toStdString());
     const QImage tile = LoadPicture(RunPath(name));
     ASSERT_EQ(QSize(32, 32), tile.size());

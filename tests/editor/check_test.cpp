@@ -9,7 +9,7 @@
 #include <string>
 
 #include "editor/medcheck.h"
-#include "level/levelfile.h"
+#include "level/level_file.h"
 #include "level/temp_folder.h"
 
 namespace {

@@ -34,9 +34,9 @@ class EditorDrawingTest : public EditorRulesTest {
       tile.SetPixel(10, 10, kArrow);
       tile.SetPixel(12, 12, kOutline);
       if (k == 2) tile.SetPixel(20, 20, Background(1));
-      WriteBmp(folder.Path(dir + std::string(1, "0123456789ABCDEF"[k]) + ".bmp"), tile);
+      WriteBmp(folder.Path(dir + std::string(1, HexDigit(k)) + ".bmp"), tile);
     }
-    Bitmap marker(32, 32, kTeal);
+    Bitmap marker(32, 32, kMarkerKey);
     marker.SetPixel(5, 5, kArrow);
     marker.SetPixel(6, 6, kMarkerDot);
     WriteBmp(folder.Path(dir + "start.bmp"), marker);
@@ -159,7 +159,7 @@ TEST_F(EditorDrawingTest, ArrowColourReplacesExactlyTheOldColour) {
   const Pixel blue = RGB(0, 0, 255);
   const std::vector<Case> cases = {
       {"cancelled", std::nullopt, false, kBlack},
-      {"teal", kTeal, true, kBlack},
+      {"teal", kMarkerKey, true, kBlack},
       {"a tile's transparent colour", Background(5), true, kBlack},
       {"the current colour", kBlack, false, kBlack},
       {"blue", blue, false, blue},
@@ -192,7 +192,7 @@ TEST_F(EditorDrawingTest, ArrowColourReplacesExactlyTheOldColour) {
     EXPECT_EQ(tiles.Glyph(0)->GetPixel(10, 10), kBlack);
     EXPECT_EQ(tiles.Marker()->GetPixel(5, 5), c.arrowsAfter);
     EXPECT_EQ(tiles.Marker()->GetPixel(6, 6), kMarkerDot);
-    EXPECT_EQ(tiles.Marker()->GetPixel(0, 0), kTeal);
+    EXPECT_EQ(tiles.Marker()->GetPixel(0, 0), kMarkerKey);
   }
 }
 

@@ -9,7 +9,7 @@
 #include "fuzz_check.h"
 #include "level/cells.h"
 #include "level/checker.h"
-#include "level/levelfile.h"
+#include "level/level_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

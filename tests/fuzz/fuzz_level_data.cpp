@@ -9,7 +9,7 @@
 
 #include "fuzz_check.h"
 #include "level/cells.h"
-#include "level/levelfile.h"
+#include "level/level_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "platform/i_picture.h"
+#include "platform/picture.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // The JPEG decoder is a Qt plugin, found through the application object.

@@ -141,4 +141,45 @@ TEST(Geometry, SpecialCells) {
   }
 }
 
+TEST(HexDigit, IsTheUpperCaseCodeOfEachValue) {
+  for (int v = 0; v < 16; ++v) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(CellValue(HexDigit(v)), v);
+    EXPECT_FALSE(HexDigit(v) >= 'a' && HexDigit(v) <= 'f');
+  }
+}
+
+TEST(Leads, TheCellOpensTheWayAndTheStepStaysInTheGrid) {
+  LevelRows rows;
+  rows.fill("0000000000000000000");
+  rows[0] = "FA9";          // (1,1) opens every way; (2,1) right and left; (3,1) up and left
+  rows[4] = "5G";           // (1,5) up and down; (2,5) is no code
+  rows[6] = "F";            // a short row: (2,7) is past its end
+  rows[12] = "000000000000000000F";
+  struct Case {
+    const char* what;
+    int column, row, dir;
+    bool leads;
+  };
+  const std::vector<Case> cases = {
+      {"opens right, inside", 1, 1, dirRight, true},
+      {"opens down, inside", 1, 1, dirDown, true},
+      {"opens up, off the top", 1, 1, dirUp, false},
+      {"opens left, off the side", 1, 1, dirLeft, false},
+      {"does not open down", 2, 1, dirDown, false},
+      {"opens left", 3, 1, dirLeft, true},
+      {"not a code", 2, 5, dirRight, false},
+      {"past a short row", 2, 7, dirLeft, false},
+      {"corner opens right, off the grid", 19, 13, dirRight, false},
+      {"corner opens up", 19, 13, dirUp, true},
+      {"outside the grid", 0, 1, dirRight, false},
+      {"two directions at once", 1, 1, dirRight | dirDown, false},
+      {"no direction", 1, 1, dirNone, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Leads(rows, c.column, c.row, c.dir), c.leads);
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/level_files.h"
 #include "temp_folder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/i_paths.h"
+#include "platform/paths.h"
 
 namespace fs = std::filesystem;
 

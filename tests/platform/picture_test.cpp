@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/i_picture.h"
+#include "platform/picture.h"
 
 namespace {
 

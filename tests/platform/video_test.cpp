@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "platform/i_video.h"
+#include "platform/qt_image.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "game/munproc.h"
 #include "game/munsound.h"
-#include "level/levelfile.h"
+#include "level/level_file.h"
 
 namespace {
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::array<int, 4> kDirections{dirUp, dirRight, dirDown, dirLeft};
-
 // A sheet of discs on the colour key, as the real sprite pictures are laid out.
 Bitmap Sheet(int w, int h, Pixel colour) {
   Bitmap b(w, h, kColourKey);
@@ -24,13 +22,6 @@ Bitmap Sheet(int w, int h, Pixel colour) {
       if (cx * cx + cy * cy < 150) b.SetPixel(x, y, colour ^ static_cast<Pixel>(x * 3 + y));
     }
   return b;
-}
-
-// The game's own rule for a step: the code opens the way and the step stays in the grid.
-bool Leads(int column, int row, int dir) {
-  if (!IsInsideGrid(column, row)) return false;
-  const std::optional<int> value = CellValue(CellAt(WallRows, column, row));
-  return value && IsOpen(*value, dir) && IsInsideGrid(column + DirDx(dir), row + DirDy(dir));
 }
 
 bool HasPill(int column, int row) {
@@ -59,7 +50,7 @@ int WayToNearestPill(int column, int row, bool avoidGhosts) {
     const auto [c, r] = todo.front();
     todo.pop();
     for (int d : kDirections) {
-      if (!Leads(c, r, d)) continue;
+      if (!Leads(WallRows, c, r, d)) continue;
       const int nc = c + DirDx(d), nr = r + DirDy(d);
       auto& s = seen[static_cast<std::size_t>(nr)][static_cast<std::size_t>(nc)];
       if (s) continue;
@@ -86,8 +77,6 @@ std::pair<int, int> CellAhead() {
   if (dy > 0) ++row;
   return {column, row};
 }
-
-char HexDigit(int v) { return "0123456789ABCDEF"[v & 15]; }
 
 }  // namespace
 

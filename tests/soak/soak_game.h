@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/munhost.h"
-#include "level/levelfile.h"
+#include "level/level_file.h"
 
 // A host that remembers only what the checks need: the timers, the Pause mark, the dialogs
 // and errors shown, and a clock that the driver moves 45 ms a tick.

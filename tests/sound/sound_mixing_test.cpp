@@ -18,7 +18,7 @@
 #include "game/munsound.h"
 #include "game/munvar.h"
 #include "mixlab.h"
-#include "platform/i_sound.h"
+#include "platform/audio_device.h"
 #include "recording_host.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/i_sound.h"
+#include "platform/audio_device.h"
 
 class RecordingAudio : public AudioDevice {
  public:

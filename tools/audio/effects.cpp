@@ -5,7 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "wavfile.h"
+#include "wav_file.h"
 
 namespace munaudio {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "effects.h"
-#include "modfile.h"
-#include "tunetext.h"
-#include "wavfile.h"
+#include "mod_file.h"
+#include "tune_text.h"
+#include "wav_file.h"
 
 namespace {
 

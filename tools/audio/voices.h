@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "modfile.h"
+#include "mod_file.h"
 
 namespace munaudio {
 

@@ -73,7 +73,7 @@ QImage FlattenToKey(const QImage& art) {
     for (int x = 0; x < src.width(); ++x) {
       const int a = qAlpha(in[x]);
       if (a < 128) {
-        o[x] = kKeyColour;
+        o[x] = ToQRgb(kColourKey);
         continue;
       }
       const int rest = 255 - a;
@@ -81,7 +81,7 @@ QImage FlattenToKey(const QImage& art) {
       const int g = qGreen(in[x]) + (kEdgeColour.green() * rest + 127) / 255;
       int b = qBlue(in[x]) + (kEdgeColour.blue() * rest + 127) / 255;
       QRgb px = qRgb(qMin(r, 255), qMin(g, 255), qMin(b, 255));
-      if (px == kKeyColour) px = qRgb(128, 128, 1);
+      if (px == ToQRgb(kColourKey)) px = qRgb(128, 128, 1);
       o[x] = px;
     }
   }
@@ -91,7 +91,7 @@ QImage FlattenToKey(const QImage& art) {
 void KeyCellEdges(QImage& sheet) {
   for (int y = 0; y < sheet.height(); ++y)
     for (int x = 0; x < sheet.width(); ++x)
-      if (x % 32 == 31 || y % 32 == 31) sheet.setPixel(x, y, kKeyColour);
+      if (x % 32 == 31 || y % 32 == 31) sheet.setPixel(x, y, ToQRgb(kColourKey));
 }
 
 void Blit(QImage& dst, const QImage& src, int x, int y) {
@@ -136,7 +136,7 @@ bool SavePicture(const QImage& image, const QString& path, const char* format, Q
   return true;
 }
 
-void DrawHero(QPainter& p, QPointF c, double r, int facing, double mouthHalf, bool dazed) {
+void DrawSmoothHero(QPainter& p, QPointF c, double r, int facing, double mouthHalf, bool dazed) {
   double qtAngle = 0;  // counter-clockwise from the right, y up
   QPointF eye(0.12 * r, -0.5 * r);
   switch (facing) {
@@ -180,7 +180,7 @@ void DrawHero(QPainter& p, QPointF c, double r, int facing, double mouthHalf, bo
   }
 }
 
-void DrawGhost(QPainter& p, QPointF c, double r, QColor bodyColour, int looking) {
+void DrawSmoothGhost(QPainter& p, QPointF c, double r, QColor bodyColour, int looking) {
   QLinearGradient shade(c.x(), c.y() - r, c.x(), c.y() + r);
   shade.setColorAt(0.0, bodyColour.lighter(135));
   shade.setColorAt(0.5, bodyColour);
@@ -199,7 +199,7 @@ void DrawGhost(QPainter& p, QPointF c, double r, QColor bodyColour, int looking)
   }
 }
 
-void DrawScaredGhost(QPainter& p, QPointF c, double r, int looking) {
+void DrawSmoothScaredGhost(QPainter& p, QPointF c, double r, int looking) {
   const QColor blue(40, 60, 235);
   QLinearGradient shade(c.x(), c.y() - r, c.x(), c.y() + r);
   shade.setColorAt(0.0, QColor(90, 110, 255));
@@ -229,7 +229,7 @@ void DrawScaredGhost(QPainter& p, QPointF c, double r, int looking) {
   p.drawPath(mouth);
 }
 
-void DrawPill(QPainter& p, QPointF c, double r) {
+void DrawSmoothPill(QPainter& p, QPointF c, double r) {
   QRadialGradient shade(c + QPointF(-0.3 * r, -0.3 * r), 1.4 * r);
   shade.setColorAt(0.0, QColor(255, 255, 235));
   shade.setColorAt(0.6, QColor(255, 220, 150));
@@ -239,7 +239,7 @@ void DrawPill(QPainter& p, QPointF c, double r) {
   p.drawEllipse(c, r, r);
 }
 
-void DrawPowerPill(QPainter& p, QPointF c, double r) {
+void DrawSmoothPowerPill(QPainter& p, QPointF c, double r) {
   QRadialGradient shade(c + QPointF(-0.3 * r, -0.35 * r), 1.3 * r);
   shade.setColorAt(0.0, QColor(255, 255, 255));
   shade.setColorAt(0.4, QColor(255, 190, 230));

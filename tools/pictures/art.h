@@ -1,6 +1,6 @@
 #pragma once
-// Drawing helpers of the picture generator: the colour key, turning smooth drawings into keyed
-// sprites, the characters (hero, ghosts, pills) at any size, fonts, and byte-stable file writing.
+// Drawing helpers of the picture generator: turning smooth drawings into sprites keyed on
+// kColourKey, the characters (hero, ghosts, pills) at any size, fonts, and byte-stable file writing.
 
 #include <QColor>
 #include <QFont>
@@ -9,8 +9,7 @@
 #include <QPointF>
 #include <QString>
 
-// Sprite pixels of exactly this colour are transparent.
-inline constexpr QRgb kKeyColour = 0xFF808000u;  // olive (128, 128, 0)
+#include "platform/qt_image.h"
 
 // The colour every smooth edge of a sprite is blended toward: the floors of the mazes are dark.
 inline const QColor kEdgeColour(12, 12, 24);
@@ -38,11 +37,11 @@ bool SavePicture(const QImage& image, const QString& path, const char* format, Q
 
 // The characters, drawn smoothly at any size, centred on centre. Directions are the cell
 // directions: 1 up, 2 right, 4 down, 8 left.
-void DrawHero(QPainter& p, QPointF centre, double radius, int facing, double mouthHalfDegrees, bool dazed = false);
-void DrawGhost(QPainter& p, QPointF centre, double radius, QColor body, int looking);
-void DrawScaredGhost(QPainter& p, QPointF centre, double radius, int looking);
-void DrawPill(QPainter& p, QPointF centre, double radius);
-void DrawPowerPill(QPainter& p, QPointF centre, double radius);
+void DrawSmoothHero(QPainter& p, QPointF centre, double radius, int facing, double mouthHalfDegrees, bool dazed = false);
+void DrawSmoothGhost(QPainter& p, QPointF centre, double radius, QColor body, int looking);
+void DrawSmoothScaredGhost(QPainter& p, QPointF centre, double radius, int looking);
+void DrawSmoothPill(QPainter& p, QPointF centre, double radius);
+void DrawSmoothPowerPill(QPainter& p, QPointF centre, double radius);
 
 // Text drawn with a dark outline and a soft glow of the given colour.
 void DrawGlowText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& font,

@@ -73,9 +73,9 @@ QImage LifeLost() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   Caption(p, QStringLiteral("Ouch!"), QColor(255, 240, 200), QColor(255, 90, 60), QColor(255, 60, 60, 50));
-  DrawGhost(p, QPointF(100, 150), 62, QColor(236, 42, 62), 2);
+  DrawSmoothGhost(p, QPointF(100, 150), 62, QColor(236, 42, 62), 2);
   // The hero, caught and dazed, with stars going round its head.
-  DrawHero(p, QPointF(196, 180), 34, 8, 22, true);
+  DrawSmoothHero(p, QPointF(196, 180), 34, 8, 22, true);
   p.setPen(QPen(QColor(255, 235, 140, 150), 2));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(QPointF(196, 136), 30, 8);
@@ -115,13 +115,13 @@ QImage GameOver() {
   p.setFont(TitleFont(24));
   p.setPen(QColor(60, 60, 85));
   p.drawText(QRectF(78, 92, 100, 34), Qt::AlignCenter, QStringLiteral("R.I.P."));
-  DrawHero(p, QPointF(128, 168), 24, 2, 8);
+  DrawSmoothHero(p, QPointF(128, 168), 24, 2, 8);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 90));
   p.drawEllipse(QPointF(128, 130), 10, 3);
-  DrawGhost(p, QPointF(38, 112), 24, QColor(40, 220, 240), 2);
-  DrawGhost(p, QPointF(220, 100), 24, QColor(255, 130, 200), 8);
-  DrawGhost(p, QPointF(222, 190), 18, QColor(255, 160, 40), 8);
+  DrawSmoothGhost(p, QPointF(38, 112), 24, QColor(40, 220, 240), 2);
+  DrawSmoothGhost(p, QPointF(220, 100), 24, QColor(255, 130, 200), 8);
+  DrawSmoothGhost(p, QPointF(222, 190), 18, QColor(255, 160, 40), 8);
   p.end();
   return image;
 }
@@ -131,8 +131,8 @@ QImage LevelComplete() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   Caption(p, QStringLiteral("Well done!"), QColor(255, 255, 210), QColor(120, 255, 120), QColor(80, 255, 120, 50));
-  DrawHero(p, QPointF(128, 150), 64, 2, 34);
-  for (int i = 0; i < 3; ++i) DrawPill(p, QPointF(205 + 18 * i, 150), 5);
+  DrawSmoothHero(p, QPointF(128, 150), 64, 2, 34);
+  for (int i = 0; i < 3; ++i) DrawSmoothPill(p, QPointF(205 + 18 * i, 150), 5);
   const QColor stars[3] = {QColor(255, 240, 90), QColor(255, 255, 255), QColor(140, 255, 200)};
   Sparkles(p, Dice{21}, 14, QRectF(14, 60, 230, 175), stars, 3);
   p.end();
@@ -171,7 +171,7 @@ QImage GameComplete() {
   p.setBrush(QColor(255, 255, 255, 120));
   p.drawEllipse(QRectF(92, 126, 12, 32));
   // The hero on top, crowned.
-  DrawHero(p, QPointF(128, 88), 34, 2, 30);
+  DrawSmoothHero(p, QPointF(128, 88), 34, 2, 30);
   p.setPen(QPen(QColor(120, 70, 0), 2));
   p.setBrush(QColor(255, 220, 40));
   QPainterPath crown;

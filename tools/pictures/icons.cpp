@@ -14,10 +14,10 @@ constexpr double kDesign = 256.0;
 
 void GameIcon(QPainter& p, int size) {
   if (size >= 32) {
-    DrawPill(p, QPointF(214, 128), 17);
-    DrawPill(p, QPointF(244, 128), 12);
+    DrawSmoothPill(p, QPointF(214, 128), 17);
+    DrawSmoothPill(p, QPointF(244, 128), 12);
   }
-  DrawHero(p, QPointF(size >= 32 ? 108 : 128, 128), size >= 32 ? 100 : 118, 2, 36);
+  DrawSmoothHero(p, QPointF(size >= 32 ? 108 : 128, 128), size >= 32 ? 100 : 118, 2, 36);
 }
 
 // A silver tile of 3 x 3 cells with the editor's black arrows; the hero on it; a pencil across.
@@ -56,7 +56,7 @@ void EditorIcon(QPainter& p, int size) {
     down.translate(-c.x(), -c.y());
     p.drawPath(down.map(right));
   }
-  DrawHero(p, QPointF(98, 104), size >= 32 ? 62 : 74, 2, 36);
+  DrawSmoothHero(p, QPointF(98, 104), size >= 32 ? 62 : 74, 2, 36);
 
   // The pencil, from the bottom-right corner toward the middle.
   p.save();

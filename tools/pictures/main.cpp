@@ -10,7 +10,6 @@
 //   munpictures --icons DIR
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
@@ -19,9 +18,10 @@
 
 #include "art.h"
 #include "level/checker.h"
-#include "mazes.h"
+#include "platform/file_io.h"
+#include "level_source.h"
 #include "pictures.h"
-#include "tools/levelart/levelart.h"
+#include "levelart/level_picture.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void KeyedCopy(QImage& frame, const QImage& sheet, int sx, int sy, int w, int h,
   for (int dy = 0; dy < h; ++dy)
     for (int dx = 0; dx < w; ++dx) {
       const QRgb px = sheet.pixel(sx + dx, sy + dy);
-      if (px != kKeyColour) frame.setPixel(x + dx, y + dy, px);
+      if (px != ToQRgb(kColourKey)) frame.setPixel(x + dx, y + dy, px);
     }
 }
 
@@ -167,10 +167,9 @@ int main(int argc, char** argv) {
   for (const LevelSource& level : sources) {
     const int n = static_cast<int>(mazes.size()) + 1;
     const QString stem = levels + QStringLiteral("/grid%1").arg(n);
-    QFile copy(stem + QStringLiteral(".dat"));
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(level.bytes) != level.bytes.size())
-      return Fail(QStringLiteral("cannot write ") + copy.fileName());
-    copy.close();
+    std::string why;
+    if (!WriteFileWhole((stem + QStringLiteral(".dat")).toStdString(), level.bytes, why))
+      return Fail(QString::fromStdString(why));
     const QImage maze = RenderLevelPicture(level.rows, (n - 1) % LevelThemeCount());
     if (!SavePicture(maze, stem + QStringLiteral(".jpg"), "JPG", error)) return Fail(error);
     mazes.push_back(maze);

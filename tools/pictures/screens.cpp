@@ -7,7 +7,7 @@
 
 #include "art.h"
 #include "pictures.h"
-#include "tools/levelart/levelart.h"
+#include "levelart/level_picture.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ LevelRows RowsFromMap(const char* const map[13]) {
     for (int c = 0; c < 19; ++c) {
       int v = 0;
       if (open(c, r)) v = (open(c, r - 1) ? 1 : 0) | (open(c + 1, r) ? 2 : 0) | (open(c, r + 1) ? 4 : 0) | (open(c - 1, r) ? 8 : 0);
-      rows[r] += "0123456789ABCDEF"[v];
+      rows[r] += HexDigit(v);
     }
   return rows;
 }
@@ -94,12 +94,12 @@ QImage Title() {
 
   // The hero heads for a power pill with the four ghosts close behind.
   const double y = 232;
-  for (int i = 0; i < 4; ++i) DrawPill(p, QPointF(350 + 34 * i, y), 5);
-  DrawPowerPill(p, QPointF(500, y), 12);
-  DrawHero(p, QPointF(285, y), 36, 2, 36);
+  for (int i = 0; i < 4; ++i) DrawSmoothPill(p, QPointF(350 + 34 * i, y), 5);
+  DrawSmoothPowerPill(p, QPointF(500, y), 12);
+  DrawSmoothHero(p, QPointF(285, y), 36, 2, 36);
   const QColor ghosts[4] = {QColor(236, 42, 62), QColor(255, 130, 200), QColor(40, 220, 240), QColor(255, 160, 40)};
-  for (int i = 0; i < 4; ++i) DrawGhost(p, QPointF(200 - 50 * i, y + 2), 22, ghosts[i], 2);
-  DrawScaredGhost(p, QPointF(575, y + 2), 22, 8);
+  for (int i = 0; i < 4; ++i) DrawSmoothGhost(p, QPointF(200 - 50 * i, y + 2), 22, ghosts[i], 2);
+  DrawSmoothScaredGhost(p, QPointF(575, y + 2), 22, 8);
 
   // Controls.
   const QRectF panel(70, 290, 500, 142);
@@ -159,7 +159,7 @@ QImage StatusBar() {
   p.fillRect(QRect(0, 1, 640, 1), QColor(40, 60, 150));
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  DrawPill(p, QPointF(26, 23), 8);
+  DrawSmoothPill(p, QPointF(26, 23), 8);
   for (const LabelBox& box : kLabelBoxes) {
     const QRectF frame(box.left - 3.5, kLabelTop - 3.5, box.width + 7, kLabelHeight + 7);
     p.setPen(QPen(QColor(30, 50, 140), 4));

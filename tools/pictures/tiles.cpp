@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "art.h"
+#include "level/cells.h"
 #include "pictures.h"
 
 namespace {
@@ -11,7 +12,6 @@ namespace {
 constexpr QRgb kArrow = 0xFF000000u;     // black: the colour the editor recolours
 constexpr QRgb kHalo = 0xFFFFFFFFu;      // keeps the arrows readable on a dark level picture
 constexpr QRgb kTileGround = 0xFFC0C0C0u;  // silver, the tiles' transparent colour
-constexpr QRgb kTeal = 0xFF008080u;      // the start marker's transparent colour
 constexpr int kSize = 32;
 
 // Pixels of an arrow pointing right, drawn around the middle of the square (15.5, 15.5):
@@ -68,7 +68,7 @@ QImage Tile(int code) {
 
 QImage StartMarker() {
   // Four arrows pointing in at the hero's start, and a dot where they meet.
-  return Glyph(kTeal, [](int x, int y) {
+  return Glyph(ToQRgb(kMarkerKey), [](int x, int y) {
     if (x >= 14 && x <= 17 && y >= 14 && y <= 17) return true;
     for (int dir : {1, 2, 4, 8})
       if (ArrowPixel(dir, x, y, 1, 6, 11)) return true;
@@ -99,6 +99,6 @@ QImage Eraser() {
 std::vector<NamedPicture> MakeEditorPictures() {
   std::vector<NamedPicture> out{{QStringLiteral("start.bmp"), StartMarker()}, {QStringLiteral("0.bmp"), Eraser()}};
   for (int code = 1; code <= 15; ++code)
-    out.push_back({QStringLiteral("%1.bmp").arg(QChar("0123456789ABCDEF"[code])), Tile(code)});
+    out.push_back({QStringLiteral("%1.bmp").arg(QChar(HexDigit(code))), Tile(code)});
   return out;
 }

@@ -1,4 +1,4 @@
-#include "tools/levelart/levelart.h"
+#include "levelart/level_picture.h"
 
 #include <QColor>
 #include <QPainter>

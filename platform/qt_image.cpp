@@ -1,4 +1,4 @@
-#include "platform/i_video.h"
+#include "platform/qt_image.h"
 
 #include <algorithm>
 
@@ -12,8 +12,6 @@ Rect Clip(const Rect& r, int w, int h) {
   return c;
 }
 
-constexpr QRgb kOpaque = 0xFF000000u;
-
 }  // namespace
 
 QImage ToQImage(const Bitmap& bitmap) { return ToQImage(bitmap, Rect{0, 0, bitmap.Width(), bitmap.Height()}); }
@@ -24,7 +22,7 @@ QImage ToQImage(const Bitmap& bitmap, const Rect& r) {
   for (int y = 0; y < c.Height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     const Pixel* row = bitmap.Row(c.Top + y) + c.Left;
-    for (int x = 0; x < c.Width(); ++x) line[x] = row[x] | kOpaque;
+    for (int x = 0; x < c.Width(); ++x) line[x] = ToQRgb(row[x]);
   }
   return image;
 }
@@ -37,6 +35,6 @@ void CopyToImage(const Bitmap& bitmap, const Rect& r, QImage& target) {
   for (int y = c.Top; y < c.Bottom; ++y) {
     auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
     const Pixel* row = bitmap.Row(y);
-    for (int x = c.Left; x < c.Right; ++x) line[x] = row[x] | kOpaque;
+    for (int x = c.Left; x < c.Right; ++x) line[x] = ToQRgb(row[x]);
   }
 }

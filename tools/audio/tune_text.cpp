@@ -1,4 +1,4 @@
-#include "tunetext.h"
+#include "tune_text.h"
 
 #include <algorithm>
 #include <array>

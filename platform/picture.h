@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/i_bitmap.h"
+#include "platform/bitmap.h"
 
 // Reads path into out, which takes the picture's size; alpha is dropped. On failure returns
 // false, leaves out as it was and puts a plain-words reason in error ("file not found", ...).

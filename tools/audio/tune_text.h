@@ -20,7 +20,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "modfile.h"
+#include "mod_file.h"
 
 namespace munaudio {
 

@@ -1,4 +1,4 @@
-#include "platform/i_fonts.h"
+#include "platform/fonts.h"
 
 #include <QFontDatabase>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "platform/i_timer.h"
+#include "platform/timer.h"
 
 #include <chrono>
 

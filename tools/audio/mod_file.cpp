@@ -1,4 +1,4 @@
-#include "modfile.h"
+#include "mod_file.h"
 
 #include <algorithm>
 #include <set>

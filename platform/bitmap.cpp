@@ -1,4 +1,4 @@
-#include "platform/i_bitmap.h"
+#include "platform/bitmap.h"
 
 #include <algorithm>
 #include <cstdint>

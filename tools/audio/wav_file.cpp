@@ -1,4 +1,4 @@
-#include "wavfile.h"
+#include "wav_file.h"
 
 #include <algorithm>
 #include <cmath>

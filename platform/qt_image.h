@@ -4,7 +4,10 @@
 
 #include <QImage>
 
-#include "platform/i_bitmap.h"
+#include "platform/bitmap.h"
+
+// A pixel as an opaque Qt colour.
+constexpr QRgb ToQRgb(Pixel p) { return p | 0xFF000000u; }
 
 // An opaque RGB32 copy of a bitmap, or of rectangle r of it (clipped).
 QImage ToQImage(const Bitmap& bitmap);

@@ -1,4 +1,5 @@
-#include "level/levelfile.h"
+#include "level/level_file.h"
+#include "platform/level_files.h"
 
 #include <gtest/gtest.h>
 
@@ -296,6 +297,56 @@ TEST(DataFileNameFor, DropsTheLastThreeCharactersAndAppendsDat) {
       {"ab", "dat"},
   };
   for (const Case& c : cases) EXPECT_EQ(DataFileNameFor(c.picture), c.data) << c.picture;
+}
+
+TEST(SplitLevelText, SplitsOnceAtCrLfBareLfOrTheEnd) {
+  using End = LevelText::LineEnd;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<LevelText::Line> lines;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", "", {}},
+      {"CR LF", "m\r\nF\r\n", {{"m", End::CrLf}, {"F", End::CrLf}}},
+      {"bare LF", "m\nF\n", {{"m", End::Lf}, {"F", End::Lf}}},
+      {"no final line end", "m\r\nF", {{"m", End::CrLf}, {"F", End::EndOfBytes}}},
+      {"a CR alone belongs to the line", "F\rF\n", {{"F\rF", End::Lf}}},
+      {"a CR at the very end belongs to the line", "F\r", {{"F\r", End::EndOfBytes}}},
+      {"CR CR LF keeps one CR", "F\r\r\n", {{"F\r", End::CrLf}}},
+      {"blank lines", "\n\r\n", {{"", End::Lf}, {"", End::CrLf}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LevelText text = SplitLevelText(c.bytes);
+    ASSERT_EQ(text.lines.size(), c.lines.size());
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+      EXPECT_EQ(text.lines[i].text, c.lines[i].text) << "line " << i + 1;
+      EXPECT_EQ(text.lines[i].end, c.lines[i].end) << "line " << i + 1;
+    }
+  }
+}
+
+TEST(SplitLevelText, MusicAndRowsAreTheFirstFourteenLines) {
+  struct Case {
+    const char* what;
+    int lines;
+    int rowsHeld;
+  };
+  const std::vector<Case> cases = {{"empty", 0, 0}, {"music only", 1, 0}, {"five rows", 6, 5},
+                                   {"whole", 14, 13}, {"extra lines", 20, 13}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes;
+    for (int i = 0; i < c.lines; ++i) bytes += "L" + std::to_string(i) + "\r\n";
+    const LevelText text = SplitLevelText(bytes);
+    EXPECT_EQ(static_cast<int>(text.lines.size()), c.lines);
+    EXPECT_EQ(text.RowsHeld(), c.rowsHeld);
+    EXPECT_EQ(text.Music(), c.lines > 0 ? "L0" : "");
+    for (int r = 0; r < 13; ++r) EXPECT_EQ(text.Row(r), r < c.rowsHeld ? "L" + std::to_string(r + 1) : "") << r;
+    EXPECT_EQ(text.Row(-1), "");
+    EXPECT_EQ(text.Row(13), "");
+  }
 }
 
 }  // namespace

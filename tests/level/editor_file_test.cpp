@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "level/levelfile.h"
+#include "level/level_file.h"
+#include "platform/level_files.h"
 #include "temp_folder.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -171,31 +175,65 @@ TEST(WriteEditorDataFile, SavingThroughALinkReplacesTheFileItPointsTo) {
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"link.dat", "real.dat"}));
 }
 
+// A save whose step fails as the system would fail it.
+struct SaveFault {
+  const char* step;
+  FileWriteCalls calls;
+};
+
+std::vector<SaveFault> SaveFaults() {
+  const FileWriteCalls real = gFileWriteCalls;
+  FileWriteCalls create = real, write = real, flush = real, replace = real;
+  create.open = [](const char*, int, mode_t) -> int {
+    errno = EACCES;
+    return -1;
+  };
+  // Half the data goes out, as when a disk fills up part way.
+  write.write = [](int fd, const void* data, size_t size) -> ssize_t {
+    if (::write(fd, data, size / 2) >= 0) errno = ENOSPC;
+    return -1;
+  };
+  flush.fsync = [](int) -> int {
+    errno = EIO;
+    return -1;
+  };
+  replace.rename = [](const char*, const char*) -> int {
+    errno = EXDEV;
+    return -1;
+  };
+  return {{"create", create}, {"write", write}, {"flush", flush}, {"replace", replace}};
+}
+
 TEST(WriteEditorDataFile, AFailingSaveLeavesTheOldFileByteForByte) {
-  const std::vector<SaveFault> faults = {SaveFault::Create, SaveFault::Write, SaveFault::Flush, SaveFault::Replace};
   // An old file with every byte value, so that any rewrite or truncation shows.
   std::string old;
   for (int i = 0; i < 256; ++i) old.push_back(static_cast<char>(i));
   old += Layout("old.mod", Ring());
-  for (SaveFault fault : faults) {
+  for (const SaveFault& fault : SaveFaults()) {
+    SCOPED_TRACE(fault.step);
     TempFolder dir;
     dir.Write("grid1.dat", old);
     std::string error;
-    EXPECT_FALSE(WriteEditorDataFile(dir.Path("grid1.dat"), "new.mod", Filled(kZeroRow), error, fault))
-        << "fault " << static_cast<int>(fault);
-    EXPECT_FALSE(error.empty()) << "fault " << static_cast<int>(fault);
-    EXPECT_EQ(ReadBytes(dir.Path("grid1.dat")), old) << "fault " << static_cast<int>(fault);
-    EXPECT_EQ(dir.Names(), std::set<std::string>{"grid1.dat"}) << "fault " << static_cast<int>(fault);
+    {
+      const ScopedFileWriteCalls failing(fault.calls);
+      EXPECT_FALSE(WriteEditorDataFile(dir.Path("grid1.dat"), "new.mod", Filled(kZeroRow), error));
+    }
+    EXPECT_NE(error.find(dir.Path("grid1.dat")), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(dir.Path("grid1.dat")), old);
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"grid1.dat"});
   }
 }
 
 TEST(WriteEditorDataFile, AFailingFirstSaveLeavesNoFileAtAll) {
-  const std::vector<SaveFault> faults = {SaveFault::Create, SaveFault::Write, SaveFault::Flush, SaveFault::Replace};
-  for (SaveFault fault : faults) {
+  for (const SaveFault& fault : SaveFaults()) {
+    SCOPED_TRACE(fault.step);
     TempFolder dir;
     std::string error;
-    EXPECT_FALSE(WriteEditorDataFile(dir.Path("grid1.dat"), "new.mod", Ring(), error, fault));
-    EXPECT_TRUE(dir.Names().empty()) << "fault " << static_cast<int>(fault);
+    {
+      const ScopedFileWriteCalls failing(fault.calls);
+      EXPECT_FALSE(WriteEditorDataFile(dir.Path("grid1.dat"), "new.mod", Ring(), error));
+    }
+    EXPECT_TRUE(dir.Names().empty());
   }
 }
 

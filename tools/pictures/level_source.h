@@ -1,18 +1,16 @@
 #pragma once
-// The level sources: reading a level's source file. The level checker of level/ judges its rows
-// and the level-art library draws its picture.
+// The level sources: reading a level's source file, held to the layout the game ships. Used by
+// the picture generator, which checks the rows and draws the level's picture.
 
-#include <QByteArray>
 #include <QString>
 #include <string>
-#include <vector>
 
-#include "level/levelfile.h"
+#include "level/cells.h"
 
 struct LevelSource {
   QString music;
   LevelRows rows;
-  QByteArray bytes;  // the file as read, copied to the run tree unchanged
+  std::string bytes;  // the file as read, copied to the run tree unchanged
 };
 
 // Reads a level source: 14 lines each ended by CR LF, a bare music file name, then 13 rows of

@@ -1,6 +1,6 @@
 #pragma once
-// 32-bit bitmaps with rectangle copies under SRCCOPY, SRCAND and SRCPAINT, a copy that replaces
-// one exact colour, per-pixel access and transparency marking. Plain memory; used by the game's drawing and by the editor.
+// 32-bit bitmaps with rectangle copies under SRCCOPY, SRCAND and SRCPAINT, per-pixel access and the
+// key colours. Plain memory; used by the game's drawing, the editor and the picture generator.
 
 #include <cstdint>
 #include <vector>
@@ -11,6 +11,14 @@ using Pixel = std::uint32_t;
 constexpr Pixel RGB(int r, int g, int b) {
   return (static_cast<Pixel>(r & 0xFF) << 16) | (static_cast<Pixel>(g & 0xFF) << 8) | static_cast<Pixel>(b & 0xFF);
 }
+
+// Sprite pixels of exactly olive are transparent: the game's sprite sheets and the generator
+// that draws them.
+constexpr Pixel kColourKey = RGB(128, 128, 0);
+
+// The start marker's transparent colour: the editor's marker picture and the generator that
+// draws it.
+constexpr Pixel kMarkerKey = RGB(0, 128, 128);
 
 // (Left, Top, Right, Bottom): right and bottom exclusive.
 struct Rect {

@@ -1,4 +1,4 @@
-#include "platform/i_sound.h"
+#include "platform/audio_device.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

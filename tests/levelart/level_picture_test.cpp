@@ -10,7 +10,7 @@
 #include <string>
 
 #include "level/cells.h"
-#include "tools/levelart/levelart.h"
+#include "levelart/level_picture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-#include "level/levelfile.h"
+#include "level/cells.h"
 
 // The picture, Format_RGB32: a corridor over the 32 x 32 square of every maze cell, walls
 // everywhere else, and a thin wall between neighbouring maze cells that do not open to each

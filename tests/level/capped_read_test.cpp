@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "level/levelfile.h"
+#include "level/level_file.h"
+#include "platform/level_files.h"
 #include "temp_folder.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST(ReadLevelFileBytes, TakesAFileUpToTheCapAndRefusesALargerOne) {
       {"/dev/zero", FileFault::NotAFile, 0, "not a regular file"},
       {dir.Path("pipe.dat"), FileFault::NotAFile, 0, "not a regular file"},
       {dir.Path("missing.dat"), FileFault::Missing, 0, "No such file or directory"},
-      {dir.Path("folder.dat"), FileFault::NotAFile, 0, "a folder, not a file"},
+      {dir.Path("folder.dat"), FileFault::Folder, 0, "a folder, not a file"},
   };
   for (const Case& c : cases) {
     std::string bytes = "stale";

@@ -1,4 +1,4 @@
-#include "platform/i_picture.h"
+#include "platform/picture.h"
 
 #include <QBuffer>
 #include <QByteArray>

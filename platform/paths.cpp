@@ -1,6 +1,6 @@
 // Finding a program's data beside it or in its installed share folder.
 
-#include "platform/i_paths.h"
+#include "platform/paths.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,0 +1,221 @@
+#include "platform/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string_view>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+}  // namespace
+
+// The system calls of a whole-file write, in one table so that each step can be made to fail
+// where the write is tried out. The programs never change it.
+struct FileWriteCalls {
+  int (*open)(const char* path, int flags, mode_t mode);
+  ssize_t (*write)(int fd, const void* data, size_t size);
+  int (*fsync)(int fd);
+  int (*rename)(const char* from, const char* to);
+};
+FileWriteCalls gFileWriteCalls = {OpenFile, ::write, ::fsync, std::rename};
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string SystemReason(int err) { return std::generic_category().message(err); }
+
+std::string TooLargeReason(std::size_t cap) { return "larger than " + std::to_string(cap) + " bytes"; }
+
+// Owns a file descriptor; closes it when it goes.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Close(); }
+  int get() const { return fd_; }
+  bool Close() {
+    if (fd_ < 0) return true;
+    int rc = ::close(fd_);
+    fd_ = -1;
+    return rc == 0;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// Creates a new, unique file beside target; returns its descriptor and name.
+int CreateTempBeside(const fs::path& target, std::string& tempName) {
+  std::random_device seed;
+  std::mt19937 gen(seed());
+  std::uniform_int_distribution<int> pick(0, 35);
+  const char* letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  fs::path folder = target.parent_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp";
+    for (int i = 0; i < 8; ++i) name.push_back(letters[pick(gen)]);
+    fs::path candidate = folder / name;
+    int fd = gFileWriteCalls.open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      tempName = candidate.string();
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  const char* p = data.data();
+  size_t left = data.size();
+  while (left > 0) {
+    ssize_t n = gFileWriteCalls.write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The file that a write replaces: a link is followed so that the link stays a link.
+fs::path WriteTarget(const std::string& path) {
+  fs::path target(path);
+  std::error_code ec;
+  if (fs::is_symlink(target, ec)) {
+    fs::path resolved = fs::weakly_canonical(target, ec);
+    if (!ec) return resolved;
+  }
+  return target;
+}
+
+// Replaces the first "{name}" in text by value.
+void Fill(std::string& text, std::string_view name, const std::string& value) {
+  const size_t at = text.find(name);
+  if (at != std::string::npos) text.replace(at, name.size(), value);
+}
+
+}  // namespace
+
+FileFault ReadCappedFile(const std::string& path, std::size_t cap, std::string& bytes, std::string& reason) {
+  bytes.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    reason = SystemReason(err);
+    return err == ENOENT || err == ENOTDIR ? FileFault::Missing : FileFault::Unreadable;
+  }
+  FileHandle file(::fdopen(fd, "rb"));
+  if (!file) {
+    const int err = errno;
+    ::close(fd);
+    reason = SystemReason(err);
+    return FileFault::Unreadable;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    reason = SystemReason(errno);
+    return FileFault::Unreadable;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    reason = "a folder, not a file";
+    return FileFault::Folder;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    reason = "not a regular file";
+    return FileFault::NotAFile;
+  }
+  if (static_cast<unsigned long long>(info.st_size) > cap) {
+    reason = TooLargeReason(cap);
+    return FileFault::TooLarge;
+  }
+  std::string data(cap + 1, '\0');
+  size_t got = 0;
+  while (got < data.size()) {
+    const size_t n = std::fread(data.data() + got, 1, data.size() - got, file.get());
+    if (n == 0) break;
+    got += n;
+  }
+  if (std::ferror(file.get())) {
+    reason = SystemReason(errno);
+    return FileFault::Unreadable;
+  }
+  if (got > cap) {
+    reason = TooLargeReason(cap);
+    return FileFault::TooLarge;
+  }
+  data.resize(got);
+  bytes = std::move(data);
+  return FileFault::None;
+}
+
+std::string DescribeFileFault(FileFault fault, const std::string& path, const std::string& reason,
+                              const FileFaultWords& words) {
+  const char* phrase = "";
+  switch (fault) {
+    case FileFault::None: phrase = ""; break;
+    case FileFault::Missing: phrase = words.missing; break;
+    case FileFault::Folder: phrase = words.folder; break;
+    case FileFault::NotAFile: phrase = words.notAFile; break;
+    case FileFault::Unreadable: phrase = words.unreadable; break;
+    case FileFault::TooLarge: phrase = words.tooLarge; break;
+  }
+  std::string text = phrase;
+  Fill(text, "{path}", path);
+  Fill(text, "{reason}", reason);
+  return text;
+}
+
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error) {
+  const fs::path target = WriteTarget(path);
+  std::string tempName;
+  Descriptor fd(CreateTempBeside(target, tempName));
+  if (fd.get() < 0) {
+    error = "Cannot create a file beside " + path + ": " + SystemReason(errno);
+    return false;
+  }
+
+  auto fail = [&](const std::string& what, int code) {
+    fd.Close();
+    std::error_code ignored;
+    fs::remove(fs::path(tempName), ignored);
+    error = what + " " + path + ": " + SystemReason(code) + "; the file on disk was not changed";
+    return false;
+  };
+
+  // The new file keeps the permissions of the one it replaces.
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
+
+  if (!WriteAll(fd.get(), bytes)) return fail("Cannot write", errno);
+  if (gFileWriteCalls.fsync(fd.get()) != 0) return fail("Cannot write", errno);
+  if (!fd.Close()) return fail("Cannot write", errno);
+  if (gFileWriteCalls.rename(tempName.c_str(), target.c_str()) != 0) return fail("Cannot replace", errno);
+  // Make the new name itself durable; a failure here cannot undo the write.
+  Descriptor folder(
+      gFileWriteCalls.open(target.has_parent_path() ? target.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC, 0));
+  if (folder.get() >= 0) gFileWriteCalls.fsync(folder.get());
+  return true;
+}

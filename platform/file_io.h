@@ -1,0 +1,38 @@
+#pragma once
+// Reading a small file whole with a size cap, writing a file whole or not at all, and the words for
+// a failed read. Qt-free; used by the level files on disk and the asset tools.
+
+#include <cstddef>
+#include <string>
+
+// Why a file could not be read.
+enum class FileFault { None, Missing, Folder, NotAFile, Unreadable, TooLarge };
+
+// Reads the whole of path into bytes when it is a regular file of at most cap bytes. It is
+// opened without waiting, so that a pipe or a device in its place cannot hold the program up.
+// On failure returns the fault, leaves bytes empty and puts a plain reason in reason: the
+// system's words ("No such file or directory", "Permission denied"), "a folder, not a file",
+// "not a regular file", or "larger than 65536 bytes" for a cap of 65536.
+FileFault ReadCappedFile(const std::string& path, std::size_t cap, std::string& bytes, std::string& reason);
+
+// How one reader words a failed read: a phrase for each fault, in which "{path}" stands for
+// the file's path and "{reason}" for the plain reason of the read.
+struct FileFaultWords {
+  const char* missing;
+  const char* folder;
+  const char* notAFile;
+  const char* unreadable;
+  const char* tooLarge;
+};
+
+// The reader's phrase for fault, its place holders filled in; "" for FileFault::None.
+std::string DescribeFileFault(FileFault fault, const std::string& path, const std::string& reason,
+                              const FileFaultWords& words);
+
+// Writes bytes to path whole or not at all: into a new file beside it, flushed to the disk and
+// then renamed over it, so that a failed write leaves the old file as it was and no new file
+// behind. The new file keeps the permissions of the one it replaces; when path is a link, the
+// file it points to is replaced and the link stays a link. Returns false with a message in
+// error: "Cannot create a file beside PATH: reason", "Cannot write PATH: reason; the file on
+// disk was not changed" or "Cannot replace PATH: ...".
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error);
