@@ -1,6 +1,6 @@
-#include "editor/medtiles.h"
+#include "editor/document/tile_set.h"
 
-#include "editor/meddoc.h"
+#include "editor/document/editor_document.h"
 #include "platform/i_picture.h"
 
 namespace {
