@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "editor/Med1.h"
-#include "editor/medcheck.h"
-#include "editor/medpaths.h"
+#include "editor/document/check_command.h"
+#include "editor/document/editor_paths.h"
+#include "editor/window/editor_window.h"
 
 int main(int argc, char** argv) {
   // Decided before any GUI object exists, so --check needs no display.
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   SetEditorApplicationNames();
   QGuiApplication::setDesktopFileName("muned");
-  Form1 form(EditorAppDir(), GameProgramPath());
-  form.show();
+  EditorWindow window(EditorAppDir(), GameProgramPath());
+  window.show();
   return app.exec();
 }

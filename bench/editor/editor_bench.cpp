@@ -15,11 +15,11 @@
 #include <optional>
 #include <string>
 
-#include "editor/medcmds.h"
-#include "editor/meddoc.h"
-#include "editor/medhost.h"
-#include "editor/medpaint.h"
-#include "editor/medtiles.h"
+#include "editor/document/editor_commands.h"
+#include "editor/document/editor_document.h"
+#include "editor/document/editor_host.h"
+#include "editor/document/grid_painter.h"
+#include "editor/document/tile_set.h"
 #include "platform/picture.h"
 
 namespace {

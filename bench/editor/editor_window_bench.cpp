@@ -22,9 +22,9 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "editor/Med1.h"
-#include "editor/medgrid.h"
-#include "editor/medpaths.h"
+#include "editor/document/editor_paths.h"
+#include "editor/window/editor_window.h"
+#include "editor/window/grid_view.h"
 
 namespace {
 
@@ -117,9 +117,9 @@ int main(int argc, char** argv) {
 
   PaintWatch windowPaints;
   app.installEventFilter(&windowPaints);  // the first paint of any widget of the window
-  Form1 form(EditorAppDir(), GameProgramPath());
+  EditorWindow window(EditorAppDir(), GameProgramPath());
   const double builtNs = RealtimeNs();
-  form.show();
+  window.show();
   const auto t0 = Clock::now();
   while (windowPaints.paints == 0 && MsSince(t0) < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   QCoreApplication::processEvents();
@@ -133,9 +133,9 @@ int main(int argc, char** argv) {
               " CPU %.0f ms\n",
               (appNs - execNs) / 1e6, (builtNs - appNs) / 1e6, (windowPaints.firstRealtimeNs - builtNs) / 1e6, startCpu);
 
-  auto* grid = form.findChild<GridWidget*>("StringGrid1");
+  auto* grid = window.findChild<GridView*>("GridView");
   if (!grid) {
-    std::fprintf(stderr, "no grid StringGrid1\n");
+    std::fprintf(stderr, "no grid view\n");
     return 1;
   }
   PaintWatch gridPaints;
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 15; ++i) {
     const int before = gridPaints.paints;
     const auto start = Clock::now();
-    if (!form.Commands().OpenPicture(level)) {
+    if (!window.Commands().OpenPicture(level)) {
       std::fprintf(stderr, "cannot open %s\n", level.c_str());
       return 1;
     }
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
   // A click on a cell, until the repainted grid is on the X server.
   std::vector<double> clicks;
   for (int i = 0; i < 60; ++i) {
-    form.Commands().ChooseTool(i % 2 ? 'A' : '5');
+    window.Commands().ChooseTool(i % 2 ? 'A' : '5');
     const QPoint at = CellCentre(2 + i % 17, 2 + (i / 17) % 11);
     const int before = gridPaints.paints;
     const auto start = Clock::now();
@@ -178,9 +178,9 @@ int main(int argc, char** argv) {
   // cell per report each cell is entered; at 48 pixels per report (6000 pixels a second) the
   // pointer jumps over cells, and what the grid paints shows whether it follows the path.
   for (const int step : {32, 48}) {
-    form.Commands().OpenPicture(level);
+    window.Commands().OpenPicture(level);
     const char tool = step == 32 ? 'A' : 'F';
-    form.Commands().ChooseTool(tool);
+    window.Commands().ChooseTool(tool);
     std::vector<double> moves;
     QPoint at = CellCentre(1, 7);
     Send(*grid, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     Send(*grid, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     QCoreApplication::processEvents();
     int painted = 0;
-    for (int c = 1; c <= 19; ++c) painted += form.Document().CellRows[6][static_cast<size_t>(c - 1)] == tool;
+    for (int c = 1; c <= 19; ++c) painted += window.Document().CellRows[6][static_cast<size_t>(c - 1)] == tool;
     const Spread move = Of(moves);
     std::printf("drag across row 7, %d px per 8 ms report: %d of 19 cells painted; each report on screen after "
                 "median %.2f ms, max %.2f ms (keeps up when under 8 ms)\n",

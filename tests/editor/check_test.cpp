@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "editor/medcheck.h"
+#include "editor/document/check_command.h"
 #include "level/level_file.h"
 #include "level/temp_folder.h"
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "editor/Med1.h"
-#include "editor/medgrid.h"
+#include "editor/window/editor_window.h"
+#include "editor/window/grid_view.h"
 #include "level/temp_folder.h"
 
 namespace {
@@ -32,11 +32,11 @@ void Move(QWidget* grid, QPoint at) {
   QApplication::sendEvent(grid, &move);
 }
 
-std::set<Cell> Painted(const Form1& form) {
+std::set<Cell> Painted(const EditorWindow& window) {
   std::set<Cell> cells;
   for (int r = 1; r <= 13; ++r)
     for (int c = 1; c <= 19; ++c)
-      if (form.Document().CellRows[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] != '0') cells.insert({c, r});
+      if (window.Document().CellRows[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] != '0') cells.insert({c, r});
   return cells;
 }
 
@@ -72,17 +72,17 @@ TEST_F(GridDragTest, PaintsEveryCellThePointerJumpsOver) {
        {{2, 6}, {3, 6}, {4, 6}, {5, 6}}},
   };
   for (const Case& c : cases) {
-    Form1 form(RUN_DIR, RUN_DIR "Munchy");
-    form.show();
-    form.Commands().New();
-    form.Commands().ChooseTool('F');
-    auto* grid = form.findChild<GridWidget*>("StringGrid1");
+    EditorWindow window(RUN_DIR, RUN_DIR "Munchy");
+    window.show();
+    window.Commands().New();
+    window.Commands().ChooseTool('F');
+    auto* grid = window.findChild<GridView*>("GridView");
     ASSERT_NE(grid, nullptr);
     QTest::mousePress(grid, Qt::LeftButton, {}, c.path.front());
     for (size_t i = 1; i < c.path.size(); ++i) Move(grid, c.path[i]);
     QTest::mouseRelease(grid, Qt::LeftButton, {}, c.path.back());
-    EXPECT_EQ(Painted(form), c.painted) << c.what;
-    EXPECT_EQ(form.Commands().UndoStack().count(), 2) << c.what << ": New and one stroke";
+    EXPECT_EQ(Painted(window), c.painted) << c.what;
+    EXPECT_EQ(window.Commands().UndoStack().count(), 2) << c.what << ": New and one stroke";
   }
 }
 

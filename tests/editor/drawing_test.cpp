@@ -4,7 +4,7 @@
 #include <QImage>
 #include <set>
 
-#include "editor/medpaint.h"
+#include "editor/document/grid_painter.h"
 #include "editor_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "editor/medcmds.h"
+#include "editor/document/editor_commands.h"
 #include "level/temp_folder.h"
 #include "recording_editor_host.h"
 

@@ -1,7 +1,6 @@
 #pragma once
-// An EditorHost that answers the dialogs from queues set up by a test and records every call
-// as one line of Log ("ChoosePicture /dir/", "Message File Saved!", ...). A dialog whose queue
-// is empty counts as cancelled. Pictures come from a table of path -> bitmap.
+// An EditorHost for the tests: dialogs answered from queues (an empty queue cancels), pictures from
+// a path -> bitmap table, every call logged as one line of Log ("Message File Saved!", ...).
 
 #include <deque>
 #include <map>
@@ -9,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/medhost.h"
+#include "editor/document/editor_host.h"
 
 class RecordingEditorHost : public EditorHost {
  public:

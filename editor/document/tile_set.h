@@ -1,7 +1,6 @@
 #pragma once
-// The editor's pictures: the fifteen tiles, the start marker and the palette glyphs, loaded
-// from the editor's folder, and the arrow recolouring. Used by the command rules, the grid
-// drawing and the window's palette.
+// The editor's pictures (the fifteen tiles, the start marker, the palette glyphs) and the arrow
+// recolouring. Used by the command rules, the grid drawing and the tile palette.
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "editor/medpaths.h"
+#include "editor/document/editor_paths.h"
 
 #include <QCoreApplication>
 

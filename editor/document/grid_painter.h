@@ -1,15 +1,16 @@
 #pragma once
-// Drawing the editor's grid: the picture 1:1 under 21 x 15 cells with 15-pixel borders and
-// 1-pixel lines, each cell's tile, the start marker, marks on bad cells and on the cells the
-// level checker reports, and the current cell. Used by the grid widget and the pixel tests.
+// Drawing the editor's grid (picture, tiles, start marker, bad and reported cells, current cell) and
+// its cell geometry. Used by the grid view, the pixel tests and the benchmarks.
 
 #include <QImage>
 #include <vector>
 
-#include "editor/meddoc.h"
-#include "editor/medtiles.h"
+#include "editor/document/editor_document.h"
+#include "editor/document/tile_set.h"
 #include "level/checker.h"
 
+// The picture shows 1:1 under 21 x 15 cells: 15-pixel border cells round 31-pixel inner cells,
+// with a 1-pixel line after each.
 constexpr int kGridColumnsShown = 21;
 constexpr int kGridRowsShown = 15;
 constexpr int kGridWidth = 649;

@@ -1,6 +1,6 @@
-#include "editor/medtiles.h"
+#include "editor/document/tile_set.h"
 
-#include "editor/meddoc.h"
+#include "editor/document/editor_document.h"
 #include "platform/picture.h"
 
 std::vector<std::string> TileSet::Load(const std::string& dir) {

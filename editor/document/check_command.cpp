@@ -1,4 +1,4 @@
-#include "editor/medcheck.h"
+#include "editor/document/check_command.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "editor/medpaths.h"
+#include "editor/document/editor_paths.h"
 #include "level/checker.h"
 #include "level/level_file.h"
 #include "platform/level_files.h"

@@ -1,16 +1,14 @@
 #pragma once
-// The editor's commands and their rules: New, Open, Close, Save, Save As, Select Music,
-// Refresh Display, Exit, painting cells, choosing a tool, the arrow colour, undo, the level
-// check, a picture from the grid and playing the level. They work on the document through
-// an EditorHost, so the tests drive them headless; the editor window calls them.
+// The editor's commands and their rules (File, Select Music, Image, Edit and Level items, painting,
+// tools, the arrow colour), run on the document through an EditorHost: the window's and the tests'.
 
 #include <QUndoStack>
 #include <string>
 #include <vector>
 
-#include "editor/meddoc.h"
-#include "editor/medhost.h"
-#include "editor/medtiles.h"
+#include "editor/document/editor_document.h"
+#include "editor/document/editor_host.h"
+#include "editor/document/tile_set.h"
 #include "level/checker.h"
 
 inline constexpr const char* kWrongSizeMessage = "Error: Image must be 640x447 pixels in size!";

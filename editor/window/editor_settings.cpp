@@ -1,4 +1,4 @@
-#include "editor/medsettings.h"
+#include "editor/window/editor_settings.h"
 
 #include <QFileInfo>
 

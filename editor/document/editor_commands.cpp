@@ -1,4 +1,4 @@
-#include "editor/medcmds.h"
+#include "editor/document/editor_commands.h"
 
 #include <QUndoCommand>
 #include <algorithm>

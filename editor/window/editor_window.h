@@ -1,32 +1,29 @@
 #pragma once
-// The editor's main window Form1: the tool palette, the arrow-colour controls, the grid and
-// the menus, and the Qt side of the command rules (dialogs, message boxes, questions,
-// pictures, starting the game). Created by the editor's entry.
+// The editor's main window: tool panel, grid view and menus, and the Qt side of the command rules
+// (dialogs, message boxes, questions, pictures, starting the game). Created by the editor's entry.
 
 #include <QMainWindow>
 #include <QString>
-#include <array>
 #include <memory>
 
-#include "editor/medcmds.h"
-#include "editor/medhost.h"
-#include "editor/medsettings.h"
+#include "editor/document/editor_commands.h"
+#include "editor/document/editor_host.h"
+#include "editor/window/editor_settings.h"
 
-class GridWidget;
-class QAction;
-class QButtonGroup;
+class EditorMenus;
+class GridView;
 class QLabel;
-class QMenu;
-class QToolButton;
+class QPushButton;
+class TilePalette;
 
-class Form1 : public QMainWindow, public EditorHost {
+class EditorWindow : public QMainWindow, public EditorHost {
   Q_OBJECT
 
  public:
   // appDir ends with "/": the tiles and the marker lie there, and the dialogs start there.
   // gameProgram is the game that Play Level starts.
-  Form1(const std::string& appDir, std::string gameProgram, QWidget* parent = nullptr);
-  ~Form1() override;
+  EditorWindow(const std::string& appDir, std::string gameProgram, QWidget* parent = nullptr);
+  ~EditorWindow() override;
 
   EditorCommands& Commands() { return commands_; }
   const EditorDocument& Document() const { return doc_; }
@@ -55,10 +52,12 @@ class Form1 : public QMainWindow, public EditorHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void FormCreate();
-  void BuildPalette(QWidget* panel);
-  void BuildMenus();
-  void FillRecentMenu();
+  // Loads the tiles, naming any missing picture in one message once the window shows.
+  void LoadTiles();
+  // The picture dialog starts in the folder of the picture opened last time.
+  void RestorePictureFolder();
+  // The tile palette and, under it, the arrow-colour label, button and swatch.
+  void BuildToolPanel(QWidget* panel);
 
   std::string appDir_;
   std::string gameProgram_;
@@ -66,12 +65,10 @@ class Form1 : public QMainWindow, public EditorHost {
   TileSet tiles_;
   EditorCommands commands_;
   EditorSettings settings_;
-  GridWidget* grid_ = nullptr;
-  std::array<QToolButton*, 16> buttons_{};
-  QButtonGroup* tools_ = nullptr;
-  QLabel* swatch_ = nullptr;
-  QMenu* file_ = nullptr;
-  QAction* recentSeparator_ = nullptr;
-  QList<QAction*> recentActions_;
+  GridView* grid_ = nullptr;
+  TilePalette* palette_ = nullptr;
+  QPushButton* arrowColourButton_ = nullptr;
+  QLabel* arrowColourSwatch_ = nullptr;
+  EditorMenus* menus_ = nullptr;
   std::string lastPicture_;
 };

@@ -1,19 +1,18 @@
 #pragma once
-// The editor's grid StringGrid1: the picture and the tiles of the document under 21 x 15
-// cells, a current cell, painting by click, by drag with the left button held and by the
-// cursor keys. Owned by the editor window.
+// The editor's grid view: the document drawn under 21 x 15 cells with a current cell, painted by
+// click, by a drag with the left button held and by the cursor keys. Owned by the editor window.
 
 #include <QImage>
 #include <QWidget>
 
-#include "editor/medcmds.h"
-#include "editor/medpaint.h"
+#include "editor/document/editor_commands.h"
+#include "editor/document/grid_painter.h"
 
-class GridWidget : public QWidget {
+class GridView : public QWidget {
   Q_OBJECT
 
  public:
-  GridWidget(const EditorDocument& doc, const TileSet& tiles, EditorCommands& commands, QWidget* parent);
+  GridView(const EditorDocument& doc, const TileSet& tiles, EditorCommands& commands, QWidget* parent);
 
   int CurrentColumn() const { return column_; }
   int CurrentRow() const { return row_; }

@@ -1,4 +1,4 @@
-#include "editor/medpaint.h"
+#include "editor/document/grid_painter.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,7 +1,6 @@
 #pragma once
-// What the editor's command rules need from their window: the file, music and colour dialogs,
-// message boxes and questions, grid repaints and picture files. The editor window implements
-// it over Qt; the tests implement it with a recorder.
+// What the editor's command rules need from their window (dialogs, message boxes, questions, grid
+// repaints, picture files): implemented over Qt by the editor window, by a recorder in the tests.
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "editor/medgrid.h"
+#include "editor/window/grid_view.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -6,16 +6,16 @@
 #include <algorithm>
 #include <cstdlib>
 
-GridWidget::GridWidget(const EditorDocument& doc, const TileSet& tiles, EditorCommands& commands, QWidget* parent)
+GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorCommands& commands, QWidget* parent)
     : QWidget(parent), doc_(doc), tiles_(tiles), commands_(commands) {
-  setObjectName("StringGrid1");
+  setObjectName("GridView");
   setFixedSize(kGridWidth, kGridHeight);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setEnabled(false);
 }
 
-void GridWidget::paintEvent(QPaintEvent*) {
+void GridView::paintEvent(QPaintEvent*) {
   GridDecor decor;
   decor.problems = &commands_.Problems();
   decor.currentColumn = column_;
@@ -26,7 +26,7 @@ void GridWidget::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, image_);
 }
 
-void GridWidget::Select(int column, int row) {
+void GridView::Select(int column, int row) {
   if (commands_.PaintCell(column, row)) {
     column_ = column;
     row_ = row;
@@ -34,7 +34,7 @@ void GridWidget::Select(int column, int row) {
   }
 }
 
-void GridWidget::mousePressEvent(QMouseEvent* event) {
+void GridView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   int column = 0, row = 0;
   const QPoint p = event->position().toPoint();
@@ -47,7 +47,7 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
   }
 }
 
-void GridWidget::mouseMoveEvent(QMouseEvent* event) {
+void GridView::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   int column = 0, row = 0;
   const QPoint p = event->position().toPoint();
@@ -73,14 +73,14 @@ void GridWidget::mouseMoveEvent(QMouseEvent* event) {
   Select(column, row);
 }
 
-void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !dragging_) return;
   dragging_ = false;
   dragColumn_ = dragRow_ = -1;
   commands_.EndStroke();
 }
 
-void GridWidget::keyPressEvent(QKeyEvent* event) {
+void GridView::keyPressEvent(QKeyEvent* event) {
   int dc = 0, dr = 0;
   switch (event->key()) {
     case Qt::Key_Left: dc = -1; break;
@@ -95,10 +95,10 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
   commands_.EndStroke();
 }
 
-void GridWidget::focusInEvent(QFocusEvent*) { update(); }
-void GridWidget::focusOutEvent(QFocusEvent*) { update(); }
+void GridView::focusInEvent(QFocusEvent*) { update(); }
+void GridView::focusOutEvent(QFocusEvent*) { update(); }
 
-void GridWidget::changeEvent(QEvent* event) {
+void GridView::changeEvent(QEvent* event) {
   // A grid disabled in the middle of a drag ends the drag.
   if (event->type() == QEvent::EnabledChange && !isEnabled() && dragging_) {
     dragging_ = false;

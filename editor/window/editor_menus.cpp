@@ -1,0 +1,75 @@
+#include "editor/window/editor_menus.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "editor/document/editor_commands.h"
+
+EditorMenus::EditorMenus(QMainWindow& window, EditorCommands& commands) : QObject(&window), commands_(commands) {
+  auto item = [this](QMenu* menu, const char* name, const QString& caption, auto slot,
+                     QList<QKeySequence> keys = {}) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+  };
+  QMenuBar* bar = window.menuBar();
+  bar->setObjectName("MenuBar");
+  file_ = bar->addMenu("&File");
+  file_->setObjectName("FileMenu");
+  item(file_, "New", "&New", [this] { commands_.New(); }, {QKeySequence::New});
+  file_->addSeparator();
+  item(file_, "Open", "&Open", [this] { commands_.Open(); }, {QKeySequence::Open});
+  item(file_, "Close", "&Close", [this] { commands_.Close(); });
+  file_->addSeparator();
+  item(file_, "Save", "&Save", [this] { commands_.Save(); }, {QKeySequence::Save});
+  item(file_, "SaveAs", "Save &As", [this] { commands_.SaveAs(); }, {QKeySequence("Ctrl+Shift+S")});
+  file_->addSeparator();
+  item(file_, "Exit", "E&xit", [&window] { window.close(); }, {QKeySequence("Ctrl+Q")});
+
+  QAction* music = bar->addAction("&Select Music");
+  music->setObjectName("SelectMusic");
+  connect(music, &QAction::triggered, this, [this] { commands_.SelectMusic(); });
+
+  QMenu* image = bar->addMenu("&Image");
+  image->setObjectName("ImageMenu");
+  item(image, "RefreshDisplay", "&Refresh Display", [this] { commands_.RefreshDisplay(); });
+
+  QMenu* edit = bar->addMenu("&Edit");
+  edit->setObjectName("EditMenu");
+  QAction* undo = commands_.UndoStack().createUndoAction(edit, "&Undo");
+  undo->setObjectName("Undo");
+  undo->setShortcuts({QKeySequence("Ctrl+Z")});
+  QAction* redo = commands_.UndoStack().createRedoAction(edit, "&Redo");
+  redo->setObjectName("Redo");
+  redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+  edit->addAction(undo);
+  edit->addAction(redo);
+
+  QMenu* level = bar->addMenu("&Level");
+  level->setObjectName("LevelMenu");
+  item(level, "CheckLevel", "&Check Level", [this] { commands_.CheckLevelCommand(); }, {QKeySequence("F7")});
+  item(level, "PictureFromGrid", "Picture from &Grid...", [this] { commands_.PictureFromGrid(); });
+  item(level, "PlayLevel", "&Play Level", [this] { commands_.PlayLevel(); }, {QKeySequence("F5")});
+}
+
+// The recent pictures follow Exit, so the fixed items keep their places.
+void EditorMenus::ShowRecent(const QStringList& pictures) {
+  for (QAction* action : recentActions_) {
+    file_->removeAction(action);
+    action->deleteLater();
+  }
+  recentActions_.clear();
+  if (!recentSeparator_) recentSeparator_ = file_->addSeparator();
+  recentSeparator_->setVisible(!pictures.isEmpty());
+  for (int i = 0; i < pictures.size(); ++i) {
+    const QString path = pictures[i];
+    QAction* action = file_->addAction(QString("&%1 %2").arg(i + 1).arg(path));
+    action->setObjectName(QString("Recent%1").arg(i + 1));
+    connect(action, &QAction::triggered, this, [this, path] { commands_.OpenPath(path.toStdString()); });
+    recentActions_.append(action);
+  }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The editor's menu bar: File (with the recent pictures after Exit), Select Music, Image, Edit
+// (undo and redo) and Level, each item running its command. Built by the editor window.
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class EditorCommands;
+class QAction;
+class QMainWindow;
+class QMenu;
+
+class EditorMenus : public QObject {
+  Q_OBJECT
+
+ public:
+  // Fills window's menu bar; Exit closes the window.
+  EditorMenus(QMainWindow& window, EditorCommands& commands);
+
+  // Lists the recent pictures after Exit, newest first, each opening its level.
+  void ShowRecent(const QStringList& pictures);
+
+ private:
+  EditorCommands& commands_;
+  QMenu* file_ = nullptr;
+  QAction* recentSeparator_ = nullptr;
+  QList<QAction*> recentActions_;
+};

@@ -1,0 +1,267 @@
+#include "editor/window/editor_window.h"
+
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFrame>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include "editor/window/editor_menus.h"
+#include "editor/window/grid_view.h"
+#include "editor/window/tile_palette.h"
+#include "platform/fonts.h"
+#include "platform/picture.h"
+#include "levelart/level_picture.h"
+
+namespace {
+
+constexpr int kClientWidth = 757;
+constexpr int kClientHeight = 457;
+constexpr const char* kBoxTitle = "MunED";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::unique_ptr<QFileDialog> MakeDialog(QWidget* parent, const QString& title, const std::string& folder,
+                                        const QString& filter) {
+  auto dialog = std::make_unique<QFileDialog>(parent, title, Q(folder), filter);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  // Patterns match in any letter case.
+  dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
+  return dialog;
+}
+
+std::optional<std::string> RunDialog(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, QWidget* parent)
+    : QMainWindow(parent), appDir_(appDir), gameProgram_(std::move(gameProgram)), commands_(doc_, *this, tiles_, appDir) {
+  setObjectName("EditorWindow");
+  setWindowTitle("Munchy For Windows Level Editor");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(WindowFont());
+  move(200, 104);
+
+  auto* client = new QWidget(this);
+  client->setObjectName("Client");
+  client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client);
+
+  auto* panel = new QFrame(client);
+  panel->setObjectName("ToolPanel");
+  panel->setGeometry(0, 0, 105, kClientHeight);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(1);
+
+  grid_ = new GridView(doc_, tiles_, commands_, client);
+  grid_->move(107, 0);
+
+  LoadTiles();
+  RestorePictureFolder();
+  BuildToolPanel(panel);
+  menus_ = new EditorMenus(*this, commands_);
+  menus_->ShowRecent(settings_.RecentPictures());
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  StateChanged();
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::LoadTiles() {
+  const std::vector<std::string> missing = tiles_.Load(appDir_);
+  if (!missing.empty()) {
+    std::string text = "These pictures are missing from " + appDir_ + ":\n";
+    for (const std::string& name : missing) text += "  " + name + "\n";
+    text += "The editor works without them; a tile with no picture shows its code.";
+    // After the window shows, so the message sits over it.
+    QMetaObject::invokeMethod(this, [this, text] { ShowError(text); }, Qt::QueuedConnection);
+  }
+}
+
+void EditorWindow::RestorePictureFolder() {
+  const QString folder = settings_.LastPictureFolder();
+  if (!folder.isEmpty()) {
+    doc_.PictureDirKnown = true;
+    doc_.PictureDir = folder.toStdString();
+  }
+}
+
+void EditorWindow::BuildToolPanel(QWidget* panel) {
+  palette_ = new TilePalette(panel, tiles_);
+  connect(palette_, &TilePalette::ToolChosen, this, [this](char code) { commands_.ChooseTool(code); });
+
+  auto* label = new QLabel("Arrow Colour:", panel);
+  label->setObjectName("ArrowColourLabel");
+  label->move(8, 392);
+  label->adjustSize();
+
+  arrowColourButton_ = new QPushButton("Select", panel);
+  arrowColourButton_->setObjectName("ArrowColourButton");
+  arrowColourButton_->setGeometry(8, 408, 41, 41);
+  connect(arrowColourButton_, &QPushButton::clicked, this, [this] { commands_.ChangeArrowColour(); });
+
+  arrowColourSwatch_ = new QLabel(panel);
+  arrowColourSwatch_->setObjectName("ArrowColourSwatch");
+  arrowColourSwatch_->setGeometry(56, 408, 41, 41);
+  arrowColourSwatch_->setAutoFillBackground(true);
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+  if (commands_.MayClose())
+    event->accept();
+  else
+    event->ignore();
+}
+
+std::optional<std::string> EditorWindow::ChoosePicture(const std::string& folder) {
+  const auto dialog = MakeDialog(this, "Select Level File..", folder, "Jpeg Level Images (*.jpg)");
+  dialog->setObjectName("PictureChooser");
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  return RunDialog(*dialog);
+}
+
+std::optional<std::string> EditorWindow::ChooseDataFile(const std::string& folder) {
+  const auto dialog = MakeDialog(this, "Save Level Data...", folder, "Level Data (*.dat)");
+  dialog->setObjectName("DataFileChooser");
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix("dat");
+  // The rules ask before replacing another file.
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  dialog->selectFile("untitled");
+  return RunDialog(*dialog);
+}
+
+std::optional<std::string> EditorWindow::ChooseMusic(const std::string& folder) {
+  const auto dialog =
+      MakeDialog(this, "Open", folder, "Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)");
+  dialog->setObjectName("MusicChooser");
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setDefaultSuffix("mid");
+  dialog->selectFile("untitled");
+  return RunDialog(*dialog);
+}
+
+std::optional<Pixel> EditorWindow::ChooseColour(Pixel start) {
+  QColorDialog dialog(QColor::fromRgb(start | 0xFF000000u), this);
+  dialog.setWindowTitle("Color");
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  // Plain colours only: the custom colours, the buttons that fill them and the screen picker
+  // are not offered.
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->text() != QColorDialog::tr("&Custom colors")) continue;
+    label->hide();
+    if (label->buddy() != nullptr) label->buddy()->hide();
+  }
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    if (button->text() == QColorDialog::tr("&Add to Custom Colors") ||
+        button->text() == QColorDialog::tr("&Pick Screen Color"))
+      button->hide();
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return static_cast<Pixel>(dialog.selectedColor().rgb() & 0x00FFFFFFu);
+}
+
+std::optional<std::string> EditorWindow::ChooseNewPicture(const std::string& folder) {
+  const auto dialog = MakeDialog(this, "Save Level Picture...", folder, "Jpeg Level Images (*.jpg)");
+  dialog->setObjectName("NewPictureChooser");
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix("jpg");
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  dialog->selectFile("untitled.jpg");
+  return RunDialog(*dialog);
+}
+
+std::optional<int> EditorWindow::ChooseTheme() {
+  QStringList names;
+  for (int t = 0; t < LevelThemeCount(); ++t) names << LevelThemeName(t);
+  bool ok = false;
+  const QString chosen =
+      QInputDialog::getItem(this, "Picture from Grid", "Colour theme of the picture:", names, 0, false, &ok);
+  if (!ok) return std::nullopt;
+  return static_cast<int>(names.indexOf(chosen));
+}
+
+void EditorWindow::ShowMessage(const std::string& text) { QMessageBox::information(this, kBoxTitle, Q(text)); }
+
+void EditorWindow::ShowError(const std::string& text) { QMessageBox::critical(this, kBoxTitle, Q(text)); }
+
+void EditorWindow::ShowProblems(const std::string& text) {
+  QMessageBox box(QMessageBox::Information, "Check Level", Q(text), QMessageBox::Ok, this);
+  box.setObjectName("CheckLevelBox");
+  box.exec();
+}
+
+EditorHost::Answer EditorWindow::AskSaveChanges() {
+  const auto answer = QMessageBox::warning(this, kBoxTitle,
+                                           "The level has changed since it was opened or saved.\n"
+                                           "Do you want to save the changes?",
+                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                           QMessageBox::Save);
+  if (answer == QMessageBox::Save) return Answer::Save;
+  if (answer == QMessageBox::Discard) return Answer::Discard;
+  return Answer::Cancel;
+}
+
+bool EditorWindow::AskOverwrite(const std::string& path) {
+  return QMessageBox::question(this, kBoxTitle, Q(path + " already exists.\nDo you want to replace it?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void EditorWindow::SetGridEnabled(bool enabled) {
+  grid_->setEnabled(enabled);
+  // The cursor keys work on the grid as soon as a level shows.
+  if (enabled) grid_->setFocus();
+}
+
+bool EditorWindow::GridEnabled() const { return grid_->isEnabled(); }
+
+void EditorWindow::RepaintGrid() { grid_->repaint(); }
+
+void EditorWindow::StateChanged() {
+  QPalette palette = arrowColourSwatch_->palette();
+  palette.setColor(QPalette::Window, QColor::fromRgb(doc_.ArrowColour | 0xFF000000u));
+  arrowColourSwatch_->setPalette(palette);
+  palette_->ShowTool(doc_.CurrentTool);
+  if (doc_.PicturePath != lastPicture_) {
+    lastPicture_ = doc_.PicturePath;
+    if (!lastPicture_.empty()) {
+      settings_.Remember(Q(lastPicture_));
+      menus_->ShowRecent(settings_.RecentPictures());
+    }
+  }
+  grid_->update();
+}
+
+bool EditorWindow::LoadPicture(const std::string& path, Bitmap& out, std::string& error) {
+  return LoadJpegPicture(path, out, error);
+}
+
+bool EditorWindow::WriteLevelPicture(const LevelRows& rows, int theme, const std::string& path, std::string& error) {
+  // Written whole beside the target and then put in place, so a failure leaves any old picture.
+  const QImage picture = RenderLevelPicture(rows, theme);
+  QSaveFile file(Q(path));
+  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "JPEG", 95) || !file.commit()) {
+    error = "the picture could not be written there";
+    return false;
+  }
+  return true;
+}
+
+bool EditorWindow::StartGame(const std::string& picturePath, std::string& error) {
+  const QString program = Q(gameProgram_);
+  if (!QProcess::startDetached(program, {"--level", Q(picturePath)}, Q(appDir_))) {
+    error = "could not run " + program.toStdString();
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The editor's tile palette: sixteen buttons on the tool panel, one per cell code, one checked at a
+// time; a click chooses that code as the painting tool. Built by the editor window.
+
+#include <QObject>
+#include <array>
+
+class QButtonGroup;
+class QToolButton;
+class QWidget;
+class TileSet;
+
+// Two columns of eight buttons: codes 0 to 7 on the left, 8 to F on the right.
+class TilePalette : public QObject {
+  Q_OBJECT
+
+ public:
+  // The buttons go on panel, each showing its tile's palette glyph, or its code's digit when
+  // that picture is missing. Code 0's button starts checked.
+  TilePalette(QWidget* panel, const TileSet& tiles);
+
+  // Checks the button of the tool code, as when the tool changed by other means than a click.
+  void ShowTool(char code);
+
+ signals:
+  void ToolChosen(char code);
+
+ private:
+  QButtonGroup* group_ = nullptr;
+  std::array<QToolButton*, 16> buttons_{};
+};
