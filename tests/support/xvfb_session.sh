@@ -1,12 +1,16 @@
-# Sourced by the end-to-end test and the runtime benchmark: a private X server on a display
-# nobody uses, and a way to end our own processes for sure. Nothing else is ever killed.
+# Sourced by the end-to-end kit (e2e_kit.sh) and the benchmarks that open windows: a private X
+# server on a display nobody uses, and a way to end our own processes for sure. Nothing else
+# is ever killed.
 #
 #   start_xvfb LOGFILE     sets DISPLAY, xvfb_pid and a private XDG_RUNTIME_DIR; false on failure
 #   stop PID               asks the process to end, then makes sure it has
-#   end_session            stops game_pid and xvfb_pid where set; meant for `trap end_session EXIT`
+#   end_session            stops game_pid and xvfb_pid where set and removes the runtime folder;
+#                          meant for `trap end_session EXIT`
+# shellcheck shell=bash
 
 xvfb_pid=""
 game_pid=""
+session_runtime=""
 
 stop() {
   kill "$1" 2>/dev/null || return 0
@@ -32,9 +36,9 @@ start_xvfb() {
       sleep 0.1
     done
     if kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
-      XDG_RUNTIME_DIR=$(mktemp -d)
-      chmod 700 "$XDG_RUNTIME_DIR"
-      export XDG_RUNTIME_DIR
+      session_runtime=$(mktemp -d)
+      chmod 700 "$session_runtime"
+      export XDG_RUNTIME_DIR=$session_runtime
       return 0
     fi
     stop "$xvfb_pid"
@@ -48,4 +52,6 @@ end_session() {
   [ -n "$game_pid" ] && stop "$game_pid"
   [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
   wait 2>/dev/null
+  [ -n "$session_runtime" ] && rm -rf "$session_runtime"
+  return 0
 }
