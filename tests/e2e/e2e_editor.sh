@@ -706,10 +706,11 @@ play_level() { # play_level NAME : Game > Start in the game window $G, screensho
   gx=$X
   gy=$Y
   G_MENU_H=$((HEIGHT - 492))
-  move_to $((gx + 20)) $((gy + 9))
+  move_to $((gx + GAME_MENU[0])) $((gy + GAME_MENU[1]))
   xdotool click 1
+  W=$G wait_menu
   sleep 0.5
-  move_to $((gx + 40)) $((gy + 29))
+  move_to $((gx + START_ITEM[0])) $((gy + START_ITEM[1]))
   xdotool click 1
   sleep 0.6
   import -window root "$OUT/$1.png"

@@ -49,7 +49,7 @@ hero_in() {
   hero_x "$1_field"
 }
 open_game_menu() {
-  click "${GAME_MENU[@]}"
+  open_menu "${GAME_MENU[@]}"
   sleep 0.5
 }
 

@@ -64,7 +64,7 @@ changes() {
 
 # The Pause item's check box, cropped into NAME.png, with the Game menu open.
 pause_box() {
-  click "${GAME_MENU[@]}"
+  open_menu "${GAME_MENU[@]}"
   sleep 0.5
   shot "$1_menu"
   convert "$OUT/$1_menu.png" -crop "${PAUSE_BOX[2]}x${PAUSE_BOX[3]}+$((WX + PAUSE_BOX[0]))+$((WY + PAUSE_BOX[1]))" \
@@ -79,9 +79,7 @@ close_menu() {
 pause_box pause_unchecked
 close_menu
 
-click "${GAME_MENU[@]}"
-sleep 0.4
-click "${START_ITEM[@]}"
+menu "${GAME_MENU[@]}" "${START_ITEM[@]}"
 sleep 0.3
 d=$(changes playing)
 [ "$d" -gt 0 ] && pass "playing: the ghosts move" || die "playing: nothing moves after Game > Start"

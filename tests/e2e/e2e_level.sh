@@ -37,9 +37,7 @@ place_window 492
 
 # Game > Start.
 sleep 0.5
-click "${GAME_MENU[@]}"
-sleep 0.5
-click "${START_ITEM[@]}"
+menu "${GAME_MENU[@]}" "${START_ITEM[@]}"
 sleep 0.6
 shot playing
 crop playing 0 0 640 447 playfield

@@ -35,8 +35,8 @@ d=$(differ "$OUT/installed_title.png" "$OUT/expected_title.png")
 [ "$d" = 0 ] && pass "the title picture from share/munchy/images, pixel for pixel" || fail "the title picture: $d pixels differ"
 
 # Game > Exit through the menu's keyboard letter (E&xit), wherever the item sits in the menu.
-click "${GAME_MENU[@]}"
-sleep 0.5
+open_menu "${GAME_MENU[@]}"
+sleep 0.2
 xdotool key x
 expect_exit "the installed game"
 report_end

@@ -44,6 +44,7 @@ expect_exit() {
     sleep 0.1
   done
   if kill -0 "$game_pid" 2>/dev/null; then
+    [ -z "${OUT:-}" ] || import -window root "$OUT/exit_failed.png"
     fail "Game > Exit: $what still runs"
     return
   fi
@@ -227,11 +228,35 @@ place_window() {
 
 # A click at a place in the window W.
 click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
-# A menu item: the menu's place, then the item's, as in menu_places below.
+# True while a popup menu of the program that owns W shows.
+menu_shown() {
+  local pid w
+  pid=$(xdotool getwindowpid "$W" 2>/dev/null) || return 1
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _POPUP_MENU && return 0
+  done
+  return 1
+}
+# Waits up to 3 s for a popup menu of the program that owns W: on a busy machine a menu may
+# take longer to show than any fixed pause.
+wait_menu() {
+  local deadline=$(($(now_ms) + 3000))
+  until menu_shown; do
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+# A click on a menu of the menu bar, and the wait for it to open.
+#   open_menu MENU_X MENU_Y
+open_menu() {
+  click "$1" "$2"
+  wait_menu
+}
+# A menu item: the menu's place, then the item's (the places are listed below).
 #   menu MENU_X MENU_Y ITEM_X ITEM_Y
 menu() {
-  click "$1" "$2"
-  sleep 0.3
+  open_menu "$1" "$2"
+  sleep 0.1
   click "$3" "$4"
 }
 # Keys aimed at the window W, KEY_DELAY (60) ms apart.
