@@ -198,15 +198,6 @@ meet_dialog() {
   return 1
 }
 
-# A ghost may catch the hero while a row looks at the game: such a dialog is answered.
-answer_catch() {
-  local d
-  d=$(open_dialog)
-  [ -z "$d" ] && return 0
-  answer "$d"
-  gone '^(Oh Dear!|Congratulations!)$'
-}
-
 results="$OUT/faults_table.md"
 {
   echo "| Fault | Message observed | Outcome observed |"

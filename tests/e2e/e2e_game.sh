@@ -222,9 +222,7 @@ fi
 
 # ---- Game > Exit: right after the dialog, while the actors are back at their starts -------
 
-open_game_menu
-click "${EXIT_ITEM[@]}"
-expect_exit "the program"
+exit_by_menu "the program"
 
 # ---- sound ---------------------------------------------------------------------------------
 

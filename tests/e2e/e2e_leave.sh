@@ -62,9 +62,13 @@ changes() {
   differ "$OUT/$1_a.png" "$OUT/$1_b.png"
 }
 
-# The Pause item's check box, cropped into NAME.png, with the Game menu open.
+# The Pause item's check box, cropped into NAME.png, with the Game menu open. A ghost's catch
+# may open its dialog just as the menu is clicked: it is answered and the menu tried again.
 pause_box() {
-  open_menu "${GAME_MENU[@]}"
+  for _ in 1 2 3; do
+    open_menu "${GAME_MENU[@]}" && break
+    answer_catch
+  done
   sleep 0.5
   shot "$1_menu"
   convert "$OUT/$1_menu.png" -crop "${PAUSE_BOX[2]}x${PAUSE_BOX[3]}+$((WX + PAUSE_BOX[0]))+$((WY + PAUSE_BOX[1]))" \
@@ -143,8 +147,8 @@ else
     pause_box after_dialog_mark
     marked after_dialog_mark && fail "the lost-life dialog set the Pause check mark" ||
       pass "the lost-life dialog did not pause the game"
-    click "${EXIT_ITEM[@]}"
-    expect_exit "the program"
+    close_menu
+    exit_by_menu "the program"
   fi
 fi
 

@@ -130,14 +130,7 @@ else
 fi
 
 # ---- Game > Exit -----------------------------------------------------------------------------
-for _ in 1 2 3; do
-  d=$(open_dialog)
-  [ -z "$d" ] && break
-  answer "$d"
-  sleep 0.3
-done
-menu "${GAME_MENU[@]}" "${EXIT_ITEM[@]}"
-expect_exit "the program"
+exit_by_menu "the program"
 check_log "$OUT/munchy.log"
 
 report_end

@@ -54,6 +54,23 @@ expect_exit() {
   [ "$status" = 0 ] && pass "Game > Exit: $what ended" || fail "Game > Exit: exit status $status"
 }
 
+# Game > Exit from the menu, then expect_exit WHAT. A ghost may catch the hero just as the
+# menu is clicked: its dialog then takes the click, and is answered before the menu is tried
+# again (three times at most).
+exit_by_menu() {
+  for _ in 1 2 3; do
+    answer_catch
+    menu "${GAME_MENU[@]}" "${EXIT_ITEM[@]}"
+    for _ in $(seq 20); do
+      kill -0 "$game_pid" 2>/dev/null || break 2
+      [ -z "$(open_dialog)" ] || break
+      sleep 0.1
+    done
+    [ -n "$(open_dialog)" ] || break
+  done
+  expect_exit "$1"
+}
+
 # What a program printed that no run should: sanitizer reports, crashes, painter misuse.
 # printed_errors LOG [EXTRA_PATTERN]: the first such lines, none when all is well.
 printed_errors() {
@@ -173,6 +190,14 @@ closed() {
 answer() { xdotool windowfocus --sync "$1" key Return 2>/dev/null; }
 # The open message dialog of the game, if any.
 open_dialog() { xdotool search --onlyvisible --name '^(Oh Dear!|Congratulations!)$' 2>/dev/null | head -1; }
+# A ghost may catch the hero while a script looks at the game: such a dialog is answered.
+answer_catch() {
+  local d
+  d=$(open_dialog)
+  [ -z "$d" ] && return 0
+  answer "$d"
+  gone '^(Oh Dear!|Congratulations!)$'
+}
 active() { xdotool getactivewindow 2>/dev/null; }
 # Waits up to 3 s for the window to hold the focus.
 focused() {

@@ -23,19 +23,21 @@ stop() {
 
 start_xvfb() {
   local log=$1 d
-  # Two sessions may pick the same free display at once; the one whose server lost the race
-  # sees its own Xvfb gone and moves on, so it never borrows a server that another ends.
+  # Two sessions may pick the same free display at once: a server is ours only once the
+  # display's lock file names it, so the one that lost the race never borrows the other's
+  # server (which another session ends) and moves on. The server does not reset when its last
+  # client leaves: a program started just then would find no server to connect to.
   for d in $(seq 97 160); do
     [ -e "/tmp/.X11-unix/X$d" ] || [ -e "/tmp/.X$d-lock" ] && continue
-    Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp >"$log" 2>&1 &
+    Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp -noreset >"$log" 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$d"
     for _ in $(seq 50); do
       kill -0 "$xvfb_pid" 2>/dev/null || break
-      xdpyinfo >/dev/null 2>&1 && break
+      own_display "$d" && xdpyinfo >/dev/null 2>&1 && break
       sleep 0.1
     done
-    if kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
+    if kill -0 "$xvfb_pid" 2>/dev/null && own_display "$d" && xdpyinfo >/dev/null 2>&1; then
       session_runtime=$(mktemp -d)
       chmod 700 "$session_runtime"
       export XDG_RUNTIME_DIR=$session_runtime
@@ -47,6 +49,8 @@ start_xvfb() {
   echo "no X display between :97 and :160 could be started"
   return 1
 }
+# True when the lock file of display D names our server.
+own_display() { [ "$(tr -dc 0-9 <"/tmp/.X$1-lock" 2>/dev/null)" = "$xvfb_pid" ]; }
 
 end_session() {
   [ -n "$game_pid" ] && stop "$game_pid"
