@@ -61,6 +61,14 @@ changes() {
   field "$1_b"
   differ "$OUT/$1_a.png" "$OUT/$1_b.png"
 }
+# True when the game ran for that half second: the playfield changed, or a ghost caught the
+# hero (on the ring that may come at any moment of play), whose dialog is then answered.
+ran() {
+  [ "$(changes "$1")" -gt 0 ] && return 0
+  [ -n "$(open_dialog)" ] || return 1
+  echo "note: $1: a ghost caught the hero; the dialog is answered"
+  answer_catch
+}
 
 # The Pause item's check box, cropped into NAME.png, with the Game menu open. A ghost's catch
 # may open its dialog just as the menu is clicked: it is answered and the menu tried again.
@@ -85,11 +93,11 @@ close_menu
 
 menu "${GAME_MENU[@]}" "${START_ITEM[@]}"
 sleep 0.3
-d=$(changes playing)
-[ "$d" -gt 0 ] && pass "playing: the ghosts move" || die "playing: nothing moves after Game > Start"
+ran playing && pass "playing: the ghosts move" || die "playing: nothing moves after Game > Start"
 
 # ---- another application takes the focus -------------------------------------------------
 
+answer_catch
 xmessage -name other -geometry 300x80+700+600 "another application" >/dev/null 2>&1 &
 other_pid=$!
 M=$(timeout 10 xdotool search --sync --onlyvisible --classname '^other$' | head -1)
@@ -109,13 +117,13 @@ pause_box left_mark
 marked left_mark && pass "leaving set the Pause check mark" || fail "no Pause check mark after leaving"
 click "${PAUSE_ITEM[@]}"
 sleep 0.3
-d=$(changes resumed)
-[ "$d" -gt 0 ] && pass "Game > Pause resumes the game" || fail "Game > Pause did not resume the game"
+ran resumed && pass "Game > Pause resumes the game" || fail "Game > Pause did not resume the game"
 stop "$other_pid"
 other_pid=""
 
 # ---- minimised ----------------------------------------------------------------------------
 
+answer_catch
 xdotool windowminimize --sync "$W"
 sleep 0.5
 xdotool windowactivate --sync "$W"
@@ -142,8 +150,7 @@ else
   if visible '^Oh Dear!$'; then
     fail "the lost-life dialog did not take Return"
   else
-    d=$(changes after_dialog)
-    [ "$d" -gt 0 ] && pass "after the lost-life dialog play goes on" || fail "after the lost-life dialog the game stands still"
+    ran after_dialog && pass "after the lost-life dialog play goes on" || fail "after the lost-life dialog the game stands still"
     pause_box after_dialog_mark
     marked after_dialog_mark && fail "the lost-life dialog set the Pause check mark" ||
       pass "the lost-life dialog did not pause the game"
