@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each in turn for a given time,
-# starting from the checked-in corpus (new inputs stay in build-fuzz/corpus, crashes go to
-# build-fuzz/artifacts). Prints executions, time and findings per target.
+# starting from the checked-in inputs that the tests replay (the build lists them in
+# build-fuzz/fuzz_inputs/NAME.txt); new inputs stay in build-fuzz/corpus, crashes go to
+# build-fuzz/artifacts. Prints executions, time and findings per target.
 #
 #   bench/run_fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
 #   targets: level_data editor_data checker picture ticks (all by default)
@@ -26,8 +27,9 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus" "$artifacts"
   log=$dir/fuzz_$t.log
   echo "== $t: $seconds s"
+  mapfile -t inputs <"$dir/fuzz_inputs/$t.txt"
   set +e
-  "$dir/bin/fuzz_$t" "$corpus" "tests/fuzz/corpus/$t" -max_total_time="$seconds" -max_len="${max_len[$t]}" \
+  "$dir/bin/fuzz_$t" "$corpus" "${inputs[@]}" -max_total_time="$seconds" -max_len="${max_len[$t]}" \
     -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts" >"$log" 2>&1
   rc=$?
   set -e

@@ -15,8 +15,8 @@ done
 echo "== the editor's own work, no window (editor_bench)"
 QT_QPA_PLATFORM=offscreen "$RUN/editor_bench" --benchmark_min_time=0.5 2>/dev/null
 
-# shellcheck source=../../scripts/xvfb-session.sh
-source "$(dirname "$0")/../../scripts/xvfb-session.sh"
+# shellcheck source=../../tests/support/xvfb_session.sh
+source "$(dirname "$0")/../../tests/support/xvfb_session.sh"
 trap end_session EXIT
 start_xvfb /dev/null || exit 1
 export HOME XDG_CONFIG_HOME

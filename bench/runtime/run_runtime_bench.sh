@@ -18,8 +18,8 @@ START_ROUNDS=${3:-9}
 RUN="$BUILD/bin"
 [ -x "$RUN/runtime_bench" ] || { echo "build the runtime_bench target first ($RUN/runtime_bench)"; exit 1; }
 
-# shellcheck source=../../scripts/xvfb-session.sh
-source "$(dirname "$0")/../../scripts/xvfb-session.sh"
+# shellcheck source=../../tests/support/xvfb_session.sh
+source "$(dirname "$0")/../../tests/support/xvfb_session.sh"
 trap end_session EXIT
 start_xvfb /dev/null || exit 1
 export SDL_AUDIODRIVER=dummy

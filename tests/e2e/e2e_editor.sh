@@ -29,8 +29,8 @@ if ! command -v xprop >/dev/null; then
   exit 77
 fi
 
-# shellcheck source=report.sh
-source "$(dirname "$0")/report.sh"
+# shellcheck source=../support/e2e_kit.sh
+source "$(dirname "$0")/../support/e2e_kit.sh"
 
 WORK=$(mktemp -d)
 CAPTION="Munchy For Windows Level Editor"
@@ -89,17 +89,13 @@ has_line one_way one_way.dat && pass "--check one_way: the warning is printed" |
 
 # ---- the window ----------------------------------------------------------------------------
 
-# shellcheck source=../../scripts/xvfb-session.sh
-source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 game2_pid=""
-cleanup() {
+script_end() {
   [ -n "$game2_pid" ] && stop "$game2_pid"
-  end_session
+  game2_pid=""
   rm -rf "$WORK"
 }
-trap cleanup EXIT
-
-start_xvfb "$OUT/xvfb.log" || die "no private X server"
+open_display
 # Settings (recent documents, last folder) stay in this run's own folder.
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"
 mkdir -p "$XDG_CONFIG_HOME"
@@ -118,26 +114,12 @@ start_editor() {
   ed_pid=$!
   # shellcheck disable=SC2034 # end_session stops it
   game_pid=$ed_pid
-  W=$(timeout 10 xdotool search --sync --onlyvisible --name "^$CAPTION" | head -1)
-  [ -n "$W" ] || die "no window captioned '$CAPTION' within 10 s"
-  eval "$(xdotool getwindowgeometry --shell "$W")"
-  WX=$X
-  WY=$Y
-  WW=$WIDTH
-  WH=$HEIGHT
-  MENU_H=$((WH - 457))
-  CY=$((WY + MENU_H))
+  W=$(find_window "^$CAPTION" 10) || die "no window captioned '$CAPTION' within 10 s"
+  place_window 457
   sleep 0.3
 }
 
 # ---- helpers -------------------------------------------------------------------------------
-
-shot() { import -window root "$OUT/$1.png"; }
-# Client-area crop of a screenshot: crop NAME X Y W H OUTNAME
-crop() { convert "$OUT/$1.png" -crop "$4x$5+$((WX + $2))+$((CY + $3))" +repage "$OUT/$6.png"; }
-differ() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
-# Differing pixels, with a tolerance for two JPEG decoders: differ_fuzzy A B PERCENT
-differ_fuzzy() { compare -metric AE -fuzz "$3%" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 
 # Client coordinates of the centre of grid cell (c, r) and of palette button k.
 cell_x() { echo $((107 + 32 * $1 - 16 + 15)); }
@@ -189,9 +171,9 @@ drag_line() {
   done
   drag "${points[@]}"
 }
-keys() { xdotool windowfocus --sync "$W" key --delay 80 "$@"; }
-# A menu command by its mnemonics: menu f o is File > Open.
-menu() {
+KEY_DELAY=80
+# A menu command by its mnemonics: menu_keys f o is File > Open.
+menu_keys() {
   xdotool windowfocus --sync "$W" key "alt+$1"
   sleep 0.3
   [ $# -ge 2 ] && xdotool key "$2"
@@ -261,7 +243,7 @@ wait_gone() {
 # A file dialog by its title: type the full path and Return.
 file_dialog() {
   local title=$1 path=$2 d
-  d=$(timeout 5 xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
+  d=$(find_window "^$title\$" 5)
   [ -n "$d" ] || { fail "no file dialog '$title'"; return 1; }
   pass "file dialog '$title'"
   xdotool windowfocus --sync "$d"
@@ -287,7 +269,7 @@ music_dialog() {
 # The picture from the grid: its command, the theme (the first), where to write it.
 picture_from_grid() {
   # Level > Picture from Grid..., the second item.
-  menu l Down
+  menu_keys l Down
   shot level_menu
   xdotool key Return
   local d
@@ -354,7 +336,7 @@ picture_mismatch() {
   local gx=$((107 + 32 * $2 - 16)) gy=$((32 * $3 - 16))
   convert "$OUT/$1.png" -crop "31x31+$((WX + gx))+$((CY + gy))" +repage "$OUT/cell.png"
   convert "$4" -crop "31x31+$((gx - 107))+$gy" +repage "$OUT/cell_expected.png"
-  differ_fuzzy "$OUT/cell.png" "$OUT/cell_expected.png" 8
+  differ "$OUT/cell.png" "$OUT/cell_expected.png" 8
 }
 tile_of() { printf '%s/%X.bmp' "$RUN_DIR" "$1"; }
 # tiles_off SHOT K C,R ... : how many of the cells do not show tile k over the picture.
@@ -459,7 +441,7 @@ sleep 0.2
 
 # ---- File > Open through the file dialog ---------------------------------------------------
 
-menu f o
+menu_keys f o
 file_dialog "Select Level File.." "$LEVEL/grid1.jpg"
 wait_no_dialog || fail "the file dialog stayed open"
 sleep 0.4
@@ -526,7 +508,7 @@ fast=""
 for c in $(seq 2 18); do fast="$fast $c,12,3"; done
 # shellcheck disable=SC2086
 edited "$LEVEL/grid1.dat" "$WORK/expected.dat" - 2,2,A 2,4,C 3,4,C 4,4,C 5,4,C 6,4,C 10,6,9 11,6,9 11,7,9 12,1,9 $fast
-menu f s
+menu_keys f s
 expect_box saved
 if same_bytes "$LEVEL/grid1.dat" "$WORK/expected.dat"; then
   pass "save: grid1.dat holds the music line and the 13 painted rows, byte for byte"
@@ -541,7 +523,7 @@ printf 'other.mod\r\n' >"$LEVEL/other.dat"
 for _ in $(seq 13); do printf '0000000000000000000\r\n' >>"$LEVEL/other.dat"; done
 cp "$LEVEL/other.dat" "$WORK/other_before.dat"
 
-menu f a
+menu_keys f a
 file_dialog "Save Level Data..." "$LEVEL/other.dat"
 d=$(wait_dialog)
 if [ -z "$d" ]; then
@@ -557,7 +539,7 @@ else
 fi
 [ -z "$(dialogs "$ed_pid")" ] && pass "save as, answered No: no 'File Saved!'" || fail "save as, answered No: a box is open"
 
-menu f a
+menu_keys f a
 file_dialog "Save Level Data..." "$LEVEL/other.dat"
 d=$(wait_dialog)
 if [ -n "$d" ]; then
@@ -577,7 +559,7 @@ fi
 colour_dialog() {
   click_at 28 428
   local d
-  d=$(timeout 5 xdotool search --sync --onlyvisible --name '^Color$' | head -1)
+  d=$(find_window '^Color$' 5)
   [ -n "$d" ] || { fail "Select: no colour dialog"; return 1; }
   if [ "$1" = cancel ]; then
     xdotool windowfocus --sync "$d" key Escape
@@ -634,7 +616,7 @@ m=$(tiles_off colour_black 6 1,1)
 tool 0
 click_cell 2 2
 sleep 0.2
-menu f x
+menu_keys f x
 d=$(wait_dialog)
 if [ -z "$d" ]; then
   fail "exit: no question about the unsaved change"
@@ -644,7 +626,7 @@ else
   xdotool windowfocus --sync "$d" key Escape # Cancel
   sleep 0.5
   running && pass "exit, answered Cancel: the editor still runs" || fail "exit, answered Cancel: the editor ended"
-  menu f x
+  menu_keys f x
   d=$(wait_dialog)
   if [ -n "$d" ]; then
     xdotool windowfocus --sync "$d" key Tab space # Discard: the button after Save
@@ -660,7 +642,7 @@ stop "$ed_pid"
 # ---- a level from nothing: New, paint, picture from the grid, music, Save ------------------
 
 start_editor
-menu f n
+menu_keys f n
 sleep 0.3
 # The ring and the middle corridor of the checker's good fixture, painted as a designer would:
 # corners by click, straight runs by drag.
@@ -704,7 +686,7 @@ m=$(picture_mismatch made_picture 2 2 "$MADE")
   fail "picture from the grid: cell (2, 2) does not show it ($m pixels off)"
 
 # Save: the music line is empty, so the music chooser comes first.
-menu f s
+menu_keys f s
 music_dialog "$LEVEL/tune.mod"
 expect_box saved
 MADE_DAT="$WORK/made/maze.dat"
@@ -724,10 +706,11 @@ play_level() { # play_level NAME : Game > Start in the game window $G, screensho
   gx=$X
   gy=$Y
   G_MENU_H=$((HEIGHT - 492))
-  move_to $((gx + 20)) $((gy + 9))
+  move_to $((gx + GAME_MENU[0])) $((gy + GAME_MENU[1]))
   xdotool click 1
+  W=$G wait_menu
   sleep 0.5
-  move_to $((gx + 40)) $((gy + 29))
+  move_to $((gx + START_ITEM[0])) $((gy + START_ITEM[1]))
   xdotool click 1
   sleep 0.6
   import -window root "$OUT/$1.png"
@@ -736,7 +719,7 @@ play_level() { # play_level NAME : Game > Start in the game window $G, screensho
 # Playfield pixels that match a level picture, in percent: field_match NAME JPG
 field_match() {
   local d
-  d=$(differ_fuzzy "$OUT/$1_field.png" "$2" 10)
+  d=$(differ "$OUT/$1_field.png" "$2" 10)
   echo $(((640 * 447 - d) * 100 / (640 * 447)))
 }
 
@@ -748,7 +731,7 @@ has_level_option() {
 if has_level_option; then
   "$RUN_DIR/Munchy" --level "$MADE" >"$OUT/munchy.log" 2>&1 &
   game2_pid=$!
-  G=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandor Gulpo$' | head -1)
+  G=$(find_window '^Zandor Gulpo$' 10)
   if [ -z "$G" ]; then
     fail "Munchy --level: no game window"
   else
@@ -769,7 +752,7 @@ fi
 
 if has_level_option; then
   play_command
-  G=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandor Gulpo$' | head -1)
+  G=$(find_window '^Zandor Gulpo$' 10)
   if [ -z "$G" ]; then
     fail "play: no game window 'Zandor Gulpo'"
   else
@@ -783,14 +766,9 @@ if has_level_option; then
     game2_pid=""
   fi
 fi
-menu f x
+menu_keys f x
 wait_exit && pass "exit with nothing changed: no question, the editor ended" ||
   fail "exit with nothing changed: the editor still runs"
 stop "$ed_pid"
 
-echo "screenshots: $OUT"
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+report_end

@@ -23,7 +23,6 @@ OUT=$(cd "$OUT" && pwd)
 WORK="$OUT/rows"
 rm -rf "$WORK" "$OUT"/*.png
 mkdir -p "$WORK"
-chmod 755 "$WORK"
 
 for f in Munchy images/title.bmp images/mun.bmp levels/grid1.jpg levels/grid1.dat levels/grid2.dat audio/pickup.wav; do
   if [ ! -e "$RUN_DIR/$f" ]; then
@@ -107,23 +106,10 @@ audio folder unreadable       | as_nobody; unreadable audio       | audio/pickup
 no audio device               | audio_driver nosuchdriver         | ERROR: Unable to allocate sound channels - sound disabled | shown, plays
 '
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-  row_ok=no
-}
-pass() { echo "ok: $*"; }
-
-HERE=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../../scripts/xvfb-session.sh
-source "$HERE/../../scripts/xvfb-session.sh"
-# shellcheck source=menu_places.sh
-source "$HERE/menu_places.sh"
-# shellcheck source=fixture_levels.sh
-source "$HERE/fixture_levels.sh"
-trap end_session EXIT
-start_xvfb "$OUT/xvfb.log" || { echo "FAIL: no private X server"; exit 1; }
+# shellcheck source=../support/e2e_kit.sh
+source "$(dirname "$0")/../support/e2e_kit.sh"
+open_display
+KEY_DELAY=0
 
 # ---- breaking a file: each helper works inside the row's copy --------------------------------
 # A hard-linked file is shared with the run tree: it is removed before its replacement is
@@ -148,64 +134,12 @@ badchars() { rewrite "$1" '{ sub(/\r$/, "") } NR == 1 { print; next }
                         NR == 3 { print "GxZ\001\377\t#*~ 0000000000" ; next } { print }'; }
 music() { rewrite "$1" "NR == 1 { print \"$2\"; next } { print }"; }
 only_level_1() { rm -f levels/grid2.jpg levels/grid2.dat; }
+# Mode bits do not stop root: such a row runs the game as nobody, on a copy nobody can reach.
 as_nobody() { row_user=nobody; }
 audio_driver() { row_audio=$1; }
 
 # ---- the window ------------------------------------------------------------------------------
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
-# The first visible window whose caption matches, waited for up to $2 seconds.
-find_window() {
-  local id deadline=$(($(now_ms) + ${2:-5} * 1000))
-  while :; do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    kill -0 "$game_pid" 2>/dev/null || return 1
-    [ "$(now_ms)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-# True once no visible window has a matching caption, within 3 seconds.
-gone() {
-  local deadline=$(($(now_ms) + 3000))
-  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
-    [ "$(now_ms)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-# Waits until the window ID with caption PATTERN is no longer shown (another box of the same
-# caption may follow it at once).
-closed() {
-  local deadline=$(($(now_ms) + 3000))
-  while xdotool search --onlyvisible --name "$2" 2>/dev/null | grep -qx "$1"; do
-    [ "$(now_ms)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-answer() { xdotool windowfocus --sync "$1" key Return 2>/dev/null; }
-click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
-menu() {
-  click "${1}" "${2}"
-  sleep 0.25
-  click "${3}" "${4}"
-}
-keys() { xdotool windowfocus --sync "$W" key "$@" 2>/dev/null; }
-# The playfield of the screen: rows 0 to 446 of the client area.
-field() { import -window root -crop "640x447+$WX+$CY" +repage "$OUT/$1.png"; }
-differ() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
-# The band of the playfield that holds the hero's start row (row 9: pixels 272 to 302).
-band() { import -window root -crop "640x31+$WX+$((CY + 272))" +repage "$OUT/$1.png"; }
-# Mean x of the hero's yellow pixels in a band, or -1.
-hero_x() {
-  convert "$OUT/$1.png" -depth 8 txt:- |
-    awk -F'[(),:]' 'NR > 1 { split($1, xy, ","); r = $4 + 0; g = $5 + 0; b = $6 + 0
-                     if (r > 200 && g > 160 && b < 110) { s += xy[1]; n++ } }
-                     END { if (n < 150) print -1; else printf "%d\n", s / n }'
-}
 # True when the program said every part of the expected text ("A & B": both).
 said() {
   local part rest=$1
@@ -264,15 +198,6 @@ meet_dialog() {
   return 1
 }
 
-# A ghost may catch the hero while a row looks at the game: such a dialog is answered.
-answer_catch() {
-  local d
-  d=$(xdotool search --onlyvisible --name '^(Oh Dear!|Congratulations!)$' 2>/dev/null | head -1)
-  [ -z "$d" ] && return 0
-  answer "$d"
-  gone '^(Oh Dear!|Congratulations!)$'
-}
-
 results="$OUT/faults_table.md"
 {
   echo "| Fault | Message observed | Outcome observed |"
@@ -284,29 +209,36 @@ run_row() {
   local how=$2 expect=$3 outcome=$4 when after n=$5
   when=${outcome%%,*}
   after=${outcome##*, }
-  row_ok=yes
+  local failed_before=$failures
   row_t0=$(now_ms)
   row_user=""
   row_audio=dummy
   ROW="$WORK/$n"
   LOG="$WORK/$n.log"
-  if ! cp -al "$RUN_DIR" "$ROW" 2>/dev/null; then
-    rm -rf "$ROW"
-    cp -r "$RUN_DIR" "$ROW"
+  local prefix=() runtime shared
+  if [[ "$how" == *as_nobody* ]]; then
+    # A plain copy, readable by all, in a folder of its own that every user can reach: the run
+    # tree may lie in a home only its owner can enter.
+    shared_folder shared
+    ROW="$shared/$n"
+    mkdir "$ROW"
+    cp -r "$RUN_DIR/Munchy" "$RUN_DIR/images" "$RUN_DIR/levels" "$RUN_DIR/audio" "$ROW/"
+    chmod -R a+rX "$ROW"
+  else
+    copy_run_tree "$RUN_DIR" "$ROW"
   fi
   pushd "$ROW" >/dev/null || return
   eval "$how" || fail "$fault: could not break the copy ($how)"
   popd >/dev/null || return
 
-  local prefix=() runtime
   runtime=$(mktemp -d)
   if [ -n "$row_user" ]; then
     if ! command -v setpriv >/dev/null; then
       echo "skip: $fault (setpriv missing)"
       return
     fi
-    chown nobody "$runtime"
-    prefix=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    chown "$row_user" "$runtime"
+    prefix=(setpriv --reuid="$row_user" --regid=nogroup --clear-groups)
   fi
   chmod 700 "$runtime"
   launch() {
@@ -330,10 +262,7 @@ run_row() {
     echo "| $fault | $(first_message) | no window |" >>"$results"
     return
   fi
-  eval "$(xdotool getwindowgeometry --shell "$W")"
-  WX=$X
-  WY=$Y
-  CY=$((WY + HEIGHT - 492))
+  place_window 492
   if [[ " $when " == *" boot "* ]]; then
     [ "$boxed" = yes ] || fail "$fault: no message box at start-up"
     said "${expect%% & *}" || fail "$fault: the start-up message lacks '${expect%% & *}'"
@@ -397,9 +326,9 @@ run_row() {
       fi
       ;;
   esac
-  if xdotool search --onlyvisible --name '^Gulpo$' >/dev/null 2>&1; then
+  if d=$(find_window '^Gulpo$' 0); then
     fail "$fault: an unexpected message box: $(first_message)"
-    answer "$(xdotool search --onlyvisible --name '^Gulpo$' | head -1)"
+    answer "$d"
   fi
 
   # What the game does now.
@@ -467,9 +396,9 @@ run_row() {
   game_pid=""
   rm -rf "$runtime"
 
-  if grep -qE "Sanitizer|runtime error:|Segmentation|Aborted|QPainter::" "$LOG"; then
-    fail "$fault: the program reported errors: $(grep -m1 -E "Sanitizer|runtime error:|Segmentation|Aborted|QPainter::" "$LOG")"
-  fi
+  local errors
+  errors=$(printed_errors "$LOG" | head -1)
+  [ -z "$errors" ] || fail "$fault: the program reported errors: $errors"
   if [ "$expect" = - ] && grep -q '^Gulpo: ' "$LOG"; then fail "$fault: an unexpected message: $(first_message)"; fi
   if [ "$when" = printed ]; then said "$expect" || fail "$fault: the program did not say '$expect'"; fi
 
@@ -478,8 +407,14 @@ run_row() {
   [ -n "$message" ] || message="(none)"
   [ "$when" = quiet ] || message="$message ($when)"
   echo "| $fault | $message | ${observed:-?}; About, End and Exit work |" >>"$results"
-  [ "$row_ok" = yes ] && pass "$fault: $message; ${observed:-?}"
-  if [ "$row_ok" = yes ]; then rm -rf "$ROW" "$OUT/$n"-*.png; fi
+  if [ "$failures" = "$failed_before" ]; then
+    pass "$fault: $message; ${observed:-?}"
+    rm -rf "$ROW" "$OUT/$n"-*.png
+  elif [ -n "$row_user" ]; then
+    # What the failed row ran on is kept beside its log.
+    cp -r "$ROW" "$WORK/$n" 2>/dev/null
+  fi
+  remove_shared
 }
 
 trim() { sed 's/^ *//; s/ *$//' <<<"$1"; }
@@ -494,8 +429,4 @@ while IFS='|' read -r fault how expect outcome; do
 done <<<"$MATRIX"
 
 echo "$n rows in $(($(date +%s) - start)) s; table: $results"
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+OUT="" report_end

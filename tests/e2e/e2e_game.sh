@@ -20,14 +20,9 @@ for f in Munchy images/title.bmp images/statbar.bmp images/dl_lostlife.bmp level
   fi
 done
 
-# shellcheck source=report.sh
-source "$(dirname "$0")/report.sh"
-
-# shellcheck source=../../scripts/xvfb-session.sh
-source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-trap end_session EXIT
-
-start_xvfb "$OUT/xvfb.log" || die "no private X server"
+# shellcheck source=../support/e2e_kit.sh
+source "$(dirname "$0")/../support/e2e_kit.sh"
+open_display
 # Remembered options and high scores of this run only: none from the user, none left behind.
 rm -rf "$OUT/config" "$OUT/data"
 export XDG_CONFIG_HOME="$OUT/config" XDG_DATA_HOME="$OUT/data"
@@ -35,18 +30,7 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$OUT/audio.raw" \
   "$RUN_DIR/Munchy" >"$OUT/munchy.log" 2>&1 &
 game_pid=$!
 
-W=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandor Gulpo$' | head -1)
-[ -n "$W" ] || die "no window captioned 'Zandor Gulpo' within 10 s"
-
-# ---- helpers -------------------------------------------------------------------------------
-
-shot() { import -window root "$OUT/$1.png"; }
-
-# Client-area crop of a screenshot: crop NAME X Y W H OUTNAME
-crop() { convert "$OUT/$1.png" -crop "$4x$5+$((WX + $2))+$((CY + $3))" +repage "$OUT/$6.png"; }
-
-# Differing pixels between two pictures of one size.
-differ() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+W=$(find_window '^Zandor Gulpo$' 10) || die "no window captioned 'Zandor Gulpo' within 10 s"
 
 # Pixels of a client rectangle of a screenshot whose colour passes an awk test on r, g, b:
 # count NAME X Y W H 'TEST'
@@ -59,24 +43,13 @@ count() {
                    (test == "red" && r > 200 && g < 80 && b < 80)) n++ }
       END { print n + 0 }'
 }
-
-# Mean x of the yellow pixels in the client area (the hero), or -1.
-hero_x() {
-  convert "$OUT/$1.png" -crop "640x447+$WX+$CY" +repage -depth 8 txt:- |
-    awk -F'[(),:]' 'NR > 1 { split($1, xy, ","); r = $4 + 0; g = $5 + 0; b = $6 + 0
-                     if (r > 200 && g > 160 && b < 110) { s += xy[1]; n++ } }
-                     END { if (n < 150) print -1; else printf "%d\n", s / n }'
+# Mean x of the hero in the playfield of a screenshot, or -1.
+hero_in() {
+  crop "$1" 0 0 640 447 "$1_field"
+  hero_x "$1_field"
 }
-
-click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
-keys() { xdotool windowfocus --sync "$W" key --delay 60 "$@"; }
-
-# shellcheck source=menu_places.sh
-source "$(dirname "$0")/menu_places.sh"
-PAUSE_BOX=(6 66 20 18)  # the check box of the Pause item: x y w h
-
 open_game_menu() {
-  click "${GAME_MENU[@]}"
+  open_menu "${GAME_MENU[@]}"
   sleep 0.5
 }
 
@@ -87,20 +60,13 @@ name=$(xdotool getwindowname "$W")
 class=$(xprop -id "$W" WM_CLASS)
 [[ "$class" == *'"Gulpo"'* ]] && pass "window class: $class" || fail "window class lacks Gulpo: $class"
 
-eval "$(xdotool getwindowgeometry --shell "$W")"
-WX=$X
-WY=$Y
-WW=$WIDTH
-WH=$HEIGHT
-MENU_H=$((WH - 492))
-CY=$((WY + MENU_H))
+place_window 492
 [ "$WW" -eq 640 ] && pass "window width 640" || fail "window width $WW, not 640"
 if [ "$MENU_H" -ge 15 ] && [ "$MENU_H" -le 40 ]; then
   pass "client area 640 x 492 under a menu bar $MENU_H pixels high"
 else
   fail "window height $WH leaves no 492-pixel client area under a menu bar"
 fi
-WX=$X
 
 # Fixed size: the window asks the window manager for one size only.
 hints=$(xprop -id "$W" WM_NORMAL_HINTS)
@@ -127,9 +93,6 @@ d=$(differ "$OUT/idle_statbar.png" "$OUT/expected_statbar.png")
 [ "$d" = 0 ] && pass "idle: the status bar picture at row 448" || fail "idle: status bar differs in $d pixels"
 n=$(count idle 48 460 97 22 blue)
 [ "$n" -gt 20 ] && pass "idle: the pill label in blue ($n pixels)" || fail "idle: no blue text in the pill label"
-
-# The open message dialog, if any.
-open_dialog() { xdotool search --onlyvisible --name '^(Oh Dear!|Congratulations!)$' 2>/dev/null | head -1; }
 
 # ---- Game > Start, steer, pause ------------------------------------------------------------
 # Screenshots only while the game runs, measured once it is paused: the ghosts roam at random,
@@ -163,7 +126,7 @@ for attempt in 1 2 3; do
     break
   fi
   echo "note: a ghost caught the hero during the opening (attempt $attempt); starting again"
-  xdotool windowfocus --sync "$d" key Return
+  answer "$d"
   sleep 0.5
 done
 [ -n "$opening" ] || die "a ghost caught the hero in each of three openings"
@@ -181,9 +144,9 @@ n=$(count playing 440 460 193 22 blue)
 [ "$n" -gt 20 ] && pass "playing: the score label shows digits" || fail "playing: no score digits"
 
 # The hero starts on a cell that opens to the left and to the right.
-x0=$(hero_x playing)
-x1=$(hero_x steer_right)
-x2=$(hero_x steer_left)
+x0=$(hero_in playing)
+x1=$(hero_in steer_right)
+x2=$(hero_in steer_left)
 [ "$x0" -ge 0 ] && [ "$x1" -gt $((x0 + 8)) ] && pass "steering: '.' took the hero right (x $x0 to $x1)" ||
   fail "steering: '.' did not take the hero right (x $x0 to $x1)"
 [ "$x2" -ge 0 ] && [ "$x2" -lt $((x1 - 8)) ] && pass "steering: the left arrow turned it back (x $x1 to $x2)" ||
@@ -221,7 +184,7 @@ for i in $(seq 360); do
   dialog=$(open_dialog)
   [ -n "$dialog" ] && break
   # Wander, so that the ghosts meet the hero sooner.
-  if [ $((i % 3)) = 0 ]; then keys "${moves[$((RANDOM % 4))]}" 2>/dev/null; fi
+  if [ $((i % 3)) = 0 ]; then keys "${moves[$((RANDOM % 4))]}"; fi
   sleep 0.5
 done
 if [ -z "$dialog" ]; then
@@ -231,7 +194,7 @@ else
   sleep 0.4
   shot lost_life
   pass "a ghost caught the hero: dialog 'Oh Dear!'"
-  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  read -r X Y WIDTH HEIGHT <<<"$(client "$dialog")"
   [ "$WIDTH" -eq 544 ] && [ "$HEIGHT" -eq 385 ] && pass "dialog: 544 x 385" || fail "dialog: $WIDTH x $HEIGHT"
   ex=$((WX + WW / 2 - WIDTH / 2))
   ey=$((WY + WH / 2 - HEIGHT / 2))
@@ -244,9 +207,9 @@ else
   d=$(differ "$OUT/dialog_picture.png" "$OUT/expected_dialog_picture.png")
   [ "$d" = 0 ] && pass "dialog: its picture, pixel for pixel" || fail "dialog: picture differs in $d pixels"
   # OK holds the focus: Return closes the dialog and play goes on.
-  xdotool windowfocus --sync "$dialog" key Return
+  answer "$dialog"
   sleep 0.6
-  if xdotool search --onlyvisible --name '^Oh Dear!$' >/dev/null 2>&1; then
+  if visible '^Oh Dear!$'; then
     fail "Return did not close the dialog"
   else
     shot resumed_a
@@ -259,9 +222,7 @@ fi
 
 # ---- Game > Exit: right after the dialog, while the actors are back at their starts -------
 
-open_game_menu
-click "${EXIT_ITEM[@]}"
-expect_exit "the program"
+exit_by_menu "the program"
 
 # ---- sound ---------------------------------------------------------------------------------
 
@@ -272,19 +233,7 @@ else
   fail "sound: the disk audio driver wrote nothing"
 fi
 
-
 # ---- what the program printed ---------------------------------------------------------------
 
-if grep -qE "Sanitizer|runtime error:|QPainter::|Segmentation" "$OUT/munchy.log"; then
-  fail "the program reported errors (see $OUT/munchy.log):"
-  grep -E "Sanitizer|runtime error:|QPainter::|Segmentation" "$OUT/munchy.log" | head -5
-else
-  pass "no errors printed by the program"
-fi
-
-echo "screenshots: $OUT"
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+check_log "$OUT/munchy.log"
+report_end

@@ -27,89 +27,56 @@ for tool in openbox xmessage xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-# shellcheck source=report.sh
-source "$(dirname "$0")/report.sh"
+# shellcheck source=../support/e2e_kit.sh
+source "$(dirname "$0")/../support/e2e_kit.sh"
 
 # A run tree of its own: the program and its pictures and sounds, and one ring level.
 TREE="$OUT/tree"
-rm -rf "$TREE"
+copy_run_tree "$RUN_DIR" "$TREE" Munchy images audio
 mkdir -p "$TREE/levels"
-cp "$RUN_DIR/Munchy" "$TREE/"
-ln -s "$(cd "$RUN_DIR" && pwd)/images" "$TREE/images"
-ln -s "$(cd "$RUN_DIR" && pwd)/audio" "$TREE/audio"
 cp "$RUN_DIR/levels/grid1.jpg" "$TREE/levels/"
-{
-  printf 'worn_all.mod\r\n'
-  printf '6AAAAAAC00000000000\r\n'
-  for _ in 1 2 3 4 5 6 7; do printf '5000000500000000000\r\n'; done
-  printf '3AAAAAA900000000000\r\n'
-  for _ in 1 2 3 4; do printf '0000000000000000000\r\n'; done
-} >"$TREE/levels/grid1.dat"
+(cd "$TREE" && ring)
 
-# shellcheck source=../../scripts/xvfb-session.sh
-source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-wm_pid=""
 other_pid=""
-finish() {
+script_end() {
   [ -n "$other_pid" ] && stop "$other_pid"
-  [ -n "$game_pid" ] && stop "$game_pid"
-  game_pid=""
-  [ -n "$wm_pid" ] && stop "$wm_pid"
-  end_session
+  other_pid=""
 }
-trap finish EXIT
-
-start_xvfb "$OUT/xvfb.log" || die "no private X server"
+open_display
 rm -rf "$OUT/config" "$OUT/data"
 export XDG_CONFIG_HOME="$OUT/config" XDG_DATA_HOME="$OUT/data"
-openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || die "openbox did not start"
+start_wm || die "openbox did not start"
 
 SDL_AUDIODRIVER=dummy "$TREE/Munchy" >"$OUT/munchy.log" 2>&1 &
 game_pid=$!
-W=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandor Gulpo$' | head -1)
-[ -n "$W" ] || die "no window captioned 'Zandor Gulpo' within 10 s"
+W=$(find_window '^Zandor Gulpo$' 10) || die "no window captioned 'Zandor Gulpo' within 10 s"
 sleep 1
+settled "$W"
+place_window 492
 
-# Under a window manager xdotool counts the frame twice; xwininfo gives the client's place.
-geometry() {
-  local info
-  info=$(xwininfo -id "$W")
-  WX=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-  WY=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-  MENU_H=$(($(awk '/Height:/ { print $NF }' <<<"$info") - 492))
-  CY=$((WY + MENU_H))
-}
-geometry
-
-shot() { import -window root "$OUT/$1.png"; }
-# The playfield of a screenshot: playfield NAME
-playfield() { convert "$OUT/$1.png" -crop "640x447+$WX+$CY" +repage "$OUT/$1_field.png"; }
-differ() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 # Pixels that changed in the playfield over a little more than half a second.
 changes() {
-  shot "$1_a"
+  field "$1_a"
   sleep 0.6
-  shot "$1_b"
-  playfield "$1_a"
-  playfield "$1_b"
-  differ "$OUT/$1_a_field.png" "$OUT/$1_b_field.png"
+  field "$1_b"
+  differ "$OUT/$1_a.png" "$OUT/$1_b.png"
 }
-click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
+# True when the game ran for that half second: the playfield changed, or a ghost caught the
+# hero (on the ring that may come at any moment of play), whose dialog is then answered.
+ran() {
+  [ "$(changes "$1")" -gt 0 ] && return 0
+  [ -n "$(open_dialog)" ] || return 1
+  echo "note: $1: a ghost caught the hero; the dialog is answered"
+  answer_catch
+}
 
-# Menu places, in window coordinates (as in e2e_game.sh).
-# shellcheck source=menu_places.sh
-source "$(dirname "$0")/menu_places.sh"
-PAUSE_BOX=(6 66 20 18)
-
-# The Pause item's check box, cropped into NAME.png, with the Game menu open.
+# The Pause item's check box, cropped into NAME.png, with the Game menu open. A ghost's catch
+# may open its dialog just as the menu is clicked: it is answered and the menu tried again.
 pause_box() {
-  click "${GAME_MENU[@]}"
+  for _ in 1 2 3; do
+    open_menu "${GAME_MENU[@]}" && break
+    answer_catch
+  done
   sleep 0.5
   shot "$1_menu"
   convert "$OUT/$1_menu.png" -crop "${PAUSE_BOX[2]}x${PAUSE_BOX[3]}+$((WX + PAUSE_BOX[0]))+$((WY + PAUSE_BOX[1]))" \
@@ -124,15 +91,13 @@ close_menu() {
 pause_box pause_unchecked
 close_menu
 
-click "${GAME_MENU[@]}"
-sleep 0.4
-click "${START_ITEM[@]}"
+menu "${GAME_MENU[@]}" "${START_ITEM[@]}"
 sleep 0.3
-d=$(changes playing)
-[ "$d" -gt 0 ] && pass "playing: the ghosts move" || die "playing: nothing moves after Game > Start"
+ran playing && pass "playing: the ghosts move" || die "playing: nothing moves after Game > Start"
 
 # ---- another application takes the focus -------------------------------------------------
 
+answer_catch
 xmessage -name other -geometry 300x80+700+600 "another application" >/dev/null 2>&1 &
 other_pid=$!
 M=$(timeout 10 xdotool search --sync --onlyvisible --classname '^other$' | head -1)
@@ -152,18 +117,19 @@ pause_box left_mark
 marked left_mark && pass "leaving set the Pause check mark" || fail "no Pause check mark after leaving"
 click "${PAUSE_ITEM[@]}"
 sleep 0.3
-d=$(changes resumed)
-[ "$d" -gt 0 ] && pass "Game > Pause resumes the game" || fail "Game > Pause did not resume the game"
+ran resumed && pass "Game > Pause resumes the game" || fail "Game > Pause did not resume the game"
 stop "$other_pid"
 other_pid=""
 
 # ---- minimised ----------------------------------------------------------------------------
 
+answer_catch
 xdotool windowminimize --sync "$W"
 sleep 0.5
 xdotool windowactivate --sync "$W"
 sleep 0.5
-geometry
+settled "$W"
+place_window 492
 d=$(changes minimised)
 [ "$d" = 0 ] && pass "minimised and restored: the game stands still" || fail "minimised: $d pixels still change"
 pause_box minimised_mark
@@ -173,13 +139,7 @@ sleep 0.3
 
 # ---- the game's own dialog is no leaving ---------------------------------------------------
 
-dialog=""
-for _ in $(seq 100); do
-  dialog=$(xdotool search --onlyvisible --name '^Oh Dear!$' 2>/dev/null | head -1)
-  [ -n "$dialog" ] && break
-  sleep 0.2
-done
-if [ -z "$dialog" ]; then
+if ! find_window '^Oh Dear!$' 20 >/dev/null; then
   fail "no ghost caught the waiting hero within 20 s"
 else
   sleep 0.5
@@ -187,26 +147,16 @@ else
   # The dialog holds the focus by itself: the key goes to it without being aimed.
   xdotool key Return
   sleep 0.5
-  if xdotool search --onlyvisible --name '^Oh Dear!$' >/dev/null 2>&1; then
+  if visible '^Oh Dear!$'; then
     fail "the lost-life dialog did not take Return"
   else
-    d=$(changes after_dialog)
-    [ "$d" -gt 0 ] && pass "after the lost-life dialog play goes on" || fail "after the lost-life dialog the game stands still"
+    ran after_dialog && pass "after the lost-life dialog play goes on" || fail "after the lost-life dialog the game stands still"
     pause_box after_dialog_mark
     marked after_dialog_mark && fail "the lost-life dialog set the Pause check mark" ||
       pass "the lost-life dialog did not pause the game"
-    click "${EXIT_ITEM[@]}"
-    for _ in $(seq 50); do
-      kill -0 "$game_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -0 "$game_pid" 2>/dev/null && fail "Game > Exit: the program still runs" || pass "Game > Exit ends the program"
+    close_menu
+    exit_by_menu "the program"
   fi
 fi
 
-echo "screenshots: $OUT"
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+report_end

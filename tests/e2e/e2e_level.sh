@@ -19,8 +19,8 @@ for f in Munchy levels/grid1.jpg levels/grid3.jpg levels/grid3.dat; do
   fi
 done
 
-# shellcheck source=report.sh
-source "$(dirname "$0")/report.sh"
+# shellcheck source=../support/e2e_kit.sh
+source "$(dirname "$0")/../support/e2e_kit.sh"
 
 # A level outside the levels folder, under a name of its own.
 rm -rf "$OUT/single"
@@ -28,36 +28,22 @@ mkdir -p "$OUT/single"
 cp "$RUN_DIR/levels/grid3.jpg" "$OUT/single/maze.jpg"
 cp "$RUN_DIR/levels/grid3.dat" "$OUT/single/maze.dat"
 
-# shellcheck source=../../scripts/xvfb-session.sh
-source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-trap end_session EXIT
-
-start_xvfb "$OUT/xvfb.log" || die "no private X server"
+open_display
 SDL_AUDIODRIVER=dummy "$RUN_DIR/Munchy" --level "$OUT/single/maze.jpg" >"$OUT/munchy.log" 2>&1 &
 game_pid=$!
 
-W=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandor Gulpo$' | head -1)
-[ -n "$W" ] || die "no window captioned 'Zandor Gulpo' within 10 s"
-eval "$(xdotool getwindowgeometry --shell "$W")"
-WX=$X
-WY=$Y
-CY=$((WY + HEIGHT - 492))
+W=$(find_window '^Zandor Gulpo$' 10) || die "no window captioned 'Zandor Gulpo' within 10 s"
+place_window 492
 
-shot() { import -window root "$OUT/$1.png"; }
-click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
-# Pixels of two pictures of one size that differ by more than a JPEG's noise.
-differ() { compare -metric AE -fuzz 12% "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
-
-# Game > Start (menu places as in the main end-to-end test).
+# Game > Start.
 sleep 0.5
-click 20 9
-sleep 0.5
-click 40 29
+menu "${GAME_MENU[@]}" "${START_ITEM[@]}"
 sleep 0.6
 shot playing
-convert "$OUT/playing.png" -crop "640x447+$WX+$CY" +repage "$OUT/playfield.png"
-own=$(differ "$OUT/playfield.png" "$OUT/single/maze.jpg")
-first=$(differ "$OUT/playfield.png" "$RUN_DIR/levels/grid1.jpg")
+crop playing 0 0 640 447 playfield
+# Pixels that differ by more than a JPEG's noise.
+own=$(differ "$OUT/playfield.png" "$OUT/single/maze.jpg" 12)
+first=$(differ "$OUT/playfield.png" "$RUN_DIR/levels/grid1.jpg" 12)
 echo "pixels off the given level's picture: $own; off level 1's: $first"
 # Pills and sprites cover part of the picture; everything else is the given level's.
 if [ "$own" -lt 40000 ] && [ "$first" -gt $((4 * own)) ]; then
@@ -67,10 +53,5 @@ else
 fi
 kill -0 "$game_pid" 2>/dev/null && pass "the game plays on" || fail "the game ended"
 
-if grep -qE "Sanitizer|runtime error:|QPainter::|Segmentation|cannot be loaded" "$OUT/munchy.log"; then
-  fail "the program reported errors (see $OUT/munchy.log):"
-  grep -E "Sanitizer|runtime error:|QPainter::|Segmentation|cannot be loaded" "$OUT/munchy.log" | head -5
-fi
-
-[ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
-echo "all passed"
+check_log "$OUT/munchy.log" "cannot be loaded"
+report_end

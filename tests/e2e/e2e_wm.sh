@@ -24,91 +24,16 @@ for f in Munchy images/dl_lostlife.bmp levels/grid1.jpg levels/grid1.dat; do
   [ -e "$RUN_DIR/$f" ] || { echo "SKIP: $RUN_DIR/$f is missing"; exit 77; }
 done
 
-# shellcheck source=report.sh
-source "$(dirname "$0")/report.sh"
-
-HERE=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../../scripts/xvfb-session.sh
-source "$HERE/../../scripts/xvfb-session.sh"
-# shellcheck source=menu_places.sh
-source "$HERE/menu_places.sh"
-# shellcheck source=fixture_levels.sh
-source "$HERE/fixture_levels.sh"
-wm_pid=""
-finish() {
-  [ -n "$wm_pid" ] && stop "$wm_pid"
-  end_session
-}
-trap finish EXIT
+# shellcheck source=../support/e2e_kit.sh
+source "$(dirname "$0")/../support/e2e_kit.sh"
 
 # The run tree with level 1 a corridor; only that file differs.
-cp -al "$RUN_DIR" "$OUT/run" 2>/dev/null || { rm -rf "$OUT/run"; cp -r "$RUN_DIR" "$OUT/run"; }
+copy_run_tree "$RUN_DIR" "$OUT/run"
 (cd "$OUT/run" && corridor)
 
-start_xvfb "$OUT/xvfb.log" || die "no private X server"
-openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || die "openbox did not start"
+open_display
+start_wm || die "openbox did not start"
 pass "openbox manages the display"
-
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-find_window() {
-  local id deadline=$(($(now_ms) + ${2:-5} * 1000))
-  while [ "$(now_ms)" -lt "$deadline" ]; do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
-visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-gone() {
-  local deadline=$(($(now_ms) + 3000))
-  while visible "$1"; do
-    [ "$(now_ms)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-active() { xdotool getactivewindow 2>/dev/null; }
-# Waits up to 3 s for the window to hold the focus.
-focused() {
-  local deadline=$(($(now_ms) + 3000))
-  while [ "$(active)" != "$1" ]; do
-    [ "$(now_ms)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-# Client rectangle of a window on the screen: "x y w h". (xwininfo: xdotool's geometry is
-# off by the frame under a reparenting window manager.)
-client() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-                           /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
-}
-# Outer rectangle of a managed window: "x y w h", frame included.
-outer() {
-  local ext l r t b x y w h
-  read -r x y w h <<<"$(client "$1")"
-  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  read -r l r t b <<<"${ext:-0 0 0 0}"
-  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
-click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
-menu() {
-  click "$1" "$2"
-  sleep 0.3
-  click "$3" "$4"
-}
-band() { import -window root -crop "640x31+$WX+$((CY + 272))" +repage "$OUT/$1.png"; }
-hero_x() {
-  convert "$OUT/$1.png" -depth 8 txt:- |
-    awk -F'[(),:]' 'NR > 1 { split($1, xy, ","); r = $4 + 0; g = $5 + 0; b = $6 + 0
-                     if (r > 200 && g > 160 && b < 110) { s += xy[1]; n++ } }
-                     END { if (n < 150) print -1; else printf "%d\n", s / n }'
-}
 
 # A box opened over the game window: centred over it by outer sizes, and only OK closes it.
 check_box() {
@@ -131,6 +56,9 @@ check_box() {
   visible "$3" && pass "$name: the window manager's close (Alt+F4) leaves it open" || fail "$name: Alt+F4 closed it"
 }
 
+# Places are read once the window manager has framed a window and it has stopped moving.
+frame() { settled "$1" || echo "note: window $1 not framed and still within 5 s: $(outer "$1")"; }
+
 SDL_AUDIODRIVER=nosuchdriver "$OUT/run/Munchy" >"$OUT/munchy.log" 2>&1 &
 game_pid=$!
 
@@ -143,9 +71,8 @@ xdotool key Return
 gone '^Gulpo$' && pass "error box: Return closes it" || die "error box: Return does not close it"
 W=$(find_window '^Zandor Gulpo$' 10) || die "no game window"
 focused "$W" && pass "after the error box the game window has the focus" || fail "after the error box the focus is on $(active)"
-sleep 0.3
-read -r WX WY WW WH <<<"$(client "$W")"
-CY=$((WY + WH - 492))
+frame "$W"
+place_window 492
 read -r fx fy fw fh <<<"$(outer "$W")"
 echo "note: game window client $WW x $WH at $WX,$WY; outer $fw x $fh at $fx,$fy"
 import -window root "$OUT/idle.png"
@@ -153,6 +80,7 @@ import -window root "$OUT/idle.png"
 # ---- the about box ---------------------------------------------------------------------------
 menu "${HELP_MENU[@]}" "${ABOUT_ITEM[@]}"
 if box=$(find_window '^About$' 5); then
+  frame "$box"
   sleep 0.3
   import -window root "$OUT/about.png"
   check_box "about box" "$box" '^About$'
@@ -168,18 +96,19 @@ menu "${GAME_MENU[@]}" "${START_ITEM[@]}"
 sleep 0.3
 xdotool key a
 if box=$(find_window '^Oh Dear!$' 15); then
+  frame "$box"
   sleep 0.4
   import -window root "$OUT/lost_life.png"
   check_box "message dialog" "$box" '^Oh Dear!$'
   # The picture lies across the dialog's outer width: left = outer width / 2 - 257 / 2.
-  read -r dx dy dw dh <<<"$(client "$box")"
+  read -r dx dy dw _ <<<"$(client "$box")"
   read -r _ _ dow _ <<<"$(outer "$box")"
   pw=$(identify -format '%w' "$RUN_DIR/images/dl_lostlife.bmp")
   ph=$(identify -format '%h' "$RUN_DIR/images/dl_lostlife.bmp")
   left=$((dow / 2 - 257 / 2))
   convert "$OUT/lost_life.png" -crop "${pw}x${ph}+$((dx + left))+$((dy + 80))" +repage "$OUT/dialog_picture.png"
   convert "$RUN_DIR/images/dl_lostlife.bmp" "$OUT/expected_picture.png"
-  d=$(compare -metric AE "$OUT/dialog_picture.png" "$OUT/expected_picture.png" null: 2>&1 | cut -d' ' -f1)
+  d=$(differ "$OUT/dialog_picture.png" "$OUT/expected_picture.png")
   [ "$d" = 0 ] && pass "message dialog: its picture at left $left of a $dw-pixel client area (outer width $dow)" ||
     fail "message dialog: the picture is not at left $left ($d pixels differ; outer width $dow, client $dw)"
   xdotool key Return
@@ -201,21 +130,7 @@ else
 fi
 
 # ---- Game > Exit -----------------------------------------------------------------------------
-for _ in 1 2 3; do
-  d=$(xdotool search --onlyvisible --name '^(Oh Dear!|Congratulations!)$' 2>/dev/null | head -1)
-  [ -z "$d" ] && break
-  xdotool windowfocus --sync "$d" key Return
-  sleep 0.3
-done
-menu "${GAME_MENU[@]}" "${EXIT_ITEM[@]}"
-expect_exit "the program"
-if grep -qE "Sanitizer|runtime error:|Segmentation|QPainter::" "$OUT/munchy.log"; then
-  fail "the program reported errors: $(grep -m1 -E "Sanitizer|runtime error:|Segmentation|QPainter::" "$OUT/munchy.log")"
-fi
+exit_by_menu "the program"
+check_log "$OUT/munchy.log"
 
-echo "screenshots: $OUT"
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+report_end

@@ -27,8 +27,8 @@ for f in bin/Munchy bin/images/title.bmp bin/levels/grid1.jpg icons/hicolor/16x1
   fi
 done
 
-# shellcheck source=../e2e/report.sh
-source "$(dirname "$0")/../e2e/report.sh"
+# shellcheck source=../support/e2e_kit.sh
+source "$(dirname "$0")/../support/e2e_kit.sh"
 
 if [ $# -lt 3 ]; then
   cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || die "cmake --install failed: $(tail -3 "$WORK/install.log")"
@@ -108,18 +108,16 @@ done
 
 # ---- no data in either place ----------------------------------------------------------------
 
-# shellcheck source=../../scripts/xvfb-session.sh
-source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-trap end_session EXIT
+trap kit_end EXIT
 start_xvfb "$OUT/xvfb-nodata.log" || die "no private X server"
 
 mv "$PREFIX/$data/images" "$PREFIX/$data/images.away"
 SDL_AUDIODRIVER=dummy "$PREFIX/bin/Munchy" >"$OUT/nodata.log" 2>&1 &
 game_pid=$!
-B=$(timeout 10 xdotool search --sync --onlyvisible --name '^Gulpo$' | head -1)
+B=$(find_window '^Gulpo$' 10)
 if [ -n "$B" ]; then
-  import -window root "$OUT/nodata.png"
-  xdotool windowfocus --sync "$B" key Return
+  shot nodata
+  answer "$B"
 fi
 # The game does not end itself: after the box it goes on with what it has, naming each
 # missing picture as it would in the run tree.
@@ -135,8 +133,4 @@ stop "$game_pid"
 game_pid=""
 mv "$PREFIX/$data/images.away" "$PREFIX/$data/images"
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed; screenshots in $OUT"
-  exit 1
-fi
-echo "all install checks passed"
+report_end

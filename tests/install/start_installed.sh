@@ -10,41 +10,33 @@ set -uo pipefail
 PREFIX=${1:?installed prefix}
 OUT=${2:?screenshot folder}
 mkdir -p "$OUT"
-# shellcheck source=../e2e/report.sh
-source "$(dirname "$0")/../e2e/report.sh"
-
-# shellcheck source=../../scripts/xvfb-session.sh
-source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-trap end_session EXIT
-start_xvfb "$OUT/xvfb.log" || { echo "FAIL: no private X server"; exit 1; }
+# shellcheck source=../support/e2e_kit.sh
+source "$(dirname "$0")/../support/e2e_kit.sh"
+open_display
 
 exec_line=$(sed -n 's/^Exec=//p' "$PREFIX/share/applications/gulpo.desktop")
 [ -n "$exec_line" ] || { echo "FAIL: no Exec line in $PREFIX/share/applications/gulpo.desktop"; exit 1; }
 # shellcheck disable=SC2086  # the command line splits at spaces, as the desktop splits it
 (cd / && PATH="$PREFIX/bin:$PATH" SDL_AUDIODRIVER=dummy exec $exec_line) >"$OUT/munchy.log" 2>&1 &
 game_pid=$!
-W=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandor Gulpo$' | head -1)
-if [ -z "$W" ]; then
-  echo "FAIL: '$exec_line' shows no window captioned 'Zandor Gulpo' within 10 s: $(head -3 "$OUT/munchy.log")"
-  exit 1
-fi
+W=$(find_window '^Zandor Gulpo$' 10) ||
+  die "'$exec_line' shows no window captioned 'Zandor Gulpo' within 10 s: $(head -3 "$OUT/munchy.log")"
 pass "'$exec_line' from / opens the window 'Zandor Gulpo'"
 
-eval "$(xdotool getwindowgeometry --shell "$W")"
-CY=$((Y + HEIGHT - 492))
+place_window 492
 sleep 0.5
-import -window root "$OUT/installed.png"
+shot installed
 title=$PREFIX/share/munchy/images/title.bmp
 th=$(identify -format '%h' "$title")
 [ "$th" -gt 479 ] && th=479
-convert "$OUT/installed.png" -crop "639x$th+$X+$CY" +repage "$OUT/installed_title.png"
+crop installed 0 0 639 "$th" installed_title
 convert "$title" -crop "639x$th+0+0" +repage "$OUT/expected_title.png"
-d=$(compare -metric AE "$OUT/installed_title.png" "$OUT/expected_title.png" null: 2>&1 | cut -d' ' -f1)
+d=$(differ "$OUT/installed_title.png" "$OUT/expected_title.png")
 [ "$d" = 0 ] && pass "the title picture from share/munchy/images, pixel for pixel" || fail "the title picture: $d pixels differ"
 
 # Game > Exit through the menu's keyboard letter (E&xit), wherever the item sits in the menu.
-xdotool mousemove --sync $((X + 20)) $((Y + 9)) click 1
-sleep 0.5
+open_menu "${GAME_MENU[@]}"
+sleep 0.2
 xdotool key x
 expect_exit "the installed game"
-exit $((failures > 0))
+report_end

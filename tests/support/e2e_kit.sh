@@ -1,0 +1,363 @@
+# The one file the end-to-end and install scripts source: a private X server (xvfb_session.sh),
+# how checks are reported, windows found by caption and waited for, the mouse, keys and menus
+# of the game window, screenshots and pixel comparison, a window manager, and small levels.
+#
+# A script sets OUT (its screenshot folder) before it takes screenshots, W to the window it
+# drives, and calls place_window once the window shows: that sets WX, WY (the client area's
+# top-left corner on the screen), WW, WH, MENU_H and CY (the top of the area under the menu).
+# Coordinates given to click, crop, field and band are the window's own.
+# shellcheck shell=bash disable=SC2034 # the variables set here are read by the scripts
+
+KIT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=xvfb_session.sh
+source "$KIT_DIR/xvfb_session.sh"
+
+# ---- reporting -------------------------------------------------------------------------------
+# A script ends with report_end: status 1 when any check failed.
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+die() {
+  echo "FAIL: $*"
+  exit 1
+}
+report_end() {
+  [ -n "${OUT:-}" ] && echo "screenshots: $OUT"
+  if [ "$failures" -gt 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+  fi
+  echo "all checks passed"
+  exit 0
+}
+
+# After Game > Exit was chosen: the program game_pid must end by itself within five seconds,
+# with status 0. WHAT names it in the report.
+expect_exit() {
+  local what=$1 status
+  for _ in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    [ -z "${OUT:-}" ] || import -window root "$OUT/exit_failed.png"
+    fail "Game > Exit: $what still runs"
+    return
+  fi
+  wait "$game_pid"
+  status=$?
+  game_pid=""
+  [ "$status" = 0 ] && pass "Game > Exit: $what ended" || fail "Game > Exit: exit status $status"
+}
+
+# Game > Exit from the menu, then expect_exit WHAT. A ghost may catch the hero just as the
+# menu is clicked: its dialog then takes the click, and is answered before the menu is tried
+# again (three times at most).
+exit_by_menu() {
+  for _ in 1 2 3; do
+    answer_catch
+    menu "${GAME_MENU[@]}" "${EXIT_ITEM[@]}"
+    for _ in $(seq 20); do
+      kill -0 "$game_pid" 2>/dev/null || break 2
+      [ -z "$(open_dialog)" ] || break
+      sleep 0.1
+    done
+    [ -n "$(open_dialog)" ] || break
+  done
+  expect_exit "$1"
+}
+
+# What a program printed that no run should: sanitizer reports, crashes, painter misuse.
+# printed_errors LOG [EXTRA_PATTERN]: the first such lines, none when all is well.
+printed_errors() {
+  grep -E "Sanitizer|runtime error:|Segmentation|Aborted|QPainter::${2:+|$2}" "$1" | head -5
+}
+# check_log LOG [EXTRA_PATTERN]: a check that the program printed none of them.
+check_log() {
+  local errors
+  errors=$(printed_errors "$@")
+  [ -z "$errors" ] && pass "no errors printed by the program" || fail "the program reported errors (see $1): $errors"
+}
+
+# ---- the session -----------------------------------------------------------------------------
+# open_display starts the private X server (its log in OUT) and ends everything at exit: the
+# program game_pid, the window manager, the X server, in that order. A script with more to do
+# at exit defines script_end, which runs first.
+
+wm_pid=""
+kit_end() {
+  declare -F script_end >/dev/null && script_end
+  [ -n "$game_pid" ] && stop "$game_pid"
+  game_pid=""
+  [ -n "$wm_pid" ] && stop "$wm_pid"
+  wm_pid=""
+  end_session
+  remove_shared
+}
+open_display() {
+  trap kit_end EXIT
+  start_xvfb "$OUT/xvfb.log" || die "no private X server"
+}
+# A real window manager (openbox), as on a desktop; its log in OUT.
+start_wm() {
+  openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The programs with their data in a folder of their own: hard links where the file system
+# allows, so that only what a test then replaces differs. A file is removed before its
+# replacement is written, never written through.
+#   copy_run_tree FROM TO [PART...]   (PART: what to take; everything by default)
+copy_run_tree() {
+  local from=$1 to=$2 part
+  shift 2
+  rm -rf "$to"
+  if [ $# -eq 0 ]; then
+    cp -al "$from" "$to" 2>/dev/null || { rm -rf "$to"; cp -r "$from" "$to"; }
+    return
+  fi
+  mkdir -p "$to"
+  for part in "$@"; do
+    cp -al "$from/$part" "$to/" 2>/dev/null || { rm -rf "${to:?}/$part"; cp -r "$from/$part" "$to/"; }
+  done
+}
+# A fresh folder under /tmp that every user may enter, for a program run as another user: the
+# test's own folders may lie in a home only its owner can enter. Its name goes to the variable
+# named; it is removed with remove_shared, or at exit.
+#   shared_folder VAR
+shared_folders=()
+shared_folder() {
+  local d
+  d=$(mktemp -d)
+  chmod 755 "$d"
+  shared_folders+=("$d")
+  printf -v "$1" '%s' "$d"
+}
+remove_shared() {
+  [ ${#shared_folders[@]} -eq 0 ] || rm -rf "${shared_folders[@]}"
+  shared_folders=()
+}
+
+# ---- windows -----------------------------------------------------------------------------------
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# The first visible window whose caption matches, waited for up to SECONDS (5); fails early
+# once the program game_pid has ended.
+#   find_window PATTERN [SECONDS]
+find_window() {
+  local id deadline=$(($(now_ms) + ${2:-5} * 1000))
+  while :; do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || return 1
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+# True once no visible window has a matching caption, within 3 seconds.
+gone() {
+  local deadline=$(($(now_ms) + 3000))
+  while visible "$1"; do
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+# True once the window ID with a caption matching PATTERN no longer shows, within 3 seconds
+# (another box of the same caption may follow it at once).
+#   closed ID PATTERN
+closed() {
+  local deadline=$(($(now_ms) + 3000))
+  while xdotool search --onlyvisible --name "$2" 2>/dev/null | grep -qx "$1"; do
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+# Return to a box, aimed at it.
+answer() { xdotool windowfocus --sync "$1" key Return 2>/dev/null; }
+# The open message dialog of the game, if any.
+open_dialog() { xdotool search --onlyvisible --name '^(Oh Dear!|Congratulations!)$' 2>/dev/null | head -1; }
+# A ghost may catch the hero while a script looks at the game: such a dialog is answered.
+answer_catch() {
+  local d
+  d=$(open_dialog)
+  [ -z "$d" ] && return 0
+  answer "$d"
+  gone '^(Oh Dear!|Congratulations!)$'
+}
+active() { xdotool getactivewindow 2>/dev/null; }
+# Waits up to 3 s for the window to hold the focus.
+focused() {
+  local deadline=$(($(now_ms) + 3000))
+  while [ "$(active)" != "$1" ]; do
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# Client rectangle of a window on the screen: "x y w h". (xwininfo: xdotool's geometry is off
+# by the frame under a reparenting window manager.)
+client() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                                       /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+# Outer rectangle of a managed window: "x y w h", frame included.
+outer() {
+  local ext l r t b x y w h
+  read -r x y w h <<<"$(client "$1")"
+  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' | sed 's/.*= //; s/,//g')
+  read -r l r t b <<<"${ext:-0 0 0 0}"
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+# Under a window manager: waits up to 5 s until the window is framed (its frame extents are
+# set and its parent is no longer the root window) and its outer rectangle has stopped moving,
+# so that a place is read where the window manager put it, not where the program asked.
+settled() {
+  local deadline=$(($(now_ms) + 5000)) last="" now root parent
+  root=$(xwininfo -root 2>/dev/null | awk '/Window id:/ { print $4; exit }')
+  while [ "$(now_ms)" -lt "$deadline" ]; do
+    parent=$(xwininfo -children -id "$1" 2>/dev/null | awk '/Parent window id:/ { print $4; exit }')
+    if [ -n "$parent" ] && [ "$parent" != "$root" ] &&
+      xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+      now=$(outer "$1")
+      [ "$now" = "$last" ] && return 0
+      last=$now
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+# Where the window W lies: WX, WY, WW, WH of its client area, MENU_H (the client height less
+# the given height of what lies under the menu bar) and CY = WY + MENU_H.
+#   place_window CLIENT_HEIGHT
+place_window() {
+  read -r WX WY WW WH <<<"$(client "$W")"
+  MENU_H=$((WH - $1))
+  CY=$((WY + MENU_H))
+}
+
+# ---- mouse and keys ----------------------------------------------------------------------------
+
+# A click at a place in the window W.
+click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
+# True while a popup menu of the program that owns W shows.
+menu_shown() {
+  local pid w
+  pid=$(xdotool getwindowpid "$W" 2>/dev/null) || return 1
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _POPUP_MENU && return 0
+  done
+  return 1
+}
+# Waits up to 3 s for a popup menu of the program that owns W: on a busy machine a menu may
+# take longer to show than any fixed pause.
+wait_menu() {
+  local deadline=$(($(now_ms) + 3000))
+  until menu_shown; do
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+# A click on a menu of the menu bar, and the wait for it to open.
+#   open_menu MENU_X MENU_Y
+open_menu() {
+  click "$1" "$2"
+  wait_menu
+}
+# A menu item: the menu's place, then the item's (the places are listed below).
+#   menu MENU_X MENU_Y ITEM_X ITEM_Y
+menu() {
+  open_menu "$1" "$2"
+  sleep 0.1
+  click "$3" "$4"
+}
+# Keys aimed at the window W, KEY_DELAY (60) ms apart.
+keys() { xdotool windowfocus --sync "$W" key --delay "${KEY_DELAY:-60}" "$@" 2>/dev/null; }
+
+# Where the game's menus and their items sit, in window coordinates (from the window's top-left
+# corner, menu bar included), read once off a screenshot of this style and font. The Game menu
+# has no "&" letters, so items are clicked by place: a new item in the Game menu moves the ones
+# below it down by one row (22 pixels for an item, 12 for a separator).
+#
+# Game menu: Start, End, separator, Pause, High Scores, separator, Exit.
+GAME_MENU=(20 9)
+START_ITEM=(40 29)
+END_ITEM=(40 51)
+PAUSE_ITEM=(40 74)
+HIGH_SCORES_ITEM=(40 96)
+EXIT_ITEM=(40 120)
+# Help menu: About.
+HELP_MENU=(117 9)
+ABOUT_ITEM=(140 29)
+# The check box of the Pause item with the Game menu open: x y w h.
+PAUSE_BOX=(6 66 20 18)
+
+# ---- screenshots and pixels --------------------------------------------------------------------
+
+shot() { import -window root "$OUT/$1.png"; }
+# A rectangle of a screenshot, in coordinates from the top of the area under the menu bar:
+#   crop NAME X Y W H OUTNAME
+crop() { convert "$OUT/$1.png" -crop "$4x$5+$((WX + $2))+$((CY + $3))" +repage "$OUT/$6.png"; }
+# The playfield of the screen: rows 0 to 446 under the menu bar.
+field() { import -window root -crop "640x447+$WX+$CY" +repage "$OUT/$1.png"; }
+# The band of the playfield that holds the hero's start row (row 9: pixels 272 to 302).
+band() { import -window root -crop "640x31+$WX+$((CY + 272))" +repage "$OUT/$1.png"; }
+# Differing pixels between two pictures of one size; with FUZZ (percent), colours closer than
+# that count as the same (a JPEG's noise).
+#   differ A B [FUZZ]
+differ() { compare -metric AE ${3:+-fuzz "$3%"} "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+# Mean x of the hero's yellow pixels in OUT/NAME.png, or -1.
+hero_x() {
+  convert "$OUT/$1.png" -depth 8 txt:- |
+    awk -F'[(),:]' 'NR > 1 { split($1, xy, ","); r = $4 + 0; g = $5 + 0; b = $6 + 0
+                     if (r > 200 && g > 160 && b < 110) { s += xy[1]; n++ } }
+                     END { if (n < 150) print -1; else printf "%d\n", s / n }'
+}
+
+# ---- small levels ------------------------------------------------------------------------------
+# Data files written over levels/grid1.dat of a copy of the run tree (the current folder), to
+# reach a dialog within seconds. A file hard-linked with the run tree is removed first.
+
+# Level 1 made of one cell under the hero: its first tick eats the level's only pill.
+one_cell() {
+  rm -f levels/grid1.dat
+  awk 'BEGIN { print "tune1.mod"; for (r = 1; r <= 13; r++) print (r == 9 ? "0000000100000000000" : "0000000000000000000") }' \
+    >levels/grid1.dat
+}
+
+# Level 1 a corridor: the ghosts run from their start cell along row 1 and down column 8
+# straight to the hero's start cell (8, 9); the hero can go up towards them or right along
+# row 9 to column 12.
+corridor() {
+  rm -f levels/grid1.dat
+  awk 'BEGIN { print "tune1.mod"; print "2AAAAAAC00000000000"
+               for (r = 2; r <= 8; r++) print "0000000500000000000"
+               print "00000003AAA80000000"
+               for (r = 10; r <= 13; r++) print "0000000000000000000" }' >levels/grid1.dat
+}
+
+# Level 1 a ring round rows 1 to 9 of columns 1 to 8, with its own line ends (CR LF): the
+# ghosts reach the waiting hero within seconds.
+ring() {
+  rm -f levels/grid1.dat
+  {
+    printf 'worn_all.mod\r\n'
+    printf '6AAAAAAC00000000000\r\n'
+    for _ in 1 2 3 4 5 6 7; do printf '5000000500000000000\r\n'; done
+    printf '3AAAAAA900000000000\r\n'
+    for _ in 1 2 3 4; do printf '0000000000000000000\r\n'; done
+  } >levels/grid1.dat
+}
