@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdlib>
-#include <random>
 
 #include "game/munproc.h"
 #include "game/munvar.h"
+#include "game/random_draw.h"
 #include "level/cells.h"
 #include "level/levelfile.h"
 #include "platform/i_picture.h"
@@ -60,7 +60,7 @@ void ChooseGhostDirection(Ghost& g) {
   const int column = ColumnAt(g.X);
   const int row = RowAt(g.Y);
   if (Leads(column, row, g.Dir)) {
-    if (RandomBelow(10) >= 5) return;
+    if (RandomBelow(RandomGen, 10) >= 5) return;
   }
   const auto acceptable = [&](int d) { return Leads(column, row, d) && !AreOpposite(d, g.Dir); };
   bool any = false;
@@ -70,7 +70,7 @@ void ChooseGhostDirection(Ghost& g) {
     return;
   }
   for (;;) {
-    const int candidate = kDirections[static_cast<std::size_t>(RandomBelow(4))];
+    const int candidate = kDirections[static_cast<std::size_t>(RandomBelow(RandomGen, 4))];
     if (acceptable(candidate)) {
       g.Dir = candidate;
       return;
@@ -88,12 +88,6 @@ int SpriteColumn(int dir) {
     case dirLeft: return 32;
     default: return 0;
   }
-}
-
-int RandomBelow(int n) {
-  if (n <= 1) return 0;
-  std::uniform_int_distribution<int> draw(0, n - 1);
-  return draw(RandomGen);
 }
 
 void ResetActors() {

@@ -12,9 +12,6 @@ void MovePlayer();
 void MoveGhost(int i);  // i from 1 to 4
 void RequestDirection(int dir);
 
-// A uniformly drawn integer from 0 to n - 1 from RandomGen.
-int RandomBelow(int n);
-
 // The pills of the level: laid on every maze cell, drawn again after a lost life or a paint.
 void LayPills();
 void RedrawPills();

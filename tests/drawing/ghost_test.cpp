@@ -8,6 +8,7 @@
 
 #include "drawing_fixture.h"
 #include "game/munproc2.h"
+#include "game/random_draw.h"
 
 namespace {
 
@@ -85,8 +86,7 @@ TEST_F(GhostTest, CornerTurnsWithoutTheFirstDraw) {
       RandomGen.seed(seed);
       ArriveAt(10, 7, c.code, c.arriving);
       std::mt19937 expected = RandomGen;
-      std::uniform_int_distribution<int> fourWays(0, 3);
-      while (kByDraw[static_cast<std::size_t>(fourWays(expected))] != c.leaving) {
+      while (kByDraw[static_cast<std::size_t>(RandomBelow(expected, 4))] != c.leaving) {
       }
       MoveGhost(1);
       EXPECT_EQ(Ghosts[1].Dir, c.leaving) << c.code << " seed " << seed;
@@ -103,9 +103,8 @@ TEST_F(GhostTest, JunctionDrawsOneInTenThenCandidates) {
     ArriveAt(10, 7, 'F', dirRight);
     std::mt19937 expected = RandomGen;
     int dir = dirRight;
-    if (std::uniform_int_distribution<int>(0, 9)(expected) < 5) {
-      std::uniform_int_distribution<int> fourWays(0, 3);
-      do dir = kByDraw[static_cast<std::size_t>(fourWays(expected))];
+    if (RandomBelow(expected, 10) < 5) {
+      do dir = kByDraw[static_cast<std::size_t>(RandomBelow(expected, 4))];
       while (dir == dirLeft);
     }
     MoveGhost(1);

@@ -8,6 +8,7 @@
 #include "game/munproc.h"
 #include "game/munproc2.h"
 #include "game/munvar.h"
+#include "game/random_draw.h"
 #include "level/cells.h"
 #include "level/checker.h"
 
@@ -123,7 +124,7 @@ LevelRows ConsistentLevel(std::mt19937& gen) {
       for (int r = r1; r <= r2; ++r)
         if (c == c1 || c == c2 || r == r1 || r == r2) maze[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = true;
   };
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+  auto pick = [&](int lo, int hi) { return lo + RandomBelow(gen, hi - lo + 1); };
   // The ghosts' start is a corner of the first ring, so it opens right and down.
   ring(1, 1, pick(2, kGridColumns), pick(2, kGridRows), false);
   const int rings = pick(1, 8);
