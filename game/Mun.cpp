@@ -61,13 +61,6 @@ constexpr auto kShortestTickGap = std::chrono::milliseconds(30);
 // The area of the window that the paint copies from the picture: 639 x 479 pixels.
 constexpr Rect kPaintRect{0, 0, 639, 479};
 
-void FreeBitmaps() {
-  for (Bitmap* b : {&TitleImage, &PlayfieldImage, &LevelImage, &FrameImage, &PlayerSheet, &GhostSheet,
-                    &ScaredGhostSheet, &PillSprite, &PowerPillSprite, &GhostMask, &ScaredGhostMask, &PillMask,
-                    &PowerPillMask, &PlayerMask})
-    *b = Bitmap();
-}
-
 }  // namespace
 
 GameView::GameView(const QImage& window, const QImage& statbar, QWidget* parent)
@@ -206,9 +199,9 @@ void Form1::FormCreate(const std::string& appDir) {
   Host = this;
   Audio = &audio_;
   RandomGen.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  SetAppDir(appDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : appDir);
-  LevelCount = CountGameLevels();
-  ResetCounters();
+  folders.SetAppDir(appDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : appDir);
+  game.LevelCount = CountGameLevels();
+  game = Game::NewGame(game);
 
   // The client area's colour; the menu bar keeps the desktop's.
   QPalette pal = view_->palette();
@@ -220,14 +213,13 @@ void Form1::FormCreate(const std::string& appDir) {
   std::vector<std::string> failures;
   auto load = [&failures](const std::string& name, Bitmap& into) {
     std::string error;
-    if (ReadPictureFile(ImagesDir + name, into, error)) return true;
-    failures.push_back(ImagesDir + name + ": " + error);
+    if (ReadPictureFile(folders.ImagesDir + name, into, error)) return true;
+    failures.push_back(folders.ImagesDir + name + ": " + error);
     return false;
   };
   Bitmap statbar;
   if (load("statbar.bmp", statbar)) statbar_ = ToQImage(statbar);
 
-  MasksBuilt = false;
   gameTimer_.setObjectName("GameTimer");
   gameTimer_.setTimerType(Qt::PreciseTimer);
   gameTimer_.setInterval(kGameTickMs);
@@ -236,11 +228,10 @@ void Form1::FormCreate(const std::string& appDir) {
   powerTimer_.setTimerType(Qt::PreciseTimer);
   powerTimer_.setInterval(kPowerTickMs);
   connect(&powerTimer_, &QTimer::timeout, this, [] { PowerTick(); });
-  PowerTag = 0;
 
   CreateLabels();
-  FreeBitmaps();
-  load("title.bmp", TitleImage);
+  pictures = Pictures{};
+  load("title.bmp", pictures.TitleImage);
 
   if (!failures.empty()) {
     std::string text = failures.size() == 1 ? "A picture of the game cannot be loaded:\n"
@@ -277,16 +268,16 @@ void Form1::FirstPaintDone() {
 void Form1::StartSound() {
   soundPending_ = false;
   InitSound();
-  if (!SoundAvailable || !stores_.choices) return;
+  if (!sound.SoundAvailable || !stores_.choices) return;
   // The remembered choices switch off what the player switched off last time.
   const SoundChoices c = stores_.choices->Load();
-  if (!c.soundFx && SoundFxOn) SoundFX1Click();
-  if (!c.music && MusicOn) Music1Click();
+  if (!c.soundFx && sound.SoundFxOn) SoundFX1Click();
+  if (!c.music && sound.MusicOn) Music1Click();
 }
 
 void Form1::SaveChoices() {
-  if (!stores_.choices || !SoundAvailable) return;
-  stores_.choices->Save(SoundChoices{SoundFxOn, MusicOn});
+  if (!stores_.choices || !sound.SoundAvailable) return;
+  stores_.choices->Save(SoundChoices{sound.SoundFxOn, sound.MusicOn});
 }
 
 void Form1::FormClose() {
@@ -295,7 +286,7 @@ void Form1::FormClose() {
   EndGame();
   EnableGameTimer(false);
   CloseSound();
-  FreeBitmaps();
+  pictures = Pictures{};
   gameTimer_.stop();
   powerTimer_.stop();
 }
@@ -397,7 +388,7 @@ void Form1::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVisible
 bool Form1::PowerLabelVisible() const { return labels_[PowerLabel]->isVisibleTo(this); }
 
 bool Form1::ShowMessageDialog(MessageKind kind) {
-  return dialog_ && dialog_->ShowMessage(kind, *this, ImagesDir);
+  return dialog_ && dialog_->ShowMessage(kind, *this, folders.ImagesDir);
 }
 
 void Form1::ShowAbout() {

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     command = ReadGameCommandLine(QApplication::arguments());
     if (command.outcome != GameCommandLine::Play) return Finish(command);
   }
-  SingleLevelPicture = command.levelPicture;
+  folders.SingleLevelPicture = command.levelPicture;
 
   // The name a desktop shows for the program (its window class and desktop entry). No display
   // name is set, so window captions stay exactly as the windows set them.

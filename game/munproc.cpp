@@ -17,12 +17,12 @@ namespace {
 constexpr int kPowerSeconds = 10;
 
 void SetGameTimer(bool on) {
-  GameTimerEnabled = on;
+  game.GameTimerEnabled = on;
   Host->EnableGameTimer(on);
 }
 
 void SetPowerTimer(bool on) {
-  PowerTimerEnabled = on;
+  game.PowerTimerEnabled = on;
   Host->EnablePowerTimer(on);
 }
 
@@ -35,7 +35,7 @@ void ShowDialog(MessageKind kind) {
 // music stopped. Used whenever play cannot go on.
 void GoIdle(bool repaint) {
   StopPowerMode();
-  State = stIdle;
+  game.State = stIdle;
   SetGameTimer(false);
   StopMusic();
   if (repaint) Host->RepaintWindow();
@@ -54,20 +54,20 @@ enum class StartResult { Started, LevelFailed, SpritesFailed };
 
 StartResult StartNewGame() {
   // A game still running gives up its countdown, its ticks and its music first.
-  if (State != stIdle) {
+  if (game.State != stIdle) {
     StopPowerMode();
     SetGameTimer(false);
     StopMusic();
   }
   Host->SetPauseChecked(false);
-  ResetCounters();
+  game = Game::NewGame(game);
   std::string error;
   if (!LoadSprites(error)) {
     Host->ShowError(error);
     return StartResult::SpritesFailed;
   }
   ResetActors();
-  if (!LoadLevelOrSay(Level)) {
+  if (!LoadLevelOrSay(game.Level)) {
     GoIdle(false);
     return StartResult::LevelFailed;
   }
@@ -75,22 +75,12 @@ StartResult StartNewGame() {
   StopPowerMode();
   LoadMusic();
   SetGameTimer(true);
-  State = stPlaying;
+  game.State = stPlaying;
   StartMusic();
   return StartResult::Started;
 }
 
 }  // namespace
-
-void ResetCounters() {
-  State = stIdle;
-  Level = 1;
-  PillsTotal = 0;
-  PillsEaten = 0;
-  Score = 0;
-  Lives = 3;
-  PowerMode = false;
-}
 
 void StartGame() { (void)StartNewGame(); }
 
@@ -104,24 +94,24 @@ void EndGame() { GoIdle(true); }
 void End1Click() { EndGame(); }
 
 void PauseGame() {
-  if (State != stPlaying) return;
-  State = stSuspended;
+  if (game.State != stPlaying) return;
+  game.State = stSuspended;
   SetGameTimer(false);
   SetPowerTimer(false);
   PauseMusic();
 }
 
 void ResumeGame() {
-  if (State != stSuspended) return;
+  if (game.State != stSuspended) return;
   // The countdown starts a fresh second: what ran before the pause does not count.
-  if (PowerMode) SetPowerTimer(true);
-  State = stPlaying;
+  if (game.PowerMode) SetPowerTimer(true);
+  game.State = stPlaying;
   SetGameTimer(true);
   ResumeMusic();
 }
 
 void Pause1Click() {
-  if (State == stIdle) return;
+  if (game.State == stIdle) return;
   if (Host->PauseChecked()) {
     ResumeGame();
     Host->SetPauseChecked(false);
@@ -132,7 +122,7 @@ void Pause1Click() {
 }
 
 void About1Click() {
-  const bool pausedHere = State == stPlaying;
+  const bool pausedHere = game.State == stPlaying;
   if (pausedHere) PauseGame();
   Host->ShowAbout();
   if (pausedHere) ResumeGame();
@@ -140,14 +130,14 @@ void About1Click() {
 
 void HighScores1Click() {
   // Held like the about box: no timer runs while the table is open.
-  const bool pausedHere = State == stPlaying;
+  const bool pausedHere = game.State == stPlaying;
   if (pausedHere) PauseGame();
   Host->ShowHighScores();
   if (pausedHere) ResumeGame();
 }
 
 void PauseOnLeaving() {
-  if (State != stPlaying) return;
+  if (game.State != stPlaying) return;
   PauseGame();
   Host->SetPauseChecked(true);
 }
@@ -155,48 +145,46 @@ void PauseOnLeaving() {
 void LoseLife() {
   StopPowerMode();
   SetGameTimer(false);
-  State = stSuspended;
-  Score += Level * 25;
-  Lives -= 1;
+  game.State = stSuspended;
+  game.Score += game.Level * 25;
+  game.Lives -= 1;
   UpdateStatus();
-  if (Lives > 0) {
+  if (game.Lives > 0) {
     PlaySoundEffect(sfxLifeLost);
     ShowDialog(mkLifeLost);
     ResetActors();
-    const Rect whole{0, 0, PlayfieldImage.Width(), PlayfieldImage.Height()};
-    FrameImage.CopyRect(whole, PlayfieldImage, whole, SRCCOPY);
+    const Rect whole{0, 0, pictures.PlayfieldImage.Width(), pictures.PlayfieldImage.Height()};
+    pictures.FrameImage.CopyRect(whole, pictures.PlayfieldImage, whole, SRCCOPY);
     RedrawPills();
-    State = stPlaying;
+    game.State = stPlaying;
     Host->RepaintWindow();
     SetGameTimer(true);
   } else {
     StopMusic();
     PlaySoundEffect(sfxDead);
     ShowDialog(mkGameOver);
-    Host->RecordScore(Score, Level);
+    Host->RecordScore(game.Score, game.Level);
     EndGame();
   }
 }
 
 void CompleteGame() {
-  State = stIdle;
+  game.State = stIdle;
   SetGameTimer(false);
   PlaySoundEffect(sfxGameDone);
   ShowDialog(mkGameComplete);
-  Host->RecordScore(Score, Level);
+  Host->RecordScore(game.Score, game.Level);
   EndGame();
 }
 
 void NextLevel() {
-  State = stSuspended;
+  game.State = stSuspended;
   SetGameTimer(false);
-  Level += 1;
-  PillsEaten = 0;
-  PowerMode = false;
+  game = Game::NextLevelOf(game);
   UpdateStatus();
   ResetActors();
   StopMusic();
-  if (!LoadLevelOrSay(Level)) {
+  if (!LoadLevelOrSay(game.Level)) {
     // Never play on a partly loaded level: back to the title.
     GoIdle(true);
     return;
@@ -206,13 +194,13 @@ void NextLevel() {
   LoadMusic();
   Host->RepaintWindow();
   SetGameTimer(true);
-  State = stPlaying;
+  game.State = stPlaying;
   StartMusic();
 }
 
 void StartPowerMode() {
-  PowerTag = 0;
-  PowerMode = true;
+  game.PowerTag = 0;
+  game.PowerMode = true;
   Host->SetPowerLabelVisible(true);
   UpdateStatus();
   // A timer already running keeps its period: only the count starts again.
@@ -221,42 +209,34 @@ void StartPowerMode() {
 
 void StopPowerMode() {
   SetPowerTimer(false);
-  PowerTag = 0;
-  PowerMode = false;
+  game.PowerTag = 0;
+  game.PowerMode = false;
   Host->SetPowerLabelVisible(false);
 }
 
 void GameTick() {
-  if (State != stPlaying) return;
+  if (game.State != stPlaying) return;
   // A lost last life leaves the game idle: then nobody else moves in this tick.
   for (int i = 1; i <= 4; ++i)
-    if (State != stIdle) MoveGhost(i);
-  if (State != stIdle) MovePlayer();
+    if (game.State != stIdle) MoveGhost(i);
+  if (game.State != stIdle) MovePlayer();
 }
 
 void PowerTick() {
-  PowerTag += 1;
+  game.PowerTag += 1;
   UpdateStatus();
-  if (PowerTag > kPowerSeconds) StopPowerMode();
+  if (game.PowerTag > kPowerSeconds) StopPowerMode();
 }
 
-void SetAppDir(const std::string& appDir) {
-  AppDir = appDir;
-  if (AppDir.empty() || AppDir.back() != '/') AppDir += '/';
-  ImagesDir = AppDir + "images/";
-  LevelsDir = AppDir + "levels/";
-  AudioDir = AppDir + "audio/";
-}
-
-int CountGameLevels() { return SingleLevelPicture.empty() ? CountLevels(LevelsDir) : 1; }
+int CountGameLevels() { return folders.SingleLevelPicture.empty() ? CountLevels(folders.LevelsDir) : 1; }
 
 void LevelFiles(int n, std::string& picture, std::string& data) {
-  if (!SingleLevelPicture.empty()) {
-    picture = SingleLevelPicture;
-    data = DataFileNameFor(SingleLevelPicture);
+  if (!folders.SingleLevelPicture.empty()) {
+    picture = folders.SingleLevelPicture;
+    data = DataFileNameFor(folders.SingleLevelPicture);
     return;
   }
-  const std::string base = LevelBase(LevelsDir, n);
+  const std::string base = LevelBase(folders.LevelsDir, n);
   picture = base + ".jpg";
   data = base + ".dat";
 }
@@ -277,36 +257,36 @@ bool LoadLevel(int n, std::string& error) {
     error = what + (std::filesystem::exists(dat, ec) ? "the picture is missing" : "both files are missing");
     return false;
   }
-  for (Bitmap* target : {&LevelImage, &PlayfieldImage, &FrameImage}) {
+  for (Bitmap* target : {&pictures.LevelImage, &pictures.PlayfieldImage, &pictures.FrameImage}) {
     std::string reason;
     if (!LoadPicture(jpg, *target, reason)) {
       error = what + "the picture cannot be loaded (" + reason + ")";
       return false;
     }
   }
-  int total = PillsTotal;
+  int total = game.PillsTotal;
   std::string reason;
-  if (!LoadLevelData(dat, AudioDir, MusicFile, WallRows, total, reason)) {
+  if (!LoadLevelData(dat, folders.AudioDir, game.MusicFile, game.WallRows, total, reason)) {
     error = what + reason;
     return false;
   }
-  PillsTotal = total;
+  game.PillsTotal = total;
   return true;
 }
 
 void EatPill(int row, int column) {
-  const bool power = PillGrid[row][column] == '#';
-  PillGrid[row][column] = ' ';
+  const bool power = game.PillGrid[row][column] == '#';
+  game.PillGrid[row][column] = ' ';
   ErasePill(column, row);
-  PillsEaten += 1;
-  Score += 100;
+  game.PillsEaten += 1;
+  game.Score += 100;
   UpdateStatus();
-  if (PillsEaten == PillsTotal) {
+  if (game.PillsEaten == game.PillsTotal) {
     // The last pill ends the level: it never plays a pill sound or starts power mode.
     StopPowerMode();
-    State = stSuspended;
+    game.State = stSuspended;
     SetGameTimer(false);
-    if (Level >= LevelCount) {
+    if (game.Level >= game.LevelCount) {
       CompleteGame();
       return;
     }
@@ -333,9 +313,9 @@ std::string PadNumber(std::int32_t number) {
 }
 
 void UpdateStatus() {
-  Host->SetLabelText(LivesLabel, std::to_string(Lives));
-  Host->SetLabelText(ScoreLabel, std::to_string(Score));
-  Host->SetLabelText(PillsLabel, PadNumber(PillsEaten) + "/" + PadNumber(PillsTotal));
-  Host->SetLabelText(LevelLabel, std::to_string(Level));
-  if (Host->PowerLabelVisible()) Host->SetLabelText(PowerLabel, std::to_string(kPowerSeconds - PowerTag));
+  Host->SetLabelText(LivesLabel, std::to_string(game.Lives));
+  Host->SetLabelText(ScoreLabel, std::to_string(game.Score));
+  Host->SetLabelText(PillsLabel, PadNumber(game.PillsEaten) + "/" + PadNumber(game.PillsTotal));
+  Host->SetLabelText(LevelLabel, std::to_string(game.Level));
+  if (Host->PowerLabelVisible()) Host->SetLabelText(PowerLabel, std::to_string(kPowerSeconds - game.PowerTag));
 }

@@ -7,7 +7,6 @@
 #include "game/muntype.h"
 
 // Transitions and timers.
-void ResetCounters();
 void StartGame();
 void EndGame();
 void PauseGame();
@@ -30,9 +29,6 @@ void HighScores1Click();
 // The player left the game for another application or minimised it: a running game pauses
 // as Game > Pause pauses it, and resumes only through Game > Pause.
 void PauseOnLeaving();
-
-// Fills the asset directories from the program's directory (with a trailing "/").
-void SetAppDir(const std::string& appDir);
 
 // The number of levels a game plays: 1 with SingleLevelPicture, else the levels in LevelsDir.
 int CountGameLevels();

@@ -32,17 +32,17 @@ Rect PillSquare(int column, int row) {
 // is not a hexadecimal digit, or a place past the end of a short row, opens nothing.
 bool Leads(int column, int row, int dir) {
   if (!IsDirection(dir) || !IsInsideGrid(column, row)) return false;
-  const std::optional<int> value = CellValue(CellAt(WallRows, column, row));
+  const std::optional<int> value = CellValue(CellAt(game.WallRows, column, row));
   if (!value || !IsOpen(*value, dir)) return false;
   return IsInsideGrid(column + DirDx(dir), row + DirDy(dir));
 }
 
 void Show(const Rect& oldSquare, const Rect& newSquare) {
-  if (Host) Host->ShowOnWindow(FrameImage, UnionRect(oldSquare, newSquare));
+  if (Host) Host->ShowOnWindow(pictures.FrameImage, UnionRect(oldSquare, newSquare));
 }
 
 bool InContact(int ghostX, int ghostY) {
-  return std::abs(ghostX - PlayerX) <= kContactReach && std::abs(ghostY - PlayerY) <= kContactReach;
+  return std::abs(ghostX - game.PlayerX) <= kContactReach && std::abs(ghostY - game.PlayerY) <= kContactReach;
 }
 
 // Where no acceptable direction is left (a dead end or a broken level) the ghost turns back;
@@ -91,59 +91,52 @@ int SpriteColumn(int dir) {
 }
 
 void ResetActors() {
-  PlayerX = CellLeft(kPlayerStartColumn);
-  PlayerY = CellTop(kPlayerStartRow);
-  PlayerDir = dirNone;
-  WantedDir = dirNone;
-  PlayerStarted = false;
-  MouthFrame = 1;
-  LastMouthTick = Host ? Host->TickCount() : 0;
-  LastPlayerColumn = 0;
-  for (int i = 1; i <= 4; ++i)
-    Ghosts[static_cast<std::size_t>(i)] = Ghost{CellLeft(kGhostStartColumn), CellTop(kGhostStartRow), dirRight};
+  // The hero and the ghosts at their start places; the mouth's clock starts now.
+  static_cast<Actors&>(game) = Actors{};
+  game.LastMouthTick = Host ? Host->TickCount() : 0;
 }
 
 void RequestDirection(int dir) {
   if (!IsDirection(dir)) return;
-  if (AreOpposite(PlayerDir, dir)) {
+  if (AreOpposite(game.PlayerDir, dir)) {
     // Between two cells the hero turns back at once; standing on a cell it turns back only
     // where that cell opens the way.
-    const bool onCell = StandsOnCell(PlayerX, PlayerY);
-    if (!onCell || Leads(ColumnAt(PlayerX), RowAt(PlayerY), dir)) PlayerDir = dir;
+    const bool onCell = StandsOnCell(game.PlayerX, game.PlayerY);
+    if (!onCell || Leads(ColumnAt(game.PlayerX), RowAt(game.PlayerY), dir)) game.PlayerDir = dir;
   }
-  WantedDir = dir;
-  PlayerStarted = true;
+  game.WantedDir = dir;
+  game.PlayerStarted = true;
 }
 
 void MovePlayer() {
-  const int oldX = PlayerX;
-  const int oldY = PlayerY;
-  PlayerX += kStep * DirDx(PlayerDir);
-  PlayerY += kStep * DirDy(PlayerDir);
-  DrawPlayer(PlayerX, PlayerY, oldX, oldY);
-  if (!StandsOnCell(PlayerX, PlayerY)) return;
-  const int column = ColumnAt(PlayerX);
-  const int row = RowAt(PlayerY);
+  const int oldX = game.PlayerX;
+  const int oldY = game.PlayerY;
+  game.PlayerX += kStep * DirDx(game.PlayerDir);
+  game.PlayerY += kStep * DirDy(game.PlayerDir);
+  DrawPlayer(game.PlayerX, game.PlayerY, oldX, oldY);
+  if (!StandsOnCell(game.PlayerX, game.PlayerY)) return;
+  const int column = ColumnAt(game.PlayerX);
+  const int row = RowAt(game.PlayerY);
   if (!IsInsideGrid(column, row)) return;
-  if (Leads(column, row, WantedDir))
-    PlayerDir = WantedDir;
-  else if (!Leads(column, row, PlayerDir))
-    PlayerDir = dirNone;
-  const char pill = PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  if (Leads(column, row, game.WantedDir))
+    game.PlayerDir = game.WantedDir;
+  else if (!Leads(column, row, game.PlayerDir))
+    game.PlayerDir = dirNone;
+  const char pill = game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   if (pill == '*' || pill == '#') EatPill(row, column);
 }
 
 void MoveGhost(int i) {
   if (i < 1 || i > 4) return;
-  Ghost& g = Ghosts[static_cast<std::size_t>(i)];
+  Ghost& g = game.Ghosts[static_cast<std::size_t>(i)];
   const int oldX = g.X;
   const int oldY = g.Y;
   g.X += kStep * DirDx(g.Dir);
   g.Y += kStep * DirDy(g.Dir);
   DrawGhost(g.X, g.Y, oldX, oldY, g.Dir);
   if (InContact(g.X, g.Y)) {
-    if (PowerMode) {
-      Score += 50;
+    if (game.PowerMode) {
+      game.Score += 50;
       UpdateStatus();
     } else {
       LoseLife();
@@ -156,8 +149,8 @@ void MoveGhost(int i) {
 void LayPills() {
   for (int row = 1; row <= kGridRows; ++row) {
     for (int column = 1; column <= kGridColumns; ++column) {
-      char& cell = PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-      if (!IsMazeCell(CellAt(WallRows, column, row))) {
+      char& cell = game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      if (!IsMazeCell(CellAt(game.WallRows, column, row))) {
         cell = ' ';  // nothing left over from an earlier level
         continue;
       }
@@ -171,8 +164,8 @@ void LayPills() {
 void RedrawPills() {
   for (int row = 1; row <= kGridRows; ++row) {
     for (int column = 1; column <= kGridColumns; ++column) {
-      const char cell = PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-      if (!IsMazeCell(CellAt(WallRows, column, row))) continue;
+      const char cell = game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      if (!IsMazeCell(CellAt(game.WallRows, column, row))) continue;
       if (cell == '*')
         DrawPill(column, row, false);
       else if (cell == '#')
@@ -186,18 +179,18 @@ bool LoadPicture(const std::string& fileName, Bitmap& bitmap, std::string& error
 }
 
 bool LoadSprites(std::string& error) {
-  if (MasksBuilt) return true;
+  if (pictures.MasksBuilt) return true;
   struct SheetFile {
     const char* name;
     Bitmap* sheet;
   };
-  const std::array<SheetFile, 5> files{{{"mun.bmp", &PlayerSheet},
-                                        {"ghost.bmp", &GhostSheet},
-                                        {"bghost.bmp", &ScaredGhostSheet},
-                                        {"dot.bmp", &PillSprite},
-                                        {"pdot.bmp", &PowerPillSprite}}};
+  const std::array<SheetFile, 5> files{{{"mun.bmp", &pictures.PlayerSheet},
+                                        {"ghost.bmp", &pictures.GhostSheet},
+                                        {"bghost.bmp", &pictures.ScaredGhostSheet},
+                                        {"dot.bmp", &pictures.PillSprite},
+                                        {"pdot.bmp", &pictures.PowerPillSprite}}};
   for (const SheetFile& f : files) {
-    const std::string path = ImagesDir + f.name;
+    const std::string path = folders.ImagesDir + f.name;
     Bitmap loaded;
     std::string reason;
     if (!ReadPictureFile(path, loaded, reason)) {
@@ -213,12 +206,12 @@ bool LoadSprites(std::string& error) {
 }
 
 void MakeMasks() {
-  if (MasksBuilt) return;
-  const std::array<std::pair<Bitmap*, Bitmap*>, 5> pairs{{{&PlayerSheet, &PlayerMask},
-                                                          {&GhostSheet, &GhostMask},
-                                                          {&ScaredGhostSheet, &ScaredGhostMask},
-                                                          {&PillSprite, &PillMask},
-                                                          {&PowerPillSprite, &PowerPillMask}}};
+  if (pictures.MasksBuilt) return;
+  const std::array<std::pair<Bitmap*, Bitmap*>, 5> pairs{{{&pictures.PlayerSheet, &pictures.PlayerMask},
+                                                          {&pictures.GhostSheet, &pictures.GhostMask},
+                                                          {&pictures.ScaredGhostSheet, &pictures.ScaredGhostMask},
+                                                          {&pictures.PillSprite, &pictures.PillMask},
+                                                          {&pictures.PowerPillSprite, &pictures.PowerPillMask}}};
   for (const auto& [sheet, mask] : pairs) {
     mask->SetWidth(sheet->Width());
     mask->SetHeight(sheet->Height());
@@ -233,61 +226,61 @@ void MakeMasks() {
       }
     }
   }
-  MasksBuilt = true;
+  pictures.MasksBuilt = true;
 }
 
 void DrawGhost(int newX, int newY, int oldX, int oldY, int dir) {
   const int column = SpriteColumn(dir);
   const Rect oldSquare = SpriteSquare(oldX, oldY);
   const Rect newSquare = SpriteSquare(newX, newY);
-  FrameImage.CopyRect(oldSquare, PlayfieldImage, oldSquare, SRCCOPY);
+  pictures.FrameImage.CopyRect(oldSquare, pictures.PlayfieldImage, oldSquare, SRCCOPY);
   // The outline is always that of the first column, whichever way the ghost faces.
-  const Bitmap& mask = PowerMode ? ScaredGhostMask : GhostMask;
-  const Bitmap& sheet = PowerMode ? ScaredGhostSheet : GhostSheet;
-  FrameImage.CopyRect(newSquare, mask, Rect{0, 0, kSpriteSize, kSpriteSize}, SRCAND);
-  FrameImage.CopyRect(newSquare, sheet, Rect{column, 0, column + kSpriteSize, kSpriteSize}, SRCPAINT);
+  const Bitmap& mask = game.PowerMode ? pictures.ScaredGhostMask : pictures.GhostMask;
+  const Bitmap& sheet = game.PowerMode ? pictures.ScaredGhostSheet : pictures.GhostSheet;
+  pictures.FrameImage.CopyRect(newSquare, mask, Rect{0, 0, kSpriteSize, kSpriteSize}, SRCAND);
+  pictures.FrameImage.CopyRect(newSquare, sheet, Rect{column, 0, column + kSpriteSize, kSpriteSize}, SRCPAINT);
   Show(oldSquare, newSquare);
 }
 
 void DrawPlayer(int newX, int newY, int oldX, int oldY) {
   // A standing hero keeps facing the way it last moved.
-  const int column = PlayerDir == dirNone ? LastPlayerColumn : SpriteColumn(PlayerDir);
-  LastPlayerColumn = column;
+  const int column = game.PlayerDir == dirNone ? game.LastPlayerColumn : SpriteColumn(game.PlayerDir);
+  game.LastPlayerColumn = column;
   const Rect oldSquare = SpriteSquare(oldX, oldY);
   const Rect newSquare = SpriteSquare(newX, newY);
-  FrameImage.CopyRect(oldSquare, PlayfieldImage, oldSquare, SRCCOPY);
+  pictures.FrameImage.CopyRect(oldSquare, pictures.PlayfieldImage, oldSquare, SRCCOPY);
   if (Host) {
     const std::uint32_t now = Host->TickCount();
     // Unsigned difference: right across a wrap of the counter.
-    if (static_cast<std::uint32_t>(now - LastMouthTick) > kMouthPeriodMs && PlayerStarted) {
-      LastMouthTick = Host->TickCount();
-      MouthFrame = 1 - MouthFrame;
+    if (static_cast<std::uint32_t>(now - game.LastMouthTick) > kMouthPeriodMs && game.PlayerStarted) {
+      game.LastMouthTick = Host->TickCount();
+      game.MouthFrame = 1 - game.MouthFrame;
     }
   }
-  const int top = MouthFrame == 1 ? 0 : 32;
+  const int top = game.MouthFrame == 1 ? 0 : 32;
   const Rect source{column, top, column + kSpriteSize, top + kSpriteSize};
-  FrameImage.CopyRect(newSquare, PlayerMask, source, SRCAND);
-  FrameImage.CopyRect(newSquare, PlayerSheet, source, SRCPAINT);
+  pictures.FrameImage.CopyRect(newSquare, pictures.PlayerMask, source, SRCAND);
+  pictures.FrameImage.CopyRect(newSquare, pictures.PlayerSheet, source, SRCPAINT);
   Show(oldSquare, newSquare);
 }
 
 void DrawPill(int column, int row, bool power) {
   const Rect p = PillSquare(column, row);
   const Rect whole{0, 0, kPillSize, kPillSize};
-  FrameImage.CopyRect(p, PlayfieldImage, p, SRCCOPY);
-  FrameImage.CopyRect(p, power ? PowerPillMask : PillMask, whole, SRCAND);
-  FrameImage.CopyRect(p, power ? PowerPillSprite : PillSprite, whole, SRCPAINT);
-  PlayfieldImage.CopyRect(p, FrameImage, p, SRCCOPY);
+  pictures.FrameImage.CopyRect(p, pictures.PlayfieldImage, p, SRCCOPY);
+  pictures.FrameImage.CopyRect(p, power ? pictures.PowerPillMask : pictures.PillMask, whole, SRCAND);
+  pictures.FrameImage.CopyRect(p, power ? pictures.PowerPillSprite : pictures.PillSprite, whole, SRCPAINT);
+  pictures.PlayfieldImage.CopyRect(p, pictures.FrameImage, p, SRCCOPY);
 }
 
 void ErasePill(int column, int row) {
   const Rect p = PillSquare(column, row);
-  PlayfieldImage.CopyRect(p, LevelImage, p, SRCCOPY);
+  pictures.PlayfieldImage.CopyRect(p, pictures.LevelImage, p, SRCCOPY);
 }
 
 const Bitmap& FormPaint() {
-  if (State == stPlaying) RedrawPills();
-  if (State == stIdle) return TitleImage;
-  if (Host && Host->PauseChecked()) return FrameImage;
-  return PlayfieldImage;
+  if (game.State == stPlaying) RedrawPills();
+  if (game.State == stIdle) return pictures.TitleImage;
+  if (Host && Host->PauseChecked()) return pictures.FrameImage;
+  return pictures.PlayfieldImage;
 }

@@ -34,50 +34,50 @@ void SetBothOptions(bool checked, bool enabled) {
 
 void InitSound() {
   if (Audio && Audio->Open(kMixRate, kMixChannels)) {
-    SoundAvailable = true;
-    SoundFxOn = true;
+    sound.SoundAvailable = true;
+    sound.SoundFxOn = true;
     LoadSamples();
-    MusicOn = true;
+    sound.MusicOn = true;
     SetBothOptions(true, true);
     Audio->SetEffectsVolume(kEffectsVolume);
     return;
   }
   // Without a device the game runs silent: the player is told once and the items are greyed.
   if (Host) Host->ShowError(kSoundDisabledMessage);
-  SoundAvailable = false;
-  SoundFxOn = false;
-  MusicOn = false;
+  sound.SoundAvailable = false;
+  sound.SoundFxOn = false;
+  sound.MusicOn = false;
   SetBothOptions(false, false);
 }
 
 void LoadSamples() {
   if (!Audio) return;
   for (int i = 0; i < kSoundEffectCount; ++i) {
-    Samples[i] = Audio->LoadSample(AudioDir + kSampleFiles[i]);
-    if (Samples[i] == 0) SaySilent(AudioDir + kSampleFiles[i], "a sound");
+    sound.Samples[i] = Audio->LoadSample(folders.AudioDir + kSampleFiles[i]);
+    if (sound.Samples[i] == 0) SaySilent(folders.AudioDir + kSampleFiles[i], "a sound");
   }
 }
 
 void PlaySoundEffect(int effect) {
-  if (!SoundFxOn) return;
+  if (!sound.SoundFxOn) return;
   if (effect < 0 || effect >= kSoundEffectCount) return;
-  if (Audio) Audio->PlaySample(Samples[effect]);
+  if (Audio) Audio->PlaySample(sound.Samples[effect]);
 }
 
 void LoadMusic() {
   if (!Audio) return;
-  if (CurrentSong != 0) {
-    Audio->FreeSong(CurrentSong);
-    CurrentSong = 0;
+  if (sound.CurrentSong != 0) {
+    Audio->FreeSong(sound.CurrentSong);
+    sound.CurrentSong = 0;
   }
   // Loaded whatever the flags say: music switched on later is heard from the next start.
-  CurrentSong = Audio->LoadSong(AudioDir + MusicFile);
-  if (CurrentSong == 0 && SoundAvailable) SaySilent(AudioDir + MusicFile, "music");
-  Audio->SetSongVolume(CurrentSong, kSongVolume);
+  sound.CurrentSong = Audio->LoadSong(folders.AudioDir + game.MusicFile);
+  if (sound.CurrentSong == 0 && sound.SoundAvailable) SaySilent(folders.AudioDir + game.MusicFile, "music");
+  Audio->SetSongVolume(sound.CurrentSong, kSongVolume);
 }
 
 void StartMusic() {
-  if (MusicOn && Audio) Audio->PlaySong(CurrentSong);
+  if (sound.MusicOn && Audio) Audio->PlaySong(sound.CurrentSong);
 }
 
 void StopMusic() {
@@ -85,37 +85,37 @@ void StopMusic() {
 }
 
 void PauseMusic() {
-  if (MusicOn && Audio) Audio->SetSongPaused(CurrentSong, true);
+  if (sound.MusicOn && Audio) Audio->SetSongPaused(sound.CurrentSong, true);
 }
 
 void ResumeMusic() {
-  if (MusicOn && Audio) Audio->SetSongPaused(CurrentSong, false);
+  if (sound.MusicOn && Audio) Audio->SetSongPaused(sound.CurrentSong, false);
 }
 
 void CloseSound() {
-  if (!SoundAvailable || !Audio) return;
-  for (auto& sample : Samples) {
+  if (!sound.SoundAvailable || !Audio) return;
+  for (auto& sample : sound.Samples) {
     Audio->FreeSample(sample);
     sample = 0;
   }
-  if (CurrentSong != 0) {
-    Audio->FreeSong(CurrentSong);
-    CurrentSong = 0;
+  if (sound.CurrentSong != 0) {
+    Audio->FreeSong(sound.CurrentSong);
+    sound.CurrentSong = 0;
   }
   Audio->Close();
   // The device is gone: a second close, or a late click, finds nothing to do.
-  SoundAvailable = false;
-  SoundFxOn = false;
-  MusicOn = false;
+  sound.SoundAvailable = false;
+  sound.SoundFxOn = false;
+  sound.MusicOn = false;
 }
 
 void SoundFX1Click() {
   if (!Host) return;
   if (Host->OptionChecked(SoundFX1)) {
-    SoundFxOn = false;
+    sound.SoundFxOn = false;
     Host->SetOption(SoundFX1, false, true);
-  } else if (SoundAvailable) {
-    SoundFxOn = true;
+  } else if (sound.SoundAvailable) {
+    sound.SoundFxOn = true;
     Host->SetOption(SoundFX1, true, true);
   }
 }
@@ -123,12 +123,12 @@ void SoundFX1Click() {
 void Music1Click() {
   if (!Host) return;
   if (Host->OptionChecked(Music1)) {
-    MusicOn = false;
+    sound.MusicOn = false;
     Host->SetOption(Music1, false, true);
-    if (State != stIdle) StopMusic();
-  } else if (SoundAvailable) {
+    if (game.State != stIdle) StopMusic();
+  } else if (sound.SoundAvailable) {
     // Heard from the next StartMusic, at the next level or game start.
-    MusicOn = true;
+    sound.MusicOn = true;
     Host->SetOption(Music1, true, true);
   }
 }

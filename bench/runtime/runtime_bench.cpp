@@ -129,8 +129,8 @@ class TickRecorder : public QObject {
   std::vector<Clock::time_point> steps;
   int lastGhostX = 0, lastGhostY = 0;
   void NoteStep() {
-    const Ghost& g = Ghosts[1];
-    if (State == stPlaying && (g.X != lastGhostX || g.Y != lastGhostY)) steps.push_back(lastArrival);
+    const Ghost& g = game.Ghosts[1];
+    if (game.State == stPlaying && (g.X != lastGhostX || g.Y != lastGhostY)) steps.push_back(lastArrival);
     lastGhostX = g.X;
     lastGhostY = g.Y;
   }
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
   std::mt19937 rng(12345);
   QTimer wander;  // a direction key every 700 ms; a new game when one has ended
   QObject::connect(&wander, &QTimer::timeout, [&] {
-    if (State == stIdle) {
+    if (game.State == stIdle) {
       ++games;
       GameItem(form, "Start")->trigger();
     }

@@ -97,10 +97,10 @@ void MeasureLatency(const std::string& dir, int trials) {
   auto device = MakeMixerAudioDevice();
   QuietHost host;
   ResetGameVars(&host, device.get());
-  AudioDir = dir;
+  folders.AudioDir = dir;
   mixlab::WriteSineWav(dir + "pickup.wav", 440, 0.05);
   InitSound();
-  if (!SoundAvailable) return;
+  if (!sound.SoundAvailable) return;
   std::vector<Clock::time_point> calls;
   {
     StreamWatch watch(raw);
@@ -148,17 +148,17 @@ void MeasureMusicCpu(const std::string& dir, const std::vector<std::string>& son
   auto device = MakeMixerAudioDevice();
   QuietHost host;
   ResetGameVars(&host, device.get());
-  AudioDir = "";
+  folders.AudioDir = "";
   InitSound();
-  if (!SoundAvailable) return;
+  if (!sound.SoundAvailable) return;
   WaitFrames(raw, mixlab::Frames(200));
   std::printf("process CPU, %.0f s each (%% of one core):\n", seconds);
   const double idle = CpuPercent(raw, seconds);
   std::printf("  %-60s %5.2f %%\n", "device open, silent", idle);
   for (const auto& song : songs) {
-    MusicFile = song;
+    game.MusicFile = song;
     LoadMusic();
-    if (CurrentSong == 0) {
+    if (sound.CurrentSong == 0) {
       std::printf("  %-60s not loaded\n", song.c_str());
       continue;
     }

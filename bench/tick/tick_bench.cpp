@@ -34,26 +34,26 @@ Bitmap Sheet(int w, int h, Pixel colour) {
 
 void SetUpGame(QuietHost& host) {
   ResetGameVars(&host, nullptr);
-  LevelImage = Noise(kPictureWidth, kPictureHeight, 1);
-  PlayfieldImage = LevelImage;
-  FrameImage = LevelImage;
-  PlayerSheet = Sheet(128, 64, 0xFFE000);
-  GhostSheet = Sheet(128, 32, 0xE02020);
-  ScaredGhostSheet = Sheet(128, 32, 0x2020E0);
-  PillSprite = Sheet(24, 24, 0xFFFFFF);
-  PowerPillSprite = Sheet(24, 24, 0xFFC0C0);
+  pictures.LevelImage = Noise(kPictureWidth, kPictureHeight, 1);
+  pictures.PlayfieldImage = pictures.LevelImage;
+  pictures.FrameImage = pictures.LevelImage;
+  pictures.PlayerSheet = Sheet(128, 64, 0xFFE000);
+  pictures.GhostSheet = Sheet(128, 32, 0xE02020);
+  pictures.ScaredGhostSheet = Sheet(128, 32, 0x2020E0);
+  pictures.PillSprite = Sheet(24, 24, 0xFFFFFF);
+  pictures.PowerPillSprite = Sheet(24, 24, 0xFFC0C0);
   MakeMasks();
-  WallRows = {"6AAAAAAAAEAAAAAAAAC", "5000000005000000005", "3AAAAAAAABAAAAAAAA9", "", "", "", "", "",
+  game.WallRows = {"6AAAAAAAAEAAAAAAAAC", "5000000005000000005", "3AAAAAAAABAAAAAAAA9", "", "", "", "", "",
               "00006AAAAAAC0000000", "0000500000050000000", "00003AAAAAA90000000", "", ""};
   ResetActors();
-  PlayerX = 32 * 6 - 16;  // on the hero's ring
+  game.PlayerX = 32 * 6 - 16;  // on the hero's ring
   RequestDirection(dirRight);
-  State = stPlaying;
+  game.State = stPlaying;
 }
 
 // Round the ring clockwise: a hero that stopped on a corner asks for the next way.
 void SteerHero() {
-  if (PlayerDir != dirNone) return;
+  if (game.PlayerDir != dirNone) return;
   static constexpr int kNext[] = {dirRight, dirDown, dirLeft, dirUp};
   static int turn = 0;
   turn = (turn + 1) % 4;
@@ -63,14 +63,14 @@ void SteerHero() {
 void BM_GameTick(benchmark::State& state) {
   QuietHost host;
   SetUpGame(host);
-  PowerMode = state.range(0) != 0;
+  game.PowerMode = state.range(0) != 0;
   for (auto _ : state) {
     GameTick();
     SteerHero();
-    benchmark::DoNotOptimize(FrameImage.Row(0));
+    benchmark::DoNotOptimize(pictures.FrameImage.Row(0));
   }
-  state.counters["ghost_x"] = Ghosts[1].X;
-  state.counters["hero_x"] = PlayerX;
+  state.counters["ghost_x"] = game.Ghosts[1].X;
+  state.counters["hero_x"] = game.PlayerX;
   ResetGameVars(nullptr, nullptr);
 }
 BENCHMARK(BM_GameTick)->Arg(0)->Arg(1)->ArgName("power");
@@ -92,11 +92,11 @@ BENCHMARK(BM_CopyRect31)->Arg(SRCCOPY)->Arg(SRCAND)->Arg(SRCPAINT)->ArgName("mod
 void BM_RedrawAllPills(benchmark::State& state) {
   QuietHost host;
   SetUpGame(host);
-  WallRows.fill(std::string(kGridColumns, 'F'));
+  game.WallRows.fill(std::string(kGridColumns, 'F'));
   LayPills();
   for (auto _ : state) {
     RedrawPills();
-    benchmark::DoNotOptimize(FrameImage.Row(0));
+    benchmark::DoNotOptimize(pictures.FrameImage.Row(0));
   }
   ResetGameVars(nullptr, nullptr);
 }

@@ -28,49 +28,49 @@ class GhostTest : public DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
     UsePatternPictures();
-    WallRows = LevelFilledWith('0');
-    PlayerX = X(19);  // far from the ghosts unless a test moves it
-    PlayerY = Y(13);
+    game.WallRows = LevelFilledWith('0');
+    game.PlayerX = X(19);  // far from the ghosts unless a test moves it
+    game.PlayerY = Y(13);
   }
 
   // Puts code at (column, row) and ghost 1 one step before that cell, heading into it.
   void ArriveAt(int column, int row, char code, int dir) {
-    WallRows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = code;
-    Ghosts[1] = Ghost{X(column) - 4 * DirDx(dir), Y(row) - 4 * DirDy(dir), dir};
+    game.WallRows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = code;
+    game.Ghosts[1] = Ghost{X(column) - 4 * DirDx(dir), Y(row) - 4 * DirDy(dir), dir};
   }
 };
 
 TEST_F(GhostTest, LeavesTheStartCellRightwardWithoutDrawing) {
-  WallRows[0] = "6AAAAAAAAAAAAAAAAAC";
+  game.WallRows[0] = "6AAAAAAAAAAAAAAAAAC";
   ResetActors();
   const std::mt19937 before = RandomGen;
   for (int i = 0; i < 7; ++i) MoveGhost(1);
-  EXPECT_EQ(Ghosts[1].X, 16 + 28);
+  EXPECT_EQ(game.Ghosts[1].X, 16 + 28);
   EXPECT_TRUE(RandomGen == before) << "no choice between cells";
   MoveGhost(1);
-  EXPECT_EQ(Ghosts[1].X, X(2));
+  EXPECT_EQ(game.Ghosts[1].X, X(2));
   EXPECT_FALSE(RandomGen == before) << "the first choice is made on cell (2, 1)";
 }
 
 TEST_F(GhostTest, CorridorsNeverTurnTheGhost) {
-  WallRows[0] = "6AAAAAAAAAAAAAAAAAC";
-  for (std::size_t r = 1; r < 12; ++r) WallRows[r] = "5000000000000000005";
-  WallRows[12] = "3AAAAAAAAAAAAAAAAA9";
+  game.WallRows[0] = "6AAAAAAAAAAAAAAAAAC";
+  for (std::size_t r = 1; r < 12; ++r) game.WallRows[r] = "5000000000000000005";
+  game.WallRows[12] = "3AAAAAAAAAAAAAAAAA9";
   for (unsigned seed = 1; seed <= 20; ++seed) {
     RandomGen.seed(seed);
     ResetActors();
     // Round the ring once: right along row 1, down column 19, and so on, never another way.
     for (int tick = 0; tick < 8 * 18 * 2 + 8 * 12 * 2; ++tick) {
       MoveGhost(1);
-      const Ghost& g = Ghosts[1];
+      const Ghost& g = game.Ghosts[1];
       const int expected = g.Y == Y(1) && g.X < X(19)    ? dirRight
                            : g.X == X(19) && g.Y < Y(13) ? dirDown
                            : g.Y == Y(13) && g.X > X(1)  ? dirLeft
                                                          : dirUp;
       ASSERT_EQ(g.Dir, expected) << "seed " << seed << " at " << g.X << "," << g.Y;
     }
-    EXPECT_EQ(Ghosts[1].X, X(1));
-    EXPECT_EQ(Ghosts[1].Y, Y(1));
+    EXPECT_EQ(game.Ghosts[1].X, X(1));
+    EXPECT_EQ(game.Ghosts[1].Y, Y(1));
   }
 }
 
@@ -89,7 +89,7 @@ TEST_F(GhostTest, CornerTurnsWithoutTheFirstDraw) {
       while (kByDraw[static_cast<std::size_t>(RandomBelow(expected, 4))] != c.leaving) {
       }
       MoveGhost(1);
-      EXPECT_EQ(Ghosts[1].Dir, c.leaving) << c.code << " seed " << seed;
+      EXPECT_EQ(game.Ghosts[1].Dir, c.leaving) << c.code << " seed " << seed;
       EXPECT_TRUE(RandomGen == expected) << c.code << " seed " << seed << ": draws differ";
     }
   }
@@ -108,7 +108,7 @@ TEST_F(GhostTest, JunctionDrawsOneInTenThenCandidates) {
       while (dir == dirLeft);
     }
     MoveGhost(1);
-    ASSERT_EQ(Ghosts[1].Dir, dir) << "seed " << seed;
+    ASSERT_EQ(game.Ghosts[1].Dir, dir) << "seed " << seed;
     ASSERT_TRUE(RandomGen == expected) << "seed " << seed;
   }
 }
@@ -135,7 +135,7 @@ TEST_F(GhostTest, TurnOdds) {
     for (int t = 0; t < kTrials; ++t) {
       ArriveAt(10, 7, c.code, c.arriving);
       MoveGhost(1);
-      const int i = IndexOf(Ghosts[1].Dir);
+      const int i = IndexOf(game.Ghosts[1].Dir);
       ASSERT_GE(i, 0) << c.name;
       ++counts[static_cast<std::size_t>(i)];
     }
@@ -168,35 +168,35 @@ TEST_F(GhostTest, NoAcceptableDirectionTurnsBackAndTheTickEnds) {
       {"first column, the way back leads out", 1, 7, '0', dirLeft, dirRight},
   };
   for (const Case& c : cases) {
-    WallRows = LevelFilledWith('0');
+    game.WallRows = LevelFilledWith('0');
     ArriveAt(c.column, c.row, c.code, c.arriving);
     MoveGhost(1);
-    EXPECT_EQ(Ghosts[1].X, X(c.column)) << c.name;
-    EXPECT_EQ(Ghosts[1].Y, Y(c.row)) << c.name;
-    EXPECT_EQ(Ghosts[1].Dir, c.leaving) << c.name;
+    EXPECT_EQ(game.Ghosts[1].X, X(c.column)) << c.name;
+    EXPECT_EQ(game.Ghosts[1].Y, Y(c.row)) << c.name;
+    EXPECT_EQ(game.Ghosts[1].Dir, c.leaving) << c.name;
   }
 }
 
 TEST_F(GhostTest, EdgesThatOpenOutwardAreNeverTaken) {
   for (unsigned seed = 0; seed < 100; ++seed) {
     RandomGen.seed(seed);
-    WallRows = LevelFilledWith('F');
+    game.WallRows = LevelFilledWith('F');
     ArriveAt(19, 7, 'F', dirRight);
     MoveGhost(1);
-    EXPECT_TRUE(Ghosts[1].Dir == dirUp || Ghosts[1].Dir == dirDown) << seed;
+    EXPECT_TRUE(game.Ghosts[1].Dir == dirUp || game.Ghosts[1].Dir == dirDown) << seed;
   }
 }
 
 TEST_F(GhostTest, StaysInsideTheGridAndNeverReversesOnAnOpenLevel) {
-  WallRows = LevelFilledWith('F');
-  PowerMode = true;  // contact only scores
+  game.WallRows = LevelFilledWith('F');
+  game.PowerMode = true;  // contact only scores
   ResetActors();
   RandomGen.seed(7);
   for (int tick = 0; tick < 4000; ++tick) {
     for (int i = 1; i <= 4; ++i) {
-      const int before = Ghosts[i].Dir;
+      const int before = game.Ghosts[i].Dir;
       MoveGhost(i);
-      const Ghost& g = Ghosts[i];
+      const Ghost& g = game.Ghosts[i];
       ASSERT_FALSE(AreOpposite(before, g.Dir)) << "ghost " << i << " reversed at tick " << tick;
       ASSERT_GE(g.X, X(1));
       ASSERT_LE(g.X, X(19));
@@ -208,10 +208,10 @@ TEST_F(GhostTest, StaysInsideTheGridAndNeverReversesOnAnOpenLevel) {
 
 TEST_F(GhostTest, StaysInsideTheGridOnBrokenLevels) {
   const std::string codes = "0123456789ABCDEFGa z\x01";
-  PowerMode = true;
+  game.PowerMode = true;
   for (unsigned seed = 0; seed < 20; ++seed) {
     std::mt19937 levelGen(seed);
-    for (auto& row : WallRows) {
+    for (auto& row : game.WallRows) {
       row.assign(levelGen() % 22, '0');  // some rows short, some long
       for (char& ch : row) ch = codes[levelGen() % codes.size()];
     }
@@ -220,7 +220,7 @@ TEST_F(GhostTest, StaysInsideTheGridOnBrokenLevels) {
     for (int tick = 0; tick < 600; ++tick) {
       for (int i = 1; i <= 4; ++i) {
         MoveGhost(i);
-        const Ghost& g = Ghosts[i];
+        const Ghost& g = game.Ghosts[i];
         ASSERT_TRUE(g.X >= X(1) && g.X <= X(19) && g.Y >= Y(1) && g.Y <= Y(13))
             << "seed " << seed << " ghost " << i << " at " << g.X << "," << g.Y;
       }
@@ -250,59 +250,59 @@ TEST_F(GhostTest, ContactWithinThirtyPixelsOnBothAxes) {
       {"stepped in from 32 to 28", 28, 0, dirLeft, true},
       {"stepped out from 28 to 32", 32, 0, dirRight, false},
   };
-  PowerMode = true;
-  PlayerX = 240;
-  PlayerY = 272;
+  game.PowerMode = true;
+  game.PlayerX = 240;
+  game.PlayerY = 272;
   for (const Case& c : cases) {
-    Score = 1000;
-    Ghosts[2] = Ghost{PlayerX + c.dx - 4 * DirDx(c.dir), PlayerY + c.dy - 4 * DirDy(c.dir), c.dir};
+    game.Score = 1000;
+    game.Ghosts[2] = Ghost{game.PlayerX + c.dx - 4 * DirDx(c.dir), game.PlayerY + c.dy - 4 * DirDy(c.dir), c.dir};
     MoveGhost(2);
-    EXPECT_EQ(Score, c.contact ? 1050 : 1000) << c.name;
+    EXPECT_EQ(game.Score, c.contact ? 1050 : 1000) << c.name;
   }
 }
 
 TEST_F(GhostTest, ContactInPowerModeScoresEveryTick) {
-  WallRows[8] = "0AAAAAAAAAAAAAAAAA0";
-  PowerMode = true;
-  PlayerX = X(8);
-  PlayerY = Y(9);
-  Score = 0;
-  Ghosts[1] = Ghost{X(8) - 36, Y(9), dirRight};  // in contact from its second step
-  Ghosts[3] = Ghost{X(8) + 40, Y(9), dirLeft};
+  game.WallRows[8] = "0AAAAAAAAAAAAAAAAA0";
+  game.PowerMode = true;
+  game.PlayerX = X(8);
+  game.PlayerY = Y(9);
+  game.Score = 0;
+  game.Ghosts[1] = Ghost{X(8) - 36, Y(9), dirRight};  // in contact from its second step
+  game.Ghosts[3] = Ghost{X(8) + 40, Y(9), dirLeft};
   int expected = 0;
   for (int tick = 0; tick < 20; ++tick) {
     for (int i : {1, 3}) {
       MoveGhost(i);
-      if (std::abs(Ghosts[i].X - PlayerX) <= 30) expected += 50;
+      if (std::abs(game.Ghosts[i].X - game.PlayerX) <= 30) expected += 50;
     }
-    ASSERT_EQ(Score, expected) << tick;
+    ASSERT_EQ(game.Score, expected) << tick;
   }
-  EXPECT_GE(Score, 50 * 10);
+  EXPECT_GE(game.Score, 50 * 10);
 }
 
 TEST_F(GhostTest, StepIsDrawnWithTheDirectionItMoved) {
-  FrameImage = PlayfieldImage;
+  pictures.FrameImage = pictures.PlayfieldImage;
   ArriveAt(10, 7, 'C', dirRight);  // it will turn down here
   host.WindowCopies.clear();
   MoveGhost(1);
-  ASSERT_EQ(Ghosts[1].Dir, dirDown);
+  ASSERT_EQ(game.Ghosts[1].Dir, dirDown);
   ASSERT_EQ(host.WindowCopies.size(), 1u);
   EXPECT_EQ(host.WindowCopies[0], (Rect{X(10) - 4, Y(7), X(10) + 31, Y(7) + 31}));
   // The picture drawn faces right (column 0), not the new way down: compare with a fresh draw.
-  const Bitmap afterStep = FrameImage;
+  const Bitmap afterStep = pictures.FrameImage;
   DrawGhost(X(10), Y(7), X(10), Y(7), dirRight);
-  EXPECT_EQ(FrameImage.Pixels(), afterStep.Pixels());
+  EXPECT_EQ(pictures.FrameImage.Pixels(), afterStep.Pixels());
 }
 
 TEST_F(GhostTest, OnlyGhostsOneToFourMove) {
   ResetActors();
-  const auto before = Ghosts;
+  const auto before = game.Ghosts;
   MoveGhost(0);
   MoveGhost(5);
   MoveGhost(-1);
-  for (std::size_t i = 0; i < Ghosts.size(); ++i) {
-    EXPECT_EQ(Ghosts[i].X, before[i].X);
-    EXPECT_EQ(Ghosts[i].Dir, before[i].Dir);
+  for (std::size_t i = 0; i < game.Ghosts.size(); ++i) {
+    EXPECT_EQ(game.Ghosts[i].X, before[i].X);
+    EXPECT_EQ(game.Ghosts[i].Dir, before[i].Dir);
   }
 }
 
@@ -311,25 +311,25 @@ TEST_F(GhostTest, OnlyGhostsOneToFourMove) {
 namespace {
 
 TEST_F(GhostTest, AfterALostLifeTheTouchingGhostChoosesFromTheStartCell) {
-  WallRows = LevelFilledWith('0');
-  WallRows[0] = "6AAAAAAAAAAAAAAAAA0";
-  WallRows[1] = "5";
+  game.WallRows = LevelFilledWith('0');
+  game.WallRows[0] = "6AAAAAAAAAAAAAAAAA0";
+  game.WallRows[1] = "5";
   bool sawDown = false, sawRight = false;
   for (unsigned seed = 0; seed < 40; ++seed) {
     RandomGen.seed(seed);
-    Lives = 3;
-    State = stPlaying;
-    PlayerX = 240;
-    PlayerY = 272;
-    Ghosts[2] = Ghost{240 - 24, 272, dirRight};  // 20 from the hero after its step
+    game.Lives = 3;
+    game.State = stPlaying;
+    game.PlayerX = 240;
+    game.PlayerY = 272;
+    game.Ghosts[2] = Ghost{240 - 24, 272, dirRight};  // 20 from the hero after its step
     MoveGhost(2);
-    ASSERT_EQ(Lives, 2) << "the contact cost a life";
-    ASSERT_EQ(PlayerX, 240);
-    EXPECT_EQ(Ghosts[2].X, 16);
-    EXPECT_EQ(Ghosts[2].Y, 16);
-    ASSERT_TRUE(Ghosts[2].Dir == dirRight || Ghosts[2].Dir == dirDown) << seed;
-    sawDown = sawDown || Ghosts[2].Dir == dirDown;
-    sawRight = sawRight || Ghosts[2].Dir == dirRight;
+    ASSERT_EQ(game.Lives, 2) << "the contact cost a life";
+    ASSERT_EQ(game.PlayerX, 240);
+    EXPECT_EQ(game.Ghosts[2].X, 16);
+    EXPECT_EQ(game.Ghosts[2].Y, 16);
+    ASSERT_TRUE(game.Ghosts[2].Dir == dirRight || game.Ghosts[2].Dir == dirDown) << seed;
+    sawDown = sawDown || game.Ghosts[2].Dir == dirDown;
+    sawRight = sawRight || game.Ghosts[2].Dir == dirRight;
   }
   EXPECT_TRUE(sawDown && sawRight) << "the choice on cell (1, 1) is a real one";
 }

@@ -36,19 +36,18 @@ void StartOn(const LevelRows& rows, SoakHost& host) {
   static const Bitmap picture = Picture();
   ResetGameVars(&host, nullptr);
   RandomGen.seed(1);
-  SetAppDir("/nonexistent-munchy-fuzz/");
-  LevelCount = 1;
+  folders.SetAppDir("/nonexistent-munchy-fuzz/");
+  game.LevelCount = 1;
   InstallSoakSprites();
-  LevelImage = picture;
-  PlayfieldImage = picture;
-  FrameImage = picture;
-  ResetCounters();
+  pictures.LevelImage = picture;
+  pictures.PlayfieldImage = picture;
+  pictures.FrameImage = picture;
   ResetActors();
-  WallRows = rows;
-  PillsTotal = CountPills(rows);
+  game.WallRows = rows;
+  game.PillsTotal = CountPills(rows);
   LayPills();
-  State = stPlaying;
-  GameTimerEnabled = true;
+  game.State = stPlaying;
+  game.GameTimerEnabled = true;
   host.EnableGameTimer(true);
 }
 
@@ -72,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int what = data[i] & 7;
     const int count = 1 + (data[i] >> 3);
     static constexpr int kWays[] = {dirUp, dirRight, dirDown, dirLeft};
-    if (what < 4 && State == stPlaying) RequestDirection(kWays[what]);
+    if (what < 4 && game.State == stPlaying) RequestDirection(kWays[what]);
     if (what == 5) {
       watch.Command();
       Pause1Click();

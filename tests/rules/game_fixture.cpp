@@ -103,7 +103,7 @@ void GameFixture::SetUp() {
   WriteLevel(1, "tune.mod", kRingRows, 40);
 
   ResetGameVars(&host, &audio);
-  SetAppDir(appDir_);
+  folders.SetAppDir(appDir_);
   CountLevelsOnDisk();
   InitSound();
   host.Log.clear();
@@ -134,11 +134,11 @@ void GameFixture::WriteFile(const std::string& relative, const std::string& cont
 
 void GameFixture::RemoveFile(const std::string& relative) { std::filesystem::remove(appDir_ + relative); }
 
-void GameFixture::CountLevelsOnDisk() { LevelCount = CountGameLevels(); }
+void GameFixture::CountLevelsOnDisk() { game.LevelCount = CountGameLevels(); }
 
 void GameFixture::StartPlaying() {
   Start1Click();
-  ASSERT_EQ(State, stPlaying) << (host.Errors.empty() ? "" : host.Errors.back());
+  ASSERT_EQ(game.State, stPlaying) << (host.Errors.empty() ? "" : host.Errors.back());
   ASSERT_TRUE(host.GameTimerOn);
   host.Log.clear();
   audio.Calls.clear();

@@ -20,14 +20,14 @@ using LevelLoad = GameFixture;
 TEST_F(LevelLoad, LoadFillsPicturesRowsMusicAndPillCount) {
   std::string error;
   ASSERT_TRUE(LoadLevel(1, error)) << error;
-  for (const Bitmap* b : {&LevelImage, &PlayfieldImage, &FrameImage}) {
+  for (const Bitmap* b : {&pictures.LevelImage, &pictures.PlayfieldImage, &pictures.FrameImage}) {
     EXPECT_EQ(b->Width(), kPictureWidth);
     EXPECT_EQ(b->Height(), kPictureHeight);
   }
-  EXPECT_EQ(WallRows[0], kRingRows[0]);
-  EXPECT_EQ(WallRows[12], kRingRows[12]);
-  EXPECT_EQ(MusicFile, "tune.mod");
-  EXPECT_EQ(PillsTotal, kRingPills);
+  EXPECT_EQ(game.WallRows[0], kRingRows[0]);
+  EXPECT_EQ(game.WallRows[12], kRingRows[12]);
+  EXPECT_EQ(game.MusicFile, "tune.mod");
+  EXPECT_EQ(game.PillsTotal, kRingPills);
 }
 
 struct BrokenLevel {
@@ -79,15 +79,15 @@ class BrokenLevels : public GameFixture {
   void ExpectIdleWithMessage(int level, const char* reason) {
     ASSERT_EQ(host.Errors.size(), 1u);
     const std::string& e = host.Errors[0];
-    const std::string base = LevelsDir + "grid" + std::to_string(level);
+    const std::string base = folders.LevelsDir + "grid" + std::to_string(level);
     EXPECT_NE(e.find(base + ".jpg"), std::string::npos) << e;
     EXPECT_NE(e.find(base + ".dat"), std::string::npos) << e;
     EXPECT_NE(e.find(reason), std::string::npos) << e;
-    EXPECT_EQ(State, stIdle);
+    EXPECT_EQ(game.State, stIdle);
     EXPECT_FALSE(host.GameTimerOn);
-    EXPECT_FALSE(GameTimerEnabled);
+    EXPECT_FALSE(game.GameTimerEnabled);
     EXPECT_FALSE(host.PowerTimerOn);
-    EXPECT_FALSE(PowerMode);
+    EXPECT_FALSE(game.PowerMode);
     EXPECT_FALSE(host.PowerVisible);
     EXPECT_EQ(host.Log.back(), "Repaint") << "the title picture comes back";
     // The music is stopped after the message and nothing starts it again.
@@ -102,12 +102,12 @@ class BrokenLevels : public GameFixture {
     // Nothing plays on the half-loaded level: Pause twice and ticks leave it idle.
     Pause1Click();
     Pause1Click();
-    const int x = PlayerX, gx = Ghosts[1].X;
+    const int x = game.PlayerX, gx = game.Ghosts[1].X;
     GameTick();
-    EXPECT_EQ(State, stIdle);
+    EXPECT_EQ(game.State, stIdle);
     EXPECT_FALSE(host.GameTimerOn);
-    EXPECT_EQ(PlayerX, x);
-    EXPECT_EQ(Ghosts[1].X, gx);
+    EXPECT_EQ(game.PlayerX, x);
+    EXPECT_EQ(game.Ghosts[1].X, gx);
   }
 };
 
@@ -120,9 +120,9 @@ TEST_F(BrokenLevels, AtGameStart) {
     host.Log.clear();
     Start1Click();
     ExpectIdleWithMessage(1, c.reason);
-    EXPECT_EQ(Level, 1);
-    EXPECT_EQ(Lives, 3);
-    EXPECT_EQ(Score, 0);
+    EXPECT_EQ(game.Level, 1);
+    EXPECT_EQ(game.Lives, 3);
+    EXPECT_EQ(game.Score, 0);
     std::error_code ec;
     std::filesystem::remove_all(PathOf("levels/grid1.dat"), ec);
   }
@@ -151,12 +151,12 @@ TEST_F(BrokenLevels, AtTheNextLevel) {
     SCOPED_TRACE(c.name);
     WriteLevel(2, "tune.mod", kRingRows, 90);
     CountLevelsOnDisk();
-    ASSERT_EQ(LevelCount, 2);
+    ASSERT_EQ(game.LevelCount, 2);
     StartPlaying();
     c.breakIt("levels/grid2");
     host.Errors.clear();
     host.Log.clear();
-    PillsEaten = PillsTotal - 1;
+    game.PillsEaten = game.PillsTotal - 1;
     EatPill(9, 7);
     EXPECT_EQ(host.Dialogs.back(), mkLevelComplete);
     EXPECT_TRUE(InOrder(host.Log, {"Dialog 2", "Audio StopAllSongs", "Error *"}));

@@ -22,8 +22,8 @@ class PathFollower {
   void Restart() { k_ = 0; }
 
   void Steer() {
-    const bool onCell = StandsOnCell(PlayerX, PlayerY);
-    const Cell here{ColumnAt(PlayerX), RowAt(PlayerY)};
+    const bool onCell = StandsOnCell(game.PlayerX, game.PlayerY);
+    const Cell here{ColumnAt(game.PlayerX), RowAt(game.PlayerY)};
     if (onCell && k_ + 1 < path_.size() && here == path_[k_ + 1]) ++k_;
     if (k_ + 1 >= path_.size()) return;
     int dir;
@@ -34,7 +34,7 @@ class PathFollower {
     } else {
       dir = StepDir(path_[k_], path_[k_ + 1]);
     }
-    if (dir != WantedDir) RequestDirection(dir);
+    if (dir != game.WantedDir) RequestDirection(dir);
   }
 
  private:
@@ -73,23 +73,23 @@ TEST_F(Playthrough, ScriptedHeroClearsEveryLevel) {
     WriteFile("audio/second.xm", "module");
     if (c.levels > 1) WriteLevel(2, "second.xm", kRingRows, 90);
     CountLevelsOnDisk();
-    ASSERT_EQ(LevelCount, c.levels);
+    ASSERT_EQ(game.LevelCount, c.levels);
     RandomGen.seed(20240611u);
     host.Dialogs.clear();
     host.Log.clear();
     bool heldDuringDialogs = true;
     host.OnDialog = [&](MessageKind) {
-      heldDuringDialogs = heldDuringDialogs && !host.GameTimerOn && !host.PowerTimerOn && !PowerMode;
+      heldDuringDialogs = heldDuringDialogs && !host.GameTimerOn && !host.PowerTimerOn && !game.PowerMode;
     };
 
     Start1Click();
-    ASSERT_EQ(State, stPlaying);
+    ASSERT_EQ(game.State, stPlaying);
     PathFollower hero(RingPath());
-    int level = Level;
+    int level = game.Level;
     int ticks = 0;
-    while (State == stPlaying && ticks < 10 * ticksPerLevel) {
-      if (Level != level) {
-        level = Level;
+    while (game.State == stPlaying && ticks < 10 * ticksPerLevel) {
+      if (game.Level != level) {
+        level = game.Level;
         hero.Restart();
       }
       hero.Steer();
@@ -100,12 +100,12 @@ TEST_F(Playthrough, ScriptedHeroClearsEveryLevel) {
     }
     host.OnDialog = nullptr;
 
-    EXPECT_EQ(State, stIdle);
+    EXPECT_EQ(game.State, stIdle);
     EXPECT_EQ(ticks, c.ticks) << "the hero never stopped on the way";
-    EXPECT_EQ(Score, c.score);
-    EXPECT_EQ(Lives, 3) << "no ghost caught the hero";
-    EXPECT_EQ(PillsEaten, kRingPills);
-    EXPECT_EQ(Level, c.levels);
+    EXPECT_EQ(game.Score, c.score);
+    EXPECT_EQ(game.Lives, 3) << "no ghost caught the hero";
+    EXPECT_EQ(game.PillsEaten, kRingPills);
+    EXPECT_EQ(game.Level, c.levels);
     EXPECT_EQ(host.Dialogs, c.dialogs);
     EXPECT_TRUE(heldDuringDialogs);
     EXPECT_EQ(CountLines(host.Log, "Audio PlaySample pickup.wav"), c.pickups);
@@ -122,7 +122,7 @@ TEST_F(Playthrough, ScriptedHeroClearsEveryLevel) {
     EXPECT_EQ(host.Log.back(), "Repaint");
     for (int r = 1; r <= kGridRows; ++r)
       for (int col = 1; col <= kGridColumns; ++col)
-        EXPECT_EQ(PillGrid[r][col], ' ') << col << "," << r;
+        EXPECT_EQ(game.PillGrid[r][col], ' ') << col << "," << r;
     RemoveFile("levels/grid2.jpg");
     RemoveFile("levels/grid2.dat");
   }

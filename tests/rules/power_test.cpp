@@ -66,16 +66,16 @@ TEST_F(Power, CountdownRestartAndPause) {
       SCOPED_TRACE("step " + std::to_string(n++));
       Perform(step.action);
       EXPECT_EQ(host.Labels[PowerLabel], step.label);
-      EXPECT_EQ(PowerMode, step.on);
+      EXPECT_EQ(game.PowerMode, step.on);
       EXPECT_EQ(host.PowerVisible, step.on);
       EXPECT_EQ(host.PowerTimerOn, step.timer);
-      EXPECT_EQ(PowerTimerEnabled, step.timer);
+      EXPECT_EQ(game.PowerTimerEnabled, step.timer);
       EXPECT_EQ(host.PowerTimerStarts, step.starts);
     }
-    if (!PowerMode) {
+    if (!game.PowerMode) {
       // The eleventh second writes its figure, then the label goes.
       EXPECT_TRUE(InOrder(host.Log, {LabelLine(PowerLabel, "-1"), "PowerTimer off", "PowerLabel hidden"}));
-      EXPECT_EQ(PowerTag, 0);
+      EXPECT_EQ(game.PowerTag, 0);
     }
   }
 }

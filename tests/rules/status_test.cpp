@@ -70,12 +70,12 @@ TEST(UpdateStatus, WritesLivesScorePillsLevelThenCountdownWhileVisible) {
     SCOPED_TRACE(c.name);
     RecordingHost host;
     ResetGameVars(&host, nullptr);
-    Lives = c.lives;
-    Score = c.score;
-    PillsEaten = c.eaten;
-    PillsTotal = c.total;
-    Level = c.level;
-    PowerTag = c.tag;
+    game.Lives = c.lives;
+    game.Score = c.score;
+    game.PillsEaten = c.eaten;
+    game.PillsTotal = c.total;
+    game.Level = c.level;
+    game.PowerTag = c.tag;
     host.PowerVisible = c.powerVisible;
     UpdateStatus();
     EXPECT_EQ(host.Lines("Label"), c.lines);

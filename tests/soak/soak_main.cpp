@@ -107,8 +107,8 @@ bool RunSeed(const std::string& spec, const Options& options, const fs::path& fo
   SoakHost host;
   ResetGameVars(&host, nullptr);
   RandomGen.seed(seed);
-  SetAppDir(folder.string());
-  LevelCount = CountLevels(LevelsDir);
+  folders.SetAppDir(folder.string());
+  game.LevelCount = CountLevels(folders.LevelsDir);
   InstallSoakSprites();
   ScriptedHero hero(seed * 7919u + 1, 55 + static_cast<int>(seed % 40));
   InvariantWatch watch(consistent);
@@ -119,14 +119,14 @@ bool RunSeed(const std::string& spec, const Options& options, const fs::path& fo
   int pausedFor = 0;
   bool wasPower = false;
   for (long t = 0; t < options.ticks; ++t) {
-    if (State == stIdle) {
+    if (game.State == stIdle) {
       watch.Command();
       Start1Click();
       ++f.games;
     } else if (pausedFor > 0 && --pausedFor == 0) {
       watch.Command();
       Pause1Click();
-    } else if (State == stPlaying && gen() % 20000 == 0) {
+    } else if (game.State == stPlaying && gen() % 20000 == 0) {
       watch.Command();
       Pause1Click();
       pausedFor = 1 + static_cast<int>(gen() % 40);
@@ -139,8 +139,8 @@ bool RunSeed(const std::string& spec, const Options& options, const fs::path& fo
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     if (ms > f.maxTickMs) f.maxTickMs = ms;
     if (ms > options.boundMs) ++f.overBound;
-    if (PowerMode && !wasPower) ++f.powerModes;
-    wasPower = PowerMode;
+    if (game.PowerMode && !wasPower) ++f.powerModes;
+    wasPower = game.PowerMode;
     ++f.ticks;
     const std::string broken = watch.Check(host);
     if (!broken.empty()) {

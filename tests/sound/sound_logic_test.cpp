@@ -24,7 +24,7 @@ class SoundLogic : public ::testing::Test {
 
   void SetUp() override {
     ResetGameVars(&host, &audio);
-    AudioDir = "/game/audio/";
+    folders.AudioDir = "/game/audio/";
   }
   void TearDown() override { ResetGameVars(); }
 
@@ -35,15 +35,15 @@ class SoundLogic : public ::testing::Test {
 
   void StartAvailable() {
     InitSound();
-    ASSERT_TRUE(SoundAvailable);
+    ASSERT_TRUE(sound.SoundAvailable);
   }
   void StartUnavailable() {
     audio.OpenSucceeds = false;
     InitSound();
-    ASSERT_FALSE(SoundAvailable);
+    ASSERT_FALSE(sound.SoundAvailable);
   }
   void LoadSong(const std::string& name) {
-    MusicFile = name;
+    game.MusicFile = name;
     LoadMusic();
   }
 };
@@ -55,9 +55,9 @@ TEST_F(SoundLogic, InitSoundOpensLoadsSamplesInOrderThenSetsVolume) {
   want.push_back("EffectsVolume 128");
   EXPECT_EQ(audio.Calls, want);
 
-  EXPECT_TRUE(SoundAvailable);
-  EXPECT_TRUE(SoundFxOn);
-  EXPECT_TRUE(MusicOn);
+  EXPECT_TRUE(sound.SoundAvailable);
+  EXPECT_TRUE(sound.SoundFxOn);
+  EXPECT_TRUE(sound.MusicOn);
   for (OptionItem item : {SoundFX1, Music1}) {
     EXPECT_TRUE(host.OptionCheckedState[item]) << item;
     EXPECT_TRUE(host.OptionEnabledState[item]) << item;
@@ -66,16 +66,16 @@ TEST_F(SoundLogic, InitSoundOpensLoadsSamplesInOrderThenSetsVolume) {
 
   // Every slot holds its own file, loaded from the audio directory.
   for (int i = 0; i < kSoundEffectCount; ++i) {
-    ASSERT_NE(Samples[i], 0) << i;
-    EXPECT_EQ(audio.Loaded.at(Samples[i]), "/game/audio/" + kSampleNames[i]);
+    ASSERT_NE(sound.Samples[i], 0) << i;
+    EXPECT_EQ(audio.Loaded.at(sound.Samples[i]), "/game/audio/" + kSampleNames[i]);
   }
 }
 
 TEST_F(SoundLogic, InitSoundWithoutDeviceTellsOnceAndGreysBothItems) {
   StartUnavailable();
   EXPECT_EQ(host.Errors, Lines{"ERROR: Unable to allocate sound channels - sound disabled"});
-  EXPECT_FALSE(SoundFxOn);
-  EXPECT_FALSE(MusicOn);
+  EXPECT_FALSE(sound.SoundFxOn);
+  EXPECT_FALSE(sound.MusicOn);
   EXPECT_EQ(audio.Calls, Lines{"Open 44100 32"});  // no samples are loaded
   for (OptionItem item : {SoundFX1, Music1}) {
     EXPECT_FALSE(host.OptionCheckedState[item]) << item;
@@ -88,8 +88,8 @@ TEST_F(SoundLogic, WithoutDeviceNothingSoundsAndClicksChangeNothing) {
   Mark();
   SoundFX1Click();
   Music1Click();
-  EXPECT_FALSE(SoundFxOn);
-  EXPECT_FALSE(MusicOn);
+  EXPECT_FALSE(sound.SoundFxOn);
+  EXPECT_FALSE(sound.MusicOn);
   for (OptionItem item : {SoundFX1, Music1}) {
     EXPECT_FALSE(host.OptionCheckedState[item]) << item;
     EXPECT_FALSE(host.OptionEnabledState[item]) << item;
@@ -133,10 +133,10 @@ TEST_F(SoundLogic, AMissingSampleLeavesItsSlotEmptyAndTheOthersWork) {
   audio.MissingFiles = {"/game/audio/yahoo.wav", "/game/audio/gamedone.wav"};
   StartAvailable();
   EXPECT_TRUE(host.Errors.empty());
-  EXPECT_EQ(Samples[sfxPowerPill], 0);
-  EXPECT_EQ(Samples[sfxGameDone], 0);
-  EXPECT_NE(Samples[sfxPickup], 0);
-  EXPECT_NE(Samples[sfxLevelDone], 0);
+  EXPECT_EQ(sound.Samples[sfxPowerPill], 0);
+  EXPECT_EQ(sound.Samples[sfxGameDone], 0);
+  EXPECT_NE(sound.Samples[sfxPickup], 0);
+  EXPECT_NE(sound.Samples[sfxLevelDone], 0);
   Mark();
   PlaySoundEffect(sfxPickup);
   EXPECT_EQ(Since(), Lines{"PlaySample pickup.wav"});
@@ -144,21 +144,21 @@ TEST_F(SoundLogic, AMissingSampleLeavesItsSlotEmptyAndTheOthersWork) {
 
 TEST_F(SoundLogic, EffectsOffKeepSamplesAndOnAgainWorksAtOnce) {
   StartAvailable();
-  const auto loaded = Samples;
+  const auto loaded = sound.Samples;
 
   SoundFX1Click();
-  EXPECT_FALSE(SoundFxOn);
+  EXPECT_FALSE(sound.SoundFxOn);
   EXPECT_FALSE(host.OptionCheckedState[SoundFX1]);
   EXPECT_TRUE(host.OptionEnabledState[SoundFX1]);
-  EXPECT_TRUE(MusicOn);  // music is its own switch
+  EXPECT_TRUE(sound.MusicOn);  // music is its own switch
   Mark();
   for (int e = 0; e < kSoundEffectCount; ++e) PlaySoundEffect(e);
   EXPECT_TRUE(Since().empty());
-  EXPECT_EQ(Samples, loaded);
+  EXPECT_EQ(sound.Samples, loaded);
   EXPECT_EQ(audio.Loaded.size(), 6u);
 
   SoundFX1Click();
-  EXPECT_TRUE(SoundFxOn);
+  EXPECT_TRUE(sound.SoundFxOn);
   EXPECT_TRUE(host.OptionCheckedState[SoundFX1]);
   Mark();
   PlaySoundEffect(sfxLifeLost);
@@ -170,7 +170,7 @@ TEST_F(SoundLogic, LoadMusicReplacesTheSongAndSetsFullVolume) {
   Mark();
   LoadSong("tune1.mod");
   EXPECT_EQ(Since(), (Lines{"LoadSong tune1.mod", "SongVolume tune1.mod 255"}));
-  EXPECT_EQ(audio.Loaded.at(CurrentSong), "/game/audio/tune1.mod");
+  EXPECT_EQ(audio.Loaded.at(sound.CurrentSong), "/game/audio/tune1.mod");
 
   Mark();
   LoadSong("tune2.xm");
@@ -179,7 +179,7 @@ TEST_F(SoundLogic, LoadMusicReplacesTheSongAndSetsFullVolume) {
   // A song that cannot be loaded leaves none; the level is silent and nothing is reported.
   audio.MissingFiles = {"/game/audio/broken.mod"};
   LoadSong("broken.mod");
-  EXPECT_EQ(CurrentSong, 0);
+  EXPECT_EQ(sound.CurrentSong, 0);
   EXPECT_TRUE(host.Errors.empty());
   Mark();
   LoadSong("tune3.mod");  // nothing left to free
@@ -190,13 +190,13 @@ TEST_F(SoundLogic, MusicOffLoadsTheSongButStartNeverPlaysIt) {
   StartAvailable();
   Mark();
   Music1Click();  // while idle: nothing to stop
-  EXPECT_FALSE(MusicOn);
+  EXPECT_FALSE(sound.MusicOn);
   EXPECT_FALSE(host.OptionCheckedState[Music1]);
   EXPECT_TRUE(host.OptionEnabledState[Music1]);
   EXPECT_TRUE(Since().empty());
 
   LoadSong("tune1.mod");
-  EXPECT_NE(CurrentSong, 0);
+  EXPECT_NE(sound.CurrentSong, 0);
   Mark();
   StartMusic();
   PauseMusic();
@@ -216,23 +216,23 @@ TEST_F(SoundLogic, MusicOffStopsTheSongOnlyOutsideIdle) {
     StartAvailable();
     LoadSong("tune1.mod");
     StartMusic();
-    State = c.state;
+    game.State = c.state;
     Mark();
     Music1Click();
     EXPECT_EQ(Since(), c.stops ? Lines{"StopAllSongs"} : Lines{}) << int(c.state);
-    EXPECT_FALSE(MusicOn);
+    EXPECT_FALSE(sound.MusicOn);
   }
 }
 
 TEST_F(SoundLogic, MusicOnAgainWaitsForTheNextStart) {
   StartAvailable();
   LoadSong("tune1.mod");
-  State = stPlaying;
+  game.State = stPlaying;
   StartMusic();
   Music1Click();
   Mark();
   Music1Click();
-  EXPECT_TRUE(MusicOn);
+  EXPECT_TRUE(sound.MusicOn);
   EXPECT_TRUE(host.OptionCheckedState[Music1]);
   EXPECT_TRUE(Since().empty());  // the level stays silent
   StartMusic();                  // the next level or game start
@@ -290,7 +290,7 @@ TEST_F(SoundLogic, CloseSoundFreesSamplesThenSongThenCloses) {
     EXPECT_EQ(Since(), want) << c.withSong;
     EXPECT_FALSE(audio.IsOpen);
     EXPECT_TRUE(audio.Loaded.empty());
-    EXPECT_EQ(CurrentSong, 0);
+    EXPECT_EQ(sound.CurrentSong, 0);
 
     // A second close finds nothing left to free.
     Mark();

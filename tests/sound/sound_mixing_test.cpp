@@ -46,7 +46,7 @@ class Mixing : public ::testing::Test {
     mixlab::UseDiskDriver(raw);
     device = MakeMixerAudioDevice();
     ResetGameVars(&host, device.get());
-    AudioDir = dir;
+    folders.AudioDir = dir;
   }
   void TearDown() override {
     CloseSound();
@@ -83,7 +83,7 @@ class Mixing : public ::testing::Test {
 TEST_F(Mixing, AnEffectSoundsRightAfterItsEventAndEffectsOverlap) {
   WriteEffects();
   InitSound();
-  ASSERT_TRUE(SoundAvailable);
+  ASSERT_TRUE(sound.SoundAvailable);
   Run(150);
   const long first = Now();
   PlaySoundEffect(sfxPickup);
@@ -111,7 +111,7 @@ TEST_F(Mixing, AnEffectSoundsRightAfterItsEventAndEffectsOverlap) {
 TEST_F(Mixing, EffectsOffKeepTheSamplesAndOnAgainSoundsAtOnce) {
   WriteEffects(0.3);
   InitSound();
-  ASSERT_TRUE(SoundAvailable);
+  ASSERT_TRUE(sound.SoundAvailable);
   SoundFX1Click();
   Run(50);
   const long off = Now();
@@ -134,11 +134,11 @@ TEST_F(Mixing, TheLevelsMusicPlaysPausesInPlaceResumesAndStops) {
   mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}, {8, 113}}, 3);
   const double low = mixlab::ModToneHz(428), high = mixlab::ModToneHz(113);
   const long switchAt = Frames(8 * 60);
-  MusicFile = "tune.mod";
+  game.MusicFile = "tune.mod";
   InitSound();
   LoadMusic();
-  ASSERT_NE(CurrentSong, 0);
-  State = stPlaying;
+  ASSERT_NE(sound.CurrentSong, 0);
+  game.State = stPlaying;
   const long start = Now();
   StartMusic();
   Run(250);
@@ -170,12 +170,12 @@ TEST_F(Mixing, TheLevelsMusicPlaysPausesInPlaceResumesAndStops) {
 
 TEST_F(Mixing, MusicOffLoadsTheSongButNeverPlaysIt) {
   mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
-  MusicFile = "tune.mod";
+  game.MusicFile = "tune.mod";
   InitSound();
   Music1Click();
   LoadMusic();
-  EXPECT_NE(CurrentSong, 0);
-  State = stPlaying;
+  EXPECT_NE(sound.CurrentSong, 0);
+  game.State = stPlaying;
   StartMusic();
   PauseMusic();
   ResumeMusic();
@@ -186,10 +186,10 @@ TEST_F(Mixing, MusicOffLoadsTheSongButNeverPlaysIt) {
 
 TEST_F(Mixing, MusicOffDuringAGameStopsAtOnceAndOnAgainWaitsForTheNextStart) {
   mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
-  MusicFile = "tune.mod";
+  game.MusicFile = "tune.mod";
   InitSound();
   LoadMusic();
-  State = stPlaying;
+  game.State = stPlaying;
   StartMusic();
   Run(250);
   const long off = Now();
@@ -212,7 +212,7 @@ TEST_F(Mixing, MusicOffDuringAGameStopsAtOnceAndOnAgainWaitsForTheNextStart) {
 
 TEST_F(Mixing, ANewGameAfterAPausedEndPlaysItsMusic) {
   mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
-  MusicFile = "tune.mod";
+  game.MusicFile = "tune.mod";
   InitSound();
   LoadMusic();
   StartMusic();
@@ -233,12 +233,12 @@ TEST_F(Mixing, LoadingTheNextSongReleasesTheOneStillPlaying) {
   mixlab::WriteToneMod(dir + "new.mod", {{0, 113}}, 6);
   const double low = mixlab::ModToneHz(428), high = mixlab::ModToneHz(113);
   InitSound();
-  MusicFile = "old.mod";
+  game.MusicFile = "old.mod";
   LoadMusic();
   StartMusic();
   Run(200);
   const long replaced = Now();
-  MusicFile = "new.mod";
+  game.MusicFile = "new.mod";
   LoadMusic();  // a new game while the old song plays on
   Run(200);
   const long started = Now();
@@ -273,9 +273,9 @@ TEST_F(Mixing, MissingAndBrokenFilesAreSilentAndReportedNowhere) {
   mixlab::WriteBytes(dir + "yahoo.wav", {});
   mixlab::WriteBytes(dir + "dead.wav", {'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0x7F, 'W', 'A', 'V', 'E'});
   InitSound();
-  ASSERT_TRUE(SoundAvailable);
+  ASSERT_TRUE(sound.SoundAvailable);
   for (int e = 0; e < kSoundEffectCount; ++e) {
-    EXPECT_EQ(Samples[e], 0) << kEffectFiles[e];
+    EXPECT_EQ(sound.Samples[e], 0) << kEffectFiles[e];
     PlaySoundEffect(e);
   }
   // Songs: missing, empty, a bare module header.
@@ -284,9 +284,9 @@ TEST_F(Mixing, MissingAndBrokenFilesAreSilentAndReportedNowhere) {
   header[950] = 1;
   mixlab::WriteBytes(dir + "empty.xm", {});
   mixlab::WriteBytes(dir + "header.mod", header);
-  State = stPlaying;
+  game.State = stPlaying;
   for (const char* name : {"nosuch.mod", "empty.xm", "header.mod"}) {
-    MusicFile = name;
+    game.MusicFile = name;
     LoadMusic();
     StartMusic();
     PauseMusic();
@@ -304,12 +304,12 @@ TEST(MixingWithoutDevice, NoDeviceTellsOnceGreysTheItemsAndPlaysOnInSilence) {
   auto device = MakeMixerAudioDevice();
   ResetGameVars(&host, device.get());
   const std::string dir = mixlab::MakeTempDir("nodevice");
-  AudioDir = dir;
+  folders.AudioDir = dir;
   mixlab::WriteSineWav(dir + "pickup.wav", kLowHz, 0.1);
   mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
 
   InitSound();
-  EXPECT_FALSE(SoundAvailable);
+  EXPECT_FALSE(sound.SoundAvailable);
   EXPECT_EQ(host.Errors, std::vector<std::string>{kSoundDisabledMessage});
   for (OptionItem item : {SoundFX1, Music1}) {
     EXPECT_FALSE(host.OptionCheckedState[item]);
@@ -319,10 +319,10 @@ TEST(MixingWithoutDevice, NoDeviceTellsOnceGreysTheItemsAndPlaysOnInSilence) {
   SoundFX1Click();
   Music1Click();
   PlaySoundEffect(sfxPickup);
-  MusicFile = "tune.mod";
+  game.MusicFile = "tune.mod";
   LoadMusic();
-  EXPECT_EQ(CurrentSong, 0);
-  State = stPlaying;
+  EXPECT_EQ(sound.CurrentSong, 0);
+  game.State = stPlaying;
   StartMusic();
   PauseMusic();
   ResumeMusic();
@@ -349,11 +349,11 @@ TEST_P(ForeignSongs, PlayAndStop) {
   const std::filesystem::path song = GetParam().path;
   if (!std::filesystem::exists(song)) GTEST_SKIP() << song << " not installed (Debian package " << GetParam().package << ")";
   InitSound();
-  AudioDir = song.parent_path().string() + "/";
-  MusicFile = song.filename().string();
+  folders.AudioDir = song.parent_path().string() + "/";
+  game.MusicFile = song.filename().string();
   LoadMusic();
-  ASSERT_NE(CurrentSong, 0) << song;
-  State = stPlaying;
+  ASSERT_NE(sound.CurrentSong, 0) << song;
+  game.State = stPlaying;
   const long start = Now();
   StartMusic();
   Run(GetParam().listenMs);
@@ -388,9 +388,9 @@ TEST_P(GameEffects, SoundAtOnce) {
   const std::string file = std::string(MUNCHY_AUDIO_DIR) + kEffectFiles[GetParam()];
   if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " not built";
   InitSound();
-  AudioDir = MUNCHY_AUDIO_DIR;
+  folders.AudioDir = MUNCHY_AUDIO_DIR;
   LoadSamples();  // again, from the run tree
-  ASSERT_NE(Samples[GetParam()], 0) << file;
+  ASSERT_NE(sound.Samples[GetParam()], 0) << file;
   Run(100);
   const long at = Now();
   PlaySoundEffect(GetParam());
@@ -409,11 +409,11 @@ TEST_P(GameSongs, PlayPauseAndStop) {
   const std::string file = std::string(MUNCHY_AUDIO_DIR) + GetParam();
   if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " not built";
   InitSound();
-  AudioDir = MUNCHY_AUDIO_DIR;
-  MusicFile = GetParam();
+  folders.AudioDir = MUNCHY_AUDIO_DIR;
+  game.MusicFile = GetParam();
   LoadMusic();
-  ASSERT_NE(CurrentSong, 0) << file;
-  State = stPlaying;
+  ASSERT_NE(sound.CurrentSong, 0) << file;
+  game.State = stPlaying;
   const long start = Now();
   StartMusic();
   Run(500);

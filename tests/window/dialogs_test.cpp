@@ -81,7 +81,7 @@ TEST_F(WindowTest, EachKindHasItsCaptionTextAndPicture) {
   for (int round = 0; round < 2; ++round) {
     for (const KindCase& k : kKinds) {
       SCOPED_TRACE(k.picture);
-      ASSERT_TRUE(dialog->Prepare(k.kind, *form, ImagesDir));
+      ASSERT_TRUE(dialog->Prepare(k.kind, *form, folders.ImagesDir));
       EXPECT_EQ(dialog->windowTitle(), k.caption);
       EXPECT_EQ(dialog->Memo1->toPlainText(), k.text);
       EXPECT_EQ(dialog->Memo1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -94,10 +94,10 @@ TEST_F(WindowTest, EachKindHasItsCaptionTextAndPicture) {
 TEST_F(WindowTest, MissingPictureLeavesTheAreaEmptyAndTheDialogShows) {
   folder.WritePicture("dl_lostlife.bmp", 257, 249, Qt::red);
   MakeForm();
-  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, ImagesDir));
+  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, folders.ImagesDir));
   ASSERT_FALSE(dialog->Image->pixmap().isNull());
   // dl_died.bmp is missing: the previous picture does not stay.
-  ASSERT_TRUE(dialog->Prepare(mkGameOver, *form, ImagesDir));
+  ASSERT_TRUE(dialog->Prepare(mkGameOver, *form, folders.ImagesDir));
   EXPECT_TRUE(dialog->Image->pixmap().isNull());
   EXPECT_EQ(dialog->Memo1->toPlainText(), "Gulpo's quest has ended!");
 
@@ -129,14 +129,14 @@ TEST_F(WindowTest, BrokenPictureIsNamedInThePictureArea) {
       std::ofstream out(folder.Dir() + "images/dl_lostlife.bmp", std::ios::binary);
       out << c.bytes;
     }
-    ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, ImagesDir));
+    ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, folders.ImagesDir));
     EXPECT_TRUE(dialog->Image->pixmap().isNull());
-    EXPECT_EQ(dialog->Image->text().toStdString(), ImagesDir + "dl_lostlife.bmp: " + c.reason);
+    EXPECT_EQ(dialog->Image->text().toStdString(), folders.ImagesDir + "dl_lostlife.bmp: " + c.reason);
     EXPECT_EQ(dialog->Memo1->toPlainText(), "Eaten by a hungry ghost!");
   }
   // A good picture afterwards replaces the words.
   folder.WritePicture("dl_lostlife.bmp", 257, 249, Qt::red);
-  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, ImagesDir));
+  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, folders.ImagesDir));
   EXPECT_FALSE(dialog->Image->pixmap().isNull());
   EXPECT_TRUE(dialog->Image->text().isEmpty());
 }
@@ -187,7 +187,7 @@ TEST_F(WindowTest, OnlyOkClosesTheGameBoxes) {
 TEST_F(WindowTest, UnknownKindShowsNothing) {
   MakeForm();
   ModalCatcher catcher;
-  EXPECT_FALSE(dialog->Prepare(static_cast<MessageKind>(4), *form, ImagesDir));
+  EXPECT_FALSE(dialog->Prepare(static_cast<MessageKind>(4), *form, folders.ImagesDir));
   EXPECT_FALSE(form->ShowMessageDialog(static_cast<MessageKind>(-1)));
   EXPECT_TRUE(catcher.seen.empty());
   EXPECT_TRUE(dialog->Memo1->toPlainText().isEmpty());
@@ -315,9 +315,9 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
   };
   for (const HoldCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Lives = 3;
-    State = stPlaying;
-    PowerMode = true;
+    game.Lives = 3;
+    game.State = stPlaying;
+    game.PowerMode = true;
     form->EnableGameTimer(true);
     form->EnablePowerTimer(true);
     bool gameTimerOpen = true, powerTimerOpen = true;
@@ -325,7 +325,7 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
     ModalCatcher catcher([&](QWidget* w) {
       gameTimerOpen = form->GameTimer().isActive();
       powerTimerOpen = form->PowerTimer().isActive();
-      stateOpen = State;
+      stateOpen = game.State;
       AnswerOk(w);
     });
     c.open(*form);
@@ -334,15 +334,15 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
     EXPECT_FALSE(gameTimerOpen);
     EXPECT_FALSE(powerTimerOpen);
     EXPECT_EQ(stateOpen, stSuspended);
-    EXPECT_EQ(State, stPlaying);
+    EXPECT_EQ(game.State, stPlaying);
     EXPECT_TRUE(form->GameTimer().isActive());
-    EXPECT_EQ(Lives, c.livesAfter);
+    EXPECT_EQ(game.Lives, c.livesAfter);
     // The game's own boxes are no leaving: nothing paused it.
     EXPECT_FALSE(form->PauseChecked());
     form->EnableGameTimer(false);
     form->EnablePowerTimer(false);
   }
-  State = stIdle;
+  game.State = stIdle;
 }
 
 }  // namespace

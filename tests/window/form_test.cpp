@@ -195,8 +195,8 @@ TEST_F(WindowTest, NoMessageWhenPicturesAreThere) {
   ModalCatcher catcher;
   MakeForm();
   EXPECT_TRUE(catcher.seen.empty());
-  EXPECT_EQ(AppDir, folder.Dir());
-  EXPECT_EQ(ImagesDir, folder.Dir() + "images/");
+  EXPECT_EQ(folders.AppDir, folder.Dir());
+  EXPECT_EQ(folders.ImagesDir, folder.Dir() + "images/");
 }
 
 TEST_F(WindowTest, ClosingEndsTheGameAndClosesTheAudio) {
@@ -204,10 +204,10 @@ TEST_F(WindowTest, ClosingEndsTheGameAndClosesTheAudio) {
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   form->EnableGameTimer(true);
-  State = stSuspended;
+  game.State = stSuspended;
   ASSERT_TRUE(audio.IsOpen);
   form->close();
-  EXPECT_EQ(State, stIdle);
+  EXPECT_EQ(game.State, stIdle);
   EXPECT_FALSE(form->GameTimer().isActive());
   EXPECT_FALSE(form->PowerTimer().isActive());
   EXPECT_FALSE(audio.IsOpen);
@@ -235,8 +235,8 @@ TEST_F(WindowTest, UncoveredWindowPaintsTheStatesPicture) {
   MakeForm();
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  PlayfieldImage = Bitmap(640, 447, RGB(0, 100, 0));
-  FrameImage = Bitmap(640, 447, RGB(0, 0, 100));
+  pictures.PlayfieldImage = Bitmap(640, 447, RGB(0, 100, 0));
+  pictures.FrameImage = Bitmap(640, 447, RGB(0, 0, 100));
   const ExposeCase cases[] = {
       {stIdle, false, AppFolder::kTitleColour},
       {stIdle, true, AppFolder::kTitleColour},
@@ -246,7 +246,7 @@ TEST_F(WindowTest, UncoveredWindowPaintsTheStatesPicture) {
   };
   for (const ExposeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.state) + (c.pauseChecked ? " paused" : ""));
-    State = c.state;
+    game.State = c.state;
     form->SetPauseChecked(c.pauseChecked);
     form->hide();
     form->show();
@@ -254,7 +254,7 @@ TEST_F(WindowTest, UncoveredWindowPaintsTheStatesPicture) {
     QApplication::processEvents();
     EXPECT_EQ(form->WindowImage().pixel(300, 200), c.expected);
   }
-  State = stIdle;
+  game.State = stIdle;
 }
 
 }  // namespace
