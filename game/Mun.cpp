@@ -25,7 +25,6 @@
 #include "game/munscorebook.h"
 #include "game/munsettings.h"
 #include "game/munsound.h"
-#include "game/munvar.h"
 #include "level/levelfile.h"
 #include "platform/i_fonts.h"
 #include "platform/i_picture.h"
@@ -94,9 +93,11 @@ int KeyDirection(int key, const QString& text) {
   }
 }
 
-Form1::Form1(AudioDevice& audio, const std::string& appDir, QWidget* parent, FormStores stores, SoundStart soundStart)
+Form1::Form1(AudioDevice& audio, const std::string& appDir, QWidget* parent, FormStores stores, SoundStart soundStart,
+             const std::string& singleLevelPicture)
     : QMainWindow(parent),
       audio_(audio),
+      session_(*this, &audio),
       windowImage_(kClientWidth, kClientHeight, QImage::Format_RGB32),
       stores_(stores),
       soundPending_(soundStart == SoundStart::AfterFirstPaint) {
@@ -117,19 +118,17 @@ Form1::Form1(AudioDevice& audio, const std::string& appDir, QWidget* parent, For
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+  session_.folders.SingleLevelPicture = singleLevelPicture;
   FormCreate(appDir);
 
   // Another application takes the focus: a running game pauses. The game's own dialogs and
   // menus keep the application active, so they never count as leaving.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive && !closed_) PauseOnLeaving();
+    if (state != Qt::ApplicationActive && !closed_) PauseOnLeaving(session_);
   });
 }
 
-Form1::~Form1() {
-  FormClose();
-  if (Host == this) Host = nullptr;
-}
+Form1::~Form1() { FormClose(); }
 
 void Form1::UseDialogs(frmDialog& dialog, frmAbout& about) {
   dialog_ = &dialog;
@@ -138,17 +137,17 @@ void Form1::UseDialogs(frmDialog& dialog, frmAbout& about) {
 
 void Form1::BuildMenus() {
   QMenu* game = menuBar()->addMenu("Game");
-  connect(game->addAction("Start"), &QAction::triggered, this, [] { Start1Click(); });
-  connect(game->addAction("End"), &QAction::triggered, this, [] { End1Click(); });
+  connect(game->addAction("Start"), &QAction::triggered, this, [this] { Start1Click(session_); });
+  connect(game->addAction("End"), &QAction::triggered, this, [this] { End1Click(session_); });
   game->addSeparator();
   pause1_ = game->addAction("Pause");
   pause1_->setCheckable(true);
   // The handlers set the check marks themselves: undo the toggle Qt made on the click.
   connect(pause1_, &QAction::triggered, this, [this](bool checked) {
     pause1_->setChecked(!checked);
-    Pause1Click();
+    Pause1Click(session_);
   });
-  connect(game->addAction("High Scores"), &QAction::triggered, this, [] { HighScores1Click(); });
+  connect(game->addAction("High Scores"), &QAction::triggered, this, [this] { HighScores1Click(session_); });
   game->addSeparator();
   connect(game->addAction("E&xit"), &QAction::triggered, this, [this] { close(); });
 
@@ -158,17 +157,17 @@ void Form1::BuildMenus() {
   for (QAction* a : options_) a->setCheckable(true);
   connect(options_[SoundFX1], &QAction::triggered, this, [this](bool checked) {
     options_[SoundFX1]->setChecked(!checked);
-    SoundFX1Click();
+    SoundFX1Click(session_);
     SaveChoices();
   });
   connect(options_[Music1], &QAction::triggered, this, [this](bool checked) {
     options_[Music1]->setChecked(!checked);
-    Music1Click();
+    Music1Click(session_);
     SaveChoices();
   });
 
   QMenu* help = menuBar()->addMenu("Help");
-  connect(help->addAction("&About"), &QAction::triggered, this, [] { About1Click(); });
+  connect(help->addAction("&About"), &QAction::triggered, this, [this] { About1Click(session_); });
 }
 
 void Form1::CreateLabels() {
@@ -196,12 +195,9 @@ void Form1::CreateLabels() {
 }
 
 void Form1::FormCreate(const std::string& appDir) {
-  Host = this;
-  Audio = &audio_;
-  RandomGen.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  folders.SetAppDir(appDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : appDir);
-  game.LevelCount = CountGameLevels();
-  game = Game::NewGame(game);
+  session_.random.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  session_.folders.SetAppDir(appDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : appDir);
+  session_.game.LevelCount = CountGameLevels(session_.folders);
 
   // The client area's colour; the menu bar keeps the desktop's.
   QPalette pal = view_->palette();
@@ -211,10 +207,10 @@ void Form1::FormCreate(const std::string& appDir) {
 
   // A picture that cannot be loaded is named in one message; the game runs on without it.
   std::vector<std::string> failures;
-  auto load = [&failures](const std::string& name, Bitmap& into) {
+  auto load = [this, &failures](const std::string& name, Bitmap& into) {
     std::string error;
-    if (ReadPictureFile(folders.ImagesDir + name, into, error)) return true;
-    failures.push_back(folders.ImagesDir + name + ": " + error);
+    if (ReadPictureFile(session_.folders.ImagesDir + name, into, error)) return true;
+    failures.push_back(session_.folders.ImagesDir + name + ": " + error);
     return false;
   };
   Bitmap statbar;
@@ -227,11 +223,10 @@ void Form1::FormCreate(const std::string& appDir) {
   powerTimer_.setObjectName("PowerTimer");
   powerTimer_.setTimerType(Qt::PreciseTimer);
   powerTimer_.setInterval(kPowerTickMs);
-  connect(&powerTimer_, &QTimer::timeout, this, [] { PowerTick(); });
+  connect(&powerTimer_, &QTimer::timeout, this, [this] { PowerTick(session_); });
 
   CreateLabels();
-  pictures = Pictures{};
-  load("title.bmp", pictures.TitleImage);
+  load("title.bmp", session_.pictures.TitleImage);
 
   if (!failures.empty()) {
     std::string text = failures.size() == 1 ? "A picture of the game cannot be loaded:\n"
@@ -267,26 +262,26 @@ void Form1::FirstPaintDone() {
 
 void Form1::StartSound() {
   soundPending_ = false;
-  InitSound();
-  if (!sound.SoundAvailable || !stores_.choices) return;
+  InitSound(session_);
+  if (!session_.sound.SoundAvailable || !stores_.choices) return;
   // The remembered choices switch off what the player switched off last time.
   const SoundChoices c = stores_.choices->Load();
-  if (!c.soundFx && sound.SoundFxOn) SoundFX1Click();
-  if (!c.music && sound.MusicOn) Music1Click();
+  if (!c.soundFx && session_.sound.SoundFxOn) SoundFX1Click(session_);
+  if (!c.music && session_.sound.MusicOn) Music1Click(session_);
 }
 
 void Form1::SaveChoices() {
-  if (!stores_.choices || !sound.SoundAvailable) return;
-  stores_.choices->Save(SoundChoices{sound.SoundFxOn, sound.MusicOn});
+  if (!stores_.choices || !session_.sound.SoundAvailable) return;
+  stores_.choices->Save(SoundChoices{session_.sound.SoundFxOn, session_.sound.MusicOn});
 }
 
 void Form1::FormClose() {
   if (closed_) return;
   closed_ = true;
-  EndGame();
+  EndGame(session_);
   EnableGameTimer(false);
-  CloseSound();
-  pictures = Pictures{};
+  CloseSound(session_);
+  session_.pictures = Pictures{};
   gameTimer_.stop();
   powerTimer_.stop();
 }
@@ -314,7 +309,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_) PauseOnLeaving();
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_) PauseOnLeaving(session_);
   QMainWindow::changeEvent(event);
 }
 
@@ -324,7 +319,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
     return;
   }
-  RequestDirection(dir);
+  RequestDirection(session_, dir);
   event->accept();
 }
 
@@ -343,7 +338,7 @@ void Form1::GameTimerFired() {
   const auto now = std::chrono::steady_clock::now();
   if (lastTick_ != std::chrono::steady_clock::time_point{} && now - lastTick_ < kShortestTickGap) return;
   lastTick_ = now;
-  GameTick();
+  GameTick(session_);
 }
 
 void Form1::EnablePowerTimer(bool on) {
@@ -363,7 +358,7 @@ void Form1::ShowOnWindow(const Bitmap& source, const Rect& r) {
 }
 
 void Form1::PaintWindowImage() {
-  const Bitmap& source = FormPaint();
+  const Bitmap& source = FormPaint(session_);
   QPainter p(&windowImage_);
   p.fillRect(QRect(kPaintRect.Left, kPaintRect.Top, kPaintRect.Width(), kPaintRect.Height()), Qt::black);
   p.end();
@@ -388,7 +383,7 @@ void Form1::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVisible
 bool Form1::PowerLabelVisible() const { return labels_[PowerLabel]->isVisibleTo(this); }
 
 bool Form1::ShowMessageDialog(MessageKind kind) {
-  return dialog_ && dialog_->ShowMessage(kind, *this, folders.ImagesDir);
+  return dialog_ && dialog_->ShowMessage(kind, *this, session_.folders.ImagesDir);
 }
 
 void Form1::ShowAbout() {

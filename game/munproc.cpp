@@ -9,228 +9,228 @@
 
 #include "game/munproc2.h"
 #include "game/munsound.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "level/levelfile.h"
 
 namespace {
 
 constexpr int kPowerSeconds = 10;
 
-void SetGameTimer(bool on) {
-  game.GameTimerEnabled = on;
-  Host->EnableGameTimer(on);
+void SetGameTimer(Session& s, bool on) {
+  s.game.GameTimerEnabled = on;
+  s.host.EnableGameTimer(on);
 }
 
-void SetPowerTimer(bool on) {
-  game.PowerTimerEnabled = on;
-  Host->EnablePowerTimer(on);
+void SetPowerTimer(Session& s, bool on) {
+  s.game.PowerTimerEnabled = on;
+  s.host.EnablePowerTimer(on);
 }
 
-void ShowDialog(MessageKind kind) {
+void ShowDialog(Session& s, MessageKind kind) {
   // A dialog whose picture cannot be loaded shows without it; the transition goes on.
-  (void)Host->ShowMessageDialog(kind);
+  (void)s.host.ShowMessageDialog(kind);
 }
 
 // The game stops and the window shows the title picture: power mode off, timers off,
 // music stopped. Used whenever play cannot go on.
-void GoIdle(bool repaint) {
-  StopPowerMode();
-  game.State = stIdle;
-  SetGameTimer(false);
-  StopMusic();
-  if (repaint) Host->RepaintWindow();
+void GoIdle(Session& s, bool repaint) {
+  StopPowerMode(s);
+  s.game.State = stIdle;
+  SetGameTimer(s, false);
+  StopMusic(s);
+  if (repaint) s.host.RepaintWindow();
 }
 
 // Why the data file of a level could not be read: missing, unreadable or short.
 // Loads the level and reports a failure to the player. False when play cannot go on.
-bool LoadLevelOrSay(int n) {
+bool LoadLevelOrSay(Session& s, int n) {
   std::string error;
-  if (LoadLevel(n, error)) return true;
-  Host->ShowError(error);
+  if (LoadLevel(s, n, error)) return true;
+  s.host.ShowError(error);
   return false;
 }
 
 enum class StartResult { Started, LevelFailed, SpritesFailed };
 
-StartResult StartNewGame() {
+StartResult StartNewGame(Session& s) {
   // A game still running gives up its countdown, its ticks and its music first.
-  if (game.State != stIdle) {
-    StopPowerMode();
-    SetGameTimer(false);
-    StopMusic();
+  if (s.game.State != stIdle) {
+    StopPowerMode(s);
+    SetGameTimer(s, false);
+    StopMusic(s);
   }
-  Host->SetPauseChecked(false);
-  game = Game::NewGame(game);
+  s.host.SetPauseChecked(false);
+  s.game = Game::NewGame(s.game);
   std::string error;
-  if (!LoadSprites(error)) {
-    Host->ShowError(error);
+  if (!LoadSprites(s, error)) {
+    s.host.ShowError(error);
     return StartResult::SpritesFailed;
   }
-  ResetActors();
-  if (!LoadLevelOrSay(game.Level)) {
-    GoIdle(false);
+  ResetActors(s);
+  if (!LoadLevelOrSay(s, s.game.Level)) {
+    GoIdle(s, false);
     return StartResult::LevelFailed;
   }
-  LayPills();
-  StopPowerMode();
-  LoadMusic();
-  SetGameTimer(true);
-  game.State = stPlaying;
-  StartMusic();
+  LayPills(s);
+  StopPowerMode(s);
+  LoadMusic(s);
+  SetGameTimer(s, true);
+  s.game.State = stPlaying;
+  StartMusic(s);
   return StartResult::Started;
 }
 
 }  // namespace
 
-void StartGame() { (void)StartNewGame(); }
+void StartGame(Session& s) { (void)StartNewGame(s); }
 
-void Start1Click() {
+void Start1Click(Session& s) {
   // A sprite that cannot be loaded ends the command before its repaint.
-  if (StartNewGame() != StartResult::SpritesFailed) Host->RepaintWindow();
+  if (StartNewGame(s) != StartResult::SpritesFailed) s.host.RepaintWindow();
 }
 
-void EndGame() { GoIdle(true); }
+void EndGame(Session& s) { GoIdle(s, true); }
 
-void End1Click() { EndGame(); }
+void End1Click(Session& s) { EndGame(s); }
 
-void PauseGame() {
-  if (game.State != stPlaying) return;
-  game.State = stSuspended;
-  SetGameTimer(false);
-  SetPowerTimer(false);
-  PauseMusic();
+void PauseGame(Session& s) {
+  if (s.game.State != stPlaying) return;
+  s.game.State = stSuspended;
+  SetGameTimer(s, false);
+  SetPowerTimer(s, false);
+  PauseMusic(s);
 }
 
-void ResumeGame() {
-  if (game.State != stSuspended) return;
+void ResumeGame(Session& s) {
+  if (s.game.State != stSuspended) return;
   // The countdown starts a fresh second: what ran before the pause does not count.
-  if (game.PowerMode) SetPowerTimer(true);
-  game.State = stPlaying;
-  SetGameTimer(true);
-  ResumeMusic();
+  if (s.game.PowerMode) SetPowerTimer(s, true);
+  s.game.State = stPlaying;
+  SetGameTimer(s, true);
+  ResumeMusic(s);
 }
 
-void Pause1Click() {
-  if (game.State == stIdle) return;
-  if (Host->PauseChecked()) {
-    ResumeGame();
-    Host->SetPauseChecked(false);
+void Pause1Click(Session& s) {
+  if (s.game.State == stIdle) return;
+  if (s.host.PauseChecked()) {
+    ResumeGame(s);
+    s.host.SetPauseChecked(false);
   } else {
-    PauseGame();
-    Host->SetPauseChecked(true);
+    PauseGame(s);
+    s.host.SetPauseChecked(true);
   }
 }
 
-void About1Click() {
-  const bool pausedHere = game.State == stPlaying;
-  if (pausedHere) PauseGame();
-  Host->ShowAbout();
-  if (pausedHere) ResumeGame();
+void About1Click(Session& s) {
+  const bool pausedHere = s.game.State == stPlaying;
+  if (pausedHere) PauseGame(s);
+  s.host.ShowAbout();
+  if (pausedHere) ResumeGame(s);
 }
 
-void HighScores1Click() {
+void HighScores1Click(Session& s) {
   // Held like the about box: no timer runs while the table is open.
-  const bool pausedHere = game.State == stPlaying;
-  if (pausedHere) PauseGame();
-  Host->ShowHighScores();
-  if (pausedHere) ResumeGame();
+  const bool pausedHere = s.game.State == stPlaying;
+  if (pausedHere) PauseGame(s);
+  s.host.ShowHighScores();
+  if (pausedHere) ResumeGame(s);
 }
 
-void PauseOnLeaving() {
-  if (game.State != stPlaying) return;
-  PauseGame();
-  Host->SetPauseChecked(true);
+void PauseOnLeaving(Session& s) {
+  if (s.game.State != stPlaying) return;
+  PauseGame(s);
+  s.host.SetPauseChecked(true);
 }
 
-void LoseLife() {
-  StopPowerMode();
-  SetGameTimer(false);
-  game.State = stSuspended;
-  game.Score += game.Level * 25;
-  game.Lives -= 1;
-  UpdateStatus();
-  if (game.Lives > 0) {
-    PlaySoundEffect(sfxLifeLost);
-    ShowDialog(mkLifeLost);
-    ResetActors();
-    const Rect whole{0, 0, pictures.PlayfieldImage.Width(), pictures.PlayfieldImage.Height()};
-    pictures.FrameImage.CopyRect(whole, pictures.PlayfieldImage, whole, SRCCOPY);
-    RedrawPills();
-    game.State = stPlaying;
-    Host->RepaintWindow();
-    SetGameTimer(true);
+void LoseLife(Session& s) {
+  StopPowerMode(s);
+  SetGameTimer(s, false);
+  s.game.State = stSuspended;
+  s.game.Score += s.game.Level * 25;
+  s.game.Lives -= 1;
+  UpdateStatus(s);
+  if (s.game.Lives > 0) {
+    PlaySoundEffect(s, sfxLifeLost);
+    ShowDialog(s, mkLifeLost);
+    ResetActors(s);
+    const Rect whole{0, 0, s.pictures.PlayfieldImage.Width(), s.pictures.PlayfieldImage.Height()};
+    s.pictures.FrameImage.CopyRect(whole, s.pictures.PlayfieldImage, whole, SRCCOPY);
+    RedrawPills(s);
+    s.game.State = stPlaying;
+    s.host.RepaintWindow();
+    SetGameTimer(s, true);
   } else {
-    StopMusic();
-    PlaySoundEffect(sfxDead);
-    ShowDialog(mkGameOver);
-    Host->RecordScore(game.Score, game.Level);
-    EndGame();
+    StopMusic(s);
+    PlaySoundEffect(s, sfxDead);
+    ShowDialog(s, mkGameOver);
+    s.host.RecordScore(s.game.Score, s.game.Level);
+    EndGame(s);
   }
 }
 
-void CompleteGame() {
-  game.State = stIdle;
-  SetGameTimer(false);
-  PlaySoundEffect(sfxGameDone);
-  ShowDialog(mkGameComplete);
-  Host->RecordScore(game.Score, game.Level);
-  EndGame();
+void CompleteGame(Session& s) {
+  s.game.State = stIdle;
+  SetGameTimer(s, false);
+  PlaySoundEffect(s, sfxGameDone);
+  ShowDialog(s, mkGameComplete);
+  s.host.RecordScore(s.game.Score, s.game.Level);
+  EndGame(s);
 }
 
-void NextLevel() {
-  game.State = stSuspended;
-  SetGameTimer(false);
-  game = Game::NextLevelOf(game);
-  UpdateStatus();
-  ResetActors();
-  StopMusic();
-  if (!LoadLevelOrSay(game.Level)) {
+void NextLevel(Session& s) {
+  s.game.State = stSuspended;
+  SetGameTimer(s, false);
+  s.game = Game::NextLevelOf(s.game);
+  UpdateStatus(s);
+  ResetActors(s);
+  StopMusic(s);
+  if (!LoadLevelOrSay(s, s.game.Level)) {
     // Never play on a partly loaded level: back to the title.
-    GoIdle(true);
+    GoIdle(s, true);
     return;
   }
-  LayPills();
-  StopPowerMode();
-  LoadMusic();
-  Host->RepaintWindow();
-  SetGameTimer(true);
-  game.State = stPlaying;
-  StartMusic();
+  LayPills(s);
+  StopPowerMode(s);
+  LoadMusic(s);
+  s.host.RepaintWindow();
+  SetGameTimer(s, true);
+  s.game.State = stPlaying;
+  StartMusic(s);
 }
 
-void StartPowerMode() {
-  game.PowerTag = 0;
-  game.PowerMode = true;
-  Host->SetPowerLabelVisible(true);
-  UpdateStatus();
+void StartPowerMode(Session& s) {
+  s.game.PowerTag = 0;
+  s.game.PowerMode = true;
+  s.host.SetPowerLabelVisible(true);
+  UpdateStatus(s);
   // A timer already running keeps its period: only the count starts again.
-  SetPowerTimer(true);
+  SetPowerTimer(s, true);
 }
 
-void StopPowerMode() {
-  SetPowerTimer(false);
-  game.PowerTag = 0;
-  game.PowerMode = false;
-  Host->SetPowerLabelVisible(false);
+void StopPowerMode(Session& s) {
+  SetPowerTimer(s, false);
+  s.game.PowerTag = 0;
+  s.game.PowerMode = false;
+  s.host.SetPowerLabelVisible(false);
 }
 
-void GameTick() {
-  if (game.State != stPlaying) return;
+void GameTick(Session& s) {
+  if (s.game.State != stPlaying) return;
   // A lost last life leaves the game idle: then nobody else moves in this tick.
   for (int i = 1; i <= 4; ++i)
-    if (game.State != stIdle) MoveGhost(i);
-  if (game.State != stIdle) MovePlayer();
+    if (s.game.State != stIdle) MoveGhost(s, i);
+  if (s.game.State != stIdle) MovePlayer(s);
 }
 
-void PowerTick() {
-  game.PowerTag += 1;
-  UpdateStatus();
-  if (game.PowerTag > kPowerSeconds) StopPowerMode();
+void PowerTick(Session& s) {
+  s.game.PowerTag += 1;
+  UpdateStatus(s);
+  if (s.game.PowerTag > kPowerSeconds) StopPowerMode(s);
 }
 
-int CountGameLevels() { return folders.SingleLevelPicture.empty() ? CountLevels(folders.LevelsDir) : 1; }
+int CountGameLevels(const AssetFolders& folders) { return folders.SingleLevelPicture.empty() ? CountLevels(folders.LevelsDir) : 1; }
 
-void LevelFiles(int n, std::string& picture, std::string& data) {
+void LevelFiles(const AssetFolders& folders, int n, std::string& picture, std::string& data) {
   if (!folders.SingleLevelPicture.empty()) {
     picture = folders.SingleLevelPicture;
     data = DataFileNameFor(folders.SingleLevelPicture);
@@ -241,9 +241,9 @@ void LevelFiles(int n, std::string& picture, std::string& data) {
   data = base + ".dat";
 }
 
-bool LoadLevel(int n, std::string& error) {
+bool LoadLevel(Session& s, int n, std::string& error) {
   std::string jpg, dat;
-  LevelFiles(n, jpg, dat);
+  LevelFiles(s.folders, n, jpg, dat);
   const std::string what = "Level " + std::to_string(n) + " cannot be loaded from " + jpg + " and " + dat + ": ";
 
   std::error_code ec;
@@ -257,49 +257,49 @@ bool LoadLevel(int n, std::string& error) {
     error = what + (std::filesystem::exists(dat, ec) ? "the picture is missing" : "both files are missing");
     return false;
   }
-  for (Bitmap* target : {&pictures.LevelImage, &pictures.PlayfieldImage, &pictures.FrameImage}) {
+  for (Bitmap* target : {&s.pictures.LevelImage, &s.pictures.PlayfieldImage, &s.pictures.FrameImage}) {
     std::string reason;
     if (!LoadPicture(jpg, *target, reason)) {
       error = what + "the picture cannot be loaded (" + reason + ")";
       return false;
     }
   }
-  int total = game.PillsTotal;
+  int total = s.game.PillsTotal;
   std::string reason;
-  if (!LoadLevelData(dat, folders.AudioDir, game.MusicFile, game.WallRows, total, reason)) {
+  if (!LoadLevelData(dat, s.folders.AudioDir, s.game.MusicFile, s.game.WallRows, total, reason)) {
     error = what + reason;
     return false;
   }
-  game.PillsTotal = total;
+  s.game.PillsTotal = total;
   return true;
 }
 
-void EatPill(int row, int column) {
-  const bool power = game.PillGrid[row][column] == '#';
-  game.PillGrid[row][column] = ' ';
-  ErasePill(column, row);
-  game.PillsEaten += 1;
-  game.Score += 100;
-  UpdateStatus();
-  if (game.PillsEaten == game.PillsTotal) {
+void EatPill(Session& s, int row, int column) {
+  const bool power = s.game.PillGrid[row][column] == '#';
+  s.game.PillGrid[row][column] = ' ';
+  ErasePill(s.pictures, column, row);
+  s.game.PillsEaten += 1;
+  s.game.Score += 100;
+  UpdateStatus(s);
+  if (s.game.PillsEaten == s.game.PillsTotal) {
     // The last pill ends the level: it never plays a pill sound or starts power mode.
-    StopPowerMode();
-    game.State = stSuspended;
-    SetGameTimer(false);
-    if (game.Level >= game.LevelCount) {
-      CompleteGame();
+    StopPowerMode(s);
+    s.game.State = stSuspended;
+    SetGameTimer(s, false);
+    if (s.game.Level >= s.game.LevelCount) {
+      CompleteGame(s);
       return;
     }
-    PlaySoundEffect(sfxLevelDone);
-    ShowDialog(mkLevelComplete);
-    NextLevel();
+    PlaySoundEffect(s, sfxLevelDone);
+    ShowDialog(s, mkLevelComplete);
+    NextLevel(s);
     return;
   }
   if (power) {
-    StartPowerMode();
-    PlaySoundEffect(sfxPowerPill);
+    StartPowerMode(s);
+    PlaySoundEffect(s, sfxPowerPill);
   } else {
-    PlaySoundEffect(sfxPickup);
+    PlaySoundEffect(s, sfxPickup);
   }
 }
 
@@ -312,10 +312,10 @@ std::string PadNumber(std::int32_t number) {
   return negative ? "-" + digits : digits;
 }
 
-void UpdateStatus() {
-  Host->SetLabelText(LivesLabel, std::to_string(game.Lives));
-  Host->SetLabelText(ScoreLabel, std::to_string(game.Score));
-  Host->SetLabelText(PillsLabel, PadNumber(game.PillsEaten) + "/" + PadNumber(game.PillsTotal));
-  Host->SetLabelText(LevelLabel, std::to_string(game.Level));
-  if (Host->PowerLabelVisible()) Host->SetLabelText(PowerLabel, std::to_string(kPowerSeconds - game.PowerTag));
+void UpdateStatus(Session& s) {
+  s.host.SetLabelText(LivesLabel, std::to_string(s.game.Lives));
+  s.host.SetLabelText(ScoreLabel, std::to_string(s.game.Score));
+  s.host.SetLabelText(PillsLabel, PadNumber(s.game.PillsEaten) + "/" + PadNumber(s.game.PillsTotal));
+  s.host.SetLabelText(LevelLabel, std::to_string(s.game.Level));
+  if (s.host.PowerLabelVisible()) s.host.SetLabelText(PowerLabel, std::to_string(kPowerSeconds - s.game.PowerTag));
 }

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "game/munproc.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "game/random_draw.h"
 #include "level/cells.h"
 #include "level/levelfile.h"
@@ -30,19 +30,19 @@ Rect PillSquare(int column, int row) {
 
 // True when the cell's code opens dir and the step leads to a cell of the grid. A code that
 // is not a hexadecimal digit, or a place past the end of a short row, opens nothing.
-bool Leads(int column, int row, int dir) {
+bool Leads(Session& s, int column, int row, int dir) {
   if (!IsDirection(dir) || !IsInsideGrid(column, row)) return false;
-  const std::optional<int> value = CellValue(CellAt(game.WallRows, column, row));
+  const std::optional<int> value = CellValue(CellAt(s.game.WallRows, column, row));
   if (!value || !IsOpen(*value, dir)) return false;
   return IsInsideGrid(column + DirDx(dir), row + DirDy(dir));
 }
 
-void Show(const Rect& oldSquare, const Rect& newSquare) {
-  if (Host) Host->ShowOnWindow(pictures.FrameImage, UnionRect(oldSquare, newSquare));
+void Show(Session& s, const Rect& oldSquare, const Rect& newSquare) {
+  s.host.ShowOnWindow(s.pictures.FrameImage, UnionRect(oldSquare, newSquare));
 }
 
-bool InContact(int ghostX, int ghostY) {
-  return std::abs(ghostX - game.PlayerX) <= kContactReach && std::abs(ghostY - game.PlayerY) <= kContactReach;
+bool InContact(Session& s, int ghostX, int ghostY) {
+  return std::abs(ghostX - s.game.PlayerX) <= kContactReach && std::abs(ghostY - s.game.PlayerY) <= kContactReach;
 }
 
 // Where no acceptable direction is left (a dead end or a broken level) the ghost turns back;
@@ -55,14 +55,14 @@ int FallbackDirection(int column, int row, int dir) {
   return dirRight;
 }
 
-void ChooseGhostDirection(Ghost& g) {
+void ChooseGhostDirection(Session& s, Ghost& g) {
   if (!StandsOnCell(g.X, g.Y)) return;
   const int column = ColumnAt(g.X);
   const int row = RowAt(g.Y);
-  if (Leads(column, row, g.Dir)) {
-    if (RandomBelow(RandomGen, 10) >= 5) return;
+  if (Leads(s, column, row, g.Dir)) {
+    if (RandomBelow(s.random, 10) >= 5) return;
   }
-  const auto acceptable = [&](int d) { return Leads(column, row, d) && !AreOpposite(d, g.Dir); };
+  const auto acceptable = [&](int d) { return Leads(s, column, row, d) && !AreOpposite(d, g.Dir); };
   bool any = false;
   for (int d : kDirections) any = any || acceptable(d);
   if (!any) {
@@ -70,7 +70,7 @@ void ChooseGhostDirection(Ghost& g) {
     return;
   }
   for (;;) {
-    const int candidate = kDirections[static_cast<std::size_t>(RandomBelow(RandomGen, 4))];
+    const int candidate = kDirections[static_cast<std::size_t>(RandomBelow(s.random, 4))];
     if (acceptable(candidate)) {
       g.Dir = candidate;
       return;
@@ -90,86 +90,86 @@ int SpriteColumn(int dir) {
   }
 }
 
-void ResetActors() {
+void ResetActors(Session& s) {
   // The hero and the ghosts at their start places; the mouth's clock starts now.
-  static_cast<Actors&>(game) = Actors{};
-  game.LastMouthTick = Host ? Host->TickCount() : 0;
+  static_cast<Actors&>(s.game) = Actors{};
+  s.game.LastMouthTick = s.host.TickCount();
 }
 
-void RequestDirection(int dir) {
+void RequestDirection(Session& s, int dir) {
   if (!IsDirection(dir)) return;
-  if (AreOpposite(game.PlayerDir, dir)) {
+  if (AreOpposite(s.game.PlayerDir, dir)) {
     // Between two cells the hero turns back at once; standing on a cell it turns back only
     // where that cell opens the way.
-    const bool onCell = StandsOnCell(game.PlayerX, game.PlayerY);
-    if (!onCell || Leads(ColumnAt(game.PlayerX), RowAt(game.PlayerY), dir)) game.PlayerDir = dir;
+    const bool onCell = StandsOnCell(s.game.PlayerX, s.game.PlayerY);
+    if (!onCell || Leads(s, ColumnAt(s.game.PlayerX), RowAt(s.game.PlayerY), dir)) s.game.PlayerDir = dir;
   }
-  game.WantedDir = dir;
-  game.PlayerStarted = true;
+  s.game.WantedDir = dir;
+  s.game.PlayerStarted = true;
 }
 
-void MovePlayer() {
-  const int oldX = game.PlayerX;
-  const int oldY = game.PlayerY;
-  game.PlayerX += kStep * DirDx(game.PlayerDir);
-  game.PlayerY += kStep * DirDy(game.PlayerDir);
-  DrawPlayer(game.PlayerX, game.PlayerY, oldX, oldY);
-  if (!StandsOnCell(game.PlayerX, game.PlayerY)) return;
-  const int column = ColumnAt(game.PlayerX);
-  const int row = RowAt(game.PlayerY);
+void MovePlayer(Session& s) {
+  const int oldX = s.game.PlayerX;
+  const int oldY = s.game.PlayerY;
+  s.game.PlayerX += kStep * DirDx(s.game.PlayerDir);
+  s.game.PlayerY += kStep * DirDy(s.game.PlayerDir);
+  DrawPlayer(s, s.game.PlayerX, s.game.PlayerY, oldX, oldY);
+  if (!StandsOnCell(s.game.PlayerX, s.game.PlayerY)) return;
+  const int column = ColumnAt(s.game.PlayerX);
+  const int row = RowAt(s.game.PlayerY);
   if (!IsInsideGrid(column, row)) return;
-  if (Leads(column, row, game.WantedDir))
-    game.PlayerDir = game.WantedDir;
-  else if (!Leads(column, row, game.PlayerDir))
-    game.PlayerDir = dirNone;
-  const char pill = game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  if (pill == '*' || pill == '#') EatPill(row, column);
+  if (Leads(s, column, row, s.game.WantedDir))
+    s.game.PlayerDir = s.game.WantedDir;
+  else if (!Leads(s, column, row, s.game.PlayerDir))
+    s.game.PlayerDir = dirNone;
+  const char pill = s.game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  if (pill == '*' || pill == '#') EatPill(s, row, column);
 }
 
-void MoveGhost(int i) {
+void MoveGhost(Session& s, int i) {
   if (i < 1 || i > 4) return;
-  Ghost& g = game.Ghosts[static_cast<std::size_t>(i)];
+  Ghost& g = s.game.Ghosts[static_cast<std::size_t>(i)];
   const int oldX = g.X;
   const int oldY = g.Y;
   g.X += kStep * DirDx(g.Dir);
   g.Y += kStep * DirDy(g.Dir);
-  DrawGhost(g.X, g.Y, oldX, oldY, g.Dir);
-  if (InContact(g.X, g.Y)) {
-    if (game.PowerMode) {
-      game.Score += 50;
-      UpdateStatus();
+  DrawGhost(s, g.X, g.Y, oldX, oldY, g.Dir);
+  if (InContact(s, g.X, g.Y)) {
+    if (s.game.PowerMode) {
+      s.game.Score += 50;
+      UpdateStatus(s);
     } else {
-      LoseLife();
+      LoseLife(s);
     }
   }
   // After a lost life the record holds its start values, and the choice is made from there.
-  ChooseGhostDirection(g);
+  ChooseGhostDirection(s, g);
 }
 
-void LayPills() {
+void LayPills(Session& s) {
   for (int row = 1; row <= kGridRows; ++row) {
     for (int column = 1; column <= kGridColumns; ++column) {
-      char& cell = game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-      if (!IsMazeCell(CellAt(game.WallRows, column, row))) {
+      char& cell = s.game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      if (!IsMazeCell(CellAt(s.game.WallRows, column, row))) {
         cell = ' ';  // nothing left over from an earlier level
         continue;
       }
       const bool power = IsCorner(column, row);
       cell = power ? '#' : '*';
-      DrawPill(column, row, power);
+      DrawPill(s.pictures, column, row, power);
     }
   }
 }
 
-void RedrawPills() {
+void RedrawPills(Session& s) {
   for (int row = 1; row <= kGridRows; ++row) {
     for (int column = 1; column <= kGridColumns; ++column) {
-      const char cell = game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-      if (!IsMazeCell(CellAt(game.WallRows, column, row))) continue;
+      const char cell = s.game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      if (!IsMazeCell(CellAt(s.game.WallRows, column, row))) continue;
       if (cell == '*')
-        DrawPill(column, row, false);
+        DrawPill(s.pictures, column, row, false);
       else if (cell == '#')
-        DrawPill(column, row, true);
+        DrawPill(s.pictures, column, row, true);
     }
   }
 }
@@ -178,19 +178,19 @@ bool LoadPicture(const std::string& fileName, Bitmap& bitmap, std::string& error
   return LoadJpegPicture(fileName, bitmap, error);
 }
 
-bool LoadSprites(std::string& error) {
-  if (pictures.MasksBuilt) return true;
+bool LoadSprites(Session& s, std::string& error) {
+  if (s.pictures.MasksBuilt) return true;
   struct SheetFile {
     const char* name;
     Bitmap* sheet;
   };
-  const std::array<SheetFile, 5> files{{{"mun.bmp", &pictures.PlayerSheet},
-                                        {"ghost.bmp", &pictures.GhostSheet},
-                                        {"bghost.bmp", &pictures.ScaredGhostSheet},
-                                        {"dot.bmp", &pictures.PillSprite},
-                                        {"pdot.bmp", &pictures.PowerPillSprite}}};
+  const std::array<SheetFile, 5> files{{{"mun.bmp", &s.pictures.PlayerSheet},
+                                        {"ghost.bmp", &s.pictures.GhostSheet},
+                                        {"bghost.bmp", &s.pictures.ScaredGhostSheet},
+                                        {"dot.bmp", &s.pictures.PillSprite},
+                                        {"pdot.bmp", &s.pictures.PowerPillSprite}}};
   for (const SheetFile& f : files) {
-    const std::string path = folders.ImagesDir + f.name;
+    const std::string path = s.folders.ImagesDir + f.name;
     Bitmap loaded;
     std::string reason;
     if (!ReadPictureFile(path, loaded, reason)) {
@@ -201,11 +201,11 @@ bool LoadSprites(std::string& error) {
     loaded.TransparentColor = kColourKey;
     *f.sheet = std::move(loaded);
   }
-  MakeMasks();
+  MakeMasks(s.pictures);
   return true;
 }
 
-void MakeMasks() {
+void MakeMasks(Pictures& pictures) {
   if (pictures.MasksBuilt) return;
   const std::array<std::pair<Bitmap*, Bitmap*>, 5> pairs{{{&pictures.PlayerSheet, &pictures.PlayerMask},
                                                           {&pictures.GhostSheet, &pictures.GhostMask},
@@ -229,42 +229,40 @@ void MakeMasks() {
   pictures.MasksBuilt = true;
 }
 
-void DrawGhost(int newX, int newY, int oldX, int oldY, int dir) {
+void DrawGhost(Session& s, int newX, int newY, int oldX, int oldY, int dir) {
   const int column = SpriteColumn(dir);
   const Rect oldSquare = SpriteSquare(oldX, oldY);
   const Rect newSquare = SpriteSquare(newX, newY);
-  pictures.FrameImage.CopyRect(oldSquare, pictures.PlayfieldImage, oldSquare, SRCCOPY);
+  s.pictures.FrameImage.CopyRect(oldSquare, s.pictures.PlayfieldImage, oldSquare, SRCCOPY);
   // The outline is always that of the first column, whichever way the ghost faces.
-  const Bitmap& mask = game.PowerMode ? pictures.ScaredGhostMask : pictures.GhostMask;
-  const Bitmap& sheet = game.PowerMode ? pictures.ScaredGhostSheet : pictures.GhostSheet;
-  pictures.FrameImage.CopyRect(newSquare, mask, Rect{0, 0, kSpriteSize, kSpriteSize}, SRCAND);
-  pictures.FrameImage.CopyRect(newSquare, sheet, Rect{column, 0, column + kSpriteSize, kSpriteSize}, SRCPAINT);
-  Show(oldSquare, newSquare);
+  const Bitmap& mask = s.game.PowerMode ? s.pictures.ScaredGhostMask : s.pictures.GhostMask;
+  const Bitmap& sheet = s.game.PowerMode ? s.pictures.ScaredGhostSheet : s.pictures.GhostSheet;
+  s.pictures.FrameImage.CopyRect(newSquare, mask, Rect{0, 0, kSpriteSize, kSpriteSize}, SRCAND);
+  s.pictures.FrameImage.CopyRect(newSquare, sheet, Rect{column, 0, column + kSpriteSize, kSpriteSize}, SRCPAINT);
+  Show(s, oldSquare, newSquare);
 }
 
-void DrawPlayer(int newX, int newY, int oldX, int oldY) {
+void DrawPlayer(Session& s, int newX, int newY, int oldX, int oldY) {
   // A standing hero keeps facing the way it last moved.
-  const int column = game.PlayerDir == dirNone ? game.LastPlayerColumn : SpriteColumn(game.PlayerDir);
-  game.LastPlayerColumn = column;
+  const int column = s.game.PlayerDir == dirNone ? s.game.LastPlayerColumn : SpriteColumn(s.game.PlayerDir);
+  s.game.LastPlayerColumn = column;
   const Rect oldSquare = SpriteSquare(oldX, oldY);
   const Rect newSquare = SpriteSquare(newX, newY);
-  pictures.FrameImage.CopyRect(oldSquare, pictures.PlayfieldImage, oldSquare, SRCCOPY);
-  if (Host) {
-    const std::uint32_t now = Host->TickCount();
-    // Unsigned difference: right across a wrap of the counter.
-    if (static_cast<std::uint32_t>(now - game.LastMouthTick) > kMouthPeriodMs && game.PlayerStarted) {
-      game.LastMouthTick = Host->TickCount();
-      game.MouthFrame = 1 - game.MouthFrame;
-    }
+  s.pictures.FrameImage.CopyRect(oldSquare, s.pictures.PlayfieldImage, oldSquare, SRCCOPY);
+  const std::uint32_t now = s.host.TickCount();
+  // Unsigned difference: right across a wrap of the counter.
+  if (static_cast<std::uint32_t>(now - s.game.LastMouthTick) > kMouthPeriodMs && s.game.PlayerStarted) {
+    s.game.LastMouthTick = s.host.TickCount();
+    s.game.MouthFrame = 1 - s.game.MouthFrame;
   }
-  const int top = game.MouthFrame == 1 ? 0 : 32;
+  const int top = s.game.MouthFrame == 1 ? 0 : 32;
   const Rect source{column, top, column + kSpriteSize, top + kSpriteSize};
-  pictures.FrameImage.CopyRect(newSquare, pictures.PlayerMask, source, SRCAND);
-  pictures.FrameImage.CopyRect(newSquare, pictures.PlayerSheet, source, SRCPAINT);
-  Show(oldSquare, newSquare);
+  s.pictures.FrameImage.CopyRect(newSquare, s.pictures.PlayerMask, source, SRCAND);
+  s.pictures.FrameImage.CopyRect(newSquare, s.pictures.PlayerSheet, source, SRCPAINT);
+  Show(s, oldSquare, newSquare);
 }
 
-void DrawPill(int column, int row, bool power) {
+void DrawPill(Pictures& pictures, int column, int row, bool power) {
   const Rect p = PillSquare(column, row);
   const Rect whole{0, 0, kPillSize, kPillSize};
   pictures.FrameImage.CopyRect(p, pictures.PlayfieldImage, p, SRCCOPY);
@@ -273,14 +271,14 @@ void DrawPill(int column, int row, bool power) {
   pictures.PlayfieldImage.CopyRect(p, pictures.FrameImage, p, SRCCOPY);
 }
 
-void ErasePill(int column, int row) {
+void ErasePill(Pictures& pictures, int column, int row) {
   const Rect p = PillSquare(column, row);
   pictures.PlayfieldImage.CopyRect(p, pictures.LevelImage, p, SRCCOPY);
 }
 
-const Bitmap& FormPaint() {
-  if (game.State == stPlaying) RedrawPills();
-  if (game.State == stIdle) return pictures.TitleImage;
-  if (Host && Host->PauseChecked()) return pictures.FrameImage;
-  return pictures.PlayfieldImage;
+const Bitmap& FormPaint(Session& s) {
+  if (s.game.State == stPlaying) RedrawPills(s);
+  if (s.game.State == stIdle) return s.pictures.TitleImage;
+  if (s.host.PauseChecked()) return s.pictures.FrameImage;
+  return s.pictures.PlayfieldImage;
 }

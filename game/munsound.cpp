@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/munvar.h"
+#include "game/session.h"
 
 namespace {
 
@@ -24,111 +24,108 @@ void SaySilent(const std::string& path, const char* what) {
   std::fprintf(stderr, "Gulpo: %s: cannot be loaded as %s; it stays silent\n", path.c_str(), what);
 }
 
-void SetBothOptions(bool checked, bool enabled) {
-  if (!Host) return;
-  Host->SetOption(SoundFX1, checked, enabled);
-  Host->SetOption(Music1, checked, enabled);
+void SetBothOptions(Session& s, bool checked, bool enabled) {
+  s.host.SetOption(SoundFX1, checked, enabled);
+  s.host.SetOption(Music1, checked, enabled);
 }
 
 }  // namespace
 
-void InitSound() {
-  if (Audio && Audio->Open(kMixRate, kMixChannels)) {
-    sound.SoundAvailable = true;
-    sound.SoundFxOn = true;
-    LoadSamples();
-    sound.MusicOn = true;
-    SetBothOptions(true, true);
-    Audio->SetEffectsVolume(kEffectsVolume);
+void InitSound(Session& s) {
+  if (s.audio && s.audio->Open(kMixRate, kMixChannels)) {
+    s.sound.SoundAvailable = true;
+    s.sound.SoundFxOn = true;
+    LoadSamples(s);
+    s.sound.MusicOn = true;
+    SetBothOptions(s, true, true);
+    s.audio->SetEffectsVolume(kEffectsVolume);
     return;
   }
   // Without a device the game runs silent: the player is told once and the items are greyed.
-  if (Host) Host->ShowError(kSoundDisabledMessage);
-  sound.SoundAvailable = false;
-  sound.SoundFxOn = false;
-  sound.MusicOn = false;
-  SetBothOptions(false, false);
+  s.host.ShowError(kSoundDisabledMessage);
+  s.sound.SoundAvailable = false;
+  s.sound.SoundFxOn = false;
+  s.sound.MusicOn = false;
+  SetBothOptions(s, false, false);
 }
 
-void LoadSamples() {
-  if (!Audio) return;
+void LoadSamples(Session& s) {
+  if (!s.audio) return;
   for (int i = 0; i < kSoundEffectCount; ++i) {
-    sound.Samples[i] = Audio->LoadSample(folders.AudioDir + kSampleFiles[i]);
-    if (sound.Samples[i] == 0) SaySilent(folders.AudioDir + kSampleFiles[i], "a sound");
+    s.sound.Samples[i] = s.audio->LoadSample(s.folders.AudioDir + kSampleFiles[i]);
+    if (s.sound.Samples[i] == 0) SaySilent(s.folders.AudioDir + kSampleFiles[i], "a sound");
   }
 }
 
-void PlaySoundEffect(int effect) {
-  if (!sound.SoundFxOn) return;
+void PlaySoundEffect(Session& s, int effect) {
+  if (!s.sound.SoundFxOn) return;
   if (effect < 0 || effect >= kSoundEffectCount) return;
-  if (Audio) Audio->PlaySample(sound.Samples[effect]);
+  if (s.audio) s.audio->PlaySample(s.sound.Samples[effect]);
 }
 
-void LoadMusic() {
-  if (!Audio) return;
-  if (sound.CurrentSong != 0) {
-    Audio->FreeSong(sound.CurrentSong);
-    sound.CurrentSong = 0;
+void LoadMusic(Session& s) {
+  if (!s.audio) return;
+  if (s.sound.CurrentSong != 0) {
+    s.audio->FreeSong(s.sound.CurrentSong);
+    s.sound.CurrentSong = 0;
   }
   // Loaded whatever the flags say: music switched on later is heard from the next start.
-  sound.CurrentSong = Audio->LoadSong(folders.AudioDir + game.MusicFile);
-  if (sound.CurrentSong == 0 && sound.SoundAvailable) SaySilent(folders.AudioDir + game.MusicFile, "music");
-  Audio->SetSongVolume(sound.CurrentSong, kSongVolume);
+  s.sound.CurrentSong = s.audio->LoadSong(s.folders.AudioDir + s.game.MusicFile);
+  if (s.sound.CurrentSong == 0 && s.sound.SoundAvailable) SaySilent(s.folders.AudioDir + s.game.MusicFile, "music");
+  s.audio->SetSongVolume(s.sound.CurrentSong, kSongVolume);
 }
 
-void StartMusic() {
-  if (sound.MusicOn && Audio) Audio->PlaySong(sound.CurrentSong);
+void StartMusic(Session& s) {
+  if (s.sound.MusicOn && s.audio) s.audio->PlaySong(s.sound.CurrentSong);
 }
 
-void StopMusic() {
-  if (Audio) Audio->StopAllSongs();
+void StopMusic(Session& s) {
+  if (s.audio) s.audio->StopAllSongs();
 }
 
-void PauseMusic() {
-  if (sound.MusicOn && Audio) Audio->SetSongPaused(sound.CurrentSong, true);
+void PauseMusic(Session& s) {
+  if (s.sound.MusicOn && s.audio) s.audio->SetSongPaused(s.sound.CurrentSong, true);
 }
 
-void ResumeMusic() {
-  if (sound.MusicOn && Audio) Audio->SetSongPaused(sound.CurrentSong, false);
+void ResumeMusic(Session& s) {
+  if (s.sound.MusicOn && s.audio) s.audio->SetSongPaused(s.sound.CurrentSong, false);
 }
 
-void CloseSound() {
-  if (!sound.SoundAvailable || !Audio) return;
-  for (auto& sample : sound.Samples) {
-    Audio->FreeSample(sample);
+void CloseSound(Session& s) {
+  if (!s.sound.SoundAvailable || !s.audio) return;
+  for (auto& sample : s.sound.Samples) {
+    s.audio->FreeSample(sample);
     sample = 0;
   }
-  if (sound.CurrentSong != 0) {
-    Audio->FreeSong(sound.CurrentSong);
-    sound.CurrentSong = 0;
+  if (s.sound.CurrentSong != 0) {
+    s.audio->FreeSong(s.sound.CurrentSong);
+    s.sound.CurrentSong = 0;
   }
-  Audio->Close();
+  s.audio->Close();
   // The device is gone: a second close, or a late click, finds nothing to do.
-  sound.SoundAvailable = false;
-  sound.SoundFxOn = false;
-  sound.MusicOn = false;
+  s.sound.SoundAvailable = false;
+  s.sound.SoundFxOn = false;
+  s.sound.MusicOn = false;
 }
 
-void SoundFX1Click() {
-  if (!Host) return;
-  if (Host->OptionChecked(SoundFX1)) {
-    sound.SoundFxOn = false;
-    Host->SetOption(SoundFX1, false, true);
-  } else if (sound.SoundAvailable) {
-    sound.SoundFxOn = true;
-    Host->SetOption(SoundFX1, true, true);
+void SoundFX1Click(Session& s) {
+  if (s.host.OptionChecked(SoundFX1)) {
+    s.sound.SoundFxOn = false;
+    s.host.SetOption(SoundFX1, false, true);
+  } else if (s.sound.SoundAvailable) {
+    s.sound.SoundFxOn = true;
+    s.host.SetOption(SoundFX1, true, true);
   }
 }
 
-void Music1Click() {
-  if (!Host) return;
-  if (Host->OptionChecked(Music1)) {
-    sound.MusicOn = false;
-    Host->SetOption(Music1, false, true);
-    if (game.State != stIdle) StopMusic();
-  } else if (sound.SoundAvailable) {
+void Music1Click(Session& s) {
+  if (s.host.OptionChecked(Music1)) {
+    s.sound.MusicOn = false;
+    s.host.SetOption(Music1, false, true);
+    if (s.game.State != stIdle) StopMusic(s);
+  } else if (s.sound.SoundAvailable) {
     // Heard from the next StartMusic, at the next level or game start.
-    sound.MusicOn = true;
-    Host->SetOption(Music1, true, true);
+    s.sound.MusicOn = true;
+    s.host.SetOption(Music1, true, true);
   }
 }

@@ -14,14 +14,14 @@ Rect Square(int x, int y) { return Rect{x, y, x + 31, y + 31}; }
 
 // The frame after one sprite draw: the old square restored from the playfield, then the new
 // square ANDed with the outline at (maskX, maskY) and ORed with the picture at (sheetX, sheetY).
-Bitmap ExpectedSpriteDraw(const Bitmap& frameBefore, int newX, int newY, int oldX, int oldY, const Bitmap& mask,
+Bitmap ExpectedSpriteDraw(const Bitmap& playfield, const Bitmap& frameBefore, int newX, int newY, int oldX, int oldY, const Bitmap& mask,
                           int maskX, int maskY, const Bitmap& sheet, int sheetX, int sheetY) {
   Bitmap out = frameBefore;
   const Rect oldSq = Square(oldX, oldY), newSq = Square(newX, newY);
   for (int y = 0; y < out.Height(); ++y) {
     for (int x = 0; x < out.Width(); ++x) {
       Pixel p = frameBefore.GetPixel(x, y);
-      if (Inside(oldSq, x, y)) p = pictures.PlayfieldImage.GetPixel(x, y);
+      if (Inside(oldSq, x, y)) p = playfield.GetPixel(x, y);
       if (Inside(newSq, x, y)) {
         p &= mask.GetPixel(maskX + x - newX, maskY + y - newY);
         p |= sheet.GetPixel(sheetX + x - newX, sheetY + y - newY);
@@ -70,10 +70,10 @@ TEST_F(ComposeTest, GhostRestoresThenAndsFirstColumnOutlineThenOrsItsPicture) {
     host.WindowCopies.clear();
     const Bitmap before = pictures.FrameImage;
     const Bitmap playfieldBefore = pictures.PlayfieldImage;
-    DrawGhost(c.newX, c.newY, c.oldX, c.oldY, c.dir);
+    DrawGhost(session, c.newX, c.newY, c.oldX, c.oldY, c.dir);
     const Bitmap& mask = c.power ? pictures.ScaredGhostMask : pictures.GhostMask;
     const Bitmap& sheet = c.power ? pictures.ScaredGhostSheet : pictures.GhostSheet;
-    const Bitmap expected = ExpectedSpriteDraw(before, c.newX, c.newY, c.oldX, c.oldY, mask, 0, 0, sheet, c.column, 0);
+    const Bitmap expected = ExpectedSpriteDraw(pictures.PlayfieldImage, before, c.newX, c.newY, c.oldX, c.oldY, mask, 0, 0, sheet, c.column, 0);
     const auto diff = FirstDifference(pictures.FrameImage, expected);
     EXPECT_FALSE(diff) << c.name << " differs at " << diff->first << "," << diff->second;
     EXPECT_FALSE(FirstDifference(pictures.PlayfieldImage, playfieldBefore)) << c.name;
@@ -83,8 +83,8 @@ TEST_F(ComposeTest, GhostRestoresThenAndsFirstColumnOutlineThenOrsItsPicture) {
 }
 
 TEST_F(ComposeTest, GhostUnionRectangleOfAStepIs35By31) {
-  DrawGhost(244, 272, 240, 272, dirRight);
-  DrawGhost(240, 268, 240, 272, dirUp);
+  DrawGhost(session, 244, 272, 240, 272, dirRight);
+  DrawGhost(session, 240, 268, 240, 272, dirUp);
   ASSERT_EQ(host.WindowCopies.size(), 2u);
   EXPECT_EQ(host.WindowCopies[0], (Rect{240, 272, 275, 303}));
   EXPECT_EQ(host.WindowCopies[1], (Rect{240, 268, 271, 303}));
@@ -110,9 +110,9 @@ TEST_F(ComposeTest, HeroUsesTheSameSquareOfMaskAndSheet) {
     game.PlayerStarted = false;  // the mouth stays as it is
     host.WindowCopies.clear();
     const Bitmap before = pictures.FrameImage;
-    DrawPlayer(244, 272, 240, 272);
+    DrawPlayer(session, 244, 272, 240, 272);
     const Bitmap expected =
-        ExpectedSpriteDraw(before, 244, 272, 240, 272, pictures.PlayerMask, c.column, c.row, pictures.PlayerSheet, c.column, c.row);
+        ExpectedSpriteDraw(pictures.PlayfieldImage, before, 244, 272, 240, 272, pictures.PlayerMask, c.column, c.row, pictures.PlayerSheet, c.column, c.row);
     const auto diff = FirstDifference(pictures.FrameImage, expected);
     EXPECT_FALSE(diff) << c.name << " differs at " << diff->first << "," << diff->second;
     EXPECT_EQ(game.LastPlayerColumn, c.column) << c.name;
@@ -146,7 +146,7 @@ TEST_F(ComposeTest, MouthTogglesOnlyAfterMoreThan200ms) {
       game.MouthFrame = frame;
       game.LastMouthTick = c.last;
       host.Ticks = c.now;
-      DrawPlayer(244, 272, 240, 272);
+      DrawPlayer(session, 244, 272, 240, 272);
       EXPECT_EQ(game.MouthFrame, c.toggles ? 1 - frame : frame) << c.name;
       EXPECT_EQ(game.LastMouthTick, c.toggles ? c.now : c.last) << c.name;
     }
@@ -158,12 +158,12 @@ TEST_F(ComposeTest, MouthTogglesAtMostOncePerDraw) {
   game.PlayerDir = dirNone;  // standing, after a key: the mouth keeps moving
   game.LastMouthTick = 0;
   host.Ticks = 1000;
-  DrawPlayer(240, 272, 240, 272);
+  DrawPlayer(session, 240, 272, 240, 272);
   EXPECT_EQ(game.MouthFrame, 0);
-  DrawPlayer(240, 272, 240, 272);
+  DrawPlayer(session, 240, 272, 240, 272);
   EXPECT_EQ(game.MouthFrame, 0);
   host.Ticks = 1201;
-  DrawPlayer(240, 272, 240, 272);
+  DrawPlayer(session, 240, 272, 240, 272);
   EXPECT_EQ(game.MouthFrame, 1);
 }
 
@@ -184,7 +184,7 @@ TEST_F(ComposeTest, PillIsComposedIntoBothPlayfieldAndFrameAndNotShown) {
   for (const Case& c : cases) {
     host.WindowCopies.clear();
     const Bitmap frameBefore = pictures.FrameImage, playfieldBefore = pictures.PlayfieldImage;
-    DrawPill(c.column, c.row, c.power);
+    DrawPill(pictures, c.column, c.row, c.power);
     const Rect p{32 * c.column - 16, 32 * c.row - 16, 32 * c.column + 8, 32 * c.row + 8};
     const Bitmap& mask = c.power ? pictures.PowerPillMask : pictures.PillMask;
     const Bitmap& sprite = c.power ? pictures.PowerPillSprite : pictures.PillSprite;
@@ -207,7 +207,7 @@ TEST_F(ComposeTest, PillIsComposedIntoBothPlayfieldAndFrameAndNotShown) {
 
 TEST_F(ComposeTest, ErasePillRestoresThePlayfieldFromTheLevelPicture) {
   const Bitmap frameBefore = pictures.FrameImage, playfieldBefore = pictures.PlayfieldImage;
-  ErasePill(19, 13);
+  ErasePill(pictures, 19, 13);
   const Rect p{592, 400, 616, 424};
   for (int y = 0; y < kPictureHeight; ++y)
     for (int x = 0; x < kPictureWidth; ++x)
@@ -234,7 +234,7 @@ TEST_F(ComposeTest, PaintShowsTitleFrameOrPlayfield) {
   for (const Case& c : cases) {
     game.State = c.state;
     host.Paused = c.paused;
-    EXPECT_EQ(&FormPaint(), c.shown) << c.name;
+    EXPECT_EQ(&FormPaint(session), c.shown) << c.name;
   }
 }
 

@@ -23,8 +23,6 @@ LevelRows LevelFilledWith(char code) {
   return level;
 }
 
-void DrawingTest::SetUp() { ResetGameVars(&host, nullptr); }
-
 void DrawingTest::UsePatternPictures() {
   pictures.LevelImage = PatternBitmap(kPictureWidth, kPictureHeight, 1);
   pictures.PlayfieldImage = PatternBitmap(kPictureWidth, kPictureHeight, 2);

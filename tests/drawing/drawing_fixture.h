@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/munvar.h"
+#include "game/session.h"
 #include "recording_host.h"
 
 // Every pixel of a w x h bitmap different, seeded so that two patterns never agree.
@@ -22,9 +22,12 @@ LevelRows LevelFilledWith(char code);
 class DrawingTest : public ::testing::Test {
  protected:
   RecordingHost host;
+  Session session{host};
+  Game& game = session.game;
+  Pictures& pictures = session.pictures;
+  SoundState& sound = session.sound;
+  AssetFolders& folders = session.folders;
 
-  void SetUp() override;
-  void TearDown() override { ResetGameVars(nullptr, nullptr); }
 
   // Sheets, masks and playfield bitmaps of the real sizes, with distinct patterns.
   void UsePatternPictures();

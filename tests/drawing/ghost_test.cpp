@@ -42,14 +42,14 @@ class GhostTest : public DrawingTest {
 
 TEST_F(GhostTest, LeavesTheStartCellRightwardWithoutDrawing) {
   game.WallRows[0] = "6AAAAAAAAAAAAAAAAAC";
-  ResetActors();
-  const std::mt19937 before = RandomGen;
-  for (int i = 0; i < 7; ++i) MoveGhost(1);
+  ResetActors(session);
+  const std::mt19937 before = session.random;
+  for (int i = 0; i < 7; ++i) MoveGhost(session, 1);
   EXPECT_EQ(game.Ghosts[1].X, 16 + 28);
-  EXPECT_TRUE(RandomGen == before) << "no choice between cells";
-  MoveGhost(1);
+  EXPECT_TRUE(session.random == before) << "no choice between cells";
+  MoveGhost(session, 1);
   EXPECT_EQ(game.Ghosts[1].X, X(2));
-  EXPECT_FALSE(RandomGen == before) << "the first choice is made on cell (2, 1)";
+  EXPECT_FALSE(session.random == before) << "the first choice is made on cell (2, 1)";
 }
 
 TEST_F(GhostTest, CorridorsNeverTurnTheGhost) {
@@ -57,11 +57,11 @@ TEST_F(GhostTest, CorridorsNeverTurnTheGhost) {
   for (std::size_t r = 1; r < 12; ++r) game.WallRows[r] = "5000000000000000005";
   game.WallRows[12] = "3AAAAAAAAAAAAAAAAA9";
   for (unsigned seed = 1; seed <= 20; ++seed) {
-    RandomGen.seed(seed);
-    ResetActors();
+    session.random.seed(seed);
+    ResetActors(session);
     // Round the ring once: right along row 1, down column 19, and so on, never another way.
     for (int tick = 0; tick < 8 * 18 * 2 + 8 * 12 * 2; ++tick) {
-      MoveGhost(1);
+      MoveGhost(session, 1);
       const Ghost& g = game.Ghosts[1];
       const int expected = g.Y == Y(1) && g.X < X(19)    ? dirRight
                            : g.X == X(19) && g.Y < Y(13) ? dirDown
@@ -83,14 +83,14 @@ TEST_F(GhostTest, CornerTurnsWithoutTheFirstDraw) {
                         {'3', dirDown, dirRight}};
   for (const Case& c : cases) {
     for (unsigned seed = 0; seed < 30; ++seed) {
-      RandomGen.seed(seed);
+      session.random.seed(seed);
       ArriveAt(10, 7, c.code, c.arriving);
-      std::mt19937 expected = RandomGen;
+      std::mt19937 expected = session.random;
       while (kByDraw[static_cast<std::size_t>(RandomBelow(expected, 4))] != c.leaving) {
       }
-      MoveGhost(1);
+      MoveGhost(session, 1);
       EXPECT_EQ(game.Ghosts[1].Dir, c.leaving) << c.code << " seed " << seed;
-      EXPECT_TRUE(RandomGen == expected) << c.code << " seed " << seed << ": draws differ";
+      EXPECT_TRUE(session.random == expected) << c.code << " seed " << seed << ": draws differ";
     }
   }
 }
@@ -99,17 +99,17 @@ TEST_F(GhostTest, JunctionDrawsOneInTenThenCandidates) {
   // At a cell that opens its direction: a draw from 0 to 9 (5 or more keeps it), then draws
   // from 0 to 3 until one is open and not the way back.
   for (unsigned seed = 0; seed < 200; ++seed) {
-    RandomGen.seed(seed);
+    session.random.seed(seed);
     ArriveAt(10, 7, 'F', dirRight);
-    std::mt19937 expected = RandomGen;
+    std::mt19937 expected = session.random;
     int dir = dirRight;
     if (RandomBelow(expected, 10) < 5) {
       do dir = kByDraw[static_cast<std::size_t>(RandomBelow(expected, 4))];
       while (dir == dirLeft);
     }
-    MoveGhost(1);
+    MoveGhost(session, 1);
     ASSERT_EQ(game.Ghosts[1].Dir, dir) << "seed " << seed;
-    ASSERT_TRUE(RandomGen == expected) << "seed " << seed;
+    ASSERT_TRUE(session.random == expected) << "seed " << seed;
   }
 }
 
@@ -129,12 +129,12 @@ TEST_F(GhostTest, TurnOdds) {
       {"junction closed ahead, heading left", '7', dirLeft, {1.0 / 2, 0, 1.0 / 2, 0}},
   };
   constexpr int kTrials = 20000;
-  RandomGen.seed(20240611);
+  session.random.seed(20240611);
   for (const Case& c : cases) {
     std::array<int, 4> counts{};
     for (int t = 0; t < kTrials; ++t) {
       ArriveAt(10, 7, c.code, c.arriving);
-      MoveGhost(1);
+      MoveGhost(session, 1);
       const int i = IndexOf(game.Ghosts[1].Dir);
       ASSERT_GE(i, 0) << c.name;
       ++counts[static_cast<std::size_t>(i)];
@@ -170,7 +170,7 @@ TEST_F(GhostTest, NoAcceptableDirectionTurnsBackAndTheTickEnds) {
   for (const Case& c : cases) {
     game.WallRows = LevelFilledWith('0');
     ArriveAt(c.column, c.row, c.code, c.arriving);
-    MoveGhost(1);
+    MoveGhost(session, 1);
     EXPECT_EQ(game.Ghosts[1].X, X(c.column)) << c.name;
     EXPECT_EQ(game.Ghosts[1].Y, Y(c.row)) << c.name;
     EXPECT_EQ(game.Ghosts[1].Dir, c.leaving) << c.name;
@@ -179,10 +179,10 @@ TEST_F(GhostTest, NoAcceptableDirectionTurnsBackAndTheTickEnds) {
 
 TEST_F(GhostTest, EdgesThatOpenOutwardAreNeverTaken) {
   for (unsigned seed = 0; seed < 100; ++seed) {
-    RandomGen.seed(seed);
+    session.random.seed(seed);
     game.WallRows = LevelFilledWith('F');
     ArriveAt(19, 7, 'F', dirRight);
-    MoveGhost(1);
+    MoveGhost(session, 1);
     EXPECT_TRUE(game.Ghosts[1].Dir == dirUp || game.Ghosts[1].Dir == dirDown) << seed;
   }
 }
@@ -190,12 +190,12 @@ TEST_F(GhostTest, EdgesThatOpenOutwardAreNeverTaken) {
 TEST_F(GhostTest, StaysInsideTheGridAndNeverReversesOnAnOpenLevel) {
   game.WallRows = LevelFilledWith('F');
   game.PowerMode = true;  // contact only scores
-  ResetActors();
-  RandomGen.seed(7);
+  ResetActors(session);
+  session.random.seed(7);
   for (int tick = 0; tick < 4000; ++tick) {
     for (int i = 1; i <= 4; ++i) {
       const int before = game.Ghosts[i].Dir;
-      MoveGhost(i);
+      MoveGhost(session, i);
       const Ghost& g = game.Ghosts[i];
       ASSERT_FALSE(AreOpposite(before, g.Dir)) << "ghost " << i << " reversed at tick " << tick;
       ASSERT_GE(g.X, X(1));
@@ -215,11 +215,11 @@ TEST_F(GhostTest, StaysInsideTheGridOnBrokenLevels) {
       row.assign(levelGen() % 22, '0');  // some rows short, some long
       for (char& ch : row) ch = codes[levelGen() % codes.size()];
     }
-    ResetActors();
-    RandomGen.seed(seed);
+    ResetActors(session);
+    session.random.seed(seed);
     for (int tick = 0; tick < 600; ++tick) {
       for (int i = 1; i <= 4; ++i) {
-        MoveGhost(i);
+        MoveGhost(session, i);
         const Ghost& g = game.Ghosts[i];
         ASSERT_TRUE(g.X >= X(1) && g.X <= X(19) && g.Y >= Y(1) && g.Y <= Y(13))
             << "seed " << seed << " ghost " << i << " at " << g.X << "," << g.Y;
@@ -256,7 +256,7 @@ TEST_F(GhostTest, ContactWithinThirtyPixelsOnBothAxes) {
   for (const Case& c : cases) {
     game.Score = 1000;
     game.Ghosts[2] = Ghost{game.PlayerX + c.dx - 4 * DirDx(c.dir), game.PlayerY + c.dy - 4 * DirDy(c.dir), c.dir};
-    MoveGhost(2);
+    MoveGhost(session, 2);
     EXPECT_EQ(game.Score, c.contact ? 1050 : 1000) << c.name;
   }
 }
@@ -272,7 +272,7 @@ TEST_F(GhostTest, ContactInPowerModeScoresEveryTick) {
   int expected = 0;
   for (int tick = 0; tick < 20; ++tick) {
     for (int i : {1, 3}) {
-      MoveGhost(i);
+      MoveGhost(session, i);
       if (std::abs(game.Ghosts[i].X - game.PlayerX) <= 30) expected += 50;
     }
     ASSERT_EQ(game.Score, expected) << tick;
@@ -284,22 +284,22 @@ TEST_F(GhostTest, StepIsDrawnWithTheDirectionItMoved) {
   pictures.FrameImage = pictures.PlayfieldImage;
   ArriveAt(10, 7, 'C', dirRight);  // it will turn down here
   host.WindowCopies.clear();
-  MoveGhost(1);
+  MoveGhost(session, 1);
   ASSERT_EQ(game.Ghosts[1].Dir, dirDown);
   ASSERT_EQ(host.WindowCopies.size(), 1u);
   EXPECT_EQ(host.WindowCopies[0], (Rect{X(10) - 4, Y(7), X(10) + 31, Y(7) + 31}));
   // The picture drawn faces right (column 0), not the new way down: compare with a fresh draw.
   const Bitmap afterStep = pictures.FrameImage;
-  DrawGhost(X(10), Y(7), X(10), Y(7), dirRight);
+  DrawGhost(session, X(10), Y(7), X(10), Y(7), dirRight);
   EXPECT_EQ(pictures.FrameImage.Pixels(), afterStep.Pixels());
 }
 
 TEST_F(GhostTest, OnlyGhostsOneToFourMove) {
-  ResetActors();
+  ResetActors(session);
   const auto before = game.Ghosts;
-  MoveGhost(0);
-  MoveGhost(5);
-  MoveGhost(-1);
+  MoveGhost(session, 0);
+  MoveGhost(session, 5);
+  MoveGhost(session, -1);
   for (std::size_t i = 0; i < game.Ghosts.size(); ++i) {
     EXPECT_EQ(game.Ghosts[i].X, before[i].X);
     EXPECT_EQ(game.Ghosts[i].Dir, before[i].Dir);
@@ -316,13 +316,13 @@ TEST_F(GhostTest, AfterALostLifeTheTouchingGhostChoosesFromTheStartCell) {
   game.WallRows[1] = "5";
   bool sawDown = false, sawRight = false;
   for (unsigned seed = 0; seed < 40; ++seed) {
-    RandomGen.seed(seed);
+    session.random.seed(seed);
     game.Lives = 3;
     game.State = stPlaying;
     game.PlayerX = 240;
     game.PlayerY = 272;
     game.Ghosts[2] = Ghost{240 - 24, 272, dirRight};  // 20 from the hero after its step
-    MoveGhost(2);
+    MoveGhost(session, 2);
     ASSERT_EQ(game.Lives, 2) << "the contact cost a life";
     ASSERT_EQ(game.PlayerX, 240);
     EXPECT_EQ(game.Ghosts[2].X, 16);

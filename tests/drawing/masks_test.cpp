@@ -37,7 +37,7 @@ TEST_F(MasksTest, KeyBecomesWhiteMaskAndBlackSheetOthersUnchanged) {
     *pairs[i].sheet = KeyedSheet(pairs[i].w, pairs[i].h, static_cast<int>(i));
     *pairs[i].mask = PatternBitmap(3, 20, 77);  // a leftover of another size
   }
-  MakeMasks();
+  MakeMasks(pictures);
   EXPECT_TRUE(pictures.MasksBuilt);
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const Pair& p = pairs[i];
@@ -57,11 +57,11 @@ TEST_F(MasksTest, KeyBecomesWhiteMaskAndBlackSheetOthersUnchanged) {
 
 TEST_F(MasksTest, MadeOnlyOnce) {
   pictures.GhostSheet = KeyedSheet(8, 8, 0);
-  MakeMasks();
+  MakeMasks(pictures);
   const Bitmap maskAfterFirst = pictures.GhostMask;
   // A second call must not treat the already blackened sheet again, nor anything new.
   pictures.GhostSheet.SetPixel(1, 1, kColourKey);
-  MakeMasks();
+  MakeMasks(pictures);
   EXPECT_EQ(pictures.GhostSheet.GetPixel(1, 1), kColourKey);
   EXPECT_EQ(pictures.GhostMask.Pixels(), maskAfterFirst.Pixels());
 }

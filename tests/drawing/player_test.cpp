@@ -29,10 +29,10 @@ class PlayerTest : public DrawingTest {
     DrawingTest::SetUp();
     UsePatternPictures();
     game.WallRows = CorridorLevel();
-    ResetActors();
+    ResetActors(session);
   }
   void Ticks(int n) {
-    for (int i = 0; i < n; ++i) MovePlayer();
+    for (int i = 0; i < n; ++i) MovePlayer(session);
   }
 };
 
@@ -45,7 +45,7 @@ TEST_F(PlayerTest, ResetPutsTheHeroAndGhostsOnTheirStartCells) {
   game.LastPlayerColumn = 96;
   game.Ghosts[3] = Ghost{100, 200, dirUp};
   host.Ticks = 123456;
-  ResetActors();
+  ResetActors(session);
   EXPECT_EQ(game.PlayerX, 240);
   EXPECT_EQ(game.PlayerY, 272);
   EXPECT_EQ(game.PlayerDir, dirNone);
@@ -62,12 +62,12 @@ TEST_F(PlayerTest, ResetPutsTheHeroAndGhostsOnTheirStartCells) {
 }
 
 TEST_F(PlayerTest, FirstTickTurnsSecondMoves) {
-  RequestDirection(dirRight);
+  RequestDirection(session, dirRight);
   EXPECT_TRUE(game.PlayerStarted);
-  MovePlayer();
+  MovePlayer(session);
   EXPECT_EQ(game.PlayerX, 240);
   EXPECT_EQ(game.PlayerDir, dirRight);
-  MovePlayer();
+  MovePlayer(session);
   EXPECT_EQ(game.PlayerX, 244);
   EXPECT_EQ(game.PlayerY, 272);
 }
@@ -90,10 +90,10 @@ TEST_F(PlayerTest, RequestsAndTheirEffects) {
       {"a closed request does not stop a running hero", dirRight, dirDown, 20, X(8) + 4 + 80, Y(9), dirRight},
   };
   for (const Case& c : cases) {
-    ResetActors();
-    RequestDirection(c.first);
+    ResetActors(session);
+    RequestDirection(session, c.first);
     Ticks(2);
-    if (c.second != dirNone) RequestDirection(c.second);
+    if (c.second != dirNone) RequestDirection(session, c.second);
     Ticks(c.ticks);
     EXPECT_EQ(game.PlayerX, c.x) << c.name;
     EXPECT_EQ(game.PlayerY, c.y) << c.name;
@@ -102,24 +102,24 @@ TEST_F(PlayerTest, RequestsAndTheirEffects) {
 }
 
 TEST_F(PlayerTest, WantedDirectionWaitsThroughCellsThatDoNotOpenIt) {
-  RequestDirection(dirRight);
+  RequestDirection(session, dirRight);
   Ticks(2);  // turned, then at 244, between cells
-  RequestDirection(dirUp);
+  RequestDirection(session, dirUp);
   EXPECT_EQ(game.PlayerDir, dirRight);
-  for (int i = 0; i < 40 && game.PlayerDir == dirRight; ++i) MovePlayer();
+  for (int i = 0; i < 40 && game.PlayerDir == dirRight; ++i) MovePlayer(session);
   EXPECT_EQ(game.PlayerX, X(11));  // passed columns 9 and 10 straight through
   EXPECT_EQ(game.PlayerDir, dirUp);
   EXPECT_EQ(game.WantedDir, dirUp);
 }
 
 TEST_F(PlayerTest, ReversalBetweenCellsIsImmediate) {
-  RequestDirection(dirRight);
+  RequestDirection(session, dirRight);
   Ticks(2);
   ASSERT_EQ(game.PlayerX, 244);
-  RequestDirection(dirLeft);
+  RequestDirection(session, dirLeft);
   EXPECT_EQ(game.PlayerDir, dirLeft);
   EXPECT_EQ(game.WantedDir, dirLeft);
-  MovePlayer();
+  MovePlayer(session);
   EXPECT_EQ(game.PlayerX, 240);
 }
 
@@ -127,34 +127,34 @@ TEST_F(PlayerTest, ReversalOnACellThatDoesNotOpenItIsRefused) {
   // Cell (8, 9) becomes a corner opening right and down: after turning right there, a
   // request for left may not point the hero at its closed side.
   game.WallRows[8][7] = '6';
-  RequestDirection(dirRight);
-  MovePlayer();
+  RequestDirection(session, dirRight);
+  MovePlayer(session);
   ASSERT_EQ(game.PlayerDir, dirRight);
   ASSERT_EQ(game.PlayerX, 240);
   game.PlayerStarted = false;
-  RequestDirection(dirLeft);
+  RequestDirection(session, dirLeft);
   EXPECT_EQ(game.PlayerDir, dirRight);
   EXPECT_EQ(game.WantedDir, dirLeft);
   EXPECT_TRUE(game.PlayerStarted);
-  MovePlayer();
+  MovePlayer(session);
   EXPECT_EQ(game.PlayerX, 244);
   // Between cells the same request is taken at once.
-  RequestDirection(dirLeft);
+  RequestDirection(session, dirLeft);
   EXPECT_EQ(game.PlayerDir, dirLeft);
 }
 
 TEST_F(PlayerTest, ReversalOnACellThatOpensItIsTaken) {
-  RequestDirection(dirRight);
-  MovePlayer();
-  RequestDirection(dirLeft);  // cell (8, 9) is "A": left is open
+  RequestDirection(session, dirRight);
+  MovePlayer(session);
+  RequestDirection(session, dirLeft);  // cell (8, 9) is "A": left is open
   EXPECT_EQ(game.PlayerDir, dirLeft);
-  MovePlayer();
+  MovePlayer(session);
   EXPECT_EQ(game.PlayerX, 236);
 }
 
 TEST_F(PlayerTest, OnlyTheFourDirectionsAreRequests) {
   for (int d : {dirNone, 3, 5, 16, -1}) {
-    RequestDirection(d);
+    RequestDirection(session, d);
     EXPECT_EQ(game.WantedDir, dirNone) << d;
     EXPECT_FALSE(game.PlayerStarted) << d;
   }
@@ -174,8 +174,8 @@ TEST_F(PlayerTest, CellsThatOpenNothingStopTheHero) {
   };
   for (const Case& c : cases) {
     game.WallRows[8] = c.row9;
-    ResetActors();
-    RequestDirection(dirRight);
+    ResetActors(session);
+    RequestDirection(session, dirRight);
     Ticks(200);
     EXPECT_EQ(game.PlayerX, X(c.stopColumn)) << c.name;
     EXPECT_EQ(game.PlayerDir, dirNone) << c.name;
@@ -186,9 +186,9 @@ TEST_F(PlayerTest, NeverLeavesTheGridWhereEdgesOpenOutward) {
   game.WallRows = LevelFilledWith('F');
   const int directions[] = {dirLeft, dirUp, dirRight, dirDown, dirLeft, dirUp};
   for (int d : directions) {
-    RequestDirection(d);
+    RequestDirection(session, d);
     for (int i = 0; i < 700; ++i) {
-      MovePlayer();
+      MovePlayer(session);
       ASSERT_GE(game.PlayerX, X(1));
       ASSERT_LE(game.PlayerX, X(19));
       ASSERT_GE(game.PlayerY, Y(1));
@@ -196,16 +196,16 @@ TEST_F(PlayerTest, NeverLeavesTheGridWhereEdgesOpenOutward) {
     }
     EXPECT_EQ(game.PlayerDir, dirNone) << d;
     // Standing at the edge: turn back, and ask again for the way out on the same cell.
-    RequestDirection(Opposite(d));
-    MovePlayer();
-    RequestDirection(d);
+    RequestDirection(session, Opposite(d));
+    MovePlayer(session);
+    RequestDirection(session, d);
     EXPECT_EQ(game.PlayerDir, Opposite(d)) << "reversal toward the outside is refused";
-    for (int i = 0; i < 3; ++i) MovePlayer();
+    for (int i = 0; i < 3; ++i) MovePlayer(session);
   }
 }
 
 TEST_F(PlayerTest, EachStepIsDrawnAndShown) {
-  RequestDirection(dirRight);
+  RequestDirection(session, dirRight);
   Ticks(3);
   ASSERT_EQ(host.WindowCopies.size(), 3u);
   EXPECT_EQ(host.WindowCopies[0], (Rect{240, 272, 271, 303}));
@@ -216,10 +216,10 @@ TEST_F(PlayerTest, EachStepIsDrawnAndShown) {
 }
 
 TEST_F(PlayerTest, DrawnWithTheDirectionBeforeTheTurn) {
-  RequestDirection(dirLeft);
-  MovePlayer();  // the turn happens after the draw
+  RequestDirection(session, dirLeft);
+  MovePlayer(session);  // the turn happens after the draw
   EXPECT_EQ(game.LastPlayerColumn, 0);
-  MovePlayer();
+  MovePlayer(session);
   EXPECT_EQ(game.LastPlayerColumn, 32);
   // Running into the corridor's end, it stands and keeps facing left.
   Ticks(100);
@@ -234,11 +234,11 @@ namespace {
 TEST_F(PlayerTest, EatsOnlyWhereItStandsOnACellWithAPill) {
   game.PillsTotal = 1000;  // no level ends here
   for (int c = 2; c <= 18; ++c) game.PillGrid[9][static_cast<std::size_t>(c)] = '*';
-  ResetActors();
-  MovePlayer();  // the first tick eats the start cell's pill, whatever was pressed
+  ResetActors(session);
+  MovePlayer(session);  // the first tick eats the start cell's pill, whatever was pressed
   EXPECT_EQ(game.PillGrid[9][8], ' ');
   EXPECT_EQ(game.PillsEaten, 1);
-  RequestDirection(dirRight);
+  RequestDirection(session, dirRight);
   struct Step {
     int ticks, eaten;
   };

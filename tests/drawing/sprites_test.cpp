@@ -45,7 +45,7 @@ class SpritesTest : public DrawingTest {
 TEST_F(SpritesTest, LoadsFiveSheetsMarksThemAndMakesMasks) {
   WriteAllSheets();
   std::string error;
-  ASSERT_TRUE(LoadSprites(error)) << error;
+  ASSERT_TRUE(LoadSprites(session, error)) << error;
   EXPECT_TRUE(pictures.MasksBuilt);
   struct Case {
     const char* name;
@@ -73,9 +73,9 @@ TEST_F(SpritesTest, LoadsFiveSheetsMarksThemAndMakesMasks) {
 TEST_F(SpritesTest, LaterStartsKeepTheFirstSprites) {
   WriteAllSheets();
   std::string error;
-  ASSERT_TRUE(LoadSprites(error));
+  ASSERT_TRUE(LoadSprites(session, error));
   ASSERT_TRUE(QFile::remove(dir.filePath("ghost.bmp")));
-  EXPECT_TRUE(LoadSprites(error));
+  EXPECT_TRUE(LoadSprites(session, error));
   EXPECT_EQ(pictures.GhostSheet.Width(), 128);
 }
 
@@ -84,7 +84,7 @@ TEST_F(SpritesTest, MissingOrBrokenFileIsNamedAndNothingIsBuilt) {
     WriteAllSheets();
     ASSERT_TRUE(QFile::remove(dir.filePath(missing)));
     std::string error;
-    EXPECT_FALSE(LoadSprites(error)) << missing;
+    EXPECT_FALSE(LoadSprites(session, error)) << missing;
     EXPECT_NE(error.find(PathOf(missing)), std::string::npos) << error;
     EXPECT_NE(error.find("file not found"), std::string::npos) << error;
     EXPECT_FALSE(pictures.MasksBuilt) << missing;
@@ -95,13 +95,13 @@ TEST_F(SpritesTest, MissingOrBrokenFileIsNamedAndNothingIsBuilt) {
   garbage.write("not a bitmap");
   garbage.close();
   std::string error;
-  EXPECT_FALSE(LoadSprites(error));
+  EXPECT_FALSE(LoadSprites(session, error));
   EXPECT_NE(error.find(PathOf("dot.bmp")), std::string::npos) << error;
   EXPECT_NE(error.find("not a picture this program can read"), std::string::npos) << error;
   EXPECT_FALSE(pictures.MasksBuilt);
   // The next start tries every file again.
   WriteAllSheets();
-  EXPECT_TRUE(LoadSprites(error)) << error;
+  EXPECT_TRUE(LoadSprites(session, error)) << error;
   EXPECT_TRUE(pictures.MasksBuilt);
 }
 
@@ -129,12 +129,12 @@ class PillsTest : public DrawingTest {
         for (int x = 0; x < 24; ++x)
           if ((x - 12) * (x - 12) + (y - 12) * (y - 12) > 40) sprite->SetPixel(x, y, kColourKey);
     }
-    MakeMasks();
+    MakeMasks(pictures);
     pictures.PlayfieldImage = pictures.LevelImage;
     pictures.FrameImage = pictures.LevelImage;
   }
 
-  static bool PillDrawnAt(int column, int row) {
+  bool PillDrawnAt(int column, int row) const {
     const int x = 32 * column - 16 + 12, y = 32 * row - 16 + 12;  // the middle of the pill
     return pictures.PlayfieldImage.GetPixel(x, y) != pictures.LevelImage.GetPixel(x, y);
   }
@@ -145,7 +145,7 @@ TEST_F(PillsTest, LaidOnMazeCellsWithPowerPillsInMazeCorners) {
                         "3AAAAAAAAAAAAAAAAA9"});
   game.PillGrid[1][1] = '*';  // left over from an earlier level on a cell that is no longer maze
   game.PillGrid[3][5] = '#';
-  LayPills();
+  LayPills(session);
   struct Case {
     int column, row;
     char pill;
@@ -170,13 +170,13 @@ TEST_F(PillsTest, LaidOnMazeCellsWithPowerPillsInMazeCorners) {
 
 TEST_F(PillsTest, RedrawDrawsOnlyUneatenPillsAndChangesNothingAlreadyDrawn) {
   game.WallRows = LevelFilledWith('F');
-  LayPills();
+  LayPills(session);
   game.PillGrid[5][5] = ' ';
-  ErasePill(5, 5);
+  ErasePill(pictures, 5, 5);
   const Bitmap playfield = pictures.PlayfieldImage;
   // Scribble over the frame: a redraw puts back exactly the pill squares.
   pictures.FrameImage.Fill(0x00ABCDEF);
-  RedrawPills();
+  RedrawPills(session);
   EXPECT_EQ(pictures.PlayfieldImage.Pixels(), playfield.Pixels());
   for (int r = 1; r <= 13; ++r) {
     for (int c = 1; c <= 19; ++c) {
@@ -190,13 +190,13 @@ TEST_F(PillsTest, RedrawDrawsOnlyUneatenPillsAndChangesNothingAlreadyDrawn) {
 
 TEST_F(PillsTest, PaintWhilePlayingRedrawsPills) {
   game.WallRows = LevelFilledWith('F');
-  LayPills();
+  LayPills(session);
   pictures.FrameImage.Fill(0);
   game.State = stSuspended;
-  FormPaint();
+  FormPaint(session);
   EXPECT_EQ(pictures.FrameImage.GetPixel(32 * 4 - 4, 32 * 4 - 4), 0u);
   game.State = stPlaying;
-  FormPaint();
+  FormPaint(session);
   EXPECT_EQ(pictures.FrameImage.GetPixel(32 * 4 - 4, 32 * 4 - 4), pictures.PlayfieldImage.GetPixel(32 * 4 - 4, 32 * 4 - 4));
 }
 

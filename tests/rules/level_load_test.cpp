@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/munproc.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "game_fixture.h"
 
 namespace {
@@ -19,7 +19,7 @@ using LevelLoad = GameFixture;
 
 TEST_F(LevelLoad, LoadFillsPicturesRowsMusicAndPillCount) {
   std::string error;
-  ASSERT_TRUE(LoadLevel(1, error)) << error;
+  ASSERT_TRUE(LoadLevel(session, 1, error)) << error;
   for (const Bitmap* b : {&pictures.LevelImage, &pictures.PlayfieldImage, &pictures.FrameImage}) {
     EXPECT_EQ(b->Width(), kPictureWidth);
     EXPECT_EQ(b->Height(), kPictureHeight);
@@ -100,10 +100,10 @@ class BrokenLevels : public GameFixture {
     EXPECT_EQ(CountLines(host.Log, "Audio PlaySong tune.mod"), 0);
 
     // Nothing plays on the half-loaded level: Pause twice and ticks leave it idle.
-    Pause1Click();
-    Pause1Click();
+    Pause1Click(session);
+    Pause1Click(session);
     const int x = game.PlayerX, gx = game.Ghosts[1].X;
-    GameTick();
+    GameTick(session);
     EXPECT_EQ(game.State, stIdle);
     EXPECT_FALSE(host.GameTimerOn);
     EXPECT_EQ(game.PlayerX, x);
@@ -118,7 +118,7 @@ TEST_F(BrokenLevels, AtGameStart) {
     c.breakIt("levels/grid1");
     host.Errors.clear();
     host.Log.clear();
-    Start1Click();
+    Start1Click(session);
     ExpectIdleWithMessage(1, c.reason);
     EXPECT_EQ(game.Level, 1);
     EXPECT_EQ(game.Lives, 3);
@@ -133,11 +133,11 @@ TEST_F(BrokenLevels, AtGameStartWhileAGameRuns) {
     SCOPED_TRACE(c.name);
     WriteLevel(1, "tune.mod", kRingRows);
     StartPlaying();
-    StartPowerMode();
+    StartPowerMode(session);
     c.breakIt("levels/grid1");
     host.Errors.clear();
     host.Log.clear();
-    Start1Click();
+    Start1Click(session);
     // The old game's countdown, ticks and music stopped before the load was tried.
     EXPECT_TRUE(InOrder(host.Log, {"PowerTimer off", "GameTimer off", "Audio StopAllSongs", "Error *"}));
     ExpectIdleWithMessage(1, c.reason);
@@ -157,7 +157,7 @@ TEST_F(BrokenLevels, AtTheNextLevel) {
     host.Errors.clear();
     host.Log.clear();
     game.PillsEaten = game.PillsTotal - 1;
-    EatPill(9, 7);
+    EatPill(session, 9, 7);
     EXPECT_EQ(host.Dialogs.back(), mkLevelComplete);
     EXPECT_TRUE(InOrder(host.Log, {"Dialog 2", "Audio StopAllSongs", "Error *"}));
     ExpectIdleWithMessage(2, c.reason);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/munproc.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "game_fixture.h"
 
 namespace {
@@ -58,14 +58,14 @@ TEST_F(Pills, EatPillScoresThenSoundsThenPowerOrLevelEnd) {
     ASSERT_EQ(game.LevelCount, c.levels);
     StartPlaying();
     if (c.powerBefore) {
-      StartPowerMode();
-      PowerTick();
+      StartPowerMode(session);
+      PowerTick(session);
     }
     if (c.last) game.PillsEaten = game.PillsTotal - 1;
     host.Dialogs.clear();
     host.Log.clear();
 
-    EatPill(c.cell.second, c.cell.first);
+    EatPill(session, c.cell.second, c.cell.first);
     EXPECT_TRUE(InOrder(host.Log, c.order));
     for (const auto& line : c.never) EXPECT_EQ(CountLines(host.Log, line), 0) << line;
     EXPECT_EQ(game.PowerMode, c.powerAfter);
@@ -91,7 +91,7 @@ TEST_F(Pills, LevelCompleteDialogOpensWithTheGameHeld) {
   WriteLevel(2, "tune.mod", kRingRows, 90);
   CountLevelsOnDisk();
   StartPlaying();
-  StartPowerMode();
+  StartPowerMode(session);
   game.PillsEaten = game.PillsTotal - 1;
   GameState during = stPlaying;
   bool timers = true;
@@ -101,7 +101,7 @@ TEST_F(Pills, LevelCompleteDialogOpensWithTheGameHeld) {
     timers = host.GameTimerOn || host.PowerTimerOn;
     power = game.PowerMode;
   };
-  EatPill(9, 7);
+  EatPill(session, 9, 7);
   host.OnDialog = nullptr;
   EXPECT_EQ(during, stSuspended);
   EXPECT_FALSE(timers);
@@ -115,12 +115,12 @@ TEST_F(Pills, NextLevelStepsInOrder) {
   WriteLevel(2, "tune.mod", kRingRows, 90);
   CountLevelsOnDisk();
   StartPlaying();
-  EatPill(9, 7);
+  EatPill(session, 9, 7);
   game.Score = 4321;
   game.Lives = 2;
   game.PowerMode = true;  // only the flag: the countdown is dealt with after the load
   host.Log.clear();
-  NextLevel();
+  NextLevel(session);
   EXPECT_EQ(host.Log, (std::vector<std::string>{
                           "GameTimer off",
                           LabelLine(LivesLabel, "2"),

@@ -8,7 +8,7 @@
 
 #include "game/munproc.h"
 #include "game/munproc2.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "game_fixture.h"
 
 namespace {
@@ -17,11 +17,13 @@ namespace {
 // cell before it gets there, as a player who knows the maze would.
 class PathFollower {
  public:
-  explicit PathFollower(std::vector<Cell> path) : path_(std::move(path)) {}
+  PathFollower(Session& session, std::vector<Cell> path) : session_(session), path_(std::move(path)) {}
 
   void Restart() { k_ = 0; }
 
   void Steer() {
+    Session& session = session_;
+    const Game& game = session.game;
     const bool onCell = StandsOnCell(game.PlayerX, game.PlayerY);
     const Cell here{ColumnAt(game.PlayerX), RowAt(game.PlayerY)};
     if (onCell && k_ + 1 < path_.size() && here == path_[k_ + 1]) ++k_;
@@ -34,10 +36,11 @@ class PathFollower {
     } else {
       dir = StepDir(path_[k_], path_[k_ + 1]);
     }
-    if (dir != game.WantedDir) RequestDirection(dir);
+    if (dir != game.WantedDir) RequestDirection(session, dir);
   }
 
  private:
+  Session& session_;
   std::vector<Cell> path_;
   std::size_t k_ = 0;
 };
@@ -74,7 +77,7 @@ TEST_F(Playthrough, ScriptedHeroClearsEveryLevel) {
     if (c.levels > 1) WriteLevel(2, "second.xm", kRingRows, 90);
     CountLevelsOnDisk();
     ASSERT_EQ(game.LevelCount, c.levels);
-    RandomGen.seed(20240611u);
+    session.random.seed(20240611u);
     host.Dialogs.clear();
     host.Log.clear();
     bool heldDuringDialogs = true;
@@ -82,9 +85,9 @@ TEST_F(Playthrough, ScriptedHeroClearsEveryLevel) {
       heldDuringDialogs = heldDuringDialogs && !host.GameTimerOn && !host.PowerTimerOn && !game.PowerMode;
     };
 
-    Start1Click();
+    Start1Click(session);
     ASSERT_EQ(game.State, stPlaying);
-    PathFollower hero(RingPath());
+    PathFollower hero(session, RingPath());
     int level = game.Level;
     int ticks = 0;
     while (game.State == stPlaying && ticks < 10 * ticksPerLevel) {
@@ -93,10 +96,10 @@ TEST_F(Playthrough, ScriptedHeroClearsEveryLevel) {
         hero.Restart();
       }
       hero.Steer();
-      GameTick();
+      GameTick(session);
       ++ticks;
       // The power timer's second is about 22 ticks.
-      if (ticks % 22 == 0 && host.PowerTimerOn) PowerTick();
+      if (ticks % 22 == 0 && host.PowerTimerOn) PowerTick(session);
     }
     host.OnDialog = nullptr;
 

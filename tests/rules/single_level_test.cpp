@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/munproc.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "game_fixture.h"
 
 namespace {
@@ -31,11 +31,11 @@ class SingleLevel : public GameFixture {
   void EatEveryPill() {
     for (int r = 1; r <= kGridRows; ++r)
       for (int c = 1; c <= kGridColumns; ++c)
-        if (game.State == stPlaying && game.Level == levelAtStart_ && game.PillGrid[r][c] != ' ') EatPill(r, c);
+        if (game.State == stPlaying && game.Level == levelAtStart_ && game.PillGrid[r][c] != ' ') EatPill(session, r, c);
   }
 
   // The blue of the level picture's middle pixel: 40 + grey as WriteLevel paints it.
-  static int PictureBlue() { return static_cast<int>(pictures.LevelImage.GetPixel(320, 220) & 0xFF); }
+  int PictureBlue() const { return static_cast<int>(pictures.LevelImage.GetPixel(320, 220) & 0xFF); }
 
   int levelAtStart_ = 1;
 };
@@ -56,7 +56,7 @@ TEST_F(SingleLevel, FilesOfALevel) {
   for (const Case& c : cases) {
     folders.SingleLevelPicture = c.single;
     std::string picture, data;
-    LevelFiles(c.n, picture, data);
+    LevelFiles(folders, c.n, picture, data);
     EXPECT_EQ(picture, c.picture) << c.name;
     EXPECT_EQ(data, c.data) << c.name;
   }
@@ -90,7 +90,7 @@ TEST_F(SingleLevel, ClearingTheLevelCompletesTheGameOnlyWhenItIsTheOne) {
     host.Errors.clear();
     host.Log.clear();
 
-    Start1Click();
+    Start1Click(session);
     ASSERT_EQ(game.State, stPlaying) << (host.Errors.empty() ? "" : host.Errors.back());
     EXPECT_NEAR(PictureBlue(), c.pictureBlue, 6);
     EXPECT_EQ(game.MusicFile, c.music);
@@ -103,7 +103,7 @@ TEST_F(SingleLevel, ClearingTheLevelCompletesTheGameOnlyWhenItIsTheOne) {
     EXPECT_EQ(host.Dialogs, c.dialogs);
     EXPECT_TRUE(host.Errors.empty());
     EXPECT_TRUE(InOrder(host.Log, c.order));
-    EndGame();
+    EndGame(session);
   }
 }
 
@@ -124,7 +124,7 @@ TEST_F(SingleLevel, ABrokenLevelFailsAsAnyLevelLoadDoes) {
     CountLevelsOnDisk();
     WriteFile(c.file, c.content);
     host.Errors.clear();
-    Start1Click();
+    Start1Click(session);
     EXPECT_EQ(game.State, stIdle);
     EXPECT_FALSE(host.GameTimerOn);
     ASSERT_EQ(host.Errors.size(), 1u);
@@ -139,10 +139,5 @@ TEST_F(SingleLevel, ABrokenLevelFailsAsAnyLevelLoadDoes) {
   }
 }
 
-TEST_F(SingleLevel, ResetClearsTheChoice) {
-  folders.SingleLevelPicture = PathOf("mine/maze.jpg");
-  ResetGameVars(&host, &audio);
-  EXPECT_TRUE(folders.SingleLevelPicture.empty());
-}
 
 }  // namespace

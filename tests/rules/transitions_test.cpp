@@ -8,7 +8,7 @@
 
 #include "game/munproc.h"
 #include "game/munproc2.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "game_fixture.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using Transitions = GameFixture;
 
 TEST_F(Transitions, StartLoadsLevelOneThenTimerPlayingAndMusic) {
-  Start1Click();
+  Start1Click(session);
   EXPECT_EQ(game.State, stPlaying);
   EXPECT_EQ(game.Level, 1);
   EXPECT_EQ(game.Lives, 3);
@@ -50,11 +50,11 @@ TEST_F(Transitions, StartWhileAGameRunsStopsItsCountdownTimerAndMusicFirst) {
     game.Level = 4;
     game.Score = 1234;
     game.Lives = 1;
-    if (c.power) StartPowerMode();
-    if (c.paused) Pause1Click();
+    if (c.power) StartPowerMode(session);
+    if (c.paused) Pause1Click(session);
     host.Log.clear();
 
-    Start1Click();
+    Start1Click(session);
     EXPECT_EQ(game.State, stPlaying);
     EXPECT_EQ(game.Level, 1);
     EXPECT_EQ(game.Lives, 3);
@@ -71,10 +71,10 @@ TEST_F(Transitions, StartWhileAGameRunsStopsItsCountdownTimerAndMusicFirst) {
 
 TEST_F(Transitions, EndReturnsToTheTitleAndKeepsThePauseMark) {
   StartPlaying();
-  StartPowerMode();
-  Pause1Click();
+  StartPowerMode(session);
+  Pause1Click(session);
   host.Log.clear();
-  End1Click();
+  End1Click(session);
   EXPECT_EQ(game.State, stIdle);
   EXPECT_FALSE(game.PowerMode);
   EXPECT_FALSE(host.GameTimerOn);
@@ -83,7 +83,7 @@ TEST_F(Transitions, EndReturnsToTheTitleAndKeepsThePauseMark) {
   EXPECT_EQ(host.Log, (std::vector<std::string>{"PowerTimer off", "PowerLabel hidden", "GameTimer off",
                                                 "Audio StopAllSongs", "Repaint"}));
   // The next start removes the mark.
-  Start1Click();
+  Start1Click(session);
   EXPECT_FALSE(host.Paused);
 }
 
@@ -114,14 +114,14 @@ TEST_F(Transitions, PauseItemFollowsItsCheckMark) {
     SCOPED_TRACE(c.name);
     StartPlaying();
     if (c.state == stSuspended) {
-      PauseGame();
+      PauseGame(session);
     } else if (c.state == stIdle) {
-      EndGame();
+      EndGame(session);
     }
     host.Paused = c.checked;
     host.Log.clear();
 
-    Pause1Click();
+    Pause1Click(session);
     EXPECT_EQ(game.State, c.stateAfter);
     EXPECT_EQ(host.Paused, c.checkedAfter);
     EXPECT_EQ(host.GameTimerOn, c.timerAfter);
@@ -147,8 +147,8 @@ TEST_F(Transitions, AboutHoldsAPlayingGameOnlyWhileTheBoxIsOpen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartPlaying();
-    if (c.state == stSuspended) Pause1Click();
-    if (c.state == stIdle) EndGame();
+    if (c.state == stSuspended) Pause1Click(session);
+    if (c.state == stIdle) EndGame(session);
     const bool mark = host.Paused;
     GameState seen = stIdle;
     bool timerSeen = true;
@@ -158,7 +158,7 @@ TEST_F(Transitions, AboutHoldsAPlayingGameOnlyWhileTheBoxIsOpen) {
     };
     host.Log.clear();
 
-    About1Click();
+    About1Click(session);
     host.OnAbout = nullptr;
     EXPECT_EQ(host.Abouts, 1);
     EXPECT_EQ(seen, c.during);
@@ -201,7 +201,7 @@ TEST_F(Transitions, LoseLifeScoresThenLivesThenSoundThenDialog) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartPlaying();
-    StartPowerMode();
+    StartPowerMode(session);
     game.Level = c.level;
     game.Lives = c.lives;
     game.Score = c.score;
@@ -215,7 +215,7 @@ TEST_F(Transitions, LoseLifeScoresThenLivesThenSoundThenDialog) {
       timersDuring = host.GameTimerOn || host.PowerTimerOn;
     };
 
-    LoseLife();
+    LoseLife(session);
     host.OnDialog = nullptr;
     EXPECT_TRUE(InOrder(host.Log, c.order));
     EXPECT_EQ(game.State, c.after);
@@ -240,10 +240,10 @@ TEST_F(Transitions, LoseLifeScoresThenLivesThenSoundThenDialog) {
 
 TEST_F(Transitions, LostLifeKeepsEatenPillsAndRestoresTheFrame) {
   StartPlaying();
-  EatPill(9, 7);
-  EatPill(9, 6);
+  EatPill(session, 9, 7);
+  EatPill(session, 9, 6);
   pictures.FrameImage.Fill(0x123456);  // sprites drawn everywhere
-  LoseLife();
+  LoseLife(session);
   EXPECT_EQ(game.PillGrid[9][7], ' ');
   EXPECT_EQ(game.PillGrid[9][6], ' ');
   EXPECT_EQ(game.PillGrid[9][5], '*');
@@ -282,7 +282,7 @@ TEST_F(Transitions, ContactThatEndsTheGameEndsTheTick) {
     game.PlayerDir = dirLeft;
     game.Ghosts[1] = Ghost{248, 272, dirLeft};
     for (int i = 2; i <= 4; ++i) game.Ghosts[i] = Ghost{16, 16, dirRight};
-    GameTick();
+    GameTick(session);
     EXPECT_EQ(game.State, c.after);
     EXPECT_EQ(game.Lives, c.lives - 1);
     EXPECT_EQ(host.Dialogs.back(), c.after == stIdle ? mkGameOver : mkLifeLost);
@@ -295,11 +295,11 @@ TEST_F(Transitions, ContactThatEndsTheGameEndsTheTick) {
 TEST_F(Transitions, TickDoesNothingUnlessPlaying) {
   for (GameState s : {stIdle, stSuspended}) {
     StartPlaying();
-    if (s == stIdle) EndGame();
-    if (s == stSuspended) PauseGame();
+    if (s == stIdle) EndGame(session);
+    if (s == stSuspended) PauseGame(session);
     const auto ghost = game.Ghosts[1];
     host.Log.clear();
-    GameTick();
+    GameTick(session);
     EXPECT_EQ(game.Ghosts[1].X, ghost.X);
     EXPECT_EQ(game.Ghosts[1].Y, ghost.Y);
     EXPECT_TRUE(host.Log.empty());
@@ -309,19 +309,19 @@ TEST_F(Transitions, TickDoesNothingUnlessPlaying) {
 TEST_F(Transitions, MissingDialogPictureDoesNotStickTheGame) {
   host.DialogPictureLoads = false;
   StartPlaying();
-  LoseLife();
+  LoseLife(session);
   EXPECT_EQ(game.State, stPlaying);
   EXPECT_TRUE(host.GameTimerOn);
   EXPECT_EQ(game.PlayerX, 240);
   game.Lives = 1;
-  LoseLife();
+  LoseLife(session);
   EXPECT_EQ(game.State, stIdle);
   EXPECT_EQ(host.Log.back(), "Repaint");
 }
 
 TEST_F(Transitions, MissingSpriteKeepsTheGameIdleUntilTheNextStart) {
   RemoveFile("images/ghost.bmp");
-  Start1Click();
+  Start1Click(session);
   ASSERT_EQ(host.Errors.size(), 1u);
   EXPECT_NE(host.Errors[0].find("ghost.bmp"), std::string::npos) << host.Errors[0];
   EXPECT_EQ(game.State, stIdle);
@@ -331,7 +331,7 @@ TEST_F(Transitions, MissingSpriteKeepsTheGameIdleUntilTheNextStart) {
 
   std::filesystem::copy_file(PathOf("images/bghost.bmp"), PathOf("images/ghost.bmp"),
                              std::filesystem::copy_options::overwrite_existing);
-  Start1Click();
+  Start1Click(session);
   EXPECT_EQ(game.State, stPlaying);
   EXPECT_EQ(host.Errors.size(), 1u);
 }
@@ -342,16 +342,16 @@ namespace {
 
 struct EndCase {
   const char* name;
-  std::function<void()> end;
+  std::function<void(Session&)> end;
   std::vector<std::string> order;  // empty: no score recorded
 };
 
 TEST_F(Transitions, GameOverAndCompletionRecordTheScoreAfterTheirDialogEndOnlyStops) {
   const EndCase cases[] = {
-      {"game over", [] { game.Lives = 1; LoseLife(); }, {"Dialog 1", "Score 2050 level 2", "Repaint"}},
-      {"game completed", [] { CompleteGame(); }, {"GameTimer off", "Dialog 3", "Score 2000 level 2", "Repaint"}},
-      {"Game > End", [] { End1Click(); }, {}},
-      {"Game > Start again", [] { Start1Click(); }, {}},
+      {"game over", [](Session& session) { session.game.Lives = 1; LoseLife(session); }, {"Dialog 1", "Score 2050 level 2", "Repaint"}},
+      {"game completed", [](Session& session) { CompleteGame(session); }, {"GameTimer off", "Dialog 3", "Score 2000 level 2", "Repaint"}},
+      {"Game > End", [](Session& session) { End1Click(session); }, {}},
+      {"Game > Start again", [](Session& session) { Start1Click(session); }, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -360,7 +360,7 @@ TEST_F(Transitions, GameOverAndCompletionRecordTheScoreAfterTheirDialogEndOnlySt
     game.Score = 2000;
     bool timerDuring = true;
     host.OnDialog = [&](MessageKind) { timerDuring = host.GameTimerOn; };
-    c.end();
+    c.end(session);
     host.OnDialog = nullptr;
     const auto recorded = host.Lines("Score ");
     if (c.order.empty()) {
@@ -383,8 +383,8 @@ TEST_F(Transitions, HighScoresHoldAPlayingGameOnlyWhileTheTableIsOpen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartPlaying();
-    if (c.state == stSuspended) Pause1Click();
-    if (c.state == stIdle) EndGame();
+    if (c.state == stSuspended) Pause1Click(session);
+    if (c.state == stIdle) EndGame(session);
     const bool mark = host.Paused;
     GameState seen = stIdle;
     bool timersSeen = true;
@@ -393,7 +393,7 @@ TEST_F(Transitions, HighScoresHoldAPlayingGameOnlyWhileTheTableIsOpen) {
       timersSeen = host.GameTimerOn || host.PowerTimerOn;
     };
     host.Log.clear();
-    HighScores1Click();
+    HighScores1Click(session);
     host.OnHighScores = nullptr;
     EXPECT_EQ(host.Lines("HighScores").size(), 1u);
     EXPECT_EQ(seen, c.during);
@@ -423,12 +423,12 @@ TEST_F(Transitions, LeavingPausesOnlyARunningGameAsGamePauseDoes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartPlaying();
-    StartPowerMode();
-    if (c.state == stSuspended) Pause1Click();
-    if (c.state == stIdle) EndGame();
+    StartPowerMode(session);
+    if (c.state == stSuspended) Pause1Click(session);
+    if (c.state == stIdle) EndGame(session);
     ASSERT_EQ(host.Paused, c.markBefore);
     host.Log.clear();
-    PauseOnLeaving();
+    PauseOnLeaving(session);
     EXPECT_EQ(game.State, c.after);
     EXPECT_EQ(host.Paused, c.markAfter);
     EXPECT_FALSE(host.GameTimerOn);
@@ -436,7 +436,7 @@ TEST_F(Transitions, LeavingPausesOnlyARunningGameAsGamePauseDoes) {
     EXPECT_EQ(host.Log, c.log);
     if (c.state == stPlaying) {
       // Coming back changes nothing by itself; Game > Pause resumes, countdown and all.
-      Pause1Click();
+      Pause1Click(session);
       EXPECT_EQ(game.State, stPlaying);
       EXPECT_FALSE(host.Paused);
       EXPECT_TRUE(host.GameTimerOn);

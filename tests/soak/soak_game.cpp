@@ -7,7 +7,7 @@
 
 #include "game/munproc.h"
 #include "game/munproc2.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "game/random_draw.h"
 #include "level/cells.h"
 #include "level/checker.h"
@@ -28,19 +28,19 @@ Bitmap Sheet(int w, int h, Pixel colour) {
 }
 
 // The game's own rule for a step: the code opens the way and the step stays in the grid.
-bool Leads(int column, int row, int dir) {
+bool Leads(const Game& game, int column, int row, int dir) {
   if (!IsInsideGrid(column, row)) return false;
   const std::optional<int> value = CellValue(CellAt(game.WallRows, column, row));
   return value && IsOpen(*value, dir) && IsInsideGrid(column + DirDx(dir), row + DirDy(dir));
 }
 
-bool HasPill(int column, int row) {
+bool HasPill(const Game& game, int column, int row) {
   const char p = game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   return p == '*' || p == '#';
 }
 
 // True when a ghost stands on the cell or is on its way into or out of it.
-bool NearGhost(int column, int row) {
+bool NearGhost(const Game& game, int column, int row) {
   for (int i = 1; i <= 4; ++i) {
     const Ghost& g = game.Ghosts[static_cast<std::size_t>(i)];
     if (std::abs(CellLeft(column) - g.X) < kCellSize && std::abs(CellTop(row) - g.Y) < kCellSize) return true;
@@ -50,7 +50,7 @@ bool NearGhost(int column, int row) {
 
 // The first step of a shortest way from (column, row) to a cell with a pill; dirNone if none.
 // Cells near a ghost are kept out of the way unless no other way is left.
-int WayToNearestPill(int column, int row, bool avoidGhosts) {
+int WayToNearestPill(const Game& game, int column, int row, bool avoidGhosts) {
   std::array<std::array<int, kGridColumns + 1>, kGridRows + 1> first{};
   std::array<std::array<bool, kGridColumns + 1>, kGridRows + 1> seen{};
   std::queue<std::pair<int, int>> todo;
@@ -60,15 +60,15 @@ int WayToNearestPill(int column, int row, bool avoidGhosts) {
     const auto [c, r] = todo.front();
     todo.pop();
     for (int d : kDirections) {
-      if (!Leads(c, r, d)) continue;
+      if (!Leads(game, c, r, d)) continue;
       const int nc = c + DirDx(d), nr = r + DirDy(d);
       auto& s = seen[static_cast<std::size_t>(nr)][static_cast<std::size_t>(nc)];
       if (s) continue;
       s = true;
-      if (avoidGhosts && NearGhost(nc, nr) && !game.PowerMode) continue;
+      if (avoidGhosts && NearGhost(game, nc, nr) && !game.PowerMode) continue;
       const int way = (c == column && r == row) ? d : first[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       first[static_cast<std::size_t>(nr)][static_cast<std::size_t>(nc)] = way;
-      if (HasPill(nc, nr)) return way;
+      if (HasPill(game, nc, nr)) return way;
       todo.push({nc, nr});
     }
   }
@@ -76,7 +76,7 @@ int WayToNearestPill(int column, int row, bool avoidGhosts) {
 }
 
 // The cell the hero reaches next: the one it stands on when still, else the one it heads for.
-std::pair<int, int> CellAhead() {
+std::pair<int, int> CellAhead(const Game& game) {
   const int dx = DirDx(game.PlayerDir), dy = DirDy(game.PlayerDir);
   int column = ColumnAt(game.PlayerX), row = RowAt(game.PlayerY);
   if (StandsOnCell(game.PlayerX, game.PlayerY)) {
@@ -95,6 +95,8 @@ char HexDigit(int v) { return "0123456789ABCDEF"[v & 15]; }
 bool SoakHost::ShowMessageDialog(MessageKind kind) {
   if (kind >= mkLifeLost && kind <= mkGameComplete) ++Dialogs[kind];
   const GameState wanted = kind == mkGameComplete ? stIdle : stSuspended;
+  if (!Watched) return true;
+  const Game& game = *Watched;
   if (DialogFault.empty() && (game.State != wanted || game.GameTimerEnabled || game.PowerTimerEnabled))
     DialogFault = "dialog " + std::to_string(kind) + " shown in state " + std::to_string(game.State) +
                   (game.GameTimerEnabled ? " with the game timer on" : "") +
@@ -102,13 +104,13 @@ bool SoakHost::ShowMessageDialog(MessageKind kind) {
   return true;
 }
 
-void InstallSoakSprites() {
+void InstallSoakSprites(Pictures& pictures) {
   pictures.PlayerSheet = Sheet(128, 64, 0xFFE000);
   pictures.GhostSheet = Sheet(128, 32, 0xE02020);
   pictures.ScaredGhostSheet = Sheet(128, 32, 0x2020E0);
   pictures.PillSprite = Sheet(24, 24, 0xFFFFFF);
   pictures.PowerPillSprite = Sheet(24, 24, 0xFFC0C0);
-  MakeMasks();
+  MakeMasks(pictures);
 }
 
 LevelRows ConsistentLevel(std::mt19937& gen) {
@@ -182,21 +184,22 @@ std::string DataFileBytes(const std::string& music, const LevelRows& rows) {
 
 bool IsConsistent(const LevelRows& rows) { return IsPlayable(CheckLevel(rows)); }
 
-void ScriptedHero::Steer() {
+void ScriptedHero::Steer(Session& session) {
+  const Game& game = session.game;
   if (game.State != stPlaying) return;
   if (static_cast<int>(gen_() % 100) < greed_) {
     // Only a decision about the next cell matters; asking again each tick changes nothing.
-    const auto [column, row] = CellAhead();
-    int way = WayToNearestPill(column, row, true);
-    if (way == dirNone) way = WayToNearestPill(column, row, false);
-    if (way != dirNone && way != game.WantedDir) RequestDirection(way);
+    const auto [column, row] = CellAhead(game);
+    int way = WayToNearestPill(game, column, row, true);
+    if (way == dirNone) way = WayToNearestPill(game, column, row, false);
+    if (way != dirNone && way != game.WantedDir) RequestDirection(session, way);
     return;
   }
-  if (gen_() % 12 == 0) RequestDirection(kDirections[gen_() % 4]);
+  if (gen_() % 12 == 0) RequestDirection(session, kDirections[gen_() % 4]);
 }
 
-void PowerClock::Tick(const SoakHost& host) {
-  if (!game.PowerTimerEnabled) return;
+void PowerClock::Tick(Session& session, const SoakHost& host) {
+  if (!session.game.PowerTimerEnabled) return;
   if (host.PowerTimerStarts != starts_) {
     starts_ = host.PowerTimerStarts;
     ms_ = 0;
@@ -204,11 +207,11 @@ void PowerClock::Tick(const SoakHost& host) {
   ms_ += kGameTickMs;
   if (ms_ >= kPowerTickMs) {
     ms_ -= kPowerTickMs;
-    PowerTick();
+    PowerTick(session);
   }
 }
 
-std::string InvariantWatch::Check(const SoakHost& host) {
+std::string InvariantWatch::Check(const Game& game, const SoakHost& host) {
   const bool commanded = commanded_;
   commanded_ = false;
   const int before = state_;
@@ -245,7 +248,7 @@ std::string InvariantWatch::Check(const SoakHost& host) {
     for (int r = 1; r <= kGridRows; ++r)
       for (int c = 1; c <= kGridColumns; ++c) {
         const bool maze = IsMazeCell(CellAt(game.WallRows, c, r));
-        if (HasPill(c, r)) {
+        if (HasPill(game, c, r)) {
           if (!maze) return "a pill on a cell outside the maze";
           ++left;
         }

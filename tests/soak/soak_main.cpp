@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "game/munproc.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "soak_game.h"
 
 namespace fs = std::filesystem;
@@ -105,11 +105,13 @@ bool RunSeed(const std::string& spec, const Options& options, const fs::path& fo
   const bool consistent = WriteLevels(folder, kind, gen, options);
 
   SoakHost host;
-  ResetGameVars(&host, nullptr);
-  RandomGen.seed(seed);
-  folders.SetAppDir(folder.string());
-  game.LevelCount = CountLevels(folders.LevelsDir);
-  InstallSoakSprites();
+  Session session(host);
+  const Game& game = session.game;
+  host.Watched = &game;
+  session.random.seed(seed);
+  session.folders.SetAppDir(folder.string());
+  session.game.LevelCount = CountLevels(session.folders.LevelsDir);
+  InstallSoakSprites(session.pictures);
   ScriptedHero hero(seed * 7919u + 1, 55 + static_cast<int>(seed % 40));
   InvariantWatch watch(consistent);
   PowerClock power;
@@ -121,28 +123,28 @@ bool RunSeed(const std::string& spec, const Options& options, const fs::path& fo
   for (long t = 0; t < options.ticks; ++t) {
     if (game.State == stIdle) {
       watch.Command();
-      Start1Click();
+      Start1Click(session);
       ++f.games;
     } else if (pausedFor > 0 && --pausedFor == 0) {
       watch.Command();
-      Pause1Click();
+      Pause1Click(session);
     } else if (game.State == stPlaying && gen() % 20000 == 0) {
       watch.Command();
-      Pause1Click();
+      Pause1Click(session);
       pausedFor = 1 + static_cast<int>(gen() % 40);
     }
-    hero.Steer();
+    hero.Steer(session);
     host.Clock += kGameTickMs;
     const auto t0 = Clock::now();
-    GameTick();
-    power.Tick(host);
+    GameTick(session);
+    power.Tick(session, host);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     if (ms > f.maxTickMs) f.maxTickMs = ms;
     if (ms > options.boundMs) ++f.overBound;
     if (game.PowerMode && !wasPower) ++f.powerModes;
     wasPower = game.PowerMode;
     ++f.ticks;
-    const std::string broken = watch.Check(host);
+    const std::string broken = watch.Check(game, host);
     if (!broken.empty()) {
       std::fprintf(stderr, "munsoak: %s, tick %ld: %s\n", spec.c_str(), t, broken.c_str());
       return false;
@@ -154,8 +156,7 @@ bool RunSeed(const std::string& spec, const Options& options, const fs::path& fo
   f.levelsDone = host.Dialogs[mkLevelComplete];
   f.gamesDone = host.Dialogs[mkGameComplete];
   f.loadErrors = host.Errors;
-  EndGame();
-  ResetGameVars(nullptr, nullptr);
+  EndGame(session);
   return true;
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/munsound.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "recording_audio.h"
 #include "recording_host.h"
 
@@ -21,12 +21,19 @@ class SoundLogic : public ::testing::Test {
  protected:
   RecordingHost host;
   RecordingAudio audio;
+  Session session{host, &audio};
+  Game& game = session.game;
+  Pictures& pictures = session.pictures;
+  SoundState& sound = session.sound;
+  AssetFolders& folders = session.folders;
 
-  void SetUp() override {
-    ResetGameVars(&host, &audio);
-    folders.AudioDir = "/game/audio/";
+  void SetUp() override { folders.AudioDir = "/game/audio/"; }
+  // The session as before any sound started, over the same host and device.
+  void Renew() {
+    game = Game{};
+    sound = SoundState{};
+    folders = AssetFolders{};
   }
-  void TearDown() override { ResetGameVars(); }
 
   // Calls made from now on.
   std::size_t mark_ = 0;
@@ -34,22 +41,22 @@ class SoundLogic : public ::testing::Test {
   Lines Since() const { return Lines(audio.Calls.begin() + static_cast<long>(mark_), audio.Calls.end()); }
 
   void StartAvailable() {
-    InitSound();
+    InitSound(session);
     ASSERT_TRUE(sound.SoundAvailable);
   }
   void StartUnavailable() {
     audio.OpenSucceeds = false;
-    InitSound();
+    InitSound(session);
     ASSERT_FALSE(sound.SoundAvailable);
   }
   void LoadSong(const std::string& name) {
     game.MusicFile = name;
-    LoadMusic();
+    LoadMusic(session);
   }
 };
 
 TEST_F(SoundLogic, InitSoundOpensLoadsSamplesInOrderThenSetsVolume) {
-  InitSound();
+  InitSound(session);
   Lines want = {"Open 44100 32"};
   for (const auto& n : kSampleNames) want.push_back("LoadSample " + n);
   want.push_back("EffectsVolume 128");
@@ -86,25 +93,25 @@ TEST_F(SoundLogic, InitSoundWithoutDeviceTellsOnceAndGreysBothItems) {
 TEST_F(SoundLogic, WithoutDeviceNothingSoundsAndClicksChangeNothing) {
   StartUnavailable();
   Mark();
-  SoundFX1Click();
-  Music1Click();
+  SoundFX1Click(session);
+  Music1Click(session);
   EXPECT_FALSE(sound.SoundFxOn);
   EXPECT_FALSE(sound.MusicOn);
   for (OptionItem item : {SoundFX1, Music1}) {
     EXPECT_FALSE(host.OptionCheckedState[item]) << item;
     EXPECT_FALSE(host.OptionEnabledState[item]) << item;
   }
-  for (int e = 0; e < kSoundEffectCount; ++e) PlaySoundEffect(e);
+  for (int e = 0; e < kSoundEffectCount; ++e) PlaySoundEffect(session, e);
   LoadSong("tune1.mod");
-  StartMusic();
-  PauseMusic();
-  ResumeMusic();
+  StartMusic(session);
+  PauseMusic(session);
+  ResumeMusic(session);
   // The song may be loaded (the device refuses it), but nothing plays, pauses or resumes.
   for (const auto& call : Since())
     for (const char* verb : {"Play", "PauseSong", "ResumeSong"})
       EXPECT_NE(call.rfind(verb, 0), 0u) << call;
   Mark();
-  CloseSound();
+  CloseSound(session);
   EXPECT_TRUE(Since().empty());
   EXPECT_EQ(host.Errors.size(), 1u);
 }
@@ -124,7 +131,7 @@ TEST_F(SoundLogic, PlaySoundEffectPlaysOnlyTheSixEffects) {
   };
   for (const auto& c : cases) {
     Mark();
-    PlaySoundEffect(c.effect);
+    PlaySoundEffect(session, c.effect);
     EXPECT_EQ(Since(), c.played.empty() ? Lines{} : Lines{c.played}) << c.effect;
   }
 }
@@ -138,7 +145,7 @@ TEST_F(SoundLogic, AMissingSampleLeavesItsSlotEmptyAndTheOthersWork) {
   EXPECT_NE(sound.Samples[sfxPickup], 0);
   EXPECT_NE(sound.Samples[sfxLevelDone], 0);
   Mark();
-  PlaySoundEffect(sfxPickup);
+  PlaySoundEffect(session, sfxPickup);
   EXPECT_EQ(Since(), Lines{"PlaySample pickup.wav"});
 }
 
@@ -146,22 +153,22 @@ TEST_F(SoundLogic, EffectsOffKeepSamplesAndOnAgainWorksAtOnce) {
   StartAvailable();
   const auto loaded = sound.Samples;
 
-  SoundFX1Click();
+  SoundFX1Click(session);
   EXPECT_FALSE(sound.SoundFxOn);
   EXPECT_FALSE(host.OptionCheckedState[SoundFX1]);
   EXPECT_TRUE(host.OptionEnabledState[SoundFX1]);
   EXPECT_TRUE(sound.MusicOn);  // music is its own switch
   Mark();
-  for (int e = 0; e < kSoundEffectCount; ++e) PlaySoundEffect(e);
+  for (int e = 0; e < kSoundEffectCount; ++e) PlaySoundEffect(session, e);
   EXPECT_TRUE(Since().empty());
   EXPECT_EQ(sound.Samples, loaded);
   EXPECT_EQ(audio.Loaded.size(), 6u);
 
-  SoundFX1Click();
+  SoundFX1Click(session);
   EXPECT_TRUE(sound.SoundFxOn);
   EXPECT_TRUE(host.OptionCheckedState[SoundFX1]);
   Mark();
-  PlaySoundEffect(sfxLifeLost);
+  PlaySoundEffect(session, sfxLifeLost);
   EXPECT_EQ(Since(), Lines{"PlaySample lostlife.wav"});
 }
 
@@ -189,7 +196,7 @@ TEST_F(SoundLogic, LoadMusicReplacesTheSongAndSetsFullVolume) {
 TEST_F(SoundLogic, MusicOffLoadsTheSongButStartNeverPlaysIt) {
   StartAvailable();
   Mark();
-  Music1Click();  // while idle: nothing to stop
+  Music1Click(session);  // while idle: nothing to stop
   EXPECT_FALSE(sound.MusicOn);
   EXPECT_FALSE(host.OptionCheckedState[Music1]);
   EXPECT_TRUE(host.OptionEnabledState[Music1]);
@@ -198,9 +205,9 @@ TEST_F(SoundLogic, MusicOffLoadsTheSongButStartNeverPlaysIt) {
   LoadSong("tune1.mod");
   EXPECT_NE(sound.CurrentSong, 0);
   Mark();
-  StartMusic();
-  PauseMusic();
-  ResumeMusic();
+  StartMusic(session);
+  PauseMusic(session);
+  ResumeMusic(session);
   EXPECT_TRUE(Since().empty());
 }
 
@@ -210,15 +217,15 @@ TEST_F(SoundLogic, MusicOffStopsTheSongOnlyOutsideIdle) {
     bool stops;
   };
   for (const Case c : {Case{stIdle, false}, Case{stPlaying, true}, Case{stSuspended, true}}) {
-    ResetGameVars(&host, &audio);
+    Renew();
     host.OptionCheckedState = {false, false};
     audio.Calls.clear();
     StartAvailable();
     LoadSong("tune1.mod");
-    StartMusic();
+    StartMusic(session);
     game.State = c.state;
     Mark();
-    Music1Click();
+    Music1Click(session);
     EXPECT_EQ(Since(), c.stops ? Lines{"StopAllSongs"} : Lines{}) << int(c.state);
     EXPECT_FALSE(sound.MusicOn);
   }
@@ -228,14 +235,14 @@ TEST_F(SoundLogic, MusicOnAgainWaitsForTheNextStart) {
   StartAvailable();
   LoadSong("tune1.mod");
   game.State = stPlaying;
-  StartMusic();
-  Music1Click();
+  StartMusic(session);
+  Music1Click(session);
   Mark();
-  Music1Click();
+  Music1Click(session);
   EXPECT_TRUE(sound.MusicOn);
   EXPECT_TRUE(host.OptionCheckedState[Music1]);
   EXPECT_TRUE(Since().empty());  // the level stays silent
-  StartMusic();                  // the next level or game start
+  StartMusic(session);                  // the next level or game start
   EXPECT_EQ(Since(), Lines{"PlaySong tune1.mod"});
 }
 
@@ -249,15 +256,15 @@ TEST_F(SoundLogic, PauseAndResumeFollowTheMusicSwitch) {
       {false, {}},
   };
   for (const auto& c : cases) {
-    ResetGameVars(&host, &audio);
+    Renew();
     host.OptionCheckedState = {false, false};
     StartAvailable();
     LoadSong("tune1.mod");
-    StartMusic();
-    if (!c.musicOn) Music1Click();  // idle: stops nothing
+    StartMusic(session);
+    if (!c.musicOn) Music1Click(session);  // idle: stops nothing
     Mark();
-    PauseMusic();
-    ResumeMusic();
+    PauseMusic(session);
+    ResumeMusic(session);
     EXPECT_EQ(Since(), c.calls) << c.musicOn;
   }
 }
@@ -265,7 +272,7 @@ TEST_F(SoundLogic, PauseAndResumeFollowTheMusicSwitch) {
 TEST_F(SoundLogic, StopMusicStopsWhateverTheFlags) {
   StartUnavailable();
   Mark();
-  StopMusic();
+  StopMusic(session);
   EXPECT_EQ(Since(), Lines{"StopAllSongs"});
 }
 
@@ -279,11 +286,11 @@ TEST_F(SoundLogic, CloseSoundFreesSamplesThenSongThenCloses) {
       {false, {"Close"}},  // closed before any game
   };
   for (const auto& c : cases) {
-    ResetGameVars(&host, &audio);
+    Renew();
     StartAvailable();
     if (c.withSong) LoadSong("tune1.mod");
     Mark();
-    CloseSound();
+    CloseSound(session);
     Lines want;
     for (const auto& n : kSampleNames) want.push_back("FreeSample " + n);
     want.insert(want.end(), c.tail.begin(), c.tail.end());
@@ -294,7 +301,7 @@ TEST_F(SoundLogic, CloseSoundFreesSamplesThenSongThenCloses) {
 
     // A second close finds nothing left to free.
     Mark();
-    CloseSound();
+    CloseSound(session);
     EXPECT_TRUE(Since().empty());
   }
 }
