@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "game/munproc2.h"
@@ -218,8 +219,26 @@ void GameTick(Session& s) {
   if (s.game.State != stPlaying) return;
   // A lost last life leaves the game idle: then nobody else moves in this tick.
   for (int i = 1; i <= 4; ++i)
-    if (s.game.State != stIdle) MoveGhost(s, i);
-  if (s.game.State != stIdle) MovePlayer(s);
+    if (s.game.State != stIdle) GhostTurn(s, i);
+  if (s.game.State != stIdle) PlayerTurn(s);
+}
+
+void GhostTurn(Session& s, int i) {
+  if (i < 1 || i > 4) return;
+  if (MoveGhost(s, i)) {
+    if (s.game.PowerMode) {
+      s.game.Score += 50;
+      UpdateStatus(s);
+    } else {
+      LoseLife(s);
+    }
+  }
+  // After a lost life the ghost stands at its start place, and chooses its way from there.
+  ChooseGhostDirection(s, i);
+}
+
+void PlayerTurn(Session& s) {
+  if (const std::optional<PillCell> pill = MovePlayer(s)) EatPill(s, pill->row, pill->column);
 }
 
 void PowerTick(Session& s) {

@@ -23,6 +23,12 @@ void StopPowerMode(Session& s);
 void GameTick(Session& s);
 void PowerTick(Session& s);
 
+// The parts of a tick. Ghost i (from 1 to 4) steps; touching the hero scores 50 in power
+// mode and costs a life otherwise; then it chooses its way. The hero steps and eats the pill
+// of the cell it stops on.
+void GhostTurn(Session& s, int i);
+void PlayerTurn(Session& s);
+
 // Menu handlers of the Game and Help menus.
 void Start1Click(Session& s);
 void End1Click(Session& s);

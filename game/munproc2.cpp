@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdlib>
 
-#include "game/munproc.h"
 #include "game/session.h"
 #include "game/random_draw.h"
 #include "level/cells.h"
@@ -55,29 +54,6 @@ int FallbackDirection(int column, int row, int dir) {
   return dirRight;
 }
 
-void ChooseGhostDirection(Session& s, Ghost& g) {
-  if (!StandsOnCell(g.X, g.Y)) return;
-  const int column = ColumnAt(g.X);
-  const int row = RowAt(g.Y);
-  if (Leads(s, column, row, g.Dir)) {
-    if (RandomBelow(s.random, 10) >= 5) return;
-  }
-  const auto acceptable = [&](int d) { return Leads(s, column, row, d) && !AreOpposite(d, g.Dir); };
-  bool any = false;
-  for (int d : kDirections) any = any || acceptable(d);
-  if (!any) {
-    g.Dir = FallbackDirection(column, row, g.Dir);
-    return;
-  }
-  for (;;) {
-    const int candidate = kDirections[static_cast<std::size_t>(RandomBelow(s.random, 4))];
-    if (acceptable(candidate)) {
-      g.Dir = candidate;
-      return;
-    }
-  }
-}
-
 }  // namespace
 
 int SpriteColumn(int dir) {
@@ -108,43 +84,61 @@ void RequestDirection(Session& s, int dir) {
   s.game.PlayerStarted = true;
 }
 
-void MovePlayer(Session& s) {
+std::optional<PillCell> MovePlayer(Session& s) {
   const int oldX = s.game.PlayerX;
   const int oldY = s.game.PlayerY;
   s.game.PlayerX += kStep * DirDx(s.game.PlayerDir);
   s.game.PlayerY += kStep * DirDy(s.game.PlayerDir);
   DrawPlayer(s, s.game.PlayerX, s.game.PlayerY, oldX, oldY);
-  if (!StandsOnCell(s.game.PlayerX, s.game.PlayerY)) return;
+  if (!StandsOnCell(s.game.PlayerX, s.game.PlayerY)) return std::nullopt;
   const int column = ColumnAt(s.game.PlayerX);
   const int row = RowAt(s.game.PlayerY);
-  if (!IsInsideGrid(column, row)) return;
+  if (!IsInsideGrid(column, row)) return std::nullopt;
   if (Leads(s, column, row, s.game.WantedDir))
     s.game.PlayerDir = s.game.WantedDir;
   else if (!Leads(s, column, row, s.game.PlayerDir))
     s.game.PlayerDir = dirNone;
   const char pill = s.game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  if (pill == '*' || pill == '#') EatPill(s, row, column);
+  if (pill == '*' || pill == '#') return PillCell{column, row};
+  return std::nullopt;
 }
 
-void MoveGhost(Session& s, int i) {
-  if (i < 1 || i > 4) return;
+bool MoveGhost(Session& s, int i) {
+  if (i < 1 || i > 4) return false;
   Ghost& g = s.game.Ghosts[static_cast<std::size_t>(i)];
   const int oldX = g.X;
   const int oldY = g.Y;
   g.X += kStep * DirDx(g.Dir);
   g.Y += kStep * DirDy(g.Dir);
   DrawGhost(s, g.X, g.Y, oldX, oldY, g.Dir);
-  if (InContact(s, g.X, g.Y)) {
-    if (s.game.PowerMode) {
-      s.game.Score += 50;
-      UpdateStatus(s);
-    } else {
-      LoseLife(s);
+  return InContact(s, g.X, g.Y);
+}
+
+void ChooseGhostDirection(Session& s, int i) {
+  if (i < 1 || i > 4) return;
+  Ghost& g = s.game.Ghosts[static_cast<std::size_t>(i)];
+  if (!StandsOnCell(g.X, g.Y)) return;
+  const int column = ColumnAt(g.X);
+  const int row = RowAt(g.Y);
+  if (Leads(s, column, row, g.Dir)) {
+    if (RandomBelow(s.random, 10) >= 5) return;
+  }
+  const auto acceptable = [&](int d) { return Leads(s, column, row, d) && !AreOpposite(d, g.Dir); };
+  bool any = false;
+  for (int d : kDirections) any = any || acceptable(d);
+  if (!any) {
+    g.Dir = FallbackDirection(column, row, g.Dir);
+    return;
+  }
+  for (;;) {
+    const int candidate = kDirections[static_cast<std::size_t>(RandomBelow(s.random, 4))];
+    if (acceptable(candidate)) {
+      g.Dir = candidate;
+      return;
     }
   }
-  // After a lost life the record holds its start values, and the choice is made from there.
-  ChooseGhostDirection(s, g);
 }
+
 
 void LayPills(Session& s) {
   for (int row = 1; row <= kGridRows; ++row) {

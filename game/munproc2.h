@@ -1,18 +1,32 @@
 #pragma once
 // The actors' movement and the playfield's drawing: the sprite sheets and their masks,
 // composing sprites and pills into the frame through masks, showing changed rectangles, and
-// the window's paint. Called by the rules (game/munproc.h), the game window and tests.
+// the window's paint. Called by the rules (game/munproc.h), the game window and tests; it
+// calls none of the rules back.
 
+#include <optional>
 #include <string>
 
 #include "game/pictures.h"
 #include "game/session.h"
 #include "platform/i_bitmap.h"
 
-// The actors: start places, the hero's and the ghosts' steps, direction requests.
+// A cell of the grid, (column, row) from 1, that holds a pill.
+struct PillCell {
+  int column;
+  int row;
+};
+
+// The actors: start places, the hero's and the ghosts' steps, direction requests. A step
+// moves and draws the actor and reports what it met; the tick (game/munproc.h) acts on it.
 void ResetActors(Session& s);
-void MovePlayer(Session& s);
-void MoveGhost(Session& s, int i);  // i from 1 to 4
+// The hero's step, and its turn where it stops on a cell: the pill of that cell, if any.
+std::optional<PillCell> MovePlayer(Session& s);
+// Ghost i's step (i from 1 to 4; any other moves nothing): true when it touches the hero.
+[[nodiscard]] bool MoveGhost(Session& s, int i);
+// Ghost i's way after its step, drawn at random where it stands on a cell: a corridor keeps
+// it, a junction keeps it one time in two, a dead end turns it back.
+void ChooseGhostDirection(Session& s, int i);
 void RequestDirection(Session& s, int dir);
 
 // The pills of the level: laid on every maze cell, drawn again after a lost life or a paint.

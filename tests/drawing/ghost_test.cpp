@@ -7,6 +7,7 @@
 #include <string>
 
 #include "drawing_fixture.h"
+#include "game/munproc.h"
 #include "game/munproc2.h"
 #include "game/random_draw.h"
 
@@ -44,10 +45,10 @@ TEST_F(GhostTest, LeavesTheStartCellRightwardWithoutDrawing) {
   game.WallRows[0] = "6AAAAAAAAAAAAAAAAAC";
   ResetActors(session);
   const std::mt19937 before = session.random;
-  for (int i = 0; i < 7; ++i) MoveGhost(session, 1);
+  for (int i = 0; i < 7; ++i) GhostTurn(session, 1);
   EXPECT_EQ(game.Ghosts[1].X, 16 + 28);
   EXPECT_TRUE(session.random == before) << "no choice between cells";
-  MoveGhost(session, 1);
+  GhostTurn(session, 1);
   EXPECT_EQ(game.Ghosts[1].X, X(2));
   EXPECT_FALSE(session.random == before) << "the first choice is made on cell (2, 1)";
 }
@@ -61,7 +62,7 @@ TEST_F(GhostTest, CorridorsNeverTurnTheGhost) {
     ResetActors(session);
     // Round the ring once: right along row 1, down column 19, and so on, never another way.
     for (int tick = 0; tick < 8 * 18 * 2 + 8 * 12 * 2; ++tick) {
-      MoveGhost(session, 1);
+      GhostTurn(session, 1);
       const Ghost& g = game.Ghosts[1];
       const int expected = g.Y == Y(1) && g.X < X(19)    ? dirRight
                            : g.X == X(19) && g.Y < Y(13) ? dirDown
@@ -88,7 +89,7 @@ TEST_F(GhostTest, CornerTurnsWithoutTheFirstDraw) {
       std::mt19937 expected = session.random;
       while (kByDraw[static_cast<std::size_t>(RandomBelow(expected, 4))] != c.leaving) {
       }
-      MoveGhost(session, 1);
+      GhostTurn(session, 1);
       EXPECT_EQ(game.Ghosts[1].Dir, c.leaving) << c.code << " seed " << seed;
       EXPECT_TRUE(session.random == expected) << c.code << " seed " << seed << ": draws differ";
     }
@@ -107,7 +108,7 @@ TEST_F(GhostTest, JunctionDrawsOneInTenThenCandidates) {
       do dir = kByDraw[static_cast<std::size_t>(RandomBelow(expected, 4))];
       while (dir == dirLeft);
     }
-    MoveGhost(session, 1);
+    GhostTurn(session, 1);
     ASSERT_EQ(game.Ghosts[1].Dir, dir) << "seed " << seed;
     ASSERT_TRUE(session.random == expected) << "seed " << seed;
   }
@@ -134,7 +135,7 @@ TEST_F(GhostTest, TurnOdds) {
     std::array<int, 4> counts{};
     for (int t = 0; t < kTrials; ++t) {
       ArriveAt(10, 7, c.code, c.arriving);
-      MoveGhost(session, 1);
+      GhostTurn(session, 1);
       const int i = IndexOf(game.Ghosts[1].Dir);
       ASSERT_GE(i, 0) << c.name;
       ++counts[static_cast<std::size_t>(i)];
@@ -170,7 +171,7 @@ TEST_F(GhostTest, NoAcceptableDirectionTurnsBackAndTheTickEnds) {
   for (const Case& c : cases) {
     game.WallRows = LevelFilledWith('0');
     ArriveAt(c.column, c.row, c.code, c.arriving);
-    MoveGhost(session, 1);
+    GhostTurn(session, 1);
     EXPECT_EQ(game.Ghosts[1].X, X(c.column)) << c.name;
     EXPECT_EQ(game.Ghosts[1].Y, Y(c.row)) << c.name;
     EXPECT_EQ(game.Ghosts[1].Dir, c.leaving) << c.name;
@@ -182,7 +183,7 @@ TEST_F(GhostTest, EdgesThatOpenOutwardAreNeverTaken) {
     session.random.seed(seed);
     game.WallRows = LevelFilledWith('F');
     ArriveAt(19, 7, 'F', dirRight);
-    MoveGhost(session, 1);
+    GhostTurn(session, 1);
     EXPECT_TRUE(game.Ghosts[1].Dir == dirUp || game.Ghosts[1].Dir == dirDown) << seed;
   }
 }
@@ -195,7 +196,7 @@ TEST_F(GhostTest, StaysInsideTheGridAndNeverReversesOnAnOpenLevel) {
   for (int tick = 0; tick < 4000; ++tick) {
     for (int i = 1; i <= 4; ++i) {
       const int before = game.Ghosts[i].Dir;
-      MoveGhost(session, i);
+      GhostTurn(session, i);
       const Ghost& g = game.Ghosts[i];
       ASSERT_FALSE(AreOpposite(before, g.Dir)) << "ghost " << i << " reversed at tick " << tick;
       ASSERT_GE(g.X, X(1));
@@ -219,7 +220,7 @@ TEST_F(GhostTest, StaysInsideTheGridOnBrokenLevels) {
     session.random.seed(seed);
     for (int tick = 0; tick < 600; ++tick) {
       for (int i = 1; i <= 4; ++i) {
-        MoveGhost(session, i);
+        GhostTurn(session, i);
         const Ghost& g = game.Ghosts[i];
         ASSERT_TRUE(g.X >= X(1) && g.X <= X(19) && g.Y >= Y(1) && g.Y <= Y(13))
             << "seed " << seed << " ghost " << i << " at " << g.X << "," << g.Y;
@@ -256,8 +257,54 @@ TEST_F(GhostTest, ContactWithinThirtyPixelsOnBothAxes) {
   for (const Case& c : cases) {
     game.Score = 1000;
     game.Ghosts[2] = Ghost{game.PlayerX + c.dx - 4 * DirDx(c.dir), game.PlayerY + c.dy - 4 * DirDy(c.dir), c.dir};
-    MoveGhost(session, 2);
+    GhostTurn(session, 2);
     EXPECT_EQ(game.Score, c.contact ? 1050 : 1000) << c.name;
+  }
+}
+
+// The step only reports a contact: scoring, a lost life and the next way are the tick's.
+TEST_F(GhostTest, StepReportsContactAndLeavesItsEffectToTheTick) {
+  struct Case {
+    const char* name;
+    bool power;
+    int ghost;
+    int fromX;  // the ghost's place before its step, on the hero's row
+    bool contact;
+  };
+  const Case cases[] = {
+      {"onto the hero", false, 1, X(8) - 4, true},
+      {"onto the hero in power mode", true, 1, X(8) - 4, true},
+      {"onto a crossing far away", false, 3, X(14) - 4, false},
+      {"ghost 0 is no ghost", false, 0, X(8) - 4, false},
+      {"ghost 5 is no ghost", false, 5, X(8) - 4, false},
+  };
+  game.WallRows = LevelFilledWith('F');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game.State = stPlaying;
+    game.PowerMode = c.power;
+    game.Lives = 3;
+    game.Score = 1000;
+    game.PlayerX = X(8);
+    game.PlayerY = Y(9);
+    // Ghosts 0 and 5 do not exist: every ghost of the game waits just left of the hero.
+    for (std::size_t i = 0; i < game.Ghosts.size(); ++i) game.Ghosts[i] = Ghost{X(8) - 4, Y(9), dirRight};
+    if (c.ghost >= 1 && c.ghost <= 4) game.Ghosts[static_cast<std::size_t>(c.ghost)] = Ghost{c.fromX, Y(9), dirRight};
+    const Game before = game;
+    const std::mt19937 drawsBefore = session.random;
+    EXPECT_EQ(MoveGhost(session, c.ghost), c.contact);
+    EXPECT_EQ(game.Score, 1000);
+    EXPECT_EQ(game.Lives, 3);
+    EXPECT_EQ(game.State, stPlaying);
+    for (std::size_t i = 0; i < game.Ghosts.size(); ++i) {
+      if (static_cast<int>(i) == c.ghost) continue;
+      EXPECT_EQ(game.Ghosts[i], before.Ghosts[i]) << "ghost " << i << " stays";
+    }
+    if (c.ghost >= 1 && c.ghost <= 4) {
+      EXPECT_EQ(game.Ghosts[static_cast<std::size_t>(c.ghost)].X, c.fromX + 4);
+      EXPECT_EQ(game.Ghosts[static_cast<std::size_t>(c.ghost)].Dir, dirRight) << "no way chosen yet";
+    }
+    EXPECT_TRUE(session.random == drawsBefore);
   }
 }
 
@@ -272,7 +319,7 @@ TEST_F(GhostTest, ContactInPowerModeScoresEveryTick) {
   int expected = 0;
   for (int tick = 0; tick < 20; ++tick) {
     for (int i : {1, 3}) {
-      MoveGhost(session, i);
+      GhostTurn(session, i);
       if (std::abs(game.Ghosts[i].X - game.PlayerX) <= 30) expected += 50;
     }
     ASSERT_EQ(game.Score, expected) << tick;
@@ -284,7 +331,7 @@ TEST_F(GhostTest, StepIsDrawnWithTheDirectionItMoved) {
   pictures.FrameImage = pictures.PlayfieldImage;
   ArriveAt(10, 7, 'C', dirRight);  // it will turn down here
   host.WindowCopies.clear();
-  MoveGhost(session, 1);
+  GhostTurn(session, 1);
   ASSERT_EQ(game.Ghosts[1].Dir, dirDown);
   ASSERT_EQ(host.WindowCopies.size(), 1u);
   EXPECT_EQ(host.WindowCopies[0], (Rect{X(10) - 4, Y(7), X(10) + 31, Y(7) + 31}));
@@ -297,9 +344,9 @@ TEST_F(GhostTest, StepIsDrawnWithTheDirectionItMoved) {
 TEST_F(GhostTest, OnlyGhostsOneToFourMove) {
   ResetActors(session);
   const auto before = game.Ghosts;
-  MoveGhost(session, 0);
-  MoveGhost(session, 5);
-  MoveGhost(session, -1);
+  GhostTurn(session, 0);
+  GhostTurn(session, 5);
+  GhostTurn(session, -1);
   for (std::size_t i = 0; i < game.Ghosts.size(); ++i) {
     EXPECT_EQ(game.Ghosts[i].X, before[i].X);
     EXPECT_EQ(game.Ghosts[i].Dir, before[i].Dir);
@@ -322,7 +369,7 @@ TEST_F(GhostTest, AfterALostLifeTheTouchingGhostChoosesFromTheStartCell) {
     game.PlayerX = 240;
     game.PlayerY = 272;
     game.Ghosts[2] = Ghost{240 - 24, 272, dirRight};  // 20 from the hero after its step
-    MoveGhost(session, 2);
+    GhostTurn(session, 2);
     ASSERT_EQ(game.Lives, 2) << "the contact cost a life";
     ASSERT_EQ(game.PlayerX, 240);
     EXPECT_EQ(game.Ghosts[2].X, 16);

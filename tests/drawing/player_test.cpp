@@ -1,9 +1,12 @@
 // The hero's step and direction requests: turning only on cells, reversing at once between
 // cells, stopping at walls, and never leaving the grid on a broken level.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "drawing_fixture.h"
+#include "game/munproc.h"
 #include "game/munproc2.h"
 
 namespace {
@@ -32,7 +35,7 @@ class PlayerTest : public DrawingTest {
     ResetActors(session);
   }
   void Ticks(int n) {
-    for (int i = 0; i < n; ++i) MovePlayer(session);
+    for (int i = 0; i < n; ++i) PlayerTurn(session);
   }
 };
 
@@ -64,10 +67,10 @@ TEST_F(PlayerTest, ResetPutsTheHeroAndGhostsOnTheirStartCells) {
 TEST_F(PlayerTest, FirstTickTurnsSecondMoves) {
   RequestDirection(session, dirRight);
   EXPECT_TRUE(game.PlayerStarted);
-  MovePlayer(session);
+  PlayerTurn(session);
   EXPECT_EQ(game.PlayerX, 240);
   EXPECT_EQ(game.PlayerDir, dirRight);
-  MovePlayer(session);
+  PlayerTurn(session);
   EXPECT_EQ(game.PlayerX, 244);
   EXPECT_EQ(game.PlayerY, 272);
 }
@@ -106,7 +109,7 @@ TEST_F(PlayerTest, WantedDirectionWaitsThroughCellsThatDoNotOpenIt) {
   Ticks(2);  // turned, then at 244, between cells
   RequestDirection(session, dirUp);
   EXPECT_EQ(game.PlayerDir, dirRight);
-  for (int i = 0; i < 40 && game.PlayerDir == dirRight; ++i) MovePlayer(session);
+  for (int i = 0; i < 40 && game.PlayerDir == dirRight; ++i) PlayerTurn(session);
   EXPECT_EQ(game.PlayerX, X(11));  // passed columns 9 and 10 straight through
   EXPECT_EQ(game.PlayerDir, dirUp);
   EXPECT_EQ(game.WantedDir, dirUp);
@@ -119,7 +122,7 @@ TEST_F(PlayerTest, ReversalBetweenCellsIsImmediate) {
   RequestDirection(session, dirLeft);
   EXPECT_EQ(game.PlayerDir, dirLeft);
   EXPECT_EQ(game.WantedDir, dirLeft);
-  MovePlayer(session);
+  PlayerTurn(session);
   EXPECT_EQ(game.PlayerX, 240);
 }
 
@@ -128,7 +131,7 @@ TEST_F(PlayerTest, ReversalOnACellThatDoesNotOpenItIsRefused) {
   // request for left may not point the hero at its closed side.
   game.WallRows[8][7] = '6';
   RequestDirection(session, dirRight);
-  MovePlayer(session);
+  PlayerTurn(session);
   ASSERT_EQ(game.PlayerDir, dirRight);
   ASSERT_EQ(game.PlayerX, 240);
   game.PlayerStarted = false;
@@ -136,7 +139,7 @@ TEST_F(PlayerTest, ReversalOnACellThatDoesNotOpenItIsRefused) {
   EXPECT_EQ(game.PlayerDir, dirRight);
   EXPECT_EQ(game.WantedDir, dirLeft);
   EXPECT_TRUE(game.PlayerStarted);
-  MovePlayer(session);
+  PlayerTurn(session);
   EXPECT_EQ(game.PlayerX, 244);
   // Between cells the same request is taken at once.
   RequestDirection(session, dirLeft);
@@ -145,10 +148,10 @@ TEST_F(PlayerTest, ReversalOnACellThatDoesNotOpenItIsRefused) {
 
 TEST_F(PlayerTest, ReversalOnACellThatOpensItIsTaken) {
   RequestDirection(session, dirRight);
-  MovePlayer(session);
+  PlayerTurn(session);
   RequestDirection(session, dirLeft);  // cell (8, 9) is "A": left is open
   EXPECT_EQ(game.PlayerDir, dirLeft);
-  MovePlayer(session);
+  PlayerTurn(session);
   EXPECT_EQ(game.PlayerX, 236);
 }
 
@@ -188,7 +191,7 @@ TEST_F(PlayerTest, NeverLeavesTheGridWhereEdgesOpenOutward) {
   for (int d : directions) {
     RequestDirection(session, d);
     for (int i = 0; i < 700; ++i) {
-      MovePlayer(session);
+      PlayerTurn(session);
       ASSERT_GE(game.PlayerX, X(1));
       ASSERT_LE(game.PlayerX, X(19));
       ASSERT_GE(game.PlayerY, Y(1));
@@ -197,10 +200,10 @@ TEST_F(PlayerTest, NeverLeavesTheGridWhereEdgesOpenOutward) {
     EXPECT_EQ(game.PlayerDir, dirNone) << d;
     // Standing at the edge: turn back, and ask again for the way out on the same cell.
     RequestDirection(session, Opposite(d));
-    MovePlayer(session);
+    PlayerTurn(session);
     RequestDirection(session, d);
     EXPECT_EQ(game.PlayerDir, Opposite(d)) << "reversal toward the outside is refused";
-    for (int i = 0; i < 3; ++i) MovePlayer(session);
+    for (int i = 0; i < 3; ++i) PlayerTurn(session);
   }
 }
 
@@ -217,9 +220,9 @@ TEST_F(PlayerTest, EachStepIsDrawnAndShown) {
 
 TEST_F(PlayerTest, DrawnWithTheDirectionBeforeTheTurn) {
   RequestDirection(session, dirLeft);
-  MovePlayer(session);  // the turn happens after the draw
+  PlayerTurn(session);  // the turn happens after the draw
   EXPECT_EQ(game.LastPlayerColumn, 0);
-  MovePlayer(session);
+  PlayerTurn(session);
   EXPECT_EQ(game.LastPlayerColumn, 32);
   // Running into the corridor's end, it stands and keeps facing left.
   Ticks(100);
@@ -235,7 +238,7 @@ TEST_F(PlayerTest, EatsOnlyWhereItStandsOnACellWithAPill) {
   game.PillsTotal = 1000;  // no level ends here
   for (int c = 2; c <= 18; ++c) game.PillGrid[9][static_cast<std::size_t>(c)] = '*';
   ResetActors(session);
-  MovePlayer(session);  // the first tick eats the start cell's pill, whatever was pressed
+  PlayerTurn(session);  // the first tick eats the start cell's pill, whatever was pressed
   EXPECT_EQ(game.PillGrid[9][8], ' ');
   EXPECT_EQ(game.PillsEaten, 1);
   RequestDirection(session, dirRight);
@@ -250,6 +253,43 @@ TEST_F(PlayerTest, EatsOnlyWhereItStandsOnACellWithAPill) {
   EXPECT_EQ(game.PillGrid[9][9], ' ');
   EXPECT_EQ(game.PillGrid[9][10], ' ');
   EXPECT_EQ(game.PillGrid[9][11], '*');
+}
+
+// The step only reports the pill it reached: the pill, the count and the score stay for the
+// tick to change.
+TEST_F(PlayerTest, StepReportsThePillItReachesAndEatsNothing) {
+  game.PillGrid[9][8] = '#';
+  game.PillGrid[9][9] = '*';
+  struct Case {
+    const char* name;
+    int dir;
+    int stepsBefore;  // steps taken first, unchecked
+    bool pill;
+    int column;
+  };
+  const Case cases[] = {
+      {"standing on the start cell's power pill", dirNone, 0, true, 8},
+      {"turning there: the same pill again", dirRight, 0, true, 8},
+      {"between two cells", dirNone, 0, false, 0},
+      {"on the next cell's pill", dirNone, 6, true, 9},
+      {"on past it", dirNone, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.dir != dirNone) RequestDirection(session, c.dir);
+    for (int i = 0; i < c.stepsBefore; ++i) ASSERT_FALSE(MovePlayer(session).has_value());
+    const Game before = game;
+    const std::optional<PillCell> pill = MovePlayer(session);
+    ASSERT_EQ(pill.has_value(), c.pill);
+    if (c.pill) {
+      EXPECT_EQ(pill->column, c.column);
+      EXPECT_EQ(pill->row, 9);
+    }
+    EXPECT_EQ(game.PillGrid, before.PillGrid);
+    EXPECT_EQ(game.PillsEaten, 0);
+    EXPECT_EQ(game.Score, 0);
+    EXPECT_FALSE(game.PowerMode);
+  }
 }
 
 }  // namespace
