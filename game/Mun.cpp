@@ -19,6 +19,7 @@
 
 #include "game/Mun3.h"
 #include "game/Mun4.h"
+#include "game/command.h"
 #include "game/mun2.h"
 #include "game/munproc.h"
 #include "game/munproc2.h"
@@ -124,7 +125,7 @@ Form1::Form1(AudioDevice& audio, const std::string& appDir, QWidget* parent, For
   // Another application takes the focus: a running game pauses. The game's own dialogs and
   // menus keep the application active, so they never count as leaving.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive && !closed_) PauseOnLeaving(session_);
+    if (state != Qt::ApplicationActive && !closed_) Apply(session_, {Command::Leave});
   });
 }
 
@@ -137,17 +138,17 @@ void Form1::UseDialogs(frmDialog& dialog, frmAbout& about) {
 
 void Form1::BuildMenus() {
   QMenu* game = menuBar()->addMenu("Game");
-  connect(game->addAction("Start"), &QAction::triggered, this, [this] { Start1Click(session_); });
-  connect(game->addAction("End"), &QAction::triggered, this, [this] { End1Click(session_); });
+  connect(game->addAction("Start"), &QAction::triggered, this, [this] { Apply(session_, {Command::Start}); });
+  connect(game->addAction("End"), &QAction::triggered, this, [this] { Apply(session_, {Command::End}); });
   game->addSeparator();
   pause1_ = game->addAction("Pause");
   pause1_->setCheckable(true);
   // The handlers set the check marks themselves: undo the toggle Qt made on the click.
   connect(pause1_, &QAction::triggered, this, [this](bool checked) {
     pause1_->setChecked(!checked);
-    Pause1Click(session_);
+    Apply(session_, {Command::Pause});
   });
-  connect(game->addAction("High Scores"), &QAction::triggered, this, [this] { HighScores1Click(session_); });
+  connect(game->addAction("High Scores"), &QAction::triggered, this, [this] { Apply(session_, {Command::HighScores}); });
   game->addSeparator();
   connect(game->addAction("E&xit"), &QAction::triggered, this, [this] { close(); });
 
@@ -167,7 +168,7 @@ void Form1::BuildMenus() {
   });
 
   QMenu* help = menuBar()->addMenu("Help");
-  connect(help->addAction("&About"), &QAction::triggered, this, [this] { About1Click(session_); });
+  connect(help->addAction("&About"), &QAction::triggered, this, [this] { Apply(session_, {Command::About}); });
 }
 
 void Form1::CreateLabels() {
@@ -223,7 +224,7 @@ void Form1::FormCreate(const std::string& appDir) {
   powerTimer_.setObjectName("PowerTimer");
   powerTimer_.setTimerType(Qt::PreciseTimer);
   powerTimer_.setInterval(kPowerTickMs);
-  connect(&powerTimer_, &QTimer::timeout, this, [this] { PowerTick(session_); });
+  connect(&powerTimer_, &QTimer::timeout, this, [this] { Apply(session_, {Command::PowerTimer}); });
 
   CreateLabels();
   load("title.bmp", session_.pictures.TitleImage);
@@ -309,7 +310,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_) PauseOnLeaving(session_);
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_) Apply(session_, {Command::Leave});
   QMainWindow::changeEvent(event);
 }
 
@@ -319,7 +320,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
     return;
   }
-  RequestDirection(session_, dir);
+  Apply(session_, {Command::Direction, dir});
   event->accept();
 }
 
@@ -338,7 +339,7 @@ void Form1::GameTimerFired() {
   const auto now = std::chrono::steady_clock::now();
   if (lastTick_ != std::chrono::steady_clock::time_point{} && now - lastTick_ < kShortestTickGap) return;
   lastTick_ = now;
-  GameTick(session_);
+  Apply(session_, {Command::GameTimer});
 }
 
 void Form1::EnablePowerTimer(bool on) {

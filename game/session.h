@@ -1,11 +1,15 @@
 #pragma once
 // One game's context: the state value, the pictures, the sound state, the asset folders, the
-// random generator, and the window and audio device the rules talk to. The game window owns
-// one (tests and the soak own theirs) and hands it to every rule, drawing and sound call.
+// random generator, the window and audio device the rules talk to, and an optional recording
+// of the commands applied. The game window owns one (tests and the soak own theirs) and hands
+// it to every command, rule, drawing and sound call.
 
+#include <cstdint>
 #include <random>
+#include <vector>
 
 #include "game/asset_folders.h"
+#include "game/command.h"
 #include "game/game.h"
 #include "game/munhost.h"
 #include "game/pictures.h"
@@ -26,4 +30,9 @@ struct Session {
   // The ghosts' draws, through RandomBelow (game/random_draw.h). The window seeds it from the
   // clock; a given seed, levels and commands always play the same game.
   std::mt19937 random;
+
+  // When set, every command applied (game/command.h) is appended here first. Not owned.
+  std::vector<RecordedCommand>* recording = nullptr;
+  // The game timer's events applied so far.
+  std::int64_t ticksApplied = 0;
 };

@@ -16,6 +16,7 @@
 #include "game/session.h"
 #include "level/cells.h"
 #include "soak_game.h"
+#include "soak_player.h"
 
 namespace {
 
@@ -74,22 +75,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int what = data[i] & 7;
     const int count = 1 + (data[i] >> 3);
     static constexpr int kWays[] = {dirUp, dirRight, dirDown, dirLeft};
-    if (what < 4 && session.game.State == stPlaying) RequestDirection(session, kWays[what]);
+    if (what < 4 && session.game.State == stPlaying) Apply(session, {Command::Direction, kWays[what]});
     if (what == 5) {
       watch.Command();
-      Pause1Click(session);
+      Apply(session, {Command::Pause});
     }
     if (what == 6) {
       watch.Command();
-      Start1Click(session);
+      Apply(session, {Command::Start});
     }
     if (what == 7) {
       watch.Command();
-      End1Click(session);
+      Apply(session, {Command::End});
     }
     for (int t = 0; t < count && ticks < kMaxTicks; ++t, ++ticks) {
-      host.Clock += kGameTickMs;
-      GameTick(session);
+      ApplyAtSoakPace(session, host, {Command::GameTimer});
       power.Tick(session, host);
       const std::string broken = watch.Check(session.game, host);
       if (!broken.empty()) std::fprintf(stderr, "tick %d: %s\n", ticks, broken.c_str());

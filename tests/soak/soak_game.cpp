@@ -5,6 +5,7 @@
 #include <queue>
 #include <vector>
 
+#include "game/command.h"
 #include "game/munproc.h"
 #include "game/munproc2.h"
 #include "game/session.h"
@@ -192,10 +193,10 @@ void ScriptedHero::Steer(Session& session) {
     const auto [column, row] = CellAhead(game);
     int way = WayToNearestPill(game, column, row, true);
     if (way == dirNone) way = WayToNearestPill(game, column, row, false);
-    if (way != dirNone && way != game.WantedDir) RequestDirection(session, way);
+    if (way != dirNone && way != game.WantedDir) Apply(session, {Command::Direction, way});
     return;
   }
-  if (gen_() % 12 == 0) RequestDirection(session, kDirections[gen_() % 4]);
+  if (gen_() % 12 == 0) Apply(session, {Command::Direction, kDirections[gen_() % 4]});
 }
 
 void PowerClock::Tick(Session& session, const SoakHost& host) {
@@ -207,7 +208,7 @@ void PowerClock::Tick(Session& session, const SoakHost& host) {
   ms_ += kGameTickMs;
   if (ms_ >= kPowerTickMs) {
     ms_ -= kPowerTickMs;
-    PowerTick(session);
+    Apply(session, {Command::PowerTimer});
   }
 }
 

@@ -69,7 +69,7 @@ std::string DataFileBytes(const std::string& music, const LevelRows& rows);
 bool IsConsistent(const LevelRows& rows);
 
 // Plays the game as a keyboard would: now and then it picks a new way at random, otherwise it
-// heads for the nearest pill left.
+// heads for the nearest pill left. Its keys reach the game as commands.
 class ScriptedHero {
  public:
   ScriptedHero(std::uint32_t seed, int greed) : gen_(seed), greed_(greed) {}
@@ -98,7 +98,8 @@ class InvariantWatch {
   std::int32_t score_ = 0;
 };
 
-// Runs the one-second power countdown from the 45 ms ticks, as the window's timer would.
+// Runs the one-second power countdown from the 45 ms ticks, as the window's timer would,
+// sending the power timer's events as commands.
 class PowerClock {
  public:
   void Tick(Session& session, const SoakHost& host);
