@@ -247,7 +247,9 @@ void PowerTick(Session& s) {
   if (s.game.PowerTag > kPowerSeconds) StopPowerMode(s);
 }
 
-int CountGameLevels(const AssetFolders& folders) { return folders.SingleLevelPicture.empty() ? CountLevels(folders.LevelsDir) : 1; }
+int CountGameLevels(const AssetFolders& folders) {
+  return folders.SingleLevelPicture.empty() ? CountLevels(folders.LevelsDir) : 1;
+}
 
 void LevelFiles(const AssetFolders& folders, int n, std::string& picture, std::string& data) {
   if (!folders.SingleLevelPicture.empty()) {

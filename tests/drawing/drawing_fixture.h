@@ -1,6 +1,7 @@
 #pragma once
-// A clean game with a recording host, small levels written as strings, and sheets and
-// playfield bitmaps filled with patterns in which every pixel tells where it came from.
+// A fresh session over a recording host for each drawing test, small levels written as
+// strings, and sheets and playfield bitmaps filled with patterns in which every pixel tells
+// where it came from.
 
 #include <gtest/gtest.h>
 
