@@ -19,13 +19,13 @@
 
 #include "game/Mun3.h"
 #include "game/Mun4.h"
+#include "game/command.h"
 #include "game/mun2.h"
 #include "game/munproc.h"
 #include "game/munproc2.h"
 #include "game/munscorebook.h"
 #include "game/munsettings.h"
 #include "game/munsound.h"
-#include "game/munvar.h"
 #include "level/level_file.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
@@ -61,13 +61,6 @@ constexpr auto kShortestTickGap = std::chrono::milliseconds(30);
 // The area of the window that the paint copies from the picture: 639 x 479 pixels.
 constexpr Rect kPaintRect{0, 0, 639, 479};
 
-void FreeBitmaps() {
-  for (Bitmap* b : {&TitleImage, &PlayfieldImage, &LevelImage, &FrameImage, &PlayerSheet, &GhostSheet,
-                    &ScaredGhostSheet, &PillSprite, &PowerPillSprite, &GhostMask, &ScaredGhostMask, &PillMask,
-                    &PowerPillMask, &PlayerMask})
-    *b = Bitmap();
-}
-
 }  // namespace
 
 GameView::GameView(const QImage& window, const QImage& statbar, QWidget* parent)
@@ -101,9 +94,11 @@ int KeyDirection(int key, const QString& text) {
   }
 }
 
-Form1::Form1(AudioDevice& audio, const std::string& appDir, QWidget* parent, FormStores stores, SoundStart soundStart)
+Form1::Form1(AudioDevice& audio, const std::string& appDir, QWidget* parent, FormStores stores, SoundStart soundStart,
+             const std::string& singleLevelPicture)
     : QMainWindow(parent),
       audio_(audio),
+      session_(*this, &audio),
       windowImage_(kClientWidth, kClientHeight, QImage::Format_RGB32),
       stores_(stores),
       soundPending_(soundStart == SoundStart::AfterFirstPaint) {
@@ -124,19 +119,17 @@ Form1::Form1(AudioDevice& audio, const std::string& appDir, QWidget* parent, For
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+  session_.folders.SingleLevelPicture = singleLevelPicture;
   FormCreate(appDir);
 
   // Another application takes the focus: a running game pauses. The game's own dialogs and
   // menus keep the application active, so they never count as leaving.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive && !closed_) PauseOnLeaving();
+    if (state != Qt::ApplicationActive && !closed_) Apply(session_, {Command::Leave});
   });
 }
 
-Form1::~Form1() {
-  FormClose();
-  if (Host == this) Host = nullptr;
-}
+Form1::~Form1() { FormClose(); }
 
 void Form1::UseDialogs(frmDialog& dialog, frmAbout& about) {
   dialog_ = &dialog;
@@ -145,17 +138,17 @@ void Form1::UseDialogs(frmDialog& dialog, frmAbout& about) {
 
 void Form1::BuildMenus() {
   QMenu* game = menuBar()->addMenu("Game");
-  connect(game->addAction("Start"), &QAction::triggered, this, [] { Start1Click(); });
-  connect(game->addAction("End"), &QAction::triggered, this, [] { End1Click(); });
+  connect(game->addAction("Start"), &QAction::triggered, this, [this] { Apply(session_, {Command::Start}); });
+  connect(game->addAction("End"), &QAction::triggered, this, [this] { Apply(session_, {Command::End}); });
   game->addSeparator();
   pause1_ = game->addAction("Pause");
   pause1_->setCheckable(true);
   // The handlers set the check marks themselves: undo the toggle Qt made on the click.
   connect(pause1_, &QAction::triggered, this, [this](bool checked) {
     pause1_->setChecked(!checked);
-    Pause1Click();
+    Apply(session_, {Command::Pause});
   });
-  connect(game->addAction("High Scores"), &QAction::triggered, this, [] { HighScores1Click(); });
+  connect(game->addAction("High Scores"), &QAction::triggered, this, [this] { Apply(session_, {Command::HighScores}); });
   game->addSeparator();
   connect(game->addAction("E&xit"), &QAction::triggered, this, [this] { close(); });
 
@@ -165,17 +158,17 @@ void Form1::BuildMenus() {
   for (QAction* a : options_) a->setCheckable(true);
   connect(options_[SoundFX1], &QAction::triggered, this, [this](bool checked) {
     options_[SoundFX1]->setChecked(!checked);
-    SoundFX1Click();
+    SoundFX1Click(session_);
     SaveChoices();
   });
   connect(options_[Music1], &QAction::triggered, this, [this](bool checked) {
     options_[Music1]->setChecked(!checked);
-    Music1Click();
+    Music1Click(session_);
     SaveChoices();
   });
 
   QMenu* help = menuBar()->addMenu("Help");
-  connect(help->addAction("&About"), &QAction::triggered, this, [] { About1Click(); });
+  connect(help->addAction("&About"), &QAction::triggered, this, [this] { Apply(session_, {Command::About}); });
 }
 
 void Form1::CreateLabels() {
@@ -203,12 +196,9 @@ void Form1::CreateLabels() {
 }
 
 void Form1::FormCreate(const std::string& appDir) {
-  Host = this;
-  Audio = &audio_;
-  RandomGen.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  SetAppDir(appDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : appDir);
-  LevelCount = CountGameLevels();
-  ResetCounters();
+  session_.random.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  session_.folders.SetAppDir(appDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : appDir);
+  session_.game.LevelCount = CountGameLevels(session_.folders);
 
   // The client area's colour; the menu bar keeps the desktop's.
   QPalette pal = view_->palette();
@@ -218,16 +208,15 @@ void Form1::FormCreate(const std::string& appDir) {
 
   // A picture that cannot be loaded is named in one message; the game runs on without it.
   std::vector<std::string> failures;
-  auto load = [&failures](const std::string& name, Bitmap& into) {
+  auto load = [this, &failures](const std::string& name, Bitmap& into) {
     std::string error;
-    if (ReadPictureFile(ImagesDir + name, into, error)) return true;
-    failures.push_back(ImagesDir + name + ": " + error);
+    if (ReadPictureFile(session_.folders.ImagesDir + name, into, error)) return true;
+    failures.push_back(session_.folders.ImagesDir + name + ": " + error);
     return false;
   };
   Bitmap statbar;
   if (load("statbar.bmp", statbar)) statbar_ = ToQImage(statbar);
 
-  MasksBuilt = false;
   gameTimer_.setObjectName("GameTimer");
   gameTimer_.setTimerType(Qt::PreciseTimer);
   gameTimer_.setInterval(kGameTickMs);
@@ -235,12 +224,10 @@ void Form1::FormCreate(const std::string& appDir) {
   powerTimer_.setObjectName("PowerTimer");
   powerTimer_.setTimerType(Qt::PreciseTimer);
   powerTimer_.setInterval(kPowerTickMs);
-  connect(&powerTimer_, &QTimer::timeout, this, [] { PowerTick(); });
-  PowerTag = 0;
+  connect(&powerTimer_, &QTimer::timeout, this, [this] { Apply(session_, {Command::PowerTimer}); });
 
   CreateLabels();
-  FreeBitmaps();
-  load("title.bmp", TitleImage);
+  load("title.bmp", session_.pictures.TitleImage);
 
   if (!failures.empty()) {
     std::string text = failures.size() == 1 ? "A picture of the game cannot be loaded:\n"
@@ -276,26 +263,26 @@ void Form1::FirstPaintDone() {
 
 void Form1::StartSound() {
   soundPending_ = false;
-  InitSound();
-  if (!SoundAvailable || !stores_.choices) return;
+  InitSound(session_);
+  if (!session_.sound.SoundAvailable || !stores_.choices) return;
   // The remembered choices switch off what the player switched off last time.
   const SoundChoices c = stores_.choices->Load();
-  if (!c.soundFx && SoundFxOn) SoundFX1Click();
-  if (!c.music && MusicOn) Music1Click();
+  if (!c.soundFx && session_.sound.SoundFxOn) SoundFX1Click(session_);
+  if (!c.music && session_.sound.MusicOn) Music1Click(session_);
 }
 
 void Form1::SaveChoices() {
-  if (!stores_.choices || !SoundAvailable) return;
-  stores_.choices->Save(SoundChoices{SoundFxOn, MusicOn});
+  if (!stores_.choices || !session_.sound.SoundAvailable) return;
+  stores_.choices->Save(SoundChoices{session_.sound.SoundFxOn, session_.sound.MusicOn});
 }
 
 void Form1::FormClose() {
   if (closed_) return;
   closed_ = true;
-  EndGame();
+  EndGame(session_);
   EnableGameTimer(false);
-  CloseSound();
-  FreeBitmaps();
+  CloseSound(session_);
+  session_.pictures = Pictures{};
   gameTimer_.stop();
   powerTimer_.stop();
 }
@@ -323,7 +310,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_) PauseOnLeaving();
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_) Apply(session_, {Command::Leave});
   QMainWindow::changeEvent(event);
 }
 
@@ -333,7 +320,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
     return;
   }
-  RequestDirection(dir);
+  Apply(session_, {Command::Direction, dir});
   event->accept();
 }
 
@@ -352,7 +339,7 @@ void Form1::GameTimerFired() {
   const auto now = std::chrono::steady_clock::now();
   if (lastTick_ != std::chrono::steady_clock::time_point{} && now - lastTick_ < kShortestTickGap) return;
   lastTick_ = now;
-  GameTick();
+  Apply(session_, {Command::GameTimer});
 }
 
 void Form1::EnablePowerTimer(bool on) {
@@ -372,7 +359,7 @@ void Form1::ShowOnWindow(const Bitmap& source, const Rect& r) {
 }
 
 void Form1::PaintWindowImage() {
-  const Bitmap& source = FormPaint();
+  const Bitmap& source = FormPaint(session_);
   QPainter p(&windowImage_);
   p.fillRect(QRect(kPaintRect.Left, kPaintRect.Top, kPaintRect.Width(), kPaintRect.Height()), Qt::black);
   p.end();
@@ -397,7 +384,7 @@ void Form1::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVisible
 bool Form1::PowerLabelVisible() const { return labels_[PowerLabel]->isVisibleTo(this); }
 
 bool Form1::ShowMessageDialog(MessageKind kind) {
-  return dialog_ && dialog_->ShowMessage(kind, *this, ImagesDir);
+  return dialog_ && dialog_->ShowMessage(kind, *this, session_.folders.ImagesDir);
 }
 
 void Form1::ShowAbout() {

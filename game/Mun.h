@@ -1,6 +1,7 @@
 #pragma once
 // The game window Form1: the playfield and title picture, the status bar and its labels, the
-// menus, the keys and the two game timers. It is the GameHost of the rules.
+// menus, the keys and the two game timers. It owns the session the rules play on and is its
+// GameHost.
 
 #include <QImage>
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "game/munhost.h"
+#include "game/session.h"
 #include "platform/audio_device.h"
 
 class QAction;
@@ -57,9 +59,12 @@ class Form1 : public QMainWindow, public GameHost {
   static constexpr int kStatbarTop = 448;
 
   // appDir: the directory the game reads its images/, levels/ and audio/ from, with a
-  // trailing "/"; empty means the program file's directory. FormCreate runs here.
+  // trailing "/"; empty means the program file's directory. singleLevelPicture: the one
+  // level a game plays (its data file beside it); empty, the levels in levels/. FormCreate
+  // runs here.
   explicit Form1(AudioDevice& audio, const std::string& appDir = {}, QWidget* parent = nullptr,
-                 FormStores stores = {}, SoundStart soundStart = SoundStart::AfterFirstPaint);
+                 FormStores stores = {}, SoundStart soundStart = SoundStart::AfterFirstPaint,
+                 const std::string& singleLevelPicture = {});
   ~Form1() override;
 
   // The dialogs, created hidden after the window; until then no message dialog shows.
@@ -86,6 +91,9 @@ class Form1 : public QMainWindow, public GameHost {
   std::uint32_t TickCount() override;
   void RecordScore(std::int32_t score, std::int32_t level) override;
   void ShowHighScores() override;
+
+  // The game the window plays: its state, pictures, sound and generator.
+  Session& GameSession() { return session_; }
 
   // The high score dialog, once it has been shown; null before.
   frmHighScores* HighScoresDialog() const { return highScores_; }
@@ -121,6 +129,7 @@ class Form1 : public QMainWindow, public GameHost {
   void GameTimerFired();
 
   AudioDevice& audio_;
+  Session session_;
   QImage windowImage_;
   QImage statbar_;
   GameView* view_ = nullptr;

@@ -14,7 +14,6 @@
 #include "game/mun2.h"
 #include "game/munscorebook.h"
 #include "game/munsettings.h"
-#include "game/munvar.h"
 #include "platform/paths.h"
 #include "platform/audio_device.h"
 
@@ -47,7 +46,6 @@ int main(int argc, char** argv) {
     command = ReadGameCommandLine(QApplication::arguments());
     if (command.outcome != GameCommandLine::Play) return Finish(command);
   }
-  SingleLevelPicture = command.levelPicture;
 
   // The name a desktop shows for the program (its window class and desktop entry). No display
   // name is set, so window captions stay exactly as the windows set them.
@@ -72,7 +70,7 @@ int main(int argc, char** argv) {
   // Remembered options in ~/.config/Gulpo/Gulpo.conf, high scores in ~/.local/share/Gulpo/.
   ChoiceStore choices;
   HighScoreBook scores(HighScoreBook::DefaultPath());
-  Form1 form(*audio, dataDir, nullptr, FormStores{&choices, &scores});
+  Form1 form(*audio, dataDir, nullptr, FormStores{&choices, &scores}, SoundStart::AfterFirstPaint, command.levelPicture);
   // The two dialogs are made right after the first paint, which need not wait for them.
   std::unique_ptr<frmDialog> dialog;
   std::unique_ptr<frmAbout> about;

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "game/munproc2.h"
 #include "game/munsound.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "level/level_file.h"
 #include "platform/level_files.h"
 
@@ -17,254 +18,254 @@ namespace {
 
 constexpr int kPowerSeconds = 10;
 
-void SetGameTimer(bool on) {
-  GameTimerEnabled = on;
-  Host->EnableGameTimer(on);
+void SetGameTimer(Session& s, bool on) {
+  s.game.GameTimerEnabled = on;
+  s.host.EnableGameTimer(on);
 }
 
-void SetPowerTimer(bool on) {
-  PowerTimerEnabled = on;
-  Host->EnablePowerTimer(on);
+void SetPowerTimer(Session& s, bool on) {
+  s.game.PowerTimerEnabled = on;
+  s.host.EnablePowerTimer(on);
 }
 
-void ShowDialog(MessageKind kind) {
+void ShowDialog(Session& s, MessageKind kind) {
   // A dialog whose picture cannot be loaded shows without it; the transition goes on.
-  (void)Host->ShowMessageDialog(kind);
+  (void)s.host.ShowMessageDialog(kind);
 }
 
 // The game stops and the window shows the title picture: power mode off, timers off,
 // music stopped. Used whenever play cannot go on.
-void GoIdle(bool repaint) {
-  StopPowerMode();
-  State = stIdle;
-  SetGameTimer(false);
-  StopMusic();
-  if (repaint) Host->RepaintWindow();
+void GoIdle(Session& s, bool repaint) {
+  StopPowerMode(s);
+  s.game.State = stIdle;
+  SetGameTimer(s, false);
+  StopMusic(s);
+  if (repaint) s.host.RepaintWindow();
 }
 
 // Why the data file of a level could not be read: missing, unreadable or short.
 // Loads the level and reports a failure to the player. False when play cannot go on.
-bool LoadLevelOrSay(int n) {
+bool LoadLevelOrSay(Session& s, int n) {
   std::string error;
-  if (LoadLevel(n, error)) return true;
-  Host->ShowError(error);
+  if (LoadLevel(s, n, error)) return true;
+  s.host.ShowError(error);
   return false;
 }
 
 enum class StartResult { Started, LevelFailed, SpritesFailed };
 
-StartResult StartNewGame() {
+StartResult StartNewGame(Session& s) {
   // A game still running gives up its countdown, its ticks and its music first.
-  if (State != stIdle) {
-    StopPowerMode();
-    SetGameTimer(false);
-    StopMusic();
+  if (s.game.State != stIdle) {
+    StopPowerMode(s);
+    SetGameTimer(s, false);
+    StopMusic(s);
   }
-  Host->SetPauseChecked(false);
-  ResetCounters();
+  s.host.SetPauseChecked(false);
+  s.game = Game::NewGame(s.game);
   std::string error;
-  if (!LoadSprites(error)) {
-    Host->ShowError(error);
+  if (!LoadSprites(s, error)) {
+    s.host.ShowError(error);
     return StartResult::SpritesFailed;
   }
-  ResetActors();
-  if (!LoadLevelOrSay(Level)) {
-    GoIdle(false);
+  ResetActors(s);
+  if (!LoadLevelOrSay(s, s.game.Level)) {
+    GoIdle(s, false);
     return StartResult::LevelFailed;
   }
-  LayPills();
-  StopPowerMode();
-  LoadMusic();
-  SetGameTimer(true);
-  State = stPlaying;
-  StartMusic();
+  LayPills(s);
+  StopPowerMode(s);
+  LoadMusic(s);
+  SetGameTimer(s, true);
+  s.game.State = stPlaying;
+  StartMusic(s);
   return StartResult::Started;
 }
 
 }  // namespace
 
-void ResetCounters() {
-  State = stIdle;
-  Level = 1;
-  PillsTotal = 0;
-  PillsEaten = 0;
-  Score = 0;
-  Lives = 3;
-  PowerMode = false;
-}
+void StartGame(Session& s) { (void)StartNewGame(s); }
 
-void StartGame() { (void)StartNewGame(); }
-
-void Start1Click() {
+void Start1Click(Session& s) {
   // A sprite that cannot be loaded ends the command before its repaint.
-  if (StartNewGame() != StartResult::SpritesFailed) Host->RepaintWindow();
+  if (StartNewGame(s) != StartResult::SpritesFailed) s.host.RepaintWindow();
 }
 
-void EndGame() { GoIdle(true); }
+void EndGame(Session& s) { GoIdle(s, true); }
 
-void End1Click() { EndGame(); }
+void End1Click(Session& s) { EndGame(s); }
 
-void PauseGame() {
-  if (State != stPlaying) return;
-  State = stSuspended;
-  SetGameTimer(false);
-  SetPowerTimer(false);
-  PauseMusic();
+void PauseGame(Session& s) {
+  if (s.game.State != stPlaying) return;
+  s.game.State = stSuspended;
+  SetGameTimer(s, false);
+  SetPowerTimer(s, false);
+  PauseMusic(s);
 }
 
-void ResumeGame() {
-  if (State != stSuspended) return;
+void ResumeGame(Session& s) {
+  if (s.game.State != stSuspended) return;
   // The countdown starts a fresh second: what ran before the pause does not count.
-  if (PowerMode) SetPowerTimer(true);
-  State = stPlaying;
-  SetGameTimer(true);
-  ResumeMusic();
+  if (s.game.PowerMode) SetPowerTimer(s, true);
+  s.game.State = stPlaying;
+  SetGameTimer(s, true);
+  ResumeMusic(s);
 }
 
-void Pause1Click() {
-  if (State == stIdle) return;
-  if (Host->PauseChecked()) {
-    ResumeGame();
-    Host->SetPauseChecked(false);
+void Pause1Click(Session& s) {
+  if (s.game.State == stIdle) return;
+  if (s.host.PauseChecked()) {
+    ResumeGame(s);
+    s.host.SetPauseChecked(false);
   } else {
-    PauseGame();
-    Host->SetPauseChecked(true);
+    PauseGame(s);
+    s.host.SetPauseChecked(true);
   }
 }
 
-void About1Click() {
-  const bool pausedHere = State == stPlaying;
-  if (pausedHere) PauseGame();
-  Host->ShowAbout();
-  if (pausedHere) ResumeGame();
+void About1Click(Session& s) {
+  const bool pausedHere = s.game.State == stPlaying;
+  if (pausedHere) PauseGame(s);
+  s.host.ShowAbout();
+  if (pausedHere) ResumeGame(s);
 }
 
-void HighScores1Click() {
+void HighScores1Click(Session& s) {
   // Held like the about box: no timer runs while the table is open.
-  const bool pausedHere = State == stPlaying;
-  if (pausedHere) PauseGame();
-  Host->ShowHighScores();
-  if (pausedHere) ResumeGame();
+  const bool pausedHere = s.game.State == stPlaying;
+  if (pausedHere) PauseGame(s);
+  s.host.ShowHighScores();
+  if (pausedHere) ResumeGame(s);
 }
 
-void PauseOnLeaving() {
-  if (State != stPlaying) return;
-  PauseGame();
-  Host->SetPauseChecked(true);
+void PauseOnLeaving(Session& s) {
+  if (s.game.State != stPlaying) return;
+  PauseGame(s);
+  s.host.SetPauseChecked(true);
 }
 
-void LoseLife() {
-  StopPowerMode();
-  SetGameTimer(false);
-  State = stSuspended;
-  Score += Level * 25;
-  Lives -= 1;
-  UpdateStatus();
-  if (Lives > 0) {
-    PlaySoundEffect(sfxLifeLost);
-    ShowDialog(mkLifeLost);
-    ResetActors();
-    const Rect whole{0, 0, PlayfieldImage.Width(), PlayfieldImage.Height()};
-    FrameImage.CopyRect(whole, PlayfieldImage, whole, SRCCOPY);
-    RedrawPills();
-    State = stPlaying;
-    Host->RepaintWindow();
-    SetGameTimer(true);
+void LoseLife(Session& s) {
+  StopPowerMode(s);
+  SetGameTimer(s, false);
+  s.game.State = stSuspended;
+  s.game.Score += s.game.Level * 25;
+  s.game.Lives -= 1;
+  UpdateStatus(s);
+  if (s.game.Lives > 0) {
+    PlaySoundEffect(s, sfxLifeLost);
+    ShowDialog(s, mkLifeLost);
+    ResetActors(s);
+    const Rect whole{0, 0, s.pictures.PlayfieldImage.Width(), s.pictures.PlayfieldImage.Height()};
+    s.pictures.FrameImage.CopyRect(whole, s.pictures.PlayfieldImage, whole, SRCCOPY);
+    RedrawPills(s);
+    s.game.State = stPlaying;
+    s.host.RepaintWindow();
+    SetGameTimer(s, true);
   } else {
-    StopMusic();
-    PlaySoundEffect(sfxDead);
-    ShowDialog(mkGameOver);
-    Host->RecordScore(Score, Level);
-    EndGame();
+    StopMusic(s);
+    PlaySoundEffect(s, sfxDead);
+    ShowDialog(s, mkGameOver);
+    s.host.RecordScore(s.game.Score, s.game.Level);
+    EndGame(s);
   }
 }
 
-void CompleteGame() {
-  State = stIdle;
-  SetGameTimer(false);
-  PlaySoundEffect(sfxGameDone);
-  ShowDialog(mkGameComplete);
-  Host->RecordScore(Score, Level);
-  EndGame();
+void CompleteGame(Session& s) {
+  s.game.State = stIdle;
+  SetGameTimer(s, false);
+  PlaySoundEffect(s, sfxGameDone);
+  ShowDialog(s, mkGameComplete);
+  s.host.RecordScore(s.game.Score, s.game.Level);
+  EndGame(s);
 }
 
-void NextLevel() {
-  State = stSuspended;
-  SetGameTimer(false);
-  Level += 1;
-  PillsEaten = 0;
-  PowerMode = false;
-  UpdateStatus();
-  ResetActors();
-  StopMusic();
-  if (!LoadLevelOrSay(Level)) {
+void NextLevel(Session& s) {
+  s.game.State = stSuspended;
+  SetGameTimer(s, false);
+  s.game = Game::NextLevelOf(s.game);
+  UpdateStatus(s);
+  ResetActors(s);
+  StopMusic(s);
+  if (!LoadLevelOrSay(s, s.game.Level)) {
     // Never play on a partly loaded level: back to the title.
-    GoIdle(true);
+    GoIdle(s, true);
     return;
   }
-  LayPills();
-  StopPowerMode();
-  LoadMusic();
-  Host->RepaintWindow();
-  SetGameTimer(true);
-  State = stPlaying;
-  StartMusic();
+  LayPills(s);
+  StopPowerMode(s);
+  LoadMusic(s);
+  s.host.RepaintWindow();
+  SetGameTimer(s, true);
+  s.game.State = stPlaying;
+  StartMusic(s);
 }
 
-void StartPowerMode() {
-  PowerTag = 0;
-  PowerMode = true;
-  Host->SetPowerLabelVisible(true);
-  UpdateStatus();
+void StartPowerMode(Session& s) {
+  s.game.PowerTag = 0;
+  s.game.PowerMode = true;
+  s.host.SetPowerLabelVisible(true);
+  UpdateStatus(s);
   // A timer already running keeps its period: only the count starts again.
-  SetPowerTimer(true);
+  SetPowerTimer(s, true);
 }
 
-void StopPowerMode() {
-  SetPowerTimer(false);
-  PowerTag = 0;
-  PowerMode = false;
-  Host->SetPowerLabelVisible(false);
+void StopPowerMode(Session& s) {
+  SetPowerTimer(s, false);
+  s.game.PowerTag = 0;
+  s.game.PowerMode = false;
+  s.host.SetPowerLabelVisible(false);
 }
 
-void GameTick() {
-  if (State != stPlaying) return;
+void GameTick(Session& s) {
+  if (s.game.State != stPlaying) return;
   // A lost last life leaves the game idle: then nobody else moves in this tick.
   for (int i = 1; i <= 4; ++i)
-    if (State != stIdle) MoveGhost(i);
-  if (State != stIdle) MovePlayer();
+    if (s.game.State != stIdle) GhostTurn(s, i);
+  if (s.game.State != stIdle) PlayerTurn(s);
 }
 
-void PowerTick() {
-  PowerTag += 1;
-  UpdateStatus();
-  if (PowerTag > kPowerSeconds) StopPowerMode();
+void GhostTurn(Session& s, int i) {
+  if (i < 1 || i > 4) return;
+  if (MoveGhost(s, i)) {
+    if (s.game.PowerMode) {
+      s.game.Score += 50;
+      UpdateStatus(s);
+    } else {
+      LoseLife(s);
+    }
+  }
+  // After a lost life the ghost stands at its start place, and chooses its way from there.
+  ChooseGhostDirection(s, i);
 }
 
-void SetAppDir(const std::string& appDir) {
-  AppDir = appDir;
-  if (AppDir.empty() || AppDir.back() != '/') AppDir += '/';
-  ImagesDir = AppDir + "images/";
-  LevelsDir = AppDir + "levels/";
-  AudioDir = AppDir + "audio/";
+void PlayerTurn(Session& s) {
+  if (const std::optional<PillCell> pill = MovePlayer(s)) EatPill(s, pill->row, pill->column);
 }
 
-int CountGameLevels() { return SingleLevelPicture.empty() ? CountLevels(LevelsDir) : 1; }
+void PowerTick(Session& s) {
+  s.game.PowerTag += 1;
+  UpdateStatus(s);
+  if (s.game.PowerTag > kPowerSeconds) StopPowerMode(s);
+}
 
-void LevelFiles(int n, std::string& picture, std::string& data) {
-  if (!SingleLevelPicture.empty()) {
-    picture = SingleLevelPicture;
-    data = DataFileNameFor(SingleLevelPicture);
+int CountGameLevels(const AssetFolders& folders) {
+  return folders.SingleLevelPicture.empty() ? CountLevels(folders.LevelsDir) : 1;
+}
+
+void LevelFiles(const AssetFolders& folders, int n, std::string& picture, std::string& data) {
+  if (!folders.SingleLevelPicture.empty()) {
+    picture = folders.SingleLevelPicture;
+    data = DataFileNameFor(folders.SingleLevelPicture);
     return;
   }
-  const std::string base = LevelBase(LevelsDir, n);
+  const std::string base = LevelBase(folders.LevelsDir, n);
   picture = base + ".jpg";
   data = base + ".dat";
 }
 
-bool LoadLevel(int n, std::string& error) {
+bool LoadLevel(Session& s, int n, std::string& error) {
   std::string jpg, dat;
-  LevelFiles(n, jpg, dat);
+  LevelFiles(s.folders, n, jpg, dat);
   const std::string what = "Level " + std::to_string(n) + " cannot be loaded from " + jpg + " and " + dat + ": ";
 
   std::error_code ec;
@@ -278,49 +279,49 @@ bool LoadLevel(int n, std::string& error) {
     error = what + (std::filesystem::exists(dat, ec) ? "the picture is missing" : "both files are missing");
     return false;
   }
-  for (Bitmap* target : {&LevelImage, &PlayfieldImage, &FrameImage}) {
+  for (Bitmap* target : {&s.pictures.LevelImage, &s.pictures.PlayfieldImage, &s.pictures.FrameImage}) {
     std::string reason;
     if (!LoadPicture(jpg, *target, reason)) {
       error = what + "the picture cannot be loaded (" + reason + ")";
       return false;
     }
   }
-  int total = PillsTotal;
+  int total = s.game.PillsTotal;
   std::string reason;
-  if (!LoadLevelData(dat, AudioDir, MusicFile, WallRows, total, reason)) {
+  if (!LoadLevelData(dat, s.folders.AudioDir, s.game.MusicFile, s.game.WallRows, total, reason)) {
     error = what + reason;
     return false;
   }
-  PillsTotal = total;
+  s.game.PillsTotal = total;
   return true;
 }
 
-void EatPill(int row, int column) {
-  const bool power = PillGrid[row][column] == '#';
-  PillGrid[row][column] = ' ';
-  ErasePill(column, row);
-  PillsEaten += 1;
-  Score += 100;
-  UpdateStatus();
-  if (PillsEaten == PillsTotal) {
+void EatPill(Session& s, int row, int column) {
+  const bool power = s.game.PillGrid[row][column] == '#';
+  s.game.PillGrid[row][column] = ' ';
+  ErasePill(s.pictures, column, row);
+  s.game.PillsEaten += 1;
+  s.game.Score += 100;
+  UpdateStatus(s);
+  if (s.game.PillsEaten == s.game.PillsTotal) {
     // The last pill ends the level: it never plays a pill sound or starts power mode.
-    StopPowerMode();
-    State = stSuspended;
-    SetGameTimer(false);
-    if (Level >= LevelCount) {
-      CompleteGame();
+    StopPowerMode(s);
+    s.game.State = stSuspended;
+    SetGameTimer(s, false);
+    if (s.game.Level >= s.game.LevelCount) {
+      CompleteGame(s);
       return;
     }
-    PlaySoundEffect(sfxLevelDone);
-    ShowDialog(mkLevelComplete);
-    NextLevel();
+    PlaySoundEffect(s, sfxLevelDone);
+    ShowDialog(s, mkLevelComplete);
+    NextLevel(s);
     return;
   }
   if (power) {
-    StartPowerMode();
-    PlaySoundEffect(sfxPowerPill);
+    StartPowerMode(s);
+    PlaySoundEffect(s, sfxPowerPill);
   } else {
-    PlaySoundEffect(sfxPickup);
+    PlaySoundEffect(s, sfxPickup);
   }
 }
 
@@ -333,10 +334,10 @@ std::string PadNumber(std::int32_t number) {
   return negative ? "-" + digits : digits;
 }
 
-void UpdateStatus() {
-  Host->SetLabelText(LivesLabel, std::to_string(Lives));
-  Host->SetLabelText(ScoreLabel, std::to_string(Score));
-  Host->SetLabelText(PillsLabel, PadNumber(PillsEaten) + "/" + PadNumber(PillsTotal));
-  Host->SetLabelText(LevelLabel, std::to_string(Level));
-  if (Host->PowerLabelVisible()) Host->SetLabelText(PowerLabel, std::to_string(kPowerSeconds - PowerTag));
+void UpdateStatus(Session& s) {
+  s.host.SetLabelText(LivesLabel, std::to_string(s.game.Lives));
+  s.host.SetLabelText(ScoreLabel, std::to_string(s.game.Score));
+  s.host.SetLabelText(PillsLabel, PadNumber(s.game.PillsEaten) + "/" + PadNumber(s.game.PillsTotal));
+  s.host.SetLabelText(LevelLabel, std::to_string(s.game.Level));
+  if (s.host.PowerLabelVisible()) s.host.SetLabelText(PowerLabel, std::to_string(kPowerSeconds - s.game.PowerTag));
 }

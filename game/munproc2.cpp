@@ -2,10 +2,9 @@
 
 #include <array>
 #include <cstdlib>
-#include <random>
 
-#include "game/munproc.h"
-#include "game/munvar.h"
+#include "game/session.h"
+#include "game/random_draw.h"
 #include "level/cells.h"
 #include "level/level_file.h"
 #include "platform/picture.h"
@@ -24,12 +23,12 @@ Rect PillSquare(int column, int row) {
   return Rect{CellLeft(column), CellTop(row), CellLeft(column) + kPillSize, CellTop(row) + kPillSize};
 }
 
-void Show(const Rect& oldSquare, const Rect& newSquare) {
-  if (Host) Host->ShowOnWindow(FrameImage, UnionRect(oldSquare, newSquare));
+void Show(Session& s, const Rect& oldSquare, const Rect& newSquare) {
+  s.host.ShowOnWindow(s.pictures.FrameImage, UnionRect(oldSquare, newSquare));
 }
 
-bool InContact(int ghostX, int ghostY) {
-  return std::abs(ghostX - PlayerX) <= kContactReach && std::abs(ghostY - PlayerY) <= kContactReach;
+bool InContact(Session& s, int ghostX, int ghostY) {
+  return std::abs(ghostX - s.game.PlayerX) <= kContactReach && std::abs(ghostY - s.game.PlayerY) <= kContactReach;
 }
 
 // Where no acceptable direction is left (a dead end or a broken level) the ghost turns back;
@@ -40,29 +39,6 @@ int FallbackDirection(int column, int row, int dir) {
   for (int d : kDirections)
     if (IsInsideGrid(column + DirDx(d), row + DirDy(d))) return d;
   return dirRight;
-}
-
-void ChooseGhostDirection(Ghost& g) {
-  if (!StandsOnCell(g.X, g.Y)) return;
-  const int column = ColumnAt(g.X);
-  const int row = RowAt(g.Y);
-  if (Leads(WallRows, column, row, g.Dir)) {
-    if (RandomBelow(10) >= 5) return;
-  }
-  const auto acceptable = [&](int d) { return Leads(WallRows, column, row, d) && !AreOpposite(d, g.Dir); };
-  bool any = false;
-  for (int d : kDirections) any = any || acceptable(d);
-  if (!any) {
-    g.Dir = FallbackDirection(column, row, g.Dir);
-    return;
-  }
-  for (;;) {
-    const int candidate = kDirections[static_cast<std::size_t>(RandomBelow(4))];
-    if (acceptable(candidate)) {
-      g.Dir = candidate;
-      return;
-    }
-  }
 }
 
 }  // namespace
@@ -77,99 +53,104 @@ int SpriteColumn(int dir) {
   }
 }
 
-int RandomBelow(int n) {
-  if (n <= 1) return 0;
-  std::uniform_int_distribution<int> draw(0, n - 1);
-  return draw(RandomGen);
+void ResetActors(Session& s) {
+  // The hero and the ghosts at their start places; the mouth's clock starts now.
+  static_cast<Actors&>(s.game) = Actors{};
+  s.game.LastMouthTick = s.host.TickCount();
 }
 
-void ResetActors() {
-  PlayerX = CellLeft(kPlayerStartColumn);
-  PlayerY = CellTop(kPlayerStartRow);
-  PlayerDir = dirNone;
-  WantedDir = dirNone;
-  PlayerStarted = false;
-  MouthFrame = 1;
-  LastMouthTick = Host ? Host->TickCount() : 0;
-  LastPlayerColumn = 0;
-  for (int i = 1; i <= 4; ++i)
-    Ghosts[static_cast<std::size_t>(i)] = Ghost{CellLeft(kGhostStartColumn), CellTop(kGhostStartRow), dirRight};
-}
-
-void RequestDirection(int dir) {
+void RequestDirection(Session& s, int dir) {
   if (!IsDirection(dir)) return;
-  if (AreOpposite(PlayerDir, dir)) {
+  if (AreOpposite(s.game.PlayerDir, dir)) {
     // Between two cells the hero turns back at once; standing on a cell it turns back only
     // where that cell opens the way.
-    const bool onCell = StandsOnCell(PlayerX, PlayerY);
-    if (!onCell || Leads(WallRows, ColumnAt(PlayerX), RowAt(PlayerY), dir)) PlayerDir = dir;
+    const bool onCell = StandsOnCell(s.game.PlayerX, s.game.PlayerY);
+    if (!onCell || Leads(s.game.WallRows, ColumnAt(s.game.PlayerX), RowAt(s.game.PlayerY), dir)) s.game.PlayerDir = dir;
   }
-  WantedDir = dir;
-  PlayerStarted = true;
+  s.game.WantedDir = dir;
+  s.game.PlayerStarted = true;
 }
 
-void MovePlayer() {
-  const int oldX = PlayerX;
-  const int oldY = PlayerY;
-  PlayerX += kStep * DirDx(PlayerDir);
-  PlayerY += kStep * DirDy(PlayerDir);
-  DrawPlayer(PlayerX, PlayerY, oldX, oldY);
-  if (!StandsOnCell(PlayerX, PlayerY)) return;
-  const int column = ColumnAt(PlayerX);
-  const int row = RowAt(PlayerY);
-  if (!IsInsideGrid(column, row)) return;
-  if (Leads(WallRows, column, row, WantedDir))
-    PlayerDir = WantedDir;
-  else if (!Leads(WallRows, column, row, PlayerDir))
-    PlayerDir = dirNone;
-  const char pill = PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  if (pill == '*' || pill == '#') EatPill(row, column);
+std::optional<PillCell> MovePlayer(Session& s) {
+  const int oldX = s.game.PlayerX;
+  const int oldY = s.game.PlayerY;
+  s.game.PlayerX += kStep * DirDx(s.game.PlayerDir);
+  s.game.PlayerY += kStep * DirDy(s.game.PlayerDir);
+  DrawPlayer(s, s.game.PlayerX, s.game.PlayerY, oldX, oldY);
+  if (!StandsOnCell(s.game.PlayerX, s.game.PlayerY)) return std::nullopt;
+  const int column = ColumnAt(s.game.PlayerX);
+  const int row = RowAt(s.game.PlayerY);
+  if (!IsInsideGrid(column, row)) return std::nullopt;
+  if (Leads(s.game.WallRows, column, row, s.game.WantedDir))
+    s.game.PlayerDir = s.game.WantedDir;
+  else if (!Leads(s.game.WallRows, column, row, s.game.PlayerDir))
+    s.game.PlayerDir = dirNone;
+  const char pill = s.game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  if (pill == '*' || pill == '#') return PillCell{column, row};
+  return std::nullopt;
 }
 
-void MoveGhost(int i) {
-  if (i < 1 || i > 4) return;
-  Ghost& g = Ghosts[static_cast<std::size_t>(i)];
+bool MoveGhost(Session& s, int i) {
+  if (i < 1 || i > 4) return false;
+  Ghost& g = s.game.Ghosts[static_cast<std::size_t>(i)];
   const int oldX = g.X;
   const int oldY = g.Y;
   g.X += kStep * DirDx(g.Dir);
   g.Y += kStep * DirDy(g.Dir);
-  DrawGhost(g.X, g.Y, oldX, oldY, g.Dir);
-  if (InContact(g.X, g.Y)) {
-    if (PowerMode) {
-      Score += 50;
-      UpdateStatus();
-    } else {
-      LoseLife();
-    }
-  }
-  // After a lost life the record holds its start values, and the choice is made from there.
-  ChooseGhostDirection(g);
+  DrawGhost(s, g.X, g.Y, oldX, oldY, g.Dir);
+  return InContact(s, g.X, g.Y);
 }
 
-void LayPills() {
+void ChooseGhostDirection(Session& s, int i) {
+  if (i < 1 || i > 4) return;
+  Ghost& g = s.game.Ghosts[static_cast<std::size_t>(i)];
+  if (!StandsOnCell(g.X, g.Y)) return;
+  const int column = ColumnAt(g.X);
+  const int row = RowAt(g.Y);
+  if (Leads(s.game.WallRows, column, row, g.Dir)) {
+    if (RandomBelow(s.random, 10) >= 5) return;
+  }
+  const auto acceptable = [&](int d) { return Leads(s.game.WallRows, column, row, d) && !AreOpposite(d, g.Dir); };
+  bool any = false;
+  for (int d : kDirections) any = any || acceptable(d);
+  if (!any) {
+    g.Dir = FallbackDirection(column, row, g.Dir);
+    return;
+  }
+  for (;;) {
+    const int candidate = kDirections[static_cast<std::size_t>(RandomBelow(s.random, 4))];
+    if (acceptable(candidate)) {
+      g.Dir = candidate;
+      return;
+    }
+  }
+}
+
+
+void LayPills(Session& s) {
   for (int row = 1; row <= kGridRows; ++row) {
     for (int column = 1; column <= kGridColumns; ++column) {
-      char& cell = PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-      if (!IsMazeCell(CellAt(WallRows, column, row))) {
+      char& cell = s.game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      if (!IsMazeCell(CellAt(s.game.WallRows, column, row))) {
         cell = ' ';  // nothing left over from an earlier level
         continue;
       }
       const bool power = IsCorner(column, row);
       cell = power ? '#' : '*';
-      DrawPill(column, row, power);
+      DrawPill(s.pictures, column, row, power);
     }
   }
 }
 
-void RedrawPills() {
+void RedrawPills(Session& s) {
   for (int row = 1; row <= kGridRows; ++row) {
     for (int column = 1; column <= kGridColumns; ++column) {
-      const char cell = PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-      if (!IsMazeCell(CellAt(WallRows, column, row))) continue;
+      const char cell = s.game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      if (!IsMazeCell(CellAt(s.game.WallRows, column, row))) continue;
       if (cell == '*')
-        DrawPill(column, row, false);
+        DrawPill(s.pictures, column, row, false);
       else if (cell == '#')
-        DrawPill(column, row, true);
+        DrawPill(s.pictures, column, row, true);
     }
   }
 }
@@ -178,19 +159,19 @@ bool LoadPicture(const std::string& fileName, Bitmap& bitmap, std::string& error
   return LoadJpegPicture(fileName, bitmap, error);
 }
 
-bool LoadSprites(std::string& error) {
-  if (MasksBuilt) return true;
+bool LoadSprites(Session& s, std::string& error) {
+  if (s.pictures.MasksBuilt) return true;
   struct SheetFile {
     const char* name;
     Bitmap* sheet;
   };
-  const std::array<SheetFile, 5> files{{{"mun.bmp", &PlayerSheet},
-                                        {"ghost.bmp", &GhostSheet},
-                                        {"bghost.bmp", &ScaredGhostSheet},
-                                        {"dot.bmp", &PillSprite},
-                                        {"pdot.bmp", &PowerPillSprite}}};
+  const std::array<SheetFile, 5> files{{{"mun.bmp", &s.pictures.PlayerSheet},
+                                        {"ghost.bmp", &s.pictures.GhostSheet},
+                                        {"bghost.bmp", &s.pictures.ScaredGhostSheet},
+                                        {"dot.bmp", &s.pictures.PillSprite},
+                                        {"pdot.bmp", &s.pictures.PowerPillSprite}}};
   for (const SheetFile& f : files) {
-    const std::string path = ImagesDir + f.name;
+    const std::string path = s.folders.ImagesDir + f.name;
     Bitmap loaded;
     std::string reason;
     if (!ReadPictureFile(path, loaded, reason)) {
@@ -201,17 +182,17 @@ bool LoadSprites(std::string& error) {
     loaded.TransparentColor = kColourKey;
     *f.sheet = std::move(loaded);
   }
-  MakeMasks();
+  MakeMasks(s.pictures);
   return true;
 }
 
-void MakeMasks() {
-  if (MasksBuilt) return;
-  const std::array<std::pair<Bitmap*, Bitmap*>, 5> pairs{{{&PlayerSheet, &PlayerMask},
-                                                          {&GhostSheet, &GhostMask},
-                                                          {&ScaredGhostSheet, &ScaredGhostMask},
-                                                          {&PillSprite, &PillMask},
-                                                          {&PowerPillSprite, &PowerPillMask}}};
+void MakeMasks(Pictures& pictures) {
+  if (pictures.MasksBuilt) return;
+  const std::array<std::pair<Bitmap*, Bitmap*>, 5> pairs{{{&pictures.PlayerSheet, &pictures.PlayerMask},
+                                                          {&pictures.GhostSheet, &pictures.GhostMask},
+                                                          {&pictures.ScaredGhostSheet, &pictures.ScaredGhostMask},
+                                                          {&pictures.PillSprite, &pictures.PillMask},
+                                                          {&pictures.PowerPillSprite, &pictures.PowerPillMask}}};
   for (const auto& [sheet, mask] : pairs) {
     mask->SetWidth(sheet->Width());
     mask->SetHeight(sheet->Height());
@@ -226,61 +207,59 @@ void MakeMasks() {
       }
     }
   }
-  MasksBuilt = true;
+  pictures.MasksBuilt = true;
 }
 
-void DrawGhost(int newX, int newY, int oldX, int oldY, int dir) {
+void DrawGhost(Session& s, int newX, int newY, int oldX, int oldY, int dir) {
   const int column = SpriteColumn(dir);
   const Rect oldSquare = SpriteSquare(oldX, oldY);
   const Rect newSquare = SpriteSquare(newX, newY);
-  FrameImage.CopyRect(oldSquare, PlayfieldImage, oldSquare, SRCCOPY);
+  s.pictures.FrameImage.CopyRect(oldSquare, s.pictures.PlayfieldImage, oldSquare, SRCCOPY);
   // The outline is always that of the first column, whichever way the ghost faces.
-  const Bitmap& mask = PowerMode ? ScaredGhostMask : GhostMask;
-  const Bitmap& sheet = PowerMode ? ScaredGhostSheet : GhostSheet;
-  FrameImage.CopyRect(newSquare, mask, Rect{0, 0, kSpriteSize, kSpriteSize}, SRCAND);
-  FrameImage.CopyRect(newSquare, sheet, Rect{column, 0, column + kSpriteSize, kSpriteSize}, SRCPAINT);
-  Show(oldSquare, newSquare);
+  const Bitmap& mask = s.game.PowerMode ? s.pictures.ScaredGhostMask : s.pictures.GhostMask;
+  const Bitmap& sheet = s.game.PowerMode ? s.pictures.ScaredGhostSheet : s.pictures.GhostSheet;
+  s.pictures.FrameImage.CopyRect(newSquare, mask, Rect{0, 0, kSpriteSize, kSpriteSize}, SRCAND);
+  s.pictures.FrameImage.CopyRect(newSquare, sheet, Rect{column, 0, column + kSpriteSize, kSpriteSize}, SRCPAINT);
+  Show(s, oldSquare, newSquare);
 }
 
-void DrawPlayer(int newX, int newY, int oldX, int oldY) {
+void DrawPlayer(Session& s, int newX, int newY, int oldX, int oldY) {
   // A standing hero keeps facing the way it last moved.
-  const int column = PlayerDir == dirNone ? LastPlayerColumn : SpriteColumn(PlayerDir);
-  LastPlayerColumn = column;
+  const int column = s.game.PlayerDir == dirNone ? s.game.LastPlayerColumn : SpriteColumn(s.game.PlayerDir);
+  s.game.LastPlayerColumn = column;
   const Rect oldSquare = SpriteSquare(oldX, oldY);
   const Rect newSquare = SpriteSquare(newX, newY);
-  FrameImage.CopyRect(oldSquare, PlayfieldImage, oldSquare, SRCCOPY);
-  if (Host) {
-    const std::uint32_t now = Host->TickCount();
-    // Unsigned difference: right across a wrap of the counter.
-    if (static_cast<std::uint32_t>(now - LastMouthTick) > kMouthPeriodMs && PlayerStarted) {
-      LastMouthTick = Host->TickCount();
-      MouthFrame = 1 - MouthFrame;
-    }
+  s.pictures.FrameImage.CopyRect(oldSquare, s.pictures.PlayfieldImage, oldSquare, SRCCOPY);
+  const std::uint32_t now = s.host.TickCount();
+  // Unsigned difference: right across a wrap of the counter.
+  if (static_cast<std::uint32_t>(now - s.game.LastMouthTick) > kMouthPeriodMs && s.game.PlayerStarted) {
+    s.game.LastMouthTick = s.host.TickCount();
+    s.game.MouthFrame = 1 - s.game.MouthFrame;
   }
-  const int top = MouthFrame == 1 ? 0 : 32;
+  const int top = s.game.MouthFrame == 1 ? 0 : 32;
   const Rect source{column, top, column + kSpriteSize, top + kSpriteSize};
-  FrameImage.CopyRect(newSquare, PlayerMask, source, SRCAND);
-  FrameImage.CopyRect(newSquare, PlayerSheet, source, SRCPAINT);
-  Show(oldSquare, newSquare);
+  s.pictures.FrameImage.CopyRect(newSquare, s.pictures.PlayerMask, source, SRCAND);
+  s.pictures.FrameImage.CopyRect(newSquare, s.pictures.PlayerSheet, source, SRCPAINT);
+  Show(s, oldSquare, newSquare);
 }
 
-void DrawPill(int column, int row, bool power) {
+void DrawPill(Pictures& pictures, int column, int row, bool power) {
   const Rect p = PillSquare(column, row);
   const Rect whole{0, 0, kPillSize, kPillSize};
-  FrameImage.CopyRect(p, PlayfieldImage, p, SRCCOPY);
-  FrameImage.CopyRect(p, power ? PowerPillMask : PillMask, whole, SRCAND);
-  FrameImage.CopyRect(p, power ? PowerPillSprite : PillSprite, whole, SRCPAINT);
-  PlayfieldImage.CopyRect(p, FrameImage, p, SRCCOPY);
+  pictures.FrameImage.CopyRect(p, pictures.PlayfieldImage, p, SRCCOPY);
+  pictures.FrameImage.CopyRect(p, power ? pictures.PowerPillMask : pictures.PillMask, whole, SRCAND);
+  pictures.FrameImage.CopyRect(p, power ? pictures.PowerPillSprite : pictures.PillSprite, whole, SRCPAINT);
+  pictures.PlayfieldImage.CopyRect(p, pictures.FrameImage, p, SRCCOPY);
 }
 
-void ErasePill(int column, int row) {
+void ErasePill(Pictures& pictures, int column, int row) {
   const Rect p = PillSquare(column, row);
-  PlayfieldImage.CopyRect(p, LevelImage, p, SRCCOPY);
+  pictures.PlayfieldImage.CopyRect(p, pictures.LevelImage, p, SRCCOPY);
 }
 
-const Bitmap& FormPaint() {
-  if (State == stPlaying) RedrawPills();
-  if (State == stIdle) return TitleImage;
-  if (Host && Host->PauseChecked()) return FrameImage;
-  return PlayfieldImage;
+const Bitmap& FormPaint(Session& s) {
+  if (s.game.State == stPlaying) RedrawPills(s);
+  if (s.game.State == stIdle) return s.pictures.TitleImage;
+  if (s.host.PauseChecked()) return s.pictures.FrameImage;
+  return s.pictures.PlayfieldImage;
 }

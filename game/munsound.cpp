@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/munvar.h"
+#include "game/session.h"
 
 namespace {
 
@@ -24,111 +24,108 @@ void SaySilent(const std::string& path, const char* what) {
   std::fprintf(stderr, "Gulpo: %s: cannot be loaded as %s; it stays silent\n", path.c_str(), what);
 }
 
-void SetBothOptions(bool checked, bool enabled) {
-  if (!Host) return;
-  Host->SetOption(SoundFX1, checked, enabled);
-  Host->SetOption(Music1, checked, enabled);
+void SetBothOptions(Session& s, bool checked, bool enabled) {
+  s.host.SetOption(SoundFX1, checked, enabled);
+  s.host.SetOption(Music1, checked, enabled);
 }
 
 }  // namespace
 
-void InitSound() {
-  if (Audio && Audio->Open(kMixRate, kMixChannels)) {
-    SoundAvailable = true;
-    SoundFxOn = true;
-    LoadSamples();
-    MusicOn = true;
-    SetBothOptions(true, true);
-    Audio->SetEffectsVolume(kEffectsVolume);
+void InitSound(Session& s) {
+  if (s.audio && s.audio->Open(kMixRate, kMixChannels)) {
+    s.sound.SoundAvailable = true;
+    s.sound.SoundFxOn = true;
+    LoadSamples(s);
+    s.sound.MusicOn = true;
+    SetBothOptions(s, true, true);
+    s.audio->SetEffectsVolume(kEffectsVolume);
     return;
   }
   // Without a device the game runs silent: the player is told once and the items are greyed.
-  if (Host) Host->ShowError(kSoundDisabledMessage);
-  SoundAvailable = false;
-  SoundFxOn = false;
-  MusicOn = false;
-  SetBothOptions(false, false);
+  s.host.ShowError(kSoundDisabledMessage);
+  s.sound.SoundAvailable = false;
+  s.sound.SoundFxOn = false;
+  s.sound.MusicOn = false;
+  SetBothOptions(s, false, false);
 }
 
-void LoadSamples() {
-  if (!Audio) return;
+void LoadSamples(Session& s) {
+  if (!s.audio) return;
   for (int i = 0; i < kSoundEffectCount; ++i) {
-    Samples[i] = Audio->LoadSample(AudioDir + kSampleFiles[i]);
-    if (Samples[i] == 0) SaySilent(AudioDir + kSampleFiles[i], "a sound");
+    s.sound.Samples[i] = s.audio->LoadSample(s.folders.AudioDir + kSampleFiles[i]);
+    if (s.sound.Samples[i] == 0) SaySilent(s.folders.AudioDir + kSampleFiles[i], "a sound");
   }
 }
 
-void PlaySoundEffect(int effect) {
-  if (!SoundFxOn) return;
+void PlaySoundEffect(Session& s, int effect) {
+  if (!s.sound.SoundFxOn) return;
   if (effect < 0 || effect >= kSoundEffectCount) return;
-  if (Audio) Audio->PlaySample(Samples[effect]);
+  if (s.audio) s.audio->PlaySample(s.sound.Samples[effect]);
 }
 
-void LoadMusic() {
-  if (!Audio) return;
-  if (CurrentSong != 0) {
-    Audio->FreeSong(CurrentSong);
-    CurrentSong = 0;
+void LoadMusic(Session& s) {
+  if (!s.audio) return;
+  if (s.sound.CurrentSong != 0) {
+    s.audio->FreeSong(s.sound.CurrentSong);
+    s.sound.CurrentSong = 0;
   }
   // Loaded whatever the flags say: music switched on later is heard from the next start.
-  CurrentSong = Audio->LoadSong(AudioDir + MusicFile);
-  if (CurrentSong == 0 && SoundAvailable) SaySilent(AudioDir + MusicFile, "music");
-  Audio->SetSongVolume(CurrentSong, kSongVolume);
+  s.sound.CurrentSong = s.audio->LoadSong(s.folders.AudioDir + s.game.MusicFile);
+  if (s.sound.CurrentSong == 0 && s.sound.SoundAvailable) SaySilent(s.folders.AudioDir + s.game.MusicFile, "music");
+  s.audio->SetSongVolume(s.sound.CurrentSong, kSongVolume);
 }
 
-void StartMusic() {
-  if (MusicOn && Audio) Audio->PlaySong(CurrentSong);
+void StartMusic(Session& s) {
+  if (s.sound.MusicOn && s.audio) s.audio->PlaySong(s.sound.CurrentSong);
 }
 
-void StopMusic() {
-  if (Audio) Audio->StopAllSongs();
+void StopMusic(Session& s) {
+  if (s.audio) s.audio->StopAllSongs();
 }
 
-void PauseMusic() {
-  if (MusicOn && Audio) Audio->SetSongPaused(CurrentSong, true);
+void PauseMusic(Session& s) {
+  if (s.sound.MusicOn && s.audio) s.audio->SetSongPaused(s.sound.CurrentSong, true);
 }
 
-void ResumeMusic() {
-  if (MusicOn && Audio) Audio->SetSongPaused(CurrentSong, false);
+void ResumeMusic(Session& s) {
+  if (s.sound.MusicOn && s.audio) s.audio->SetSongPaused(s.sound.CurrentSong, false);
 }
 
-void CloseSound() {
-  if (!SoundAvailable || !Audio) return;
-  for (auto& sample : Samples) {
-    Audio->FreeSample(sample);
+void CloseSound(Session& s) {
+  if (!s.sound.SoundAvailable || !s.audio) return;
+  for (auto& sample : s.sound.Samples) {
+    s.audio->FreeSample(sample);
     sample = 0;
   }
-  if (CurrentSong != 0) {
-    Audio->FreeSong(CurrentSong);
-    CurrentSong = 0;
+  if (s.sound.CurrentSong != 0) {
+    s.audio->FreeSong(s.sound.CurrentSong);
+    s.sound.CurrentSong = 0;
   }
-  Audio->Close();
+  s.audio->Close();
   // The device is gone: a second close, or a late click, finds nothing to do.
-  SoundAvailable = false;
-  SoundFxOn = false;
-  MusicOn = false;
+  s.sound.SoundAvailable = false;
+  s.sound.SoundFxOn = false;
+  s.sound.MusicOn = false;
 }
 
-void SoundFX1Click() {
-  if (!Host) return;
-  if (Host->OptionChecked(SoundFX1)) {
-    SoundFxOn = false;
-    Host->SetOption(SoundFX1, false, true);
-  } else if (SoundAvailable) {
-    SoundFxOn = true;
-    Host->SetOption(SoundFX1, true, true);
+void SoundFX1Click(Session& s) {
+  if (s.host.OptionChecked(SoundFX1)) {
+    s.sound.SoundFxOn = false;
+    s.host.SetOption(SoundFX1, false, true);
+  } else if (s.sound.SoundAvailable) {
+    s.sound.SoundFxOn = true;
+    s.host.SetOption(SoundFX1, true, true);
   }
 }
 
-void Music1Click() {
-  if (!Host) return;
-  if (Host->OptionChecked(Music1)) {
-    MusicOn = false;
-    Host->SetOption(Music1, false, true);
-    if (State != stIdle) StopMusic();
-  } else if (SoundAvailable) {
+void Music1Click(Session& s) {
+  if (s.host.OptionChecked(Music1)) {
+    s.sound.MusicOn = false;
+    s.host.SetOption(Music1, false, true);
+    if (s.game.State != stIdle) StopMusic(s);
+  } else if (s.sound.SoundAvailable) {
     // Heard from the next StartMusic, at the next level or game start.
-    MusicOn = true;
-    Host->SetOption(Music1, true, true);
+    s.sound.MusicOn = true;
+    s.host.SetOption(Music1, true, true);
   }
 }

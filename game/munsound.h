@@ -1,19 +1,20 @@
 #pragma once
 // Sound effects and music: opening the audio device, the six samples, the level's song, and
-// the Options items that switch them. Called by the rules' transitions and the game window.
+// the Options items that switch them, on a session's sound state (game/session.h). Called by
+// the rules' transitions and the game window.
 
-#include "game/muntype.h"
+#include "game/session.h"
 
-void InitSound();
-void LoadSamples();
-void PlaySoundEffect(int effect);
-void LoadMusic();
-void StartMusic();
-void StopMusic();
-void PauseMusic();
-void ResumeMusic();
-void CloseSound();
-void SoundFX1Click();
-void Music1Click();
+void InitSound(Session& s);
+void LoadSamples(Session& s);
+void PlaySoundEffect(Session& s, int effect);
+void LoadMusic(Session& s);
+void StartMusic(Session& s);
+void StopMusic(Session& s);
+void PauseMusic(Session& s);
+void ResumeMusic(Session& s);
+void CloseSound(Session& s);
+void SoundFX1Click(Session& s);
+void Music1Click(Session& s);
 
 inline constexpr const char* kSoundDisabledMessage = "ERROR: Unable to allocate sound channels - sound disabled";

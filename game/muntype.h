@@ -1,6 +1,7 @@
 #pragma once
-// The game's own types: the state value, the actors, the messages, the sound effects and the
-// status labels. Shared by the rules, the drawing, the sound module and the windows.
+// The game's own small types: the state machine's states, a ghost, the messages, the sound
+// effects, the status labels and the Options items, with the sprites' colours and the timers'
+// periods. Shared by the rules, the drawing, the sound module and the windows.
 
 #include <cstdint>
 
@@ -20,10 +21,13 @@ constexpr int kStatusLabelCount = 5;
 // The two Options items whose check marks follow the sound flags.
 enum OptionItem { SoundFX1 = 0, Music1 = 1 };
 
+// A ghost, at its start place until it moves.
 struct Ghost {
-  std::int32_t X = 16;
-  std::int32_t Y = 16;
+  std::int32_t X = CellLeft(kGhostStartColumn);
+  std::int32_t Y = CellTop(kGhostStartRow);
   int Dir = dirRight;
+
+  friend bool operator==(const Ghost&, const Ghost&) = default;
 };
 
 constexpr Pixel kMaskWhite = 0xFFFFFF;

@@ -32,7 +32,7 @@
 #include "game/Mun.h"
 #include "game/Mun3.h"
 #include "game/mun2.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "platform/audio_device.h"
 
 namespace {
@@ -128,9 +128,11 @@ class TickRecorder : public QObject {
   // playing). The window lets an event go that comes right after a step.
   std::vector<Clock::time_point> steps;
   int lastGhostX = 0, lastGhostY = 0;
+  const Game* game_ = nullptr;  // the window's game
   void NoteStep() {
-    const Ghost& g = Ghosts[1];
-    if (State == stPlaying && (g.X != lastGhostX || g.Y != lastGhostY)) steps.push_back(lastArrival);
+    const Game& game = *game_;
+    const Ghost& g = game.Ghosts[1];
+    if (game.State == stPlaying && (g.X != lastGhostX || g.Y != lastGhostY)) steps.push_back(lastArrival);
     lastGhostX = g.X;
     lastGhostY = g.Y;
   }
@@ -179,6 +181,7 @@ int main(int argc, char** argv) {
   });
 
   TickRecorder ticks;
+  ticks.game_ = &form.GameSession().game;
   form.GameTimer().installEventFilter(&ticks);
   QObject::connect(&form.GameTimer(), &QTimer::timeout, &ticks, [&ticks] { ticks.TickDone(); });
 
@@ -199,7 +202,7 @@ int main(int argc, char** argv) {
   std::mt19937 rng(12345);
   QTimer wander;  // a direction key every 700 ms; a new game when one has ended
   QObject::connect(&wander, &QTimer::timeout, [&] {
-    if (State == stIdle) {
+    if (form.GameSession().game.State == stIdle) {
       ++games;
       GameItem(form, "Start")->trigger();
     }

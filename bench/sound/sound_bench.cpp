@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "game/munsound.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "quiet_host.h"
 #include "mixlab.h"
 #include "platform/audio_device.h"
@@ -96,11 +96,11 @@ void MeasureLatency(const std::string& dir, int trials) {
   mixlab::UseDiskDriver(raw);
   auto device = MakeMixerAudioDevice();
   QuietHost host;
-  ResetGameVars(&host, device.get());
-  AudioDir = dir;
+  Session session(host, device.get());
+  session.folders.AudioDir = dir;
   mixlab::WriteSineWav(dir + "pickup.wav", 440, 0.05);
-  InitSound();
-  if (!SoundAvailable) return;
+  InitSound(session);
+  if (!session.sound.SoundAvailable) return;
   std::vector<Clock::time_point> calls;
   {
     StreamWatch watch(raw);
@@ -110,7 +110,7 @@ void MeasureLatency(const std::string& dir, int trials) {
     for (int i = 0; i < trials; ++i) {
       std::this_thread::sleep_for(std::chrono::microseconds(jitter(rng)));
       calls.push_back(Clock::now());
-      PlaySoundEffect(sfxPickup);
+      PlaySoundEffect(session, sfxPickup);
       WaitFrames(raw, mixlab::Frames(120));
     }
     WaitFrames(raw, mixlab::Frames(50));
@@ -129,8 +129,7 @@ void MeasureLatency(const std::string& dir, int trials) {
     std::printf("  min %.1f ms  median %.1f ms  p90 %.1f ms  max %.1f ms  (target < 25 ms)\n",
                 Percentile(delays, 0), Percentile(delays, 0.5), Percentile(delays, 0.9), Percentile(delays, 1));
   }
-  CloseSound();
-  ResetGameVars();
+  CloseSound(session);
 }
 
 // CPU time of the whole process (mixer thread included) over `seconds` of stream.
@@ -147,29 +146,27 @@ void MeasureMusicCpu(const std::string& dir, const std::vector<std::string>& son
   mixlab::UseDiskDriver(raw);
   auto device = MakeMixerAudioDevice();
   QuietHost host;
-  ResetGameVars(&host, device.get());
-  AudioDir = "";
-  InitSound();
-  if (!SoundAvailable) return;
+  Session session(host, device.get());
+  InitSound(session);
+  if (!session.sound.SoundAvailable) return;
   WaitFrames(raw, mixlab::Frames(200));
   std::printf("process CPU, %.0f s each (%% of one core):\n", seconds);
   const double idle = CpuPercent(raw, seconds);
   std::printf("  %-60s %5.2f %%\n", "device open, silent", idle);
   for (const auto& song : songs) {
-    MusicFile = song;
-    LoadMusic();
-    if (CurrentSong == 0) {
+    session.game.MusicFile = song;
+    LoadMusic(session);
+    if (session.sound.CurrentSong == 0) {
       std::printf("  %-60s not loaded\n", song.c_str());
       continue;
     }
-    StartMusic();
+    StartMusic(session);
     WaitFrames(raw, mixlab::Frames(200));
     const double busy = CpuPercent(raw, seconds);
-    StopMusic();
+    StopMusic(session);
     std::printf("  %-60s %5.2f %%  (music costs %+.2f %%)\n", song.c_str(), busy, busy - idle);
   }
-  CloseSound();
-  ResetGameVars();
+  CloseSound(session);
 }
 
 std::string ProgramDir() {

@@ -9,7 +9,7 @@
 #include "game/munhost.h"
 #include "game/munproc.h"
 #include "game/munproc2.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "quiet_host.h"
 
 namespace {
@@ -32,46 +32,47 @@ Bitmap Sheet(int w, int h, Pixel colour) {
   return b;
 }
 
-void SetUpGame(QuietHost& host) {
-  ResetGameVars(&host, nullptr);
-  LevelImage = Noise(kPictureWidth, kPictureHeight, 1);
-  PlayfieldImage = LevelImage;
-  FrameImage = LevelImage;
-  PlayerSheet = Sheet(128, 64, 0xFFE000);
-  GhostSheet = Sheet(128, 32, 0xE02020);
-  ScaredGhostSheet = Sheet(128, 32, 0x2020E0);
-  PillSprite = Sheet(24, 24, 0xFFFFFF);
-  PowerPillSprite = Sheet(24, 24, 0xFFC0C0);
-  MakeMasks();
-  WallRows = {"6AAAAAAAAEAAAAAAAAC", "5000000005000000005", "3AAAAAAAABAAAAAAAA9", "", "", "", "", "",
+void SetUpGame(Session& session) {
+  Game& game = session.game;
+  Pictures& pictures = session.pictures;
+  pictures.LevelImage = Noise(kPictureWidth, kPictureHeight, 1);
+  pictures.PlayfieldImage = pictures.LevelImage;
+  pictures.FrameImage = pictures.LevelImage;
+  pictures.PlayerSheet = Sheet(128, 64, 0xFFE000);
+  pictures.GhostSheet = Sheet(128, 32, 0xE02020);
+  pictures.ScaredGhostSheet = Sheet(128, 32, 0x2020E0);
+  pictures.PillSprite = Sheet(24, 24, 0xFFFFFF);
+  pictures.PowerPillSprite = Sheet(24, 24, 0xFFC0C0);
+  MakeMasks(pictures);
+  game.WallRows = {"6AAAAAAAAEAAAAAAAAC", "5000000005000000005", "3AAAAAAAABAAAAAAAA9", "", "", "", "", "",
               "00006AAAAAAC0000000", "0000500000050000000", "00003AAAAAA90000000", "", ""};
-  ResetActors();
-  PlayerX = 32 * 6 - 16;  // on the hero's ring
-  RequestDirection(dirRight);
-  State = stPlaying;
+  ResetActors(session);
+  game.PlayerX = 32 * 6 - 16;  // on the hero's ring
+  RequestDirection(session, dirRight);
+  game.State = stPlaying;
 }
 
 // Round the ring clockwise: a hero that stopped on a corner asks for the next way.
-void SteerHero() {
-  if (PlayerDir != dirNone) return;
+void SteerHero(Session& session) {
+  if (session.game.PlayerDir != dirNone) return;
   static constexpr int kNext[] = {dirRight, dirDown, dirLeft, dirUp};
   static int turn = 0;
   turn = (turn + 1) % 4;
-  RequestDirection(kNext[turn]);
+  RequestDirection(session, kNext[turn]);
 }
 
 void BM_GameTick(benchmark::State& state) {
   QuietHost host;
-  SetUpGame(host);
-  PowerMode = state.range(0) != 0;
+  Session session(host);
+  SetUpGame(session);
+  session.game.PowerMode = state.range(0) != 0;
   for (auto _ : state) {
-    GameTick();
-    SteerHero();
-    benchmark::DoNotOptimize(FrameImage.Row(0));
+    GameTick(session);
+    SteerHero(session);
+    benchmark::DoNotOptimize(session.pictures.FrameImage.Row(0));
   }
-  state.counters["ghost_x"] = Ghosts[1].X;
-  state.counters["hero_x"] = PlayerX;
-  ResetGameVars(nullptr, nullptr);
+  state.counters["ghost_x"] = session.game.Ghosts[1].X;
+  state.counters["hero_x"] = session.game.PlayerX;
 }
 BENCHMARK(BM_GameTick)->Arg(0)->Arg(1)->ArgName("power");
 
@@ -91,14 +92,14 @@ BENCHMARK(BM_CopyRect31)->Arg(SRCCOPY)->Arg(SRCAND)->Arg(SRCPAINT)->ArgName("mod
 // A paint while playing draws every pill again: a full level of 247 pills.
 void BM_RedrawAllPills(benchmark::State& state) {
   QuietHost host;
-  SetUpGame(host);
-  WallRows.fill(std::string(kGridColumns, 'F'));
-  LayPills();
+  Session session(host);
+  SetUpGame(session);
+  session.game.WallRows.fill(std::string(kGridColumns, 'F'));
+  LayPills(session);
   for (auto _ : state) {
-    RedrawPills();
-    benchmark::DoNotOptimize(FrameImage.Row(0));
+    RedrawPills(session);
+    benchmark::DoNotOptimize(session.pictures.FrameImage.Row(0));
   }
-  ResetGameVars(nullptr, nullptr);
 }
 BENCHMARK(BM_RedrawAllPills);
 

@@ -14,14 +14,14 @@ Rect Square(int x, int y) { return Rect{x, y, x + 31, y + 31}; }
 
 // The frame after one sprite draw: the old square restored from the playfield, then the new
 // square ANDed with the outline at (maskX, maskY) and ORed with the picture at (sheetX, sheetY).
-Bitmap ExpectedSpriteDraw(const Bitmap& frameBefore, int newX, int newY, int oldX, int oldY, const Bitmap& mask,
+Bitmap ExpectedSpriteDraw(const Bitmap& playfield, const Bitmap& frameBefore, int newX, int newY, int oldX, int oldY, const Bitmap& mask,
                           int maskX, int maskY, const Bitmap& sheet, int sheetX, int sheetY) {
   Bitmap out = frameBefore;
   const Rect oldSq = Square(oldX, oldY), newSq = Square(newX, newY);
   for (int y = 0; y < out.Height(); ++y) {
     for (int x = 0; x < out.Width(); ++x) {
       Pixel p = frameBefore.GetPixel(x, y);
-      if (Inside(oldSq, x, y)) p = PlayfieldImage.GetPixel(x, y);
+      if (Inside(oldSq, x, y)) p = playfield.GetPixel(x, y);
       if (Inside(newSq, x, y)) {
         p &= mask.GetPixel(maskX + x - newX, maskY + y - newY);
         p |= sheet.GetPixel(sheetX + x - newX, sheetY + y - newY);
@@ -66,25 +66,25 @@ TEST_F(ComposeTest, GhostRestoresThenAndsFirstColumnOutlineThenOrsItsPicture) {
       {"partly past the picture", 620, 430, 616, 430, dirRight, false, 0},
   };
   for (const Case& c : cases) {
-    PowerMode = c.power;
+    game.PowerMode = c.power;
     host.WindowCopies.clear();
-    const Bitmap before = FrameImage;
-    const Bitmap playfieldBefore = PlayfieldImage;
-    DrawGhost(c.newX, c.newY, c.oldX, c.oldY, c.dir);
-    const Bitmap& mask = c.power ? ScaredGhostMask : GhostMask;
-    const Bitmap& sheet = c.power ? ScaredGhostSheet : GhostSheet;
-    const Bitmap expected = ExpectedSpriteDraw(before, c.newX, c.newY, c.oldX, c.oldY, mask, 0, 0, sheet, c.column, 0);
-    const auto diff = FirstDifference(FrameImage, expected);
+    const Bitmap before = pictures.FrameImage;
+    const Bitmap playfieldBefore = pictures.PlayfieldImage;
+    DrawGhost(session, c.newX, c.newY, c.oldX, c.oldY, c.dir);
+    const Bitmap& mask = c.power ? pictures.ScaredGhostMask : pictures.GhostMask;
+    const Bitmap& sheet = c.power ? pictures.ScaredGhostSheet : pictures.GhostSheet;
+    const Bitmap expected = ExpectedSpriteDraw(pictures.PlayfieldImage, before, c.newX, c.newY, c.oldX, c.oldY, mask, 0, 0, sheet, c.column, 0);
+    const auto diff = FirstDifference(pictures.FrameImage, expected);
     EXPECT_FALSE(diff) << c.name << " differs at " << diff->first << "," << diff->second;
-    EXPECT_FALSE(FirstDifference(PlayfieldImage, playfieldBefore)) << c.name;
+    EXPECT_FALSE(FirstDifference(pictures.PlayfieldImage, playfieldBefore)) << c.name;
     ASSERT_EQ(host.WindowCopies.size(), 1u) << c.name;
     EXPECT_EQ(host.WindowCopies[0], UnionRect(Square(c.oldX, c.oldY), Square(c.newX, c.newY))) << c.name;
   }
 }
 
 TEST_F(ComposeTest, GhostUnionRectangleOfAStepIs35By31) {
-  DrawGhost(244, 272, 240, 272, dirRight);
-  DrawGhost(240, 268, 240, 272, dirUp);
+  DrawGhost(session, 244, 272, 240, 272, dirRight);
+  DrawGhost(session, 240, 268, 240, 272, dirUp);
   ASSERT_EQ(host.WindowCopies.size(), 2u);
   EXPECT_EQ(host.WindowCopies[0], (Rect{240, 272, 275, 303}));
   EXPECT_EQ(host.WindowCopies[1], (Rect{240, 268, 271, 303}));
@@ -104,18 +104,18 @@ TEST_F(ComposeTest, HeroUsesTheSameSquareOfMaskAndSheet) {
       {"standing keeps the last column, mouth shut", dirNone, 32, 0, 32, 32},
   };
   for (const Case& c : cases) {
-    PlayerDir = c.playerDir;
-    LastPlayerColumn = c.lastColumn;
-    MouthFrame = c.mouthFrame;
-    PlayerStarted = false;  // the mouth stays as it is
+    game.PlayerDir = c.playerDir;
+    game.LastPlayerColumn = c.lastColumn;
+    game.MouthFrame = c.mouthFrame;
+    game.PlayerStarted = false;  // the mouth stays as it is
     host.WindowCopies.clear();
-    const Bitmap before = FrameImage;
-    DrawPlayer(244, 272, 240, 272);
+    const Bitmap before = pictures.FrameImage;
+    DrawPlayer(session, 244, 272, 240, 272);
     const Bitmap expected =
-        ExpectedSpriteDraw(before, 244, 272, 240, 272, PlayerMask, c.column, c.row, PlayerSheet, c.column, c.row);
-    const auto diff = FirstDifference(FrameImage, expected);
+        ExpectedSpriteDraw(pictures.PlayfieldImage, before, 244, 272, 240, 272, pictures.PlayerMask, c.column, c.row, pictures.PlayerSheet, c.column, c.row);
+    const auto diff = FirstDifference(pictures.FrameImage, expected);
     EXPECT_FALSE(diff) << c.name << " differs at " << diff->first << "," << diff->second;
-    EXPECT_EQ(LastPlayerColumn, c.column) << c.name;
+    EXPECT_EQ(game.LastPlayerColumn, c.column) << c.name;
     ASSERT_EQ(host.WindowCopies.size(), 1u) << c.name;
     EXPECT_EQ(host.WindowCopies[0], (Rect{240, 272, 275, 303})) << c.name;
   }
@@ -141,30 +141,30 @@ TEST_F(ComposeTest, MouthTogglesOnlyAfterMoreThan200ms) {
   };
   for (const Case& c : cases) {
     for (int frame : {0, 1}) {
-      PlayerStarted = c.started;
-      PlayerDir = dirRight;
-      MouthFrame = frame;
-      LastMouthTick = c.last;
+      game.PlayerStarted = c.started;
+      game.PlayerDir = dirRight;
+      game.MouthFrame = frame;
+      game.LastMouthTick = c.last;
       host.Ticks = c.now;
-      DrawPlayer(244, 272, 240, 272);
-      EXPECT_EQ(MouthFrame, c.toggles ? 1 - frame : frame) << c.name;
-      EXPECT_EQ(LastMouthTick, c.toggles ? c.now : c.last) << c.name;
+      DrawPlayer(session, 244, 272, 240, 272);
+      EXPECT_EQ(game.MouthFrame, c.toggles ? 1 - frame : frame) << c.name;
+      EXPECT_EQ(game.LastMouthTick, c.toggles ? c.now : c.last) << c.name;
     }
   }
 }
 
 TEST_F(ComposeTest, MouthTogglesAtMostOncePerDraw) {
-  PlayerStarted = true;
-  PlayerDir = dirNone;  // standing, after a key: the mouth keeps moving
-  LastMouthTick = 0;
+  game.PlayerStarted = true;
+  game.PlayerDir = dirNone;  // standing, after a key: the mouth keeps moving
+  game.LastMouthTick = 0;
   host.Ticks = 1000;
-  DrawPlayer(240, 272, 240, 272);
-  EXPECT_EQ(MouthFrame, 0);
-  DrawPlayer(240, 272, 240, 272);
-  EXPECT_EQ(MouthFrame, 0);
+  DrawPlayer(session, 240, 272, 240, 272);
+  EXPECT_EQ(game.MouthFrame, 0);
+  DrawPlayer(session, 240, 272, 240, 272);
+  EXPECT_EQ(game.MouthFrame, 0);
   host.Ticks = 1201;
-  DrawPlayer(240, 272, 240, 272);
-  EXPECT_EQ(MouthFrame, 1);
+  DrawPlayer(session, 240, 272, 240, 272);
+  EXPECT_EQ(game.MouthFrame, 1);
 }
 
 TEST_F(ComposeTest, SpriteColumnsOfTheDirections) {
@@ -183,21 +183,21 @@ TEST_F(ComposeTest, PillIsComposedIntoBothPlayfieldAndFrameAndNotShown) {
   const Case cases[] = {{1, 1, true}, {8, 9, false}, {19, 13, true}, {10, 5, false}};
   for (const Case& c : cases) {
     host.WindowCopies.clear();
-    const Bitmap frameBefore = FrameImage, playfieldBefore = PlayfieldImage;
-    DrawPill(c.column, c.row, c.power);
+    const Bitmap frameBefore = pictures.FrameImage, playfieldBefore = pictures.PlayfieldImage;
+    DrawPill(pictures, c.column, c.row, c.power);
     const Rect p{32 * c.column - 16, 32 * c.row - 16, 32 * c.column + 8, 32 * c.row + 8};
-    const Bitmap& mask = c.power ? PowerPillMask : PillMask;
-    const Bitmap& sprite = c.power ? PowerPillSprite : PillSprite;
+    const Bitmap& mask = c.power ? pictures.PowerPillMask : pictures.PillMask;
+    const Bitmap& sprite = c.power ? pictures.PowerPillSprite : pictures.PillSprite;
     for (int y = 0; y < kPictureHeight; ++y) {
       for (int x = 0; x < kPictureWidth; ++x) {
         if (Inside(p, x, y)) {
           const Pixel want = (playfieldBefore.GetPixel(x, y) & mask.GetPixel(x - p.Left, y - p.Top)) |
                              sprite.GetPixel(x - p.Left, y - p.Top);
-          ASSERT_EQ(FrameImage.GetPixel(x, y), want) << x << "," << y;
-          ASSERT_EQ(PlayfieldImage.GetPixel(x, y), want) << x << "," << y;
+          ASSERT_EQ(pictures.FrameImage.GetPixel(x, y), want) << x << "," << y;
+          ASSERT_EQ(pictures.PlayfieldImage.GetPixel(x, y), want) << x << "," << y;
         } else {
-          ASSERT_EQ(FrameImage.GetPixel(x, y), frameBefore.GetPixel(x, y)) << x << "," << y;
-          ASSERT_EQ(PlayfieldImage.GetPixel(x, y), playfieldBefore.GetPixel(x, y)) << x << "," << y;
+          ASSERT_EQ(pictures.FrameImage.GetPixel(x, y), frameBefore.GetPixel(x, y)) << x << "," << y;
+          ASSERT_EQ(pictures.PlayfieldImage.GetPixel(x, y), playfieldBefore.GetPixel(x, y)) << x << "," << y;
         }
       }
     }
@@ -206,14 +206,14 @@ TEST_F(ComposeTest, PillIsComposedIntoBothPlayfieldAndFrameAndNotShown) {
 }
 
 TEST_F(ComposeTest, ErasePillRestoresThePlayfieldFromTheLevelPicture) {
-  const Bitmap frameBefore = FrameImage, playfieldBefore = PlayfieldImage;
-  ErasePill(19, 13);
+  const Bitmap frameBefore = pictures.FrameImage, playfieldBefore = pictures.PlayfieldImage;
+  ErasePill(pictures, 19, 13);
   const Rect p{592, 400, 616, 424};
   for (int y = 0; y < kPictureHeight; ++y)
     for (int x = 0; x < kPictureWidth; ++x)
-      ASSERT_EQ(PlayfieldImage.GetPixel(x, y), Inside(p, x, y) ? LevelImage.GetPixel(x, y) : playfieldBefore.GetPixel(x, y))
+      ASSERT_EQ(pictures.PlayfieldImage.GetPixel(x, y), Inside(p, x, y) ? pictures.LevelImage.GetPixel(x, y) : playfieldBefore.GetPixel(x, y))
           << x << "," << y;
-  EXPECT_FALSE(FirstDifference(FrameImage, frameBefore));
+  EXPECT_FALSE(FirstDifference(pictures.FrameImage, frameBefore));
   EXPECT_TRUE(host.WindowCopies.empty());
 }
 
@@ -225,16 +225,16 @@ TEST_F(ComposeTest, PaintShowsTitleFrameOrPlayfield) {
     const Bitmap* shown;
   };
   const Case cases[] = {
-      {"idle", stIdle, false, &TitleImage},
-      {"idle with the pause mark left over", stIdle, true, &TitleImage},
-      {"paused", stSuspended, true, &FrameImage},
-      {"held by a dialog", stSuspended, false, &PlayfieldImage},
-      {"playing", stPlaying, false, &PlayfieldImage},
+      {"idle", stIdle, false, &pictures.TitleImage},
+      {"idle with the pause mark left over", stIdle, true, &pictures.TitleImage},
+      {"paused", stSuspended, true, &pictures.FrameImage},
+      {"held by a dialog", stSuspended, false, &pictures.PlayfieldImage},
+      {"playing", stPlaying, false, &pictures.PlayfieldImage},
   };
   for (const Case& c : cases) {
-    State = c.state;
+    game.State = c.state;
     host.Paused = c.paused;
-    EXPECT_EQ(&FormPaint(), c.shown) << c.name;
+    EXPECT_EQ(&FormPaint(session), c.shown) << c.name;
   }
 }
 

@@ -23,22 +23,20 @@ LevelRows LevelFilledWith(char code) {
   return level;
 }
 
-void DrawingTest::SetUp() { ResetGameVars(&host, nullptr); }
-
 void DrawingTest::UsePatternPictures() {
-  LevelImage = PatternBitmap(kPictureWidth, kPictureHeight, 1);
-  PlayfieldImage = PatternBitmap(kPictureWidth, kPictureHeight, 2);
-  FrameImage = PatternBitmap(kPictureWidth, kPictureHeight, 3);
-  TitleImage = PatternBitmap(kPictureWidth, kPictureHeight, 4);
-  PlayerSheet = PatternBitmap(128, 64, 5);
-  PlayerMask = PatternBitmap(128, 64, 6);
-  GhostSheet = PatternBitmap(128, 32, 7);
-  GhostMask = PatternBitmap(128, 32, 8);
-  ScaredGhostSheet = PatternBitmap(128, 32, 9);
-  ScaredGhostMask = PatternBitmap(128, 32, 10);
-  PillSprite = PatternBitmap(24, 24, 11);
-  PillMask = PatternBitmap(24, 24, 12);
-  PowerPillSprite = PatternBitmap(24, 24, 13);
-  PowerPillMask = PatternBitmap(24, 24, 14);
-  MasksBuilt = true;
+  pictures.LevelImage = PatternBitmap(kPictureWidth, kPictureHeight, 1);
+  pictures.PlayfieldImage = PatternBitmap(kPictureWidth, kPictureHeight, 2);
+  pictures.FrameImage = PatternBitmap(kPictureWidth, kPictureHeight, 3);
+  pictures.TitleImage = PatternBitmap(kPictureWidth, kPictureHeight, 4);
+  pictures.PlayerSheet = PatternBitmap(128, 64, 5);
+  pictures.PlayerMask = PatternBitmap(128, 64, 6);
+  pictures.GhostSheet = PatternBitmap(128, 32, 7);
+  pictures.GhostMask = PatternBitmap(128, 32, 8);
+  pictures.ScaredGhostSheet = PatternBitmap(128, 32, 9);
+  pictures.ScaredGhostMask = PatternBitmap(128, 32, 10);
+  pictures.PillSprite = PatternBitmap(24, 24, 11);
+  pictures.PillMask = PatternBitmap(24, 24, 12);
+  pictures.PowerPillSprite = PatternBitmap(24, 24, 13);
+  pictures.PowerPillMask = PatternBitmap(24, 24, 14);
+  pictures.MasksBuilt = true;
 }

@@ -1,13 +1,14 @@
 #pragma once
-// A clean game with a recording host, small levels written as strings, and sheets and
-// playfield bitmaps filled with patterns in which every pixel tells where it came from.
+// A fresh session over a recording host for each drawing test, small levels written as
+// strings, and sheets and playfield bitmaps filled with patterns in which every pixel tells
+// where it came from.
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 
-#include "game/munvar.h"
+#include "game/session.h"
 #include "recording_host.h"
 
 // Every pixel of a w x h bitmap different, seeded so that two patterns never agree.
@@ -22,9 +23,12 @@ LevelRows LevelFilledWith(char code);
 class DrawingTest : public ::testing::Test {
  protected:
   RecordingHost host;
+  Session session{host};
+  Game& game = session.game;
+  Pictures& pictures = session.pictures;
+  SoundState& sound = session.sound;
+  AssetFolders& folders = session.folders;
 
-  void SetUp() override;
-  void TearDown() override { ResetGameVars(nullptr, nullptr); }
 
   // Sheets, masks and playfield bitmaps of the real sizes, with distinct patterns.
   void UsePatternPictures();

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "drawing_fixture.h"
+#include "game/munproc.h"
 #include "game/munproc2.h"
+#include "game/random_draw.h"
 
 namespace {
 
@@ -27,49 +29,49 @@ class GhostTest : public DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
     UsePatternPictures();
-    WallRows = LevelFilledWith('0');
-    PlayerX = X(19);  // far from the ghosts unless a test moves it
-    PlayerY = Y(13);
+    game.WallRows = LevelFilledWith('0');
+    game.PlayerX = X(19);  // far from the ghosts unless a test moves it
+    game.PlayerY = Y(13);
   }
 
   // Puts code at (column, row) and ghost 1 one step before that cell, heading into it.
   void ArriveAt(int column, int row, char code, int dir) {
-    WallRows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = code;
-    Ghosts[1] = Ghost{X(column) - 4 * DirDx(dir), Y(row) - 4 * DirDy(dir), dir};
+    game.WallRows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = code;
+    game.Ghosts[1] = Ghost{X(column) - 4 * DirDx(dir), Y(row) - 4 * DirDy(dir), dir};
   }
 };
 
 TEST_F(GhostTest, LeavesTheStartCellRightwardWithoutDrawing) {
-  WallRows[0] = "6AAAAAAAAAAAAAAAAAC";
-  ResetActors();
-  const std::mt19937 before = RandomGen;
-  for (int i = 0; i < 7; ++i) MoveGhost(1);
-  EXPECT_EQ(Ghosts[1].X, 16 + 28);
-  EXPECT_TRUE(RandomGen == before) << "no choice between cells";
-  MoveGhost(1);
-  EXPECT_EQ(Ghosts[1].X, X(2));
-  EXPECT_FALSE(RandomGen == before) << "the first choice is made on cell (2, 1)";
+  game.WallRows[0] = "6AAAAAAAAAAAAAAAAAC";
+  ResetActors(session);
+  const std::mt19937 before = session.random;
+  for (int i = 0; i < 7; ++i) GhostTurn(session, 1);
+  EXPECT_EQ(game.Ghosts[1].X, 16 + 28);
+  EXPECT_TRUE(session.random == before) << "no choice between cells";
+  GhostTurn(session, 1);
+  EXPECT_EQ(game.Ghosts[1].X, X(2));
+  EXPECT_FALSE(session.random == before) << "the first choice is made on cell (2, 1)";
 }
 
 TEST_F(GhostTest, CorridorsNeverTurnTheGhost) {
-  WallRows[0] = "6AAAAAAAAAAAAAAAAAC";
-  for (std::size_t r = 1; r < 12; ++r) WallRows[r] = "5000000000000000005";
-  WallRows[12] = "3AAAAAAAAAAAAAAAAA9";
+  game.WallRows[0] = "6AAAAAAAAAAAAAAAAAC";
+  for (std::size_t r = 1; r < 12; ++r) game.WallRows[r] = "5000000000000000005";
+  game.WallRows[12] = "3AAAAAAAAAAAAAAAAA9";
   for (unsigned seed = 1; seed <= 20; ++seed) {
-    RandomGen.seed(seed);
-    ResetActors();
+    session.random.seed(seed);
+    ResetActors(session);
     // Round the ring once: right along row 1, down column 19, and so on, never another way.
     for (int tick = 0; tick < 8 * 18 * 2 + 8 * 12 * 2; ++tick) {
-      MoveGhost(1);
-      const Ghost& g = Ghosts[1];
+      GhostTurn(session, 1);
+      const Ghost& g = game.Ghosts[1];
       const int expected = g.Y == Y(1) && g.X < X(19)    ? dirRight
                            : g.X == X(19) && g.Y < Y(13) ? dirDown
                            : g.Y == Y(13) && g.X > X(1)  ? dirLeft
                                                          : dirUp;
       ASSERT_EQ(g.Dir, expected) << "seed " << seed << " at " << g.X << "," << g.Y;
     }
-    EXPECT_EQ(Ghosts[1].X, X(1));
-    EXPECT_EQ(Ghosts[1].Y, Y(1));
+    EXPECT_EQ(game.Ghosts[1].X, X(1));
+    EXPECT_EQ(game.Ghosts[1].Y, Y(1));
   }
 }
 
@@ -82,15 +84,14 @@ TEST_F(GhostTest, CornerTurnsWithoutTheFirstDraw) {
                         {'3', dirDown, dirRight}};
   for (const Case& c : cases) {
     for (unsigned seed = 0; seed < 30; ++seed) {
-      RandomGen.seed(seed);
+      session.random.seed(seed);
       ArriveAt(10, 7, c.code, c.arriving);
-      std::mt19937 expected = RandomGen;
-      std::uniform_int_distribution<int> fourWays(0, 3);
-      while (kByDraw[static_cast<std::size_t>(fourWays(expected))] != c.leaving) {
+      std::mt19937 expected = session.random;
+      while (kByDraw[static_cast<std::size_t>(RandomBelow(expected, 4))] != c.leaving) {
       }
-      MoveGhost(1);
-      EXPECT_EQ(Ghosts[1].Dir, c.leaving) << c.code << " seed " << seed;
-      EXPECT_TRUE(RandomGen == expected) << c.code << " seed " << seed << ": draws differ";
+      GhostTurn(session, 1);
+      EXPECT_EQ(game.Ghosts[1].Dir, c.leaving) << c.code << " seed " << seed;
+      EXPECT_TRUE(session.random == expected) << c.code << " seed " << seed << ": draws differ";
     }
   }
 }
@@ -99,18 +100,17 @@ TEST_F(GhostTest, JunctionDrawsOneInTenThenCandidates) {
   // At a cell that opens its direction: a draw from 0 to 9 (5 or more keeps it), then draws
   // from 0 to 3 until one is open and not the way back.
   for (unsigned seed = 0; seed < 200; ++seed) {
-    RandomGen.seed(seed);
+    session.random.seed(seed);
     ArriveAt(10, 7, 'F', dirRight);
-    std::mt19937 expected = RandomGen;
+    std::mt19937 expected = session.random;
     int dir = dirRight;
-    if (std::uniform_int_distribution<int>(0, 9)(expected) < 5) {
-      std::uniform_int_distribution<int> fourWays(0, 3);
-      do dir = kByDraw[static_cast<std::size_t>(fourWays(expected))];
+    if (RandomBelow(expected, 10) < 5) {
+      do dir = kByDraw[static_cast<std::size_t>(RandomBelow(expected, 4))];
       while (dir == dirLeft);
     }
-    MoveGhost(1);
-    ASSERT_EQ(Ghosts[1].Dir, dir) << "seed " << seed;
-    ASSERT_TRUE(RandomGen == expected) << "seed " << seed;
+    GhostTurn(session, 1);
+    ASSERT_EQ(game.Ghosts[1].Dir, dir) << "seed " << seed;
+    ASSERT_TRUE(session.random == expected) << "seed " << seed;
   }
 }
 
@@ -130,13 +130,13 @@ TEST_F(GhostTest, TurnOdds) {
       {"junction closed ahead, heading left", '7', dirLeft, {1.0 / 2, 0, 1.0 / 2, 0}},
   };
   constexpr int kTrials = 20000;
-  RandomGen.seed(20240611);
+  session.random.seed(20240611);
   for (const Case& c : cases) {
     std::array<int, 4> counts{};
     for (int t = 0; t < kTrials; ++t) {
       ArriveAt(10, 7, c.code, c.arriving);
-      MoveGhost(1);
-      const int i = IndexOf(Ghosts[1].Dir);
+      GhostTurn(session, 1);
+      const int i = IndexOf(game.Ghosts[1].Dir);
       ASSERT_GE(i, 0) << c.name;
       ++counts[static_cast<std::size_t>(i)];
     }
@@ -169,35 +169,35 @@ TEST_F(GhostTest, NoAcceptableDirectionTurnsBackAndTheTickEnds) {
       {"first column, the way back leads out", 1, 7, '0', dirLeft, dirRight},
   };
   for (const Case& c : cases) {
-    WallRows = LevelFilledWith('0');
+    game.WallRows = LevelFilledWith('0');
     ArriveAt(c.column, c.row, c.code, c.arriving);
-    MoveGhost(1);
-    EXPECT_EQ(Ghosts[1].X, X(c.column)) << c.name;
-    EXPECT_EQ(Ghosts[1].Y, Y(c.row)) << c.name;
-    EXPECT_EQ(Ghosts[1].Dir, c.leaving) << c.name;
+    GhostTurn(session, 1);
+    EXPECT_EQ(game.Ghosts[1].X, X(c.column)) << c.name;
+    EXPECT_EQ(game.Ghosts[1].Y, Y(c.row)) << c.name;
+    EXPECT_EQ(game.Ghosts[1].Dir, c.leaving) << c.name;
   }
 }
 
 TEST_F(GhostTest, EdgesThatOpenOutwardAreNeverTaken) {
   for (unsigned seed = 0; seed < 100; ++seed) {
-    RandomGen.seed(seed);
-    WallRows = LevelFilledWith('F');
+    session.random.seed(seed);
+    game.WallRows = LevelFilledWith('F');
     ArriveAt(19, 7, 'F', dirRight);
-    MoveGhost(1);
-    EXPECT_TRUE(Ghosts[1].Dir == dirUp || Ghosts[1].Dir == dirDown) << seed;
+    GhostTurn(session, 1);
+    EXPECT_TRUE(game.Ghosts[1].Dir == dirUp || game.Ghosts[1].Dir == dirDown) << seed;
   }
 }
 
 TEST_F(GhostTest, StaysInsideTheGridAndNeverReversesOnAnOpenLevel) {
-  WallRows = LevelFilledWith('F');
-  PowerMode = true;  // contact only scores
-  ResetActors();
-  RandomGen.seed(7);
+  game.WallRows = LevelFilledWith('F');
+  game.PowerMode = true;  // contact only scores
+  ResetActors(session);
+  session.random.seed(7);
   for (int tick = 0; tick < 4000; ++tick) {
     for (int i = 1; i <= 4; ++i) {
-      const int before = Ghosts[i].Dir;
-      MoveGhost(i);
-      const Ghost& g = Ghosts[i];
+      const int before = game.Ghosts[i].Dir;
+      GhostTurn(session, i);
+      const Ghost& g = game.Ghosts[i];
       ASSERT_FALSE(AreOpposite(before, g.Dir)) << "ghost " << i << " reversed at tick " << tick;
       ASSERT_GE(g.X, X(1));
       ASSERT_LE(g.X, X(19));
@@ -209,19 +209,19 @@ TEST_F(GhostTest, StaysInsideTheGridAndNeverReversesOnAnOpenLevel) {
 
 TEST_F(GhostTest, StaysInsideTheGridOnBrokenLevels) {
   const std::string codes = "0123456789ABCDEFGa z\x01";
-  PowerMode = true;
+  game.PowerMode = true;
   for (unsigned seed = 0; seed < 20; ++seed) {
     std::mt19937 levelGen(seed);
-    for (auto& row : WallRows) {
+    for (auto& row : game.WallRows) {
       row.assign(levelGen() % 22, '0');  // some rows short, some long
       for (char& ch : row) ch = codes[levelGen() % codes.size()];
     }
-    ResetActors();
-    RandomGen.seed(seed);
+    ResetActors(session);
+    session.random.seed(seed);
     for (int tick = 0; tick < 600; ++tick) {
       for (int i = 1; i <= 4; ++i) {
-        MoveGhost(i);
-        const Ghost& g = Ghosts[i];
+        GhostTurn(session, i);
+        const Ghost& g = game.Ghosts[i];
         ASSERT_TRUE(g.X >= X(1) && g.X <= X(19) && g.Y >= Y(1) && g.Y <= Y(13))
             << "seed " << seed << " ghost " << i << " at " << g.X << "," << g.Y;
       }
@@ -251,59 +251,105 @@ TEST_F(GhostTest, ContactWithinThirtyPixelsOnBothAxes) {
       {"stepped in from 32 to 28", 28, 0, dirLeft, true},
       {"stepped out from 28 to 32", 32, 0, dirRight, false},
   };
-  PowerMode = true;
-  PlayerX = 240;
-  PlayerY = 272;
+  game.PowerMode = true;
+  game.PlayerX = 240;
+  game.PlayerY = 272;
   for (const Case& c : cases) {
-    Score = 1000;
-    Ghosts[2] = Ghost{PlayerX + c.dx - 4 * DirDx(c.dir), PlayerY + c.dy - 4 * DirDy(c.dir), c.dir};
-    MoveGhost(2);
-    EXPECT_EQ(Score, c.contact ? 1050 : 1000) << c.name;
+    game.Score = 1000;
+    game.Ghosts[2] = Ghost{game.PlayerX + c.dx - 4 * DirDx(c.dir), game.PlayerY + c.dy - 4 * DirDy(c.dir), c.dir};
+    GhostTurn(session, 2);
+    EXPECT_EQ(game.Score, c.contact ? 1050 : 1000) << c.name;
+  }
+}
+
+// The step only reports a contact: scoring, a lost life and the next way are the tick's.
+TEST_F(GhostTest, StepReportsContactAndLeavesItsEffectToTheTick) {
+  struct Case {
+    const char* name;
+    bool power;
+    int ghost;
+    int fromX;  // the ghost's place before its step, on the hero's row
+    bool contact;
+  };
+  const Case cases[] = {
+      {"onto the hero", false, 1, X(8) - 4, true},
+      {"onto the hero in power mode", true, 1, X(8) - 4, true},
+      {"onto a crossing far away", false, 3, X(14) - 4, false},
+      {"ghost 0 is no ghost", false, 0, X(8) - 4, false},
+      {"ghost 5 is no ghost", false, 5, X(8) - 4, false},
+  };
+  game.WallRows = LevelFilledWith('F');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game.State = stPlaying;
+    game.PowerMode = c.power;
+    game.Lives = 3;
+    game.Score = 1000;
+    game.PlayerX = X(8);
+    game.PlayerY = Y(9);
+    // Ghosts 0 and 5 do not exist: every ghost of the game waits just left of the hero.
+    for (std::size_t i = 0; i < game.Ghosts.size(); ++i) game.Ghosts[i] = Ghost{X(8) - 4, Y(9), dirRight};
+    if (c.ghost >= 1 && c.ghost <= 4) game.Ghosts[static_cast<std::size_t>(c.ghost)] = Ghost{c.fromX, Y(9), dirRight};
+    const Game before = game;
+    const std::mt19937 drawsBefore = session.random;
+    EXPECT_EQ(MoveGhost(session, c.ghost), c.contact);
+    EXPECT_EQ(game.Score, 1000);
+    EXPECT_EQ(game.Lives, 3);
+    EXPECT_EQ(game.State, stPlaying);
+    for (std::size_t i = 0; i < game.Ghosts.size(); ++i) {
+      if (static_cast<int>(i) == c.ghost) continue;
+      EXPECT_EQ(game.Ghosts[i], before.Ghosts[i]) << "ghost " << i << " stays";
+    }
+    if (c.ghost >= 1 && c.ghost <= 4) {
+      EXPECT_EQ(game.Ghosts[static_cast<std::size_t>(c.ghost)].X, c.fromX + 4);
+      EXPECT_EQ(game.Ghosts[static_cast<std::size_t>(c.ghost)].Dir, dirRight) << "no way chosen yet";
+    }
+    EXPECT_TRUE(session.random == drawsBefore);
   }
 }
 
 TEST_F(GhostTest, ContactInPowerModeScoresEveryTick) {
-  WallRows[8] = "0AAAAAAAAAAAAAAAAA0";
-  PowerMode = true;
-  PlayerX = X(8);
-  PlayerY = Y(9);
-  Score = 0;
-  Ghosts[1] = Ghost{X(8) - 36, Y(9), dirRight};  // in contact from its second step
-  Ghosts[3] = Ghost{X(8) + 40, Y(9), dirLeft};
+  game.WallRows[8] = "0AAAAAAAAAAAAAAAAA0";
+  game.PowerMode = true;
+  game.PlayerX = X(8);
+  game.PlayerY = Y(9);
+  game.Score = 0;
+  game.Ghosts[1] = Ghost{X(8) - 36, Y(9), dirRight};  // in contact from its second step
+  game.Ghosts[3] = Ghost{X(8) + 40, Y(9), dirLeft};
   int expected = 0;
   for (int tick = 0; tick < 20; ++tick) {
     for (int i : {1, 3}) {
-      MoveGhost(i);
-      if (std::abs(Ghosts[i].X - PlayerX) <= 30) expected += 50;
+      GhostTurn(session, i);
+      if (std::abs(game.Ghosts[i].X - game.PlayerX) <= 30) expected += 50;
     }
-    ASSERT_EQ(Score, expected) << tick;
+    ASSERT_EQ(game.Score, expected) << tick;
   }
-  EXPECT_GE(Score, 50 * 10);
+  EXPECT_GE(game.Score, 50 * 10);
 }
 
 TEST_F(GhostTest, StepIsDrawnWithTheDirectionItMoved) {
-  FrameImage = PlayfieldImage;
+  pictures.FrameImage = pictures.PlayfieldImage;
   ArriveAt(10, 7, 'C', dirRight);  // it will turn down here
   host.WindowCopies.clear();
-  MoveGhost(1);
-  ASSERT_EQ(Ghosts[1].Dir, dirDown);
+  GhostTurn(session, 1);
+  ASSERT_EQ(game.Ghosts[1].Dir, dirDown);
   ASSERT_EQ(host.WindowCopies.size(), 1u);
   EXPECT_EQ(host.WindowCopies[0], (Rect{X(10) - 4, Y(7), X(10) + 31, Y(7) + 31}));
   // The picture drawn faces right (column 0), not the new way down: compare with a fresh draw.
-  const Bitmap afterStep = FrameImage;
-  DrawGhost(X(10), Y(7), X(10), Y(7), dirRight);
-  EXPECT_EQ(FrameImage.Pixels(), afterStep.Pixels());
+  const Bitmap afterStep = pictures.FrameImage;
+  DrawGhost(session, X(10), Y(7), X(10), Y(7), dirRight);
+  EXPECT_EQ(pictures.FrameImage.Pixels(), afterStep.Pixels());
 }
 
 TEST_F(GhostTest, OnlyGhostsOneToFourMove) {
-  ResetActors();
-  const auto before = Ghosts;
-  MoveGhost(0);
-  MoveGhost(5);
-  MoveGhost(-1);
-  for (std::size_t i = 0; i < Ghosts.size(); ++i) {
-    EXPECT_EQ(Ghosts[i].X, before[i].X);
-    EXPECT_EQ(Ghosts[i].Dir, before[i].Dir);
+  ResetActors(session);
+  const auto before = game.Ghosts;
+  GhostTurn(session, 0);
+  GhostTurn(session, 5);
+  GhostTurn(session, -1);
+  for (std::size_t i = 0; i < game.Ghosts.size(); ++i) {
+    EXPECT_EQ(game.Ghosts[i].X, before[i].X);
+    EXPECT_EQ(game.Ghosts[i].Dir, before[i].Dir);
   }
 }
 
@@ -312,25 +358,25 @@ TEST_F(GhostTest, OnlyGhostsOneToFourMove) {
 namespace {
 
 TEST_F(GhostTest, AfterALostLifeTheTouchingGhostChoosesFromTheStartCell) {
-  WallRows = LevelFilledWith('0');
-  WallRows[0] = "6AAAAAAAAAAAAAAAAA0";
-  WallRows[1] = "5";
+  game.WallRows = LevelFilledWith('0');
+  game.WallRows[0] = "6AAAAAAAAAAAAAAAAA0";
+  game.WallRows[1] = "5";
   bool sawDown = false, sawRight = false;
   for (unsigned seed = 0; seed < 40; ++seed) {
-    RandomGen.seed(seed);
-    Lives = 3;
-    State = stPlaying;
-    PlayerX = 240;
-    PlayerY = 272;
-    Ghosts[2] = Ghost{240 - 24, 272, dirRight};  // 20 from the hero after its step
-    MoveGhost(2);
-    ASSERT_EQ(Lives, 2) << "the contact cost a life";
-    ASSERT_EQ(PlayerX, 240);
-    EXPECT_EQ(Ghosts[2].X, 16);
-    EXPECT_EQ(Ghosts[2].Y, 16);
-    ASSERT_TRUE(Ghosts[2].Dir == dirRight || Ghosts[2].Dir == dirDown) << seed;
-    sawDown = sawDown || Ghosts[2].Dir == dirDown;
-    sawRight = sawRight || Ghosts[2].Dir == dirRight;
+    session.random.seed(seed);
+    game.Lives = 3;
+    game.State = stPlaying;
+    game.PlayerX = 240;
+    game.PlayerY = 272;
+    game.Ghosts[2] = Ghost{240 - 24, 272, dirRight};  // 20 from the hero after its step
+    GhostTurn(session, 2);
+    ASSERT_EQ(game.Lives, 2) << "the contact cost a life";
+    ASSERT_EQ(game.PlayerX, 240);
+    EXPECT_EQ(game.Ghosts[2].X, 16);
+    EXPECT_EQ(game.Ghosts[2].Y, 16);
+    ASSERT_TRUE(game.Ghosts[2].Dir == dirRight || game.Ghosts[2].Dir == dirDown) << seed;
+    sawDown = sawDown || game.Ghosts[2].Dir == dirDown;
+    sawRight = sawRight || game.Ghosts[2].Dir == dirRight;
   }
   EXPECT_TRUE(sawDown && sawRight) << "the choice on cell (1, 1) is a real one";
 }

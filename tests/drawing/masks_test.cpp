@@ -28,17 +28,17 @@ TEST_F(MasksTest, KeyBecomesWhiteMaskAndBlackSheetOthersUnchanged) {
     Bitmap* mask;
     int w, h;
   };
-  const std::array<Pair, 5> pairs{{{"player", &PlayerSheet, &PlayerMask, 12, 7},
-                                   {"ghost", &GhostSheet, &GhostMask, 9, 5},
-                                   {"scared ghost", &ScaredGhostSheet, &ScaredGhostMask, 5, 9},
-                                   {"pill", &PillSprite, &PillMask, 6, 6},
-                                   {"power pill", &PowerPillSprite, &PowerPillMask, 4, 11}}};
+  const std::array<Pair, 5> pairs{{{"player", &pictures.PlayerSheet, &pictures.PlayerMask, 12, 7},
+                                   {"ghost", &pictures.GhostSheet, &pictures.GhostMask, 9, 5},
+                                   {"scared ghost", &pictures.ScaredGhostSheet, &pictures.ScaredGhostMask, 5, 9},
+                                   {"pill", &pictures.PillSprite, &pictures.PillMask, 6, 6},
+                                   {"power pill", &pictures.PowerPillSprite, &pictures.PowerPillMask, 4, 11}}};
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     *pairs[i].sheet = KeyedSheet(pairs[i].w, pairs[i].h, static_cast<int>(i));
     *pairs[i].mask = PatternBitmap(3, 20, 77);  // a leftover of another size
   }
-  MakeMasks();
-  EXPECT_TRUE(MasksBuilt);
+  MakeMasks(pictures);
+  EXPECT_TRUE(pictures.MasksBuilt);
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const Pair& p = pairs[i];
     const Bitmap original = KeyedSheet(p.w, p.h, static_cast<int>(i));
@@ -56,14 +56,14 @@ TEST_F(MasksTest, KeyBecomesWhiteMaskAndBlackSheetOthersUnchanged) {
 }
 
 TEST_F(MasksTest, MadeOnlyOnce) {
-  GhostSheet = KeyedSheet(8, 8, 0);
-  MakeMasks();
-  const Bitmap maskAfterFirst = GhostMask;
+  pictures.GhostSheet = KeyedSheet(8, 8, 0);
+  MakeMasks(pictures);
+  const Bitmap maskAfterFirst = pictures.GhostMask;
   // A second call must not treat the already blackened sheet again, nor anything new.
-  GhostSheet.SetPixel(1, 1, kColourKey);
-  MakeMasks();
-  EXPECT_EQ(GhostSheet.GetPixel(1, 1), kColourKey);
-  EXPECT_EQ(GhostMask.Pixels(), maskAfterFirst.Pixels());
+  pictures.GhostSheet.SetPixel(1, 1, kColourKey);
+  MakeMasks(pictures);
+  EXPECT_EQ(pictures.GhostSheet.GetPixel(1, 1), kColourKey);
+  EXPECT_EQ(pictures.GhostMask.Pixels(), maskAfterFirst.Pixels());
 }
 
 }  // namespace

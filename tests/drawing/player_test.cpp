@@ -1,9 +1,12 @@
 // The hero's step and direction requests: turning only on cells, reversing at once between
 // cells, stopping at walls, and never leaving the grid on a broken level.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "drawing_fixture.h"
+#include "game/munproc.h"
 #include "game/munproc2.h"
 
 namespace {
@@ -28,48 +31,48 @@ class PlayerTest : public DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
     UsePatternPictures();
-    WallRows = CorridorLevel();
-    ResetActors();
+    game.WallRows = CorridorLevel();
+    ResetActors(session);
   }
   void Ticks(int n) {
-    for (int i = 0; i < n; ++i) MovePlayer();
+    for (int i = 0; i < n; ++i) PlayerTurn(session);
   }
 };
 
 TEST_F(PlayerTest, ResetPutsTheHeroAndGhostsOnTheirStartCells) {
-  PlayerX = 1;
-  PlayerDir = dirLeft;
-  WantedDir = dirUp;
-  PlayerStarted = true;
-  MouthFrame = 0;
-  LastPlayerColumn = 96;
-  Ghosts[3] = Ghost{100, 200, dirUp};
+  game.PlayerX = 1;
+  game.PlayerDir = dirLeft;
+  game.WantedDir = dirUp;
+  game.PlayerStarted = true;
+  game.MouthFrame = 0;
+  game.LastPlayerColumn = 96;
+  game.Ghosts[3] = Ghost{100, 200, dirUp};
   host.Ticks = 123456;
-  ResetActors();
-  EXPECT_EQ(PlayerX, 240);
-  EXPECT_EQ(PlayerY, 272);
-  EXPECT_EQ(PlayerDir, dirNone);
-  EXPECT_EQ(WantedDir, dirNone);
-  EXPECT_FALSE(PlayerStarted);
-  EXPECT_EQ(MouthFrame, 1);
-  EXPECT_EQ(LastMouthTick, 123456u);
-  EXPECT_EQ(LastPlayerColumn, 0);
+  ResetActors(session);
+  EXPECT_EQ(game.PlayerX, 240);
+  EXPECT_EQ(game.PlayerY, 272);
+  EXPECT_EQ(game.PlayerDir, dirNone);
+  EXPECT_EQ(game.WantedDir, dirNone);
+  EXPECT_FALSE(game.PlayerStarted);
+  EXPECT_EQ(game.MouthFrame, 1);
+  EXPECT_EQ(game.LastMouthTick, 123456u);
+  EXPECT_EQ(game.LastPlayerColumn, 0);
   for (int i = 1; i <= 4; ++i) {
-    EXPECT_EQ(Ghosts[i].X, 16);
-    EXPECT_EQ(Ghosts[i].Y, 16);
-    EXPECT_EQ(Ghosts[i].Dir, dirRight);
+    EXPECT_EQ(game.Ghosts[i].X, 16);
+    EXPECT_EQ(game.Ghosts[i].Y, 16);
+    EXPECT_EQ(game.Ghosts[i].Dir, dirRight);
   }
 }
 
 TEST_F(PlayerTest, FirstTickTurnsSecondMoves) {
-  RequestDirection(dirRight);
-  EXPECT_TRUE(PlayerStarted);
-  MovePlayer();
-  EXPECT_EQ(PlayerX, 240);
-  EXPECT_EQ(PlayerDir, dirRight);
-  MovePlayer();
-  EXPECT_EQ(PlayerX, 244);
-  EXPECT_EQ(PlayerY, 272);
+  RequestDirection(session, dirRight);
+  EXPECT_TRUE(game.PlayerStarted);
+  PlayerTurn(session);
+  EXPECT_EQ(game.PlayerX, 240);
+  EXPECT_EQ(game.PlayerDir, dirRight);
+  PlayerTurn(session);
+  EXPECT_EQ(game.PlayerX, 244);
+  EXPECT_EQ(game.PlayerY, 272);
 }
 
 TEST_F(PlayerTest, RequestsAndTheirEffects) {
@@ -90,73 +93,73 @@ TEST_F(PlayerTest, RequestsAndTheirEffects) {
       {"a closed request does not stop a running hero", dirRight, dirDown, 20, X(8) + 4 + 80, Y(9), dirRight},
   };
   for (const Case& c : cases) {
-    ResetActors();
-    RequestDirection(c.first);
+    ResetActors(session);
+    RequestDirection(session, c.first);
     Ticks(2);
-    if (c.second != dirNone) RequestDirection(c.second);
+    if (c.second != dirNone) RequestDirection(session, c.second);
     Ticks(c.ticks);
-    EXPECT_EQ(PlayerX, c.x) << c.name;
-    EXPECT_EQ(PlayerY, c.y) << c.name;
-    EXPECT_EQ(PlayerDir, c.dir) << c.name;
+    EXPECT_EQ(game.PlayerX, c.x) << c.name;
+    EXPECT_EQ(game.PlayerY, c.y) << c.name;
+    EXPECT_EQ(game.PlayerDir, c.dir) << c.name;
   }
 }
 
 TEST_F(PlayerTest, WantedDirectionWaitsThroughCellsThatDoNotOpenIt) {
-  RequestDirection(dirRight);
+  RequestDirection(session, dirRight);
   Ticks(2);  // turned, then at 244, between cells
-  RequestDirection(dirUp);
-  EXPECT_EQ(PlayerDir, dirRight);
-  for (int i = 0; i < 40 && PlayerDir == dirRight; ++i) MovePlayer();
-  EXPECT_EQ(PlayerX, X(11));  // passed columns 9 and 10 straight through
-  EXPECT_EQ(PlayerDir, dirUp);
-  EXPECT_EQ(WantedDir, dirUp);
+  RequestDirection(session, dirUp);
+  EXPECT_EQ(game.PlayerDir, dirRight);
+  for (int i = 0; i < 40 && game.PlayerDir == dirRight; ++i) PlayerTurn(session);
+  EXPECT_EQ(game.PlayerX, X(11));  // passed columns 9 and 10 straight through
+  EXPECT_EQ(game.PlayerDir, dirUp);
+  EXPECT_EQ(game.WantedDir, dirUp);
 }
 
 TEST_F(PlayerTest, ReversalBetweenCellsIsImmediate) {
-  RequestDirection(dirRight);
+  RequestDirection(session, dirRight);
   Ticks(2);
-  ASSERT_EQ(PlayerX, 244);
-  RequestDirection(dirLeft);
-  EXPECT_EQ(PlayerDir, dirLeft);
-  EXPECT_EQ(WantedDir, dirLeft);
-  MovePlayer();
-  EXPECT_EQ(PlayerX, 240);
+  ASSERT_EQ(game.PlayerX, 244);
+  RequestDirection(session, dirLeft);
+  EXPECT_EQ(game.PlayerDir, dirLeft);
+  EXPECT_EQ(game.WantedDir, dirLeft);
+  PlayerTurn(session);
+  EXPECT_EQ(game.PlayerX, 240);
 }
 
 TEST_F(PlayerTest, ReversalOnACellThatDoesNotOpenItIsRefused) {
   // Cell (8, 9) becomes a corner opening right and down: after turning right there, a
   // request for left may not point the hero at its closed side.
-  WallRows[8][7] = '6';
-  RequestDirection(dirRight);
-  MovePlayer();
-  ASSERT_EQ(PlayerDir, dirRight);
-  ASSERT_EQ(PlayerX, 240);
-  PlayerStarted = false;
-  RequestDirection(dirLeft);
-  EXPECT_EQ(PlayerDir, dirRight);
-  EXPECT_EQ(WantedDir, dirLeft);
-  EXPECT_TRUE(PlayerStarted);
-  MovePlayer();
-  EXPECT_EQ(PlayerX, 244);
+  game.WallRows[8][7] = '6';
+  RequestDirection(session, dirRight);
+  PlayerTurn(session);
+  ASSERT_EQ(game.PlayerDir, dirRight);
+  ASSERT_EQ(game.PlayerX, 240);
+  game.PlayerStarted = false;
+  RequestDirection(session, dirLeft);
+  EXPECT_EQ(game.PlayerDir, dirRight);
+  EXPECT_EQ(game.WantedDir, dirLeft);
+  EXPECT_TRUE(game.PlayerStarted);
+  PlayerTurn(session);
+  EXPECT_EQ(game.PlayerX, 244);
   // Between cells the same request is taken at once.
-  RequestDirection(dirLeft);
-  EXPECT_EQ(PlayerDir, dirLeft);
+  RequestDirection(session, dirLeft);
+  EXPECT_EQ(game.PlayerDir, dirLeft);
 }
 
 TEST_F(PlayerTest, ReversalOnACellThatOpensItIsTaken) {
-  RequestDirection(dirRight);
-  MovePlayer();
-  RequestDirection(dirLeft);  // cell (8, 9) is "A": left is open
-  EXPECT_EQ(PlayerDir, dirLeft);
-  MovePlayer();
-  EXPECT_EQ(PlayerX, 236);
+  RequestDirection(session, dirRight);
+  PlayerTurn(session);
+  RequestDirection(session, dirLeft);  // cell (8, 9) is "A": left is open
+  EXPECT_EQ(game.PlayerDir, dirLeft);
+  PlayerTurn(session);
+  EXPECT_EQ(game.PlayerX, 236);
 }
 
 TEST_F(PlayerTest, OnlyTheFourDirectionsAreRequests) {
   for (int d : {dirNone, 3, 5, 16, -1}) {
-    RequestDirection(d);
-    EXPECT_EQ(WantedDir, dirNone) << d;
-    EXPECT_FALSE(PlayerStarted) << d;
+    RequestDirection(session, d);
+    EXPECT_EQ(game.WantedDir, dirNone) << d;
+    EXPECT_FALSE(game.PlayerStarted) << d;
   }
 }
 
@@ -173,58 +176,58 @@ TEST_F(PlayerTest, CellsThatOpenNothingStopTheHero) {
       {"short row ends after the start", "02AAAAAA", 9},
   };
   for (const Case& c : cases) {
-    WallRows[8] = c.row9;
-    ResetActors();
-    RequestDirection(dirRight);
+    game.WallRows[8] = c.row9;
+    ResetActors(session);
+    RequestDirection(session, dirRight);
     Ticks(200);
-    EXPECT_EQ(PlayerX, X(c.stopColumn)) << c.name;
-    EXPECT_EQ(PlayerDir, dirNone) << c.name;
+    EXPECT_EQ(game.PlayerX, X(c.stopColumn)) << c.name;
+    EXPECT_EQ(game.PlayerDir, dirNone) << c.name;
   }
 }
 
 TEST_F(PlayerTest, NeverLeavesTheGridWhereEdgesOpenOutward) {
-  WallRows = LevelFilledWith('F');
+  game.WallRows = LevelFilledWith('F');
   const int directions[] = {dirLeft, dirUp, dirRight, dirDown, dirLeft, dirUp};
   for (int d : directions) {
-    RequestDirection(d);
+    RequestDirection(session, d);
     for (int i = 0; i < 700; ++i) {
-      MovePlayer();
-      ASSERT_GE(PlayerX, X(1));
-      ASSERT_LE(PlayerX, X(19));
-      ASSERT_GE(PlayerY, Y(1));
-      ASSERT_LE(PlayerY, Y(13));
+      PlayerTurn(session);
+      ASSERT_GE(game.PlayerX, X(1));
+      ASSERT_LE(game.PlayerX, X(19));
+      ASSERT_GE(game.PlayerY, Y(1));
+      ASSERT_LE(game.PlayerY, Y(13));
     }
-    EXPECT_EQ(PlayerDir, dirNone) << d;
+    EXPECT_EQ(game.PlayerDir, dirNone) << d;
     // Standing at the edge: turn back, and ask again for the way out on the same cell.
-    RequestDirection(Opposite(d));
-    MovePlayer();
-    RequestDirection(d);
-    EXPECT_EQ(PlayerDir, Opposite(d)) << "reversal toward the outside is refused";
-    for (int i = 0; i < 3; ++i) MovePlayer();
+    RequestDirection(session, Opposite(d));
+    PlayerTurn(session);
+    RequestDirection(session, d);
+    EXPECT_EQ(game.PlayerDir, Opposite(d)) << "reversal toward the outside is refused";
+    for (int i = 0; i < 3; ++i) PlayerTurn(session);
   }
 }
 
 TEST_F(PlayerTest, EachStepIsDrawnAndShown) {
-  RequestDirection(dirRight);
+  RequestDirection(session, dirRight);
   Ticks(3);
   ASSERT_EQ(host.WindowCopies.size(), 3u);
   EXPECT_EQ(host.WindowCopies[0], (Rect{240, 272, 271, 303}));
   EXPECT_EQ(host.WindowCopies[1], (Rect{240, 272, 275, 303}));
   EXPECT_EQ(host.WindowCopies[2], (Rect{244, 272, 279, 303}));
   // Drawn with the direction it had before the step's turn: the first draw stands facing right.
-  EXPECT_EQ(LastPlayerColumn, 0);
+  EXPECT_EQ(game.LastPlayerColumn, 0);
 }
 
 TEST_F(PlayerTest, DrawnWithTheDirectionBeforeTheTurn) {
-  RequestDirection(dirLeft);
-  MovePlayer();  // the turn happens after the draw
-  EXPECT_EQ(LastPlayerColumn, 0);
-  MovePlayer();
-  EXPECT_EQ(LastPlayerColumn, 32);
+  RequestDirection(session, dirLeft);
+  PlayerTurn(session);  // the turn happens after the draw
+  EXPECT_EQ(game.LastPlayerColumn, 0);
+  PlayerTurn(session);
+  EXPECT_EQ(game.LastPlayerColumn, 32);
   // Running into the corridor's end, it stands and keeps facing left.
   Ticks(100);
-  ASSERT_EQ(PlayerDir, dirNone);
-  EXPECT_EQ(LastPlayerColumn, 32);
+  ASSERT_EQ(game.PlayerDir, dirNone);
+  EXPECT_EQ(game.LastPlayerColumn, 32);
 }
 
 }  // namespace
@@ -232,24 +235,61 @@ TEST_F(PlayerTest, DrawnWithTheDirectionBeforeTheTurn) {
 namespace {
 
 TEST_F(PlayerTest, EatsOnlyWhereItStandsOnACellWithAPill) {
-  PillsTotal = 1000;  // no level ends here
-  for (int c = 2; c <= 18; ++c) PillGrid[9][static_cast<std::size_t>(c)] = '*';
-  ResetActors();
-  MovePlayer();  // the first tick eats the start cell's pill, whatever was pressed
-  EXPECT_EQ(PillGrid[9][8], ' ');
-  EXPECT_EQ(PillsEaten, 1);
-  RequestDirection(dirRight);
+  game.PillsTotal = 1000;  // no level ends here
+  for (int c = 2; c <= 18; ++c) game.PillGrid[9][static_cast<std::size_t>(c)] = '*';
+  ResetActors(session);
+  PlayerTurn(session);  // the first tick eats the start cell's pill, whatever was pressed
+  EXPECT_EQ(game.PillGrid[9][8], ' ');
+  EXPECT_EQ(game.PillsEaten, 1);
+  RequestDirection(session, dirRight);
   struct Step {
     int ticks, eaten;
   };
   const Step steps[] = {{1, 1}, {1, 1}, {6, 1}, {1, 2}, {8, 3}, {4, 3}};
   for (const Step& s : steps) {
     Ticks(s.ticks);
-    EXPECT_EQ(PillsEaten, s.eaten) << "at x " << PlayerX;
+    EXPECT_EQ(game.PillsEaten, s.eaten) << "at x " << game.PlayerX;
   }
-  EXPECT_EQ(PillGrid[9][9], ' ');
-  EXPECT_EQ(PillGrid[9][10], ' ');
-  EXPECT_EQ(PillGrid[9][11], '*');
+  EXPECT_EQ(game.PillGrid[9][9], ' ');
+  EXPECT_EQ(game.PillGrid[9][10], ' ');
+  EXPECT_EQ(game.PillGrid[9][11], '*');
+}
+
+// The step only reports the pill it reached: the pill, the count and the score stay for the
+// tick to change.
+TEST_F(PlayerTest, StepReportsThePillItReachesAndEatsNothing) {
+  game.PillGrid[9][8] = '#';
+  game.PillGrid[9][9] = '*';
+  struct Case {
+    const char* name;
+    int dir;
+    int stepsBefore;  // steps taken first, unchecked
+    bool pill;
+    int column;
+  };
+  const Case cases[] = {
+      {"standing on the start cell's power pill", dirNone, 0, true, 8},
+      {"turning there: the same pill again", dirRight, 0, true, 8},
+      {"between two cells", dirNone, 0, false, 0},
+      {"on the next cell's pill", dirNone, 6, true, 9},
+      {"on past it", dirNone, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.dir != dirNone) RequestDirection(session, c.dir);
+    for (int i = 0; i < c.stepsBefore; ++i) ASSERT_FALSE(MovePlayer(session).has_value());
+    const Game before = game;
+    const std::optional<PillCell> pill = MovePlayer(session);
+    ASSERT_EQ(pill.has_value(), c.pill);
+    if (c.pill) {
+      EXPECT_EQ(pill->column, c.column);
+      EXPECT_EQ(pill->row, 9);
+    }
+    EXPECT_EQ(game.PillGrid, before.PillGrid);
+    EXPECT_EQ(game.PillsEaten, 0);
+    EXPECT_EQ(game.Score, 0);
+    EXPECT_FALSE(game.PowerMode);
+  }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class SpritesTest : public DrawingTest {
 
   void SetUp() override {
     DrawingTest::SetUp();
-    ImagesDir = dir.path().toStdString() + "/";
+    folders.ImagesDir = dir.path().toStdString() + "/";
   }
 
   std::string PathOf(const char* name) const { return dir.filePath(name).toStdString(); }
@@ -45,19 +45,19 @@ class SpritesTest : public DrawingTest {
 TEST_F(SpritesTest, LoadsFiveSheetsMarksThemAndMakesMasks) {
   WriteAllSheets();
   std::string error;
-  ASSERT_TRUE(LoadSprites(error)) << error;
-  EXPECT_TRUE(MasksBuilt);
+  ASSERT_TRUE(LoadSprites(session, error)) << error;
+  EXPECT_TRUE(pictures.MasksBuilt);
   struct Case {
     const char* name;
     const Bitmap* sheet;
     const Bitmap* mask;
     int w, h, shade;
   };
-  const Case cases[] = {{"mun", &PlayerSheet, &PlayerMask, 128, 64, 1},
-                        {"ghost", &GhostSheet, &GhostMask, 128, 32, 2},
-                        {"bghost", &ScaredGhostSheet, &ScaredGhostMask, 128, 32, 3},
-                        {"dot", &PillSprite, &PillMask, 24, 24, 4},
-                        {"pdot", &PowerPillSprite, &PowerPillMask, 24, 24, 5}};
+  const Case cases[] = {{"mun", &pictures.PlayerSheet, &pictures.PlayerMask, 128, 64, 1},
+                        {"ghost", &pictures.GhostSheet, &pictures.GhostMask, 128, 32, 2},
+                        {"bghost", &pictures.ScaredGhostSheet, &pictures.ScaredGhostMask, 128, 32, 3},
+                        {"dot", &pictures.PillSprite, &pictures.PillMask, 24, 24, 4},
+                        {"pdot", &pictures.PowerPillSprite, &pictures.PowerPillMask, 24, 24, 5}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.sheet->Width(), c.w) << c.name;
     EXPECT_EQ(c.sheet->Height(), c.h) << c.name;
@@ -73,10 +73,10 @@ TEST_F(SpritesTest, LoadsFiveSheetsMarksThemAndMakesMasks) {
 TEST_F(SpritesTest, LaterStartsKeepTheFirstSprites) {
   WriteAllSheets();
   std::string error;
-  ASSERT_TRUE(LoadSprites(error));
+  ASSERT_TRUE(LoadSprites(session, error));
   ASSERT_TRUE(QFile::remove(dir.filePath("ghost.bmp")));
-  EXPECT_TRUE(LoadSprites(error));
-  EXPECT_EQ(GhostSheet.Width(), 128);
+  EXPECT_TRUE(LoadSprites(session, error));
+  EXPECT_EQ(pictures.GhostSheet.Width(), 128);
 }
 
 TEST_F(SpritesTest, MissingOrBrokenFileIsNamedAndNothingIsBuilt) {
@@ -84,10 +84,10 @@ TEST_F(SpritesTest, MissingOrBrokenFileIsNamedAndNothingIsBuilt) {
     WriteAllSheets();
     ASSERT_TRUE(QFile::remove(dir.filePath(missing)));
     std::string error;
-    EXPECT_FALSE(LoadSprites(error)) << missing;
+    EXPECT_FALSE(LoadSprites(session, error)) << missing;
     EXPECT_NE(error.find(PathOf(missing)), std::string::npos) << error;
     EXPECT_NE(error.find("file not found"), std::string::npos) << error;
-    EXPECT_FALSE(MasksBuilt) << missing;
+    EXPECT_FALSE(pictures.MasksBuilt) << missing;
   }
   WriteAllSheets();
   QFile garbage(dir.filePath("dot.bmp"));
@@ -95,14 +95,14 @@ TEST_F(SpritesTest, MissingOrBrokenFileIsNamedAndNothingIsBuilt) {
   garbage.write("not a bitmap");
   garbage.close();
   std::string error;
-  EXPECT_FALSE(LoadSprites(error));
+  EXPECT_FALSE(LoadSprites(session, error));
   EXPECT_NE(error.find(PathOf("dot.bmp")), std::string::npos) << error;
   EXPECT_NE(error.find("not a picture this program can read"), std::string::npos) << error;
-  EXPECT_FALSE(MasksBuilt);
+  EXPECT_FALSE(pictures.MasksBuilt);
   // The next start tries every file again.
   WriteAllSheets();
-  EXPECT_TRUE(LoadSprites(error)) << error;
-  EXPECT_TRUE(MasksBuilt);
+  EXPECT_TRUE(LoadSprites(session, error)) << error;
+  EXPECT_TRUE(pictures.MasksBuilt);
 }
 
 TEST_F(SpritesTest, LevelPictureReplacesTheBitmapWhole) {
@@ -123,29 +123,29 @@ class PillsTest : public DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
     UsePatternPictures();
-    MasksBuilt = false;
-    for (Bitmap* sprite : {&PillSprite, &PowerPillSprite}) {
+    pictures.MasksBuilt = false;
+    for (Bitmap* sprite : {&pictures.PillSprite, &pictures.PowerPillSprite}) {
       for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 24; ++x)
           if ((x - 12) * (x - 12) + (y - 12) * (y - 12) > 40) sprite->SetPixel(x, y, kColourKey);
     }
-    MakeMasks();
-    PlayfieldImage = LevelImage;
-    FrameImage = LevelImage;
+    MakeMasks(pictures);
+    pictures.PlayfieldImage = pictures.LevelImage;
+    pictures.FrameImage = pictures.LevelImage;
   }
 
-  static bool PillDrawnAt(int column, int row) {
+  bool PillDrawnAt(int column, int row) const {
     const int x = 32 * column - 16 + 12, y = 32 * row - 16 + 12;  // the middle of the pill
-    return PlayfieldImage.GetPixel(x, y) != LevelImage.GetPixel(x, y);
+    return pictures.PlayfieldImage.GetPixel(x, y) != pictures.LevelImage.GetPixel(x, y);
   }
 };
 
 TEST_F(PillsTest, LaidOnMazeCellsWithPowerPillsInMazeCorners) {
-  WallRows = LevelFrom({"0AAAAAAAAAAAAAAAAAC", "5G 00", "", "5", "5", "5", "5", "5", "F", "5", "5", "5",
+  game.WallRows = LevelFrom({"0AAAAAAAAAAAAAAAAAC", "5G 00", "", "5", "5", "5", "5", "5", "F", "5", "5", "5",
                         "3AAAAAAAAAAAAAAAAA9"});
-  PillGrid[1][1] = '*';  // left over from an earlier level on a cell that is no longer maze
-  PillGrid[3][5] = '#';
-  LayPills();
+  game.PillGrid[1][1] = '*';  // left over from an earlier level on a cell that is no longer maze
+  game.PillGrid[3][5] = '#';
+  LayPills(session);
   struct Case {
     int column, row;
     char pill;
@@ -158,46 +158,46 @@ TEST_F(PillsTest, LaidOnMazeCellsWithPowerPillsInMazeCorners) {
       {5, 3, ' '},  {10, 7, ' '}, {1, 9, '*'},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PillGrid[c.row][c.column], c.pill) << c.column << "," << c.row;
+    EXPECT_EQ(game.PillGrid[c.row][c.column], c.pill) << c.column << "," << c.row;
     EXPECT_EQ(PillDrawnAt(c.column, c.row), c.pill != ' ') << c.column << "," << c.row;
   }
   int pills = 0;
   for (int r = 1; r <= 13; ++r)
-    for (int c = 1; c <= 19; ++c) pills += PillGrid[r][c] != ' ';
-  EXPECT_EQ(pills, CountPills(WallRows));
+    for (int c = 1; c <= 19; ++c) pills += game.PillGrid[r][c] != ' ';
+  EXPECT_EQ(pills, CountPills(game.WallRows));
   EXPECT_TRUE(host.WindowCopies.empty());
 }
 
 TEST_F(PillsTest, RedrawDrawsOnlyUneatenPillsAndChangesNothingAlreadyDrawn) {
-  WallRows = LevelFilledWith('F');
-  LayPills();
-  PillGrid[5][5] = ' ';
-  ErasePill(5, 5);
-  const Bitmap playfield = PlayfieldImage;
+  game.WallRows = LevelFilledWith('F');
+  LayPills(session);
+  game.PillGrid[5][5] = ' ';
+  ErasePill(pictures, 5, 5);
+  const Bitmap playfield = pictures.PlayfieldImage;
   // Scribble over the frame: a redraw puts back exactly the pill squares.
-  FrameImage.Fill(0x00ABCDEF);
-  RedrawPills();
-  EXPECT_EQ(PlayfieldImage.Pixels(), playfield.Pixels());
+  pictures.FrameImage.Fill(0x00ABCDEF);
+  RedrawPills(session);
+  EXPECT_EQ(pictures.PlayfieldImage.Pixels(), playfield.Pixels());
   for (int r = 1; r <= 13; ++r) {
     for (int c = 1; c <= 19; ++c) {
       const int x = 32 * c - 16 + 12, y = 32 * r - 16 + 12;
-      EXPECT_EQ(FrameImage.GetPixel(x, y), PillGrid[r][c] == ' ' ? 0x00ABCDEFu : PlayfieldImage.GetPixel(x, y))
+      EXPECT_EQ(pictures.FrameImage.GetPixel(x, y), game.PillGrid[r][c] == ' ' ? 0x00ABCDEFu : pictures.PlayfieldImage.GetPixel(x, y))
           << c << "," << r;
-      EXPECT_EQ(FrameImage.GetPixel(x + 16, y), 0x00ABCDEFu) << "outside the pill square";
+      EXPECT_EQ(pictures.FrameImage.GetPixel(x + 16, y), 0x00ABCDEFu) << "outside the pill square";
     }
   }
 }
 
 TEST_F(PillsTest, PaintWhilePlayingRedrawsPills) {
-  WallRows = LevelFilledWith('F');
-  LayPills();
-  FrameImage.Fill(0);
-  State = stSuspended;
-  FormPaint();
-  EXPECT_EQ(FrameImage.GetPixel(32 * 4 - 4, 32 * 4 - 4), 0u);
-  State = stPlaying;
-  FormPaint();
-  EXPECT_EQ(FrameImage.GetPixel(32 * 4 - 4, 32 * 4 - 4), PlayfieldImage.GetPixel(32 * 4 - 4, 32 * 4 - 4));
+  game.WallRows = LevelFilledWith('F');
+  LayPills(session);
+  pictures.FrameImage.Fill(0);
+  game.State = stSuspended;
+  FormPaint(session);
+  EXPECT_EQ(pictures.FrameImage.GetPixel(32 * 4 - 4, 32 * 4 - 4), 0u);
+  game.State = stPlaying;
+  FormPaint(session);
+  EXPECT_EQ(pictures.FrameImage.GetPixel(32 * 4 - 4, 32 * 4 - 4), pictures.PlayfieldImage.GetPixel(32 * 4 - 4, 32 * 4 - 4));
 }
 
 }  // namespace

@@ -13,9 +13,10 @@
 #include "fuzz_check.h"
 #include "game/munproc.h"
 #include "game/munproc2.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "level/cells.h"
 #include "soak_game.h"
+#include "soak_player.h"
 
 namespace {
 
@@ -32,24 +33,24 @@ Bitmap Picture() {
 
 // The level is laid as a game start lays it, without its files: a start from the menu goes
 // through the files, which are missing here, so it fails and the game goes idle.
-void StartOn(const LevelRows& rows, SoakHost& host) {
+void StartOn(const LevelRows& rows, Session& session) {
   static const Bitmap picture = Picture();
-  ResetGameVars(&host, nullptr);
-  RandomGen.seed(1);
-  SetAppDir("/nonexistent-munchy-fuzz/");
-  LevelCount = 1;
-  InstallSoakSprites();
-  LevelImage = picture;
-  PlayfieldImage = picture;
-  FrameImage = picture;
-  ResetCounters();
-  ResetActors();
-  WallRows = rows;
-  PillsTotal = CountPills(rows);
-  LayPills();
-  State = stPlaying;
-  GameTimerEnabled = true;
-  host.EnableGameTimer(true);
+  Game& game = session.game;
+  Pictures& pictures = session.pictures;
+  session.random.seed(1);
+  session.folders.SetAppDir("/nonexistent-munchy-fuzz/");
+  game.LevelCount = 1;
+  InstallSoakSprites(pictures);
+  pictures.LevelImage = picture;
+  pictures.PlayfieldImage = picture;
+  pictures.FrameImage = picture;
+  ResetActors(session);
+  game.WallRows = rows;
+  game.PillsTotal = CountPills(rows);
+  LayPills(session);
+  game.State = stPlaying;
+  game.GameTimerEnabled = true;
+  session.host.EnableGameTimer(true);
 }
 
 }  // namespace
@@ -62,38 +63,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int c = 0; c < kGridColumns; ++c) row.push_back(kCodes[data[r * kGridColumns + c] % kCodes.size()]);
   }
   SoakHost host;
-  StartOn(rows, host);
+  Session session(host);
+  host.Watched = &session.game;
+  StartOn(rows, session);
   InvariantWatch watch(IsConsistent(rows));
   PowerClock power;
-  FUZZ_CHECK(watch.Check(host).empty());
+  FUZZ_CHECK(watch.Check(session.game, host).empty());
 
   int ticks = 0;
   for (size_t i = static_cast<size_t>(kCells); i < size && ticks < kMaxTicks; ++i) {
     const int what = data[i] & 7;
     const int count = 1 + (data[i] >> 3);
     static constexpr int kWays[] = {dirUp, dirRight, dirDown, dirLeft};
-    if (what < 4 && State == stPlaying) RequestDirection(kWays[what]);
+    if (what < 4 && session.game.State == stPlaying) Apply(session, {Command::Direction, kWays[what]});
     if (what == 5) {
       watch.Command();
-      Pause1Click();
+      Apply(session, {Command::Pause});
     }
     if (what == 6) {
       watch.Command();
-      Start1Click();
+      Apply(session, {Command::Start});
     }
     if (what == 7) {
       watch.Command();
-      End1Click();
+      Apply(session, {Command::End});
     }
     for (int t = 0; t < count && ticks < kMaxTicks; ++t, ++ticks) {
-      host.Clock += kGameTickMs;
-      GameTick();
-      power.Tick(host);
-      const std::string broken = watch.Check(host);
+      ApplyAtSoakPace(session, host, {Command::GameTimer});
+      power.Tick(session, host);
+      const std::string broken = watch.Check(session.game, host);
       if (!broken.empty()) std::fprintf(stderr, "tick %d: %s\n", ticks, broken.c_str());
       FUZZ_CHECK(broken.empty());
     }
   }
-  ResetGameVars(nullptr, nullptr);
   return 0;
 }

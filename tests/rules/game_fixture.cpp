@@ -102,16 +102,14 @@ void GameFixture::SetUp() {
   WriteFile("audio/tune.mod", "module");
   WriteLevel(1, "tune.mod", kRingRows, 40);
 
-  ResetGameVars(&host, &audio);
-  SetAppDir(appDir_);
+  folders.SetAppDir(appDir_);
   CountLevelsOnDisk();
-  InitSound();
+  InitSound(session);
   host.Log.clear();
   audio.Calls.clear();
 }
 
 void GameFixture::TearDown() {
-  ResetGameVars();
   std::error_code ec;
   std::filesystem::remove_all(appDir_, ec);
 }
@@ -134,11 +132,11 @@ void GameFixture::WriteFile(const std::string& relative, const std::string& cont
 
 void GameFixture::RemoveFile(const std::string& relative) { std::filesystem::remove(appDir_ + relative); }
 
-void GameFixture::CountLevelsOnDisk() { LevelCount = CountGameLevels(); }
+void GameFixture::CountLevelsOnDisk() { game.LevelCount = CountGameLevels(folders); }
 
 void GameFixture::StartPlaying() {
-  Start1Click();
-  ASSERT_EQ(State, stPlaying) << (host.Errors.empty() ? "" : host.Errors.back());
+  Start1Click(session);
+  ASSERT_EQ(game.State, stPlaying) << (host.Errors.empty() ? "" : host.Errors.back());
   ASSERT_TRUE(host.GameTimerOn);
   host.Log.clear();
   audio.Calls.clear();

@@ -1,7 +1,7 @@
 #pragma once
 // A game on a small real level: a temporary program folder with its images/, levels/ and
 // audio/ folders written at test time, the recording host and audio device sharing one log,
-// and the global state reset around every test.
+// and a fresh session over them for every test.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/munvar.h"
+#include "game/session.h"
 #include "recording_audio.h"
 #include "recording_host.h"
 
@@ -58,6 +58,11 @@ class GameFixture : public ::testing::Test {
 
   RecordingHost host;
   RecordingAudio audio{&host.Log};
+  Session session{host, &audio};
+  Game& game = session.game;
+  Pictures& pictures = session.pictures;
+  SoundState& sound = session.sound;
+  AssetFolders& folders = session.folders;
 
  private:
   std::string appDir_;

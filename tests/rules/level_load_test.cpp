@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/munproc.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "game_fixture.h"
 
 namespace {
@@ -19,15 +19,15 @@ using LevelLoad = GameFixture;
 
 TEST_F(LevelLoad, LoadFillsPicturesRowsMusicAndPillCount) {
   std::string error;
-  ASSERT_TRUE(LoadLevel(1, error)) << error;
-  for (const Bitmap* b : {&LevelImage, &PlayfieldImage, &FrameImage}) {
+  ASSERT_TRUE(LoadLevel(session, 1, error)) << error;
+  for (const Bitmap* b : {&pictures.LevelImage, &pictures.PlayfieldImage, &pictures.FrameImage}) {
     EXPECT_EQ(b->Width(), kPictureWidth);
     EXPECT_EQ(b->Height(), kPictureHeight);
   }
-  EXPECT_EQ(WallRows[0], kRingRows[0]);
-  EXPECT_EQ(WallRows[12], kRingRows[12]);
-  EXPECT_EQ(MusicFile, "tune.mod");
-  EXPECT_EQ(PillsTotal, kRingPills);
+  EXPECT_EQ(game.WallRows[0], kRingRows[0]);
+  EXPECT_EQ(game.WallRows[12], kRingRows[12]);
+  EXPECT_EQ(game.MusicFile, "tune.mod");
+  EXPECT_EQ(game.PillsTotal, kRingPills);
 }
 
 struct BrokenLevel {
@@ -79,15 +79,15 @@ class BrokenLevels : public GameFixture {
   void ExpectIdleWithMessage(int level, const char* reason) {
     ASSERT_EQ(host.Errors.size(), 1u);
     const std::string& e = host.Errors[0];
-    const std::string base = LevelsDir + "grid" + std::to_string(level);
+    const std::string base = folders.LevelsDir + "grid" + std::to_string(level);
     EXPECT_NE(e.find(base + ".jpg"), std::string::npos) << e;
     EXPECT_NE(e.find(base + ".dat"), std::string::npos) << e;
     EXPECT_NE(e.find(reason), std::string::npos) << e;
-    EXPECT_EQ(State, stIdle);
+    EXPECT_EQ(game.State, stIdle);
     EXPECT_FALSE(host.GameTimerOn);
-    EXPECT_FALSE(GameTimerEnabled);
+    EXPECT_FALSE(game.GameTimerEnabled);
     EXPECT_FALSE(host.PowerTimerOn);
-    EXPECT_FALSE(PowerMode);
+    EXPECT_FALSE(game.PowerMode);
     EXPECT_FALSE(host.PowerVisible);
     EXPECT_EQ(host.Log.back(), "Repaint") << "the title picture comes back";
     // The music is stopped after the message and nothing starts it again.
@@ -100,14 +100,14 @@ class BrokenLevels : public GameFixture {
     EXPECT_EQ(CountLines(host.Log, "Audio PlaySong tune.mod"), 0);
 
     // Nothing plays on the half-loaded level: Pause twice and ticks leave it idle.
-    Pause1Click();
-    Pause1Click();
-    const int x = PlayerX, gx = Ghosts[1].X;
-    GameTick();
-    EXPECT_EQ(State, stIdle);
+    Pause1Click(session);
+    Pause1Click(session);
+    const int x = game.PlayerX, gx = game.Ghosts[1].X;
+    GameTick(session);
+    EXPECT_EQ(game.State, stIdle);
     EXPECT_FALSE(host.GameTimerOn);
-    EXPECT_EQ(PlayerX, x);
-    EXPECT_EQ(Ghosts[1].X, gx);
+    EXPECT_EQ(game.PlayerX, x);
+    EXPECT_EQ(game.Ghosts[1].X, gx);
   }
 };
 
@@ -118,11 +118,11 @@ TEST_F(BrokenLevels, AtGameStart) {
     c.breakIt("levels/grid1");
     host.Errors.clear();
     host.Log.clear();
-    Start1Click();
+    Start1Click(session);
     ExpectIdleWithMessage(1, c.reason);
-    EXPECT_EQ(Level, 1);
-    EXPECT_EQ(Lives, 3);
-    EXPECT_EQ(Score, 0);
+    EXPECT_EQ(game.Level, 1);
+    EXPECT_EQ(game.Lives, 3);
+    EXPECT_EQ(game.Score, 0);
     std::error_code ec;
     std::filesystem::remove_all(PathOf("levels/grid1.dat"), ec);
   }
@@ -133,11 +133,11 @@ TEST_F(BrokenLevels, AtGameStartWhileAGameRuns) {
     SCOPED_TRACE(c.name);
     WriteLevel(1, "tune.mod", kRingRows);
     StartPlaying();
-    StartPowerMode();
+    StartPowerMode(session);
     c.breakIt("levels/grid1");
     host.Errors.clear();
     host.Log.clear();
-    Start1Click();
+    Start1Click(session);
     // The old game's countdown, ticks and music stopped before the load was tried.
     EXPECT_TRUE(InOrder(host.Log, {"PowerTimer off", "GameTimer off", "Audio StopAllSongs", "Error *"}));
     ExpectIdleWithMessage(1, c.reason);
@@ -151,13 +151,13 @@ TEST_F(BrokenLevels, AtTheNextLevel) {
     SCOPED_TRACE(c.name);
     WriteLevel(2, "tune.mod", kRingRows, 90);
     CountLevelsOnDisk();
-    ASSERT_EQ(LevelCount, 2);
+    ASSERT_EQ(game.LevelCount, 2);
     StartPlaying();
     c.breakIt("levels/grid2");
     host.Errors.clear();
     host.Log.clear();
-    PillsEaten = PillsTotal - 1;
-    EatPill(9, 7);
+    game.PillsEaten = game.PillsTotal - 1;
+    EatPill(session, 9, 7);
     EXPECT_EQ(host.Dialogs.back(), mkLevelComplete);
     EXPECT_TRUE(InOrder(host.Log, {"Dialog 2", "Audio StopAllSongs", "Error *"}));
     ExpectIdleWithMessage(2, c.reason);

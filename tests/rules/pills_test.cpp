@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/munproc.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "game_fixture.h"
 
 namespace {
@@ -55,32 +55,32 @@ TEST_F(Pills, EatPillScoresThenSoundsThenPowerOrLevelEnd) {
     SCOPED_TRACE(c.name);
     if (c.levels > 1) WriteLevel(2, "missing.mod", kRingRows, 90);
     CountLevelsOnDisk();
-    ASSERT_EQ(LevelCount, c.levels);
+    ASSERT_EQ(game.LevelCount, c.levels);
     StartPlaying();
     if (c.powerBefore) {
-      StartPowerMode();
-      PowerTick();
+      StartPowerMode(session);
+      PowerTick(session);
     }
-    if (c.last) PillsEaten = PillsTotal - 1;
+    if (c.last) game.PillsEaten = game.PillsTotal - 1;
     host.Dialogs.clear();
     host.Log.clear();
 
-    EatPill(c.cell.second, c.cell.first);
+    EatPill(session, c.cell.second, c.cell.first);
     EXPECT_TRUE(InOrder(host.Log, c.order));
     for (const auto& line : c.never) EXPECT_EQ(CountLines(host.Log, line), 0) << line;
-    EXPECT_EQ(PowerMode, c.powerAfter);
+    EXPECT_EQ(game.PowerMode, c.powerAfter);
     EXPECT_EQ(host.PowerVisible, c.powerAfter);
-    EXPECT_EQ(State, c.after);
-    EXPECT_EQ(Level, c.levelAfter);
+    EXPECT_EQ(game.State, c.after);
+    EXPECT_EQ(game.Level, c.levelAfter);
     EXPECT_EQ(host.Dialogs, c.dialogs);
     if (c.levelAfter == 1) {
-      EXPECT_EQ(PillGrid[c.cell.second][c.cell.first], ' ');
-      EXPECT_EQ(Score, 100);
+      EXPECT_EQ(game.PillGrid[c.cell.second][c.cell.first], ' ');
+      EXPECT_EQ(game.Score, 100);
     } else {
       // The next level starts afresh: its pills laid, none eaten, the hero at the start.
-      EXPECT_EQ(PillsEaten, 0);
-      EXPECT_EQ(PillGrid[c.cell.second][c.cell.first], '*');
-      EXPECT_EQ(PlayerX, 240);
+      EXPECT_EQ(game.PillsEaten, 0);
+      EXPECT_EQ(game.PillGrid[c.cell.second][c.cell.first], '*');
+      EXPECT_EQ(game.PlayerX, 240);
     }
     RemoveFile("levels/grid2.jpg");
     RemoveFile("levels/grid2.dat");
@@ -91,17 +91,17 @@ TEST_F(Pills, LevelCompleteDialogOpensWithTheGameHeld) {
   WriteLevel(2, "tune.mod", kRingRows, 90);
   CountLevelsOnDisk();
   StartPlaying();
-  StartPowerMode();
-  PillsEaten = PillsTotal - 1;
+  StartPowerMode(session);
+  game.PillsEaten = game.PillsTotal - 1;
   GameState during = stPlaying;
   bool timers = true;
   bool power = true;
   host.OnDialog = [&](MessageKind) {
-    during = State;
+    during = game.State;
     timers = host.GameTimerOn || host.PowerTimerOn;
-    power = PowerMode;
+    power = game.PowerMode;
   };
-  EatPill(9, 7);
+  EatPill(session, 9, 7);
   host.OnDialog = nullptr;
   EXPECT_EQ(during, stSuspended);
   EXPECT_FALSE(timers);
@@ -115,12 +115,12 @@ TEST_F(Pills, NextLevelStepsInOrder) {
   WriteLevel(2, "tune.mod", kRingRows, 90);
   CountLevelsOnDisk();
   StartPlaying();
-  EatPill(9, 7);
-  Score = 4321;
-  Lives = 2;
-  PowerMode = true;  // only the flag: the countdown is dealt with after the load
+  EatPill(session, 9, 7);
+  game.Score = 4321;
+  game.Lives = 2;
+  game.PowerMode = true;  // only the flag: the countdown is dealt with after the load
   host.Log.clear();
-  NextLevel();
+  NextLevel(session);
   EXPECT_EQ(host.Log, (std::vector<std::string>{
                           "GameTimer off",
                           LabelLine(LivesLabel, "2"),
@@ -137,13 +137,13 @@ TEST_F(Pills, NextLevelStepsInOrder) {
                           "GameTimer on",
                           "Audio PlaySong tune.mod",
                       }));
-  EXPECT_EQ(State, stPlaying);
-  EXPECT_EQ(Level, 2);
-  EXPECT_EQ(PillsEaten, 0);
-  EXPECT_EQ(PillsTotal, kRingPills);
-  EXPECT_EQ(Score, 4321);
-  EXPECT_EQ(Lives, 2);
-  EXPECT_FALSE(PowerMode);
+  EXPECT_EQ(game.State, stPlaying);
+  EXPECT_EQ(game.Level, 2);
+  EXPECT_EQ(game.PillsEaten, 0);
+  EXPECT_EQ(game.PillsTotal, kRingPills);
+  EXPECT_EQ(game.Score, 4321);
+  EXPECT_EQ(game.Lives, 2);
+  EXPECT_FALSE(game.PowerMode);
 }
 
 }  // namespace

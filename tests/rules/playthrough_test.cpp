@@ -8,7 +8,7 @@
 
 #include "game/munproc.h"
 #include "game/munproc2.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "game_fixture.h"
 
 namespace {
@@ -17,13 +17,15 @@ namespace {
 // cell before it gets there, as a player who knows the maze would.
 class PathFollower {
  public:
-  explicit PathFollower(std::vector<Cell> path) : path_(std::move(path)) {}
+  PathFollower(Session& session, std::vector<Cell> path) : session_(session), path_(std::move(path)) {}
 
   void Restart() { k_ = 0; }
 
   void Steer() {
-    const bool onCell = StandsOnCell(PlayerX, PlayerY);
-    const Cell here{ColumnAt(PlayerX), RowAt(PlayerY)};
+    Session& session = session_;
+    const Game& game = session.game;
+    const bool onCell = StandsOnCell(game.PlayerX, game.PlayerY);
+    const Cell here{ColumnAt(game.PlayerX), RowAt(game.PlayerY)};
     if (onCell && k_ + 1 < path_.size() && here == path_[k_ + 1]) ++k_;
     if (k_ + 1 >= path_.size()) return;
     int dir;
@@ -34,10 +36,11 @@ class PathFollower {
     } else {
       dir = StepDir(path_[k_], path_[k_ + 1]);
     }
-    if (dir != WantedDir) RequestDirection(dir);
+    if (dir != game.WantedDir) RequestDirection(session, dir);
   }
 
  private:
+  Session& session_;
   std::vector<Cell> path_;
   std::size_t k_ = 0;
 };
@@ -73,39 +76,39 @@ TEST_F(Playthrough, ScriptedHeroClearsEveryLevel) {
     WriteFile("audio/second.xm", "module");
     if (c.levels > 1) WriteLevel(2, "second.xm", kRingRows, 90);
     CountLevelsOnDisk();
-    ASSERT_EQ(LevelCount, c.levels);
-    RandomGen.seed(20240611u);
+    ASSERT_EQ(game.LevelCount, c.levels);
+    session.random.seed(20240611u);
     host.Dialogs.clear();
     host.Log.clear();
     bool heldDuringDialogs = true;
     host.OnDialog = [&](MessageKind) {
-      heldDuringDialogs = heldDuringDialogs && !host.GameTimerOn && !host.PowerTimerOn && !PowerMode;
+      heldDuringDialogs = heldDuringDialogs && !host.GameTimerOn && !host.PowerTimerOn && !game.PowerMode;
     };
 
-    Start1Click();
-    ASSERT_EQ(State, stPlaying);
-    PathFollower hero(RingPath());
-    int level = Level;
+    Start1Click(session);
+    ASSERT_EQ(game.State, stPlaying);
+    PathFollower hero(session, RingPath());
+    int level = game.Level;
     int ticks = 0;
-    while (State == stPlaying && ticks < 10 * ticksPerLevel) {
-      if (Level != level) {
-        level = Level;
+    while (game.State == stPlaying && ticks < 10 * ticksPerLevel) {
+      if (game.Level != level) {
+        level = game.Level;
         hero.Restart();
       }
       hero.Steer();
-      GameTick();
+      GameTick(session);
       ++ticks;
       // The power timer's second is about 22 ticks.
-      if (ticks % 22 == 0 && host.PowerTimerOn) PowerTick();
+      if (ticks % 22 == 0 && host.PowerTimerOn) PowerTick(session);
     }
     host.OnDialog = nullptr;
 
-    EXPECT_EQ(State, stIdle);
+    EXPECT_EQ(game.State, stIdle);
     EXPECT_EQ(ticks, c.ticks) << "the hero never stopped on the way";
-    EXPECT_EQ(Score, c.score);
-    EXPECT_EQ(Lives, 3) << "no ghost caught the hero";
-    EXPECT_EQ(PillsEaten, kRingPills);
-    EXPECT_EQ(Level, c.levels);
+    EXPECT_EQ(game.Score, c.score);
+    EXPECT_EQ(game.Lives, 3) << "no ghost caught the hero";
+    EXPECT_EQ(game.PillsEaten, kRingPills);
+    EXPECT_EQ(game.Level, c.levels);
     EXPECT_EQ(host.Dialogs, c.dialogs);
     EXPECT_TRUE(heldDuringDialogs);
     EXPECT_EQ(CountLines(host.Log, "Audio PlaySample pickup.wav"), c.pickups);
@@ -122,7 +125,7 @@ TEST_F(Playthrough, ScriptedHeroClearsEveryLevel) {
     EXPECT_EQ(host.Log.back(), "Repaint");
     for (int r = 1; r <= kGridRows; ++r)
       for (int col = 1; col <= kGridColumns; ++col)
-        EXPECT_EQ(PillGrid[r][col], ' ') << col << "," << r;
+        EXPECT_EQ(game.PillGrid[r][col], ' ') << col << "," << r;
     RemoveFile("levels/grid2.jpg");
     RemoveFile("levels/grid2.dat");
   }

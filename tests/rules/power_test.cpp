@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/munproc.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "game_fixture.h"
 
 namespace {
@@ -26,12 +26,12 @@ struct Script {
   std::vector<Step> steps;
 };
 
-void Perform(Action a) {
+void Perform(Session& session, Action a) {
   switch (a) {
-    case Start: StartPowerMode(); break;
-    case Tick: PowerTick(); break;
-    case Pause: Pause1Click(); break;
-    case Resume: Pause1Click(); break;
+    case Start: StartPowerMode(session); break;
+    case Tick: PowerTick(session); break;
+    case Pause: Pause1Click(session); break;
+    case Resume: Pause1Click(session); break;
   }
 }
 
@@ -64,25 +64,25 @@ TEST_F(Power, CountdownRestartAndPause) {
     int n = 0;
     for (const auto& step : s.steps) {
       SCOPED_TRACE("step " + std::to_string(n++));
-      Perform(step.action);
+      Perform(session, step.action);
       EXPECT_EQ(host.Labels[PowerLabel], step.label);
-      EXPECT_EQ(PowerMode, step.on);
+      EXPECT_EQ(game.PowerMode, step.on);
       EXPECT_EQ(host.PowerVisible, step.on);
       EXPECT_EQ(host.PowerTimerOn, step.timer);
-      EXPECT_EQ(PowerTimerEnabled, step.timer);
+      EXPECT_EQ(game.PowerTimerEnabled, step.timer);
       EXPECT_EQ(host.PowerTimerStarts, step.starts);
     }
-    if (!PowerMode) {
+    if (!game.PowerMode) {
       // The eleventh second writes its figure, then the label goes.
       EXPECT_TRUE(InOrder(host.Log, {LabelLine(PowerLabel, "-1"), "PowerTimer off", "PowerLabel hidden"}));
-      EXPECT_EQ(PowerTag, 0);
+      EXPECT_EQ(game.PowerTag, 0);
     }
   }
 }
 
 TEST_F(Power, StartShowsTheLabelBeforeWritingIt) {
   StartPlaying();
-  StartPowerMode();
+  StartPowerMode(session);
   EXPECT_EQ(host.Log.front(), "PowerLabel shown");
   EXPECT_TRUE(InOrder(host.Log, {"PowerLabel shown", LabelLine(PowerLabel, "10"), "PowerTimer on"}));
 }

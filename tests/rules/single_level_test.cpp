@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/munproc.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "game_fixture.h"
 
 namespace {
@@ -31,11 +31,11 @@ class SingleLevel : public GameFixture {
   void EatEveryPill() {
     for (int r = 1; r <= kGridRows; ++r)
       for (int c = 1; c <= kGridColumns; ++c)
-        if (State == stPlaying && Level == levelAtStart_ && PillGrid[r][c] != ' ') EatPill(r, c);
+        if (game.State == stPlaying && game.Level == levelAtStart_ && game.PillGrid[r][c] != ' ') EatPill(session, r, c);
   }
 
   // The blue of the level picture's middle pixel: 40 + grey as WriteLevel paints it.
-  static int PictureBlue() { return static_cast<int>(LevelImage.GetPixel(320, 220) & 0xFF); }
+  int PictureBlue() const { return static_cast<int>(pictures.LevelImage.GetPixel(320, 220) & 0xFF); }
 
   int levelAtStart_ = 1;
 };
@@ -54,9 +54,9 @@ TEST_F(SingleLevel, FilesOfALevel) {
       {"upper-case extension", "/x/MAZE.JPG", 1, "/x/MAZE.JPG", "/x/MAZE.dat"},
   };
   for (const Case& c : cases) {
-    SingleLevelPicture = c.single;
+    folders.SingleLevelPicture = c.single;
     std::string picture, data;
-    LevelFiles(c.n, picture, data);
+    LevelFiles(folders, c.n, picture, data);
     EXPECT_EQ(picture, c.picture) << c.name;
     EXPECT_EQ(data, c.data) << c.name;
   }
@@ -82,28 +82,28 @@ TEST_F(SingleLevel, ClearingTheLevelCompletesTheGameOnlyWhenItIsTheOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetCounters();
-    SingleLevelPicture = c.single;
+    game = Game::NewGame(game);
+    folders.SingleLevelPicture = c.single;
     CountLevelsOnDisk();
-    ASSERT_EQ(LevelCount, c.levelCount);
+    ASSERT_EQ(game.LevelCount, c.levelCount);
     host.Dialogs.clear();
     host.Errors.clear();
     host.Log.clear();
 
-    Start1Click();
-    ASSERT_EQ(State, stPlaying) << (host.Errors.empty() ? "" : host.Errors.back());
+    Start1Click(session);
+    ASSERT_EQ(game.State, stPlaying) << (host.Errors.empty() ? "" : host.Errors.back());
     EXPECT_NEAR(PictureBlue(), c.pictureBlue, 6);
-    EXPECT_EQ(MusicFile, c.music);
-    EXPECT_EQ(PillsTotal, kRingPills);
-    levelAtStart_ = Level;
+    EXPECT_EQ(game.MusicFile, c.music);
+    EXPECT_EQ(game.PillsTotal, kRingPills);
+    levelAtStart_ = game.Level;
     EatEveryPill();
 
-    EXPECT_EQ(State, c.after);
-    EXPECT_EQ(Level, c.levelAfter);
+    EXPECT_EQ(game.State, c.after);
+    EXPECT_EQ(game.Level, c.levelAfter);
     EXPECT_EQ(host.Dialogs, c.dialogs);
     EXPECT_TRUE(host.Errors.empty());
     EXPECT_TRUE(InOrder(host.Log, c.order));
-    EndGame();
+    EndGame(session);
   }
 }
 
@@ -120,12 +120,12 @@ TEST_F(SingleLevel, ABrokenLevelFailsAsAnyLevelLoadDoes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SingleLevelPicture = PathOf("mine/maze.jpg");
+    folders.SingleLevelPicture = PathOf("mine/maze.jpg");
     CountLevelsOnDisk();
     WriteFile(c.file, c.content);
     host.Errors.clear();
-    Start1Click();
-    EXPECT_EQ(State, stIdle);
+    Start1Click(session);
+    EXPECT_EQ(game.State, stIdle);
     EXPECT_FALSE(host.GameTimerOn);
     ASSERT_EQ(host.Errors.size(), 1u);
     const std::string& e = host.Errors[0];
@@ -139,10 +139,5 @@ TEST_F(SingleLevel, ABrokenLevelFailsAsAnyLevelLoadDoes) {
   }
 }
 
-TEST_F(SingleLevel, ResetClearsTheChoice) {
-  SingleLevelPicture = PathOf("mine/maze.jpg");
-  ResetGameVars(&host, &audio);
-  EXPECT_TRUE(SingleLevelPicture.empty());
-}
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/munproc.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "game_fixture.h"
 #include "recording_host.h"
 
@@ -69,20 +69,20 @@ TEST(UpdateStatus, WritesLivesScorePillsLevelThenCountdownWhileVisible) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingHost host;
-    ResetGameVars(&host, nullptr);
-    Lives = c.lives;
-    Score = c.score;
-    PillsEaten = c.eaten;
-    PillsTotal = c.total;
-    Level = c.level;
-    PowerTag = c.tag;
+    Session session(host);
+    Game& game = session.game;
+    game.Lives = c.lives;
+    game.Score = c.score;
+    game.PillsEaten = c.eaten;
+    game.PillsTotal = c.total;
+    game.Level = c.level;
+    game.PowerTag = c.tag;
     host.PowerVisible = c.powerVisible;
-    UpdateStatus();
+    UpdateStatus(session);
     EXPECT_EQ(host.Lines("Label"), c.lines);
     if (!c.powerVisible) {
       EXPECT_EQ(host.Labels[PowerLabel], "0") << "a hidden countdown keeps its text";
     }
-    ResetGameVars();
   }
 }
 

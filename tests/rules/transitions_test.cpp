@@ -8,7 +8,7 @@
 
 #include "game/munproc.h"
 #include "game/munproc2.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "game_fixture.h"
 
 namespace {
@@ -16,15 +16,15 @@ namespace {
 using Transitions = GameFixture;
 
 TEST_F(Transitions, StartLoadsLevelOneThenTimerPlayingAndMusic) {
-  Start1Click();
-  EXPECT_EQ(State, stPlaying);
-  EXPECT_EQ(Level, 1);
-  EXPECT_EQ(Lives, 3);
-  EXPECT_EQ(Score, 0);
-  EXPECT_EQ(PillsTotal, kRingPills);
-  EXPECT_EQ(MusicFile, "tune.mod");
-  EXPECT_TRUE(GameTimerEnabled);
-  EXPECT_FALSE(PowerMode);
+  Start1Click(session);
+  EXPECT_EQ(game.State, stPlaying);
+  EXPECT_EQ(game.Level, 1);
+  EXPECT_EQ(game.Lives, 3);
+  EXPECT_EQ(game.Score, 0);
+  EXPECT_EQ(game.PillsTotal, kRingPills);
+  EXPECT_EQ(game.MusicFile, "tune.mod");
+  EXPECT_TRUE(game.GameTimerEnabled);
+  EXPECT_FALSE(game.PowerMode);
   EXPECT_TRUE(host.Errors.empty());
   EXPECT_TRUE(InOrder(host.Log, {"Pause unchecked", "PowerTimer off", "PowerLabel hidden", "Audio LoadSong tune.mod",
                                  "GameTimer on", "Audio PlaySong tune.mod", "Repaint"}));
@@ -47,20 +47,20 @@ TEST_F(Transitions, StartWhileAGameRunsStopsItsCountdownTimerAndMusicFirst) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartPlaying();
-    Level = 4;
-    Score = 1234;
-    Lives = 1;
-    if (c.power) StartPowerMode();
-    if (c.paused) Pause1Click();
+    game.Level = 4;
+    game.Score = 1234;
+    game.Lives = 1;
+    if (c.power) StartPowerMode(session);
+    if (c.paused) Pause1Click(session);
     host.Log.clear();
 
-    Start1Click();
-    EXPECT_EQ(State, stPlaying);
-    EXPECT_EQ(Level, 1);
-    EXPECT_EQ(Lives, 3);
-    EXPECT_EQ(Score, 0);
+    Start1Click(session);
+    EXPECT_EQ(game.State, stPlaying);
+    EXPECT_EQ(game.Level, 1);
+    EXPECT_EQ(game.Lives, 3);
+    EXPECT_EQ(game.Score, 0);
     EXPECT_FALSE(host.Paused);
-    EXPECT_FALSE(PowerMode);
+    EXPECT_FALSE(game.PowerMode);
     EXPECT_FALSE(host.PowerVisible);
     EXPECT_FALSE(host.PowerTimerOn);
     EXPECT_TRUE(InOrder(host.Log, {"PowerTimer off", "GameTimer off", "Audio StopAllSongs", "Pause unchecked",
@@ -71,19 +71,19 @@ TEST_F(Transitions, StartWhileAGameRunsStopsItsCountdownTimerAndMusicFirst) {
 
 TEST_F(Transitions, EndReturnsToTheTitleAndKeepsThePauseMark) {
   StartPlaying();
-  StartPowerMode();
-  Pause1Click();
+  StartPowerMode(session);
+  Pause1Click(session);
   host.Log.clear();
-  End1Click();
-  EXPECT_EQ(State, stIdle);
-  EXPECT_FALSE(PowerMode);
+  End1Click(session);
+  EXPECT_EQ(game.State, stIdle);
+  EXPECT_FALSE(game.PowerMode);
   EXPECT_FALSE(host.GameTimerOn);
   EXPECT_FALSE(host.PowerTimerOn);
   EXPECT_TRUE(host.Paused);
   EXPECT_EQ(host.Log, (std::vector<std::string>{"PowerTimer off", "PowerLabel hidden", "GameTimer off",
                                                 "Audio StopAllSongs", "Repaint"}));
   // The next start removes the mark.
-  Start1Click();
+  Start1Click(session);
   EXPECT_FALSE(host.Paused);
 }
 
@@ -114,18 +114,18 @@ TEST_F(Transitions, PauseItemFollowsItsCheckMark) {
     SCOPED_TRACE(c.name);
     StartPlaying();
     if (c.state == stSuspended) {
-      PauseGame();
+      PauseGame(session);
     } else if (c.state == stIdle) {
-      EndGame();
+      EndGame(session);
     }
     host.Paused = c.checked;
     host.Log.clear();
 
-    Pause1Click();
-    EXPECT_EQ(State, c.stateAfter);
+    Pause1Click(session);
+    EXPECT_EQ(game.State, c.stateAfter);
     EXPECT_EQ(host.Paused, c.checkedAfter);
     EXPECT_EQ(host.GameTimerOn, c.timerAfter);
-    EXPECT_EQ(GameTimerEnabled, c.timerAfter);
+    EXPECT_EQ(game.GameTimerEnabled, c.timerAfter);
     EXPECT_EQ(host.Log, c.log);
   }
 }
@@ -147,23 +147,23 @@ TEST_F(Transitions, AboutHoldsAPlayingGameOnlyWhileTheBoxIsOpen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartPlaying();
-    if (c.state == stSuspended) Pause1Click();
-    if (c.state == stIdle) EndGame();
+    if (c.state == stSuspended) Pause1Click(session);
+    if (c.state == stIdle) EndGame(session);
     const bool mark = host.Paused;
     GameState seen = stIdle;
     bool timerSeen = true;
     host.OnAbout = [&] {
-      seen = State;
+      seen = game.State;
       timerSeen = host.GameTimerOn;
     };
     host.Log.clear();
 
-    About1Click();
+    About1Click(session);
     host.OnAbout = nullptr;
     EXPECT_EQ(host.Abouts, 1);
     EXPECT_EQ(seen, c.during);
     EXPECT_FALSE(timerSeen) << "no tick may run while the box is open";
-    EXPECT_EQ(State, c.after);
+    EXPECT_EQ(game.State, c.after);
     EXPECT_EQ(host.GameTimerOn, c.after == stPlaying);
     EXPECT_EQ(host.Paused, mark) << "the about box leaves the Pause mark alone";
     if (c.state != stPlaying) {
@@ -201,35 +201,35 @@ TEST_F(Transitions, LoseLifeScoresThenLivesThenSoundThenDialog) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartPlaying();
-    StartPowerMode();
-    Level = c.level;
-    Lives = c.lives;
-    Score = c.score;
-    PlayerX = 304;
-    PlayerDir = dirRight;
+    StartPowerMode(session);
+    game.Level = c.level;
+    game.Lives = c.lives;
+    game.Score = c.score;
+    game.PlayerX = 304;
+    game.PlayerDir = dirRight;
     host.Log.clear();
     GameState during = stIdle;
     bool timersDuring = true;
     host.OnDialog = [&](MessageKind) {
-      during = State;
+      during = game.State;
       timersDuring = host.GameTimerOn || host.PowerTimerOn;
     };
 
-    LoseLife();
+    LoseLife(session);
     host.OnDialog = nullptr;
     EXPECT_TRUE(InOrder(host.Log, c.order));
-    EXPECT_EQ(State, c.after);
+    EXPECT_EQ(game.State, c.after);
     EXPECT_EQ(during, stSuspended);
     EXPECT_FALSE(timersDuring);
-    EXPECT_FALSE(PowerMode);
-    EXPECT_EQ(Score, c.score + c.level * 25);
-    EXPECT_EQ(Lives, c.lives - 1);
+    EXPECT_FALSE(game.PowerMode);
+    EXPECT_EQ(game.Score, c.score + c.level * 25);
+    EXPECT_EQ(game.Lives, c.lives - 1);
     EXPECT_EQ(host.Lines("Score ").size(), c.after == stIdle ? 1u : 0u) << "only a game's end records its score";
     if (c.after == stPlaying) {
       // Back at the start, with the music playing on throughout.
-      EXPECT_EQ(PlayerX, 240);
-      EXPECT_EQ(PlayerY, 272);
-      EXPECT_EQ(PlayerDir, dirNone);
+      EXPECT_EQ(game.PlayerX, 240);
+      EXPECT_EQ(game.PlayerY, 272);
+      EXPECT_EQ(game.PlayerDir, dirNone);
       EXPECT_EQ(CountLines(host.Log, "Audio StopAllSongs"), 0);
       EXPECT_TRUE(host.GameTimerOn);
     } else {
@@ -240,22 +240,22 @@ TEST_F(Transitions, LoseLifeScoresThenLivesThenSoundThenDialog) {
 
 TEST_F(Transitions, LostLifeKeepsEatenPillsAndRestoresTheFrame) {
   StartPlaying();
-  EatPill(9, 7);
-  EatPill(9, 6);
-  FrameImage.Fill(0x123456);  // sprites drawn everywhere
-  LoseLife();
-  EXPECT_EQ(PillGrid[9][7], ' ');
-  EXPECT_EQ(PillGrid[9][6], ' ');
-  EXPECT_EQ(PillGrid[9][5], '*');
-  EXPECT_EQ(PillsEaten, 2);
+  EatPill(session, 9, 7);
+  EatPill(session, 9, 6);
+  pictures.FrameImage.Fill(0x123456);  // sprites drawn everywhere
+  LoseLife(session);
+  EXPECT_EQ(game.PillGrid[9][7], ' ');
+  EXPECT_EQ(game.PillGrid[9][6], ' ');
+  EXPECT_EQ(game.PillGrid[9][5], '*');
+  EXPECT_EQ(game.PillsEaten, 2);
   // The frame is the playfield again: no trace of what was drawn on it.
-  ASSERT_EQ(FrameImage.Width(), PlayfieldImage.Width());
-  ASSERT_EQ(FrameImage.Height(), PlayfieldImage.Height());
+  ASSERT_EQ(pictures.FrameImage.Width(), pictures.PlayfieldImage.Width());
+  ASSERT_EQ(pictures.FrameImage.Height(), pictures.PlayfieldImage.Height());
   int stale = 0;
-  for (Pixel p : FrameImage.Pixels())
+  for (Pixel p : pictures.FrameImage.Pixels())
     if (p == 0x123456) ++stale;
   EXPECT_EQ(stale, 0);
-  EXPECT_EQ(FrameImage.GetPixel(600, 400), PlayfieldImage.GetPixel(600, 400));
+  EXPECT_EQ(pictures.FrameImage.GetPixel(600, 400), pictures.PlayfieldImage.GetPixel(600, 400));
 }
 
 struct ContactCase {
@@ -276,32 +276,32 @@ TEST_F(Transitions, ContactThatEndsTheGameEndsTheTick) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartPlaying();
-    Lives = c.lives;
-    PlayerX = 236;
-    PlayerY = 272;
-    PlayerDir = dirLeft;
-    Ghosts[1] = Ghost{248, 272, dirLeft};
-    for (int i = 2; i <= 4; ++i) Ghosts[i] = Ghost{16, 16, dirRight};
-    GameTick();
-    EXPECT_EQ(State, c.after);
-    EXPECT_EQ(Lives, c.lives - 1);
+    game.Lives = c.lives;
+    game.PlayerX = 236;
+    game.PlayerY = 272;
+    game.PlayerDir = dirLeft;
+    game.Ghosts[1] = Ghost{248, 272, dirLeft};
+    for (int i = 2; i <= 4; ++i) game.Ghosts[i] = Ghost{16, 16, dirRight};
+    GameTick(session);
+    EXPECT_EQ(game.State, c.after);
+    EXPECT_EQ(game.Lives, c.lives - 1);
     EXPECT_EQ(host.Dialogs.back(), c.after == stIdle ? mkGameOver : mkLifeLost);
-    EXPECT_EQ(Ghosts[2].X, c.ghost2X);
-    EXPECT_EQ(Ghosts[4].X, c.ghost2X);
-    EXPECT_EQ(PlayerX, c.playerX);
+    EXPECT_EQ(game.Ghosts[2].X, c.ghost2X);
+    EXPECT_EQ(game.Ghosts[4].X, c.ghost2X);
+    EXPECT_EQ(game.PlayerX, c.playerX);
   }
 }
 
 TEST_F(Transitions, TickDoesNothingUnlessPlaying) {
   for (GameState s : {stIdle, stSuspended}) {
     StartPlaying();
-    if (s == stIdle) EndGame();
-    if (s == stSuspended) PauseGame();
-    const auto ghost = Ghosts[1];
+    if (s == stIdle) EndGame(session);
+    if (s == stSuspended) PauseGame(session);
+    const auto ghost = game.Ghosts[1];
     host.Log.clear();
-    GameTick();
-    EXPECT_EQ(Ghosts[1].X, ghost.X);
-    EXPECT_EQ(Ghosts[1].Y, ghost.Y);
+    GameTick(session);
+    EXPECT_EQ(game.Ghosts[1].X, ghost.X);
+    EXPECT_EQ(game.Ghosts[1].Y, ghost.Y);
     EXPECT_TRUE(host.Log.empty());
   }
 }
@@ -309,30 +309,30 @@ TEST_F(Transitions, TickDoesNothingUnlessPlaying) {
 TEST_F(Transitions, MissingDialogPictureDoesNotStickTheGame) {
   host.DialogPictureLoads = false;
   StartPlaying();
-  LoseLife();
-  EXPECT_EQ(State, stPlaying);
+  LoseLife(session);
+  EXPECT_EQ(game.State, stPlaying);
   EXPECT_TRUE(host.GameTimerOn);
-  EXPECT_EQ(PlayerX, 240);
-  Lives = 1;
-  LoseLife();
-  EXPECT_EQ(State, stIdle);
+  EXPECT_EQ(game.PlayerX, 240);
+  game.Lives = 1;
+  LoseLife(session);
+  EXPECT_EQ(game.State, stIdle);
   EXPECT_EQ(host.Log.back(), "Repaint");
 }
 
 TEST_F(Transitions, MissingSpriteKeepsTheGameIdleUntilTheNextStart) {
   RemoveFile("images/ghost.bmp");
-  Start1Click();
+  Start1Click(session);
   ASSERT_EQ(host.Errors.size(), 1u);
   EXPECT_NE(host.Errors[0].find("ghost.bmp"), std::string::npos) << host.Errors[0];
-  EXPECT_EQ(State, stIdle);
+  EXPECT_EQ(game.State, stIdle);
   EXPECT_FALSE(host.GameTimerOn);
   EXPECT_EQ(host.Repaints, 0) << "the failed start does not repaint";
   EXPECT_EQ(CountLines(host.Log, "Audio PlaySong tune.mod"), 0);
 
   std::filesystem::copy_file(PathOf("images/bghost.bmp"), PathOf("images/ghost.bmp"),
                              std::filesystem::copy_options::overwrite_existing);
-  Start1Click();
-  EXPECT_EQ(State, stPlaying);
+  Start1Click(session);
+  EXPECT_EQ(game.State, stPlaying);
   EXPECT_EQ(host.Errors.size(), 1u);
 }
 
@@ -342,25 +342,25 @@ namespace {
 
 struct EndCase {
   const char* name;
-  std::function<void()> end;
+  std::function<void(Session&)> end;
   std::vector<std::string> order;  // empty: no score recorded
 };
 
 TEST_F(Transitions, GameOverAndCompletionRecordTheScoreAfterTheirDialogEndOnlyStops) {
   const EndCase cases[] = {
-      {"game over", [] { Lives = 1; LoseLife(); }, {"Dialog 1", "Score 2050 level 2", "Repaint"}},
-      {"game completed", [] { CompleteGame(); }, {"GameTimer off", "Dialog 3", "Score 2000 level 2", "Repaint"}},
-      {"Game > End", [] { End1Click(); }, {}},
-      {"Game > Start again", [] { Start1Click(); }, {}},
+      {"game over", [](Session& session) { session.game.Lives = 1; LoseLife(session); }, {"Dialog 1", "Score 2050 level 2", "Repaint"}},
+      {"game completed", [](Session& session) { CompleteGame(session); }, {"GameTimer off", "Dialog 3", "Score 2000 level 2", "Repaint"}},
+      {"Game > End", [](Session& session) { End1Click(session); }, {}},
+      {"Game > Start again", [](Session& session) { Start1Click(session); }, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartPlaying();
-    Level = 2;
-    Score = 2000;
+    game.Level = 2;
+    game.Score = 2000;
     bool timerDuring = true;
     host.OnDialog = [&](MessageKind) { timerDuring = host.GameTimerOn; };
-    c.end();
+    c.end(session);
     host.OnDialog = nullptr;
     const auto recorded = host.Lines("Score ");
     if (c.order.empty()) {
@@ -369,7 +369,7 @@ TEST_F(Transitions, GameOverAndCompletionRecordTheScoreAfterTheirDialogEndOnlySt
       EXPECT_EQ(recorded.size(), 1u);
       EXPECT_TRUE(InOrder(host.Log, c.order));
       EXPECT_FALSE(timerDuring);
-      EXPECT_EQ(State, stIdle);
+      EXPECT_EQ(game.State, stIdle);
     }
   }
 }
@@ -383,22 +383,22 @@ TEST_F(Transitions, HighScoresHoldAPlayingGameOnlyWhileTheTableIsOpen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartPlaying();
-    if (c.state == stSuspended) Pause1Click();
-    if (c.state == stIdle) EndGame();
+    if (c.state == stSuspended) Pause1Click(session);
+    if (c.state == stIdle) EndGame(session);
     const bool mark = host.Paused;
     GameState seen = stIdle;
     bool timersSeen = true;
     host.OnHighScores = [&] {
-      seen = State;
+      seen = game.State;
       timersSeen = host.GameTimerOn || host.PowerTimerOn;
     };
     host.Log.clear();
-    HighScores1Click();
+    HighScores1Click(session);
     host.OnHighScores = nullptr;
     EXPECT_EQ(host.Lines("HighScores").size(), 1u);
     EXPECT_EQ(seen, c.during);
     EXPECT_FALSE(timersSeen);
-    EXPECT_EQ(State, c.after);
+    EXPECT_EQ(game.State, c.after);
     EXPECT_EQ(host.GameTimerOn, c.after == stPlaying);
     EXPECT_EQ(host.Paused, mark);
   }
@@ -423,21 +423,21 @@ TEST_F(Transitions, LeavingPausesOnlyARunningGameAsGamePauseDoes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartPlaying();
-    StartPowerMode();
-    if (c.state == stSuspended) Pause1Click();
-    if (c.state == stIdle) EndGame();
+    StartPowerMode(session);
+    if (c.state == stSuspended) Pause1Click(session);
+    if (c.state == stIdle) EndGame(session);
     ASSERT_EQ(host.Paused, c.markBefore);
     host.Log.clear();
-    PauseOnLeaving();
-    EXPECT_EQ(State, c.after);
+    PauseOnLeaving(session);
+    EXPECT_EQ(game.State, c.after);
     EXPECT_EQ(host.Paused, c.markAfter);
     EXPECT_FALSE(host.GameTimerOn);
     EXPECT_FALSE(host.PowerTimerOn) << "the countdown stands still";
     EXPECT_EQ(host.Log, c.log);
     if (c.state == stPlaying) {
       // Coming back changes nothing by itself; Game > Pause resumes, countdown and all.
-      Pause1Click();
-      EXPECT_EQ(State, stPlaying);
+      Pause1Click(session);
+      EXPECT_EQ(game.State, stPlaying);
       EXPECT_FALSE(host.Paused);
       EXPECT_TRUE(host.GameTimerOn);
       EXPECT_TRUE(host.PowerTimerOn);

@@ -5,9 +5,11 @@
 #include <queue>
 #include <vector>
 
+#include "game/command.h"
 #include "game/munproc.h"
 #include "game/munproc2.h"
-#include "game/munvar.h"
+#include "game/session.h"
+#include "game/random_draw.h"
 #include "level/cells.h"
 #include "level/checker.h"
 
@@ -24,15 +26,15 @@ Bitmap Sheet(int w, int h, Pixel colour) {
   return b;
 }
 
-bool HasPill(int column, int row) {
-  const char p = PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+bool HasPill(const Game& game, int column, int row) {
+  const char p = game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   return p == '*' || p == '#';
 }
 
 // True when a ghost stands on the cell or is on its way into or out of it.
-bool NearGhost(int column, int row) {
+bool NearGhost(const Game& game, int column, int row) {
   for (int i = 1; i <= 4; ++i) {
-    const Ghost& g = Ghosts[static_cast<std::size_t>(i)];
+    const Ghost& g = game.Ghosts[static_cast<std::size_t>(i)];
     if (std::abs(CellLeft(column) - g.X) < kCellSize && std::abs(CellTop(row) - g.Y) < kCellSize) return true;
   }
   return false;
@@ -40,7 +42,7 @@ bool NearGhost(int column, int row) {
 
 // The first step of a shortest way from (column, row) to a cell with a pill; dirNone if none.
 // Cells near a ghost are kept out of the way unless no other way is left.
-int WayToNearestPill(int column, int row, bool avoidGhosts) {
+int WayToNearestPill(const Game& game, int column, int row, bool avoidGhosts) {
   std::array<std::array<int, kGridColumns + 1>, kGridRows + 1> first{};
   std::array<std::array<bool, kGridColumns + 1>, kGridRows + 1> seen{};
   std::queue<std::pair<int, int>> todo;
@@ -50,15 +52,15 @@ int WayToNearestPill(int column, int row, bool avoidGhosts) {
     const auto [c, r] = todo.front();
     todo.pop();
     for (int d : kDirections) {
-      if (!Leads(WallRows, c, r, d)) continue;
+      if (!Leads(game.WallRows, c, r, d)) continue;
       const int nc = c + DirDx(d), nr = r + DirDy(d);
       auto& s = seen[static_cast<std::size_t>(nr)][static_cast<std::size_t>(nc)];
       if (s) continue;
       s = true;
-      if (avoidGhosts && NearGhost(nc, nr) && !PowerMode) continue;
+      if (avoidGhosts && NearGhost(game, nc, nr) && !game.PowerMode) continue;
       const int way = (c == column && r == row) ? d : first[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       first[static_cast<std::size_t>(nr)][static_cast<std::size_t>(nc)] = way;
-      if (HasPill(nc, nr)) return way;
+      if (HasPill(game, nc, nr)) return way;
       todo.push({nc, nr});
     }
   }
@@ -66,10 +68,10 @@ int WayToNearestPill(int column, int row, bool avoidGhosts) {
 }
 
 // The cell the hero reaches next: the one it stands on when still, else the one it heads for.
-std::pair<int, int> CellAhead() {
-  const int dx = DirDx(PlayerDir), dy = DirDy(PlayerDir);
-  int column = ColumnAt(PlayerX), row = RowAt(PlayerY);
-  if (StandsOnCell(PlayerX, PlayerY)) {
+std::pair<int, int> CellAhead(const Game& game) {
+  const int dx = DirDx(game.PlayerDir), dy = DirDy(game.PlayerDir);
+  int column = ColumnAt(game.PlayerX), row = RowAt(game.PlayerY);
+  if (StandsOnCell(game.PlayerX, game.PlayerY)) {
     if (IsInsideGrid(column + dx, row + dy)) return {column + dx, row + dy};
     return {column, row};
   }
@@ -83,20 +85,22 @@ std::pair<int, int> CellAhead() {
 bool SoakHost::ShowMessageDialog(MessageKind kind) {
   if (kind >= mkLifeLost && kind <= mkGameComplete) ++Dialogs[kind];
   const GameState wanted = kind == mkGameComplete ? stIdle : stSuspended;
-  if (DialogFault.empty() && (State != wanted || GameTimerEnabled || PowerTimerEnabled))
-    DialogFault = "dialog " + std::to_string(kind) + " shown in state " + std::to_string(State) +
-                  (GameTimerEnabled ? " with the game timer on" : "") +
-                  (PowerTimerEnabled ? " with the power timer on" : "");
+  if (!Watched) return true;
+  const Game& game = *Watched;
+  if (DialogFault.empty() && (game.State != wanted || game.GameTimerEnabled || game.PowerTimerEnabled))
+    DialogFault = "dialog " + std::to_string(kind) + " shown in state " + std::to_string(game.State) +
+                  (game.GameTimerEnabled ? " with the game timer on" : "") +
+                  (game.PowerTimerEnabled ? " with the power timer on" : "");
   return true;
 }
 
-void InstallSoakSprites() {
-  PlayerSheet = Sheet(128, 64, 0xFFE000);
-  GhostSheet = Sheet(128, 32, 0xE02020);
-  ScaredGhostSheet = Sheet(128, 32, 0x2020E0);
-  PillSprite = Sheet(24, 24, 0xFFFFFF);
-  PowerPillSprite = Sheet(24, 24, 0xFFC0C0);
-  MakeMasks();
+void InstallSoakSprites(Pictures& pictures) {
+  pictures.PlayerSheet = Sheet(128, 64, 0xFFE000);
+  pictures.GhostSheet = Sheet(128, 32, 0xE02020);
+  pictures.ScaredGhostSheet = Sheet(128, 32, 0x2020E0);
+  pictures.PillSprite = Sheet(24, 24, 0xFFFFFF);
+  pictures.PowerPillSprite = Sheet(24, 24, 0xFFC0C0);
+  MakeMasks(pictures);
 }
 
 LevelRows ConsistentLevel(std::mt19937& gen) {
@@ -112,7 +116,7 @@ LevelRows ConsistentLevel(std::mt19937& gen) {
       for (int r = r1; r <= r2; ++r)
         if (c == c1 || c == c2 || r == r1 || r == r2) maze[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = true;
   };
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+  auto pick = [&](int lo, int hi) { return lo + RandomBelow(gen, hi - lo + 1); };
   // The ghosts' start is a corner of the first ring, so it opens right and down.
   ring(1, 1, pick(2, kGridColumns), pick(2, kGridRows), false);
   const int rings = pick(1, 8);
@@ -170,21 +174,22 @@ std::string DataFileBytes(const std::string& music, const LevelRows& rows) {
 
 bool IsConsistent(const LevelRows& rows) { return IsPlayable(CheckLevel(rows)); }
 
-void ScriptedHero::Steer() {
-  if (State != stPlaying) return;
+void ScriptedHero::Steer(Session& session) {
+  const Game& game = session.game;
+  if (game.State != stPlaying) return;
   if (static_cast<int>(gen_() % 100) < greed_) {
     // Only a decision about the next cell matters; asking again each tick changes nothing.
-    const auto [column, row] = CellAhead();
-    int way = WayToNearestPill(column, row, true);
-    if (way == dirNone) way = WayToNearestPill(column, row, false);
-    if (way != dirNone && way != WantedDir) RequestDirection(way);
+    const auto [column, row] = CellAhead(game);
+    int way = WayToNearestPill(game, column, row, true);
+    if (way == dirNone) way = WayToNearestPill(game, column, row, false);
+    if (way != dirNone && way != game.WantedDir) Apply(session, {Command::Direction, way});
     return;
   }
-  if (gen_() % 12 == 0) RequestDirection(kDirections[gen_() % 4]);
+  if (gen_() % 12 == 0) Apply(session, {Command::Direction, kDirections[gen_() % 4]});
 }
 
-void PowerClock::Tick(const SoakHost& host) {
-  if (!PowerTimerEnabled) return;
+void PowerClock::Tick(Session& session, const SoakHost& host) {
+  if (!session.game.PowerTimerEnabled) return;
   if (host.PowerTimerStarts != starts_) {
     starts_ = host.PowerTimerStarts;
     ms_ = 0;
@@ -192,54 +197,54 @@ void PowerClock::Tick(const SoakHost& host) {
   ms_ += kGameTickMs;
   if (ms_ >= kPowerTickMs) {
     ms_ -= kPowerTickMs;
-    PowerTick();
+    Apply(session, {Command::PowerTimer});
   }
 }
 
-std::string InvariantWatch::Check(const SoakHost& host) {
+std::string InvariantWatch::Check(const Game& game, const SoakHost& host) {
   const bool commanded = commanded_;
   commanded_ = false;
   const int before = state_;
-  state_ = State;
+  state_ = game.State;
   if (!host.DialogFault.empty()) return host.DialogFault;
 
   // Between ticks no dialog is open: Idle, Playing, or Suspended by Pause only.
   if (!first_) {
-    const bool legal = before == State || (before == stPlaying && State == stIdle) ||
-                       (commanded && ((before == stIdle && State == stPlaying) ||
-                                      (before == stSuspended && State == stIdle) ||
-                                      (before == stPlaying && State == stSuspended) ||
-                                      (before == stSuspended && State == stPlaying)));
-    if (!legal) return "state went from " + std::to_string(before) + " to " + std::to_string(State);
-    if (State == stSuspended && !host.Paused) return "suspended without the Pause mark";
+    const bool legal = before == game.State || (before == stPlaying && game.State == stIdle) ||
+                       (commanded && ((before == stIdle && game.State == stPlaying) ||
+                                      (before == stSuspended && game.State == stIdle) ||
+                                      (before == stPlaying && game.State == stSuspended) ||
+                                      (before == stSuspended && game.State == stPlaying)));
+    if (!legal) return "state went from " + std::to_string(before) + " to " + std::to_string(game.State);
+    if (game.State == stSuspended && !host.Paused) return "suspended without the Pause mark";
   }
   first_ = false;
 
-  if (Score < score_ && !commanded) return "score fell from " + std::to_string(score_) + " to " + std::to_string(Score);
-  score_ = Score;
-  if (Lives < 0 || Lives > 3) return "lives " + std::to_string(Lives);
-  if (Lives == 0 && State != stIdle) return "no lives left, yet the game goes on";
-  if (PillsEaten < 0 || PillsEaten > PillsTotal)
-    return "pills eaten " + std::to_string(PillsEaten) + " of " + std::to_string(PillsTotal);
-  if (PowerTag < 0 || PowerTag > 10) return "power countdown at " + std::to_string(PowerTag);
-  if (!PowerMode && PowerTag != 0) return "power countdown runs outside power mode";
-  if ((State == stPlaying) != GameTimerEnabled || GameTimerEnabled != host.GameTimerOn)
-    return "game timer " + std::string(GameTimerEnabled ? "on" : "off") + " in state " + std::to_string(State);
-  if (State == stPlaying && PowerMode != PowerTimerEnabled) return "power timer and power mode disagree";
-  if (Level < 1 || Level > std::max(LevelCount, 1)) return "level " + std::to_string(Level);
+  if (game.Score < score_ && !commanded) return "score fell from " + std::to_string(score_) + " to " + std::to_string(game.Score);
+  score_ = game.Score;
+  if (game.Lives < 0 || game.Lives > 3) return "lives " + std::to_string(game.Lives);
+  if (game.Lives == 0 && game.State != stIdle) return "no lives left, yet the game goes on";
+  if (game.PillsEaten < 0 || game.PillsEaten > game.PillsTotal)
+    return "pills eaten " + std::to_string(game.PillsEaten) + " of " + std::to_string(game.PillsTotal);
+  if (game.PowerTag < 0 || game.PowerTag > 10) return "power countdown at " + std::to_string(game.PowerTag);
+  if (!game.PowerMode && game.PowerTag != 0) return "power countdown runs outside power mode";
+  if ((game.State == stPlaying) != game.GameTimerEnabled || game.GameTimerEnabled != host.GameTimerOn)
+    return "game timer " + std::string(game.GameTimerEnabled ? "on" : "off") + " in state " + std::to_string(game.State);
+  if (game.State == stPlaying && game.PowerMode != game.PowerTimerEnabled) return "power timer and power mode disagree";
+  if (game.Level < 1 || game.Level > std::max(game.LevelCount, 1)) return "level " + std::to_string(game.Level);
 
-  if (State != stIdle) {
+  if (game.State != stIdle) {
     int left = 0;
     for (int r = 1; r <= kGridRows; ++r)
       for (int c = 1; c <= kGridColumns; ++c) {
-        const bool maze = IsMazeCell(CellAt(WallRows, c, r));
-        if (HasPill(c, r)) {
+        const bool maze = IsMazeCell(CellAt(game.WallRows, c, r));
+        if (HasPill(game, c, r)) {
           if (!maze) return "a pill on a cell outside the maze";
           ++left;
         }
       }
-    if (left != PillsTotal - PillsEaten)
-      return std::to_string(left) + " pills left, but " + std::to_string(PillsTotal - PillsEaten) + " counted";
+    if (left != game.PillsTotal - game.PillsEaten)
+      return std::to_string(left) + " pills left, but " + std::to_string(game.PillsTotal - game.PillsEaten) + " counted";
   }
 
   auto sprite = [&](const char* who, int x, int y) -> std::string {
@@ -247,13 +252,13 @@ std::string InvariantWatch::Check(const SoakHost& host) {
       return std::string(who) + " outside the grid at " + std::to_string(x) + "," + std::to_string(y);
     if ((x - 16) % 4 != 0 || (y - 16) % 4 != 0 || ((x - 16) % kCellSize != 0 && (y - 16) % kCellSize != 0))
       return std::string(who) + " off its row and column at " + std::to_string(x) + "," + std::to_string(y);
-    if (consistent_ && StandsOnCell(x, y) && !IsMazeCell(CellAt(WallRows, ColumnAt(x), RowAt(y))))
+    if (consistent_ && StandsOnCell(x, y) && !IsMazeCell(CellAt(game.WallRows, ColumnAt(x), RowAt(y))))
       return std::string(who) + " on a cell outside the maze at " + std::to_string(x) + "," + std::to_string(y);
     return "";
   };
-  if (std::string s = sprite("hero", PlayerX, PlayerY); !s.empty()) return s;
+  if (std::string s = sprite("hero", game.PlayerX, game.PlayerY); !s.empty()) return s;
   for (int i = 1; i <= 4; ++i) {
-    const Ghost& g = Ghosts[static_cast<std::size_t>(i)];
+    const Ghost& g = game.Ghosts[static_cast<std::size_t>(i)];
     if (std::string s = sprite(("ghost " + std::to_string(i)).c_str(), g.X, g.Y); !s.empty()) return s;
   }
   return "";

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/munhost.h"
+#include "game/session.h"
 #include "level/level_file.h"
 
 // A host that remembers only what the checks need: the timers, the Pause mark, the dialogs
@@ -24,6 +25,8 @@ class SoakHost : public GameHost {
   std::string LastError;
   // The first dialog shown while play went on (a dialog must stop the game first).
   std::string DialogFault;
+  // The game whose dialogs are checked: set once its session exists.
+  const Game* Watched = nullptr;
 
   void EnableGameTimer(bool on) override { GameTimerOn = on; }
   void EnablePowerTimer(bool on) override {
@@ -49,7 +52,7 @@ class SoakHost : public GameHost {
 };
 
 // Puts drawn sprite sheets and their masks in place, so that a game starts without pictures.
-void InstallSoakSprites();
+void InstallSoakSprites(Pictures& pictures);
 
 // A level every rule holds for: rings of cells joined into one maze that holds the hero's
 // start and a start cell that opens right for the ghosts; every open side leads to a maze
@@ -66,12 +69,12 @@ std::string DataFileBytes(const std::string& music, const LevelRows& rows);
 bool IsConsistent(const LevelRows& rows);
 
 // Plays the game as a keyboard would: now and then it picks a new way at random, otherwise it
-// heads for the nearest pill left.
+// heads for the nearest pill left. Its keys reach the game as commands.
 class ScriptedHero {
  public:
   ScriptedHero(std::uint32_t seed, int greed) : gen_(seed), greed_(greed) {}
   // Called once a tick while the game plays; may ask for a direction.
-  void Steer();
+  void Steer(Session& session);
 
  private:
   std::mt19937 gen_;
@@ -85,7 +88,7 @@ class InvariantWatch {
   explicit InvariantWatch(bool consistentLevels) : consistent_(consistentLevels) {}
   void Command() { commanded_ = true; }
   // "" when everything holds, else what broke.
-  std::string Check(const SoakHost& host);
+  std::string Check(const Game& game, const SoakHost& host);
 
  private:
   bool consistent_;
@@ -95,10 +98,11 @@ class InvariantWatch {
   std::int32_t score_ = 0;
 };
 
-// Runs the one-second power countdown from the 45 ms ticks, as the window's timer would.
+// Runs the one-second power countdown from the 45 ms ticks, as the window's timer would,
+// sending the power timer's events as commands.
 class PowerClock {
  public:
-  void Tick(const SoakHost& host);
+  void Tick(Session& session, const SoakHost& host);
 
  private:
   int starts_ = -1;

@@ -7,22 +7,21 @@
 //
 // KIND is shipped, consistent or broken. Without seeds it plays a small default set.
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QImage>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "game/munproc.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "soak_game.h"
+#include "soak_levels.h"
+#include "soak_player.h"
 
 namespace fs = std::filesystem;
 
@@ -41,58 +40,6 @@ struct Figures {
   double maxTickMs = 0, seconds = 0;
 };
 
-std::string JpegBytes() {
-  QImage image(640, 447, QImage::Format_RGB32);
-  image.fill(qRgb(20, 20, 60));
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPEG", 80);
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Writes the seed's levels into folder/levels; true when every level is consistent.
-bool WriteLevels(const fs::path& folder, const std::string& kind, std::mt19937& gen, const Options& options) {
-  const fs::path levels = folder / "levels";
-  fs::remove_all(levels);
-  fs::create_directories(levels);
-  fs::create_directories(folder / "audio");
-  static const std::string jpeg = JpegBytes();
-  std::vector<std::string> data;
-  bool consistent = kind != "broken";
-  if (kind == "shipped") {
-    for (int n = 1; fs::exists(options.shipped + "/grid" + std::to_string(n) + ".dat"); ++n) {
-      std::ifstream in(options.shipped + "/grid" + std::to_string(n) + ".dat", std::ios::binary);
-      data.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-  } else {
-    for (int n = 0; n < 3; ++n) {
-      const LevelRows rows = kind == "broken" ? BrokenLevel(gen) : ConsistentLevel(gen);
-      std::string bytes = DataFileBytes("tune" + std::to_string(n) + ".mod", rows);
-      // Now and then a later broken level ends early: its load fails and play stops.
-      if (kind == "broken" && n > 0 && gen() % 6 == 0) bytes.resize(bytes.size() / 2);
-      data.push_back(bytes);
-    }
-  }
-  for (size_t i = 0; i < data.size(); ++i) {
-    const std::string base = "grid" + std::to_string(i + 1);
-    WriteFile(levels / (base + ".jpg"), jpeg);
-    WriteFile(levels / (base + ".dat"), data[i]);
-    if (kind == "shipped") {
-      std::string music;
-      LevelRows rows;
-      int pills = 0;
-      std::string reason;
-      consistent = consistent && ParseLevelData(data[i], nullptr, music, rows, pills, reason) && IsConsistent(rows);
-    }
-  }
-  return consistent;
-}
-
 bool RunSeed(const std::string& spec, const Options& options, const fs::path& folder, Figures& f) {
   const size_t colon = spec.find(':');
   const std::string kind = spec.substr(0, colon);
@@ -102,47 +49,24 @@ bool RunSeed(const std::string& spec, const Options& options, const fs::path& fo
     return false;
   }
   std::mt19937 gen(seed);
-  const bool consistent = WriteLevels(folder, kind, gen, options);
+  const bool consistent = WriteSoakLevels(folder, kind, gen, options.shipped);
 
   SoakHost host;
-  ResetGameVars(&host, nullptr);
-  RandomGen.seed(seed);
-  SetAppDir(folder.string());
-  LevelCount = CountLevels(LevelsDir);
-  InstallSoakSprites();
-  ScriptedHero hero(seed * 7919u + 1, 55 + static_cast<int>(seed % 40));
-  InvariantWatch watch(consistent);
-  PowerClock power;
+  Session session(host);
+  PrepareSoakSession(session, host, folder.string(), seed);
+  SoakPlayer player(session, host, gen, seed, consistent);
 
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
-  int pausedFor = 0;
   bool wasPower = false;
   for (long t = 0; t < options.ticks; ++t) {
-    if (State == stIdle) {
-      watch.Command();
-      Start1Click();
-      ++f.games;
-    } else if (pausedFor > 0 && --pausedFor == 0) {
-      watch.Command();
-      Pause1Click();
-    } else if (State == stPlaying && gen() % 20000 == 0) {
-      watch.Command();
-      Pause1Click();
-      pausedFor = 1 + static_cast<int>(gen() % 40);
-    }
-    hero.Steer();
-    host.Clock += kGameTickMs;
-    const auto t0 = Clock::now();
-    GameTick();
-    power.Tick(host);
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    const std::string broken = player.Tick();
+    const double ms = player.LastTickMs();
     if (ms > f.maxTickMs) f.maxTickMs = ms;
     if (ms > options.boundMs) ++f.overBound;
-    if (PowerMode && !wasPower) ++f.powerModes;
-    wasPower = PowerMode;
+    if (session.game.PowerMode && !wasPower) ++f.powerModes;
+    wasPower = session.game.PowerMode;
     ++f.ticks;
-    const std::string broken = watch.Check(host);
     if (!broken.empty()) {
       std::fprintf(stderr, "munsoak: %s, tick %ld: %s\n", spec.c_str(), t, broken.c_str());
       return false;
@@ -154,8 +78,8 @@ bool RunSeed(const std::string& spec, const Options& options, const fs::path& fo
   f.levelsDone = host.Dialogs[mkLevelComplete];
   f.gamesDone = host.Dialogs[mkGameComplete];
   f.loadErrors = host.Errors;
-  EndGame();
-  ResetGameVars(nullptr, nullptr);
+  f.games = player.Games();
+  EndGame(session);
   return true;
 }
 

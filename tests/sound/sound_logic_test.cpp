@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/munsound.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "recording_audio.h"
 #include "recording_host.h"
 
@@ -21,12 +21,19 @@ class SoundLogic : public ::testing::Test {
  protected:
   RecordingHost host;
   RecordingAudio audio;
+  Session session{host, &audio};
+  Game& game = session.game;
+  Pictures& pictures = session.pictures;
+  SoundState& sound = session.sound;
+  AssetFolders& folders = session.folders;
 
-  void SetUp() override {
-    ResetGameVars(&host, &audio);
-    AudioDir = "/game/audio/";
+  void SetUp() override { folders.AudioDir = "/game/audio/"; }
+  // The session as before any sound started, over the same host and device.
+  void Renew() {
+    game = Game{};
+    sound = SoundState{};
+    folders = AssetFolders{};
   }
-  void TearDown() override { ResetGameVars(); }
 
   // Calls made from now on.
   std::size_t mark_ = 0;
@@ -34,30 +41,30 @@ class SoundLogic : public ::testing::Test {
   Lines Since() const { return Lines(audio.Calls.begin() + static_cast<long>(mark_), audio.Calls.end()); }
 
   void StartAvailable() {
-    InitSound();
-    ASSERT_TRUE(SoundAvailable);
+    InitSound(session);
+    ASSERT_TRUE(sound.SoundAvailable);
   }
   void StartUnavailable() {
     audio.OpenSucceeds = false;
-    InitSound();
-    ASSERT_FALSE(SoundAvailable);
+    InitSound(session);
+    ASSERT_FALSE(sound.SoundAvailable);
   }
   void LoadSong(const std::string& name) {
-    MusicFile = name;
-    LoadMusic();
+    game.MusicFile = name;
+    LoadMusic(session);
   }
 };
 
 TEST_F(SoundLogic, InitSoundOpensLoadsSamplesInOrderThenSetsVolume) {
-  InitSound();
+  InitSound(session);
   Lines want = {"Open 44100 32"};
   for (const auto& n : kSampleNames) want.push_back("LoadSample " + n);
   want.push_back("EffectsVolume 128");
   EXPECT_EQ(audio.Calls, want);
 
-  EXPECT_TRUE(SoundAvailable);
-  EXPECT_TRUE(SoundFxOn);
-  EXPECT_TRUE(MusicOn);
+  EXPECT_TRUE(sound.SoundAvailable);
+  EXPECT_TRUE(sound.SoundFxOn);
+  EXPECT_TRUE(sound.MusicOn);
   for (OptionItem item : {SoundFX1, Music1}) {
     EXPECT_TRUE(host.OptionCheckedState[item]) << item;
     EXPECT_TRUE(host.OptionEnabledState[item]) << item;
@@ -66,16 +73,16 @@ TEST_F(SoundLogic, InitSoundOpensLoadsSamplesInOrderThenSetsVolume) {
 
   // Every slot holds its own file, loaded from the audio directory.
   for (int i = 0; i < kSoundEffectCount; ++i) {
-    ASSERT_NE(Samples[i], 0) << i;
-    EXPECT_EQ(audio.Loaded.at(Samples[i]), "/game/audio/" + kSampleNames[i]);
+    ASSERT_NE(sound.Samples[i], 0) << i;
+    EXPECT_EQ(audio.Loaded.at(sound.Samples[i]), "/game/audio/" + kSampleNames[i]);
   }
 }
 
 TEST_F(SoundLogic, InitSoundWithoutDeviceTellsOnceAndGreysBothItems) {
   StartUnavailable();
   EXPECT_EQ(host.Errors, Lines{"ERROR: Unable to allocate sound channels - sound disabled"});
-  EXPECT_FALSE(SoundFxOn);
-  EXPECT_FALSE(MusicOn);
+  EXPECT_FALSE(sound.SoundFxOn);
+  EXPECT_FALSE(sound.MusicOn);
   EXPECT_EQ(audio.Calls, Lines{"Open 44100 32"});  // no samples are loaded
   for (OptionItem item : {SoundFX1, Music1}) {
     EXPECT_FALSE(host.OptionCheckedState[item]) << item;
@@ -86,25 +93,25 @@ TEST_F(SoundLogic, InitSoundWithoutDeviceTellsOnceAndGreysBothItems) {
 TEST_F(SoundLogic, WithoutDeviceNothingSoundsAndClicksChangeNothing) {
   StartUnavailable();
   Mark();
-  SoundFX1Click();
-  Music1Click();
-  EXPECT_FALSE(SoundFxOn);
-  EXPECT_FALSE(MusicOn);
+  SoundFX1Click(session);
+  Music1Click(session);
+  EXPECT_FALSE(sound.SoundFxOn);
+  EXPECT_FALSE(sound.MusicOn);
   for (OptionItem item : {SoundFX1, Music1}) {
     EXPECT_FALSE(host.OptionCheckedState[item]) << item;
     EXPECT_FALSE(host.OptionEnabledState[item]) << item;
   }
-  for (int e = 0; e < kSoundEffectCount; ++e) PlaySoundEffect(e);
+  for (int e = 0; e < kSoundEffectCount; ++e) PlaySoundEffect(session, e);
   LoadSong("tune1.mod");
-  StartMusic();
-  PauseMusic();
-  ResumeMusic();
+  StartMusic(session);
+  PauseMusic(session);
+  ResumeMusic(session);
   // The song may be loaded (the device refuses it), but nothing plays, pauses or resumes.
   for (const auto& call : Since())
     for (const char* verb : {"Play", "PauseSong", "ResumeSong"})
       EXPECT_NE(call.rfind(verb, 0), 0u) << call;
   Mark();
-  CloseSound();
+  CloseSound(session);
   EXPECT_TRUE(Since().empty());
   EXPECT_EQ(host.Errors.size(), 1u);
 }
@@ -124,7 +131,7 @@ TEST_F(SoundLogic, PlaySoundEffectPlaysOnlyTheSixEffects) {
   };
   for (const auto& c : cases) {
     Mark();
-    PlaySoundEffect(c.effect);
+    PlaySoundEffect(session, c.effect);
     EXPECT_EQ(Since(), c.played.empty() ? Lines{} : Lines{c.played}) << c.effect;
   }
 }
@@ -133,35 +140,35 @@ TEST_F(SoundLogic, AMissingSampleLeavesItsSlotEmptyAndTheOthersWork) {
   audio.MissingFiles = {"/game/audio/yahoo.wav", "/game/audio/gamedone.wav"};
   StartAvailable();
   EXPECT_TRUE(host.Errors.empty());
-  EXPECT_EQ(Samples[sfxPowerPill], 0);
-  EXPECT_EQ(Samples[sfxGameDone], 0);
-  EXPECT_NE(Samples[sfxPickup], 0);
-  EXPECT_NE(Samples[sfxLevelDone], 0);
+  EXPECT_EQ(sound.Samples[sfxPowerPill], 0);
+  EXPECT_EQ(sound.Samples[sfxGameDone], 0);
+  EXPECT_NE(sound.Samples[sfxPickup], 0);
+  EXPECT_NE(sound.Samples[sfxLevelDone], 0);
   Mark();
-  PlaySoundEffect(sfxPickup);
+  PlaySoundEffect(session, sfxPickup);
   EXPECT_EQ(Since(), Lines{"PlaySample pickup.wav"});
 }
 
 TEST_F(SoundLogic, EffectsOffKeepSamplesAndOnAgainWorksAtOnce) {
   StartAvailable();
-  const auto loaded = Samples;
+  const auto loaded = sound.Samples;
 
-  SoundFX1Click();
-  EXPECT_FALSE(SoundFxOn);
+  SoundFX1Click(session);
+  EXPECT_FALSE(sound.SoundFxOn);
   EXPECT_FALSE(host.OptionCheckedState[SoundFX1]);
   EXPECT_TRUE(host.OptionEnabledState[SoundFX1]);
-  EXPECT_TRUE(MusicOn);  // music is its own switch
+  EXPECT_TRUE(sound.MusicOn);  // music is its own switch
   Mark();
-  for (int e = 0; e < kSoundEffectCount; ++e) PlaySoundEffect(e);
+  for (int e = 0; e < kSoundEffectCount; ++e) PlaySoundEffect(session, e);
   EXPECT_TRUE(Since().empty());
-  EXPECT_EQ(Samples, loaded);
+  EXPECT_EQ(sound.Samples, loaded);
   EXPECT_EQ(audio.Loaded.size(), 6u);
 
-  SoundFX1Click();
-  EXPECT_TRUE(SoundFxOn);
+  SoundFX1Click(session);
+  EXPECT_TRUE(sound.SoundFxOn);
   EXPECT_TRUE(host.OptionCheckedState[SoundFX1]);
   Mark();
-  PlaySoundEffect(sfxLifeLost);
+  PlaySoundEffect(session, sfxLifeLost);
   EXPECT_EQ(Since(), Lines{"PlaySample lostlife.wav"});
 }
 
@@ -170,7 +177,7 @@ TEST_F(SoundLogic, LoadMusicReplacesTheSongAndSetsFullVolume) {
   Mark();
   LoadSong("tune1.mod");
   EXPECT_EQ(Since(), (Lines{"LoadSong tune1.mod", "SongVolume tune1.mod 255"}));
-  EXPECT_EQ(audio.Loaded.at(CurrentSong), "/game/audio/tune1.mod");
+  EXPECT_EQ(audio.Loaded.at(sound.CurrentSong), "/game/audio/tune1.mod");
 
   Mark();
   LoadSong("tune2.xm");
@@ -179,7 +186,7 @@ TEST_F(SoundLogic, LoadMusicReplacesTheSongAndSetsFullVolume) {
   // A song that cannot be loaded leaves none; the level is silent and nothing is reported.
   audio.MissingFiles = {"/game/audio/broken.mod"};
   LoadSong("broken.mod");
-  EXPECT_EQ(CurrentSong, 0);
+  EXPECT_EQ(sound.CurrentSong, 0);
   EXPECT_TRUE(host.Errors.empty());
   Mark();
   LoadSong("tune3.mod");  // nothing left to free
@@ -189,18 +196,18 @@ TEST_F(SoundLogic, LoadMusicReplacesTheSongAndSetsFullVolume) {
 TEST_F(SoundLogic, MusicOffLoadsTheSongButStartNeverPlaysIt) {
   StartAvailable();
   Mark();
-  Music1Click();  // while idle: nothing to stop
-  EXPECT_FALSE(MusicOn);
+  Music1Click(session);  // while idle: nothing to stop
+  EXPECT_FALSE(sound.MusicOn);
   EXPECT_FALSE(host.OptionCheckedState[Music1]);
   EXPECT_TRUE(host.OptionEnabledState[Music1]);
   EXPECT_TRUE(Since().empty());
 
   LoadSong("tune1.mod");
-  EXPECT_NE(CurrentSong, 0);
+  EXPECT_NE(sound.CurrentSong, 0);
   Mark();
-  StartMusic();
-  PauseMusic();
-  ResumeMusic();
+  StartMusic(session);
+  PauseMusic(session);
+  ResumeMusic(session);
   EXPECT_TRUE(Since().empty());
 }
 
@@ -210,32 +217,32 @@ TEST_F(SoundLogic, MusicOffStopsTheSongOnlyOutsideIdle) {
     bool stops;
   };
   for (const Case c : {Case{stIdle, false}, Case{stPlaying, true}, Case{stSuspended, true}}) {
-    ResetGameVars(&host, &audio);
+    Renew();
     host.OptionCheckedState = {false, false};
     audio.Calls.clear();
     StartAvailable();
     LoadSong("tune1.mod");
-    StartMusic();
-    State = c.state;
+    StartMusic(session);
+    game.State = c.state;
     Mark();
-    Music1Click();
+    Music1Click(session);
     EXPECT_EQ(Since(), c.stops ? Lines{"StopAllSongs"} : Lines{}) << int(c.state);
-    EXPECT_FALSE(MusicOn);
+    EXPECT_FALSE(sound.MusicOn);
   }
 }
 
 TEST_F(SoundLogic, MusicOnAgainWaitsForTheNextStart) {
   StartAvailable();
   LoadSong("tune1.mod");
-  State = stPlaying;
-  StartMusic();
-  Music1Click();
+  game.State = stPlaying;
+  StartMusic(session);
+  Music1Click(session);
   Mark();
-  Music1Click();
-  EXPECT_TRUE(MusicOn);
+  Music1Click(session);
+  EXPECT_TRUE(sound.MusicOn);
   EXPECT_TRUE(host.OptionCheckedState[Music1]);
   EXPECT_TRUE(Since().empty());  // the level stays silent
-  StartMusic();                  // the next level or game start
+  StartMusic(session);                  // the next level or game start
   EXPECT_EQ(Since(), Lines{"PlaySong tune1.mod"});
 }
 
@@ -249,15 +256,15 @@ TEST_F(SoundLogic, PauseAndResumeFollowTheMusicSwitch) {
       {false, {}},
   };
   for (const auto& c : cases) {
-    ResetGameVars(&host, &audio);
+    Renew();
     host.OptionCheckedState = {false, false};
     StartAvailable();
     LoadSong("tune1.mod");
-    StartMusic();
-    if (!c.musicOn) Music1Click();  // idle: stops nothing
+    StartMusic(session);
+    if (!c.musicOn) Music1Click(session);  // idle: stops nothing
     Mark();
-    PauseMusic();
-    ResumeMusic();
+    PauseMusic(session);
+    ResumeMusic(session);
     EXPECT_EQ(Since(), c.calls) << c.musicOn;
   }
 }
@@ -265,7 +272,7 @@ TEST_F(SoundLogic, PauseAndResumeFollowTheMusicSwitch) {
 TEST_F(SoundLogic, StopMusicStopsWhateverTheFlags) {
   StartUnavailable();
   Mark();
-  StopMusic();
+  StopMusic(session);
   EXPECT_EQ(Since(), Lines{"StopAllSongs"});
 }
 
@@ -279,22 +286,22 @@ TEST_F(SoundLogic, CloseSoundFreesSamplesThenSongThenCloses) {
       {false, {"Close"}},  // closed before any game
   };
   for (const auto& c : cases) {
-    ResetGameVars(&host, &audio);
+    Renew();
     StartAvailable();
     if (c.withSong) LoadSong("tune1.mod");
     Mark();
-    CloseSound();
+    CloseSound(session);
     Lines want;
     for (const auto& n : kSampleNames) want.push_back("FreeSample " + n);
     want.insert(want.end(), c.tail.begin(), c.tail.end());
     EXPECT_EQ(Since(), want) << c.withSong;
     EXPECT_FALSE(audio.IsOpen);
     EXPECT_TRUE(audio.Loaded.empty());
-    EXPECT_EQ(CurrentSong, 0);
+    EXPECT_EQ(sound.CurrentSong, 0);
 
     // A second close finds nothing left to free.
     Mark();
-    CloseSound();
+    CloseSound(session);
     EXPECT_TRUE(Since().empty());
   }
 }

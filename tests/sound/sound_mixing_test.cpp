@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "game/munsound.h"
-#include "game/munvar.h"
+#include "game/session.h"
 #include "mixlab.h"
 #include "platform/audio_device.h"
 #include "recording_host.h"
@@ -34,24 +34,26 @@ const char* const kEffectFiles[] = {"pickup.wav", "yahoo.wav", "dead.wav", "lost
 
 class Mixing : public ::testing::Test {
  protected:
-  std::string dir;
-  std::string raw;
+  std::string dir = mixlab::MakeTempDir("sound");
+  std::string raw = dir + "out.raw";
   RecordingHost host;
-  std::unique_ptr<AudioDevice> device;
+  std::unique_ptr<AudioDevice> device = DiskDevice(raw);
+  Session session{host, device.get()};
+  Game& game = session.game;
+  SoundState& sound = session.sound;
+  AssetFolders& folders = session.folders;
   std::vector<float> heard;
 
-  void SetUp() override {
-    dir = mixlab::MakeTempDir("sound");
-    raw = dir + "out.raw";
+  // The mixer, writing what it plays into the file raw.
+  static std::unique_ptr<AudioDevice> DiskDevice(const std::string& raw) {
     mixlab::UseDiskDriver(raw);
-    device = MakeMixerAudioDevice();
-    ResetGameVars(&host, device.get());
-    AudioDir = dir;
+    return MakeMixerAudioDevice();
   }
+
+  void SetUp() override { folders.AudioDir = dir; }
   void TearDown() override {
-    CloseSound();
+    CloseSound(session);
     device.reset();
-    ResetGameVars();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }
@@ -73,7 +75,7 @@ class Mixing : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   void Finish() {
-    CloseSound();
+    CloseSound(session);
     heard = mixlab::ReadMono(raw);
   }
   double Level(long from, long to) const { return mixlab::Rms(heard, from, to); }
@@ -82,14 +84,14 @@ class Mixing : public ::testing::Test {
 
 TEST_F(Mixing, AnEffectSoundsRightAfterItsEventAndEffectsOverlap) {
   WriteEffects();
-  InitSound();
-  ASSERT_TRUE(SoundAvailable);
+  InitSound(session);
+  ASSERT_TRUE(sound.SoundAvailable);
   Run(150);
   const long first = Now();
-  PlaySoundEffect(sfxPickup);
+  PlaySoundEffect(session, sfxPickup);
   Run(200);
   const long second = Now();
-  PlaySoundEffect(sfxPowerPill);
+  PlaySoundEffect(session, sfxPowerPill);
   Run(800);
   Finish();
 
@@ -110,16 +112,16 @@ TEST_F(Mixing, AnEffectSoundsRightAfterItsEventAndEffectsOverlap) {
 
 TEST_F(Mixing, EffectsOffKeepTheSamplesAndOnAgainSoundsAtOnce) {
   WriteEffects(0.3);
-  InitSound();
-  ASSERT_TRUE(SoundAvailable);
-  SoundFX1Click();
+  InitSound(session);
+  ASSERT_TRUE(sound.SoundAvailable);
+  SoundFX1Click(session);
   Run(50);
   const long off = Now();
-  PlaySoundEffect(sfxPickup);
+  PlaySoundEffect(session, sfxPickup);
   Run(300);
-  SoundFX1Click();
+  SoundFX1Click(session);
   const long on = Now();
-  PlaySoundEffect(sfxPickup);
+  PlaySoundEffect(session, sfxPickup);
   Run(400);
   Finish();
 
@@ -134,22 +136,22 @@ TEST_F(Mixing, TheLevelsMusicPlaysPausesInPlaceResumesAndStops) {
   mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}, {8, 113}}, 3);
   const double low = mixlab::ModToneHz(428), high = mixlab::ModToneHz(113);
   const long switchAt = Frames(8 * 60);
-  MusicFile = "tune.mod";
-  InitSound();
-  LoadMusic();
-  ASSERT_NE(CurrentSong, 0);
-  State = stPlaying;
+  game.MusicFile = "tune.mod";
+  InitSound(session);
+  LoadMusic(session);
+  ASSERT_NE(sound.CurrentSong, 0);
+  game.State = stPlaying;
   const long start = Now();
-  StartMusic();
+  StartMusic(session);
   Run(250);
   const long paused = Now();
-  PauseMusic();
+  PauseMusic(session);
   Run(400);
   const long resumed = Now();
-  ResumeMusic();
+  ResumeMusic(session);
   Run(600);
   const long stopped = Now();
-  StopMusic();
+  StopMusic(session);
   Run(250);
   Finish();
 
@@ -170,15 +172,15 @@ TEST_F(Mixing, TheLevelsMusicPlaysPausesInPlaceResumesAndStops) {
 
 TEST_F(Mixing, MusicOffLoadsTheSongButNeverPlaysIt) {
   mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
-  MusicFile = "tune.mod";
-  InitSound();
-  Music1Click();
-  LoadMusic();
-  EXPECT_NE(CurrentSong, 0);
-  State = stPlaying;
-  StartMusic();
-  PauseMusic();
-  ResumeMusic();
+  game.MusicFile = "tune.mod";
+  InitSound(session);
+  Music1Click(session);
+  LoadMusic(session);
+  EXPECT_NE(sound.CurrentSong, 0);
+  game.State = stPlaying;
+  StartMusic(session);
+  PauseMusic(session);
+  ResumeMusic(session);
   Run(500);
   Finish();
   EXPECT_LT(Level(0, static_cast<long>(heard.size())), kSilent);
@@ -186,22 +188,22 @@ TEST_F(Mixing, MusicOffLoadsTheSongButNeverPlaysIt) {
 
 TEST_F(Mixing, MusicOffDuringAGameStopsAtOnceAndOnAgainWaitsForTheNextStart) {
   mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
-  MusicFile = "tune.mod";
-  InitSound();
-  LoadMusic();
-  State = stPlaying;
-  StartMusic();
+  game.MusicFile = "tune.mod";
+  InitSound(session);
+  LoadMusic(session);
+  game.State = stPlaying;
+  StartMusic(session);
   Run(250);
   const long off = Now();
-  Music1Click();
+  Music1Click(session);
   Run(200);
-  Music1Click();  // on again: this level stays silent
-  PauseMusic();
-  ResumeMusic();
+  Music1Click(session);  // on again: this level stays silent
+  PauseMusic(session);
+  ResumeMusic(session);
   Run(250);
   const long next = Now();
-  LoadMusic();  // the next level
-  StartMusic();
+  LoadMusic(session);  // the next level
+  StartMusic(session);
   Run(300);
   Finish();
 
@@ -212,17 +214,17 @@ TEST_F(Mixing, MusicOffDuringAGameStopsAtOnceAndOnAgainWaitsForTheNextStart) {
 
 TEST_F(Mixing, ANewGameAfterAPausedEndPlaysItsMusic) {
   mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
-  MusicFile = "tune.mod";
-  InitSound();
-  LoadMusic();
-  StartMusic();
+  game.MusicFile = "tune.mod";
+  InitSound(session);
+  LoadMusic(session);
+  StartMusic(session);
   Run(150);
-  PauseMusic();  // paused, then the game ends
-  StopMusic();
+  PauseMusic(session);  // paused, then the game ends
+  StopMusic(session);
   Run(150);
   const long restart = Now();
-  LoadMusic();
-  StartMusic();
+  LoadMusic(session);
+  StartMusic(session);
   Run(300);
   Finish();
   EXPECT_GT(Level(restart + Frames(80), static_cast<long>(heard.size())), kAudible);
@@ -232,17 +234,17 @@ TEST_F(Mixing, LoadingTheNextSongReleasesTheOneStillPlaying) {
   mixlab::WriteToneMod(dir + "old.mod", {{0, 428}}, 6);
   mixlab::WriteToneMod(dir + "new.mod", {{0, 113}}, 6);
   const double low = mixlab::ModToneHz(428), high = mixlab::ModToneHz(113);
-  InitSound();
-  MusicFile = "old.mod";
-  LoadMusic();
-  StartMusic();
+  InitSound(session);
+  game.MusicFile = "old.mod";
+  LoadMusic(session);
+  StartMusic(session);
   Run(200);
   const long replaced = Now();
-  MusicFile = "new.mod";
-  LoadMusic();  // a new game while the old song plays on
+  game.MusicFile = "new.mod";
+  LoadMusic(session);  // a new game while the old song plays on
   Run(200);
   const long started = Now();
-  StartMusic();
+  StartMusic(session);
   Run(300);
   Finish();
   EXPECT_GT(Tone(Frames(60), replaced, low), 0.02);
@@ -253,12 +255,12 @@ TEST_F(Mixing, LoadingTheNextSongReleasesTheOneStillPlaying) {
 
 TEST_F(Mixing, MoreEffectsThanChannelsAreDroppedNotFatal) {
   WriteEffects(0.4);
-  InitSound();
+  InitSound(session);
   const long from = Now();
-  for (int i = 0; i < 40; ++i) PlaySoundEffect(i % 2 ? sfxPickup : sfxPowerPill);
+  for (int i = 0; i < 40; ++i) PlaySoundEffect(session, i % 2 ? sfxPickup : sfxPowerPill);
   Run(500);
   const long later = Now();
-  PlaySoundEffect(sfxPickup);  // the channels are free again once those have ended
+  PlaySoundEffect(session, sfxPickup);  // the channels are free again once those have ended
   Run(600);
   Finish();
   EXPECT_GT(Level(from, from + Frames(300)), kAudible);
@@ -272,11 +274,11 @@ TEST_F(Mixing, MissingAndBrokenFilesAreSilentAndReportedNowhere) {
   mixlab::WriteBytes(dir + "pickup.wav", {0x13, 0x37, 0x00, 0xFF, 0x42});
   mixlab::WriteBytes(dir + "yahoo.wav", {});
   mixlab::WriteBytes(dir + "dead.wav", {'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0x7F, 'W', 'A', 'V', 'E'});
-  InitSound();
-  ASSERT_TRUE(SoundAvailable);
+  InitSound(session);
+  ASSERT_TRUE(sound.SoundAvailable);
   for (int e = 0; e < kSoundEffectCount; ++e) {
-    EXPECT_EQ(Samples[e], 0) << kEffectFiles[e];
-    PlaySoundEffect(e);
+    EXPECT_EQ(sound.Samples[e], 0) << kEffectFiles[e];
+    PlaySoundEffect(session, e);
   }
   // Songs: missing, empty, a bare module header.
   std::vector<std::uint8_t> header(1084, 0);
@@ -284,13 +286,13 @@ TEST_F(Mixing, MissingAndBrokenFilesAreSilentAndReportedNowhere) {
   header[950] = 1;
   mixlab::WriteBytes(dir + "empty.xm", {});
   mixlab::WriteBytes(dir + "header.mod", header);
-  State = stPlaying;
+  game.State = stPlaying;
   for (const char* name : {"nosuch.mod", "empty.xm", "header.mod"}) {
-    MusicFile = name;
-    LoadMusic();
-    StartMusic();
-    PauseMusic();
-    ResumeMusic();
+    game.MusicFile = name;
+    LoadMusic(session);
+    StartMusic(session);
+    PauseMusic(session);
+    ResumeMusic(session);
   }
   Run(200);
   Finish();
@@ -302,35 +304,39 @@ TEST(MixingWithoutDevice, NoDeviceTellsOnceGreysTheItemsAndPlaysOnInSilence) {
   setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
   RecordingHost host;
   auto device = MakeMixerAudioDevice();
-  ResetGameVars(&host, device.get());
+  auto held = std::make_unique<Session>(host, device.get());
+  Session& session = *held;
+  Game& game = session.game;
+  SoundState& sound = session.sound;
+  AssetFolders& folders = session.folders;
   const std::string dir = mixlab::MakeTempDir("nodevice");
-  AudioDir = dir;
+  folders.AudioDir = dir;
   mixlab::WriteSineWav(dir + "pickup.wav", kLowHz, 0.1);
   mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
 
-  InitSound();
-  EXPECT_FALSE(SoundAvailable);
+  InitSound(session);
+  EXPECT_FALSE(sound.SoundAvailable);
   EXPECT_EQ(host.Errors, std::vector<std::string>{kSoundDisabledMessage});
   for (OptionItem item : {SoundFX1, Music1}) {
     EXPECT_FALSE(host.OptionCheckedState[item]);
     EXPECT_FALSE(host.OptionEnabledState[item]);
   }
   // The game goes on: every operation is harmless.
-  SoundFX1Click();
-  Music1Click();
-  PlaySoundEffect(sfxPickup);
-  MusicFile = "tune.mod";
-  LoadMusic();
-  EXPECT_EQ(CurrentSong, 0);
-  State = stPlaying;
-  StartMusic();
-  PauseMusic();
-  ResumeMusic();
-  StopMusic();
-  CloseSound();
+  SoundFX1Click(session);
+  Music1Click(session);
+  PlaySoundEffect(session, sfxPickup);
+  game.MusicFile = "tune.mod";
+  LoadMusic(session);
+  EXPECT_EQ(sound.CurrentSong, 0);
+  game.State = stPlaying;
+  StartMusic(session);
+  PauseMusic(session);
+  ResumeMusic(session);
+  StopMusic(session);
+  CloseSound(session);
   EXPECT_EQ(host.Errors.size(), 1u);
+  held.reset();
   device.reset();
-  ResetGameVars();
   std::filesystem::remove_all(dir);
 }
 
@@ -348,17 +354,17 @@ class ForeignSongs : public Mixing, public ::testing::WithParamInterface<Foreign
 TEST_P(ForeignSongs, PlayAndStop) {
   const std::filesystem::path song = GetParam().path;
   if (!std::filesystem::exists(song)) GTEST_SKIP() << song << " not installed (Debian package " << GetParam().package << ")";
-  InitSound();
-  AudioDir = song.parent_path().string() + "/";
-  MusicFile = song.filename().string();
-  LoadMusic();
-  ASSERT_NE(CurrentSong, 0) << song;
-  State = stPlaying;
+  InitSound(session);
+  folders.AudioDir = song.parent_path().string() + "/";
+  game.MusicFile = song.filename().string();
+  LoadMusic(session);
+  ASSERT_NE(sound.CurrentSong, 0) << song;
+  game.State = stPlaying;
   const long start = Now();
-  StartMusic();
+  StartMusic(session);
   Run(GetParam().listenMs);
   const long stopped = Now();
-  StopMusic();
+  StopMusic(session);
   Run(200);
   Finish();
   EXPECT_GT(mixlab::PeakWindowRms(heard, start, stopped), kAudible) << song;
@@ -387,13 +393,13 @@ class GameEffects : public Mixing, public ::testing::WithParamInterface<int> {};
 TEST_P(GameEffects, SoundAtOnce) {
   const std::string file = std::string(MUNCHY_AUDIO_DIR) + kEffectFiles[GetParam()];
   if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " not built";
-  InitSound();
-  AudioDir = MUNCHY_AUDIO_DIR;
-  LoadSamples();  // again, from the run tree
-  ASSERT_NE(Samples[GetParam()], 0) << file;
+  InitSound(session);
+  folders.AudioDir = MUNCHY_AUDIO_DIR;
+  LoadSamples(session);  // again, from the run tree
+  ASSERT_NE(sound.Samples[GetParam()], 0) << file;
   Run(100);
   const long at = Now();
-  PlaySoundEffect(GetParam());
+  PlaySoundEffect(session, GetParam());
   Run(300);
   Finish();
   EXPECT_LT(Level(0, at), kSilent);
@@ -408,23 +414,23 @@ class GameSongs : public Mixing, public ::testing::WithParamInterface<const char
 TEST_P(GameSongs, PlayPauseAndStop) {
   const std::string file = std::string(MUNCHY_AUDIO_DIR) + GetParam();
   if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " not built";
-  InitSound();
-  AudioDir = MUNCHY_AUDIO_DIR;
-  MusicFile = GetParam();
-  LoadMusic();
-  ASSERT_NE(CurrentSong, 0) << file;
-  State = stPlaying;
+  InitSound(session);
+  folders.AudioDir = MUNCHY_AUDIO_DIR;
+  game.MusicFile = GetParam();
+  LoadMusic(session);
+  ASSERT_NE(sound.CurrentSong, 0) << file;
+  game.State = stPlaying;
   const long start = Now();
-  StartMusic();
+  StartMusic(session);
   Run(500);
   const long paused = Now();
-  PauseMusic();
+  PauseMusic(session);
   Run(200);
   const long resumed = Now();
-  ResumeMusic();
+  ResumeMusic(session);
   Run(300);
   const long stopped = Now();
-  StopMusic();
+  StopMusic(session);
   Run(150);
   Finish();
   EXPECT_GT(mixlab::PeakWindowRms(heard, start, paused), kAudible) << file;

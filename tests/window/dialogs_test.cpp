@@ -15,7 +15,6 @@
 #include <fstream>
 
 #include "game/munproc.h"
-#include "game/munvar.h"
 #include "window_fixture.h"
 
 namespace {
@@ -81,7 +80,7 @@ TEST_F(WindowTest, EachKindHasItsCaptionTextAndPicture) {
   for (int round = 0; round < 2; ++round) {
     for (const KindCase& k : kKinds) {
       SCOPED_TRACE(k.picture);
-      ASSERT_TRUE(dialog->Prepare(k.kind, *form, ImagesDir));
+      ASSERT_TRUE(dialog->Prepare(k.kind, *form, session().folders.ImagesDir));
       EXPECT_EQ(dialog->windowTitle(), k.caption);
       EXPECT_EQ(dialog->Memo1->toPlainText(), k.text);
       EXPECT_EQ(dialog->Memo1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -94,10 +93,10 @@ TEST_F(WindowTest, EachKindHasItsCaptionTextAndPicture) {
 TEST_F(WindowTest, MissingPictureLeavesTheAreaEmptyAndTheDialogShows) {
   folder.WritePicture("dl_lostlife.bmp", 257, 249, Qt::red);
   MakeForm();
-  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, ImagesDir));
+  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, session().folders.ImagesDir));
   ASSERT_FALSE(dialog->Image->pixmap().isNull());
   // dl_died.bmp is missing: the previous picture does not stay.
-  ASSERT_TRUE(dialog->Prepare(mkGameOver, *form, ImagesDir));
+  ASSERT_TRUE(dialog->Prepare(mkGameOver, *form, session().folders.ImagesDir));
   EXPECT_TRUE(dialog->Image->pixmap().isNull());
   EXPECT_EQ(dialog->Memo1->toPlainText(), "Gulpo's quest has ended!");
 
@@ -129,14 +128,14 @@ TEST_F(WindowTest, BrokenPictureIsNamedInThePictureArea) {
       std::ofstream out(folder.Dir() + "images/dl_lostlife.bmp", std::ios::binary);
       out << c.bytes;
     }
-    ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, ImagesDir));
+    ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, session().folders.ImagesDir));
     EXPECT_TRUE(dialog->Image->pixmap().isNull());
-    EXPECT_EQ(dialog->Image->text().toStdString(), ImagesDir + "dl_lostlife.bmp: " + c.reason);
+    EXPECT_EQ(dialog->Image->text().toStdString(), session().folders.ImagesDir + "dl_lostlife.bmp: " + c.reason);
     EXPECT_EQ(dialog->Memo1->toPlainText(), "Eaten by a hungry ghost!");
   }
   // A good picture afterwards replaces the words.
   folder.WritePicture("dl_lostlife.bmp", 257, 249, Qt::red);
-  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, ImagesDir));
+  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, session().folders.ImagesDir));
   EXPECT_FALSE(dialog->Image->pixmap().isNull());
   EXPECT_TRUE(dialog->Image->text().isEmpty());
 }
@@ -187,7 +186,7 @@ TEST_F(WindowTest, OnlyOkClosesTheGameBoxes) {
 TEST_F(WindowTest, UnknownKindShowsNothing) {
   MakeForm();
   ModalCatcher catcher;
-  EXPECT_FALSE(dialog->Prepare(static_cast<MessageKind>(4), *form, ImagesDir));
+  EXPECT_FALSE(dialog->Prepare(static_cast<MessageKind>(4), *form, session().folders.ImagesDir));
   EXPECT_FALSE(form->ShowMessageDialog(static_cast<MessageKind>(-1)));
   EXPECT_TRUE(catcher.seen.empty());
   EXPECT_TRUE(dialog->Memo1->toPlainText().isEmpty());
@@ -311,13 +310,13 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
   const HoldCase cases[] = {
       {"Help > About", [aboutItem](Form1&) { aboutItem->trigger(); }, "About", 3},
       {"Game > High Scores", [scoresItem](Form1&) { scoresItem->trigger(); }, "High Scores", 3},
-      {"a lost life", [](Form1&) { LoseLife(); }, "Oh Dear!", 2},
+      {"a lost life", [](Form1& f) { LoseLife(f.GameSession()); }, "Oh Dear!", 2},
   };
   for (const HoldCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Lives = 3;
-    State = stPlaying;
-    PowerMode = true;
+    session().game.Lives = 3;
+    session().game.State = stPlaying;
+    session().game.PowerMode = true;
     form->EnableGameTimer(true);
     form->EnablePowerTimer(true);
     bool gameTimerOpen = true, powerTimerOpen = true;
@@ -325,7 +324,7 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
     ModalCatcher catcher([&](QWidget* w) {
       gameTimerOpen = form->GameTimer().isActive();
       powerTimerOpen = form->PowerTimer().isActive();
-      stateOpen = State;
+      stateOpen = session().game.State;
       AnswerOk(w);
     });
     c.open(*form);
@@ -334,15 +333,15 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
     EXPECT_FALSE(gameTimerOpen);
     EXPECT_FALSE(powerTimerOpen);
     EXPECT_EQ(stateOpen, stSuspended);
-    EXPECT_EQ(State, stPlaying);
+    EXPECT_EQ(session().game.State, stPlaying);
     EXPECT_TRUE(form->GameTimer().isActive());
-    EXPECT_EQ(Lives, c.livesAfter);
+    EXPECT_EQ(session().game.Lives, c.livesAfter);
     // The game's own boxes are no leaving: nothing paused it.
     EXPECT_FALSE(form->PauseChecked());
     form->EnableGameTimer(false);
     form->EnablePowerTimer(false);
   }
-  State = stIdle;
+  session().game.State = stIdle;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <QMenuBar>
 
 #include "game/munproc.h"
-#include "game/munvar.h"
 #include "window_fixture.h"
 
 namespace {
@@ -173,12 +172,11 @@ TEST_F(WindowTest, MissingPicturesNamedInOneMessageAndGameStillCreated) {
     std::vector<std::string> localLog;
     RecordingAudio localAudio(&localLog);
     ModalCatcher catcher;
-    ResetGameVars();
     auto f = std::make_unique<Form1>(localAudio, local.Dir(), nullptr, FormStores{}, SoundStart::AtCreate);
     ASSERT_EQ(catcher.seen.size(), 1u);
     EXPECT_EQ(catcher.seen[0].title, "Gulpo");
     for (const auto& m : c.missing) EXPECT_TRUE(catcher.seen[0].text.contains(QString::fromStdString(m)));
-    // Everything after the pictures was still created: the labels, the timers and the sound.
+    // Everything after the pictures was still created: the labels, the timers and the session().sound.
     EXPECT_NE(f->StatusLabelWidget(PowerLabel), nullptr);
     EXPECT_EQ(f->GameTimer().interval(), 45);
     EXPECT_TRUE(localAudio.IsOpen);
@@ -195,8 +193,8 @@ TEST_F(WindowTest, NoMessageWhenPicturesAreThere) {
   ModalCatcher catcher;
   MakeForm();
   EXPECT_TRUE(catcher.seen.empty());
-  EXPECT_EQ(AppDir, folder.Dir());
-  EXPECT_EQ(ImagesDir, folder.Dir() + "images/");
+  EXPECT_EQ(session().folders.AppDir, folder.Dir());
+  EXPECT_EQ(session().folders.ImagesDir, folder.Dir() + "images/");
 }
 
 TEST_F(WindowTest, ClosingEndsTheGameAndClosesTheAudio) {
@@ -204,10 +202,10 @@ TEST_F(WindowTest, ClosingEndsTheGameAndClosesTheAudio) {
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   form->EnableGameTimer(true);
-  State = stSuspended;
+  session().game.State = stSuspended;
   ASSERT_TRUE(audio.IsOpen);
   form->close();
-  EXPECT_EQ(State, stIdle);
+  EXPECT_EQ(session().game.State, stIdle);
   EXPECT_FALSE(form->GameTimer().isActive());
   EXPECT_FALSE(form->PowerTimer().isActive());
   EXPECT_FALSE(audio.IsOpen);
@@ -235,8 +233,8 @@ TEST_F(WindowTest, UncoveredWindowPaintsTheStatesPicture) {
   MakeForm();
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  PlayfieldImage = Bitmap(640, 447, RGB(0, 100, 0));
-  FrameImage = Bitmap(640, 447, RGB(0, 0, 100));
+  session().pictures.PlayfieldImage = Bitmap(640, 447, RGB(0, 100, 0));
+  session().pictures.FrameImage = Bitmap(640, 447, RGB(0, 0, 100));
   const ExposeCase cases[] = {
       {stIdle, false, AppFolder::kTitleColour},
       {stIdle, true, AppFolder::kTitleColour},
@@ -246,7 +244,7 @@ TEST_F(WindowTest, UncoveredWindowPaintsTheStatesPicture) {
   };
   for (const ExposeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.state) + (c.pauseChecked ? " paused" : ""));
-    State = c.state;
+    session().game.State = c.state;
     form->SetPauseChecked(c.pauseChecked);
     form->hide();
     form->show();
@@ -254,7 +252,7 @@ TEST_F(WindowTest, UncoveredWindowPaintsTheStatesPicture) {
     QApplication::processEvents();
     EXPECT_EQ(form->WindowImage().pixel(300, 200), c.expected);
   }
-  State = stIdle;
+  session().game.State = stIdle;
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "game/munproc.h"
 #include "game/munscorebook.h"
 #include "game/munsettings.h"
-#include "game/munvar.h"
 #include "window_fixture.h"
 
 namespace {
@@ -42,13 +41,12 @@ TEST_F(WindowTest, RememberedOptionsAreTakenAtStartAndEveryClickIsKept) {
     SCOPED_TRACE(c.name);
     QFile::remove(store.FileName());
     if (c.stored) store.Save(c.choices);
-    ResetGameVars();
     log.clear();
     form = std::make_unique<Form1>(audio, folder.Dir(), nullptr, FormStores{&store, nullptr}, SoundStart::AtCreate);
     EXPECT_EQ(form->OptionChecked(SoundFX1), c.choices.soundFx);
     EXPECT_EQ(form->OptionChecked(Music1), c.choices.music);
-    EXPECT_EQ(SoundFxOn, c.choices.soundFx);
-    EXPECT_EQ(MusicOn, c.choices.music);
+    EXPECT_EQ(session().sound.SoundFxOn, c.choices.soundFx);
+    EXPECT_EQ(session().sound.MusicOn, c.choices.music);
     EXPECT_EQ(QFile::exists(store.FileName()), c.stored) << "starting writes nothing";
     // Each click is kept at once.
     Item(*form, 1, "Music")->trigger();
@@ -86,7 +84,7 @@ TEST_F(WindowTest, AudioDeviceAndWaitingWorkComeRightAfterTheFirstPaint) {
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   ASSERT_TRUE(QTest::qWaitFor([&] { return audio.IsOpen; }, 2000));
-  EXPECT_TRUE(SoundAvailable);
+  EXPECT_TRUE(session().sound.SoundAvailable);
   EXPECT_TRUE(form->OptionChecked(SoundFX1));
   EXPECT_TRUE(form->OptionChecked(Music1));
   EXPECT_TRUE(Item(*form, 1, "Music")->isEnabled());
@@ -109,20 +107,20 @@ TEST_F(WindowTest, MinimisingPausesARunningGameAndOnlyPauseResumesIt) {
   MakeForm();
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  State = stPlaying;
+  session().game.State = stPlaying;
   form->EnableGameTimer(true);
   form->setWindowState(Qt::WindowMinimized);
-  EXPECT_EQ(State, stSuspended);
+  EXPECT_EQ(session().game.State, stSuspended);
   EXPECT_TRUE(form->PauseChecked());
   EXPECT_FALSE(form->GameTimer().isActive());
   form->setWindowState(Qt::WindowNoState);
-  EXPECT_EQ(State, stSuspended) << "coming back does not resume";
+  EXPECT_EQ(session().game.State, stSuspended) << "coming back does not resume";
   Item(*form, 0, "Pause")->trigger();
-  EXPECT_EQ(State, stPlaying);
+  EXPECT_EQ(session().game.State, stPlaying);
   EXPECT_FALSE(form->PauseChecked());
   EXPECT_TRUE(form->GameTimer().isActive());
   form->EnableGameTimer(false);
-  State = stIdle;
+  session().game.State = stIdle;
 }
 
 TEST_F(WindowTest, FinishedGamesFillTheHighScoreTableWithTheNewestMarked) {

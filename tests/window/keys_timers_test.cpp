@@ -11,7 +11,6 @@
 #include "game/munproc.h"
 #include "game/munproc2.h"
 #include "game/munsound.h"
-#include "game/munvar.h"
 #include "window_fixture.h"
 
 namespace {
@@ -57,14 +56,14 @@ TEST_F(WindowTest, KeysSteerInEveryStateAndOthersAreIgnored) {
   for (GameState state : {stIdle, stPlaying, stSuspended}) {
     for (const KeyCase& c : cases) {
       SCOPED_TRACE(std::string(c.name) + " in state " + std::to_string(state));
-      State = state;
-      PlayerDir = dirNone;
-      WantedDir = dirNone;
-      PlayerStarted = false;
+      session().game.State = state;
+      session().game.PlayerDir = dirNone;
+      session().game.WantedDir = dirNone;
+      session().game.PlayerStarted = false;
       QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
       QApplication::sendEvent(form.get(), &press);
-      EXPECT_EQ(WantedDir, c.expected);
-      EXPECT_EQ(PlayerStarted, c.expected != dirNone);
+      EXPECT_EQ(session().game.WantedDir, c.expected);
+      EXPECT_EQ(session().game.PlayerStarted, c.expected != dirNone);
     }
   }
 }
@@ -88,13 +87,13 @@ TEST_F(WindowTest, PauseItemCheckMarkFollowsTheGame) {
   };
   for (const PauseCase& c : cases) {
     SCOPED_TRACE(c.state);
-    State = c.state;
+    session().game.State = c.state;
     form->SetPauseChecked(c.checkedBefore);
     form->EnableGameTimer(c.state == stPlaying);
     pause->trigger();
     EXPECT_EQ(pause->isChecked(), c.checkedAfter);
     EXPECT_EQ(form->PauseChecked(), c.checkedAfter);
-    EXPECT_EQ(State, c.stateAfter);
+    EXPECT_EQ(session().game.State, c.stateAfter);
     EXPECT_EQ(form->GameTimer().isActive(), c.timerAfter);
   }
 }
@@ -106,7 +105,7 @@ TEST_F(WindowTest, OptionsItemsSwitchSoundAndMusic) {
     const char* text;
     bool* flag;
   };
-  const Case cases[] = {{SoundFX1, "Sound FX", &SoundFxOn}, {Music1, "Music", &MusicOn}};
+  const Case cases[] = {{SoundFX1, "Sound FX", &session().sound.SoundFxOn}, {Music1, "Music", &session().sound.MusicOn}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     QAction* a = MenuItem(*form, 1, c.text);
@@ -169,25 +168,25 @@ TEST_F(WindowTest, EnablingARunningPowerTimerKeepsItsPeriod) {
 // step for it, so the actors never jump ahead in a burst.
 TEST_F(WindowTest, AnEarlyCatchUpEventRunsNoStep) {
   MakeForm();
-  for (Bitmap* b : {&LevelImage, &PlayfieldImage, &FrameImage}) *b = Bitmap(640, 447);
-  ResetActors();
-  State = stPlaying;
-  const int x0 = Ghosts[1].X;
+  for (Bitmap* b : {&session().pictures.LevelImage, &session().pictures.PlayfieldImage, &session().pictures.FrameImage}) *b = Bitmap(640, 447);
+  ResetActors(session());
+  session().game.State = stPlaying;
+  const int x0 = session().game.Ghosts[1].X;
   const auto fire = [this] { return QMetaObject::invokeMethod(&form->GameTimer(), "timeout"); };
 
   const auto first = std::chrono::steady_clock::now();
   ASSERT_TRUE(fire());
-  EXPECT_EQ(Ghosts[1].X, x0 + 4);
+  EXPECT_EQ(session().game.Ghosts[1].X, x0 + 4);
   ASSERT_TRUE(fire());
   if (std::chrono::steady_clock::now() - first >= std::chrono::milliseconds(30))
     GTEST_SKIP() << "the machine stalled between two events meant to come at once";
-  EXPECT_EQ(Ghosts[1].X, x0 + 4) << "an event right after a tick ran another step";
+  EXPECT_EQ(session().game.Ghosts[1].X, x0 + 4) << "an event right after a tick ran another step";
 
   // A full interval later the next event steps again.
   std::this_thread::sleep_for(std::chrono::milliseconds(45));
   ASSERT_TRUE(fire());
-  EXPECT_EQ(Ghosts[1].X, x0 + 8);
-  State = stIdle;
+  EXPECT_EQ(session().game.Ghosts[1].X, x0 + 8);
+  session().game.State = stIdle;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "game/munvar.h"
 
 namespace fs = std::filesystem;
 
@@ -57,8 +56,6 @@ ModalCatcher::ModalCatcher(std::function<void(QWidget*)> answer) : answer_(std::
   timer_.start();
 }
 
-void WindowTest::SetUp() { ResetGameVars(); }
-
 void WindowTest::MakeForm() {
   form = std::make_unique<Form1>(audio, folder.Dir(), nullptr, FormStores{}, SoundStart::AtCreate);
   dialog = std::make_unique<frmDialog>();
@@ -70,5 +67,4 @@ void WindowTest::TearDown() {
   about.reset();
   dialog.reset();
   form.reset();
-  ResetGameVars();
 }

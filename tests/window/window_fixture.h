@@ -60,10 +60,11 @@ class ModalCatcher {
 
 class WindowTest : public ::testing::Test {
  protected:
-  void SetUp() override;
   void TearDown() override;
   // Creates the window (FormCreate runs) and its dialogs.
   void MakeForm();
+  // The session of the window made last.
+  Session& session() { return form->GameSession(); }
 
   AppFolder folder;
   std::vector<std::string> log;
