@@ -54,9 +54,20 @@ expect_exit() {
   [ "$status" = 0 ] && pass "Game > Exit: $what ended" || fail "Game > Exit: exit status $status"
 }
 
-# Game > Exit from the menu, then expect_exit WHAT. A ghost may catch the hero just as the
-# menu is clicked: its dialog then takes the click, and is answered before the menu is tried
-# again (three times at most).
+# A menu item while a game may run: a ghost may catch the hero just as the menu is clicked,
+# and its dialog then takes the click; it is answered and the item chosen again (three times
+# at most). For items after which no game runs (End).
+#   menu_past_catches MENU_X MENU_Y ITEM_X ITEM_Y
+menu_past_catches() {
+  for _ in 1 2 3; do
+    answer_catch
+    menu "$@"
+    sleep 0.2
+    [ -n "$(open_dialog)" ] || return 0
+  done
+  answer_catch
+}
+# Game > Exit from the menu, then expect_exit WHAT, past a ghost's catches as above.
 exit_by_menu() {
   for _ in 1 2 3; do
     answer_catch
