@@ -262,8 +262,20 @@ place_window() {
 
 # ---- mouse and keys ----------------------------------------------------------------------------
 
+# The pointer to a screen position; "mousemove --sync" would wait for a motion that never
+# comes when the pointer is there already (a menu clicked twice in a row).
+move_to() {
+  # shellcheck disable=SC2034 # set by the eval
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X" = "$1" ] && [ "$Y" = "$2" ] && return 0
+  xdotool mousemove --sync "$1" "$2"
+}
 # A click at a place in the window W.
-click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
+click() {
+  move_to $((WX + $1)) $((WY + $2))
+  xdotool click 1
+}
 # True while a popup menu of the program that owns W shows.
 menu_shown() {
   local pid w
