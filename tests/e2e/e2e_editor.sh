@@ -127,15 +127,6 @@ cell_y() { echo $((32 * $1 - 16 + 15)); }
 button_x() { echo $((8 + 48 * ($1 / 8) + 20)); }
 button_y() { echo $((8 + 48 * ($1 % 8) + 20)); }
 
-# The pointer to a screen position; "mousemove --sync" would wait for a motion that never
-# comes when the pointer is there already.
-move_to() {
-  # shellcheck disable=SC2034 # set by the eval
-  local X Y SCREEN WINDOW
-  eval "$(xdotool getmouselocation --shell)"
-  [ "$X" = "$1" ] && [ "$Y" = "$2" ] && return 0
-  xdotool mousemove --sync "$1" "$2"
-}
 # Mouse in client coordinates.
 click_at() {
   move_to $((WX + $1)) $((CY + $2))

@@ -362,11 +362,7 @@ run_row() {
 
   # The window answers: End, About, Exit.
   tick "The window answers: End, About"
-  answer_catch
-  menu "${GAME_MENU[@]}" "${END_ITEM[@]}"
-  sleep 0.1
-  answer_catch
-  sleep 0.2
+  menu_past_catches "${GAME_MENU[@]}" "${END_ITEM[@]}"
   field "$n-end"
   dd=$(differ "$OUT/$n-end.png" "$OUT/$n-idle.png")
   [ "$dd" = 0 ] || fail "$fault: Game > End does not bring back the start picture ($dd pixels differ)"

@@ -91,6 +91,15 @@ close_menu() {
 pause_box pause_unchecked
 close_menu
 
+# The other application is there before the game starts, so that the game is left as soon
+# as it has been seen running: on the ring every moment of play may bring a catch.
+xmessage -name other -geometry 300x80+700+600 "another application" >/dev/null 2>&1 &
+other_pid=$!
+M=$(timeout 10 xdotool search --sync --onlyvisible --classname '^other$' | head -1)
+[ -n "$M" ] || die "xmessage did not show"
+xdotool windowactivate --sync "$W"
+sleep 0.3
+
 menu "${GAME_MENU[@]}" "${START_ITEM[@]}"
 sleep 0.3
 ran playing && pass "playing: the ghosts move" || die "playing: nothing moves after Game > Start"
@@ -98,10 +107,6 @@ ran playing && pass "playing: the ghosts move" || die "playing: nothing moves af
 # ---- another application takes the focus -------------------------------------------------
 
 answer_catch
-xmessage -name other -geometry 300x80+700+600 "another application" >/dev/null 2>&1 &
-other_pid=$!
-M=$(timeout 10 xdotool search --sync --onlyvisible --classname '^other$' | head -1)
-[ -n "$M" ] || die "xmessage did not show"
 xdotool windowactivate --sync "$M"
 sleep 0.5
 [ "$(xdotool getactivewindow)" = "$M" ] || fail "the other application did not get the focus"
@@ -118,8 +123,6 @@ marked left_mark && pass "leaving set the Pause check mark" || fail "no Pause ch
 click "${PAUSE_ITEM[@]}"
 sleep 0.3
 ran resumed && pass "Game > Pause resumes the game" || fail "Game > Pause did not resume the game"
-stop "$other_pid"
-other_pid=""
 
 # ---- minimised ----------------------------------------------------------------------------
 
@@ -134,6 +137,8 @@ d=$(changes minimised)
 [ "$d" = 0 ] && pass "minimised and restored: the game stands still" || fail "minimised: $d pixels still change"
 pause_box minimised_mark
 marked minimised_mark && pass "minimising set the Pause check mark" || fail "no Pause check mark after minimising"
+stop "$other_pid"
+other_pid=""
 click "${PAUSE_ITEM[@]}"
 sleep 0.3
 

@@ -54,9 +54,20 @@ expect_exit() {
   [ "$status" = 0 ] && pass "Game > Exit: $what ended" || fail "Game > Exit: exit status $status"
 }
 
-# Game > Exit from the menu, then expect_exit WHAT. A ghost may catch the hero just as the
-# menu is clicked: its dialog then takes the click, and is answered before the menu is tried
-# again (three times at most).
+# A menu item while a game may run: a ghost may catch the hero just as the menu is clicked,
+# and its dialog then takes the click; it is answered and the item chosen again (three times
+# at most). For items after which no game runs (End).
+#   menu_past_catches MENU_X MENU_Y ITEM_X ITEM_Y
+menu_past_catches() {
+  for _ in 1 2 3; do
+    answer_catch
+    menu "$@"
+    sleep 0.2
+    [ -n "$(open_dialog)" ] || return 0
+  done
+  answer_catch
+}
+# Game > Exit from the menu, then expect_exit WHAT, past a ghost's catches as above.
 exit_by_menu() {
   for _ in 1 2 3; do
     answer_catch
@@ -251,8 +262,20 @@ place_window() {
 
 # ---- mouse and keys ----------------------------------------------------------------------------
 
+# The pointer to a screen position; "mousemove --sync" would wait for a motion that never
+# comes when the pointer is there already (a menu clicked twice in a row).
+move_to() {
+  # shellcheck disable=SC2034 # set by the eval
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X" = "$1" ] && [ "$Y" = "$2" ] && return 0
+  xdotool mousemove --sync "$1" "$2"
+}
 # A click at a place in the window W.
-click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
+click() {
+  move_to $((WX + $1)) $((WY + $2))
+  xdotool click 1
+}
 # True while a popup menu of the program that owns W shows.
 menu_shown() {
   local pid w

@@ -50,7 +50,7 @@ start_xvfb() {
   return 1
 }
 # True when the lock file of display D names our server.
-own_display() { [ "$(tr -dc 0-9 <"/tmp/.X$1-lock" 2>/dev/null)" = "$xvfb_pid" ]; }
+own_display() { [ "$(tr -dc 0-9 2>/dev/null <"/tmp/.X$1-lock")" = "$xvfb_pid" ]; }
 
 end_session() {
   [ -n "$game_pid" ] && stop "$game_pid"
