@@ -7,7 +7,7 @@
 #include <string>
 
 #include "editor/document/editor_commands.h"
-#include "level/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "recording_editor_host.h"
 
 class EditorRulesTest : public ::testing::Test {

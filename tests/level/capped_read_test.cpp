@@ -11,7 +11,7 @@
 
 #include "level/level_file.h"
 #include "platform/level_files.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/level_files.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
