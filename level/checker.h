@@ -7,6 +7,8 @@
 
 #include "level/cells.h"
 
+namespace munchy::level {
+
 struct LevelProblem {
   enum Severity { Error, Warning };
   Severity severity;
@@ -22,3 +24,5 @@ bool IsPlayable(const std::vector<LevelProblem>& problems);
 
 // "column 3, row 5: ..." one problem a line.
 std::string DescribeProblems(const std::vector<LevelProblem>& problems);
+
+}  // namespace munchy::level

@@ -6,6 +6,8 @@
 
 #include "platform/bitmap.h"
 
+namespace munchy::platform {
+
 // A pixel as an opaque Qt colour.
 constexpr QRgb ToQRgb(Pixel p) { return p | 0xFF000000u; }
 
@@ -15,3 +17,5 @@ QImage ToQImage(const Bitmap& bitmap, const Rect& r);
 
 // Copies rectangle r of the bitmap onto the same place of an RGB32 image, clipped to both.
 void CopyToImage(const Bitmap& bitmap, const Rect& r, QImage& target);
+
+}  // namespace munchy::platform

@@ -22,6 +22,9 @@
 #include "editor/document/tile_set.h"
 #include "platform/picture.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace {
 
 std::string RunDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/"; }

@@ -11,6 +11,9 @@
 #include "level/level_file.h"
 #include "platform/level_files.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace {
 
 // How --check words a file it cannot read.

@@ -10,6 +10,9 @@
 #include "level/cells.h"
 #include "platform/level_files.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -58,7 +58,7 @@ class EditorCommands {
   bool Modified() const { return !undo_.isClean(); }
   QUndoStack& UndoStack() { return undo_; }
   // The level checker's findings on the current rows.
-  const std::vector<LevelProblem>& Problems() const { return problems_; }
+  const std::vector<munchy::level::LevelProblem>& Problems() const { return problems_; }
   // Cells whose character is not a cell code.
   std::vector<std::pair<int, int>> BadCells() const;
 
@@ -66,7 +66,7 @@ class EditorCommands {
   struct Snapshot {
     bool open;
     std::string music;
-    LevelRows rows;
+    munchy::level::LevelRows rows;
   };
   Snapshot Take() const { return {doc_.DocumentOpen, doc_.MusicName, doc_.CellRows}; }
   void Restore(const Snapshot& s);
@@ -88,5 +88,5 @@ class EditorCommands {
   QUndoStack undo_;
   bool inStroke_ = false;
   std::vector<CellChange> stroke_;
-  std::vector<LevelProblem> problems_;
+  std::vector<munchy::level::LevelProblem> problems_;
 };

@@ -4,6 +4,8 @@
 
 #include "platform/paths.h"
 
+using namespace munchy::platform;
+
 namespace {
 std::string ProgramDir() { return ProgramDirOf(QCoreApplication::applicationFilePath().toStdString()); }
 }  // namespace

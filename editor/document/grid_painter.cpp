@@ -5,6 +5,9 @@
 
 #include "level/cells.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace {
 
 int ColumnLeft(int column) {

@@ -19,12 +19,12 @@ constexpr int kBorderSize = 15;
 constexpr int kInnerCellSize = 31;
 
 // Pixel rectangle of grid cell (column 0..20, row 0..14), the line after it excluded.
-Rect GridCellRect(int column, int row);
+munchy::platform::Rect GridCellRect(int column, int row);
 // The grid cell under pixel (x, y), or false on a line or outside the cells.
 bool GridCellAt(int x, int y, int& column, int& row);
 
 struct GridDecor {
-  const std::vector<LevelProblem>* problems = nullptr;  // outlined cells
+  const std::vector<munchy::level::LevelProblem>* problems = nullptr;  // outlined cells
   int currentColumn = 0, currentRow = 0;                 // 0 when there is none shown
   bool focused = false;
 };

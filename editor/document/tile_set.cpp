@@ -3,6 +3,9 @@
 #include "editor/document/editor_document.h"
 #include "platform/picture.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 std::vector<std::string> TileSet::Load(const std::string& dir) {
   std::vector<std::string> missing;
   auto load = [&](const std::string& name, std::optional<Bitmap>& into) {

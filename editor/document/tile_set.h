@@ -16,23 +16,23 @@ class TileSet {
   std::vector<std::string> Load(const std::string& dir);
 
   // Tile of value 1..15, or nullptr when its file was missing.
-  const Bitmap* Tile(int value) const;
-  const Bitmap* Marker() const { return marker_ ? &*marker_ : nullptr; }
+  const munchy::platform::Bitmap* Tile(int value) const;
+  const munchy::platform::Bitmap* Marker() const { return marker_ ? &*marker_ : nullptr; }
   // The palette glyph of code 0..15: copies taken at load, never recoloured.
-  const Bitmap* Glyph(int code) const;
+  const munchy::platform::Bitmap* Glyph(int code) const;
 
   // A tile's transparent colour: its bottom-left pixel, read when it is drawn.
-  static Pixel AutoTransparentColour(const Bitmap& tile);
+  static munchy::platform::Pixel AutoTransparentColour(const munchy::platform::Bitmap& tile);
 
   // True when arrows of this colour would vanish: teal (the marker's key) or the transparent
   // colour of any loaded tile.
-  bool HidesArrows(Pixel colour) const;
+  bool HidesArrows(munchy::platform::Pixel colour) const;
 
   // Every pixel of exactly oldColour on the tiles and the marker becomes newColour.
-  void Recolour(Pixel oldColour, Pixel newColour);
+  void Recolour(munchy::platform::Pixel oldColour, munchy::platform::Pixel newColour);
 
  private:
-  std::array<std::optional<Bitmap>, 15> tiles_;
-  std::optional<Bitmap> marker_;
-  std::array<std::optional<Bitmap>, 16> glyphs_;
+  std::array<std::optional<munchy::platform::Bitmap>, 15> tiles_;
+  std::optional<munchy::platform::Bitmap> marker_;
+  std::array<std::optional<munchy::platform::Bitmap>, 16> glyphs_;
 };

@@ -19,6 +19,10 @@
 #include "platform/picture.h"
 #include "levelart/level_picture.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::levelart;
+
 namespace {
 
 constexpr int kClientWidth = 757;

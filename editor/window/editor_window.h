@@ -32,7 +32,7 @@ class EditorWindow : public QMainWindow, public EditorHost {
   std::optional<std::string> ChoosePicture(const std::string& folder) override;
   std::optional<std::string> ChooseDataFile(const std::string& folder) override;
   std::optional<std::string> ChooseMusic(const std::string& folder) override;
-  std::optional<Pixel> ChooseColour(Pixel start) override;
+  std::optional<munchy::platform::Pixel> ChooseColour(munchy::platform::Pixel start) override;
   std::optional<std::string> ChooseNewPicture(const std::string& folder) override;
   std::optional<int> ChooseTheme() override;
   void ShowMessage(const std::string& text) override;
@@ -44,8 +44,8 @@ class EditorWindow : public QMainWindow, public EditorHost {
   bool GridEnabled() const override;
   void RepaintGrid() override;
   void StateChanged() override;
-  bool LoadPicture(const std::string& path, Bitmap& out, std::string& error) override;
-  bool WriteLevelPicture(const LevelRows& rows, int theme, const std::string& path, std::string& error) override;
+  bool LoadPicture(const std::string& path, munchy::platform::Bitmap& out, std::string& error) override;
+  bool WriteLevelPicture(const munchy::level::LevelRows& rows, int theme, const std::string& path, std::string& error) override;
   bool StartGame(const std::string& picturePath, std::string& error) override;
 
  protected:

@@ -12,6 +12,8 @@
 #include "level/level_file.h"
 #include "tests/support/temp_folder.h"
 
+using namespace munchy::level;
+
 namespace {
 
 std::string Fixture(const std::string& name) { return std::string(LEVEL_FIXTURES) + name; }

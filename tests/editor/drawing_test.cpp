@@ -7,6 +7,9 @@
 #include "editor/document/grid_painter.h"
 #include "editor_fixture.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace {
 
 constexpr Pixel kArrow = kBlack;

@@ -15,9 +15,9 @@ class EditorRulesTest : public ::testing::Test {
   EditorRulesTest() : cmds(doc, host, tiles, folder.Dir() + "app/") { folder.Write("app/.keep", ""); }
 
   // A picture the host can load, 640 x 447 unless told.
-  std::string Picture(const std::string& name, int width = 640, int height = 447, Pixel fill = RGB(9, 9, 9)) {
+  std::string Picture(const std::string& name, int width = 640, int height = 447, munchy::platform::Pixel fill = munchy::platform::RGB(9, 9, 9)) {
     const std::string path = folder.Path(name);
-    host.PictureFiles[path] = Bitmap(width, height, fill);
+    host.PictureFiles[path] = munchy::platform::Bitmap(width, height, fill);
     return path;
   }
   std::string DataFile(const std::string& name, const std::string& bytes) {

@@ -7,6 +7,9 @@
 
 #include "editor_fixture.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace {
 
 using Answer = EditorHost::Answer;

@@ -15,6 +15,9 @@
 #include "editor/window/grid_view.h"
 #include "tests/support/temp_folder.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace {
 
 // The window with its message boxes and questions answered by the test.

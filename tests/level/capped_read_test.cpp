@@ -13,6 +13,9 @@
 #include "platform/level_files.h"
 #include "tests/support/temp_folder.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace {
 
 const std::string kTooLarge = "larger than 65536 bytes; a level file is under 400 bytes";

@@ -10,6 +10,9 @@
 #include "platform/level_files.h"
 #include "tests/support/temp_folder.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace {
 
 const std::string kFixtures = LEVEL_FIXTURES;

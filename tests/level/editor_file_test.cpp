@@ -12,6 +12,9 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/file_faults.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace {
 
 const std::string kFixtures = LEVEL_FIXTURES;

@@ -9,6 +9,9 @@
 
 #include "tests/support/temp_folder.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace {
 
 const std::string kFixtures = LEVEL_FIXTURES;

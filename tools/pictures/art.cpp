@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <cmath>
 
+using namespace munchy::platform;
+
 namespace {
 
 QString g_titleFamily = QStringLiteral("Liberation Sans");

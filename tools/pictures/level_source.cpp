@@ -6,6 +6,9 @@
 #include "level/level_file.h"
 #include "platform/level_files.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace {
 
 using LineEnd = LevelText::LineEnd;

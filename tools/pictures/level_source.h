@@ -9,7 +9,7 @@
 
 struct LevelSource {
   QString music;
-  LevelRows rows;
+  munchy::level::LevelRows rows;
   std::string bytes;  // the file as read, copied to the run tree unchanged
 };
 

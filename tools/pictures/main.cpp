@@ -23,6 +23,10 @@
 #include "pictures.h"
 #include "levelart/level_picture.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::levelart;
+
 namespace {
 
 struct Options {

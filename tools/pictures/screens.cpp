@@ -9,6 +9,9 @@
 #include "pictures.h"
 #include "levelart/level_picture.h"
 
+using namespace munchy::level;
+using namespace munchy::levelart;
+
 namespace {
 
 // A maze behind the title: "." a corridor, "#" a wall; neighbouring corridors are joined.

@@ -4,6 +4,8 @@
 #include "art.h"
 #include "pictures.h"
 
+using namespace munchy::platform;
+
 namespace {
 
 // Sheet columns: right, left, down, up.

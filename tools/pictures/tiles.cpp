@@ -7,6 +7,9 @@
 #include "level/cells.h"
 #include "pictures.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace {
 
 constexpr QRgb kArrow = 0xFF000000u;     // black: the colour the editor recolours
