@@ -24,6 +24,7 @@
 
 using namespace munchy::level;
 using namespace munchy::platform;
+using namespace munchy::editor;
 
 namespace {
 

@@ -14,6 +14,8 @@
 using namespace munchy::level;
 using namespace munchy::platform;
 
+namespace munchy::editor {
+
 namespace {
 
 // How --check words a file it cannot read.
@@ -97,3 +99,5 @@ int RunCommandLine(int argc, char** argv) {
   }
   return CheckDataFiles(files, std::cout);
 }
+
+}  // namespace munchy::editor

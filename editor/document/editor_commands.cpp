@@ -13,6 +13,8 @@
 using namespace munchy::level;
 using namespace munchy::platform;
 
+namespace munchy::editor {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -415,3 +417,5 @@ void EditorCommands::PlayLevel() {
   std::string error;
   if (!host_.StartGame(doc_.PicturePath, error)) host_.ShowError("Cannot start the game: " + error);
 }
+
+}  // namespace munchy::editor

@@ -6,6 +6,8 @@
 
 using namespace munchy::platform;
 
+namespace munchy::editor {
+
 namespace {
 std::string ProgramDir() { return ProgramDirOf(QCoreApplication::applicationFilePath().toStdString()); }
 }  // namespace
@@ -23,3 +25,5 @@ void SetEditorApplicationNames() {
   QCoreApplication::setApplicationName("MunED");
   QCoreApplication::setApplicationVersion(MUNED_VERSION);
 }
+
+}  // namespace munchy::editor

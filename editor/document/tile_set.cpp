@@ -6,6 +6,8 @@
 using namespace munchy::level;
 using namespace munchy::platform;
 
+namespace munchy::editor {
+
 std::vector<std::string> TileSet::Load(const std::string& dir) {
   std::vector<std::string> missing;
   auto load = [&](const std::string& name, std::optional<Bitmap>& into) {
@@ -70,3 +72,5 @@ void TileSet::Recolour(Pixel oldColour, Pixel newColour) {
     if (tile) recolour(*tile);
   if (marker_) recolour(*marker_);
 }
+
+}  // namespace munchy::editor

@@ -12,6 +12,8 @@
 using namespace munchy::level;
 using namespace munchy::platform;
 
+namespace munchy::editor::ui {
+
 namespace {
 
 
@@ -59,3 +61,5 @@ void TilePalette::ShowTool(char code) {
   if (tool >= 0 && tool < 16 && !buttons_[static_cast<size_t>(tool)]->isChecked())
     buttons_[static_cast<size_t>(tool)]->setChecked(true);
 }
+
+}  // namespace munchy::editor::ui

@@ -13,6 +13,7 @@
 #include "tests/support/temp_folder.h"
 
 using namespace munchy::level;
+using namespace munchy::editor;
 
 namespace {
 

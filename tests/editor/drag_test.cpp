@@ -16,6 +16,8 @@
 #include "editor/window/grid_view.h"
 #include "tests/support/temp_folder.h"
 
+using namespace munchy::editor::ui;
+
 namespace {
 
 using Cell = std::pair<int, int>;

@@ -17,6 +17,8 @@
 
 using namespace munchy::level;
 using namespace munchy::platform;
+using namespace munchy::editor;
+using namespace munchy::editor::ui;
 
 namespace {
 
