@@ -10,6 +10,8 @@
 
 using namespace munchy::platform;
 
+namespace munchy::tools::pictures {
+
 namespace {
 
 QString g_titleFamily = QStringLiteral("Liberation Sans");
@@ -278,3 +280,5 @@ void DrawGlowText(QPainter& p, const QRectF& box, int flags, const QString& text
   p.drawPath(path);
   p.restore();
 }
+
+}  // namespace munchy::tools::pictures

@@ -9,6 +9,8 @@
 using namespace munchy::level;
 using namespace munchy::platform;
 
+namespace munchy::tools::pictures {
+
 namespace {
 
 using LineEnd = LevelText::LineEnd;
@@ -70,3 +72,5 @@ bool ReadLevelSource(const QString& path, LevelSource& level, QString& error) {
   }
   return true;
 }
+
+}  // namespace munchy::tools::pictures

@@ -26,6 +26,7 @@
 using namespace munchy::level;
 using namespace munchy::platform;
 using namespace munchy::levelart;
+using namespace munchy::tools::pictures;
 
 namespace {
 

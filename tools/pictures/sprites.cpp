@@ -6,6 +6,8 @@
 
 using namespace munchy::platform;
 
+namespace munchy::tools::pictures {
+
 namespace {
 
 // Sheet columns: right, left, down, up.
@@ -71,3 +73,5 @@ std::vector<NamedPicture> MakeSprites() {
           {QStringLiteral("dot.bmp"), PillPicture(false)},
           {QStringLiteral("pdot.bmp"), PillPicture(true)}};
 }
+
+}  // namespace munchy::tools::pictures
