@@ -1,6 +1,7 @@
 #pragma once
 // The level checker: every breach of the rules a playable level keeps, each with its cell
-// and a reason in plain words. The editor shows them; the asset build requires none.
+// and a reason in plain words. The editor and MunED --check show them; the picture generator
+// requires none.
 
 #include <string>
 #include <vector>

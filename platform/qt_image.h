@@ -1,6 +1,6 @@
 #pragma once
 // Qt views of the platform's bitmaps, for the windows that show them (game and editor).
-// The only platform header that brings in Qt.
+// The one header of the platform library that brings in Qt (the fonts are a library of their own).
 
 #include <QImage>
 
