@@ -6,6 +6,9 @@
 #include "editor/document/editor_paths.h"
 #include "editor/window/editor_window.h"
 
+using namespace munchy::editor;
+using namespace munchy::editor::ui;
+
 int main(int argc, char** argv) {
   // Decided before any GUI object exists, so --check needs no display.
   if (WantsCommandLine(argc, argv)) return RunCommandLine(argc, argv);

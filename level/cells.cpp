@@ -1,5 +1,7 @@
 #include "level/cells.h"
 
+namespace munchy::level {
+
 std::optional<int> CellValue(char code) {
   if (code >= '0' && code <= '9') return code - '0';
   if (code >= 'A' && code <= 'F') return code - 'A' + 10;
@@ -50,3 +52,5 @@ bool Leads(const LevelRows& rows, int column, int row, int dir) {
   if (!value || !IsOpen(*value, dir)) return false;
   return IsInsideGrid(column + DirDx(dir), row + DirDy(dir));
 }
+
+}  // namespace munchy::level

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace munchy::level {
+
 constexpr int kGridColumns = 19;
 constexpr int kGridRows = 13;
 
@@ -82,3 +84,5 @@ int CountPills(const LevelRows& rows);
 // and the step leads to a cell of the grid. A code that is not a hexadecimal digit, or a place
 // past the end of a short row, opens nothing; dir must be one of the four directions.
 bool Leads(const LevelRows& rows, int column, int row, int dir);
+
+}  // namespace munchy::level

@@ -5,6 +5,8 @@
 
 #include "level/cells.h"
 
+namespace munchy::level {
+
 namespace {
 
 const char* DirName(int dir) {
@@ -167,3 +169,5 @@ std::string DescribeProblems(const std::vector<LevelProblem>& problems) {
   }
   return text;
 }
+
+}  // namespace munchy::level

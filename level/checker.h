@@ -1,11 +1,14 @@
 #pragma once
 // The level checker: every breach of the rules a playable level keeps, each with its cell
-// and a reason in plain words. The editor shows them; the asset build requires none.
+// and a reason in plain words. The editor and MunED --check show them; the picture generator
+// requires none.
 
 #include <string>
 #include <vector>
 
 #include "level/cells.h"
+
+namespace munchy::level {
 
 struct LevelProblem {
   enum Severity { Error, Warning };
@@ -22,3 +25,5 @@ bool IsPlayable(const std::vector<LevelProblem>& problems);
 
 // "column 3, row 5: ..." one problem a line.
 std::string DescribeProblems(const std::vector<LevelProblem>& problems);
+
+}  // namespace munchy::level

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace munchy::level {
+
 namespace {
 
 bool IsFile(const std::string& path) {
@@ -110,3 +112,5 @@ bool FormatEditorData(const std::string& musicName, const LevelRows& cellRows, s
   for (const std::string& row : cellRows) bytes += row + "\r\n";
   return true;
 }
+
+}  // namespace munchy::level

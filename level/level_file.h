@@ -10,6 +10,8 @@
 
 #include "level/cells.h"
 
+namespace munchy::level {
+
 inline constexpr const char* kFallbackMusic = "worn_all.mod";
 
 // A level data file is under 400 bytes; a read takes at most this many bytes of a file and
@@ -74,3 +76,5 @@ bool FormatEditorData(const std::string& musicName, const LevelRows& cellRows, s
 
 // A row as the editor keeps it: its first 19 characters, padded with "0" to 19.
 std::string PaddedRow(std::string_view row);
+
+}  // namespace munchy::level

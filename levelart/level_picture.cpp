@@ -10,6 +10,10 @@
 
 #include "level/cells.h"
 
+using namespace munchy::level;
+
+namespace munchy::levelart {
+
 namespace {
 
 // The value of cell (column, row); -1 for a character that is not a cell code.
@@ -194,3 +198,5 @@ QImage RenderLevelPicture(const LevelRows& rows, int themeNumber) {
   p.end();
   return image;
 }
+
+}  // namespace munchy::levelart

@@ -8,14 +8,18 @@
 
 #include "level/cells.h"
 
+namespace munchy::levelart {
+
 // The picture, Format_RGB32: a corridor over the 32 x 32 square of every maze cell, walls
 // everywhere else, and a thin wall between neighbouring maze cells that do not open to each
 // other. A character that is not a cell code is drawn as wall, and so are the missing cells
 // of a short row. theme counts from 0; a number outside 0..LevelThemeCount() - 1 wraps round.
-QImage RenderLevelPicture(const LevelRows& rows, int theme);
+QImage RenderLevelPicture(const level::LevelRows& rows, int theme);
 
 // The number of themes.
 int LevelThemeCount();
 
 // A theme's short plain name ("Blue", "Emerald", ...), for a person to choose by.
 QString LevelThemeName(int theme);
+
+}  // namespace munchy::levelart

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace munchy::platform {
+
 namespace {
 
 // The mixer and SDL are loaded when the device first opens, not when the program starts: the
@@ -203,3 +205,5 @@ class MixerAudioDevice : public AudioDevice {
 }  // namespace
 
 std::unique_ptr<AudioDevice> MakeMixerAudioDevice() { return std::make_unique<MixerAudioDevice>(); }
+
+}  // namespace munchy::platform

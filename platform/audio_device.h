@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace munchy::platform {
+
 class AudioDevice {
  public:
   using Handle = int;  // 0 is "none"
@@ -29,3 +31,5 @@ class AudioDevice {
 
 // The real device, over SDL2_mixer.
 std::unique_ptr<AudioDevice> MakeMixerAudioDevice();
+
+}  // namespace munchy::platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace munchy::platform {
+
 namespace {
 
 // A copy's area after clipping: width and height in pixels and the top-left corners.
@@ -137,3 +139,5 @@ void Bitmap::BrushCopy(const Rect& dst, const Bitmap& src, const Rect& srcRect, 
   for (int y = 0; y < s.height; ++y, target += width_, source += sourceStride)
     for (int x = 0; x < s.width; ++x) target[x] = source[x] == oldColour ? brush : source[x];
 }
+
+}  // namespace munchy::platform

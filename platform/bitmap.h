@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace munchy::platform {
+
 // A pixel is 0x00RRGGBB; copies act on the whole 32-bit value.
 using Pixel = std::uint32_t;
 
@@ -77,3 +79,5 @@ class Bitmap {
   int height_ = 0;
   std::vector<Pixel> pixels_;
 };
+
+}  // namespace munchy::platform

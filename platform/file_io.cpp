@@ -12,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 
+namespace munchy::platform {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -219,3 +221,5 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, std::stri
   if (folder.get() >= 0) gFileWriteCalls.fsync(folder.get());
   return true;
 }
+
+}  // namespace munchy::platform

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace munchy::platform {
+
 // Why a file could not be read.
 enum class FileFault { None, Missing, Folder, NotAFile, Unreadable, TooLarge };
 
@@ -36,3 +38,5 @@ std::string DescribeFileFault(FileFault fault, const std::string& path, const st
 // error: "Cannot create a file beside PATH: reason", "Cannot write PATH: reason; the file on
 // disk was not changed" or "Cannot replace PATH: ...".
 bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error);
+
+}  // namespace munchy::platform

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace munchy::platform {
+
 namespace {
 
 // The first installed family of the list, else the last one.
@@ -33,3 +35,5 @@ QFont NarrowBoldFont(int pixelSize) {
 
 // 8 points at the 96 dots per inch the window was laid out for: 11 pixels.
 QFont WindowFont() { return Make({"MS Sans Serif", "Liberation Sans"}, 11, false); }
+
+}  // namespace munchy::platform

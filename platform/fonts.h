@@ -5,9 +5,13 @@
 
 #include <QFont>
 
+namespace munchy::platform {
+
 // The rounded bold face of the status labels and the about box title, at a pixel height.
 QFont RoundedBoldFont(int pixelSize);
 // The narrow bold face of the message dialog's text.
 QFont NarrowBoldFont(int pixelSize);
 // The game window's own small sans-serif face.
 QFont WindowFont();
+
+}  // namespace munchy::platform

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
+using namespace munchy::level;
+
+namespace munchy::platform {
+
 namespace {
 
 constexpr FileFaultWords kGameWords = {
@@ -66,3 +70,5 @@ bool WriteEditorDataFile(const std::string& path, const std::string& musicName, 
   }
   return WriteFileWhole(path, bytes, error);
 }
+
+}  // namespace munchy::platform

@@ -7,6 +7,8 @@
 #include "level/level_file.h"
 #include "platform/file_io.h"
 
+namespace munchy::platform {
+
 // Reads the whole of a level data file into bytes when it holds at most kLevelFileCap bytes.
 // On failure returns the fault, leaves bytes empty and puts a plain reason in reason: the
 // system's words ("No such file or directory"), "a folder, not a file", "not a regular file"
@@ -17,20 +19,22 @@ FileFault ReadLevelFileBytes(const std::string& path, std::string& bytes, std::s
 // taking the music line when audioDir holds such a file. On failure (file missing or
 // unreadable, fewer than 14 lines) returns false and keeps whatever was already replaced.
 bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std::string& musicFile,
-                   LevelRows& wallRows, int& pillsTotal);
+                   level::LevelRows& wallRows, int& pillsTotal);
 // The same, saying why a load failed: "the data file is missing", "... is not a file", "...
 // cannot be read (reason)", "... is larger than 65536 bytes; a level file is under 400 bytes",
 // "... has 3 of its 14 lines".
 bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std::string& musicFile,
-                   LevelRows& wallRows, int& pillsTotal, std::string& reason);
+                   level::LevelRows& wallRows, int& pillsTotal, std::string& reason);
 
 // The editor's read: ParseEditorData over the file's bytes. Returns false with a message in
 // error, and leaves musicName and cellRows alone, when the file cannot be read.
-bool ReadEditorDataFile(const std::string& path, std::string& musicName, LevelRows& cellRows,
+bool ReadEditorDataFile(const std::string& path, std::string& musicName, level::LevelRows& cellRows,
                         std::string& error);
 
 // The editor's save: the bytes of FormatEditorData written whole or not at all (WriteFileWhole),
 // so a failed save leaves the old file as it was. A music name or row that holds a line break
 // is refused. Returns false with a message in error.
-bool WriteEditorDataFile(const std::string& path, const std::string& musicName, const LevelRows& cellRows,
+bool WriteEditorDataFile(const std::string& path, const std::string& musicName, const level::LevelRows& cellRows,
                          std::string& error);
+
+}  // namespace munchy::platform

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace munchy::platform {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -48,3 +50,5 @@ std::string FindDataDir(const std::string& programDir, const std::string& probe,
           WithSlash(installed) + ".";
   return {};
 }
+
+}  // namespace munchy::platform

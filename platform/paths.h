@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace munchy::platform {
+
 // The folder, relative to the program's own folder, that an installed program reads its data
 // from.
 inline constexpr const char* kInstalledDataDir = "../share/munchy/";
@@ -20,3 +22,5 @@ std::string ProgramDirOf(const std::string& programPath);
 // the folder, resolved and with a trailing "/"; when neither place holds probe, returns an
 // empty string and puts a message naming both places in error.
 std::string FindDataDir(const std::string& programDir, const std::string& probe, std::string& error);
+
+}  // namespace munchy::platform

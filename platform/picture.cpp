@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <fstream>
 
+namespace munchy::platform {
+
 namespace {
 
 QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -174,3 +176,5 @@ bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error) {
   }
   return ReadPictureFile(path, out, error);
 }
+
+}  // namespace munchy::platform

@@ -8,6 +8,8 @@
 
 #include "platform/bitmap.h"
 
+namespace munchy::platform {
+
 // Reads path into out, which takes the picture's size; alpha is dropped. On failure returns
 // false, leaves out as it was and puts a plain-words reason in error ("file not found", ...).
 bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error);
@@ -29,3 +31,5 @@ bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error);
 
 // True when a file (not a directory) exists at path.
 bool FileExists(const std::string& path);
+
+}  // namespace munchy::platform

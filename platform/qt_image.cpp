@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace munchy::platform {
+
 namespace {
 
 // r clipped to a w x h area; empty when nothing is left.
@@ -38,3 +40,5 @@ void CopyToImage(const Bitmap& bitmap, const Rect& r, QImage& target) {
     for (int x = c.Left; x < c.Right; ++x) line[x] = ToQRgb(row[x]);
   }
 }
+
+}  // namespace munchy::platform

@@ -1,10 +1,12 @@
 #pragma once
 // Qt views of the platform's bitmaps, for the windows that show them (game and editor).
-// The only platform header that brings in Qt.
+// The one header of the platform library that brings in Qt (the fonts are a library of their own).
 
 #include <QImage>
 
 #include "platform/bitmap.h"
+
+namespace munchy::platform {
 
 // A pixel as an opaque Qt colour.
 constexpr QRgb ToQRgb(Pixel p) { return p | 0xFF000000u; }
@@ -15,3 +17,5 @@ QImage ToQImage(const Bitmap& bitmap, const Rect& r);
 
 // Copies rectangle r of the bitmap onto the same place of an RGB32 image, clipped to both.
 void CopyToImage(const Bitmap& bitmap, const Rect& r, QImage& target);
+
+}  // namespace munchy::platform

@@ -4,4 +4,8 @@
 
 #include <cstdint>
 
+namespace munchy::platform {
+
 std::uint32_t TickCount();
+
+}  // namespace munchy::platform

@@ -22,6 +22,10 @@
 #include "editor/document/tile_set.h"
 #include "platform/picture.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::editor;
+
 namespace {
 
 std::string RunDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/"; }

@@ -26,6 +26,9 @@
 #include "editor/window/editor_window.h"
 #include "editor/window/grid_view.h"
 
+using namespace munchy::editor;
+using namespace munchy::editor::ui;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

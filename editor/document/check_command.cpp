@@ -11,6 +11,11 @@
 #include "level/level_file.h"
 #include "platform/level_files.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
+namespace munchy::editor {
+
 namespace {
 
 // How --check words a file it cannot read.
@@ -94,3 +99,5 @@ int RunCommandLine(int argc, char** argv) {
   }
   return CheckDataFiles(files, std::cout);
 }
+
+}  // namespace munchy::editor

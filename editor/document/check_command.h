@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace munchy::editor {
+
 // Checks each file and prints one line a problem, "FILE: column C, row R: reason", to out.
 // Returns 0 when no file has an error (warnings allowed), 1 otherwise.
 int CheckDataFiles(const std::vector<std::string>& files, std::ostream& out);
@@ -16,3 +18,5 @@ bool WantsCommandLine(int argc, char** argv);
 
 // The command-line mode: parses the arguments and runs it; returns the exit status.
 int RunCommandLine(int argc, char** argv);
+
+}  // namespace munchy::editor

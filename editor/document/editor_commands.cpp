@@ -10,6 +10,11 @@
 #include "level/cells.h"
 #include "platform/level_files.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
+namespace munchy::editor {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -412,3 +417,5 @@ void EditorCommands::PlayLevel() {
   std::string error;
   if (!host_.StartGame(doc_.PicturePath, error)) host_.ShowError("Cannot start the game: " + error);
 }
+
+}  // namespace munchy::editor

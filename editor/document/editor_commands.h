@@ -11,6 +11,8 @@
 #include "editor/document/tile_set.h"
 #include "level/checker.h"
 
+namespace munchy::editor {
+
 inline constexpr const char* kWrongSizeMessage = "Error: Image must be 640x447 pixels in size!";
 inline constexpr const char* kNoDataFileMessage = "A valid datafile does not exist so one was created!";
 inline constexpr const char* kSavedMessage = "File Saved!";
@@ -58,7 +60,7 @@ class EditorCommands {
   bool Modified() const { return !undo_.isClean(); }
   QUndoStack& UndoStack() { return undo_; }
   // The level checker's findings on the current rows.
-  const std::vector<LevelProblem>& Problems() const { return problems_; }
+  const std::vector<level::LevelProblem>& Problems() const { return problems_; }
   // Cells whose character is not a cell code.
   std::vector<std::pair<int, int>> BadCells() const;
 
@@ -66,7 +68,7 @@ class EditorCommands {
   struct Snapshot {
     bool open;
     std::string music;
-    LevelRows rows;
+    level::LevelRows rows;
   };
   Snapshot Take() const { return {doc_.DocumentOpen, doc_.MusicName, doc_.CellRows}; }
   void Restore(const Snapshot& s);
@@ -88,5 +90,7 @@ class EditorCommands {
   QUndoStack undo_;
   bool inStroke_ = false;
   std::vector<CellChange> stroke_;
-  std::vector<LevelProblem> problems_;
+  std::vector<level::LevelProblem> problems_;
 };
+
+}  // namespace munchy::editor

@@ -8,6 +8,8 @@
 #include "level/level_file.h"
 #include "platform/bitmap.h"
 
+namespace munchy::editor {
+
 class EditorHost {
  public:
   enum class Answer { Save, Discard, Cancel };
@@ -20,7 +22,7 @@ class EditorHost {
   virtual std::optional<std::string> ChooseDataFile(const std::string& folder) = 0;
   // The music chooser; returns the chosen file's full path.
   virtual std::optional<std::string> ChooseMusic(const std::string& folder) = 0;
-  virtual std::optional<Pixel> ChooseColour(Pixel start) = 0;
+  virtual std::optional<platform::Pixel> ChooseColour(platform::Pixel start) = 0;
   // Where a picture drawn from the grid goes, and in which colour theme.
   virtual std::optional<std::string> ChooseNewPicture(const std::string& folder) = 0;
   virtual std::optional<int> ChooseTheme() = 0;
@@ -43,9 +45,11 @@ class EditorHost {
   virtual void StateChanged() = 0;
 
   // Reads a JPEG level picture; on failure false and a reason in plain words.
-  virtual bool LoadPicture(const std::string& path, Bitmap& out, std::string& error) = 0;
+  virtual bool LoadPicture(const std::string& path, platform::Bitmap& out, std::string& error) = 0;
   // Draws a 640 x 447 picture of the rows in a theme and writes it as a JPEG at path.
-  virtual bool WriteLevelPicture(const LevelRows& rows, int theme, const std::string& path, std::string& error) = 0;
+  virtual bool WriteLevelPicture(const level::LevelRows& rows, int theme, const std::string& path, std::string& error) = 0;
   // Starts the game on the level whose picture is at picturePath, beside the editor.
   virtual bool StartGame(const std::string& picturePath, std::string& error) = 0;
 };
+
+}  // namespace munchy::editor

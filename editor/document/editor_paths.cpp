@@ -4,6 +4,10 @@
 
 #include "platform/paths.h"
 
+using namespace munchy::platform;
+
+namespace munchy::editor {
+
 namespace {
 std::string ProgramDir() { return ProgramDirOf(QCoreApplication::applicationFilePath().toStdString()); }
 }  // namespace
@@ -21,3 +25,5 @@ void SetEditorApplicationNames() {
   QCoreApplication::setApplicationName("MunED");
   QCoreApplication::setApplicationVersion(MUNED_VERSION);
 }
+
+}  // namespace munchy::editor

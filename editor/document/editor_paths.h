@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace munchy::editor {
+
 // The folder of the editor's pictures, with a trailing "/": beside the program in the run tree,
 // or the share folder of an installed program. When neither holds them it is the program's own
 // folder, so that the window names each missing picture and stays usable.
@@ -14,3 +16,5 @@ std::string GameProgramPath();
 
 // Organisation and application names: the settings live in ~/.config/Munchy/MunED.conf.
 void SetEditorApplicationNames();
+
+}  // namespace munchy::editor

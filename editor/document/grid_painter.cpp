@@ -5,6 +5,11 @@
 
 #include "level/cells.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
+namespace munchy::editor {
+
 namespace {
 
 int ColumnLeft(int column) {
@@ -166,3 +171,5 @@ void RenderGrid(QImage& target, const EditorDocument& doc, const TileSet& tiles,
     painter.drawRect(QRect(r.Left + 3, r.Top + 3, r.Width() - 7, r.Height() - 7));
   }
 }
+
+}  // namespace munchy::editor

@@ -9,6 +9,8 @@
 #include "editor/document/tile_set.h"
 #include "level/checker.h"
 
+namespace munchy::editor {
+
 // The picture shows 1:1 under 21 x 15 cells: 15-pixel border cells round 31-pixel inner cells,
 // with a 1-pixel line after each.
 constexpr int kGridColumnsShown = 21;
@@ -19,12 +21,12 @@ constexpr int kBorderSize = 15;
 constexpr int kInnerCellSize = 31;
 
 // Pixel rectangle of grid cell (column 0..20, row 0..14), the line after it excluded.
-Rect GridCellRect(int column, int row);
+platform::Rect GridCellRect(int column, int row);
 // The grid cell under pixel (x, y), or false on a line or outside the cells.
 bool GridCellAt(int x, int y, int& column, int& row);
 
 struct GridDecor {
-  const std::vector<LevelProblem>* problems = nullptr;  // outlined cells
+  const std::vector<level::LevelProblem>* problems = nullptr;  // outlined cells
   int currentColumn = 0, currentRow = 0;                 // 0 when there is none shown
   bool focused = false;
 };
@@ -41,3 +43,5 @@ constexpr QRgb kGridLineColour = 0xFFC0C0C0u;
 constexpr QRgb kErrorOutline = 0xFFFF2020u;
 constexpr QRgb kWarningOutline = 0xFFFFB000u;
 constexpr QRgb kBadCellColour = 0xFFFF00FFu;
+
+}  // namespace munchy::editor

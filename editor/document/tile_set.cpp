@@ -3,6 +3,11 @@
 #include "editor/document/editor_document.h"
 #include "platform/picture.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
+namespace munchy::editor {
+
 std::vector<std::string> TileSet::Load(const std::string& dir) {
   std::vector<std::string> missing;
   auto load = [&](const std::string& name, std::optional<Bitmap>& into) {
@@ -67,3 +72,5 @@ void TileSet::Recolour(Pixel oldColour, Pixel newColour) {
     if (tile) recolour(*tile);
   if (marker_) recolour(*marker_);
 }
+
+}  // namespace munchy::editor

@@ -9,6 +9,8 @@
 
 #include "platform/bitmap.h"
 
+namespace munchy::editor {
+
 class TileSet {
  public:
   // Loads "start.bmp", "0.bmp" and "1.bmp".."F.bmp" from dir (ending in "/"). Returns the file
@@ -16,23 +18,25 @@ class TileSet {
   std::vector<std::string> Load(const std::string& dir);
 
   // Tile of value 1..15, or nullptr when its file was missing.
-  const Bitmap* Tile(int value) const;
-  const Bitmap* Marker() const { return marker_ ? &*marker_ : nullptr; }
+  const platform::Bitmap* Tile(int value) const;
+  const platform::Bitmap* Marker() const { return marker_ ? &*marker_ : nullptr; }
   // The palette glyph of code 0..15: copies taken at load, never recoloured.
-  const Bitmap* Glyph(int code) const;
+  const platform::Bitmap* Glyph(int code) const;
 
   // A tile's transparent colour: its bottom-left pixel, read when it is drawn.
-  static Pixel AutoTransparentColour(const Bitmap& tile);
+  static platform::Pixel AutoTransparentColour(const platform::Bitmap& tile);
 
   // True when arrows of this colour would vanish: teal (the marker's key) or the transparent
   // colour of any loaded tile.
-  bool HidesArrows(Pixel colour) const;
+  bool HidesArrows(platform::Pixel colour) const;
 
   // Every pixel of exactly oldColour on the tiles and the marker becomes newColour.
-  void Recolour(Pixel oldColour, Pixel newColour);
+  void Recolour(platform::Pixel oldColour, platform::Pixel newColour);
 
  private:
-  std::array<std::optional<Bitmap>, 15> tiles_;
-  std::optional<Bitmap> marker_;
-  std::array<std::optional<Bitmap>, 16> glyphs_;
+  std::array<std::optional<platform::Bitmap>, 15> tiles_;
+  std::optional<platform::Bitmap> marker_;
+  std::array<std::optional<platform::Bitmap>, 16> glyphs_;
 };
+
+}  // namespace munchy::editor

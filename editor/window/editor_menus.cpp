@@ -7,6 +7,8 @@
 
 #include "editor/document/editor_commands.h"
 
+namespace munchy::editor::ui {
+
 EditorMenus::EditorMenus(QMainWindow& window, EditorCommands& commands) : QObject(&window), commands_(commands) {
   auto item = [this](QMenu* menu, const char* name, const QString& caption, auto slot,
                      QList<QKeySequence> keys = {}) {
@@ -73,3 +75,5 @@ void EditorMenus::ShowRecent(const QStringList& pictures) {
     recentActions_.append(action);
   }
 }
+
+}  // namespace munchy::editor::ui

@@ -6,10 +6,15 @@
 #include <QObject>
 #include <QStringList>
 
-class EditorCommands;
 class QAction;
 class QMainWindow;
 class QMenu;
+
+namespace munchy::editor {
+class EditorCommands;
+}  // namespace munchy::editor
+
+namespace munchy::editor::ui {
 
 class EditorMenus : public QObject {
   Q_OBJECT
@@ -27,3 +32,5 @@ class EditorMenus : public QObject {
   QAction* recentSeparator_ = nullptr;
   QList<QAction*> recentActions_;
 };
+
+}  // namespace munchy::editor::ui

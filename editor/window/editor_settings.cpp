@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+namespace munchy::editor::ui {
+
 QString EditorSettings::LastPictureFolder() const {
   const QString folder = settings_.value("LastPictureFolder").toString();
   return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
@@ -24,3 +26,5 @@ void EditorSettings::Remember(const QString& picturePath) {
   if (!folder.endsWith('/')) folder += '/';
   settings_.setValue("LastPictureFolder", folder);
 }
+
+}  // namespace munchy::editor::ui

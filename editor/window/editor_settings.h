@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QStringList>
 
+namespace munchy::editor::ui {
+
 class EditorSettings {
  public:
   static constexpr int kMaxRecent = 5;
@@ -18,3 +20,5 @@ class EditorSettings {
  private:
   QSettings settings_;
 };
+
+}  // namespace munchy::editor::ui

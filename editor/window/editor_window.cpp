@@ -19,6 +19,12 @@
 #include "platform/picture.h"
 #include "levelart/level_picture.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::levelart;
+
+namespace munchy::editor::ui {
+
 namespace {
 
 constexpr int kClientWidth = 757;
@@ -265,3 +271,5 @@ bool EditorWindow::StartGame(const std::string& picturePath, std::string& error)
   }
   return true;
 }
+
+}  // namespace munchy::editor::ui

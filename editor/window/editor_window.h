@@ -10,10 +10,13 @@
 #include "editor/document/editor_host.h"
 #include "editor/window/editor_settings.h"
 
-class EditorMenus;
-class GridView;
 class QLabel;
 class QPushButton;
+
+namespace munchy::editor::ui {
+
+class EditorMenus;
+class GridView;
 class TilePalette;
 
 class EditorWindow : public QMainWindow, public EditorHost {
@@ -32,7 +35,7 @@ class EditorWindow : public QMainWindow, public EditorHost {
   std::optional<std::string> ChoosePicture(const std::string& folder) override;
   std::optional<std::string> ChooseDataFile(const std::string& folder) override;
   std::optional<std::string> ChooseMusic(const std::string& folder) override;
-  std::optional<Pixel> ChooseColour(Pixel start) override;
+  std::optional<platform::Pixel> ChooseColour(platform::Pixel start) override;
   std::optional<std::string> ChooseNewPicture(const std::string& folder) override;
   std::optional<int> ChooseTheme() override;
   void ShowMessage(const std::string& text) override;
@@ -44,8 +47,8 @@ class EditorWindow : public QMainWindow, public EditorHost {
   bool GridEnabled() const override;
   void RepaintGrid() override;
   void StateChanged() override;
-  bool LoadPicture(const std::string& path, Bitmap& out, std::string& error) override;
-  bool WriteLevelPicture(const LevelRows& rows, int theme, const std::string& path, std::string& error) override;
+  bool LoadPicture(const std::string& path, platform::Bitmap& out, std::string& error) override;
+  bool WriteLevelPicture(const level::LevelRows& rows, int theme, const std::string& path, std::string& error) override;
   bool StartGame(const std::string& picturePath, std::string& error) override;
 
  protected:
@@ -72,3 +75,5 @@ class EditorWindow : public QMainWindow, public EditorHost {
   EditorMenus* menus_ = nullptr;
   std::string lastPicture_;
 };
+
+}  // namespace munchy::editor::ui

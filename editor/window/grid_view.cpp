@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace munchy::editor::ui {
+
 GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorCommands& commands, QWidget* parent)
     : QWidget(parent), doc_(doc), tiles_(tiles), commands_(commands) {
   setObjectName("GridView");
@@ -106,3 +108,5 @@ void GridView::changeEvent(QEvent* event) {
   }
   QWidget::changeEvent(event);
 }
+
+}  // namespace munchy::editor::ui

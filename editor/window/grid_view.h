@@ -8,6 +8,8 @@
 #include "editor/document/editor_commands.h"
 #include "editor/document/grid_painter.h"
 
+namespace munchy::editor::ui {
+
 class GridView : public QWidget {
   Q_OBJECT
 
@@ -39,3 +41,5 @@ class GridView : public QWidget {
   int dragColumn_ = -1, dragRow_ = -1; // the cell the pointer was last in during a drag
   bool dragging_ = false;
 };
+
+}  // namespace munchy::editor::ui

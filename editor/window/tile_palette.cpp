@@ -9,6 +9,11 @@
 #include "level/cells.h"
 #include "platform/qt_image.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
+namespace munchy::editor::ui {
+
 namespace {
 
 
@@ -56,3 +61,5 @@ void TilePalette::ShowTool(char code) {
   if (tool >= 0 && tool < 16 && !buttons_[static_cast<size_t>(tool)]->isChecked())
     buttons_[static_cast<size_t>(tool)]->setChecked(true);
 }
+
+}  // namespace munchy::editor::ui

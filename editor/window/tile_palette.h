@@ -8,7 +8,12 @@
 class QButtonGroup;
 class QToolButton;
 class QWidget;
+
+namespace munchy::editor {
 class TileSet;
+}  // namespace munchy::editor
+
+namespace munchy::editor::ui {
 
 // Two columns of eight buttons: codes 0 to 7 on the left, 8 to F on the right.
 class TilePalette : public QObject {
@@ -29,3 +34,5 @@ class TilePalette : public QObject {
   QButtonGroup* group_ = nullptr;
   std::array<QToolButton*, 16> buttons_{};
 };
+
+}  // namespace munchy::editor::ui

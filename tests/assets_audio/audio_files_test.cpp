@@ -17,6 +17,8 @@
 #include "wav_reader.h"
 #include "wav_file.h"
 
+namespace audio = munchy::tools::audio;
+
 namespace {
 
 const std::string kAudioDir = MUNCHY_AUDIO_DIR;
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, EffectFile, testing::ValuesIn(kEffects),
 TEST(EffectFiles, AreTheSixTheGameLoads) {
   std::vector<std::string> names;
   for (const EffectCase& c : kEffects) names.emplace_back(c.file);
-  EXPECT_EQ(munaudio::EffectFiles(), names);
+  EXPECT_EQ(audio::EffectFiles(), names);
 }
 
 TEST(EffectFiles, AreClearlyDifferentSounds) {
@@ -177,8 +179,8 @@ TEST_P(ModuleFile, IsWhatItsSourceCompilesTo) {
   ASSERT_TRUE(in) << "missing source " << c.file << ".tune";
   std::ostringstream text;
   text << in.rdbuf();
-  const auto first = munaudio::EncodeMod(munaudio::CompileTune(text.str()));
-  const auto second = munaudio::EncodeMod(munaudio::CompileTune(text.str()));
+  const auto first = audio::EncodeMod(audio::CompileTune(text.str()));
+  const auto second = audio::EncodeMod(audio::CompileTune(text.str()));
   EXPECT_EQ(first, second) << "compiling twice must give the same bytes";
   EXPECT_EQ(first, ReadBytes(kAudioDir + c.file + ".mod")) << "the run tree holds a stale or different module";
 }
@@ -187,9 +189,9 @@ INSTANTIATE_TEST_SUITE_P(Tunes, ModuleFile, testing::ValuesIn(kTunes),
                          [](const auto& info) { return std::string(info.param.file); });
 
 TEST(EffectFiles, AreWhatTheGeneratorMakes) {
-  for (const std::string& file : munaudio::EffectFiles()) {
-    const auto bytes = munaudio::EncodeWav(munaudio::MakeEffect(file));
-    EXPECT_EQ(bytes, munaudio::EncodeWav(munaudio::MakeEffect(file))) << file << " differs between runs";
+  for (const std::string& file : audio::EffectFiles()) {
+    const auto bytes = audio::EncodeWav(audio::MakeEffect(file));
+    EXPECT_EQ(bytes, audio::EncodeWav(audio::MakeEffect(file))) << file << " differs between runs";
     EXPECT_EQ(bytes, ReadBytes(kAudioDir + file)) << file;
   }
 }

@@ -9,16 +9,18 @@
 #include "mod_file.h"
 #include "tune_text.h"
 
+namespace audio = munchy::tools::audio;
+
 namespace {
 
-using munaudio::CompileTune;
-using munaudio::EncodeMod;
-using munaudio::Module;
-using munaudio::ModCell;
-using munaudio::ModError;
-using munaudio::NotePeriod;
-using munaudio::PlaySeconds;
-using munaudio::TuneError;
+using audio::CompileTune;
+using audio::EncodeMod;
+using audio::Module;
+using audio::ModCell;
+using audio::ModError;
+using audio::NotePeriod;
+using audio::PlaySeconds;
+using audio::TuneError;
 
 TEST(NotePeriod, FollowsTheAmigaTable) {
   const struct { int note; int period; const char* name; } cases[] = {

@@ -18,6 +18,8 @@
 #include "tune_text.h"
 #include "wav_reader.h"
 
+namespace audio = munchy::tools::audio;
+
 namespace {
 
 const std::string kAudioDir = MUNCHY_AUDIO_DIR;
@@ -38,7 +40,7 @@ double WriterSeconds(const std::string& tune) {
   std::ifstream in(kMusicSources + tune + ".tune", std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  return munaudio::PlaySeconds(munaudio::CompileTune(text.str()));
+  return audio::PlaySeconds(audio::CompileTune(text.str()));
 }
 
 class PlayedModule : public testing::TestWithParam<const char*> {

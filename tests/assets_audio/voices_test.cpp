@@ -9,9 +9,11 @@
 #include "mod_file.h"
 #include "voices.h"
 
+namespace audio = munchy::tools::audio;
+
 namespace {
 
-using munaudio::ModSample;
+using audio::ModSample;
 
 // The lag (in samples) at which the wave best matches itself, searched in [lo, hi].
 int RepeatLength(const ModSample& s, int lo, int hi) {
@@ -31,12 +33,12 @@ int RepeatLength(const ModSample& s, int lo, int hi) {
 }
 
 TEST(Voices, PitchedVoicesSoundTheirLowestNote) {
-  for (const munaudio::Voice& v : munaudio::Voices()) {
+  for (const audio::Voice& v : audio::Voices()) {
     if (v.lowestMidi < 0) continue;
     SCOPED_TRACE(v.name);
-    const ModSample s = munaudio::MakeVoiceSample(v.name);
+    const ModSample s = audio::MakeVoiceSample(v.name);
     const double hz = 440.0 * std::pow(2.0, (v.lowestMidi - 69) / 12.0);
-    const double cycle = munaudio::PeriodRate(munaudio::NotePeriod(0)) / hz;
+    const double cycle = audio::PeriodRate(audio::NotePeriod(0)) / hz;
     const int measured = RepeatLength(s, int(cycle * 0.6), int(cycle * 1.4));
     EXPECT_NEAR(measured, cycle, cycle * 0.03) << "sounds " << 12 * std::log2(cycle / measured) << " semitones off";
     if (s.loopLength) {
@@ -47,9 +49,9 @@ TEST(Voices, PitchedVoicesSoundTheirLowestNote) {
 }
 
 TEST(Voices, EverySampleFitsAModule) {
-  for (const munaudio::Voice& v : munaudio::Voices()) {
+  for (const audio::Voice& v : audio::Voices()) {
     SCOPED_TRACE(v.name);
-    const ModSample s = munaudio::MakeVoiceSample(v.name);
+    const ModSample s = audio::MakeVoiceSample(v.name);
     EXPECT_LE(s.name.size(), 22u);
     EXPECT_EQ(s.data.size() % 2, 0u);
     EXPECT_GT(s.data.size(), 30u);
@@ -58,7 +60,7 @@ TEST(Voices, EverySampleFitsAModule) {
     for (std::int8_t b : s.data) peak = std::max(peak, std::abs(int(b)));
     EXPECT_GE(peak, 100) << "uses the 8-bit range";
     if (v.hitNote >= 0) {
-      EXPECT_LT(v.hitNote, munaudio::kModNotes);
+      EXPECT_LT(v.hitNote, audio::kModNotes);
       EXPECT_EQ(s.loopLength, 0u) << "a drum plays once";
     }
     if (s.loopLength == 0) {
@@ -66,8 +68,8 @@ TEST(Voices, EverySampleFitsAModule) {
       EXPECT_EQ(s.data[1], 0) << "a one-shot sample starts with a silent word";
     }
   }
-  EXPECT_THROW(munaudio::MakeVoiceSample("kazoo"), std::invalid_argument);
-  EXPECT_EQ(munaudio::FindVoice("kazoo"), nullptr);
+  EXPECT_THROW(audio::MakeVoiceSample("kazoo"), std::invalid_argument);
+  EXPECT_EQ(audio::FindVoice("kazoo"), nullptr);
 }
 
 }  // namespace

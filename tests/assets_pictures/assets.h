@@ -1,5 +1,6 @@
 #pragma once
-// Where the generated assets are, and small readers for the checks.
+// Where the generated assets are, and small readers for the checks of the pictures and levels in
+// the run tree.
 
 #include <QByteArray>
 #include <QFile>

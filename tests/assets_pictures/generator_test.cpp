@@ -12,6 +12,8 @@
 #include "assets.h"
 #include "level/cells.h"
 
+using namespace munchy::level;
+
 namespace {
 
 struct GeneratorRun {

@@ -13,6 +13,9 @@
 #include "level/level_file.h"
 #include "platform/level_files.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace {
 
 QString LevelFile(int n, const char* extension) { return RunPath(QStringLiteral("levels/grid%1.%2").arg(n).arg(extension)); }

@@ -9,6 +9,9 @@
 #include "level/cells.h"
 #include "platform/qt_image.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace {
 
 struct PictureSize {

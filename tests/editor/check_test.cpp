@@ -10,7 +10,10 @@
 
 #include "editor/document/check_command.h"
 #include "level/level_file.h"
-#include "level/temp_folder.h"
+#include "tests/support/temp_folder.h"
+
+using namespace munchy::level;
+using namespace munchy::editor;
 
 namespace {
 

@@ -7,6 +7,10 @@
 #include "editor/document/grid_painter.h"
 #include "editor_fixture.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::editor;
+
 namespace {
 
 constexpr Pixel kArrow = kBlack;

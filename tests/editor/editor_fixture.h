@@ -7,17 +7,19 @@
 #include <string>
 
 #include "editor/document/editor_commands.h"
-#include "level/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "recording_editor_host.h"
+
+namespace munchy::editor {
 
 class EditorRulesTest : public ::testing::Test {
  public:
   EditorRulesTest() : cmds(doc, host, tiles, folder.Dir() + "app/") { folder.Write("app/.keep", ""); }
 
   // A picture the host can load, 640 x 447 unless told.
-  std::string Picture(const std::string& name, int width = 640, int height = 447, Pixel fill = RGB(9, 9, 9)) {
+  std::string Picture(const std::string& name, int width = 640, int height = 447, platform::Pixel fill = platform::RGB(9, 9, 9)) {
     const std::string path = folder.Path(name);
-    host.PictureFiles[path] = Bitmap(width, height, fill);
+    host.PictureFiles[path] = platform::Bitmap(width, height, fill);
     return path;
   }
   std::string DataFile(const std::string& name, const std::string& bytes) {
@@ -43,3 +45,5 @@ class EditorRulesTest : public ::testing::Test {
 };
 
 inline const std::string kZeros = "0000000000000000000";
+
+}  // namespace munchy::editor

@@ -10,15 +10,17 @@
 
 #include "editor/document/editor_host.h"
 
+namespace munchy::editor {
+
 class RecordingEditorHost : public EditorHost {
  public:
   std::vector<std::string> Log;
   std::deque<std::optional<std::string>> Pictures, DataFiles, Music, NewPictures;
-  std::deque<std::optional<Pixel>> Colours;
+  std::deque<std::optional<platform::Pixel>> Colours;
   std::deque<std::optional<int>> Themes;
   std::deque<Answer> SaveAnswers;
   std::deque<bool> OverwriteAnswers;
-  std::map<std::string, Bitmap> PictureFiles;  // what LoadPicture finds
+  std::map<std::string, platform::Bitmap> PictureFiles;  // what LoadPicture finds
   std::vector<std::string> Messages, Errors, Problems, Started;
   bool GridOn = false;
   int Repaints = 0;
@@ -44,9 +46,9 @@ class RecordingEditorHost : public EditorHost {
     Log.push_back("ChooseMusic " + folder);
     return Next(Music, std::optional<std::string>());
   }
-  std::optional<Pixel> ChooseColour(Pixel) override {
+  std::optional<platform::Pixel> ChooseColour(platform::Pixel) override {
     Log.push_back("ChooseColour");
-    return Next(Colours, std::optional<Pixel>());
+    return Next(Colours, std::optional<platform::Pixel>());
   }
   std::optional<std::string> ChooseNewPicture(const std::string& folder) override {
     Log.push_back("ChooseNewPicture " + folder);
@@ -80,7 +82,7 @@ class RecordingEditorHost : public EditorHost {
   bool GridEnabled() const override { return GridOn; }
   void RepaintGrid() override { ++Repaints; }
   void StateChanged() override {}
-  bool LoadPicture(const std::string& path, Bitmap& out, std::string& error) override {
+  bool LoadPicture(const std::string& path, platform::Bitmap& out, std::string& error) override {
     auto it = PictureFiles.find(path);
     if (it == PictureFiles.end()) {
       error = "not a picture this program can read";
@@ -89,9 +91,9 @@ class RecordingEditorHost : public EditorHost {
     out = it->second;
     return true;
   }
-  bool WriteLevelPicture(const LevelRows&, int theme, const std::string& path, std::string&) override {
+  bool WriteLevelPicture(const level::LevelRows&, int theme, const std::string& path, std::string&) override {
     Log.push_back("WritePicture " + std::to_string(theme) + " " + path);
-    PictureFiles[path] = Bitmap(640, 447, static_cast<Pixel>(theme));
+    PictureFiles[path] = platform::Bitmap(640, 447, static_cast<platform::Pixel>(theme));
     return true;
   }
   bool StartGame(const std::string& picturePath, std::string& error) override {
@@ -100,3 +102,5 @@ class RecordingEditorHost : public EditorHost {
     return StartSucceeds;
   }
 };
+
+}  // namespace munchy::editor

@@ -7,6 +7,10 @@
 
 #include "editor_fixture.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::editor;
+
 namespace {
 
 using Answer = EditorHost::Answer;

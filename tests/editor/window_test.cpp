@@ -13,7 +13,12 @@
 
 #include "editor/window/editor_window.h"
 #include "editor/window/grid_view.h"
-#include "level/temp_folder.h"
+#include "tests/support/temp_folder.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::editor;
+using namespace munchy::editor::ui;
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "level/cells.h"
 #include "level/level_file.h"
 
+using namespace munchy::level;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::string music;

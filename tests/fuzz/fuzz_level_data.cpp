@@ -11,6 +11,8 @@
 #include "level/cells.h"
 #include "level/level_file.h"
 
+using namespace munchy::level;
+
 namespace {
 
 // The lines of bytes, split here on their own so that the reader is checked against them.

@@ -11,6 +11,8 @@
 #include "fuzz_check.h"
 #include "platform/picture.h"
 
+using namespace munchy::platform;
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // The JPEG decoder is a Qt plugin, found through the application object.
   static QCoreApplication app(*argc, *argv);

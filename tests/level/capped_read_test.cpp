@@ -11,7 +11,10 @@
 
 #include "level/level_file.h"
 #include "platform/level_files.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
 
 namespace {
 

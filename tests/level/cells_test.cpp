@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+using namespace munchy::level;
+
 namespace {
 
 TEST(CellValue, ReadsHexDigitsOfEitherCaseAndNothingElse) {

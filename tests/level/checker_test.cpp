@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "platform/level_files.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
 
 namespace {
 

@@ -9,8 +9,11 @@
 
 #include "level/level_file.h"
 #include "platform/level_files.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/file_faults.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
 
 namespace {
 

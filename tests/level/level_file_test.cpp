@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
 
 namespace {
 

@@ -12,6 +12,9 @@
 #include "level/cells.h"
 #include "levelart/level_picture.h"
 
+using namespace munchy::level;
+using namespace munchy::levelart;
+
 namespace {
 
 // A frame round the grid, crossed by row 9 (the player's start), all of it joined.

@@ -9,6 +9,8 @@
 
 #include "platform/bitmap.h"
 
+using namespace munchy::platform;
+
 namespace {
 
 // Every pixel different, and values whose AND and OR differ from either operand.

@@ -10,6 +10,8 @@
 
 #include "platform/paths.h"
 
+using namespace munchy::platform;
+
 namespace fs = std::filesystem;
 
 namespace {

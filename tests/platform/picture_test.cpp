@@ -14,6 +14,8 @@
 
 #include "platform/picture.h"
 
+using namespace munchy::platform;
+
 namespace {
 
 class PictureTest : public ::testing::Test {

@@ -6,6 +6,8 @@
 
 #include "platform/qt_image.h"
 
+using namespace munchy::platform;
+
 namespace {
 
 Bitmap Numbered(int w, int h) {

@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+namespace munchy::platform {
+
 // Must match the definition in platform/file_io.cpp token for token.
 struct FileWriteCalls {
   int (*open)(const char* path, int flags, mode_t mode);
@@ -24,3 +26,5 @@ class ScopedFileWriteCalls {
  private:
   FileWriteCalls saved_;
 };
+
+}  // namespace munchy::platform

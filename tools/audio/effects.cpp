@@ -7,7 +7,7 @@
 
 #include "wav_file.h"
 
-namespace munaudio {
+namespace munchy::tools::audio {
 
 namespace {
 
@@ -208,4 +208,4 @@ std::vector<float> MakeEffect(const std::string& file) {
   throw std::invalid_argument("unknown sound effect " + file);
 }
 
-}  // namespace munaudio
+}  // namespace munchy::tools::audio

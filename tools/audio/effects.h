@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace munaudio {
+namespace munchy::tools::audio {
 
 // File names of the effects, in the order the game indexes them.
 const std::vector<std::string>& EffectFiles();
@@ -14,4 +14,4 @@ const std::vector<std::string>& EffectFiles();
 // for an unknown name.
 std::vector<float> MakeEffect(const std::string& file);
 
-}  // namespace munaudio
+}  // namespace munchy::tools::audio

@@ -17,6 +17,8 @@
 #include "tune_text.h"
 #include "wav_file.h"
 
+namespace audio = munchy::tools::audio;
+
 namespace {
 
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
@@ -49,20 +51,20 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     if (args.size() == 2 && args[0] == "effects") {
-      for (const std::string& file : munaudio::EffectFiles()) {
-        WriteFile(std::filesystem::path(args[1]) / file, munaudio::EncodeWav(munaudio::MakeEffect(file)));
+      for (const std::string& file : audio::EffectFiles()) {
+        WriteFile(std::filesystem::path(args[1]) / file, audio::EncodeWav(audio::MakeEffect(file)));
       }
       return 0;
     }
     if (args.size() == 3 && args[0] == "tune") {
-      munaudio::Module module;
+      audio::Module module;
       try {
-        module = munaudio::CompileTune(ReadText(args[1]));
-      } catch (const munaudio::TuneError& e) {
+        module = audio::CompileTune(ReadText(args[1]));
+      } catch (const audio::TuneError& e) {
         std::cerr << args[1] << ": " << e.what() << "\n";
         return 1;
       }
-      WriteFile(args[2], munaudio::EncodeMod(module));
+      WriteFile(args[2], audio::EncodeMod(module));
       return 0;
     }
     return Usage();

@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-namespace munaudio {
+namespace munchy::tools::audio {
 
 namespace {
 
@@ -152,4 +152,4 @@ double PlaySeconds(const Module& module) {
   return seconds;
 }
 
-}  // namespace munaudio
+}  // namespace munchy::tools::audio

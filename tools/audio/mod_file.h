@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace munaudio {
+namespace munchy::tools::audio {
 
 inline constexpr int kModChannels = 4;
 inline constexpr int kModRows = 64;
@@ -77,4 +77,4 @@ std::vector<std::uint8_t> EncodeMod(const Module& module);
 // leads back to a row already played.
 double PlaySeconds(const Module& module);
 
-}  // namespace munaudio
+}  // namespace munchy::tools::audio

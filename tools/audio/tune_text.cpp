@@ -10,7 +10,7 @@
 
 #include "voices.h"
 
-namespace munaudio {
+namespace munchy::tools::audio {
 
 namespace {
 
@@ -414,4 +414,4 @@ Module Compiler::Compile(const std::string& text) {
 
 Module CompileTune(const std::string& text) { return Compiler().Compile(text); }
 
-}  // namespace munaudio
+}  // namespace munchy::tools::audio

@@ -22,7 +22,7 @@
 
 #include "mod_file.h"
 
-namespace munaudio {
+namespace munchy::tools::audio {
 
 struct TuneError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -31,4 +31,4 @@ struct TuneError : std::runtime_error {
 // Throws TuneError naming the line of the first mistake.
 Module CompileTune(const std::string& text);
 
-}  // namespace munaudio
+}  // namespace munchy::tools::audio

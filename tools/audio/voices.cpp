@@ -8,7 +8,7 @@
 
 #include "wav_file.h"
 
-namespace munaudio {
+namespace munchy::tools::audio {
 
 namespace {
 
@@ -207,4 +207,4 @@ ModSample MakeVoiceSample(const std::string& voiceName) {
   throw std::invalid_argument("unknown voice " + voiceName);
 }
 
-}  // namespace munaudio
+}  // namespace munchy::tools::audio

@@ -7,7 +7,7 @@
 
 #include "mod_file.h"
 
-namespace munaudio {
+namespace munchy::tools::audio {
 
 struct Voice {
   std::string name;
@@ -26,4 +26,4 @@ const Voice* FindVoice(const std::string& name);
 // The sample of a voice (name, data, loop); its volume is left at 64.
 ModSample MakeVoiceSample(const std::string& name);
 
-}  // namespace munaudio
+}  // namespace munchy::tools::audio

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-namespace munaudio {
+namespace munchy::tools::audio {
 
 namespace {
 
@@ -73,4 +73,4 @@ void FadeEnds(std::vector<float>& signal, int fadeInSamples, int fadeOutSamples)
   }
 }
 
-}  // namespace munaudio
+}  // namespace munchy::tools::audio

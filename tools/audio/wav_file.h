@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace munaudio {
+namespace munchy::tools::audio {
 
 inline constexpr int kWavRate = 44100;
 
@@ -27,4 +27,4 @@ void Normalize(std::vector<float>& signal, float peak);
 // Short linear fades at both ends, so that nothing clicks.
 void FadeEnds(std::vector<float>& signal, int fadeInSamples, int fadeOutSamples);
 
-}  // namespace munaudio
+}  // namespace munchy::tools::audio

@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <cmath>
 
+using namespace munchy::platform;
+
+namespace munchy::tools::pictures {
+
 namespace {
 
 QString g_titleFamily = QStringLiteral("Liberation Sans");
@@ -276,3 +280,5 @@ void DrawGlowText(QPainter& p, const QRectF& box, int flags, const QString& text
   p.drawPath(path);
   p.restore();
 }
+
+}  // namespace munchy::tools::pictures

@@ -11,6 +11,8 @@
 
 #include "platform/qt_image.h"
 
+namespace munchy::tools::pictures {
+
 // The colour every smooth edge of a sprite is blended toward: the floors of the mazes are dark.
 inline const QColor kEdgeColour(12, 12, 24);
 
@@ -46,3 +48,5 @@ void DrawSmoothPowerPill(QPainter& p, QPointF centre, double radius);
 // Text drawn with a dark outline and a soft glow of the given colour.
 void DrawGlowText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& font,
                   const QBrush& fill, QColor outline, QColor glow, double outlineWidth);
+
+}  // namespace munchy::tools::pictures

@@ -9,6 +9,8 @@
 #include "art.h"
 #include "pictures.h"
 
+namespace munchy::tools::pictures {
+
 namespace {
 
 constexpr int kWidth = 257;
@@ -199,3 +201,5 @@ std::vector<NamedPicture> MakeDialogPictures() {
           {QStringLiteral("dl_lcomp.bmp"), LevelComplete()},
           {QStringLiteral("dl_gcomp.bmp"), GameComplete()}};
 }
+
+}  // namespace munchy::tools::pictures

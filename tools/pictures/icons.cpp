@@ -6,6 +6,8 @@
 #include "art.h"
 #include "pictures.h"
 
+namespace munchy::tools::pictures {
+
 namespace {
 
 // Drawn on a 256 x 256 canvas, scaled to each size; the smallest sizes leave out the details
@@ -116,3 +118,5 @@ std::vector<NamedPicture> MakeIcons() {
   }
   return out;
 }
+
+}  // namespace munchy::tools::pictures

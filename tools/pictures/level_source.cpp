@@ -6,6 +6,11 @@
 #include "level/level_file.h"
 #include "platform/level_files.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
+namespace munchy::tools::pictures {
+
 namespace {
 
 using LineEnd = LevelText::LineEnd;
@@ -67,3 +72,5 @@ bool ReadLevelSource(const QString& path, LevelSource& level, QString& error) {
   }
   return true;
 }
+
+}  // namespace munchy::tools::pictures

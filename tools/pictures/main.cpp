@@ -23,6 +23,11 @@
 #include "pictures.h"
 #include "levelart/level_picture.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::levelart;
+using namespace munchy::tools::pictures;
+
 namespace {
 
 struct Options {

@@ -5,6 +5,11 @@
 #include <QString>
 #include <vector>
 
+class QPainterPath;
+class QPointF;
+
+namespace munchy::tools::pictures {
+
 struct NamedPicture {
   QString name;  // file name, relative to the folder it belongs in
   QImage image;
@@ -28,6 +33,6 @@ const std::vector<int>& IconSizes();
 std::vector<NamedPicture> MakeIcons();
 
 // Shapes shared by the screens.
-class QPainterPath;
-class QPointF;
 QPainterPath StarPath(const QPointF& centre, double outer, double inner, int points, double turnDegrees);
+
+}  // namespace munchy::tools::pictures

@@ -9,6 +9,11 @@
 #include "pictures.h"
 #include "levelart/level_picture.h"
 
+using namespace munchy::level;
+using namespace munchy::levelart;
+
+namespace munchy::tools::pictures {
+
 namespace {
 
 // A maze behind the title: "." a corridor, "#" a wall; neighbouring corridors are joined.
@@ -202,3 +207,5 @@ std::vector<NamedPicture> MakeScreens() {
   for (NamedPicture& dialog : MakeDialogPictures()) out.push_back(std::move(dialog));
   return out;
 }
+
+}  // namespace munchy::tools::pictures

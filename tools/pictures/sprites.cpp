@@ -4,6 +4,10 @@
 #include "art.h"
 #include "pictures.h"
 
+using namespace munchy::platform;
+
+namespace munchy::tools::pictures {
+
 namespace {
 
 // Sheet columns: right, left, down, up.
@@ -69,3 +73,5 @@ std::vector<NamedPicture> MakeSprites() {
           {QStringLiteral("dot.bmp"), PillPicture(false)},
           {QStringLiteral("pdot.bmp"), PillPicture(true)}};
 }
+
+}  // namespace munchy::tools::pictures

@@ -7,6 +7,11 @@
 #include "level/cells.h"
 #include "pictures.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
+namespace munchy::tools::pictures {
+
 namespace {
 
 constexpr QRgb kArrow = 0xFF000000u;     // black: the colour the editor recolours
@@ -102,3 +107,5 @@ std::vector<NamedPicture> MakeEditorPictures() {
     out.push_back({QStringLiteral("%1.bmp").arg(QChar(HexDigit(code))), Tile(code)});
   return out;
 }
+
+}  // namespace munchy::tools::pictures

@@ -1,6 +1,6 @@
 #pragma once
 // A folder of its own under the system's temporary folder, removed with everything in it
-// when the test ends.
+// when the test ends, and a whole-file read. Used by the level tests and the editor tests.
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +14,7 @@ class TempFolder {
     std::random_device seed;
     std::filesystem::path base = std::filesystem::temp_directory_path();
     for (;;) {
-      path_ = base / ("munlevel-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+      path_ = base / ("munchy-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
       if (std::filesystem::create_directory(path_)) break;
     }
   }
