@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "game/Mun.h"
-#include "game/Mun3.h"
-#include "game/commandline.h"
-#include "game/mun2.h"
-#include "game/munscorebook.h"
-#include "game/munsettings.h"
+#include "game/window/game_window.h"
+#include "game/window/about_box.h"
+#include "game/window/command_line.h"
+#include "game/window/message_dialog.h"
+#include "game/keep/high_score_book.h"
+#include "game/keep/choice_store.h"
 #include "platform/paths.h"
 #include "platform/audio_device.h"
 

@@ -29,10 +29,10 @@
 #include <string>
 #include <vector>
 
-#include "game/Mun.h"
-#include "game/Mun3.h"
-#include "game/mun2.h"
-#include "game/session.h"
+#include "game/window/game_window.h"
+#include "game/window/about_box.h"
+#include "game/window/message_dialog.h"
+#include "game/rules/session.h"
 #include "platform/audio_device.h"
 
 namespace {

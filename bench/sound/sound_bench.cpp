@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "game/munsound.h"
-#include "game/session.h"
+#include "game/rules/sound.h"
+#include "game/rules/session.h"
 #include "quiet_host.h"
 #include "mixlab.h"
 #include "platform/audio_device.h"

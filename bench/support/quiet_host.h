@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/munhost.h"
+#include "game/rules/game_host.h"
 
 class QuietHost : public GameHost {
  public:

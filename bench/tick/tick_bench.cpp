@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "game/munhost.h"
-#include "game/munproc.h"
-#include "game/munproc2.h"
-#include "game/session.h"
+#include "game/rules/game_host.h"
+#include "game/rules/transitions.h"
+#include "game/rules/playfield.h"
+#include "game/rules/session.h"
 #include "quiet_host.h"
 
 namespace {

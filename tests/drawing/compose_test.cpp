@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "drawing_fixture.h"
-#include "game/munproc2.h"
+#include "game/rules/playfield.h"
 
 namespace {
 

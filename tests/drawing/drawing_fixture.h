@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/session.h"
+#include "game/rules/session.h"
 #include "recording_host.h"
 
 // Every pixel of a w x h bitmap different, seeded so that two patterns never agree.

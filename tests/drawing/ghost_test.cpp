@@ -7,9 +7,9 @@
 #include <string>
 
 #include "drawing_fixture.h"
-#include "game/munproc.h"
-#include "game/munproc2.h"
-#include "game/random_draw.h"
+#include "game/rules/transitions.h"
+#include "game/rules/playfield.h"
+#include "game/rules/random_draw.h"
 
 namespace {
 

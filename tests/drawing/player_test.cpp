@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "drawing_fixture.h"
-#include "game/munproc.h"
-#include "game/munproc2.h"
+#include "game/rules/transitions.h"
+#include "game/rules/playfield.h"
 
 namespace {
 

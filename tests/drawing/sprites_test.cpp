@@ -8,7 +8,7 @@
 #include <array>
 
 #include "drawing_fixture.h"
-#include "game/munproc2.h"
+#include "game/rules/playfield.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "game/munscorebook.h"
+#include "game/keep/high_score_book.h"
 
 namespace {
 

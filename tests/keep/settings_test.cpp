@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "game/munsettings.h"
+#include "game/keep/choice_store.h"
 
 namespace {
 

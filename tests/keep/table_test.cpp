@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/munscores.h"
+#include "game/keep/high_score_table.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/munproc.h"
-#include "game/munsound.h"
+#include "game/rules/transitions.h"
+#include "game/rules/sound.h"
 #include "level/level_file.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/session.h"
+#include "game/rules/session.h"
 #include "recording_audio.h"
 #include "recording_host.h"
 

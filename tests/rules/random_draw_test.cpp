@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "game/random_draw.h"
+#include "game/rules/random_draw.h"
 
 namespace {
 

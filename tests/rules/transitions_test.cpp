@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/munproc.h"
-#include "game/munproc2.h"
-#include "game/session.h"
+#include "game/rules/transitions.h"
+#include "game/rules/playfield.h"
+#include "game/rules/session.h"
 #include "game_fixture.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "game/command.h"
-#include "game/munproc.h"
-#include "game/session.h"
+#include "game/rules/command.h"
+#include "game/rules/transitions.h"
+#include "game/rules/session.h"
 #include "soak_game.h"
 #include "soak_levels.h"
 #include "soak_player.h"

@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "game/munhost.h"
-#include "game/session.h"
+#include "game/rules/game_host.h"
+#include "game/rules/session.h"
 #include "level/level_file.h"
 
 // A host that remembers only what the checks need: the timers, the Pause mark, the dialogs

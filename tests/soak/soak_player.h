@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "game/command.h"
-#include "game/session.h"
+#include "game/rules/command.h"
+#include "game/rules/session.h"
 #include "soak_game.h"
 
 // Sets session up to play the levels in folder's levels/ with the drawn sprite sheets, its

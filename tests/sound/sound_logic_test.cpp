@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/munsound.h"
-#include "game/session.h"
+#include "game/rules/sound.h"
+#include "game/rules/session.h"
 #include "recording_audio.h"
 #include "recording_host.h"
 

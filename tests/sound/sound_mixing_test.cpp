@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "game/munsound.h"
-#include "game/session.h"
+#include "game/rules/sound.h"
+#include "game/rules/session.h"
 #include "mixlab.h"
 #include "platform/audio_device.h"
 #include "recording_host.h"

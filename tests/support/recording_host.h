@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/munhost.h"
+#include "game/rules/game_host.h"
 
 class RecordingHost : public GameHost {
  public:

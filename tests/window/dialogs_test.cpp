@@ -14,7 +14,7 @@
 
 #include <fstream>
 
-#include "game/munproc.h"
+#include "game/rules/transitions.h"
 #include "window_fixture.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
-#include "game/Mun4.h"
-#include "game/munproc.h"
-#include "game/munscorebook.h"
-#include "game/munsettings.h"
+#include "game/window/high_scores_dialog.h"
+#include "game/rules/transitions.h"
+#include "game/keep/high_score_book.h"
+#include "game/keep/choice_store.h"
 #include "window_fixture.h"
 
 namespace {

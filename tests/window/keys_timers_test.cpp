@@ -8,9 +8,9 @@
 #include <chrono>
 #include <thread>
 
-#include "game/munproc.h"
-#include "game/munproc2.h"
-#include "game/munsound.h"
+#include "game/rules/transitions.h"
+#include "game/rules/playfield.h"
+#include "game/rules/sound.h"
 #include "window_fixture.h"
 
 namespace {

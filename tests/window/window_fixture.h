@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Mun.h"
-#include "game/Mun3.h"
-#include "game/mun2.h"
+#include "game/window/game_window.h"
+#include "game/window/about_box.h"
+#include "game/window/message_dialog.h"
 #include "recording_audio.h"
 
 // A folder with images/, levels/ and audio/ and the pictures the window loads.

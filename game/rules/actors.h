@@ -1,0 +1,28 @@
+#pragma once
+// The actors' part of the game's state: the hero (place, ways, mouth) and the four ghosts,
+// all at their start places until they move. Part of the Game value (game/rules/game.h); the rules
+// put it back to these values whenever a life or a level begins.
+
+#include <array>
+#include <cstdint>
+
+#include "game/rules/game_types.h"
+#include "level/cells.h"
+
+struct Actors {
+  std::int32_t PlayerX = CellLeft(kPlayerStartColumn);
+  std::int32_t PlayerY = CellTop(kPlayerStartRow);
+  // The way the hero moves, and the way last asked for, taken where the maze allows.
+  int PlayerDir = dirNone;
+  int WantedDir = dirNone;
+  // Set by the first way asked for: the mouth moves only from then on.
+  bool PlayerStarted = false;
+  int MouthFrame = 1;
+  std::uint32_t LastMouthTick = 0;
+  // The sprite column the hero was last drawn with: a standing hero keeps facing that way.
+  int LastPlayerColumn = 0;
+  // The ghosts, numbered 1 to 4: Ghosts[0] is unused.
+  std::array<Ghost, 5> Ghosts{};
+
+  friend bool operator==(const Actors&, const Actors&) = default;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The level being played as part of the game's state: its rows of codes, the pills left on
+// it and its music. Part of the Game value (game/rules/game.h); loaded by the rules at each level.
+
+#include <array>
+#include <string>
+
+#include "level/cells.h"
+#include "level/level_file.h"
+
+// Pills by [row][column] from 1: '*' a pill, '#' a power pill, ' ' none. Row and column 0
+// are unused.
+using PillRows = std::array<std::array<char, kGridColumns + 1>, kGridRows + 1>;
+
+constexpr PillRows NoPills() {
+  PillRows rows{};
+  for (auto& row : rows) row.fill(' ');
+  return rows;
+}
+
+struct LevelLayout {
+  LevelRows WallRows{};
+  PillRows PillGrid = NoPills();
+  // The music file's name in the audio folder.
+  std::string MusicFile;
+
+  friend bool operator==(const LevelLayout&, const LevelLayout&) = default;
+};

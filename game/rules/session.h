@@ -1,0 +1,38 @@
+#pragma once
+// One game's context: the state value, the pictures, the sound state, the asset folders, the
+// random generator, the window and audio device the rules talk to, and an optional recording
+// of the commands applied. The game window owns one (tests and the soak own theirs) and hands
+// it to every command, rule, drawing and sound call.
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "game/rules/asset_folders.h"
+#include "game/rules/command.h"
+#include "game/rules/game.h"
+#include "game/rules/game_host.h"
+#include "game/rules/pictures.h"
+#include "game/rules/sound_state.h"
+#include "platform/audio_device.h"
+
+struct Session {
+  // audio may be null: the game then runs silent.
+  explicit Session(GameHost& gameHost, AudioDevice* audioDevice = nullptr) : host(gameHost), audio(audioDevice) {}
+
+  GameHost& host;
+  AudioDevice* audio;
+
+  AssetFolders folders;
+  Game game;
+  Pictures pictures;
+  SoundState sound;
+  // The ghosts' draws, through RandomBelow (game/rules/random_draw.h). The window seeds it from the
+  // clock; a given seed, levels and commands always play the same game.
+  std::mt19937 random;
+
+  // When set, every command applied (game/rules/command.h) is appended here first. Not owned.
+  std::vector<RecordedCommand>* recording = nullptr;
+  // The game timer's events applied so far.
+  std::int64_t ticksApplied = 0;
+};

@@ -1,0 +1,343 @@
+// The game's spine: its state value, counters and timers, and every transition between
+// playing, held and idle, with power mode, lost lives, completed levels and the status bar.
+
+#include "game/rules/transitions.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/rules/playfield.h"
+#include "game/rules/sound.h"
+#include "game/rules/session.h"
+#include "level/level_file.h"
+#include "platform/level_files.h"
+
+namespace {
+
+constexpr int kPowerSeconds = 10;
+
+void SetGameTimer(Session& s, bool on) {
+  s.game.GameTimerEnabled = on;
+  s.host.EnableGameTimer(on);
+}
+
+void SetPowerTimer(Session& s, bool on) {
+  s.game.PowerTimerEnabled = on;
+  s.host.EnablePowerTimer(on);
+}
+
+void ShowDialog(Session& s, MessageKind kind) {
+  // A dialog whose picture cannot be loaded shows without it; the transition goes on.
+  (void)s.host.ShowMessageDialog(kind);
+}
+
+// The game stops and the window shows the title picture: power mode off, timers off,
+// music stopped. Used whenever play cannot go on.
+void GoIdle(Session& s, bool repaint) {
+  StopPowerMode(s);
+  s.game.State = stIdle;
+  SetGameTimer(s, false);
+  StopMusic(s);
+  if (repaint) s.host.RepaintWindow();
+}
+
+// Why the data file of a level could not be read: missing, unreadable or short.
+// Loads the level and reports a failure to the player. False when play cannot go on.
+bool LoadLevelOrSay(Session& s, int n) {
+  std::string error;
+  if (LoadLevel(s, n, error)) return true;
+  s.host.ShowError(error);
+  return false;
+}
+
+enum class StartResult { Started, LevelFailed, SpritesFailed };
+
+StartResult StartNewGame(Session& s) {
+  // A game still running gives up its countdown, its ticks and its music first.
+  if (s.game.State != stIdle) {
+    StopPowerMode(s);
+    SetGameTimer(s, false);
+    StopMusic(s);
+  }
+  s.host.SetPauseChecked(false);
+  s.game = Game::NewGame(s.game);
+  std::string error;
+  if (!LoadSprites(s, error)) {
+    s.host.ShowError(error);
+    return StartResult::SpritesFailed;
+  }
+  ResetActors(s);
+  if (!LoadLevelOrSay(s, s.game.Level)) {
+    GoIdle(s, false);
+    return StartResult::LevelFailed;
+  }
+  LayPills(s);
+  StopPowerMode(s);
+  LoadMusic(s);
+  SetGameTimer(s, true);
+  s.game.State = stPlaying;
+  StartMusic(s);
+  return StartResult::Started;
+}
+
+}  // namespace
+
+void StartGame(Session& s) { (void)StartNewGame(s); }
+
+void Start1Click(Session& s) {
+  // A sprite that cannot be loaded ends the command before its repaint.
+  if (StartNewGame(s) != StartResult::SpritesFailed) s.host.RepaintWindow();
+}
+
+void EndGame(Session& s) { GoIdle(s, true); }
+
+void End1Click(Session& s) { EndGame(s); }
+
+void PauseGame(Session& s) {
+  if (s.game.State != stPlaying) return;
+  s.game.State = stSuspended;
+  SetGameTimer(s, false);
+  SetPowerTimer(s, false);
+  PauseMusic(s);
+}
+
+void ResumeGame(Session& s) {
+  if (s.game.State != stSuspended) return;
+  // The countdown starts a fresh second: what ran before the pause does not count.
+  if (s.game.PowerMode) SetPowerTimer(s, true);
+  s.game.State = stPlaying;
+  SetGameTimer(s, true);
+  ResumeMusic(s);
+}
+
+void Pause1Click(Session& s) {
+  if (s.game.State == stIdle) return;
+  if (s.host.PauseChecked()) {
+    ResumeGame(s);
+    s.host.SetPauseChecked(false);
+  } else {
+    PauseGame(s);
+    s.host.SetPauseChecked(true);
+  }
+}
+
+void About1Click(Session& s) {
+  const bool pausedHere = s.game.State == stPlaying;
+  if (pausedHere) PauseGame(s);
+  s.host.ShowAbout();
+  if (pausedHere) ResumeGame(s);
+}
+
+void HighScores1Click(Session& s) {
+  // Held like the about box: no timer runs while the table is open.
+  const bool pausedHere = s.game.State == stPlaying;
+  if (pausedHere) PauseGame(s);
+  s.host.ShowHighScores();
+  if (pausedHere) ResumeGame(s);
+}
+
+void PauseOnLeaving(Session& s) {
+  if (s.game.State != stPlaying) return;
+  PauseGame(s);
+  s.host.SetPauseChecked(true);
+}
+
+void LoseLife(Session& s) {
+  StopPowerMode(s);
+  SetGameTimer(s, false);
+  s.game.State = stSuspended;
+  s.game.Score += s.game.Level * 25;
+  s.game.Lives -= 1;
+  UpdateStatus(s);
+  if (s.game.Lives > 0) {
+    PlaySoundEffect(s, sfxLifeLost);
+    ShowDialog(s, mkLifeLost);
+    ResetActors(s);
+    const Rect whole{0, 0, s.pictures.PlayfieldImage.Width(), s.pictures.PlayfieldImage.Height()};
+    s.pictures.FrameImage.CopyRect(whole, s.pictures.PlayfieldImage, whole, SRCCOPY);
+    RedrawPills(s);
+    s.game.State = stPlaying;
+    s.host.RepaintWindow();
+    SetGameTimer(s, true);
+  } else {
+    StopMusic(s);
+    PlaySoundEffect(s, sfxDead);
+    ShowDialog(s, mkGameOver);
+    s.host.RecordScore(s.game.Score, s.game.Level);
+    EndGame(s);
+  }
+}
+
+void CompleteGame(Session& s) {
+  s.game.State = stIdle;
+  SetGameTimer(s, false);
+  PlaySoundEffect(s, sfxGameDone);
+  ShowDialog(s, mkGameComplete);
+  s.host.RecordScore(s.game.Score, s.game.Level);
+  EndGame(s);
+}
+
+void NextLevel(Session& s) {
+  s.game.State = stSuspended;
+  SetGameTimer(s, false);
+  s.game = Game::NextLevelOf(s.game);
+  UpdateStatus(s);
+  ResetActors(s);
+  StopMusic(s);
+  if (!LoadLevelOrSay(s, s.game.Level)) {
+    // Never play on a partly loaded level: back to the title.
+    GoIdle(s, true);
+    return;
+  }
+  LayPills(s);
+  StopPowerMode(s);
+  LoadMusic(s);
+  s.host.RepaintWindow();
+  SetGameTimer(s, true);
+  s.game.State = stPlaying;
+  StartMusic(s);
+}
+
+void StartPowerMode(Session& s) {
+  s.game.PowerTag = 0;
+  s.game.PowerMode = true;
+  s.host.SetPowerLabelVisible(true);
+  UpdateStatus(s);
+  // A timer already running keeps its period: only the count starts again.
+  SetPowerTimer(s, true);
+}
+
+void StopPowerMode(Session& s) {
+  SetPowerTimer(s, false);
+  s.game.PowerTag = 0;
+  s.game.PowerMode = false;
+  s.host.SetPowerLabelVisible(false);
+}
+
+void GameTick(Session& s) {
+  if (s.game.State != stPlaying) return;
+  // A lost last life leaves the game idle: then nobody else moves in this tick.
+  for (int i = 1; i <= 4; ++i)
+    if (s.game.State != stIdle) GhostTurn(s, i);
+  if (s.game.State != stIdle) PlayerTurn(s);
+}
+
+void GhostTurn(Session& s, int i) {
+  if (i < 1 || i > 4) return;
+  if (MoveGhost(s, i)) {
+    if (s.game.PowerMode) {
+      s.game.Score += 50;
+      UpdateStatus(s);
+    } else {
+      LoseLife(s);
+    }
+  }
+  // After a lost life the ghost stands at its start place, and chooses its way from there.
+  ChooseGhostDirection(s, i);
+}
+
+void PlayerTurn(Session& s) {
+  if (const std::optional<PillCell> pill = MovePlayer(s)) EatPill(s, pill->row, pill->column);
+}
+
+void PowerTick(Session& s) {
+  s.game.PowerTag += 1;
+  UpdateStatus(s);
+  if (s.game.PowerTag > kPowerSeconds) StopPowerMode(s);
+}
+
+int CountGameLevels(const AssetFolders& folders) {
+  return folders.SingleLevelPicture.empty() ? CountLevels(folders.LevelsDir) : 1;
+}
+
+void LevelFiles(const AssetFolders& folders, int n, std::string& picture, std::string& data) {
+  if (!folders.SingleLevelPicture.empty()) {
+    picture = folders.SingleLevelPicture;
+    data = DataFileNameFor(folders.SingleLevelPicture);
+    return;
+  }
+  const std::string base = LevelBase(folders.LevelsDir, n);
+  picture = base + ".jpg";
+  data = base + ".dat";
+}
+
+bool LoadLevel(Session& s, int n, std::string& error) {
+  std::string jpg, dat;
+  LevelFiles(s.folders, n, jpg, dat);
+  const std::string what = "Level " + std::to_string(n) + " cannot be loaded from " + jpg + " and " + dat + ": ";
+
+  std::error_code ec;
+  const bool pictureThere = std::filesystem::exists(jpg, ec);
+  if (ec) {
+    // Not missing: the folder does not let the game look (no search permission, say).
+    error = what + "the level folder cannot be read (" + ec.message() + ")";
+    return false;
+  }
+  if (!pictureThere) {
+    error = what + (std::filesystem::exists(dat, ec) ? "the picture is missing" : "both files are missing");
+    return false;
+  }
+  for (Bitmap* target : {&s.pictures.LevelImage, &s.pictures.PlayfieldImage, &s.pictures.FrameImage}) {
+    std::string reason;
+    if (!LoadPicture(jpg, *target, reason)) {
+      error = what + "the picture cannot be loaded (" + reason + ")";
+      return false;
+    }
+  }
+  int total = s.game.PillsTotal;
+  std::string reason;
+  if (!LoadLevelData(dat, s.folders.AudioDir, s.game.MusicFile, s.game.WallRows, total, reason)) {
+    error = what + reason;
+    return false;
+  }
+  s.game.PillsTotal = total;
+  return true;
+}
+
+void EatPill(Session& s, int row, int column) {
+  const bool power = s.game.PillGrid[row][column] == '#';
+  s.game.PillGrid[row][column] = ' ';
+  ErasePill(s.pictures, column, row);
+  s.game.PillsEaten += 1;
+  s.game.Score += 100;
+  UpdateStatus(s);
+  if (s.game.PillsEaten == s.game.PillsTotal) {
+    // The last pill ends the level: it never plays a pill sound or starts power mode.
+    StopPowerMode(s);
+    s.game.State = stSuspended;
+    SetGameTimer(s, false);
+    if (s.game.Level >= s.game.LevelCount) {
+      CompleteGame(s);
+      return;
+    }
+    PlaySoundEffect(s, sfxLevelDone);
+    ShowDialog(s, mkLevelComplete);
+    NextLevel(s);
+    return;
+  }
+  if (power) {
+    StartPowerMode(s);
+    PlaySoundEffect(s, sfxPowerPill);
+  } else {
+    PlaySoundEffect(s, sfxPickup);
+  }
+}
+
+std::string PadNumber(std::int32_t number) {
+  // The sign stays in front: -7 reads "-007", like 7 reads "007".
+  const bool negative = number < 0;
+  const std::int64_t magnitude = negative ? -static_cast<std::int64_t>(number) : number;
+  std::string digits = std::to_string(magnitude);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  return negative ? "-" + digits : digits;
+}
+
+void UpdateStatus(Session& s) {
+  s.host.SetLabelText(LivesLabel, std::to_string(s.game.Lives));
+  s.host.SetLabelText(ScoreLabel, std::to_string(s.game.Score));
+  s.host.SetLabelText(PillsLabel, PadNumber(s.game.PillsEaten) + "/" + PadNumber(s.game.PillsTotal));
+  s.host.SetLabelText(LevelLabel, std::to_string(s.game.Level));
+  if (s.host.PowerLabelVisible()) s.host.SetLabelText(PowerLabel, std::to_string(kPowerSeconds - s.game.PowerTag));
+}
