@@ -22,11 +22,11 @@
 #include <thread>
 #include <vector>
 
-#include "game/rules/sound.h"
 #include "game/rules/session.h"
-#include "quiet_host.h"
+#include "game/rules/sound.h"
 #include "mixlab.h"
 #include "platform/audio_device.h"
+#include "quiet_host.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "game/rules/game_host.h"
-#include "game/rules/transitions.h"
+#include "game/rules/movement.h"
 #include "game/rules/playfield.h"
 #include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "quiet_host.h"
 
 namespace {

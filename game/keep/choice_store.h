@@ -1,8 +1,6 @@
 #pragma once
-// The player's remembered choices: Sound FX and Music on or off, kept between runs with
-// QSettings in the XDG config folder ($XDG_CONFIG_HOME/Gulpo/Gulpo.conf, by default
-// ~/.config/Gulpo/Gulpo.conf). The game window reads them once the audio device is open and
-// writes every change of the Options items. QtCore only.
+// ChoiceStore, the player's remembered Sound FX and Music choices, kept between runs with
+// QSettings (QtCore only). The game window reads them once the audio device is open.
 
 #include <QString>
 
@@ -13,6 +11,8 @@ struct SoundChoices {
   bool operator==(const SoundChoices&) const = default;
 };
 
+// The choices live in the XDG config folder ($XDG_CONFIG_HOME/Gulpo/Gulpo.conf, by default
+// ~/.config/Gulpo/Gulpo.conf); the game window writes every change of the Options items.
 class ChoiceStore {
  public:
   // Both on when nothing was stored.

@@ -1,13 +1,14 @@
 #pragma once
-// The high score table kept in a file: read on first use, written atomically after every
-// recorded game, a broken file reported once and kept (moved aside to PATH.bak) when the
-// next score replaces it. QtCore only; the game window owns one, main says where it lives.
+// HighScoreBook, the high score table kept in a file (QtCore only). The game window owns one;
+// main says where it lives.
 
 #include <QString>
 #include <string>
 
 #include "game/keep/high_score_table.h"
 
+// Read on first use, written atomically after every recorded game; a broken file is reported
+// once and kept (moved aside to PATH.bak) when the next score replaces it.
 class HighScoreBook {
  public:
   explicit HighScoreBook(QString path);

@@ -1,7 +1,6 @@
 #pragma once
-// The high score table: the ten best games, each with its score, the level reached, the
-// player's login name and the date, best first. Plain C++; the game window keeps it in a file
-// through HighScoreBook (high_score_book.h) and shows it in its high score dialog.
+// HighScoreTable, the ten best games, best first, and its file form. Plain C++; kept in a file
+// by HighScoreBook (high_score_book.h), shown by the game window's high score dialog.
 
 #include <cstdint>
 #include <string>

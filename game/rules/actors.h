@@ -1,7 +1,6 @@
 #pragma once
-// The actors' part of the game's state: the hero (place, ways, mouth) and the four ghosts,
-// all at their start places until they move. Part of the Game value (game/rules/game.h); the rules
-// put it back to these values whenever a life or a level begins.
+// Actors, the hero and the four ghosts as part of the game's state (game/rules/game.h). The
+// rules put them back to their start places whenever a life or a level begins.
 
 #include <array>
 #include <cstdint>

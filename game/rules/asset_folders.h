@@ -1,7 +1,6 @@
 #pragma once
-// Where a game reads its pictures, levels and sounds, and the one level it may play instead
-// of those in the levels folder. Held by the session (game/rules/session.h); set by the window (or
-// a test) before a game starts, read by the rules, the sound module and the dialogs.
+// AssetFolders, where a game reads its pictures, levels and sounds. Held by the session; set by
+// the window or a test before a game starts, read by the rules, the sound and the dialogs.
 
 #include <string>
 

@@ -1,18 +1,19 @@
 #include "game/rules/command.h"
+#include "game/rules/movement.h"
 
-#include "game/rules/transitions.h"
 #include "game/rules/playfield.h"
 #include "game/rules/session.h"
+#include "game/rules/transitions.h"
 
 void Apply(Session& s, const Command& command) {
   if (s.recording) s.recording->push_back(RecordedCommand{s.ticksApplied, command});
   switch (command.kind) {
     case Command::Direction: RequestDirection(s, command.dir); break;
-    case Command::Start: Start1Click(s); break;
-    case Command::End: End1Click(s); break;
-    case Command::Pause: Pause1Click(s); break;
-    case Command::About: About1Click(s); break;
-    case Command::HighScores: HighScores1Click(s); break;
+    case Command::Start: StartCommand(s); break;
+    case Command::End: EndCommand(s); break;
+    case Command::Pause: PauseCommand(s); break;
+    case Command::About: AboutCommand(s); break;
+    case Command::HighScores: HighScoresCommand(s); break;
     case Command::Leave: PauseOnLeaving(s); break;
     case Command::GameTimer:
       ++s.ticksApplied;

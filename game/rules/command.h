@@ -1,10 +1,6 @@
 #pragma once
-// The inputs of a game as values: a way asked for, the commands of the Game and Help menus,
-// leaving the window, and the events of the two timers. Apply runs a command on a session at
-// once; a session that has a recording keeps each command first, with the number of game
-// ticks before it. Sent by the game window's key, menu, focus and timer handlers, by the soak
-// and by tests; with a seed and the levels, the commands of a game are all it needs to play
-// it again.
+// Command, the inputs of a game as values, and Apply, which runs one on a session. Sent by the
+// game window's key, menu, focus and timer handlers, by the soak and by tests.
 
 #include <cstdint>
 
@@ -12,6 +8,10 @@
 
 struct Session;
 
+// A way asked for, the commands of the Game and Help menus, leaving the window, and the events
+// of the two timers. A session that has a recording keeps each command first, with the number
+// of game ticks before it: with a seed and the levels, the commands of a game are all it needs
+// to play it again.
 struct Command {
   enum Kind : std::uint8_t {
     Direction,   // a key asks for dir

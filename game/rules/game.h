@@ -1,16 +1,15 @@
 #pragma once
-// The game's state as one value: the state machine, the counters, power mode, the timers'
-// flags, the actors (game/rules/actors.h) and the level in play (game/rules/level_layout.h). Starting
-// values are written once, as member initialisers; a new game or the next level is an
-// assignment of a value made from the one before. Held by the session (game/rules/session.h), read
-// and written by the rules, the drawing, the sound module and tests, which compare values.
+// Game, the game's state as one value: state machine, counters, power mode, timers' flags, the
+// actors and the level in play. Held by the session; read and written by the rules and tests.
 
 #include <cstdint>
 
 #include "game/rules/actors.h"
-#include "game/rules/level_layout.h"
 #include "game/rules/game_types.h"
+#include "game/rules/level_layout.h"
 
+// Starting values are written once, as member initialisers; a new game or the next level is an
+// assignment of a value made from the one before. Tests compare values.
 struct Game : Actors, LevelLayout {
   // A new game: level 1, three lives, no score, no pills counted, no power mode, on the same
   // number of levels. The actors and the level in play stay as they are until the start puts

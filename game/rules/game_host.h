@@ -1,7 +1,6 @@
 #pragma once
-// What the game's rules need from their window: timers, the Pause check mark, the window's
-// surface, the status labels, the dialogs and the Options items. The game window implements
-// it over Qt; the tests implement it with a recorder.
+// GameHost, what the game's rules need from their window: timers, check marks, the surface,
+// the status labels and the dialogs. The game window implements it; tests record it.
 
 #include <cstdint>
 #include <string>
@@ -21,7 +20,7 @@ class GameHost {
 
   // Copy rectangle r of the bitmap onto the same rectangle of the window, plainly.
   virtual void ShowOnWindow(const Bitmap& source, const Rect& r) = 0;
-  // Repaint the whole window at once: FormPaint.
+  // Repaint the whole window at once: WindowPicture.
   virtual void RepaintWindow() = 0;
 
   // A label's text is drawn at once.

@@ -1,7 +1,6 @@
 #pragma once
-// The game's own small types: the state machine's states, a ghost, the messages, the sound
-// effects, the status labels and the Options items, with the sprites' colours and the timers'
-// periods. Shared by the rules, the drawing, the sound module and the windows.
+// The game's own small types and constants: states, a ghost, messages, sound effects, status
+// labels, Options items, mask colours and timer periods. Shared by the rules and the window.
 
 #include <cstdint>
 
@@ -19,7 +18,7 @@ enum StatusLabel { PillsLabel = 0, LevelLabel, LivesLabel, ScoreLabel, PowerLabe
 constexpr int kStatusLabelCount = 5;
 
 // The two Options items whose check marks follow the sound flags.
-enum OptionItem { SoundFX1 = 0, Music1 = 1 };
+enum OptionItem { SoundFxOption = 0, MusicOption = 1 };
 
 // A ghost, at its start place until it moves.
 struct Ghost {
@@ -35,3 +34,5 @@ constexpr Pixel kMaskBlack = 0;
 
 constexpr int kGameTickMs = 45;
 constexpr int kPowerTickMs = 1000;
+// How long power mode lasts: this many events of the power timer.
+constexpr int kPowerSeconds = 10;

@@ -1,6 +1,6 @@
 #pragma once
-// The level being played as part of the game's state: its rows of codes, the pills left on
-// it and its music. Part of the Game value (game/rules/game.h); loaded by the rules at each level.
+// LevelLayout, the level being played as part of the game's state: its walls, the pills left
+// and its music. Loaded by the rules at each level.
 
 #include <array>
 #include <string>

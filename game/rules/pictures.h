@@ -1,7 +1,6 @@
 #pragma once
-// The pictures a game draws with: the title, the level's three playfield bitmaps, the sprite
-// sheets and their masks. Not part of the game's state value; held by the session
-// (game/rules/session.h) beside it, filled by the window and the rules, drawn by the rules.
+// Pictures, what a game draws with: title, playfield bitmaps, sprite sheets and masks. Held by
+// the session beside the state value; filled by the window and the rules, drawn by the rules.
 
 #include "platform/bitmap.h"
 

@@ -1,8 +1,6 @@
 #pragma once
-// One game's context: the state value, the pictures, the sound state, the asset folders, the
-// random generator, the window and audio device the rules talk to, and an optional recording
-// of the commands applied. The game window owns one (tests and the soak own theirs) and hands
-// it to every command, rule, drawing and sound call.
+// Session, one game's context: state, pictures, sound, folders, generator, window, audio device
+// and an optional recording. The window, tests and the soak own one; every rule takes it.
 
 #include <cstdint>
 #include <random>

@@ -25,8 +25,8 @@ void SaySilent(const std::string& path, const char* what) {
 }
 
 void SetBothOptions(Session& s, bool checked, bool enabled) {
-  s.host.SetOption(SoundFX1, checked, enabled);
-  s.host.SetOption(Music1, checked, enabled);
+  s.host.SetOption(SoundFxOption, checked, enabled);
+  s.host.SetOption(MusicOption, checked, enabled);
 }
 
 }  // namespace
@@ -108,24 +108,24 @@ void CloseSound(Session& s) {
   s.sound.MusicOn = false;
 }
 
-void SoundFX1Click(Session& s) {
-  if (s.host.OptionChecked(SoundFX1)) {
+void SoundFxCommand(Session& s) {
+  if (s.host.OptionChecked(SoundFxOption)) {
     s.sound.SoundFxOn = false;
-    s.host.SetOption(SoundFX1, false, true);
+    s.host.SetOption(SoundFxOption, false, true);
   } else if (s.sound.SoundAvailable) {
     s.sound.SoundFxOn = true;
-    s.host.SetOption(SoundFX1, true, true);
+    s.host.SetOption(SoundFxOption, true, true);
   }
 }
 
-void Music1Click(Session& s) {
-  if (s.host.OptionChecked(Music1)) {
+void MusicCommand(Session& s) {
+  if (s.host.OptionChecked(MusicOption)) {
     s.sound.MusicOn = false;
-    s.host.SetOption(Music1, false, true);
+    s.host.SetOption(MusicOption, false, true);
     if (s.game.State != stIdle) StopMusic(s);
   } else if (s.sound.SoundAvailable) {
     // Heard from the next StartMusic, at the next level or game start.
     s.sound.MusicOn = true;
-    s.host.SetOption(Music1, true, true);
+    s.host.SetOption(MusicOption, true, true);
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Sound effects and music: opening the audio device, the six samples, the level's song, and
-// the Options items that switch them, on a session's sound state (game/rules/session.h). Called by
-// the rules' transitions and the game window.
+// Sound effects and music on a session: the audio device, the samples, the level's song and the
+// Options items that switch them. Called by the transitions and the game window.
 
 #include "game/rules/session.h"
 
@@ -14,7 +13,7 @@ void StopMusic(Session& s);
 void PauseMusic(Session& s);
 void ResumeMusic(Session& s);
 void CloseSound(Session& s);
-void SoundFX1Click(Session& s);
-void Music1Click(Session& s);
+void SoundFxCommand(Session& s);
+void MusicCommand(Session& s);
 
 inline constexpr const char* kSoundDisabledMessage = "ERROR: Unable to allocate sound channels - sound disabled";

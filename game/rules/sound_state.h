@@ -1,7 +1,6 @@
 #pragma once
-// What the sound module keeps: whether the audio device opened, the two Options switches, the
-// six effects' samples and the level's song. Not part of the game's state value; held by the
-// session (game/rules/session.h) beside it.
+// SoundState, what the sound keeps beside the game's state: the device's state, the two Options
+// switches, the samples and the song. Held by the session (game/rules/session.h).
 
 #include <array>
 

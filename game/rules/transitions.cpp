@@ -4,19 +4,17 @@
 #include "game/rules/transitions.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "game/rules/level_loading.h"
+#include "game/rules/movement.h"
 #include "game/rules/playfield.h"
-#include "game/rules/sound.h"
 #include "game/rules/session.h"
-#include "level/level_file.h"
-#include "platform/level_files.h"
+#include "game/rules/sound.h"
+#include "game/rules/status_bar.h"
 
 namespace {
-
-constexpr int kPowerSeconds = 10;
 
 void SetGameTimer(Session& s, bool on) {
   s.game.GameTimerEnabled = on;
@@ -43,7 +41,6 @@ void GoIdle(Session& s, bool repaint) {
   if (repaint) s.host.RepaintWindow();
 }
 
-// Why the data file of a level could not be read: missing, unreadable or short.
 // Loads the level and reports a failure to the player. False when play cannot go on.
 bool LoadLevelOrSay(Session& s, int n) {
   std::string error;
@@ -86,14 +83,14 @@ StartResult StartNewGame(Session& s) {
 
 void StartGame(Session& s) { (void)StartNewGame(s); }
 
-void Start1Click(Session& s) {
+void StartCommand(Session& s) {
   // A sprite that cannot be loaded ends the command before its repaint.
   if (StartNewGame(s) != StartResult::SpritesFailed) s.host.RepaintWindow();
 }
 
 void EndGame(Session& s) { GoIdle(s, true); }
 
-void End1Click(Session& s) { EndGame(s); }
+void EndCommand(Session& s) { EndGame(s); }
 
 void PauseGame(Session& s) {
   if (s.game.State != stPlaying) return;
@@ -112,7 +109,7 @@ void ResumeGame(Session& s) {
   ResumeMusic(s);
 }
 
-void Pause1Click(Session& s) {
+void PauseCommand(Session& s) {
   if (s.game.State == stIdle) return;
   if (s.host.PauseChecked()) {
     ResumeGame(s);
@@ -123,14 +120,14 @@ void Pause1Click(Session& s) {
   }
 }
 
-void About1Click(Session& s) {
+void AboutCommand(Session& s) {
   const bool pausedHere = s.game.State == stPlaying;
   if (pausedHere) PauseGame(s);
   s.host.ShowAbout();
   if (pausedHere) ResumeGame(s);
 }
 
-void HighScores1Click(Session& s) {
+void HighScoresCommand(Session& s) {
   // Held like the about box: no timer runs while the table is open.
   const bool pausedHere = s.game.State == stPlaying;
   if (pausedHere) PauseGame(s);
@@ -248,54 +245,6 @@ void PowerTick(Session& s) {
   if (s.game.PowerTag > kPowerSeconds) StopPowerMode(s);
 }
 
-int CountGameLevels(const AssetFolders& folders) {
-  return folders.SingleLevelPicture.empty() ? CountLevels(folders.LevelsDir) : 1;
-}
-
-void LevelFiles(const AssetFolders& folders, int n, std::string& picture, std::string& data) {
-  if (!folders.SingleLevelPicture.empty()) {
-    picture = folders.SingleLevelPicture;
-    data = DataFileNameFor(folders.SingleLevelPicture);
-    return;
-  }
-  const std::string base = LevelBase(folders.LevelsDir, n);
-  picture = base + ".jpg";
-  data = base + ".dat";
-}
-
-bool LoadLevel(Session& s, int n, std::string& error) {
-  std::string jpg, dat;
-  LevelFiles(s.folders, n, jpg, dat);
-  const std::string what = "Level " + std::to_string(n) + " cannot be loaded from " + jpg + " and " + dat + ": ";
-
-  std::error_code ec;
-  const bool pictureThere = std::filesystem::exists(jpg, ec);
-  if (ec) {
-    // Not missing: the folder does not let the game look (no search permission, say).
-    error = what + "the level folder cannot be read (" + ec.message() + ")";
-    return false;
-  }
-  if (!pictureThere) {
-    error = what + (std::filesystem::exists(dat, ec) ? "the picture is missing" : "both files are missing");
-    return false;
-  }
-  for (Bitmap* target : {&s.pictures.LevelImage, &s.pictures.PlayfieldImage, &s.pictures.FrameImage}) {
-    std::string reason;
-    if (!LoadPicture(jpg, *target, reason)) {
-      error = what + "the picture cannot be loaded (" + reason + ")";
-      return false;
-    }
-  }
-  int total = s.game.PillsTotal;
-  std::string reason;
-  if (!LoadLevelData(dat, s.folders.AudioDir, s.game.MusicFile, s.game.WallRows, total, reason)) {
-    error = what + reason;
-    return false;
-  }
-  s.game.PillsTotal = total;
-  return true;
-}
-
 void EatPill(Session& s, int row, int column) {
   const bool power = s.game.PillGrid[row][column] == '#';
   s.game.PillGrid[row][column] = ' ';
@@ -323,21 +272,4 @@ void EatPill(Session& s, int row, int column) {
   } else {
     PlaySoundEffect(s, sfxPickup);
   }
-}
-
-std::string PadNumber(std::int32_t number) {
-  // The sign stays in front: -7 reads "-007", like 7 reads "007".
-  const bool negative = number < 0;
-  const std::int64_t magnitude = negative ? -static_cast<std::int64_t>(number) : number;
-  std::string digits = std::to_string(magnitude);
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-  return negative ? "-" + digits : digits;
-}
-
-void UpdateStatus(Session& s) {
-  s.host.SetLabelText(LivesLabel, std::to_string(s.game.Lives));
-  s.host.SetLabelText(ScoreLabel, std::to_string(s.game.Score));
-  s.host.SetLabelText(PillsLabel, PadNumber(s.game.PillsEaten) + "/" + PadNumber(s.game.PillsTotal));
-  s.host.SetLabelText(LevelLabel, std::to_string(s.game.Level));
-  if (s.host.PowerLabelVisible()) s.host.SetLabelText(PowerLabel, std::to_string(kPowerSeconds - s.game.PowerTag));
 }

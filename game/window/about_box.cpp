@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "game/window/message_dialog.h"
+#include "game/window/dialog_placement.h"
 #include "platform/fonts.h"
 
 const char* const kCredits =
@@ -72,47 +72,52 @@ QImage HeroPicture() {
   return image;
 }
 
-frmAbout::frmAbout(QWidget* parent) : OkOnlyDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : OkOnlyDialog(parent) {
   setWindowTitle("About");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
 
   // Created first: first in the tab order, so it holds the focus.
-  Button1 = new QPushButton("&OK", this);
-  Button1->setGeometry(kClientWidth / 2 - kButtonWidth / 2, kButtonTop, kButtonWidth, kButtonHeight);
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  okButton_ = new QPushButton("&OK", this);
+  okButton_->setObjectName("okButton");
+  okButton_->setGeometry(kClientWidth / 2 - kButtonWidth / 2, kButtonTop, kButtonWidth, kButtonHeight);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-  Panel1 = new QFrame(this);
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1->setGeometry(8, 8, 49, 49);
-  Image1 = new QLabel(Panel1);
-  Image1->setGeometry(8, 8, 32, 32);
-  Image1->setPixmap(QPixmap::fromImage(HeroPicture()));
+  pictureFrame_ = new QFrame(this);
+  pictureFrame_->setObjectName("pictureFrame");
+  pictureFrame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  pictureFrame_->setGeometry(8, 8, 49, 49);
+  picture_ = new QLabel(pictureFrame_);
+  picture_->setObjectName("picture");
+  picture_->setGeometry(8, 8, 32, 32);
+  picture_->setPixmap(QPixmap::fromImage(HeroPicture()));
 
-  Label1 = new QLabel("Gulpo", this);
-  Label1->setGeometry(64, 8, 161, 40);
-  QFont title = RoundedBoldFont(kTitlePixels);
-  title.setItalic(true);
-  Label1->setFont(title);
+  title_ = new QLabel("Gulpo", this);
+  title_->setObjectName("title");
+  title_->setGeometry(64, 8, 161, 40);
+  QFont titleFont = RoundedBoldFont(kTitlePixels);
+  titleFont.setItalic(true);
+  title_->setFont(titleFont);
 
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setGeometry(8, 64, 409, 153);
-  Memo1->setReadOnly(true);
-  Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setTabStopDistance(kTabStop);
-  Memo1->setFocusPolicy(Qt::ClickFocus);
-  QPalette pal = Memo1->palette();
+  credits_ = new QPlainTextEdit(this);
+  credits_->setObjectName("credits");
+  credits_->setGeometry(8, 64, 409, 153);
+  credits_->setReadOnly(true);
+  credits_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  credits_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  credits_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  credits_->setTabStopDistance(kTabStop);
+  credits_->setFocusPolicy(Qt::ClickFocus);
+  QPalette pal = credits_->palette();
   pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-  Memo1->setPalette(pal);
-  Memo1->setPlainText(kCredits);
-  setFocusProxy(Button1);
+  credits_->setPalette(pal);
+  credits_->setPlainText(kCredits);
+  setFocusProxy(okButton_);
 }
 
-void frmAbout::ShowCentred(const QWidget& owner) {
+void AboutBox::ShowCentred(const QWidget& owner) {
   owner_ = &owner;
   // Placed before it is shown: a window manager takes a place given while the window maps as
   // that of the client area, and the frame would then sit a title bar too high.
@@ -121,15 +126,15 @@ void frmAbout::ShowCentred(const QWidget& owner) {
   owner_ = nullptr;
 }
 
-void frmAbout::showEvent(QShowEvent* event) {
-  FormShow();
+void AboutBox::showEvent(QShowEvent* event) {
+  PlaceControls();
   QDialog::showEvent(event);
 }
 
-void frmAbout::FormShow() {
+void AboutBox::PlaceControls() {
   // Across the box's outer width, frame included.
   const int outer = owner_ ? OuterSize(*this, *owner_).width() : OuterRect(*this).width();
-  Button1->move(CentredLeft(outer, Button1->width()), Button1->y());
-  Memo1->moveCursor(QTextCursor::Start);
-  Button1->setFocus();
+  okButton_->move(CentredLeft(outer, okButton_->width()), okButton_->y());
+  credits_->moveCursor(QTextCursor::Start);
+  okButton_->setFocus();
 }

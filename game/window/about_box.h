@@ -1,13 +1,13 @@
 #pragma once
-// The about box frmAbout: the hero, the title, the credits and an OK button. Shown modally
-// over the game window by Help > About.
+// AboutBox: the hero, the title, the credits and an OK button, shown modally over the game
+// window by Help > About; and the hero's picture, which is also the program's icon.
 
-#include <QDialog>
+#include <QImage>
 
-#include "game/window/message_dialog.h"
+#include "game/window/ok_only_dialog.h"
 
-class QLabel;
 class QFrame;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -18,27 +18,30 @@ QImage HeroPicture();
 // The credits of the about box, one line per line.
 extern const char* const kCredits;
 
-class frmAbout : public OkOnlyDialog {
+class AboutBox : public OkOnlyDialog {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 425;
   static constexpr int kClientHeight = 251;
 
-  explicit frmAbout(QWidget* parent = nullptr);
+  // The controls' object names: "pictureFrame", "picture", "title", "credits", "okButton".
+  explicit AboutBox(QWidget* parent = nullptr);
 
   // Centres the box over owner, then shows it modally until OK.
   void ShowCentred(const QWidget& owner);
-
-  QFrame* Panel1 = nullptr;
-  QLabel* Image1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QPlainTextEdit* Memo1 = nullptr;
-  QPushButton* Button1 = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Centres the button across the box, shows the credits from their top and gives the button
+  // the focus.
+  void PlaceControls();
+
+  QFrame* pictureFrame_ = nullptr;
+  QLabel* picture_ = nullptr;
+  QLabel* title_ = nullptr;
+  QPlainTextEdit* credits_ = nullptr;
+  QPushButton* okButton_ = nullptr;
   const QWidget* owner_ = nullptr;
-  void FormShow();
 };

@@ -17,20 +17,22 @@
 #include <utility>
 #include <vector>
 
-#include "game/window/about_box.h"
-#include "game/window/high_scores_dialog.h"
-#include "game/rules/command.h"
-#include "game/window/message_dialog.h"
-#include "game/rules/transitions.h"
-#include "game/rules/playfield.h"
-#include "game/keep/high_score_book.h"
 #include "game/keep/choice_store.h"
+#include "game/keep/high_score_book.h"
+#include "game/rules/command.h"
+#include "game/rules/level_loading.h"
+#include "game/rules/playfield.h"
 #include "game/rules/sound.h"
+#include "game/rules/transitions.h"
+#include "game/window/about_box.h"
+#include "game/window/game_view.h"
+#include "game/window/high_scores_dialog.h"
+#include "game/window/message_dialog.h"
 #include "level/level_file.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
-#include "platform/timer.h"
 #include "platform/qt_image.h"
+#include "platform/timer.h"
 
 namespace {
 
@@ -63,22 +65,6 @@ constexpr Rect kPaintRect{0, 0, 639, 479};
 
 }  // namespace
 
-GameView::GameView(const QImage& window, const QImage& statbar, QWidget* parent)
-    : QWidget(parent), window_(window), statbar_(statbar) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void GameView::paintEvent(QPaintEvent* event) {
-  QPainter p(this);
-  // Rectangle by rectangle: during play these are a few small sprite squares far apart.
-  const QRect statbar(0, Form1::kStatbarTop, statbar_.width(), statbar_.height());
-  for (const QRect& r : event->region()) {
-    p.drawImage(r.topLeft(), window_, r);
-    const QRect over = r & statbar;
-    if (!statbar_.isNull() && !over.isEmpty()) p.drawImage(over.topLeft(), statbar_, over.translated(0, -Form1::kStatbarTop));
-  }
-}
-
 int KeyDirection(int key, const QString& text) {
   if (text == "a" || text == "A") return dirUp;
   if (text == "z" || text == "Z") return dirDown;
@@ -94,8 +80,8 @@ int KeyDirection(int key, const QString& text) {
   }
 }
 
-Form1::Form1(AudioDevice& audio, const std::string& appDir, QWidget* parent, FormStores stores, SoundStart soundStart,
-             const std::string& singleLevelPicture)
+GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* parent, WindowStores stores,
+                       SoundStart soundStart, const std::string& singleLevelPicture)
     : QMainWindow(parent),
       audio_(audio),
       session_(*this, &audio),
@@ -120,7 +106,7 @@ Form1::Form1(AudioDevice& audio, const std::string& appDir, QWidget* parent, For
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   session_.folders.SingleLevelPicture = singleLevelPicture;
-  FormCreate(appDir);
+  SetUpGame(appDir);
 
   // Another application takes the focus: a running game pauses. The game's own dialogs and
   // menus keep the application active, so they never count as leaving.
@@ -129,23 +115,23 @@ Form1::Form1(AudioDevice& audio, const std::string& appDir, QWidget* parent, For
   });
 }
 
-Form1::~Form1() { FormClose(); }
+GameWindow::~GameWindow() { ShutDown(); }
 
-void Form1::UseDialogs(frmDialog& dialog, frmAbout& about) {
+void GameWindow::UseDialogs(MessageDialog& dialog, AboutBox& about) {
   dialog_ = &dialog;
   about_ = &about;
 }
 
-void Form1::BuildMenus() {
+void GameWindow::BuildMenus() {
   QMenu* game = menuBar()->addMenu("Game");
   connect(game->addAction("Start"), &QAction::triggered, this, [this] { Apply(session_, {Command::Start}); });
   connect(game->addAction("End"), &QAction::triggered, this, [this] { Apply(session_, {Command::End}); });
   game->addSeparator();
-  pause1_ = game->addAction("Pause");
-  pause1_->setCheckable(true);
+  pauseItem_ = game->addAction("Pause");
+  pauseItem_->setCheckable(true);
   // The handlers set the check marks themselves: undo the toggle Qt made on the click.
-  connect(pause1_, &QAction::triggered, this, [this](bool checked) {
-    pause1_->setChecked(!checked);
+  connect(pauseItem_, &QAction::triggered, this, [this](bool checked) {
+    pauseItem_->setChecked(!checked);
     Apply(session_, {Command::Pause});
   });
   connect(game->addAction("High Scores"), &QAction::triggered, this, [this] { Apply(session_, {Command::HighScores}); });
@@ -153,17 +139,17 @@ void Form1::BuildMenus() {
   connect(game->addAction("E&xit"), &QAction::triggered, this, [this] { close(); });
 
   QMenu* options = menuBar()->addMenu("&Options");
-  options_[SoundFX1] = options->addAction("Sound FX");
-  options_[Music1] = options->addAction("Music");
-  for (QAction* a : options_) a->setCheckable(true);
-  connect(options_[SoundFX1], &QAction::triggered, this, [this](bool checked) {
-    options_[SoundFX1]->setChecked(!checked);
-    SoundFX1Click(session_);
+  optionItems_[SoundFxOption] = options->addAction("Sound FX");
+  optionItems_[MusicOption] = options->addAction("Music");
+  for (QAction* a : optionItems_) a->setCheckable(true);
+  connect(optionItems_[SoundFxOption], &QAction::triggered, this, [this](bool checked) {
+    optionItems_[SoundFxOption]->setChecked(!checked);
+    SoundFxCommand(session_);
     SaveChoices();
   });
-  connect(options_[Music1], &QAction::triggered, this, [this](bool checked) {
-    options_[Music1]->setChecked(!checked);
-    Music1Click(session_);
+  connect(optionItems_[MusicOption], &QAction::triggered, this, [this](bool checked) {
+    optionItems_[MusicOption]->setChecked(!checked);
+    MusicCommand(session_);
     SaveChoices();
   });
 
@@ -171,7 +157,7 @@ void Form1::BuildMenus() {
   connect(help->addAction("&About"), &QAction::triggered, this, [this] { Apply(session_, {Command::About}); });
 }
 
-void Form1::CreateLabels() {
+void GameWindow::CreateLabels() {
   // Looked up once: the lookup lists the installed font families.
   const QFont font = RoundedBoldFont(kLabelFontPixels);
   for (int i = 0; i < kStatusLabelCount; ++i) {
@@ -195,7 +181,7 @@ void Form1::CreateLabels() {
   }
 }
 
-void Form1::FormCreate(const std::string& appDir) {
+void GameWindow::SetUpGame(const std::string& appDir) {
   session_.random.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   session_.folders.SetAppDir(appDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : appDir);
   session_.game.LevelCount = CountGameLevels(session_.folders);
@@ -239,44 +225,44 @@ void Form1::FormCreate(const std::string& appDir) {
 
   if (soundPending_) {
     // Until the device is open the Options items wait, unchecked and greyed.
-    SetOption(SoundFX1, false, false);
-    SetOption(Music1, false, false);
+    SetOption(SoundFxOption, false, false);
+    SetOption(MusicOption, false, false);
   } else {
     StartSound();
   }
   PaintWindowImage();
 }
 
-void Form1::AfterFirstPaint(std::function<void()> work) {
+void GameWindow::AfterFirstPaint(std::function<void()> work) {
   if (painted_ && afterFirstPaint_.empty() && !soundPending_)
     work();
   else
     afterFirstPaint_.push_back(std::move(work));
 }
 
-void Form1::FirstPaintDone() {
+void GameWindow::FirstPaintDone() {
   if (closed_) return;
   // The dialogs first: nothing may need them before they are there.
   for (auto& work : std::exchange(afterFirstPaint_, {})) work();
   if (soundPending_) StartSound();
 }
 
-void Form1::StartSound() {
+void GameWindow::StartSound() {
   soundPending_ = false;
   InitSound(session_);
   if (!session_.sound.SoundAvailable || !stores_.choices) return;
   // The remembered choices switch off what the player switched off last time.
   const SoundChoices c = stores_.choices->Load();
-  if (!c.soundFx && session_.sound.SoundFxOn) SoundFX1Click(session_);
-  if (!c.music && session_.sound.MusicOn) Music1Click(session_);
+  if (!c.soundFx && session_.sound.SoundFxOn) SoundFxCommand(session_);
+  if (!c.music && session_.sound.MusicOn) MusicCommand(session_);
 }
 
-void Form1::SaveChoices() {
+void GameWindow::SaveChoices() {
   if (!stores_.choices || !session_.sound.SoundAvailable) return;
   stores_.choices->Save(SoundChoices{session_.sound.SoundFxOn, session_.sound.MusicOn});
 }
 
-void Form1::FormClose() {
+void GameWindow::ShutDown() {
   if (closed_) return;
   closed_ = true;
   EndGame(session_);
@@ -287,17 +273,17 @@ void Form1::FormClose() {
   powerTimer_.stop();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
-  FormClose();
+void GameWindow::closeEvent(QCloseEvent* event) {
+  ShutDown();
   event->accept();
 }
 
-void Form1::showEvent(QShowEvent* event) {
+void GameWindow::showEvent(QShowEvent* event) {
   if (QWindow* w = windowHandle()) w->installEventFilter(this);
   QMainWindow::showEvent(event);
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() && !closed_) {
     PaintWindowImage();
     // The first paint follows this expose at once; what waits for it runs right after.
@@ -309,12 +295,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void Form1::changeEvent(QEvent* event) {
+void GameWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_) Apply(session_, {Command::Leave});
   QMainWindow::changeEvent(event);
 }
 
-void Form1::keyPressEvent(QKeyEvent* event) {
+void GameWindow::keyPressEvent(QKeyEvent* event) {
   const int dir = KeyDirection(event->key(), event->text());
   if (dir == dirNone) {
     QMainWindow::keyPressEvent(event);
@@ -324,7 +310,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-void Form1::EnableGameTimer(bool on) {
+void GameWindow::EnableGameTimer(bool on) {
   if (!on) {
     gameTimer_.stop();
   } else if (!gameTimer_.isActive()) {
@@ -333,7 +319,7 @@ void Form1::EnableGameTimer(bool on) {
   }
 }
 
-void Form1::GameTimerFired() {
+void GameWindow::GameTimerFired() {
   // A late event makes the precise timer fire the next one early, to keep its schedule;
   // the steps of the actors stay at least this far apart instead.
   const auto now = std::chrono::steady_clock::now();
@@ -342,72 +328,72 @@ void Form1::GameTimerFired() {
   Apply(session_, {Command::GameTimer});
 }
 
-void Form1::EnablePowerTimer(bool on) {
+void GameWindow::EnablePowerTimer(bool on) {
   if (!on)
     powerTimer_.stop();
   else if (!powerTimer_.isActive())
     powerTimer_.start();
 }
 
-bool Form1::PauseChecked() const { return pause1_->isChecked(); }
+bool GameWindow::PauseChecked() const { return pauseItem_->isChecked(); }
 
-void Form1::SetPauseChecked(bool checked) { pause1_->setChecked(checked); }
+void GameWindow::SetPauseChecked(bool checked) { pauseItem_->setChecked(checked); }
 
-void Form1::ShowOnWindow(const Bitmap& source, const Rect& r) {
+void GameWindow::ShowOnWindow(const Bitmap& source, const Rect& r) {
   CopyToImage(source, r, windowImage_);
   view_->update(QRect(r.Left, r.Top, r.Width(), r.Height()));
 }
 
-void Form1::PaintWindowImage() {
-  const Bitmap& source = FormPaint(session_);
+void GameWindow::PaintWindowImage() {
+  const Bitmap& source = WindowPicture(session_);
   QPainter p(&windowImage_);
   p.fillRect(QRect(kPaintRect.Left, kPaintRect.Top, kPaintRect.Width(), kPaintRect.Height()), Qt::black);
   p.end();
   CopyToImage(source, kPaintRect, windowImage_);
 }
 
-void Form1::RepaintWindow() {
+void GameWindow::RepaintWindow() {
   PaintWindowImage();
   view_->repaint();
 }
 
-void Form1::SetLabelText(StatusLabel label, const std::string& text) {
+void GameWindow::SetLabelText(StatusLabel label, const std::string& text) {
   QLabel* l = labels_[label];
   l->setText(QString::fromStdString(text));
   if (label == PowerLabel) l->adjustSize();
   l->repaint();
 }
 
-void Form1::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVisible(visible); }
+void GameWindow::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVisible(visible); }
 
 // Visible as far as the window goes, also before the window itself is first shown.
-bool Form1::PowerLabelVisible() const { return labels_[PowerLabel]->isVisibleTo(this); }
+bool GameWindow::PowerLabelVisible() const { return labels_[PowerLabel]->isVisibleTo(this); }
 
-bool Form1::ShowMessageDialog(MessageKind kind) {
+bool GameWindow::ShowMessageDialog(MessageKind kind) {
   return dialog_ && dialog_->ShowMessage(kind, *this, session_.folders.ImagesDir);
 }
 
-void Form1::ShowAbout() {
+void GameWindow::ShowAbout() {
   if (about_) about_->ShowCentred(*this);
 }
 
-void Form1::ShowError(const std::string& text) {
+void GameWindow::ShowError(const std::string& text) {
   // The same words on the standard error stream, for whoever started the game from a shell.
   std::fprintf(stderr, "Gulpo: %s\n", text.c_str());
   QMessageBox box(QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text), QMessageBox::Ok, this);
   box.exec();
 }
 
-bool Form1::OptionChecked(OptionItem item) const { return options_[item]->isChecked(); }
+bool GameWindow::OptionChecked(OptionItem item) const { return optionItems_[item]->isChecked(); }
 
-void Form1::SetOption(OptionItem item, bool checked, bool enabled) {
-  options_[item]->setChecked(checked);
-  options_[item]->setEnabled(enabled);
+void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {
+  optionItems_[item]->setChecked(checked);
+  optionItems_[item]->setEnabled(enabled);
 }
 
-std::uint32_t Form1::TickCount() { return ::TickCount(); }
+std::uint32_t GameWindow::TickCount() { return ::TickCount(); }
 
-void Form1::RecordScore(std::int32_t score, std::int32_t level) {
+void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   if (!stores_.scores) return;
   int row = -1;
   std::string message;
@@ -415,7 +401,7 @@ void Form1::RecordScore(std::int32_t score, std::int32_t level) {
   if (!message.empty()) ShowError(message);
 }
 
-void Form1::ShowHighScores() {
+void GameWindow::ShowHighScores() {
   static const HighScoreTable kNone;
   const HighScoreTable* table = &kNone;
   if (stores_.scores) {
@@ -423,6 +409,6 @@ void Form1::ShowHighScores() {
     if (!trouble.empty()) ShowError(trouble);
     table = &stores_.scores->Table();
   }
-  if (!highScores_) highScores_ = new frmHighScores(this);
+  if (!highScores_) highScores_ = new HighScoresDialog(this);
   highScores_->ShowTable(*table, *this);
 }

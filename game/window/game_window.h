@@ -1,12 +1,10 @@
 #pragma once
-// The game window Form1: the playfield and title picture, the status bar and its labels, the
-// menus, the keys and the two game timers. It owns the session the rules play on and is its
-// GameHost.
+// GameWindow, the game's main window: playfield, status bar, menus, keys and the two timers. It
+// owns the session the rules play on and is their GameHost; main, tests and the benchmark make it.
 
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
-#include <QWidget>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -19,16 +17,17 @@
 
 class QAction;
 class QLabel;
-class frmDialog;
-class frmAbout;
-class frmHighScores;
+class MessageDialog;
+class AboutBox;
+class GameView;
+class HighScoresDialog;
 class ChoiceStore;
 class HighScoreBook;
 
 // What the window keeps beyond one run; main wires them. Either may be missing: then the
 // Options start as the audio device allows and nothing is remembered, or finished games are
 // not recorded and the high score table shows empty.
-struct FormStores {
+struct WindowStores {
   ChoiceStore* choices = nullptr;
   HighScoreBook* scores = nullptr;
 };
@@ -37,38 +36,23 @@ struct FormStores {
 // shows without waiting for the device, or while it is created (tests that never show it).
 enum class SoundStart { AfterFirstPaint, AtCreate };
 
-// The client area: shows the window image, then the status bar picture over rows 448 on.
-class GameView : public QWidget {
-  Q_OBJECT
- public:
-  GameView(const QImage& window, const QImage& statbar, QWidget* parent);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  const QImage& window_;
-  const QImage& statbar_;
-};
-
-class Form1 : public QMainWindow, public GameHost {
+class GameWindow : public QMainWindow, public GameHost {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 640;
   static constexpr int kClientHeight = 492;
-  static constexpr int kStatbarTop = 448;
 
   // appDir: the directory the game reads its images/, levels/ and audio/ from, with a
   // trailing "/"; empty means the program file's directory. singleLevelPicture: the one
-  // level a game plays (its data file beside it); empty, the levels in levels/. FormCreate
+  // level a game plays (its data file beside it); empty, the levels in levels/. SetUpGame
   // runs here.
-  explicit Form1(AudioDevice& audio, const std::string& appDir = {}, QWidget* parent = nullptr,
-                 FormStores stores = {}, SoundStart soundStart = SoundStart::AfterFirstPaint,
-                 const std::string& singleLevelPicture = {});
-  ~Form1() override;
+  explicit GameWindow(AudioDevice& audio, const std::string& appDir = {}, QWidget* parent = nullptr,
+                      WindowStores stores = {}, SoundStart soundStart = SoundStart::AfterFirstPaint,
+                      const std::string& singleLevelPicture = {});
+  ~GameWindow() override;
 
   // The dialogs, created hidden after the window; until then no message dialog shows.
-  void UseDialogs(frmDialog& dialog, frmAbout& about);
+  void UseDialogs(MessageDialog& dialog, AboutBox& about);
   // Work that the first paint need not wait for (creating the dialogs): it runs right after
   // the window's first paint, with the audio device's opening, or at once once painted.
   void AfterFirstPaint(std::function<void()> work);
@@ -96,7 +80,7 @@ class Form1 : public QMainWindow, public GameHost {
   Session& GameSession() { return session_; }
 
   // The high score dialog, once it has been shown; null before.
-  frmHighScores* HighScoresDialog() const { return highScores_; }
+  HighScoresDialog* ScoresDialog() const { return highScores_; }
 
   // What the client area shows, without the status bar picture and labels.
   const QImage& WindowImage() const { return windowImage_; }
@@ -110,12 +94,12 @@ class Form1 : public QMainWindow, public GameHost {
   void showEvent(QShowEvent* event) override;
   // Minimising the window pauses a running game.
   void changeEvent(QEvent* event) override;
-  // The window system asks for a paint of what it uncovered: FormPaint first.
+  // The window system asks for a paint of what it uncovered: WindowPicture first.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FormCreate(const std::string& appDir);
-  void FormClose();
+  void SetUpGame(const std::string& appDir);
+  void ShutDown();
   // InitSound, then the remembered choices on top of what the device allows.
   void StartSound();
   // The first paint is done: the audio device opens and the waiting work runs.
@@ -123,7 +107,7 @@ class Form1 : public QMainWindow, public GameHost {
   void SaveChoices();
   void BuildMenus();
   void CreateLabels();
-  // FormPaint's picture into the window image, with nothing left of the previous one.
+  // The rules' WindowPicture into the window image, with nothing left of the previous one.
   void PaintWindowImage();
   // GameTimer's handler: one tick, unless the timer is making up for a late event.
   void GameTimerFired();
@@ -136,12 +120,12 @@ class Form1 : public QMainWindow, public GameHost {
   QTimer gameTimer_;
   QTimer powerTimer_;
   std::array<QLabel*, kStatusLabelCount> labels_{};
-  QAction* pause1_ = nullptr;
-  std::array<QAction*, 2> options_{};
-  frmDialog* dialog_ = nullptr;
-  frmAbout* about_ = nullptr;
-  frmHighScores* highScores_ = nullptr;
-  FormStores stores_;
+  QAction* pauseItem_ = nullptr;
+  std::array<QAction*, 2> optionItems_{};
+  MessageDialog* dialog_ = nullptr;
+  AboutBox* about_ = nullptr;
+  HighScoresDialog* highScores_ = nullptr;
+  WindowStores stores_;
   bool soundPending_ = false;
   bool painted_ = false;
   std::vector<std::function<void()>> afterFirstPaint_;

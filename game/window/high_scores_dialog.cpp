@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "game/window/message_dialog.h"
+#include "game/window/dialog_placement.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ QString DateOf(const std::string& when) {
 
 }  // namespace
 
-frmHighScores::frmHighScores(QWidget* parent) : QDialog(parent) {
+HighScoresDialog::HighScoresDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("High Scores");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
@@ -30,16 +30,17 @@ frmHighScores::frmHighScores(QWidget* parent) : QDialog(parent) {
   grid_ = new QGridLayout;
   grid_->setHorizontalSpacing(16);
   outer->addLayout(grid_);
-  Button1 = new QPushButton("OK", this);
-  Button1->setDefault(true);
-  Button1->setFixedWidth(105);
-  outer->addWidget(Button1, 0, Qt::AlignHCenter);
+  okButton_ = new QPushButton("OK", this);
+  okButton_->setObjectName("okButton");
+  okButton_->setDefault(true);
+  okButton_->setFixedWidth(105);
+  outer->addWidget(okButton_, 0, Qt::AlignHCenter);
   outer->setSizeConstraint(QLayout::SetFixedSize);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-  setFocusProxy(Button1);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  setFocusProxy(okButton_);
 }
 
-void frmHighScores::Fill(const HighScoreTable& table) {
+void HighScoresDialog::Fill(const HighScoreTable& table) {
   while (QLayoutItem* item = grid_->takeAt(0)) {
     delete item->widget();
     delete item;
@@ -78,22 +79,22 @@ void frmHighScores::Fill(const HighScoreTable& table) {
   if (newest >= 0) markedRow_ = newest + 1;
 }
 
-QString frmHighScores::CellText(int row, int column) const {
+QString HighScoresDialog::CellText(int row, int column) const {
   QLayoutItem* item = grid_->itemAtPosition(row, column);
   auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
   return label ? label->text() : QString();
 }
 
-void frmHighScores::ShowTable(const HighScoreTable& table, const QWidget& owner) {
+void HighScoresDialog::ShowTable(const HighScoreTable& table, const QWidget& owner) {
   Fill(table);
   owner_ = &owner;
   exec();
   owner_ = nullptr;
 }
 
-void frmHighScores::showEvent(QShowEvent* event) {
+void HighScoresDialog::showEvent(QShowEvent* event) {
   adjustSize();
   if (owner_) move(CentreOver(OuterRect(*owner_), OuterSize(*this, *owner_)));
-  Button1->setFocus();
+  okButton_->setFocus();
   QDialog::showEvent(event);
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The high score dialog frmHighScores: the ten best games (rank, name, score, level, date),
-// the newest entry marked, and an OK button. Shown modally over the game window by
-// Game > High Scores; the game window creates it on first use.
+// HighScoresDialog, the ten best games with the newest marked, shown modally by Game > High
+// Scores. The game window makes it on first use.
 
 #include <QDialog>
 
@@ -11,10 +10,11 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 
-class frmHighScores : public QDialog {
+class HighScoresDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit frmHighScores(QWidget* parent = nullptr);
+  // The OK button's object name: "okButton".
+  explicit HighScoresDialog(QWidget* parent = nullptr);
 
   // Fills the table, centres the dialog over owner and shows it modally until OK.
   void ShowTable(const HighScoreTable& table, const QWidget& owner);
@@ -24,8 +24,6 @@ class frmHighScores : public QDialog {
   // The row (from 1) drawn as the newest entry, 0 when none.
   int MarkedRow() const { return markedRow_; }
 
-  QPushButton* Button1 = nullptr;
-
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -33,6 +31,7 @@ class frmHighScores : public QDialog {
   void Fill(const HighScoreTable& table);
 
   QGridLayout* grid_ = nullptr;
+  QPushButton* okButton_ = nullptr;
   const QWidget* owner_ = nullptr;
   int markedRow_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "game/window/message_dialog.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include <array>
 #include <cstdio>
 
+#include "game/window/dialog_placement.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
 #include "platform/qt_image.h"
@@ -29,69 +29,48 @@ const std::array<Message, 4> kMessages{{
     {"dl_gcomp.bmp", "Congratulations!", "Game Completed!"},
 }};
 
-constexpr int kMemoHeight = 65;
+constexpr int kTextHeight = 65;
 constexpr int kImageTop = 80, kImageWidth = 257, kImageHeight = 249;
 constexpr int kButtonTop = 336, kButtonWidth = 105, kButtonHeight = 41;
-constexpr int kMemoFontPixels = 19;
+constexpr int kTextFontPixels = 19;
 
 }  // namespace
 
-QPoint CentreOver(const QRect& owner, const QSize& inner) {
-  return {owner.left() + owner.width() / 2 - inner.width() / 2, owner.top() + owner.height() / 2 - inner.height() / 2};
-}
-
-QRect OuterRect(const QWidget& window) { return window.frameGeometry(); }
-
-QSize OuterSize(const QWidget& window, const QWidget& owner) {
-  const QSize own = window.frameGeometry().size();
-  if (window.testAttribute(Qt::WA_WState_Created) && own != window.size()) return own;
-  // Not yet framed by the window system: assume the owner's frame.
-  const QSize frame = owner.frameGeometry().size() - owner.size();
-  return window.size() + frame;
-}
-
-int CentredLeft(int outerWidth, int width) { return outerWidth / 2 - width / 2; }
-
-void OkOnlyDialog::closeEvent(QCloseEvent* event) {
-  // A hidden box may close; a shown one waits for OK.
-  if (isVisible())
-    event->ignore();
-  else
-    event->accept();
-}
-
-frmDialog::frmDialog(QWidget* parent) : OkOnlyDialog(parent) {
+MessageDialog::MessageDialog(QWidget* parent) : OkOnlyDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
 
-  Memo1 = new QTextEdit(this);
-  Memo1->setGeometry(0, 0, kClientWidth, kMemoHeight);
-  Memo1->setFrameShape(QFrame::NoFrame);
-  Memo1->setReadOnly(true);
-  Memo1->setFocusPolicy(Qt::NoFocus);
-  Memo1->setFont(NarrowBoldFont(kMemoFontPixels));
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QPalette pal = Memo1->palette();
+  messageText_ = new QTextEdit(this);
+  messageText_->setObjectName("messageText");
+  messageText_->setGeometry(0, 0, kClientWidth, kTextHeight);
+  messageText_->setFrameShape(QFrame::NoFrame);
+  messageText_->setReadOnly(true);
+  messageText_->setFocusPolicy(Qt::NoFocus);
+  messageText_->setFont(NarrowBoldFont(kTextFontPixels));
+  messageText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  messageText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette pal = messageText_->palette();
   pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-  Memo1->setPalette(pal);
+  messageText_->setPalette(pal);
 
-  Image = new QLabel(this);
-  Image->setGeometry(0, kImageTop, kImageWidth, kImageHeight);
-  Image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image->setWordWrap(true);
+  picture_ = new QLabel(this);
+  picture_->setObjectName("picture");
+  picture_->setGeometry(0, kImageTop, kImageWidth, kImageHeight);
+  picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picture_->setWordWrap(true);
 
-  Button1 = new QPushButton("OK", this);
-  Button1->setGeometry(0, kButtonTop, kButtonWidth, kButtonHeight);
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-  setFocusProxy(Button1);
+  okButton_ = new QPushButton("OK", this);
+  okButton_->setObjectName("okButton");
+  okButton_->setGeometry(0, kButtonTop, kButtonWidth, kButtonHeight);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  setFocusProxy(okButton_);
   CentreControls();
 }
 
-bool frmDialog::Prepare(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
-  Memo1->clear();
+bool MessageDialog::Prepare(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
+  messageText_->clear();
   owner_ = &owner;
   move(CentreOver(OuterRect(owner), OuterSize(*this, owner)));
   if (kind < 0 || static_cast<std::size_t>(kind) >= kMessages.size()) return false;
@@ -100,42 +79,42 @@ bool frmDialog::Prepare(MessageKind kind, const QWidget& owner, const std::strin
   std::string error;
   const std::string path = imagesDir + m.picture;
   if (ReadPictureFile(path, picture, error)) {
-    Image->setPixmap(QPixmap::fromImage(ToQImage(picture)));
+    picture_->setPixmap(QPixmap::fromImage(ToQImage(picture)));
   } else {
     // The message still shows; the picture area says which picture is missing and why.
     const std::string why = path + ": " + error;
-    Image->setText(QString::fromStdString(why));
+    picture_->setText(QString::fromStdString(why));
     std::fprintf(stderr, "Gulpo: %s\n", why.c_str());
   }
   setWindowTitle(m.caption);
-  Memo1->append(m.text);
-  Memo1->selectAll();
-  Memo1->setAlignment(Qt::AlignHCenter);
-  QTextCursor c = Memo1->textCursor();
+  messageText_->append(m.text);
+  messageText_->selectAll();
+  messageText_->setAlignment(Qt::AlignHCenter);
+  QTextCursor c = messageText_->textCursor();
   c.clearSelection();
-  Memo1->setTextCursor(c);
+  messageText_->setTextCursor(c);
   return true;
 }
 
-bool frmDialog::ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
+bool MessageDialog::ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
   if (!Prepare(kind, owner, imagesDir)) return false;
   exec();
   return true;
 }
 
-void frmDialog::showEvent(QShowEvent* event) {
-  FormShow();
+void MessageDialog::showEvent(QShowEvent* event) {
+  PlaceControls();
   QDialog::showEvent(event);
 }
 
-void frmDialog::FormShow() {
+void MessageDialog::PlaceControls() {
   CentreControls();
-  Button1->setFocus();
+  okButton_->setFocus();
 }
 
-void frmDialog::CentreControls() {
+void MessageDialog::CentreControls() {
   // Across the dialog's outer width, frame included.
   const int outer = owner_ ? OuterSize(*this, *owner_).width() : OuterRect(*this).width();
-  Image->move(CentredLeft(outer, Image->width()), Image->y());
-  Button1->move(CentredLeft(outer, Button1->width()), Button1->y());
+  picture_->move(CentredLeft(outer, picture_->width()), picture_->y());
+  okButton_->move(CentredLeft(outer, okButton_->width()), okButton_->y());
 }

@@ -234,7 +234,7 @@ TEST_F(ComposeTest, PaintShowsTitleFrameOrPlayfield) {
   for (const Case& c : cases) {
     game.State = c.state;
     host.Paused = c.paused;
-    EXPECT_EQ(&FormPaint(session), c.shown) << c.name;
+    EXPECT_EQ(&WindowPicture(session), c.shown) << c.name;
   }
 }
 

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "drawing_fixture.h"
-#include "game/rules/transitions.h"
+#include "game/rules/movement.h"
 #include "game/rules/playfield.h"
 #include "game/rules/random_draw.h"
+#include "game/rules/transitions.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "drawing_fixture.h"
-#include "game/rules/transitions.h"
+#include "game/rules/movement.h"
 #include "game/rules/playfield.h"
+#include "game/rules/transitions.h"
 
 namespace {
 

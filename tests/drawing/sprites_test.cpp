@@ -193,10 +193,10 @@ TEST_F(PillsTest, PaintWhilePlayingRedrawsPills) {
   LayPills(session);
   pictures.FrameImage.Fill(0);
   game.State = stSuspended;
-  FormPaint(session);
+  WindowPicture(session);
   EXPECT_EQ(pictures.FrameImage.GetPixel(32 * 4 - 4, 32 * 4 - 4), 0u);
   game.State = stPlaying;
-  FormPaint(session);
+  WindowPicture(session);
   EXPECT_EQ(pictures.FrameImage.GetPixel(32 * 4 - 4, 32 * 4 - 4), pictures.PlayfieldImage.GetPixel(32 * 4 - 4, 32 * 4 - 4));
 }
 

@@ -11,9 +11,10 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "game/rules/transitions.h"
+#include "game/rules/movement.h"
 #include "game/rules/playfield.h"
 #include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "level/cells.h"
 #include "soak_game.h"
 #include "soak_player.h"

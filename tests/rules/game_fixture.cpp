@@ -9,8 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/rules/transitions.h"
+#include "game/rules/level_loading.h"
 #include "game/rules/sound.h"
+#include "game/rules/transitions.h"
 #include "level/level_file.h"
 
 namespace {
@@ -135,7 +136,7 @@ void GameFixture::RemoveFile(const std::string& relative) { std::filesystem::rem
 void GameFixture::CountLevelsOnDisk() { game.LevelCount = CountGameLevels(folders); }
 
 void GameFixture::StartPlaying() {
-  Start1Click(session);
+  StartCommand(session);
   ASSERT_EQ(game.State, stPlaying) << (host.Errors.empty() ? "" : host.Errors.back());
   ASSERT_TRUE(host.GameTimerOn);
   host.Log.clear();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/transitions.h"
 #include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "game_fixture.h"
 
 namespace {

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/transitions.h"
+#include "game/rules/movement.h"
 #include "game/rules/playfield.h"
 #include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "game_fixture.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(Playthrough, ScriptedHeroClearsEveryLevel) {
       heldDuringDialogs = heldDuringDialogs && !host.GameTimerOn && !host.PowerTimerOn && !game.PowerMode;
     };
 
-    Start1Click(session);
+    StartCommand(session);
     ASSERT_EQ(game.State, stPlaying);
     PathFollower hero(session, RingPath());
     int level = game.Level;

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/transitions.h"
 #include "game/rules/session.h"
+#include "game/rules/status_bar.h"
+#include "game/rules/transitions.h"
 #include "game_fixture.h"
 #include "recording_host.h"
 

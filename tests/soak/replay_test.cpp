@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "game/rules/command.h"
-#include "game/rules/transitions.h"
 #include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "soak_game.h"
 #include "soak_levels.h"
 #include "soak_player.h"

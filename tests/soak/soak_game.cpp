@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "game/rules/command.h"
-#include "game/rules/transitions.h"
 #include "game/rules/playfield.h"
-#include "game/rules/session.h"
 #include "game/rules/random_draw.h"
+#include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "level/cells.h"
 #include "level/checker.h"
 

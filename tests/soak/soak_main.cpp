@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/transitions.h"
 #include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "soak_game.h"
 #include "soak_levels.h"
 #include "soak_player.h"

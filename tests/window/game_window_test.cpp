@@ -12,20 +12,20 @@
 namespace {
 
 TEST_F(WindowTest, CaptionNameAndFixedClientArea) {
-  MakeForm();
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  EXPECT_EQ(form->windowTitle(), "Zandor Gulpo");
-  EXPECT_EQ(form->centralWidget()->size(), QSize(640, 492));
+  MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+  EXPECT_EQ(window->centralWidget()->size(), QSize(640, 492));
   // Fixed: the window can take exactly one size, and offers no maximise button.
-  EXPECT_EQ(form->minimumSize(), form->maximumSize());
-  EXPECT_EQ(form->size(), form->minimumSize());
-  EXPECT_EQ(form->height(), 492 + form->menuBar()->height());
-  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
-  form->resize(800, 600);
-  EXPECT_EQ(form->centralWidget()->size(), QSize(640, 492));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(window->size(), window->minimumSize());
+  EXPECT_EQ(window->height(), 492 + window->menuBar()->height());
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+  window->resize(800, 600);
+  EXPECT_EQ(window->centralWidget()->size(), QSize(640, 492));
 }
 
 struct MenuItem {
@@ -38,7 +38,7 @@ struct MenuDesign {
 };
 
 TEST_F(WindowTest, MenusCaptionsCheckItemsAndNoShortcuts) {
-  MakeForm();
+  MakeWindow();
   const std::vector<MenuDesign> expected = {
       {"Game",
        {{"Start", false},
@@ -51,7 +51,7 @@ TEST_F(WindowTest, MenusCaptionsCheckItemsAndNoShortcuts) {
       {"&Options", {{"Sound FX", true}, {"Music", true}}},
       {"Help", {{"&About", false}}},
   };
-  const QList<QAction*> menus = form->menuBar()->actions();
+  const QList<QAction*> menus = window->menuBar()->actions();
   ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
   for (std::size_t m = 0; m < expected.size(); ++m) {
     SCOPED_TRACE(expected[m].title);
@@ -83,9 +83,9 @@ struct LabelCase {
 };
 
 TEST_F(WindowTest, StatusLabelsAtCreation) {
-  MakeForm();
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   const QColor blue(0, 0, 255), red(255, 0, 0);
   const LabelCase cases[] = {
       {PillsLabel, {48, 460, 97, 22}, Qt::AlignRight, blue, "000/000", true},
@@ -96,7 +96,7 @@ TEST_F(WindowTest, StatusLabelsAtCreation) {
   };
   for (const LabelCase& c : cases) {
     SCOPED_TRACE(c.label);
-    QLabel* l = form->StatusLabelWidget(c.label);
+    QLabel* l = window->StatusLabelWidget(c.label);
     ASSERT_NE(l, nullptr);
     if (c.label == PowerLabel)
       EXPECT_EQ(l->pos(), QPoint(0, 0));
@@ -114,34 +114,34 @@ TEST_F(WindowTest, StatusLabelsAtCreation) {
     const QString family = QFontInfo(l->font()).family();
     EXPECT_TRUE(family == "Arial Rounded MT Bold" || family == "Comfortaa") << family.toStdString();
   }
-  EXPECT_FALSE(form->PowerLabelVisible());
+  EXPECT_FALSE(window->PowerLabelVisible());
 }
 
 TEST_F(WindowTest, CountdownSizesItselfToItsText) {
-  MakeForm();
-  form->SetPowerLabelVisible(true);
-  EXPECT_TRUE(form->PowerLabelVisible());
-  form->SetLabelText(PowerLabel, "9");
-  const int narrow = form->StatusLabelWidget(PowerLabel)->width();
-  form->SetLabelText(PowerLabel, "10");
-  EXPECT_GT(form->StatusLabelWidget(PowerLabel)->width(), narrow);
-  form->SetLabelText(ScoreLabel, "123456");
-  EXPECT_EQ(form->StatusLabelWidget(ScoreLabel)->text(), "123456");
-  EXPECT_EQ(form->StatusLabelWidget(ScoreLabel)->width(), 193);
+  MakeWindow();
+  window->SetPowerLabelVisible(true);
+  EXPECT_TRUE(window->PowerLabelVisible());
+  window->SetLabelText(PowerLabel, "9");
+  const int narrow = window->StatusLabelWidget(PowerLabel)->width();
+  window->SetLabelText(PowerLabel, "10");
+  EXPECT_GT(window->StatusLabelWidget(PowerLabel)->width(), narrow);
+  window->SetLabelText(ScoreLabel, "123456");
+  EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->text(), "123456");
+  EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->width(), 193);
 }
 
 TEST_F(WindowTest, IdleWindowShowsTitleThenStatusBar) {
-  MakeForm();
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  const QImage& img = form->WindowImage();
+  MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const QImage& img = window->WindowImage();
   EXPECT_EQ(img.pixel(0, 0), AppFolder::kTitleColour);
   EXPECT_EQ(img.pixel(638, 478), AppFolder::kTitleColour);
   // The paint copies 639 x 479 pixels: the last column and row of the title stay black.
   EXPECT_EQ(img.pixel(639, 100), 0xFF000000u);
   EXPECT_EQ(img.pixel(100, 479), 0xFF000000u);
   // On screen the status bar picture covers rows 448 to 490, under the labels.
-  const QImage shown = form->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown = window->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(shown.pixel(10, 447), AppFolder::kTitleColour);
   EXPECT_EQ(shown.pixel(10, 448), AppFolder::kStatbarColour);
   EXPECT_EQ(shown.pixel(10, 490), AppFolder::kStatbarColour);
@@ -149,10 +149,10 @@ TEST_F(WindowTest, IdleWindowShowsTitleThenStatusBar) {
 }
 
 TEST_F(WindowTest, ShowOnWindowCopiesOnlyTheRectangle) {
-  MakeForm();
+  MakeWindow();
   Bitmap source(640, 447, RGB(10, 200, 30));
-  form->ShowOnWindow(source, Rect{100, 50, 135, 81});
-  const QImage& img = form->WindowImage();
+  window->ShowOnWindow(source, Rect{100, 50, 135, 81});
+  const QImage& img = window->WindowImage();
   EXPECT_EQ(img.pixel(100, 50), 0xFF0AC81Eu);
   EXPECT_EQ(img.pixel(134, 80), 0xFF0AC81Eu);
   EXPECT_EQ(img.pixel(135, 80), AppFolder::kTitleColour);
@@ -172,7 +172,7 @@ TEST_F(WindowTest, MissingPicturesNamedInOneMessageAndGameStillCreated) {
     std::vector<std::string> localLog;
     RecordingAudio localAudio(&localLog);
     ModalCatcher catcher;
-    auto f = std::make_unique<Form1>(localAudio, local.Dir(), nullptr, FormStores{}, SoundStart::AtCreate);
+    auto f = std::make_unique<GameWindow>(localAudio, local.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
     ASSERT_EQ(catcher.seen.size(), 1u);
     EXPECT_EQ(catcher.seen[0].title, "Gulpo");
     for (const auto& m : c.missing) EXPECT_TRUE(catcher.seen[0].text.contains(QString::fromStdString(m)));
@@ -180,7 +180,7 @@ TEST_F(WindowTest, MissingPicturesNamedInOneMessageAndGameStillCreated) {
     EXPECT_NE(f->StatusLabelWidget(PowerLabel), nullptr);
     EXPECT_EQ(f->GameTimer().interval(), 45);
     EXPECT_TRUE(localAudio.IsOpen);
-    EXPECT_TRUE(f->OptionChecked(SoundFX1));
+    EXPECT_TRUE(f->OptionChecked(SoundFxOption));
     // The window shows black where the title is missing.
     if (c.missing.back() == "title.bmp") {
       EXPECT_EQ(f->WindowImage().pixel(5, 5), 0xFF000000u);
@@ -191,23 +191,23 @@ TEST_F(WindowTest, MissingPicturesNamedInOneMessageAndGameStillCreated) {
 
 TEST_F(WindowTest, NoMessageWhenPicturesAreThere) {
   ModalCatcher catcher;
-  MakeForm();
+  MakeWindow();
   EXPECT_TRUE(catcher.seen.empty());
   EXPECT_EQ(session().folders.AppDir, folder.Dir());
   EXPECT_EQ(session().folders.ImagesDir, folder.Dir() + "images/");
 }
 
 TEST_F(WindowTest, ClosingEndsTheGameAndClosesTheAudio) {
-  MakeForm();
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  form->EnableGameTimer(true);
+  MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->EnableGameTimer(true);
   session().game.State = stSuspended;
   ASSERT_TRUE(audio.IsOpen);
-  form->close();
+  window->close();
   EXPECT_EQ(session().game.State, stIdle);
-  EXPECT_FALSE(form->GameTimer().isActive());
-  EXPECT_FALSE(form->PowerTimer().isActive());
+  EXPECT_FALSE(window->GameTimer().isActive());
+  EXPECT_FALSE(window->PowerTimer().isActive());
   EXPECT_FALSE(audio.IsOpen);
   // The music stopped before the device closed.
   auto stop = std::find(log.begin(), log.end(), "Audio StopAllSongs");
@@ -215,7 +215,7 @@ TEST_F(WindowTest, ClosingEndsTheGameAndClosesTheAudio) {
   EXPECT_LT(stop, close);
   EXPECT_NE(close, log.end());
   // Closing once only: the window's destruction does not close the device again.
-  form.reset();
+  window.reset();
   EXPECT_EQ(std::count(log.begin(), log.end(), "Audio Close"), 1);
 }
 
@@ -230,9 +230,9 @@ struct ExposeCase {
 };
 
 TEST_F(WindowTest, UncoveredWindowPaintsTheStatesPicture) {
-  MakeForm();
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   session().pictures.PlayfieldImage = Bitmap(640, 447, RGB(0, 100, 0));
   session().pictures.FrameImage = Bitmap(640, 447, RGB(0, 0, 100));
   const ExposeCase cases[] = {
@@ -245,12 +245,12 @@ TEST_F(WindowTest, UncoveredWindowPaintsTheStatesPicture) {
   for (const ExposeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.state) + (c.pauseChecked ? " paused" : ""));
     session().game.State = c.state;
-    form->SetPauseChecked(c.pauseChecked);
-    form->hide();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    window->SetPauseChecked(c.pauseChecked);
+    window->hide();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QApplication::processEvents();
-    EXPECT_EQ(form->WindowImage().pixel(300, 200), c.expected);
+    EXPECT_EQ(window->WindowImage().pixel(300, 200), c.expected);
   }
   session().game.State = stIdle;
 }
