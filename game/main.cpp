@@ -17,6 +17,16 @@
 #include "platform/audio_device.h"
 #include "platform/paths.h"
 
+using munchy::game::keep::ChoiceStore;
+using munchy::game::keep::HighScoreBook;
+using munchy::game::ui::GameCommandLine;
+using munchy::game::ui::GameWindow;
+using munchy::game::ui::HeroPicture;
+using munchy::game::ui::ReadGameCommandLine;
+using munchy::game::ui::SoundStart;
+using munchy::game::ui::WindowDialogs;
+using munchy::game::ui::WindowStores;
+
 namespace {
 
 QStringList RawArguments(int argc, char** argv) {

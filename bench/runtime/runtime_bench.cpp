@@ -35,6 +35,9 @@
 #include "game/window/window_dialogs.h"
 #include "platform/audio_device.h"
 
+using namespace munchy::game;
+using namespace munchy::game::ui;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -28,6 +28,8 @@
 #include "platform/audio_device.h"
 #include "quiet_host.h"
 
+using namespace munchy::game;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -13,6 +13,8 @@
 #include "game/rules/transitions.h"
 #include "quiet_host.h"
 
+using namespace munchy::game;
+
 namespace {
 
 Bitmap Noise(int w, int h, Pixel seed) {

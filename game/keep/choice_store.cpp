@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+namespace munchy::game::keep {
+
 namespace {
 
 // Organisation and application "Gulpo": the file is <config folder>/Gulpo/Gulpo.conf.
@@ -28,3 +30,5 @@ void ChoiceStore::Save(const SoundChoices& choices) {
 }
 
 QString ChoiceStore::FileName() const { return Open().fileName(); }
+
+}  // namespace munchy::game::keep

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace munchy::game::keep {
+
 struct SoundChoices {
   bool soundFx = true;
   bool music = true;
@@ -21,3 +23,5 @@ class ChoiceStore {
   // The file the choices live in.
   QString FileName() const;
 };
+
+}  // namespace munchy::game::keep

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace munchy::game::keep {
+
 namespace {
 
 // Ten lines of a few dozen bytes: anything far larger is not ours.
@@ -119,3 +121,5 @@ std::string PlayerLoginName() {
 }
 
 std::string NowForScores() { return Std(QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss.zzz")); }
+
+}  // namespace munchy::game::keep

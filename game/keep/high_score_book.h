@@ -7,6 +7,8 @@
 
 #include "game/keep/high_score_table.h"
 
+namespace munchy::game::keep {
+
 // Read on first use, written atomically after every recorded game; a broken file is reported
 // once and kept (moved aside to PATH.bak) when the next score replaces it.
 class HighScoreBook {
@@ -48,3 +50,5 @@ class HighScoreBook {
 std::string PlayerLoginName();
 // The local date and time now, as a ScoreEntry keeps it.
 std::string NowForScores();
+
+}  // namespace munchy::game::keep

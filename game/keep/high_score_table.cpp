@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace munchy::game::keep {
+
 namespace {
 
 constexpr std::string_view kHeader = "Gulpo high scores 1";
@@ -96,3 +98,5 @@ bool HighScoreTable::Parse(std::string_view text, HighScoreTable& out, std::stri
   out = std::move(table);
   return true;
 }
+
+}  // namespace munchy::game::keep

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace munchy::game::keep {
+
 struct ScoreEntry {
   std::int32_t score = 0;
   std::int32_t level = 0;
@@ -41,3 +43,5 @@ class HighScoreTable {
  private:
   std::vector<ScoreEntry> entries_;
 };
+
+}  // namespace munchy::game::keep

@@ -8,6 +8,8 @@
 #include "game/rules/game_types.h"
 #include "level/cells.h"
 
+namespace munchy::game {
+
 struct Actors {
   std::int32_t PlayerX = CellLeft(kPlayerStartColumn);
   std::int32_t PlayerY = CellTop(kPlayerStartRow);
@@ -25,3 +27,5 @@ struct Actors {
 
   friend bool operator==(const Actors&, const Actors&) = default;
 };
+
+}  // namespace munchy::game

@@ -1,5 +1,7 @@
 #include "game/rules/asset_folders.h"
 
+namespace munchy::game {
+
 void AssetFolders::SetAppDir(const std::string& appDir) {
   AppDir = appDir;
   if (AppDir.empty() || AppDir.back() != '/') AppDir += '/';
@@ -7,3 +9,5 @@ void AssetFolders::SetAppDir(const std::string& appDir) {
   LevelsDir = AppDir + "levels/";
   AudioDir = AppDir + "audio/";
 }
+
+}  // namespace munchy::game

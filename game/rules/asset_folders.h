@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace munchy::game {
+
 struct AssetFolders {
   // Each with a trailing "/".
   std::string AppDir, ImagesDir, LevelsDir, AudioDir;
@@ -15,3 +17,5 @@ struct AssetFolders {
   // images/, levels/ and audio/ under it. SingleLevelPicture stays as it is.
   void SetAppDir(const std::string& appDir);
 };
+
+}  // namespace munchy::game

@@ -5,6 +5,8 @@
 #include "game/rules/session.h"
 #include "game/rules/transitions.h"
 
+namespace munchy::game {
+
 void Apply(Session& s, const Command& command) {
   if (s.recording) s.recording->push_back(RecordedCommand{s.ticksApplied, command});
   switch (command.kind) {
@@ -22,3 +24,5 @@ void Apply(Session& s, const Command& command) {
     case Command::PowerTimer: PowerTick(s); break;
   }
 }
+
+}  // namespace munchy::game

@@ -6,6 +6,8 @@
 
 #include "level/cells.h"
 
+namespace munchy::game {
+
 struct Session;
 
 // A way asked for, the commands of the Game and Help menus, leaving the window, and the events
@@ -39,3 +41,5 @@ struct RecordedCommand {
 };
 
 void Apply(Session& s, const Command& command);
+
+}  // namespace munchy::game

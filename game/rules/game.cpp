@@ -1,5 +1,7 @@
 #include "game/rules/game.h"
 
+namespace munchy::game {
+
 Game Game::NewGame(const Game& before) {
   Game game;
   static_cast<Actors&>(game) = before;
@@ -22,3 +24,5 @@ Game Game::NextLevelOf(const Game& done) {
   next.PowerTag = done.PowerTag;
   return next;
 }
+
+}  // namespace munchy::game

@@ -8,6 +8,8 @@
 #include "game/rules/game_types.h"
 #include "game/rules/level_layout.h"
 
+namespace munchy::game {
+
 // Starting values are written once, as member initialisers; a new game or the next level is an
 // assignment of a value made from the one before. Tests compare values.
 struct Game : Actors, LevelLayout {
@@ -39,3 +41,5 @@ struct Game : Actors, LevelLayout {
 
   friend bool operator==(const Game&, const Game&) = default;
 };
+
+}  // namespace munchy::game

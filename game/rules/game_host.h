@@ -7,6 +7,8 @@
 
 #include "game/rules/game_types.h"
 
+namespace munchy::game {
+
 class GameHost {
  public:
   virtual ~GameHost() = default;
@@ -46,3 +48,5 @@ class GameHost {
   // The high score table, modal; returns when the player closes it.
   virtual void ShowHighScores() {}
 };
+
+}  // namespace munchy::game

@@ -7,6 +7,8 @@
 #include "level/cells.h"
 #include "platform/bitmap.h"
 
+namespace munchy::game {
+
 enum GameState : std::uint8_t { stIdle = 0, stPlaying = 1, stSuspended = 2 };
 
 enum MessageKind { mkLifeLost = 0, mkGameOver = 1, mkLevelComplete = 2, mkGameComplete = 3 };
@@ -36,3 +38,5 @@ constexpr int kGameTickMs = 45;
 constexpr int kPowerTickMs = 1000;
 // How long power mode lasts: this many events of the power timer.
 constexpr int kPowerSeconds = 10;
+
+}  // namespace munchy::game

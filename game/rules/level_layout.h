@@ -8,6 +8,8 @@
 #include "level/cells.h"
 #include "level/level_file.h"
 
+namespace munchy::game {
+
 // Pills by [row][column] from 1: '*' a pill, '#' a power pill, ' ' none. Row and column 0
 // are unused.
 using PillRows = std::array<std::array<char, kGridColumns + 1>, kGridRows + 1>;
@@ -26,3 +28,5 @@ struct LevelLayout {
 
   friend bool operator==(const LevelLayout&, const LevelLayout&) = default;
 };
+
+}  // namespace munchy::game

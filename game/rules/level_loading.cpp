@@ -6,6 +6,8 @@
 #include "level/level_file.h"
 #include "platform/level_files.h"
 
+namespace munchy::game {
+
 int CountGameLevels(const AssetFolders& folders) {
   return folders.SingleLevelPicture.empty() ? CountLevels(folders.LevelsDir) : 1;
 }
@@ -53,3 +55,5 @@ bool LoadLevel(Session& s, int n, std::string& error) {
   s.game.PillsTotal = total;
   return true;
 }
+
+}  // namespace munchy::game

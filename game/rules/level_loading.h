@@ -7,6 +7,8 @@
 #include "game/rules/asset_folders.h"
 #include "game/rules/session.h"
 
+namespace munchy::game {
+
 // The number of levels a game plays: 1 with a single level picture, else the levels in the
 // levels folder.
 int CountGameLevels(const AssetFolders& folders);
@@ -18,3 +20,5 @@ void LevelFiles(const AssetFolders& folders, int n, std::string& picture, std::s
 // Level N's picture into the three playfield bitmaps, then its data file. False on failure,
 // with a plain-words reason naming the level's files in error.
 bool LoadLevel(Session& s, int n, std::string& error);
+
+}  // namespace munchy::game

@@ -7,6 +7,8 @@
 #include "game/rules/session.h"
 #include "level/cells.h"
 
+namespace munchy::game {
+
 namespace {
 
 constexpr int kStep = 4;           // pixels per tick, for the hero and the ghosts alike
@@ -100,3 +102,5 @@ void ChooseGhostDirection(Session& s, int i) {
     }
   }
 }
+
+}  // namespace munchy::game

@@ -6,6 +6,8 @@
 
 #include "game/rules/session.h"
 
+namespace munchy::game {
+
 // A cell of the grid, (column, row) from 1, that holds a pill.
 struct PillCell {
   int column;
@@ -21,3 +23,5 @@ std::optional<PillCell> MovePlayer(Session& s);
 // it, a junction keeps it one time in two, a dead end turns it back.
 void ChooseGhostDirection(Session& s, int i);
 void RequestDirection(Session& s, int dir);
+
+}  // namespace munchy::game

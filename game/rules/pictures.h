@@ -4,6 +4,8 @@
 
 #include "platform/bitmap.h"
 
+namespace munchy::game {
+
 struct Pictures {
   Bitmap TitleImage;
   // The level's picture as loaded; the picture with the pills left on it; and the frame the
@@ -14,3 +16,5 @@ struct Pictures {
   // The sheets are loaded and their masks made: done once, on the first game start.
   bool MasksBuilt = false;
 };
+
+}  // namespace munchy::game

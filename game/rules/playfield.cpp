@@ -7,6 +7,8 @@
 #include "level/level_file.h"
 #include "platform/picture.h"
 
+namespace munchy::game {
+
 namespace {
 
 constexpr int kSpriteSize = 31;    // a drawn sprite is the top-left 31 x 31 of its 32 x 32 cell
@@ -171,3 +173,5 @@ const Bitmap& WindowPicture(Session& s) {
   if (s.host.PauseChecked()) return s.pictures.FrameImage;
   return s.pictures.PlayfieldImage;
 }
+
+}  // namespace munchy::game

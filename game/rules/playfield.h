@@ -8,6 +8,8 @@
 #include "game/rules/session.h"
 #include "platform/bitmap.h"
 
+namespace munchy::game {
+
 // The pills of the level: laid on every maze cell, drawn again after a lost life or a paint.
 void LayPills(Session& s);
 void RedrawPills(Session& s);
@@ -32,3 +34,5 @@ const Bitmap& WindowPicture(Session& s);
 
 // The sprite column of a direction (ghost rule; the hero's dirNone keeps its last column).
 int SpriteColumn(int dir);
+
+}  // namespace munchy::game

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace munchy::game {
+
 static_assert(std::mt19937::min() == 0 && std::mt19937::max() == 0xFFFFFFFFu, "the draw needs 32 full bits");
 
 int RandomBelow(std::mt19937& gen, int n) {
@@ -15,3 +17,5 @@ int RandomBelow(std::mt19937& gen, int n) {
     if (x < limit) return static_cast<int>(x % range);
   }
 }
+
+}  // namespace munchy::game

@@ -4,6 +4,8 @@
 
 #include <random>
 
+namespace munchy::game {
+
 // The generator is std::mt19937, whose output for a seed the C++ standard fixes. The draw
 // on top of it is our own, not std::uniform_int_distribution, whose algorithm each standard
 // library chooses for itself: RandomBelow(gen, n) takes 32-bit outputs until one is below
@@ -13,3 +15,5 @@
 //
 // A value from 0 to n - 1, each as likely; 0 without a draw when n is 1 or less.
 int RandomBelow(std::mt19937& gen, int n);
+
+}  // namespace munchy::game

@@ -14,6 +14,8 @@
 #include "game/rules/sound_state.h"
 #include "platform/audio_device.h"
 
+namespace munchy::game {
+
 struct Session {
   // audio may be null: the game then runs silent.
   explicit Session(GameHost& gameHost, AudioDevice* audioDevice = nullptr) : host(gameHost), audio(audioDevice) {}
@@ -34,3 +36,5 @@ struct Session {
   // The game timer's events applied so far.
   std::int64_t ticksApplied = 0;
 };
+
+}  // namespace munchy::game

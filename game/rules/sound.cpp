@@ -6,6 +6,8 @@
 
 #include "game/rules/session.h"
 
+namespace munchy::game {
+
 namespace {
 
 // The effects' files in AudioDir, indexed by SoundEffect.
@@ -129,3 +131,5 @@ void MusicCommand(Session& s) {
     s.host.SetOption(MusicOption, true, true);
   }
 }
+
+}  // namespace munchy::game

@@ -4,6 +4,8 @@
 
 #include "game/rules/session.h"
 
+namespace munchy::game {
+
 void InitSound(Session& s);
 void LoadSamples(Session& s);
 void PlaySoundEffect(Session& s, int effect);
@@ -17,3 +19,5 @@ void SoundFxCommand(Session& s);
 void MusicCommand(Session& s);
 
 inline constexpr const char* kSoundDisabledMessage = "ERROR: Unable to allocate sound channels - sound disabled";
+
+}  // namespace munchy::game

@@ -7,6 +7,8 @@
 #include "game/rules/game_types.h"
 #include "platform/audio_device.h"
 
+namespace munchy::game {
+
 struct SoundState {
   bool SoundAvailable = false;
   bool SoundFxOn = false;
@@ -14,3 +16,5 @@ struct SoundState {
   std::array<AudioDevice::Handle, kSoundEffectCount> Samples{};
   AudioDevice::Handle CurrentSong = 0;
 };
+
+}  // namespace munchy::game

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace munchy::game {
+
 std::string PadNumber(std::int32_t number) {
   // The sign stays in front: -7 reads "-007", like 7 reads "007".
   const bool negative = number < 0;
@@ -19,3 +21,5 @@ void UpdateStatus(Session& s) {
   s.host.SetLabelText(LevelLabel, std::to_string(s.game.Level));
   if (s.host.PowerLabelVisible()) s.host.SetLabelText(PowerLabel, std::to_string(kPowerSeconds - s.game.PowerTag));
 }
+
+}  // namespace munchy::game

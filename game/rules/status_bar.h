@@ -7,6 +7,10 @@
 
 #include "game/rules/session.h"
 
+namespace munchy::game {
+
 // A number with at least three digits, its sign in front: 7 reads "007", -7 "-007".
 std::string PadNumber(std::int32_t number);
 void UpdateStatus(Session& s);
+
+}  // namespace munchy::game

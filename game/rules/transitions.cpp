@@ -14,6 +14,8 @@
 #include "game/rules/sound.h"
 #include "game/rules/status_bar.h"
 
+namespace munchy::game {
+
 namespace {
 
 void SetGameTimer(Session& s, bool on) {
@@ -273,3 +275,5 @@ void EatPill(Session& s, int row, int column) {
     PlaySoundEffect(s, sfxPickup);
   }
 }
+
+}  // namespace munchy::game

@@ -4,6 +4,8 @@
 
 #include "game/rules/session.h"
 
+namespace munchy::game {
+
 // Transitions and timers.
 void StartGame(Session& s);
 void EndGame(Session& s);
@@ -36,3 +38,5 @@ void PauseOnLeaving(Session& s);
 
 // The hero eats the pill of cell (column, row): score, sounds, power mode, level end.
 void EatPill(Session& s, int row, int column);
+
+}  // namespace munchy::game

@@ -12,6 +12,8 @@
 #include "game/window/dialog_placement.h"
 #include "platform/fonts.h"
 
+namespace munchy::game::ui {
+
 const char* const kCredits =
     "Gulpo, a maze-chase game for the Linux desktop.\n"
     "\n"
@@ -138,3 +140,5 @@ void AboutBox::PlaceControls() {
   credits_->moveCursor(QTextCursor::Start);
   okButton_->setFocus();
 }
+
+}  // namespace munchy::game::ui

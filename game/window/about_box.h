@@ -11,6 +11,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace munchy::game::ui {
+
 // The hero facing right with its mouth open, 32 x 32 on white: the about box's picture and the
 // window's icon.
 QImage HeroPicture();
@@ -45,3 +47,5 @@ class AboutBox : public OkOnlyDialog {
   QPushButton* okButton_ = nullptr;
   const QWidget* owner_ = nullptr;
 };
+
+}  // namespace munchy::game::ui

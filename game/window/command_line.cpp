@@ -7,6 +7,8 @@
 
 #include "level/level_file.h"
 
+namespace munchy::game::ui {
+
 #ifndef MUNCHY_VERSION
 #error "MUNCHY_VERSION must be defined by the build"
 #endif
@@ -94,3 +96,5 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   result.levelPicture = picture.toStdString();
   return result;
 }
+
+}  // namespace munchy::game::ui

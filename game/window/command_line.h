@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <string>
 
+namespace munchy::game::ui {
+
 struct GameCommandLine {
   enum Outcome {
     Play,     // open the window and play (levelPicture says which levels)
@@ -25,3 +27,5 @@ inline constexpr int kMisuseExitCode = 2;
 // Reads arguments (the program's name first). A --level picture and its data file must exist
 // as files; whether they hold a level is found out when the game loads it.
 GameCommandLine ReadGameCommandLine(const QStringList& arguments);
+
+}  // namespace munchy::game::ui

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace munchy::game::ui {
+
 QPoint CentreOver(const QRect& owner, const QSize& inner) {
   return {owner.left() + owner.width() / 2 - inner.width() / 2, owner.top() + owner.height() / 2 - inner.height() / 2};
 }
@@ -17,3 +19,5 @@ QSize OuterSize(const QWidget& window, const QWidget& owner) {
 }
 
 int CentredLeft(int outerWidth, int width) { return outerWidth / 2 - width / 2; }
+
+}  // namespace munchy::game::ui

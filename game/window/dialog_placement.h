@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace munchy::game::ui {
+
 // The top-left corner that centres a window of outer size inner over a window whose outer
 // rectangle is owner: each half size rounded down on its own.
 QPoint CentreOver(const QRect& owner, const QSize& inner);
@@ -20,3 +22,5 @@ QSize OuterSize(const QWidget& window, const QWidget& owner);
 // The left of a control of the given width centred across a dialog of outer width outerWidth,
 // in the dialog's client coordinates: each half rounded down on its own.
 int CentredLeft(int outerWidth, int width);
+
+}  // namespace munchy::game::ui

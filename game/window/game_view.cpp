@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace munchy::game::ui {
+
 GameView::GameView(const QImage& window, const QImage& statbar, QWidget* parent)
     : QWidget(parent), window_(window), statbar_(statbar) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -18,3 +20,5 @@ void GameView::paintEvent(QPaintEvent* event) {
     if (!statbar_.isNull() && !over.isEmpty()) p.drawImage(over.topLeft(), statbar_, over.translated(0, -kStatbarTop));
   }
 }
+
+}  // namespace munchy::game::ui

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace munchy::game::ui {
+
 class GameView : public QWidget {
   Q_OBJECT
  public:
@@ -21,3 +23,5 @@ class GameView : public QWidget {
   const QImage& window_;
   const QImage& statbar_;
 };
+
+}  // namespace munchy::game::ui

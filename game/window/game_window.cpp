@@ -34,6 +34,8 @@
 #include "platform/qt_image.h"
 #include "platform/timer.h"
 
+namespace munchy::game::ui {
+
 namespace {
 
 struct LabelDesign {
@@ -252,14 +254,14 @@ void GameWindow::StartSound() {
   InitSound(session_);
   if (!session_.sound.SoundAvailable || !stores_.choices) return;
   // The remembered choices switch off what the player switched off last time.
-  const SoundChoices c = stores_.choices->Load();
+  const keep::SoundChoices c = stores_.choices->Load();
   if (!c.soundFx && session_.sound.SoundFxOn) SoundFxCommand(session_);
   if (!c.music && session_.sound.MusicOn) MusicCommand(session_);
 }
 
 void GameWindow::SaveChoices() {
   if (!stores_.choices || !session_.sound.SoundAvailable) return;
-  stores_.choices->Save(SoundChoices{session_.sound.SoundFxOn, session_.sound.MusicOn});
+  stores_.choices->Save(keep::SoundChoices{session_.sound.SoundFxOn, session_.sound.MusicOn});
 }
 
 void GameWindow::ShutDown() {
@@ -397,13 +399,13 @@ void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   if (!stores_.scores) return;
   int row = -1;
   std::string message;
-  stores_.scores->Record(ScoreEntry{score, level, PlayerLoginName(), NowForScores()}, row, message);
+  stores_.scores->Record(keep::ScoreEntry{score, level, keep::PlayerLoginName(), keep::NowForScores()}, row, message);
   if (!message.empty()) ShowError(message);
 }
 
 void GameWindow::ShowHighScores() {
-  static const HighScoreTable kNone;
-  const HighScoreTable* table = &kNone;
+  static const keep::HighScoreTable kNone;
+  const keep::HighScoreTable* table = &kNone;
   if (stores_.scores) {
     const std::string trouble = stores_.scores->TakeTrouble();
     if (!trouble.empty()) ShowError(trouble);
@@ -412,3 +414,5 @@ void GameWindow::ShowHighScores() {
   if (!highScores_) highScores_ = new HighScoresDialog(this);
   highScores_->ShowTable(*table, *this);
 }
+
+}  // namespace munchy::game::ui

@@ -17,19 +17,25 @@
 
 class QAction;
 class QLabel;
-class MessageDialog;
+
+namespace munchy::game::keep {
+class ChoiceStore;
+class HighScoreBook;
+}  // namespace munchy::game::keep
+
+namespace munchy::game::ui {
+
 class AboutBox;
 class GameView;
 class HighScoresDialog;
-class ChoiceStore;
-class HighScoreBook;
+class MessageDialog;
 
 // What the window keeps beyond one run; main wires them. Either may be missing: then the
 // Options start as the audio device allows and nothing is remembered, or finished games are
 // not recorded and the high score table shows empty.
 struct WindowStores {
-  ChoiceStore* choices = nullptr;
-  HighScoreBook* scores = nullptr;
+  keep::ChoiceStore* choices = nullptr;
+  keep::HighScoreBook* scores = nullptr;
 };
 
 // When the window opens the audio device: right after its first paint, so that the window
@@ -136,3 +142,5 @@ class GameWindow : public QMainWindow, public GameHost {
 // The direction a key press steers to: the four character keys (either case of the letters)
 // and the arrow keys; dirNone for any other key.
 int KeyDirection(int key, const QString& text);
+
+}  // namespace munchy::game::ui

@@ -8,6 +8,8 @@
 
 #include "game/window/dialog_placement.h"
 
+namespace munchy::game::ui {
+
 namespace {
 
 constexpr int kColumns = 6;  // rank, name, score, level, date, the newest mark
@@ -40,7 +42,7 @@ HighScoresDialog::HighScoresDialog(QWidget* parent) : QDialog(parent) {
   setFocusProxy(okButton_);
 }
 
-void HighScoresDialog::Fill(const HighScoreTable& table) {
+void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
   while (QLayoutItem* item = grid_->takeAt(0)) {
     delete item->widget();
     delete item;
@@ -60,7 +62,7 @@ void HighScoresDialog::Fill(const HighScoreTable& table) {
   }
   const int newest = table.NewestRow();
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const ScoreEntry& e = entries[i];
+    const keep::ScoreEntry& e = entries[i];
     const int row = static_cast<int>(i) + 1;
     const QString cells[kColumns] = {QString::number(row) + ".", QString::fromStdString(e.name),
                                      QString::number(e.score), QString::number(e.level), DateOf(e.when),
@@ -85,7 +87,7 @@ QString HighScoresDialog::CellText(int row, int column) const {
   return label ? label->text() : QString();
 }
 
-void HighScoresDialog::ShowTable(const HighScoreTable& table, const QWidget& owner) {
+void HighScoresDialog::ShowTable(const keep::HighScoreTable& table, const QWidget& owner) {
   Fill(table);
   owner_ = &owner;
   exec();
@@ -98,3 +100,5 @@ void HighScoresDialog::showEvent(QShowEvent* event) {
   okButton_->setFocus();
   QDialog::showEvent(event);
 }
+
+}  // namespace munchy::game::ui

@@ -10,6 +10,8 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 
+namespace munchy::game::ui {
+
 class HighScoresDialog : public QDialog {
   Q_OBJECT
  public:
@@ -17,7 +19,7 @@ class HighScoresDialog : public QDialog {
   explicit HighScoresDialog(QWidget* parent = nullptr);
 
   // Fills the table, centres the dialog over owner and shows it modally until OK.
-  void ShowTable(const HighScoreTable& table, const QWidget& owner);
+  void ShowTable(const keep::HighScoreTable& table, const QWidget& owner);
 
   // The text of cell (row, column) as shown; row 0 is the heading. For tests.
   QString CellText(int row, int column) const;
@@ -28,10 +30,12 @@ class HighScoresDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Fill(const HighScoreTable& table);
+  void Fill(const keep::HighScoreTable& table);
 
   QGridLayout* grid_ = nullptr;
   QPushButton* okButton_ = nullptr;
   const QWidget* owner_ = nullptr;
   int markedRow_ = 0;
 };
+
+}  // namespace munchy::game::ui

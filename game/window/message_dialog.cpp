@@ -13,6 +13,8 @@
 #include "platform/picture.h"
 #include "platform/qt_image.h"
 
+namespace munchy::game::ui {
+
 namespace {
 
 struct Message {
@@ -118,3 +120,5 @@ void MessageDialog::CentreControls() {
   picture_->move(CentredLeft(outer, picture_->width()), picture_->y());
   okButton_->move(CentredLeft(outer, okButton_->width()), okButton_->y());
 }
+
+}  // namespace munchy::game::ui

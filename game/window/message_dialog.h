@@ -11,6 +11,8 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 
+namespace munchy::game::ui {
+
 class MessageDialog : public OkOnlyDialog {
   Q_OBJECT
  public:
@@ -41,3 +43,5 @@ class MessageDialog : public OkOnlyDialog {
   QPushButton* okButton_ = nullptr;
   const QWidget* owner_ = nullptr;
 };
+
+}  // namespace munchy::game::ui

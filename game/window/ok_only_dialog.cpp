@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 
+namespace munchy::game::ui {
+
 void OkOnlyDialog::closeEvent(QCloseEvent* event) {
   // A hidden box may close; a shown one waits for OK.
   if (isVisible())
@@ -9,3 +11,5 @@ void OkOnlyDialog::closeEvent(QCloseEvent* event) {
   else
     event->accept();
 }
+
+}  // namespace munchy::game::ui

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+namespace munchy::game::ui {
+
 class OkOnlyDialog : public QDialog {
   Q_OBJECT
  public:
@@ -14,3 +16,5 @@ class OkOnlyDialog : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
 };
+
+}  // namespace munchy::game::ui

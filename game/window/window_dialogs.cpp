@@ -4,6 +4,8 @@
 #include "game/window/game_window.h"
 #include "game/window/message_dialog.h"
 
+namespace munchy::game::ui {
+
 WindowDialogs::WindowDialogs(GameWindow& window) {
   window.AfterFirstPaint([this, &window] {
     message_ = std::make_unique<MessageDialog>(&window);
@@ -13,3 +15,5 @@ WindowDialogs::WindowDialogs(GameWindow& window) {
 }
 
 WindowDialogs::~WindowDialogs() = default;
+
+}  // namespace munchy::game::ui

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace munchy::game::ui {
+
 class AboutBox;
 class GameWindow;
 class MessageDialog;
@@ -24,3 +26,5 @@ class WindowDialogs {
   std::unique_ptr<MessageDialog> message_;
   std::unique_ptr<AboutBox> about_;
 };
+
+}  // namespace munchy::game::ui

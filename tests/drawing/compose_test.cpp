@@ -6,6 +6,8 @@
 #include "drawing_fixture.h"
 #include "game/rules/playfield.h"
 
+using namespace munchy::game;
+
 namespace {
 
 bool Inside(const Rect& r, int x, int y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }

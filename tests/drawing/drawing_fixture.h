@@ -23,11 +23,11 @@ LevelRows LevelFilledWith(char code);
 class DrawingTest : public ::testing::Test {
  protected:
   RecordingHost host;
-  Session session{host};
-  Game& game = session.game;
-  Pictures& pictures = session.pictures;
-  SoundState& sound = session.sound;
-  AssetFolders& folders = session.folders;
+  munchy::game::Session session{host};
+  munchy::game::Game& game = session.game;
+  munchy::game::Pictures& pictures = session.pictures;
+  munchy::game::SoundState& sound = session.sound;
+  munchy::game::AssetFolders& folders = session.folders;
 
 
   // Sheets, masks and playfield bitmaps of the real sizes, with distinct patterns.

@@ -12,6 +12,8 @@
 #include "game/rules/random_draw.h"
 #include "game/rules/transitions.h"
 
+using namespace munchy::game;
+
 namespace {
 
 constexpr int X(int column) { return 32 * column - 16; }

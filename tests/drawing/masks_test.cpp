@@ -6,6 +6,8 @@
 #include "drawing_fixture.h"
 #include "game/rules/playfield.h"
 
+using namespace munchy::game;
+
 namespace {
 
 // Colours at and around the key: only the first is transparent.

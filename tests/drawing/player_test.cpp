@@ -10,6 +10,8 @@
 #include "game/rules/playfield.h"
 #include "game/rules/transitions.h"
 
+using namespace munchy::game;
+
 namespace {
 
 constexpr int X(int column) { return 32 * column - 16; }

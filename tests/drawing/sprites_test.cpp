@@ -10,6 +10,8 @@
 #include "drawing_fixture.h"
 #include "game/rules/playfield.h"
 
+using namespace munchy::game;
+
 namespace {
 
 constexpr std::array<const char*, 5> kSpriteFiles{"mun.bmp", "ghost.bmp", "bghost.bmp", "dot.bmp", "pdot.bmp"};

@@ -19,6 +19,8 @@
 #include "soak_game.h"
 #include "soak_player.h"
 
+using namespace munchy::game;
+
 namespace {
 
 constexpr int kMaxTicks = 300;

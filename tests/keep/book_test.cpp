@@ -13,6 +13,8 @@
 
 #include "game/keep/high_score_book.h"
 
+using namespace munchy::game::keep;
+
 namespace {
 
 class ScoreBookTest : public ::testing::Test {

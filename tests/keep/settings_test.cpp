@@ -7,6 +7,8 @@
 
 #include "game/keep/choice_store.h"
 
+using namespace munchy::game::keep;
+
 namespace {
 
 TEST(ChoiceStore, BothOnWithoutAFileAndEveryChoiceKept) {

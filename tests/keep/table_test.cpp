@@ -7,6 +7,8 @@
 
 #include "game/keep/high_score_table.h"
 
+using namespace munchy::game::keep;
+
 namespace {
 
 ScoreEntry Entry(int score, const std::string& when, const std::string& name = "ann") {

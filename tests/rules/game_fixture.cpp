@@ -14,6 +14,8 @@
 #include "game/rules/transitions.h"
 #include "level/level_file.h"
 
+using namespace munchy::game;
+
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }

@@ -14,6 +14,8 @@
 #include "game/rules/transitions.h"
 #include "game_fixture.h"
 
+using namespace munchy::game;
+
 namespace {
 
 using LevelLoad = GameFixture;

@@ -9,6 +9,8 @@
 #include "game/rules/transitions.h"
 #include "game_fixture.h"
 
+using namespace munchy::game;
+
 namespace {
 
 struct EatCase {

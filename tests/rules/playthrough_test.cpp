@@ -12,6 +12,8 @@
 #include "game/rules/transitions.h"
 #include "game_fixture.h"
 
+using namespace munchy::game;
+
 namespace {
 
 // Steers the hero along a path of neighbouring cells, asking for the way out of the next

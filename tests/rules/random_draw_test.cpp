@@ -10,6 +10,8 @@
 
 #include "game/rules/random_draw.h"
 
+using namespace munchy::game;
+
 namespace {
 
 TEST(RandomDraw, SeedGivesTheDocumentedSequence) {

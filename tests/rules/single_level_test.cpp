@@ -12,6 +12,8 @@
 #include "game/rules/transitions.h"
 #include "game_fixture.h"
 
+using namespace munchy::game;
+
 namespace {
 
 class SingleLevel : public GameFixture {

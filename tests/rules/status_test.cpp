@@ -12,6 +12,8 @@
 #include "game_fixture.h"
 #include "recording_host.h"
 
+using namespace munchy::game;
+
 namespace {
 
 struct PadCase {

@@ -20,6 +20,8 @@
 #include "soak_levels.h"
 #include "soak_player.h"
 
+using namespace munchy::game;
+
 namespace fs = std::filesystem;
 
 namespace {

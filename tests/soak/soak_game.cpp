@@ -13,6 +13,8 @@
 #include "level/cells.h"
 #include "level/checker.h"
 
+using namespace munchy::game;
+
 namespace {
 
 // A sheet of discs on the colour key, as the real sprite pictures are laid out.

@@ -11,6 +11,8 @@
 #include "recording_audio.h"
 #include "recording_host.h"
 
+using namespace munchy::game;
+
 namespace {
 
 using Lines = std::vector<std::string>;

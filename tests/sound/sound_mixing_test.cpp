@@ -21,6 +21,8 @@
 #include "platform/audio_device.h"
 #include "recording_host.h"
 
+using namespace munchy::game;
+
 namespace {
 
 using mixlab::Frames;

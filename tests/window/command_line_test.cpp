@@ -10,6 +10,8 @@
 
 #include "game/window/command_line.h"
 
+using namespace munchy::game::ui;
+
 namespace {
 
 class CommandLine : public ::testing::Test {

@@ -18,6 +18,9 @@
 #include "game/window/dialog_placement.h"
 #include "window_fixture.h"
 
+using namespace munchy::game;
+using namespace munchy::game::ui;
+
 namespace {
 
 struct CentreCase {

@@ -9,6 +9,9 @@
 #include "game/rules/transitions.h"
 #include "window_fixture.h"
 
+using namespace munchy::game;
+using namespace munchy::game::ui;
+
 namespace {
 
 TEST_F(WindowTest, CaptionNameAndFixedClientArea) {

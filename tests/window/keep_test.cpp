@@ -15,6 +15,10 @@
 #include "game/window/high_scores_dialog.h"
 #include "window_fixture.h"
 
+using namespace munchy::game;
+using namespace munchy::game::ui;
+using namespace munchy::game::keep;
+
 namespace {
 
 QAction* Item(GameWindow& window, int menu, const QString& text) {

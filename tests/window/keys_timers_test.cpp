@@ -14,6 +14,9 @@
 #include "game/rules/transitions.h"
 #include "window_fixture.h"
 
+using namespace munchy::game;
+using namespace munchy::game::ui;
+
 namespace {
 
 QAction* MenuItem(GameWindow& window, int menu, const QString& text) {

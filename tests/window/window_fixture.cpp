@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <unistd.h>
 
+using namespace munchy::game;
+using namespace munchy::game::ui;
+
 
 namespace fs = std::filesystem;
 

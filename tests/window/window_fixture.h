@@ -72,12 +72,12 @@ class WindowTest : public ::testing::Test {
   // Creates the window (SetUpGame runs) and its dialogs.
   void MakeWindow();
   // The session of the window made last.
-  Session& session() { return window->GameSession(); }
+  munchy::game::Session& session() { return window->GameSession(); }
 
   AppFolder folder;
   std::vector<std::string> log;
   RecordingAudio audio{&log};
-  std::unique_ptr<GameWindow> window;
-  std::unique_ptr<MessageDialog> dialog;
-  std::unique_ptr<AboutBox> about;
+  std::unique_ptr<munchy::game::ui::GameWindow> window;
+  std::unique_ptr<munchy::game::ui::MessageDialog> dialog;
+  std::unique_ptr<munchy::game::ui::AboutBox> about;
 };
