@@ -8,14 +8,27 @@
 #include <cstdio>
 #include <memory>
 
-#include "game/Mun.h"
-#include "game/Mun3.h"
-#include "game/commandline.h"
-#include "game/mun2.h"
-#include "game/munscorebook.h"
-#include "game/munsettings.h"
-#include "platform/paths.h"
+#include "game/keep/choice_store.h"
+#include "game/keep/high_score_book.h"
+#include "game/window/about_box.h"
+#include "game/window/command_line.h"
+#include "game/window/game_window.h"
+#include "game/window/window_dialogs.h"
 #include "platform/audio_device.h"
+#include "platform/paths.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+
+using munchy::game::keep::ChoiceStore;
+using munchy::game::keep::HighScoreBook;
+using munchy::game::ui::GameCommandLine;
+using munchy::game::ui::GameWindow;
+using munchy::game::ui::HeroPicture;
+using munchy::game::ui::ReadGameCommandLine;
+using munchy::game::ui::SoundStart;
+using munchy::game::ui::WindowDialogs;
+using munchy::game::ui::WindowStores;
 
 namespace {
 
@@ -70,15 +83,11 @@ int main(int argc, char** argv) {
   // Remembered options in ~/.config/Gulpo/Gulpo.conf, high scores in ~/.local/share/Gulpo/.
   ChoiceStore choices;
   HighScoreBook scores(HighScoreBook::DefaultPath());
-  Form1 form(*audio, dataDir, nullptr, FormStores{&choices, &scores}, SoundStart::AfterFirstPaint, command.levelPicture);
-  // The two dialogs are made right after the first paint, which need not wait for them.
-  std::unique_ptr<frmDialog> dialog;
-  std::unique_ptr<frmAbout> about;
-  form.AfterFirstPaint([&] {
-    dialog = std::make_unique<frmDialog>(&form);
-    about = std::make_unique<frmAbout>(&form);
-    form.UseDialogs(*dialog, *about);
-  });
-  form.show();
+  GameWindow window(*audio, dataDir, nullptr, WindowStores{&choices, &scores}, SoundStart::AfterFirstPaint,
+                    command.levelPicture);
+  // The message dialog and the about box come right after the first paint, which need not
+  // wait for them.
+  const WindowDialogs dialogs(window);
+  window.show();
   return app.exec();
 }

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+
 namespace {
 
 double RealtimeNs() {

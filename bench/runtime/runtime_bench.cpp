@@ -29,11 +29,16 @@
 #include <string>
 #include <vector>
 
-#include "game/Mun.h"
-#include "game/Mun3.h"
-#include "game/mun2.h"
-#include "game/session.h"
+#include "game/rules/session.h"
+#include "game/window/game_window.h"
+#include "game/window/message_dialog.h"
+#include "game/window/window_dialogs.h"
 #include "platform/audio_device.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
+using namespace munchy::game::ui;
 
 namespace {
 
@@ -152,8 +157,8 @@ class FirstPaint : public QObject {
   }
 };
 
-QAction* GameItem(Form1& form, const QString& text) {
-  for (QAction* a : form.menuBar()->actions()[0]->menu()->actions())
+QAction* GameItem(GameWindow& window, const QString& text) {
+  for (QAction* a : window.menuBar()->actions()[0]->menu()->actions())
     if (a->text() == text) return a;
   return nullptr;
 }
@@ -169,21 +174,15 @@ int main(int argc, char** argv) {
   std::unique_ptr<AudioDevice> audio = MakeMixerAudioDevice();
 
   FirstPaint firstPaint;
-  Form1 form(*audio);
-  form.centralWidget()->installEventFilter(&firstPaint);
+  GameWindow window(*audio);
+  window.centralWidget()->installEventFilter(&firstPaint);
   // As the program does: the dialogs come right after the first paint.
-  std::unique_ptr<frmDialog> dialog;
-  std::unique_ptr<frmAbout> about;
-  form.AfterFirstPaint([&] {
-    dialog = std::make_unique<frmDialog>(&form);
-    about = std::make_unique<frmAbout>(&form);
-    form.UseDialogs(*dialog, *about);
-  });
+  const WindowDialogs windowDialogs(window);
 
   TickRecorder ticks;
-  ticks.game_ = &form.GameSession().game;
-  form.GameTimer().installEventFilter(&ticks);
-  QObject::connect(&form.GameTimer(), &QTimer::timeout, &ticks, [&ticks] { ticks.TickDone(); });
+  ticks.game_ = &window.GameSession().game;
+  window.GameTimer().installEventFilter(&ticks);
+  QObject::connect(&window.GameTimer(), &QTimer::timeout, &ticks, [&ticks] { ticks.TickDone(); });
 
   int dialogs = 0, games = 0;
   QTimer answer;  // every message dialog is answered at once
@@ -191,8 +190,8 @@ int main(int argc, char** argv) {
     if (QWidget* w = QApplication::activeModalWidget()) {
       ++dialogs;
       // The game's own boxes close only through OK.
-      if (auto* d = qobject_cast<frmDialog*>(w))
-        d->Button1->click();
+      if (qobject_cast<MessageDialog*>(w))
+        w->findChild<QPushButton*>("okButton")->click();
       else
         w->close();
     }
@@ -202,13 +201,13 @@ int main(int argc, char** argv) {
   std::mt19937 rng(12345);
   QTimer wander;  // a direction key every 700 ms; a new game when one has ended
   QObject::connect(&wander, &QTimer::timeout, [&] {
-    if (form.GameSession().game.State == stIdle) {
+    if (window.GameSession().game.State == stIdle) {
       ++games;
-      GameItem(form, "Start")->trigger();
+      GameItem(window, "Start")->trigger();
     }
     static const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
     QKeyEvent press(QEvent::KeyPress, keys[rng() % 4], Qt::NoModifier);
-    QApplication::sendEvent(&form, &press);
+    QApplication::sendEvent(&window, &press);
   });
 
   double cpu0 = 0;
@@ -217,17 +216,17 @@ int main(int argc, char** argv) {
     cpu0 = CpuSeconds();
     play0 = Clock::now();
     ++games;
-    GameItem(form, "Start")->trigger();
+    GameItem(window, "Start")->trigger();
     wander.start(700);
   });
   std::vector<std::pair<std::string, double>> threads0, threads1;
   QTimer::singleShot(500, [&] { threads0 = ThreadCpu(); });
   QTimer::singleShot(500 + playSeconds * 1000, [&] {
     threads1 = ThreadCpu();
-    form.close();
+    window.close();
   });
 
-  form.show();
+  window.show();
   app.exec();
   const double wall = std::chrono::duration<double>(Clock::now() - play0).count();
   const double cpu = CpuSeconds() - cpu0;

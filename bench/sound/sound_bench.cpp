@@ -22,11 +22,15 @@
 #include <thread>
 #include <vector>
 
-#include "game/munsound.h"
-#include "game/session.h"
-#include "quiet_host.h"
+#include "game/rules/session.h"
+#include "game/rules/sound.h"
 #include "mixlab.h"
 #include "platform/audio_device.h"
+#include "quiet_host.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "mixlab.h"
 #include "platform/audio_device.h"
 
+using namespace munchy::platform;
+
 int main(int argc, char** argv) {
   if (argc < 4) {
     std::fprintf(stderr, "usage: %s OUT.raw SECONDS FILE...\n", argv[0]);

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "game/munhost.h"
+#include "game/rules/game_host.h"
 
-class QuietHost : public GameHost {
+class QuietHost : public munchy::game::GameHost {
  public:
   std::uint32_t ticks = 0;
 
@@ -17,16 +17,16 @@ class QuietHost : public GameHost {
   void EnablePowerTimer(bool) override {}
   bool PauseChecked() const override { return false; }
   void SetPauseChecked(bool) override {}
-  void ShowOnWindow(const Bitmap&, const Rect&) override {}
+  void ShowOnWindow(const munchy::platform::Bitmap&, const munchy::platform::Rect&) override {}
   void RepaintWindow() override {}
-  void SetLabelText(StatusLabel, const std::string&) override {}
+  void SetLabelText(munchy::game::StatusLabel, const std::string&) override {}
   void SetPowerLabelVisible(bool) override {}
   bool PowerLabelVisible() const override { return false; }
-  bool ShowMessageDialog(MessageKind) override { return true; }
+  bool ShowMessageDialog(munchy::game::MessageKind) override { return true; }
   void ShowAbout() override {}
   void ShowError(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-  bool OptionChecked(OptionItem item) const override { return checked_[item]; }
-  void SetOption(OptionItem item, bool checked, bool) override { checked_[item] = checked; }
+  bool OptionChecked(munchy::game::OptionItem item) const override { return checked_[item]; }
+  void SetOption(munchy::game::OptionItem item, bool checked, bool) override { checked_[item] = checked; }
   std::uint32_t TickCount() override { return ticks += 45; }
 
  private:

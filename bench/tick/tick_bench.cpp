@@ -6,11 +6,16 @@
 
 #include <string>
 
-#include "game/munhost.h"
-#include "game/munproc.h"
-#include "game/munproc2.h"
-#include "game/session.h"
+#include "game/rules/game_host.h"
+#include "game/rules/movement.h"
+#include "game/rules/playfield.h"
+#include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "quiet_host.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 

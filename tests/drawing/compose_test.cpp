@@ -4,7 +4,11 @@
 #include <optional>
 
 #include "drawing_fixture.h"
-#include "game/munproc2.h"
+#include "game/rules/playfield.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 
@@ -234,7 +238,7 @@ TEST_F(ComposeTest, PaintShowsTitleFrameOrPlayfield) {
   for (const Case& c : cases) {
     game.State = c.state;
     host.Paused = c.paused;
-    EXPECT_EQ(&FormPaint(session), c.shown) << c.name;
+    EXPECT_EQ(&WindowPicture(session), c.shown) << c.name;
   }
 }
 

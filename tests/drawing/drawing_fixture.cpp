@@ -2,6 +2,10 @@
 
 #include <cstddef>
 
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
+
 Bitmap PatternBitmap(int w, int h, Pixel seed) {
   Bitmap b(w, h);
   for (int y = 0; y < h; ++y)

@@ -8,26 +8,26 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/session.h"
+#include "game/rules/session.h"
 #include "recording_host.h"
 
 // Every pixel of a w x h bitmap different, seeded so that two patterns never agree.
-Bitmap PatternBitmap(int w, int h, Pixel seed);
+munchy::platform::Bitmap PatternBitmap(int w, int h, munchy::platform::Pixel seed);
 
 // 13 rows from the given ones; missing rows are empty (no maze cells).
-LevelRows LevelFrom(std::initializer_list<const char*> rows);
+munchy::level::LevelRows LevelFrom(std::initializer_list<const char*> rows);
 
 // A level whose 13 rows are all filled with one code.
-LevelRows LevelFilledWith(char code);
+munchy::level::LevelRows LevelFilledWith(char code);
 
 class DrawingTest : public ::testing::Test {
  protected:
   RecordingHost host;
-  Session session{host};
-  Game& game = session.game;
-  Pictures& pictures = session.pictures;
-  SoundState& sound = session.sound;
-  AssetFolders& folders = session.folders;
+  munchy::game::Session session{host};
+  munchy::game::Game& game = session.game;
+  munchy::game::Pictures& pictures = session.pictures;
+  munchy::game::SoundState& sound = session.sound;
+  munchy::game::AssetFolders& folders = session.folders;
 
 
   // Sheets, masks and playfield bitmaps of the real sizes, with distinct patterns.

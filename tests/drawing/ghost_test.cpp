@@ -7,9 +7,14 @@
 #include <string>
 
 #include "drawing_fixture.h"
-#include "game/munproc.h"
-#include "game/munproc2.h"
-#include "game/random_draw.h"
+#include "game/rules/movement.h"
+#include "game/rules/playfield.h"
+#include "game/rules/random_draw.h"
+#include "game/rules/transitions.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 

@@ -4,7 +4,11 @@
 #include <utility>
 
 #include "drawing_fixture.h"
-#include "game/munproc2.h"
+#include "game/rules/playfield.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 

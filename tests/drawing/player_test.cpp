@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "drawing_fixture.h"
-#include "game/munproc.h"
-#include "game/munproc2.h"
+#include "game/rules/movement.h"
+#include "game/rules/playfield.h"
+#include "game/rules/transitions.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 

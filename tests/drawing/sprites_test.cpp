@@ -8,7 +8,11 @@
 #include <array>
 
 #include "drawing_fixture.h"
-#include "game/munproc2.h"
+#include "game/rules/playfield.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 
@@ -193,10 +197,10 @@ TEST_F(PillsTest, PaintWhilePlayingRedrawsPills) {
   LayPills(session);
   pictures.FrameImage.Fill(0);
   game.State = stSuspended;
-  FormPaint(session);
+  WindowPicture(session);
   EXPECT_EQ(pictures.FrameImage.GetPixel(32 * 4 - 4, 32 * 4 - 4), 0u);
   game.State = stPlaying;
-  FormPaint(session);
+  WindowPicture(session);
   EXPECT_EQ(pictures.FrameImage.GetPixel(32 * 4 - 4, 32 * 4 - 4), pictures.PlayfieldImage.GetPixel(32 * 4 - 4, 32 * 4 - 4));
 }
 

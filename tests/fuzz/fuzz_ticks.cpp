@@ -11,12 +11,17 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "game/munproc.h"
-#include "game/munproc2.h"
-#include "game/session.h"
+#include "game/rules/movement.h"
+#include "game/rules/playfield.h"
+#include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "level/cells.h"
 #include "soak_game.h"
 #include "soak_player.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 

@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "game/munscorebook.h"
+#include "game/keep/high_score_book.h"
+
+using namespace munchy::game::keep;
 
 namespace {
 

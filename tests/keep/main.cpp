@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+
 int main(int argc, char** argv) {
   char pattern[] = "/tmp/munchy-keep-tests-XXXXXX";
   const std::string home = mkdtemp(pattern);

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "game/munsettings.h"
+#include "game/keep/choice_store.h"
+
+using namespace munchy::game::keep;
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/munscores.h"
+#include "game/keep/high_score_table.h"
+
+using namespace munchy::game::keep;
 
 namespace {
 

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "game/command.h"
-#include "game/munproc.h"
-#include "game/munproc2.h"
+#include "game/rules/command.h"
+#include "game/rules/movement.h"
+#include "game/rules/playfield.h"
+#include "game/rules/transitions.h"
 #include "game_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 
@@ -23,11 +28,11 @@ TEST_F(Commands, EachCommandDoesWhatItsHandlerDoes) {
   };
   const Case cases[] = {
       {"a key", {Command::Direction, dirLeft}, [](Session& s) { RequestDirection(s, dirLeft); }},
-      {"Game > Start", {Command::Start}, [](Session& s) { Start1Click(s); }},
-      {"Game > End", {Command::End}, [](Session& s) { End1Click(s); }},
-      {"Game > Pause", {Command::Pause}, [](Session& s) { Pause1Click(s); }},
-      {"Help > About", {Command::About}, [](Session& s) { About1Click(s); }},
-      {"Game > High Scores", {Command::HighScores}, [](Session& s) { HighScores1Click(s); }},
+      {"Game > Start", {Command::Start}, [](Session& s) { StartCommand(s); }},
+      {"Game > End", {Command::End}, [](Session& s) { EndCommand(s); }},
+      {"Game > Pause", {Command::Pause}, [](Session& s) { PauseCommand(s); }},
+      {"Help > About", {Command::About}, [](Session& s) { AboutCommand(s); }},
+      {"Game > High Scores", {Command::HighScores}, [](Session& s) { HighScoresCommand(s); }},
       {"leaving", {Command::Leave}, [](Session& s) { PauseOnLeaving(s); }},
       {"the game timer", {Command::GameTimer}, [](Session& s) { GameTick(s); }},
       {"the power timer", {Command::PowerTimer}, [](Session& s) { PowerTick(s); }},

@@ -9,9 +9,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/munproc.h"
-#include "game/munsound.h"
+#include "game/rules/level_loading.h"
+#include "game/rules/sound.h"
+#include "game/rules/transitions.h"
 #include "level/level_file.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 
@@ -135,7 +140,7 @@ void GameFixture::RemoveFile(const std::string& relative) { std::filesystem::rem
 void GameFixture::CountLevelsOnDisk() { game.LevelCount = CountGameLevels(folders); }
 
 void GameFixture::StartPlaying() {
-  Start1Click(session);
+  StartCommand(session);
   ASSERT_EQ(game.State, stPlaying) << (host.Errors.empty() ? "" : host.Errors.back());
   ASSERT_TRUE(host.GameTimerOn);
   host.Log.clear();

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/session.h"
+#include "game/rules/session.h"
 #include "recording_audio.h"
 #include "recording_host.h"
 
@@ -30,7 +30,7 @@ std::vector<Cell> RingPath();
 int StepDir(const Cell& from, const Cell& to);
 
 // "Label <n> <text>" as the recording host logs it.
-std::string LabelLine(StatusLabel label, const std::string& text);
+std::string LabelLine(munchy::game::StatusLabel label, const std::string& text);
 
 // True when every line of wanted appears in log in this order (other lines may come between);
 // a wanted line ending in "*" matches any line that starts with the rest.
@@ -58,11 +58,11 @@ class GameFixture : public ::testing::Test {
 
   RecordingHost host;
   RecordingAudio audio{&host.Log};
-  Session session{host, &audio};
-  Game& game = session.game;
-  Pictures& pictures = session.pictures;
-  SoundState& sound = session.sound;
-  AssetFolders& folders = session.folders;
+  munchy::game::Session session{host, &audio};
+  munchy::game::Game& game = session.game;
+  munchy::game::Pictures& pictures = session.pictures;
+  munchy::game::SoundState& sound = session.sound;
+  munchy::game::AssetFolders& folders = session.folders;
 
  private:
   std::string appDir_;

@@ -9,9 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "game/munproc.h"
-#include "game/session.h"
+#include "game/rules/level_loading.h"
+#include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "game_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 
@@ -100,8 +105,8 @@ class BrokenLevels : public GameFixture {
     EXPECT_EQ(CountLines(host.Log, "Audio PlaySong tune.mod"), 0);
 
     // Nothing plays on the half-loaded level: Pause twice and ticks leave it idle.
-    Pause1Click(session);
-    Pause1Click(session);
+    PauseCommand(session);
+    PauseCommand(session);
     const int x = game.PlayerX, gx = game.Ghosts[1].X;
     GameTick(session);
     EXPECT_EQ(game.State, stIdle);
@@ -118,7 +123,7 @@ TEST_F(BrokenLevels, AtGameStart) {
     c.breakIt("levels/grid1");
     host.Errors.clear();
     host.Log.clear();
-    Start1Click(session);
+    StartCommand(session);
     ExpectIdleWithMessage(1, c.reason);
     EXPECT_EQ(game.Level, 1);
     EXPECT_EQ(game.Lives, 3);
@@ -137,7 +142,7 @@ TEST_F(BrokenLevels, AtGameStartWhileAGameRuns) {
     c.breakIt("levels/grid1");
     host.Errors.clear();
     host.Log.clear();
-    Start1Click(session);
+    StartCommand(session);
     // The old game's countdown, ticks and music stopped before the load was tried.
     EXPECT_TRUE(InOrder(host.Log, {"PowerTimer off", "GameTimer off", "Audio StopAllSongs", "Error *"}));
     ExpectIdleWithMessage(1, c.reason);

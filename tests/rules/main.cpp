@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "game/munproc.h"
-#include "game/munproc2.h"
-#include "game/session.h"
+#include "game/rules/movement.h"
+#include "game/rules/playfield.h"
+#include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "game_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 
@@ -85,7 +90,7 @@ TEST_F(Playthrough, ScriptedHeroClearsEveryLevel) {
       heldDuringDialogs = heldDuringDialogs && !host.GameTimerOn && !host.PowerTimerOn && !game.PowerMode;
     };
 
-    Start1Click(session);
+    StartCommand(session);
     ASSERT_EQ(game.State, stPlaying);
     PathFollower hero(session, RingPath());
     int level = game.Level;

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/munproc.h"
-#include "game/session.h"
+#include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "game_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 
@@ -30,8 +34,8 @@ void Perform(Session& session, Action a) {
   switch (a) {
     case Start: StartPowerMode(session); break;
     case Tick: PowerTick(session); break;
-    case Pause: Pause1Click(session); break;
-    case Resume: Pause1Click(session); break;
+    case Pause: PauseCommand(session); break;
+    case Resume: PauseCommand(session); break;
   }
 }
 

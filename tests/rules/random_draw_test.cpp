@@ -8,7 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "game/random_draw.h"
+#include "game/rules/random_draw.h"
+
+using namespace munchy::game;
 
 namespace {
 

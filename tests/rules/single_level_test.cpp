@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "game/munproc.h"
-#include "game/session.h"
+#include "game/rules/level_loading.h"
+#include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "game_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 
@@ -90,7 +95,7 @@ TEST_F(SingleLevel, ClearingTheLevelCompletesTheGameOnlyWhenItIsTheOne) {
     host.Errors.clear();
     host.Log.clear();
 
-    Start1Click(session);
+    StartCommand(session);
     ASSERT_EQ(game.State, stPlaying) << (host.Errors.empty() ? "" : host.Errors.back());
     EXPECT_NEAR(PictureBlue(), c.pictureBlue, 6);
     EXPECT_EQ(game.MusicFile, c.music);
@@ -124,7 +129,7 @@ TEST_F(SingleLevel, ABrokenLevelFailsAsAnyLevelLoadDoes) {
     CountLevelsOnDisk();
     WriteFile(c.file, c.content);
     host.Errors.clear();
-    Start1Click(session);
+    StartCommand(session);
     EXPECT_EQ(game.State, stIdle);
     EXPECT_FALSE(host.GameTimerOn);
     ASSERT_EQ(host.Errors.size(), 1u);

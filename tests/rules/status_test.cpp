@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "game/munproc.h"
-#include "game/session.h"
+#include "game/rules/session.h"
+#include "game/rules/status_bar.h"
+#include "game/rules/transitions.h"
 #include "game_fixture.h"
 #include "recording_host.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 

@@ -6,17 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "game/munproc.h"
-#include "game/munproc2.h"
-#include "game/session.h"
+#include "game/rules/playfield.h"
+#include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "game_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 
 using Transitions = GameFixture;
 
 TEST_F(Transitions, StartLoadsLevelOneThenTimerPlayingAndMusic) {
-  Start1Click(session);
+  StartCommand(session);
   EXPECT_EQ(game.State, stPlaying);
   EXPECT_EQ(game.Level, 1);
   EXPECT_EQ(game.Lives, 3);
@@ -51,10 +55,10 @@ TEST_F(Transitions, StartWhileAGameRunsStopsItsCountdownTimerAndMusicFirst) {
     game.Score = 1234;
     game.Lives = 1;
     if (c.power) StartPowerMode(session);
-    if (c.paused) Pause1Click(session);
+    if (c.paused) PauseCommand(session);
     host.Log.clear();
 
-    Start1Click(session);
+    StartCommand(session);
     EXPECT_EQ(game.State, stPlaying);
     EXPECT_EQ(game.Level, 1);
     EXPECT_EQ(game.Lives, 3);
@@ -72,9 +76,9 @@ TEST_F(Transitions, StartWhileAGameRunsStopsItsCountdownTimerAndMusicFirst) {
 TEST_F(Transitions, EndReturnsToTheTitleAndKeepsThePauseMark) {
   StartPlaying();
   StartPowerMode(session);
-  Pause1Click(session);
+  PauseCommand(session);
   host.Log.clear();
-  End1Click(session);
+  EndCommand(session);
   EXPECT_EQ(game.State, stIdle);
   EXPECT_FALSE(game.PowerMode);
   EXPECT_FALSE(host.GameTimerOn);
@@ -83,7 +87,7 @@ TEST_F(Transitions, EndReturnsToTheTitleAndKeepsThePauseMark) {
   EXPECT_EQ(host.Log, (std::vector<std::string>{"PowerTimer off", "PowerLabel hidden", "GameTimer off",
                                                 "Audio StopAllSongs", "Repaint"}));
   // The next start removes the mark.
-  Start1Click(session);
+  StartCommand(session);
   EXPECT_FALSE(host.Paused);
 }
 
@@ -121,7 +125,7 @@ TEST_F(Transitions, PauseItemFollowsItsCheckMark) {
     host.Paused = c.checked;
     host.Log.clear();
 
-    Pause1Click(session);
+    PauseCommand(session);
     EXPECT_EQ(game.State, c.stateAfter);
     EXPECT_EQ(host.Paused, c.checkedAfter);
     EXPECT_EQ(host.GameTimerOn, c.timerAfter);
@@ -147,7 +151,7 @@ TEST_F(Transitions, AboutHoldsAPlayingGameOnlyWhileTheBoxIsOpen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartPlaying();
-    if (c.state == stSuspended) Pause1Click(session);
+    if (c.state == stSuspended) PauseCommand(session);
     if (c.state == stIdle) EndGame(session);
     const bool mark = host.Paused;
     GameState seen = stIdle;
@@ -158,7 +162,7 @@ TEST_F(Transitions, AboutHoldsAPlayingGameOnlyWhileTheBoxIsOpen) {
     };
     host.Log.clear();
 
-    About1Click(session);
+    AboutCommand(session);
     host.OnAbout = nullptr;
     EXPECT_EQ(host.Abouts, 1);
     EXPECT_EQ(seen, c.during);
@@ -321,7 +325,7 @@ TEST_F(Transitions, MissingDialogPictureDoesNotStickTheGame) {
 
 TEST_F(Transitions, MissingSpriteKeepsTheGameIdleUntilTheNextStart) {
   RemoveFile("images/ghost.bmp");
-  Start1Click(session);
+  StartCommand(session);
   ASSERT_EQ(host.Errors.size(), 1u);
   EXPECT_NE(host.Errors[0].find("ghost.bmp"), std::string::npos) << host.Errors[0];
   EXPECT_EQ(game.State, stIdle);
@@ -331,7 +335,7 @@ TEST_F(Transitions, MissingSpriteKeepsTheGameIdleUntilTheNextStart) {
 
   std::filesystem::copy_file(PathOf("images/bghost.bmp"), PathOf("images/ghost.bmp"),
                              std::filesystem::copy_options::overwrite_existing);
-  Start1Click(session);
+  StartCommand(session);
   EXPECT_EQ(game.State, stPlaying);
   EXPECT_EQ(host.Errors.size(), 1u);
 }
@@ -350,8 +354,8 @@ TEST_F(Transitions, GameOverAndCompletionRecordTheScoreAfterTheirDialogEndOnlySt
   const EndCase cases[] = {
       {"game over", [](Session& session) { session.game.Lives = 1; LoseLife(session); }, {"Dialog 1", "Score 2050 level 2", "Repaint"}},
       {"game completed", [](Session& session) { CompleteGame(session); }, {"GameTimer off", "Dialog 3", "Score 2000 level 2", "Repaint"}},
-      {"Game > End", [](Session& session) { End1Click(session); }, {}},
-      {"Game > Start again", [](Session& session) { Start1Click(session); }, {}},
+      {"Game > End", [](Session& session) { EndCommand(session); }, {}},
+      {"Game > Start again", [](Session& session) { StartCommand(session); }, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -383,7 +387,7 @@ TEST_F(Transitions, HighScoresHoldAPlayingGameOnlyWhileTheTableIsOpen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartPlaying();
-    if (c.state == stSuspended) Pause1Click(session);
+    if (c.state == stSuspended) PauseCommand(session);
     if (c.state == stIdle) EndGame(session);
     const bool mark = host.Paused;
     GameState seen = stIdle;
@@ -393,7 +397,7 @@ TEST_F(Transitions, HighScoresHoldAPlayingGameOnlyWhileTheTableIsOpen) {
       timersSeen = host.GameTimerOn || host.PowerTimerOn;
     };
     host.Log.clear();
-    HighScores1Click(session);
+    HighScoresCommand(session);
     host.OnHighScores = nullptr;
     EXPECT_EQ(host.Lines("HighScores").size(), 1u);
     EXPECT_EQ(seen, c.during);
@@ -424,7 +428,7 @@ TEST_F(Transitions, LeavingPausesOnlyARunningGameAsGamePauseDoes) {
     SCOPED_TRACE(c.name);
     StartPlaying();
     StartPowerMode(session);
-    if (c.state == stSuspended) Pause1Click(session);
+    if (c.state == stSuspended) PauseCommand(session);
     if (c.state == stIdle) EndGame(session);
     ASSERT_EQ(host.Paused, c.markBefore);
     host.Log.clear();
@@ -436,7 +440,7 @@ TEST_F(Transitions, LeavingPausesOnlyARunningGameAsGamePauseDoes) {
     EXPECT_EQ(host.Log, c.log);
     if (c.state == stPlaying) {
       // Coming back changes nothing by itself; Game > Pause resumes, countdown and all.
-      Pause1Click(session);
+      PauseCommand(session);
       EXPECT_EQ(game.State, stPlaying);
       EXPECT_FALSE(host.Paused);
       EXPECT_TRUE(host.GameTimerOn);

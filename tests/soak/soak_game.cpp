@@ -5,13 +5,17 @@
 #include <queue>
 #include <vector>
 
-#include "game/command.h"
-#include "game/munproc.h"
-#include "game/munproc2.h"
-#include "game/session.h"
-#include "game/random_draw.h"
+#include "game/rules/command.h"
+#include "game/rules/playfield.h"
+#include "game/rules/random_draw.h"
+#include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "level/cells.h"
 #include "level/checker.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 

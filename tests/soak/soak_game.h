@@ -7,13 +7,13 @@
 #include <random>
 #include <string>
 
-#include "game/munhost.h"
-#include "game/session.h"
+#include "game/rules/game_host.h"
+#include "game/rules/session.h"
 #include "level/level_file.h"
 
 // A host that remembers only what the checks need: the timers, the Pause mark, the dialogs
 // and errors shown, and a clock that the driver moves 45 ms a tick.
-class SoakHost : public GameHost {
+class SoakHost : public munchy::game::GameHost {
  public:
   std::uint32_t Clock = 0;
   bool GameTimerOn = false;
@@ -26,7 +26,7 @@ class SoakHost : public GameHost {
   // The first dialog shown while play went on (a dialog must stop the game first).
   std::string DialogFault;
   // The game whose dialogs are checked: set once its session exists.
-  const Game* Watched = nullptr;
+  const munchy::game::Game* Watched = nullptr;
 
   void EnableGameTimer(bool on) override { GameTimerOn = on; }
   void EnablePowerTimer(bool on) override {
@@ -35,38 +35,38 @@ class SoakHost : public GameHost {
   }
   bool PauseChecked() const override { return Paused; }
   void SetPauseChecked(bool checked) override { Paused = checked; }
-  void ShowOnWindow(const Bitmap&, const Rect&) override {}
+  void ShowOnWindow(const munchy::platform::Bitmap&, const munchy::platform::Rect&) override {}
   void RepaintWindow() override {}
-  void SetLabelText(StatusLabel, const std::string&) override {}
+  void SetLabelText(munchy::game::StatusLabel, const std::string&) override {}
   void SetPowerLabelVisible(bool) override {}
   bool PowerLabelVisible() const override { return false; }
-  bool ShowMessageDialog(MessageKind kind) override;
+  bool ShowMessageDialog(munchy::game::MessageKind kind) override;
   void ShowAbout() override {}
   void ShowError(const std::string& text) override {
     ++Errors;
     LastError = text;
   }
-  bool OptionChecked(OptionItem) const override { return false; }
-  void SetOption(OptionItem, bool, bool) override {}
+  bool OptionChecked(munchy::game::OptionItem) const override { return false; }
+  void SetOption(munchy::game::OptionItem, bool, bool) override {}
   std::uint32_t TickCount() override { return Clock; }
 };
 
 // Puts drawn sprite sheets and their masks in place, so that a game starts without pictures.
-void InstallSoakSprites(Pictures& pictures);
+void InstallSoakSprites(munchy::game::Pictures& pictures);
 
 // A level every rule holds for: rings of cells joined into one maze that holds the hero's
 // start and a start cell that opens right for the ghosts; every open side leads to a maze
 // cell and no cell opens one way only.
-LevelRows ConsistentLevel(std::mt19937& gen);
+munchy::level::LevelRows ConsistentLevel(std::mt19937& gen);
 
 // Plainly broken rows: random lengths (some past 19), any code, characters that are no codes.
-LevelRows BrokenLevel(std::mt19937& gen);
+munchy::level::LevelRows BrokenLevel(std::mt19937& gen);
 
 // The 14 lines of a data file for rows, music line first, each ended by CR LF.
-std::string DataFileBytes(const std::string& music, const LevelRows& rows);
+std::string DataFileBytes(const std::string& music, const munchy::level::LevelRows& rows);
 
 // True when every rule of a playable level holds for rows (the level checker finds no error).
-bool IsConsistent(const LevelRows& rows);
+bool IsConsistent(const munchy::level::LevelRows& rows);
 
 // Plays the game as a keyboard would: now and then it picks a new way at random, otherwise it
 // heads for the nearest pill left. Its keys reach the game as commands.
@@ -74,7 +74,7 @@ class ScriptedHero {
  public:
   ScriptedHero(std::uint32_t seed, int greed) : gen_(seed), greed_(greed) {}
   // Called once a tick while the game plays; may ask for a direction.
-  void Steer(Session& session);
+  void Steer(munchy::game::Session& session);
 
  private:
   std::mt19937 gen_;
@@ -88,7 +88,7 @@ class InvariantWatch {
   explicit InvariantWatch(bool consistentLevels) : consistent_(consistentLevels) {}
   void Command() { commanded_ = true; }
   // "" when everything holds, else what broke.
-  std::string Check(const Game& game, const SoakHost& host);
+  std::string Check(const munchy::game::Game& game, const SoakHost& host);
 
  private:
   bool consistent_;
@@ -102,7 +102,7 @@ class InvariantWatch {
 // sending the power timer's events as commands.
 class PowerClock {
  public:
-  void Tick(Session& session, const SoakHost& host);
+  void Tick(munchy::game::Session& session, const SoakHost& host);
 
  private:
   int starts_ = -1;

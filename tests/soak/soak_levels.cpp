@@ -11,6 +11,9 @@
 #include "level/level_file.h"
 #include "soak_game.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -17,11 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "game/munproc.h"
-#include "game/session.h"
+#include "game/rules/session.h"
+#include "game/rules/transitions.h"
 #include "soak_game.h"
 #include "soak_levels.h"
 #include "soak_player.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace fs = std::filesystem;
 

@@ -2,6 +2,10 @@
 
 #include "level/level_file.h"
 
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
+
 void PrepareSoakSession(Session& session, SoakHost& host, const std::string& folder, std::uint32_t seed) {
   host.Watched = &session.game;
   session.random.seed(seed);

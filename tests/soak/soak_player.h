@@ -8,17 +8,17 @@
 #include <random>
 #include <string>
 
-#include "game/command.h"
-#include "game/session.h"
+#include "game/rules/command.h"
+#include "game/rules/session.h"
 #include "soak_game.h"
 
 // Sets session up to play the levels in folder's levels/ with the drawn sprite sheets, its
 // ghosts seeded with seed, silent; the host checks its dialogs against session's game.
-void PrepareSoakSession(Session& session, SoakHost& host, const std::string& folder, std::uint32_t seed);
+void PrepareSoakSession(munchy::game::Session& session, SoakHost& host, const std::string& folder, std::uint32_t seed);
 
 // Applies command as the soak's clock sees it: each game timer event comes 45 ms after the
 // one before, so the host's clock moves first.
-void ApplyAtSoakPace(Session& session, SoakHost& host, const Command& command);
+void ApplyAtSoakPace(munchy::game::Session& session, SoakHost& host, const munchy::game::Command& command);
 
 // Plays as the soak does, through commands: Game > Start whenever the game is idle, now and
 // then Game > Pause held for up to 40 ticks, the scripted hero's keys, the game timer's event
@@ -26,7 +26,7 @@ void ApplyAtSoakPace(Session& session, SoakHost& host, const Command& command);
 class SoakPlayer {
  public:
   // gen: the seed's generator, after the levels were drawn from it; it decides the pauses.
-  SoakPlayer(Session& session, SoakHost& host, std::mt19937& gen, std::uint32_t seed, bool consistentLevels);
+  SoakPlayer(munchy::game::Session& session, SoakHost& host, std::mt19937& gen, std::uint32_t seed, bool consistentLevels);
 
   // One tick and the commands before it: "" when every invariant holds after it, else what
   // broke.
@@ -37,7 +37,7 @@ class SoakPlayer {
   double LastTickMs() const { return lastTickMs_; }
 
  private:
-  Session& session_;
+  munchy::game::Session& session_;
   SoakHost& host_;
   std::mt19937& gen_;
   ScriptedHero hero_;

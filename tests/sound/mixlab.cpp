@@ -9,6 +9,7 @@
 #include <numbers>
 #include <stdexcept>
 
+
 namespace mixlab {
 namespace {
 

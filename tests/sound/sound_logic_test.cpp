@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "game/munsound.h"
-#include "game/session.h"
+#include "game/rules/session.h"
+#include "game/rules/sound.h"
 #include "recording_audio.h"
 #include "recording_host.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 
@@ -65,7 +69,7 @@ TEST_F(SoundLogic, InitSoundOpensLoadsSamplesInOrderThenSetsVolume) {
   EXPECT_TRUE(sound.SoundAvailable);
   EXPECT_TRUE(sound.SoundFxOn);
   EXPECT_TRUE(sound.MusicOn);
-  for (OptionItem item : {SoundFX1, Music1}) {
+  for (OptionItem item : {SoundFxOption, MusicOption}) {
     EXPECT_TRUE(host.OptionCheckedState[item]) << item;
     EXPECT_TRUE(host.OptionEnabledState[item]) << item;
   }
@@ -84,7 +88,7 @@ TEST_F(SoundLogic, InitSoundWithoutDeviceTellsOnceAndGreysBothItems) {
   EXPECT_FALSE(sound.SoundFxOn);
   EXPECT_FALSE(sound.MusicOn);
   EXPECT_EQ(audio.Calls, Lines{"Open 44100 32"});  // no samples are loaded
-  for (OptionItem item : {SoundFX1, Music1}) {
+  for (OptionItem item : {SoundFxOption, MusicOption}) {
     EXPECT_FALSE(host.OptionCheckedState[item]) << item;
     EXPECT_FALSE(host.OptionEnabledState[item]) << item;
   }
@@ -93,11 +97,11 @@ TEST_F(SoundLogic, InitSoundWithoutDeviceTellsOnceAndGreysBothItems) {
 TEST_F(SoundLogic, WithoutDeviceNothingSoundsAndClicksChangeNothing) {
   StartUnavailable();
   Mark();
-  SoundFX1Click(session);
-  Music1Click(session);
+  SoundFxCommand(session);
+  MusicCommand(session);
   EXPECT_FALSE(sound.SoundFxOn);
   EXPECT_FALSE(sound.MusicOn);
-  for (OptionItem item : {SoundFX1, Music1}) {
+  for (OptionItem item : {SoundFxOption, MusicOption}) {
     EXPECT_FALSE(host.OptionCheckedState[item]) << item;
     EXPECT_FALSE(host.OptionEnabledState[item]) << item;
   }
@@ -153,10 +157,10 @@ TEST_F(SoundLogic, EffectsOffKeepSamplesAndOnAgainWorksAtOnce) {
   StartAvailable();
   const auto loaded = sound.Samples;
 
-  SoundFX1Click(session);
+  SoundFxCommand(session);
   EXPECT_FALSE(sound.SoundFxOn);
-  EXPECT_FALSE(host.OptionCheckedState[SoundFX1]);
-  EXPECT_TRUE(host.OptionEnabledState[SoundFX1]);
+  EXPECT_FALSE(host.OptionCheckedState[SoundFxOption]);
+  EXPECT_TRUE(host.OptionEnabledState[SoundFxOption]);
   EXPECT_TRUE(sound.MusicOn);  // music is its own switch
   Mark();
   for (int e = 0; e < kSoundEffectCount; ++e) PlaySoundEffect(session, e);
@@ -164,9 +168,9 @@ TEST_F(SoundLogic, EffectsOffKeepSamplesAndOnAgainWorksAtOnce) {
   EXPECT_EQ(sound.Samples, loaded);
   EXPECT_EQ(audio.Loaded.size(), 6u);
 
-  SoundFX1Click(session);
+  SoundFxCommand(session);
   EXPECT_TRUE(sound.SoundFxOn);
-  EXPECT_TRUE(host.OptionCheckedState[SoundFX1]);
+  EXPECT_TRUE(host.OptionCheckedState[SoundFxOption]);
   Mark();
   PlaySoundEffect(session, sfxLifeLost);
   EXPECT_EQ(Since(), Lines{"PlaySample lostlife.wav"});
@@ -196,10 +200,10 @@ TEST_F(SoundLogic, LoadMusicReplacesTheSongAndSetsFullVolume) {
 TEST_F(SoundLogic, MusicOffLoadsTheSongButStartNeverPlaysIt) {
   StartAvailable();
   Mark();
-  Music1Click(session);  // while idle: nothing to stop
+  MusicCommand(session);  // while idle: nothing to stop
   EXPECT_FALSE(sound.MusicOn);
-  EXPECT_FALSE(host.OptionCheckedState[Music1]);
-  EXPECT_TRUE(host.OptionEnabledState[Music1]);
+  EXPECT_FALSE(host.OptionCheckedState[MusicOption]);
+  EXPECT_TRUE(host.OptionEnabledState[MusicOption]);
   EXPECT_TRUE(Since().empty());
 
   LoadSong("tune1.mod");
@@ -225,7 +229,7 @@ TEST_F(SoundLogic, MusicOffStopsTheSongOnlyOutsideIdle) {
     StartMusic(session);
     game.State = c.state;
     Mark();
-    Music1Click(session);
+    MusicCommand(session);
     EXPECT_EQ(Since(), c.stops ? Lines{"StopAllSongs"} : Lines{}) << int(c.state);
     EXPECT_FALSE(sound.MusicOn);
   }
@@ -236,11 +240,11 @@ TEST_F(SoundLogic, MusicOnAgainWaitsForTheNextStart) {
   LoadSong("tune1.mod");
   game.State = stPlaying;
   StartMusic(session);
-  Music1Click(session);
+  MusicCommand(session);
   Mark();
-  Music1Click(session);
+  MusicCommand(session);
   EXPECT_TRUE(sound.MusicOn);
-  EXPECT_TRUE(host.OptionCheckedState[Music1]);
+  EXPECT_TRUE(host.OptionCheckedState[MusicOption]);
   EXPECT_TRUE(Since().empty());  // the level stays silent
   StartMusic(session);                  // the next level or game start
   EXPECT_EQ(Since(), Lines{"PlaySong tune1.mod"});
@@ -261,7 +265,7 @@ TEST_F(SoundLogic, PauseAndResumeFollowTheMusicSwitch) {
     StartAvailable();
     LoadSong("tune1.mod");
     StartMusic(session);
-    if (!c.musicOn) Music1Click(session);  // idle: stops nothing
+    if (!c.musicOn) MusicCommand(session);  // idle: stops nothing
     Mark();
     PauseMusic(session);
     ResumeMusic(session);

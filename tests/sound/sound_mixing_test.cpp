@@ -15,11 +15,15 @@
 #include <thread>
 #include <vector>
 
-#include "game/munsound.h"
-#include "game/session.h"
+#include "game/rules/session.h"
+#include "game/rules/sound.h"
 #include "mixlab.h"
 #include "platform/audio_device.h"
 #include "recording_host.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
 
 namespace {
 
@@ -114,12 +118,12 @@ TEST_F(Mixing, EffectsOffKeepTheSamplesAndOnAgainSoundsAtOnce) {
   WriteEffects(0.3);
   InitSound(session);
   ASSERT_TRUE(sound.SoundAvailable);
-  SoundFX1Click(session);
+  SoundFxCommand(session);
   Run(50);
   const long off = Now();
   PlaySoundEffect(session, sfxPickup);
   Run(300);
-  SoundFX1Click(session);
+  SoundFxCommand(session);
   const long on = Now();
   PlaySoundEffect(session, sfxPickup);
   Run(400);
@@ -174,7 +178,7 @@ TEST_F(Mixing, MusicOffLoadsTheSongButNeverPlaysIt) {
   mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
   game.MusicFile = "tune.mod";
   InitSound(session);
-  Music1Click(session);
+  MusicCommand(session);
   LoadMusic(session);
   EXPECT_NE(sound.CurrentSong, 0);
   game.State = stPlaying;
@@ -195,9 +199,9 @@ TEST_F(Mixing, MusicOffDuringAGameStopsAtOnceAndOnAgainWaitsForTheNextStart) {
   StartMusic(session);
   Run(250);
   const long off = Now();
-  Music1Click(session);
+  MusicCommand(session);
   Run(200);
-  Music1Click(session);  // on again: this level stays silent
+  MusicCommand(session);  // on again: this level stays silent
   PauseMusic(session);
   ResumeMusic(session);
   Run(250);
@@ -317,13 +321,13 @@ TEST(MixingWithoutDevice, NoDeviceTellsOnceGreysTheItemsAndPlaysOnInSilence) {
   InitSound(session);
   EXPECT_FALSE(sound.SoundAvailable);
   EXPECT_EQ(host.Errors, std::vector<std::string>{kSoundDisabledMessage});
-  for (OptionItem item : {SoundFX1, Music1}) {
+  for (OptionItem item : {SoundFxOption, MusicOption}) {
     EXPECT_FALSE(host.OptionCheckedState[item]);
     EXPECT_FALSE(host.OptionEnabledState[item]);
   }
   // The game goes on: every operation is harmless.
-  SoundFX1Click(session);
-  Music1Click(session);
+  SoundFxCommand(session);
+  MusicCommand(session);
   PlaySoundEffect(session, sfxPickup);
   game.MusicFile = "tune.mod";
   LoadMusic(session);

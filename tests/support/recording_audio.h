@@ -9,7 +9,7 @@
 
 #include "platform/audio_device.h"
 
-class RecordingAudio : public AudioDevice {
+class RecordingAudio : public munchy::platform::AudioDevice {
  public:
   explicit RecordingAudio(std::vector<std::string>* log = nullptr) : log_(log) {}
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/munhost.h"
+#include "game/rules/game_host.h"
 
-class RecordingHost : public GameHost {
+class RecordingHost : public munchy::game::GameHost {
  public:
   std::vector<std::string> Log;
 
@@ -19,11 +19,11 @@ class RecordingHost : public GameHost {
   bool PowerTimerOn = false;
   int PowerTimerStarts = 0;  // enables of a stopped power timer: each starts a fresh period
   bool Paused = false;
-  std::array<std::string, kStatusLabelCount> Labels{"000/000", "1", "3", "0", "0"};
+  std::array<std::string, munchy::game::kStatusLabelCount> Labels{"000/000", "1", "3", "0", "0"};
   bool PowerVisible = false;
-  std::vector<Rect> WindowCopies;
+  std::vector<munchy::platform::Rect> WindowCopies;
   int Repaints = 0;
-  std::vector<MessageKind> Dialogs;
+  std::vector<munchy::game::MessageKind> Dialogs;
   bool DialogPictureLoads = true;  // false: dialogs show without their pictures
   int Abouts = 0;
   std::vector<std::string> Errors;
@@ -32,7 +32,7 @@ class RecordingHost : public GameHost {
   std::uint32_t Ticks = 0;
 
   // Run while a modal dialog or the about box is "open", to look at the state then.
-  std::function<void(MessageKind)> OnDialog;
+  std::function<void(munchy::game::MessageKind)> OnDialog;
   std::function<void()> OnAbout;
   std::function<void()> OnHighScores;
 
@@ -50,12 +50,12 @@ class RecordingHost : public GameHost {
     Paused = checked;
     Log.push_back(checked ? "Pause checked" : "Pause unchecked");
   }
-  void ShowOnWindow(const Bitmap&, const Rect& r) override { WindowCopies.push_back(r); }
+  void ShowOnWindow(const munchy::platform::Bitmap&, const munchy::platform::Rect& r) override { WindowCopies.push_back(r); }
   void RepaintWindow() override {
     ++Repaints;
     Log.push_back("Repaint");
   }
-  void SetLabelText(StatusLabel label, const std::string& text) override {
+  void SetLabelText(munchy::game::StatusLabel label, const std::string& text) override {
     Labels[label] = text;
     Log.push_back("Label " + std::to_string(label) + " " + text);
   }
@@ -64,7 +64,7 @@ class RecordingHost : public GameHost {
     Log.push_back(visible ? "PowerLabel shown" : "PowerLabel hidden");
   }
   bool PowerLabelVisible() const override { return PowerVisible; }
-  bool ShowMessageDialog(MessageKind kind) override {
+  bool ShowMessageDialog(munchy::game::MessageKind kind) override {
     Dialogs.push_back(kind);
     Log.push_back("Dialog " + std::to_string(kind) + (DialogPictureLoads ? "" : " without picture"));
     if (OnDialog) OnDialog(kind);
@@ -79,8 +79,8 @@ class RecordingHost : public GameHost {
     Errors.push_back(text);
     Log.push_back("Error " + text);
   }
-  bool OptionChecked(OptionItem item) const override { return OptionCheckedState[item]; }
-  void SetOption(OptionItem item, bool checked, bool enabled) override {
+  bool OptionChecked(munchy::game::OptionItem item) const override { return OptionCheckedState[item]; }
+  void SetOption(munchy::game::OptionItem item, bool checked, bool enabled) override {
     OptionCheckedState[item] = checked;
     OptionEnabledState[item] = enabled;
   }

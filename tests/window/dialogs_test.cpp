@@ -14,8 +14,14 @@
 
 #include <fstream>
 
-#include "game/munproc.h"
+#include "game/rules/transitions.h"
+#include "game/window/dialog_placement.h"
 #include "window_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
+using namespace munchy::game::ui;
 
 namespace {
 
@@ -42,20 +48,20 @@ TEST(CentreOver, HalvesEachSizeOnItsOwn) {
 }
 
 TEST_F(WindowTest, MessageDialogDesign) {
-  MakeForm();
+  MakeWindow();
   EXPECT_EQ(dialog->size(), QSize(544, 385));
   EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
   const Qt::WindowFlags flags = dialog->windowFlags();
   EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
   EXPECT_TRUE(flags & Qt::WindowTitleHint);
-  EXPECT_EQ(dialog->Memo1->geometry(), QRect(0, 0, 544, 65));
-  EXPECT_EQ(dialog->Memo1->frameShape(), QFrame::NoFrame);
-  EXPECT_TRUE(dialog->Memo1->font().bold());
-  EXPECT_EQ(dialog->Memo1->font().pixelSize(), 19);
-  EXPECT_EQ(dialog->Image->geometry(), QRect(544 / 2 - 257 / 2, 80, 257, 249));
-  EXPECT_EQ(dialog->Button1->geometry(), QRect(544 / 2 - 105 / 2, 336, 105, 41));
-  EXPECT_EQ(dialog->Button1->text(), "OK");
+  EXPECT_EQ(Control<QTextEdit>(*dialog, "messageText")->geometry(), QRect(0, 0, 544, 65));
+  EXPECT_EQ(Control<QTextEdit>(*dialog, "messageText")->frameShape(), QFrame::NoFrame);
+  EXPECT_TRUE(Control<QTextEdit>(*dialog, "messageText")->font().bold());
+  EXPECT_EQ(Control<QTextEdit>(*dialog, "messageText")->font().pixelSize(), 19);
+  EXPECT_EQ(Control<QLabel>(*dialog, "picture")->geometry(), QRect(544 / 2 - 257 / 2, 80, 257, 249));
+  EXPECT_EQ(Control<QPushButton>(*dialog, "okButton")->geometry(), QRect(544 / 2 - 105 / 2, 336, 105, 41));
+  EXPECT_EQ(Control<QPushButton>(*dialog, "okButton")->text(), "OK");
 }
 
 struct KindCase {
@@ -75,33 +81,33 @@ const KindCase kKinds[] = {
 
 TEST_F(WindowTest, EachKindHasItsCaptionTextAndPicture) {
   for (const KindCase& k : kKinds) folder.WritePicture(k.picture, k.pictureSize.width(), k.pictureSize.height(), Qt::green);
-  MakeForm();
+  MakeWindow();
   // Twice round, so that each message replaces everything of the one before.
   for (int round = 0; round < 2; ++round) {
     for (const KindCase& k : kKinds) {
       SCOPED_TRACE(k.picture);
-      ASSERT_TRUE(dialog->Prepare(k.kind, *form, session().folders.ImagesDir));
+      ASSERT_TRUE(dialog->Prepare(k.kind, *window, session().folders.ImagesDir));
       EXPECT_EQ(dialog->windowTitle(), k.caption);
-      EXPECT_EQ(dialog->Memo1->toPlainText(), k.text);
-      EXPECT_EQ(dialog->Memo1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-      EXPECT_EQ(dialog->Image->pixmap().size(), k.pictureSize);
-      EXPECT_EQ(dialog->Image->alignment(), Qt::AlignLeft | Qt::AlignTop);
+      EXPECT_EQ(Control<QTextEdit>(*dialog, "messageText")->toPlainText(), k.text);
+      EXPECT_EQ(Control<QTextEdit>(*dialog, "messageText")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+      EXPECT_EQ(Control<QLabel>(*dialog, "picture")->pixmap().size(), k.pictureSize);
+      EXPECT_EQ(Control<QLabel>(*dialog, "picture")->alignment(), Qt::AlignLeft | Qt::AlignTop);
     }
   }
 }
 
 TEST_F(WindowTest, MissingPictureLeavesTheAreaEmptyAndTheDialogShows) {
   folder.WritePicture("dl_lostlife.bmp", 257, 249, Qt::red);
-  MakeForm();
-  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, session().folders.ImagesDir));
-  ASSERT_FALSE(dialog->Image->pixmap().isNull());
+  MakeWindow();
+  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *window, session().folders.ImagesDir));
+  ASSERT_FALSE(Control<QLabel>(*dialog, "picture")->pixmap().isNull());
   // dl_died.bmp is missing: the previous picture does not stay.
-  ASSERT_TRUE(dialog->Prepare(mkGameOver, *form, session().folders.ImagesDir));
-  EXPECT_TRUE(dialog->Image->pixmap().isNull());
-  EXPECT_EQ(dialog->Memo1->toPlainText(), "Gulpo's quest has ended!");
+  ASSERT_TRUE(dialog->Prepare(mkGameOver, *window, session().folders.ImagesDir));
+  EXPECT_TRUE(Control<QLabel>(*dialog, "picture")->pixmap().isNull());
+  EXPECT_EQ(Control<QTextEdit>(*dialog, "messageText")->toPlainText(), "Gulpo's quest has ended!");
 
   ModalCatcher catcher;
-  EXPECT_TRUE(form->ShowMessageDialog(mkGameOver));
+  EXPECT_TRUE(window->ShowMessageDialog(mkGameOver));
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_EQ(catcher.seen[0].title, "Oh Dear!");
   EXPECT_EQ(catcher.seen[0].widget, dialog.get());
@@ -120,7 +126,7 @@ TEST_F(WindowTest, BrokenPictureIsNamedInThePictureArea) {
       {"text", "not a picture\n", "not a picture this program can read"},
       {"cut short", "BM\x36\x00\x0c\x00", "not a picture this program can read"},
   };
-  MakeForm();
+  MakeWindow();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     folder.Remove("dl_lostlife.bmp");
@@ -128,24 +134,24 @@ TEST_F(WindowTest, BrokenPictureIsNamedInThePictureArea) {
       std::ofstream out(folder.Dir() + "images/dl_lostlife.bmp", std::ios::binary);
       out << c.bytes;
     }
-    ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, session().folders.ImagesDir));
-    EXPECT_TRUE(dialog->Image->pixmap().isNull());
-    EXPECT_EQ(dialog->Image->text().toStdString(), session().folders.ImagesDir + "dl_lostlife.bmp: " + c.reason);
-    EXPECT_EQ(dialog->Memo1->toPlainText(), "Eaten by a hungry ghost!");
+    ASSERT_TRUE(dialog->Prepare(mkLifeLost, *window, session().folders.ImagesDir));
+    EXPECT_TRUE(Control<QLabel>(*dialog, "picture")->pixmap().isNull());
+    EXPECT_EQ(Control<QLabel>(*dialog, "picture")->text().toStdString(), session().folders.ImagesDir + "dl_lostlife.bmp: " + c.reason);
+    EXPECT_EQ(Control<QTextEdit>(*dialog, "messageText")->toPlainText(), "Eaten by a hungry ghost!");
   }
   // A good picture afterwards replaces the words.
   folder.WritePicture("dl_lostlife.bmp", 257, 249, Qt::red);
-  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *form, session().folders.ImagesDir));
-  EXPECT_FALSE(dialog->Image->pixmap().isNull());
-  EXPECT_TRUE(dialog->Image->text().isEmpty());
+  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *window, session().folders.ImagesDir));
+  EXPECT_FALSE(Control<QLabel>(*dialog, "picture")->pixmap().isNull());
+  EXPECT_TRUE(Control<QLabel>(*dialog, "picture")->text().isEmpty());
 }
 
 // Neither box has a close button: Escape and the window system's close leave it open, and
 // only OK ends it.
 TEST_F(WindowTest, OnlyOkClosesTheGameBoxes) {
-  MakeForm();
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   struct Case {
     const char* name;
     std::function<void()> open;
@@ -153,8 +159,8 @@ TEST_F(WindowTest, OnlyOkClosesTheGameBoxes) {
     QPushButton* ok;
   };
   const Case cases[] = {
-      {"message dialog", [this] { form->ShowMessageDialog(mkLifeLost); }, dialog.get(), dialog->Button1},
-      {"about box", [this] { form->ShowAbout(); }, about.get(), about->Button1},
+      {"message dialog", [this] { window->ShowMessageDialog(mkLifeLost); }, dialog.get(), Control<QPushButton>(*dialog, "okButton")},
+      {"about box", [this] { window->ShowAbout(); }, about.get(), Control<QPushButton>(*about, "okButton")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -184,19 +190,19 @@ TEST_F(WindowTest, OnlyOkClosesTheGameBoxes) {
 }
 
 TEST_F(WindowTest, UnknownKindShowsNothing) {
-  MakeForm();
+  MakeWindow();
   ModalCatcher catcher;
-  EXPECT_FALSE(dialog->Prepare(static_cast<MessageKind>(4), *form, session().folders.ImagesDir));
-  EXPECT_FALSE(form->ShowMessageDialog(static_cast<MessageKind>(-1)));
+  EXPECT_FALSE(dialog->Prepare(static_cast<MessageKind>(4), *window, session().folders.ImagesDir));
+  EXPECT_FALSE(window->ShowMessageDialog(static_cast<MessageKind>(-1)));
   EXPECT_TRUE(catcher.seen.empty());
-  EXPECT_TRUE(dialog->Memo1->toPlainText().isEmpty());
+  EXPECT_TRUE(Control<QTextEdit>(*dialog, "messageText")->toPlainText().isEmpty());
 }
 
 TEST_F(WindowTest, DialogOpensModalCentredWithOkFocused) {
-  MakeForm();
-  form->move(100, 60);
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  MakeWindow();
+  window->move(100, 60);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   QPoint at;
   QWidget* focus = nullptr;
   bool modal = false;
@@ -206,15 +212,15 @@ TEST_F(WindowTest, DialogOpensModalCentredWithOkFocused) {
     focus = w->focusWidget();
     modal = w->isModal();
     outer = w->frameGeometry().width();
-    imageLeft = dialog->Image->x();
-    buttonLeft = dialog->Button1->x();
-    dialog->Button1->click();
+    imageLeft = Control<QLabel>(*dialog, "picture")->x();
+    buttonLeft = Control<QPushButton>(*dialog, "okButton")->x();
+    Control<QPushButton>(*dialog, "okButton")->click();
   });
-  form->ShowMessageDialog(mkLevelComplete);
+  window->ShowMessageDialog(mkLevelComplete);
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_TRUE(modal);
-  EXPECT_EQ(focus, dialog->Button1);
-  EXPECT_EQ(at, CentreOver(form->frameGeometry(), dialog->frameGeometry().size()));
+  EXPECT_EQ(focus, Control<QPushButton>(*dialog, "okButton"));
+  EXPECT_EQ(at, CentreOver(window->frameGeometry(), dialog->frameGeometry().size()));
   // Picture and button centred across the outer width, frame included.
   EXPECT_EQ(imageLeft, outer / 2 - 257 / 2);
   EXPECT_EQ(buttonLeft, outer / 2 - 105 / 2);
@@ -222,26 +228,26 @@ TEST_F(WindowTest, DialogOpensModalCentredWithOkFocused) {
 }
 
 TEST_F(WindowTest, AboutBoxDesign) {
-  MakeForm();
+  MakeWindow();
   EXPECT_EQ(about->windowTitle(), "About");
   EXPECT_EQ(about->size(), QSize(425, 251));
   EXPECT_FALSE(about->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(about->windowFlags() & Qt::WindowSystemMenuHint);
-  EXPECT_EQ(about->Panel1->geometry(), QRect(8, 8, 49, 49));
-  EXPECT_EQ(about->Image1->geometry(), QRect(8, 8, 32, 32));
-  EXPECT_EQ(about->Label1->text(), "Gulpo");
-  EXPECT_EQ(about->Label1->geometry(), QRect(64, 8, 161, 40));
-  EXPECT_TRUE(about->Label1->font().bold());
-  EXPECT_TRUE(about->Label1->font().italic());
-  EXPECT_EQ(about->Label1->font().pixelSize(), 35);
-  EXPECT_EQ(about->Memo1->geometry(), QRect(8, 64, 409, 153));
-  EXPECT_TRUE(about->Memo1->isReadOnly());
-  EXPECT_EQ(about->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_EQ(about->Button1->text(), "&OK");
-  EXPECT_EQ(about->Button1->geometry(), QRect(425 / 2 - 75 / 2, 224, 75, 25));
+  EXPECT_EQ(Control<QFrame>(*about, "pictureFrame")->geometry(), QRect(8, 8, 49, 49));
+  EXPECT_EQ(Control<QLabel>(*about, "picture")->geometry(), QRect(8, 8, 32, 32));
+  EXPECT_EQ(Control<QLabel>(*about, "title")->text(), "Gulpo");
+  EXPECT_EQ(Control<QLabel>(*about, "title")->geometry(), QRect(64, 8, 161, 40));
+  EXPECT_TRUE(Control<QLabel>(*about, "title")->font().bold());
+  EXPECT_TRUE(Control<QLabel>(*about, "title")->font().italic());
+  EXPECT_EQ(Control<QLabel>(*about, "title")->font().pixelSize(), 35);
+  EXPECT_EQ(Control<QPlainTextEdit>(*about, "credits")->geometry(), QRect(8, 64, 409, 153));
+  EXPECT_TRUE(Control<QPlainTextEdit>(*about, "credits")->isReadOnly());
+  EXPECT_EQ(Control<QPlainTextEdit>(*about, "credits")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(Control<QPushButton>(*about, "okButton")->text(), "&OK");
+  EXPECT_EQ(Control<QPushButton>(*about, "okButton")->geometry(), QRect(425 / 2 - 75 / 2, 224, 75, 25));
 
   // The hero: yellow in the middle, white in the corners and in the open mouth on the right.
-  const QImage hero = about->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage hero = Control<QLabel>(*about, "picture")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(hero.size(), QSize(32, 32));
   EXPECT_EQ(hero.pixel(10, 20), QColor(255, 220, 0).rgb());
   EXPECT_EQ(hero.pixel(0, 0), QColor(Qt::white).rgb());
@@ -249,8 +255,8 @@ TEST_F(WindowTest, AboutBoxDesign) {
 }
 
 TEST_F(WindowTest, AboutCreditsNameTheLibrariesAndTheTunes) {
-  MakeForm();
-  const QString credits = about->Memo1->toPlainText();
+  MakeWindow();
+  const QString credits = Control<QPlainTextEdit>(*about, "credits")->toPlainText();
   EXPECT_EQ(credits.split('\n').size(), 34);
   for (const char* must : {"C++20", "Qt 6", "SDL2_mixer", "Munchy team", "ProTracker", "synthesised"})
     EXPECT_TRUE(credits.contains(must)) << must;
@@ -266,10 +272,10 @@ TEST_F(WindowTest, AboutCreditsNameTheLibrariesAndTheTunes) {
 }
 
 TEST_F(WindowTest, AboutOpensModalCentredOverTheWindow) {
-  MakeForm();
-  form->move(300, 20);
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  MakeWindow();
+  window->move(300, 20);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   QPoint at;
   QWidget* focus = nullptr;
   int outer = 0, buttonLeft = 0;
@@ -277,14 +283,14 @@ TEST_F(WindowTest, AboutOpensModalCentredOverTheWindow) {
     at = w->pos();
     focus = w->focusWidget();
     outer = w->frameGeometry().width();
-    buttonLeft = about->Button1->x();
-    about->Button1->click();
+    buttonLeft = Control<QPushButton>(*about, "okButton")->x();
+    Control<QPushButton>(*about, "okButton")->click();
   });
-  form->ShowAbout();
+  window->ShowAbout();
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_EQ(catcher.seen[0].title, "About");
-  EXPECT_EQ(focus, about->Button1);
-  EXPECT_EQ(at, CentreOver(form->frameGeometry(), about->frameGeometry().size()));
+  EXPECT_EQ(focus, Control<QPushButton>(*about, "okButton"));
+  EXPECT_EQ(at, CentreOver(window->frameGeometry(), about->frameGeometry().size()));
   EXPECT_EQ(buttonLeft, outer / 2 - 75 / 2);
 }
 
@@ -295,51 +301,51 @@ namespace {
 // While a modal box of the game is open, neither game timer runs; play goes on after it.
 struct HoldCase {
   const char* name;
-  std::function<void(Form1&)> open;
+  std::function<void(GameWindow&)> open;
   const char* title;
   int livesAfter;
 };
 
 TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
-  MakeForm();
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  QAction* aboutItem = form->menuBar()->actions()[2]->menu()->actions()[0];
-  QAction* scoresItem = form->menuBar()->actions()[0]->menu()->actions()[4];
+  MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QAction* aboutItem = window->menuBar()->actions()[2]->menu()->actions()[0];
+  QAction* scoresItem = window->menuBar()->actions()[0]->menu()->actions()[4];
   ASSERT_EQ(scoresItem->text(), "High Scores");
   const HoldCase cases[] = {
-      {"Help > About", [aboutItem](Form1&) { aboutItem->trigger(); }, "About", 3},
-      {"Game > High Scores", [scoresItem](Form1&) { scoresItem->trigger(); }, "High Scores", 3},
-      {"a lost life", [](Form1& f) { LoseLife(f.GameSession()); }, "Oh Dear!", 2},
+      {"Help > About", [aboutItem](GameWindow&) { aboutItem->trigger(); }, "About", 3},
+      {"Game > High Scores", [scoresItem](GameWindow&) { scoresItem->trigger(); }, "High Scores", 3},
+      {"a lost life", [](GameWindow& f) { LoseLife(f.GameSession()); }, "Oh Dear!", 2},
   };
   for (const HoldCase& c : cases) {
     SCOPED_TRACE(c.name);
     session().game.Lives = 3;
     session().game.State = stPlaying;
     session().game.PowerMode = true;
-    form->EnableGameTimer(true);
-    form->EnablePowerTimer(true);
+    window->EnableGameTimer(true);
+    window->EnablePowerTimer(true);
     bool gameTimerOpen = true, powerTimerOpen = true;
     GameState stateOpen = stPlaying;
     ModalCatcher catcher([&](QWidget* w) {
-      gameTimerOpen = form->GameTimer().isActive();
-      powerTimerOpen = form->PowerTimer().isActive();
+      gameTimerOpen = window->GameTimer().isActive();
+      powerTimerOpen = window->PowerTimer().isActive();
       stateOpen = session().game.State;
       AnswerOk(w);
     });
-    c.open(*form);
+    c.open(*window);
     ASSERT_EQ(catcher.seen.size(), 1u);
     EXPECT_EQ(catcher.seen[0].title, c.title);
     EXPECT_FALSE(gameTimerOpen);
     EXPECT_FALSE(powerTimerOpen);
     EXPECT_EQ(stateOpen, stSuspended);
     EXPECT_EQ(session().game.State, stPlaying);
-    EXPECT_TRUE(form->GameTimer().isActive());
+    EXPECT_TRUE(window->GameTimer().isActive());
     EXPECT_EQ(session().game.Lives, c.livesAfter);
     // The game's own boxes are no leaving: nothing paused it.
-    EXPECT_FALSE(form->PauseChecked());
-    form->EnableGameTimer(false);
-    form->EnablePowerTimer(false);
+    EXPECT_FALSE(window->PauseChecked());
+    window->EnableGameTimer(false);
+    window->EnablePowerTimer(false);
   }
   session().game.State = stIdle;
 }

@@ -9,16 +9,22 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
-#include "game/Mun4.h"
-#include "game/munproc.h"
-#include "game/munscorebook.h"
-#include "game/munsettings.h"
+#include "game/keep/choice_store.h"
+#include "game/keep/high_score_book.h"
+#include "game/rules/transitions.h"
+#include "game/window/high_scores_dialog.h"
 #include "window_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
+using namespace munchy::game::ui;
+using namespace munchy::game::keep;
 
 namespace {
 
-QAction* Item(Form1& form, int menu, const QString& text) {
-  for (QAction* a : form.menuBar()->actions()[menu]->menu()->actions())
+QAction* Item(GameWindow& window, int menu, const QString& text) {
+  for (QAction* a : window.menuBar()->actions()[menu]->menu()->actions())
     if (a->text() == text) return a;
   return nullptr;
 }
@@ -42,18 +48,18 @@ TEST_F(WindowTest, RememberedOptionsAreTakenAtStartAndEveryClickIsKept) {
     QFile::remove(store.FileName());
     if (c.stored) store.Save(c.choices);
     log.clear();
-    form = std::make_unique<Form1>(audio, folder.Dir(), nullptr, FormStores{&store, nullptr}, SoundStart::AtCreate);
-    EXPECT_EQ(form->OptionChecked(SoundFX1), c.choices.soundFx);
-    EXPECT_EQ(form->OptionChecked(Music1), c.choices.music);
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr}, SoundStart::AtCreate);
+    EXPECT_EQ(window->OptionChecked(SoundFxOption), c.choices.soundFx);
+    EXPECT_EQ(window->OptionChecked(MusicOption), c.choices.music);
     EXPECT_EQ(session().sound.SoundFxOn, c.choices.soundFx);
     EXPECT_EQ(session().sound.MusicOn, c.choices.music);
     EXPECT_EQ(QFile::exists(store.FileName()), c.stored) << "starting writes nothing";
     // Each click is kept at once.
-    Item(*form, 1, "Music")->trigger();
+    Item(*window, 1, "Music")->trigger();
     EXPECT_EQ(store.Load(), (SoundChoices{c.choices.soundFx, !c.choices.music}));
-    Item(*form, 1, "Sound FX")->trigger();
+    Item(*window, 1, "Sound FX")->trigger();
     EXPECT_EQ(store.Load(), (SoundChoices{!c.choices.soundFx, !c.choices.music}));
-    form.reset();
+    window.reset();
   }
   QFile::remove(store.FileName());
 }
@@ -63,33 +69,33 @@ TEST_F(WindowTest, WithoutAudioDeviceTheRememberedOptionsStayUntouched) {
   store.Save({false, true});
   audio.OpenSucceeds = false;
   ModalCatcher catcher;
-  form = std::make_unique<Form1>(audio, folder.Dir(), nullptr, FormStores{&store, nullptr}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr}, SoundStart::AtCreate);
   ASSERT_EQ(catcher.seen.size(), 1u);
-  EXPECT_FALSE(form->OptionChecked(SoundFX1));
-  EXPECT_FALSE(form->OptionChecked(Music1));
-  Item(*form, 1, "Music")->trigger();
+  EXPECT_FALSE(window->OptionChecked(SoundFxOption));
+  EXPECT_FALSE(window->OptionChecked(MusicOption));
+  Item(*window, 1, "Music")->trigger();
   EXPECT_EQ(store.Load(), (SoundChoices{false, true}));
-  form.reset();
+  window.reset();
   QFile::remove(store.FileName());
 }
 
 TEST_F(WindowTest, AudioDeviceAndWaitingWorkComeRightAfterTheFirstPaint) {
-  form = std::make_unique<Form1>(audio, folder.Dir());
+  window = std::make_unique<GameWindow>(audio, folder.Dir());
   int dialogsMade = 0;
-  form->AfterFirstPaint([&] { ++dialogsMade; });
+  window->AfterFirstPaint([&] { ++dialogsMade; });
   EXPECT_FALSE(audio.IsOpen) << "the window is created without waiting for the device";
   EXPECT_EQ(dialogsMade, 0);
-  EXPECT_FALSE(Item(*form, 1, "Sound FX")->isEnabled());
-  EXPECT_FALSE(Item(*form, 1, "Music")->isEnabled());
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  EXPECT_FALSE(Item(*window, 1, "Sound FX")->isEnabled());
+  EXPECT_FALSE(Item(*window, 1, "Music")->isEnabled());
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   ASSERT_TRUE(QTest::qWaitFor([&] { return audio.IsOpen; }, 2000));
   EXPECT_TRUE(session().sound.SoundAvailable);
-  EXPECT_TRUE(form->OptionChecked(SoundFX1));
-  EXPECT_TRUE(form->OptionChecked(Music1));
-  EXPECT_TRUE(Item(*form, 1, "Music")->isEnabled());
+  EXPECT_TRUE(window->OptionChecked(SoundFxOption));
+  EXPECT_TRUE(window->OptionChecked(MusicOption));
+  EXPECT_TRUE(Item(*window, 1, "Music")->isEnabled());
   EXPECT_EQ(dialogsMade, 1);
-  form->AfterFirstPaint([&] { ++dialogsMade; });
+  window->AfterFirstPaint([&] { ++dialogsMade; });
   EXPECT_EQ(dialogsMade, 2) << "once painted, at once";
   // The samples were loaded as before: six of them.
   EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("Audio LoadSample", 0) == 0; }),
@@ -97,57 +103,57 @@ TEST_F(WindowTest, AudioDeviceAndWaitingWorkComeRightAfterTheFirstPaint) {
 }
 
 TEST_F(WindowTest, ClosedBeforeTheFirstPaintTheDeviceIsNeverOpened) {
-  form = std::make_unique<Form1>(audio, folder.Dir());
-  form.reset();
+  window = std::make_unique<GameWindow>(audio, folder.Dir());
+  window.reset();
   EXPECT_FALSE(audio.IsOpen);
   EXPECT_EQ(std::count(log.begin(), log.end(), "Audio Close"), 0);
 }
 
 TEST_F(WindowTest, MinimisingPausesARunningGameAndOnlyPauseResumesIt) {
-  MakeForm();
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   session().game.State = stPlaying;
-  form->EnableGameTimer(true);
-  form->setWindowState(Qt::WindowMinimized);
+  window->EnableGameTimer(true);
+  window->setWindowState(Qt::WindowMinimized);
   EXPECT_EQ(session().game.State, stSuspended);
-  EXPECT_TRUE(form->PauseChecked());
-  EXPECT_FALSE(form->GameTimer().isActive());
-  form->setWindowState(Qt::WindowNoState);
+  EXPECT_TRUE(window->PauseChecked());
+  EXPECT_FALSE(window->GameTimer().isActive());
+  window->setWindowState(Qt::WindowNoState);
   EXPECT_EQ(session().game.State, stSuspended) << "coming back does not resume";
-  Item(*form, 0, "Pause")->trigger();
+  Item(*window, 0, "Pause")->trigger();
   EXPECT_EQ(session().game.State, stPlaying);
-  EXPECT_FALSE(form->PauseChecked());
-  EXPECT_TRUE(form->GameTimer().isActive());
-  form->EnableGameTimer(false);
+  EXPECT_FALSE(window->PauseChecked());
+  EXPECT_TRUE(window->GameTimer().isActive());
+  window->EnableGameTimer(false);
   session().game.State = stIdle;
 }
 
 TEST_F(WindowTest, FinishedGamesFillTheHighScoreTableWithTheNewestMarked) {
   QTemporaryDir dir;
   HighScoreBook book(dir.path() + "/highscores.txt");
-  form = std::make_unique<Form1>(audio, folder.Dir(), nullptr, FormStores{nullptr, &book}, SoundStart::AtCreate);
-  form->RecordScore(1200, 3);
-  form->RecordScore(400, 1);
-  form->RecordScore(1200, 2);  // ties the best: goes below it
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book}, SoundStart::AtCreate);
+  window->RecordScore(1200, 3);
+  window->RecordScore(400, 1);
+  window->RecordScore(1200, 2);  // ties the best: goes below it
   ASSERT_EQ(book.Table().Entries().size(), 3u);
   std::vector<std::vector<QString>> shown;
   int marked = -1;
   ModalCatcher catcher([&](QWidget* w) {
-    auto* d = qobject_cast<frmHighScores*>(w);
+    auto* d = qobject_cast<HighScoresDialog*>(w);
     if (d) {
       for (int r = 1; r <= 3; ++r) shown.push_back({d->CellText(r, 0), d->CellText(r, 2), d->CellText(r, 3)});
       marked = d->MarkedRow();
     }
     w->close();
   });
-  Item(*form, 0, "High Scores")->trigger();
+  Item(*window, 0, "High Scores")->trigger();
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_EQ(catcher.seen[0].title, "High Scores");
   const std::vector<std::vector<QString>> expected = {{"1.", "1200", "3"}, {"2.", "1200", "2"}, {"3.", "400", "1"}};
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(marked, 2);
-  EXPECT_FALSE(form->HighScoresDialog()->CellText(1, 1).isEmpty()) << "the player's name";
+  EXPECT_FALSE(window->ScoresDialog()->CellText(1, 1).isEmpty()) << "the player's name";
   // The file holds the same table for the next run.
   HighScoreBook again(book.Path());
   EXPECT_EQ(again.Table().Entries(), book.Table().Entries());
@@ -162,10 +168,10 @@ TEST_F(WindowTest, BrokenScoresFileIsToldOnceAndKeptUntilTheNextScore) {
     f.write("not a table");
   }
   HighScoreBook book(path);
-  form = std::make_unique<Form1>(audio, folder.Dir(), nullptr, FormStores{nullptr, &book}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book}, SoundStart::AtCreate);
   ModalCatcher catcher;
-  Item(*form, 0, "High Scores")->trigger();
-  Item(*form, 0, "High Scores")->trigger();
+  Item(*window, 0, "High Scores")->trigger();
+  Item(*window, 0, "High Scores")->trigger();
   ASSERT_EQ(catcher.seen.size(), 3u) << "the message once, then the table twice";
   EXPECT_EQ(catcher.seen[0].title, "Gulpo");
   EXPECT_TRUE(catcher.seen[0].text.contains(path));
@@ -175,7 +181,7 @@ TEST_F(WindowTest, BrokenScoresFileIsToldOnceAndKeptUntilTheNextScore) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), "not a table");
   f.close();
-  form->RecordScore(300, 1);
+  window->RecordScore(300, 1);
   EXPECT_EQ(catcher.seen.size(), 3u) << "already told";
   QFile bak(path + ".bak");
   ASSERT_TRUE(bak.open(QIODevice::ReadOnly));

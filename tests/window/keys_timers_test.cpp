@@ -8,15 +8,21 @@
 #include <chrono>
 #include <thread>
 
-#include "game/munproc.h"
-#include "game/munproc2.h"
-#include "game/munsound.h"
+#include "game/rules/movement.h"
+#include "game/rules/playfield.h"
+#include "game/rules/sound.h"
+#include "game/rules/transitions.h"
 #include "window_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
+using namespace munchy::game::ui;
 
 namespace {
 
-QAction* MenuItem(Form1& form, int menu, const QString& text) {
-  for (QAction* a : form.menuBar()->actions()[menu]->menu()->actions())
+QAction* MenuItem(GameWindow& window, int menu, const QString& text) {
+  for (QAction* a : window.menuBar()->actions()[menu]->menu()->actions())
     if (a->text() == text) return a;
   return nullptr;
 }
@@ -30,7 +36,7 @@ struct KeyCase {
 };
 
 TEST_F(WindowTest, KeysSteerInEveryStateAndOthersAreIgnored) {
-  MakeForm();
+  MakeWindow();
   const KeyCase cases[] = {
       {"a", Qt::Key_A, Qt::NoModifier, "a", dirUp},
       {"A", Qt::Key_A, Qt::ShiftModifier, "A", dirUp},
@@ -61,7 +67,7 @@ TEST_F(WindowTest, KeysSteerInEveryStateAndOthersAreIgnored) {
       session().game.WantedDir = dirNone;
       session().game.PlayerStarted = false;
       QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
-      QApplication::sendEvent(form.get(), &press);
+      QApplication::sendEvent(window.get(), &press);
       EXPECT_EQ(session().game.WantedDir, c.expected);
       EXPECT_EQ(session().game.PlayerStarted, c.expected != dirNone);
     }
@@ -77,8 +83,8 @@ struct PauseCase {
 };
 
 TEST_F(WindowTest, PauseItemCheckMarkFollowsTheGame) {
-  MakeForm();
-  QAction* pause = MenuItem(*form, 0, "Pause");
+  MakeWindow();
+  QAction* pause = MenuItem(*window, 0, "Pause");
   ASSERT_NE(pause, nullptr);
   const PauseCase cases[] = {
       {stIdle, false, false, stIdle, false},
@@ -88,34 +94,34 @@ TEST_F(WindowTest, PauseItemCheckMarkFollowsTheGame) {
   for (const PauseCase& c : cases) {
     SCOPED_TRACE(c.state);
     session().game.State = c.state;
-    form->SetPauseChecked(c.checkedBefore);
-    form->EnableGameTimer(c.state == stPlaying);
+    window->SetPauseChecked(c.checkedBefore);
+    window->EnableGameTimer(c.state == stPlaying);
     pause->trigger();
     EXPECT_EQ(pause->isChecked(), c.checkedAfter);
-    EXPECT_EQ(form->PauseChecked(), c.checkedAfter);
+    EXPECT_EQ(window->PauseChecked(), c.checkedAfter);
     EXPECT_EQ(session().game.State, c.stateAfter);
-    EXPECT_EQ(form->GameTimer().isActive(), c.timerAfter);
+    EXPECT_EQ(window->GameTimer().isActive(), c.timerAfter);
   }
 }
 
 TEST_F(WindowTest, OptionsItemsSwitchSoundAndMusic) {
-  MakeForm();
+  MakeWindow();
   struct Case {
     OptionItem item;
     const char* text;
     bool* flag;
   };
-  const Case cases[] = {{SoundFX1, "Sound FX", &session().sound.SoundFxOn}, {Music1, "Music", &session().sound.MusicOn}};
+  const Case cases[] = {{SoundFxOption, "Sound FX", &session().sound.SoundFxOn}, {MusicOption, "Music", &session().sound.MusicOn}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    QAction* a = MenuItem(*form, 1, c.text);
+    QAction* a = MenuItem(*window, 1, c.text);
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->isChecked());
     EXPECT_TRUE(a->isEnabled());
     EXPECT_TRUE(*c.flag);
     a->trigger();
     EXPECT_FALSE(a->isChecked());
-    EXPECT_FALSE(form->OptionChecked(c.item));
+    EXPECT_FALSE(window->OptionChecked(c.item));
     EXPECT_FALSE(*c.flag);
     a->trigger();
     EXPECT_TRUE(a->isChecked());
@@ -126,53 +132,53 @@ TEST_F(WindowTest, OptionsItemsSwitchSoundAndMusic) {
 TEST_F(WindowTest, NoAudioDeviceGreysTheOptions) {
   audio.OpenSucceeds = false;
   ModalCatcher catcher;
-  MakeForm();
+  MakeWindow();
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_EQ(catcher.seen[0].text, kSoundDisabledMessage);
   for (const char* text : {"Sound FX", "Music"}) {
-    QAction* a = MenuItem(*form, 1, text);
+    QAction* a = MenuItem(*window, 1, text);
     EXPECT_FALSE(a->isChecked()) << text;
     EXPECT_FALSE(a->isEnabled()) << text;
   }
 }
 
 TEST_F(WindowTest, TimersArePreciseWithTheirPeriods) {
-  MakeForm();
-  EXPECT_EQ(form->GameTimer().interval(), 45);
-  EXPECT_EQ(form->PowerTimer().interval(), 1000);
-  EXPECT_EQ(form->GameTimer().timerType(), Qt::PreciseTimer);
-  EXPECT_EQ(form->PowerTimer().timerType(), Qt::PreciseTimer);
-  EXPECT_FALSE(form->GameTimer().isActive());
-  EXPECT_FALSE(form->PowerTimer().isActive());
-  form->EnableGameTimer(true);
-  EXPECT_TRUE(form->GameTimer().isActive());
-  form->EnableGameTimer(false);
-  EXPECT_FALSE(form->GameTimer().isActive());
+  MakeWindow();
+  EXPECT_EQ(window->GameTimer().interval(), 45);
+  EXPECT_EQ(window->PowerTimer().interval(), 1000);
+  EXPECT_EQ(window->GameTimer().timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(window->PowerTimer().timerType(), Qt::PreciseTimer);
+  EXPECT_FALSE(window->GameTimer().isActive());
+  EXPECT_FALSE(window->PowerTimer().isActive());
+  window->EnableGameTimer(true);
+  EXPECT_TRUE(window->GameTimer().isActive());
+  window->EnableGameTimer(false);
+  EXPECT_FALSE(window->GameTimer().isActive());
 }
 
 TEST_F(WindowTest, EnablingARunningPowerTimerKeepsItsPeriod) {
-  MakeForm();
-  form->EnablePowerTimer(true);
+  MakeWindow();
+  window->EnablePowerTimer(true);
   QTest::qWait(400);
-  form->EnablePowerTimer(true);
+  window->EnablePowerTimer(true);
   // Restarting would put the next event a full second away again.
-  EXPECT_LE(form->PowerTimer().remainingTime(), 700);
+  EXPECT_LE(window->PowerTimer().remainingTime(), 700);
   // A stopped timer starts afresh.
-  form->EnablePowerTimer(false);
-  EXPECT_FALSE(form->PowerTimer().isActive());
-  form->EnablePowerTimer(true);
-  EXPECT_GT(form->PowerTimer().remainingTime(), 900);
+  window->EnablePowerTimer(false);
+  EXPECT_FALSE(window->PowerTimer().isActive());
+  window->EnablePowerTimer(true);
+  EXPECT_GT(window->PowerTimer().remainingTime(), 900);
 }
 
 // A late timer event makes the precise timer fire the next one early; the game runs no extra
 // step for it, so the actors never jump ahead in a burst.
 TEST_F(WindowTest, AnEarlyCatchUpEventRunsNoStep) {
-  MakeForm();
+  MakeWindow();
   for (Bitmap* b : {&session().pictures.LevelImage, &session().pictures.PlayfieldImage, &session().pictures.FrameImage}) *b = Bitmap(640, 447);
   ResetActors(session());
   session().game.State = stPlaying;
   const int x0 = session().game.Ghosts[1].X;
-  const auto fire = [this] { return QMetaObject::invokeMethod(&form->GameTimer(), "timeout"); };
+  const auto fire = [this] { return QMetaObject::invokeMethod(&window->GameTimer(), "timeout"); };
 
   const auto first = std::chrono::steady_clock::now();
   ASSERT_TRUE(fire());

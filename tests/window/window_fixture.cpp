@@ -7,6 +7,11 @@
 #include <filesystem>
 #include <unistd.h>
 
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
+using namespace munchy::game::ui;
+
 
 namespace fs = std::filesystem;
 
@@ -32,10 +37,8 @@ void AppFolder::WritePicture(const std::string& name, int w, int h, QColor colou
 void AppFolder::Remove(const std::string& name) const { fs::remove(dir_ + "images/" + name); }
 
 void AnswerOk(QWidget* box) {
-  if (auto* d = qobject_cast<frmDialog*>(box))
-    d->Button1->click();
-  else if (auto* a = qobject_cast<frmAbout*>(box))
-    a->Button1->click();
+  if (qobject_cast<MessageDialog*>(box) || qobject_cast<AboutBox*>(box))
+    Control<QPushButton>(*box, "okButton")->click();
   else
     box->close();
 }
@@ -56,15 +59,15 @@ ModalCatcher::ModalCatcher(std::function<void(QWidget*)> answer) : answer_(std::
   timer_.start();
 }
 
-void WindowTest::MakeForm() {
-  form = std::make_unique<Form1>(audio, folder.Dir(), nullptr, FormStores{}, SoundStart::AtCreate);
-  dialog = std::make_unique<frmDialog>();
-  about = std::make_unique<frmAbout>();
-  form->UseDialogs(*dialog, *about);
+void WindowTest::MakeWindow() {
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+  dialog = std::make_unique<MessageDialog>();
+  about = std::make_unique<AboutBox>();
+  window->UseDialogs(*dialog, *about);
 }
 
 void WindowTest::TearDown() {
   about.reset();
   dialog.reset();
-  form.reset();
+  window.reset();
 }

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Mun.h"
-#include "game/Mun3.h"
-#include "game/mun2.h"
+#include "game/window/about_box.h"
+#include "game/window/game_window.h"
+#include "game/window/message_dialog.h"
 #include "recording_audio.h"
 
 // A folder with images/, levels/ and audio/ and the pictures the window loads.
@@ -36,6 +36,14 @@ class AppFolder {
  private:
   std::string dir_;
 };
+
+// The control of box with this object name, as a T; null, and a failed test, when there is none.
+template <class T>
+T* Control(const QWidget& box, const char* name) {
+  T* control = box.findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(control, nullptr) << "no control named " << name;
+  return control;
+}
 
 // Answers a modal box as a player would: OK on the message dialog and the about box (nothing
 // else closes them), the box's own close on any other.
@@ -61,15 +69,15 @@ class ModalCatcher {
 class WindowTest : public ::testing::Test {
  protected:
   void TearDown() override;
-  // Creates the window (FormCreate runs) and its dialogs.
-  void MakeForm();
+  // Creates the window (SetUpGame runs) and its dialogs.
+  void MakeWindow();
   // The session of the window made last.
-  Session& session() { return form->GameSession(); }
+  munchy::game::Session& session() { return window->GameSession(); }
 
   AppFolder folder;
   std::vector<std::string> log;
   RecordingAudio audio{&log};
-  std::unique_ptr<Form1> form;
-  std::unique_ptr<frmDialog> dialog;
-  std::unique_ptr<frmAbout> about;
+  std::unique_ptr<munchy::game::ui::GameWindow> window;
+  std::unique_ptr<munchy::game::ui::MessageDialog> dialog;
+  std::unique_ptr<munchy::game::ui::AboutBox> about;
 };

@@ -1,9 +1,0 @@
-#include "game/asset_folders.h"
-
-void AssetFolders::SetAppDir(const std::string& appDir) {
-  AppDir = appDir;
-  if (AppDir.empty() || AppDir.back() != '/') AppDir += '/';
-  ImagesDir = AppDir + "images/";
-  LevelsDir = AppDir + "levels/";
-  AudioDir = AppDir + "audio/";
-}

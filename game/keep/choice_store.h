@@ -1,0 +1,27 @@
+#pragma once
+// ChoiceStore, the player's remembered Sound FX and Music choices, kept between runs with
+// QSettings (QtCore only). The game window reads them once the audio device is open.
+
+#include <QString>
+
+namespace munchy::game::keep {
+
+struct SoundChoices {
+  bool soundFx = true;
+  bool music = true;
+
+  bool operator==(const SoundChoices&) const = default;
+};
+
+// The choices live in the XDG config folder ($XDG_CONFIG_HOME/Gulpo/Gulpo.conf, by default
+// ~/.config/Gulpo/Gulpo.conf); the game window writes every change of the Options items.
+class ChoiceStore {
+ public:
+  // Both on when nothing was stored.
+  SoundChoices Load() const;
+  void Save(const SoundChoices& choices);
+  // The file the choices live in.
+  QString FileName() const;
+};
+
+}  // namespace munchy::game::keep

@@ -1,0 +1,47 @@
+#pragma once
+// HighScoreTable, the ten best games, best first, and its file form. Plain C++; kept in a file
+// by HighScoreBook (high_score_book.h), shown by the game window's high score dialog.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace munchy::game::keep {
+
+struct ScoreEntry {
+  std::int32_t score = 0;
+  std::int32_t level = 0;
+  std::string name;
+  // Local date and time of the game's end, "yyyy-MM-ddTHH:mm:ss.zzz": sorts as it reads.
+  std::string when;
+
+  bool operator==(const ScoreEntry&) const = default;
+};
+
+class HighScoreTable {
+ public:
+  static constexpr std::size_t kMaxEntries = 10;
+
+  const std::vector<ScoreEntry>& Entries() const { return entries_; }
+
+  // Puts the entry below every entry with an equal or higher score, so that of two equal
+  // scores the older stays above. Returns its row from 0, or -1 when it does not make the
+  // table; the table keeps at most ten entries.
+  int Add(ScoreEntry entry);
+
+  // The row of the entry made last (the latest date), -1 for an empty table.
+  int NewestRow() const;
+
+  // The file form: a first line naming the format, then one line per entry,
+  // "score<TAB>level<TAB>when<TAB>name".
+  std::string Serialise() const;
+  // Reads the file form. False, with a reason in plain words, for anything this program
+  // would not have written; out is left alone then.
+  static bool Parse(std::string_view text, HighScoreTable& out, std::string& error);
+
+ private:
+  std::vector<ScoreEntry> entries_;
+};
+
+}  // namespace munchy::game::keep

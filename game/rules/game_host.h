@@ -1,0 +1,52 @@
+#pragma once
+// GameHost, what the game's rules need from their window: timers, check marks, the surface,
+// the status labels and the dialogs. The game window implements it; tests record it.
+
+#include <cstdint>
+#include <string>
+
+#include "game/rules/game_types.h"
+
+namespace munchy::game {
+
+class GameHost {
+ public:
+  virtual ~GameHost() = default;
+
+  // Enabling a timer that already runs keeps its period; disabling stops it.
+  virtual void EnableGameTimer(bool on) = 0;
+  virtual void EnablePowerTimer(bool on) = 0;
+
+  virtual bool PauseChecked() const = 0;
+  virtual void SetPauseChecked(bool checked) = 0;
+
+  // Copy rectangle r of the bitmap onto the same rectangle of the window, plainly.
+  virtual void ShowOnWindow(const platform::Bitmap& source, const platform::Rect& r) = 0;
+  // Repaint the whole window at once: WindowPicture.
+  virtual void RepaintWindow() = 0;
+
+  // A label's text is drawn at once.
+  virtual void SetLabelText(StatusLabel label, const std::string& text) = 0;
+  virtual void SetPowerLabelVisible(bool visible) = 0;
+  virtual bool PowerLabelVisible() const = 0;
+
+  // Modal; returns when the player closes it. A picture that cannot be loaded is left out
+  // and the dialog shows all the same. False only for a kind that has no dialog.
+  virtual bool ShowMessageDialog(MessageKind kind) = 0;
+  virtual void ShowAbout() = 0;
+  // A plain message box; returns when the player closes it.
+  virtual void ShowError(const std::string& text) = 0;
+
+  virtual bool OptionChecked(OptionItem item) const = 0;
+  virtual void SetOption(OptionItem item, bool checked, bool enabled) = 0;
+
+  virtual std::uint32_t TickCount() = 0;
+
+  // A game ended by game over or by completing the last level: its final score and the level
+  // reached. Called once per such game, after its last dialog, with the game timer off.
+  virtual void RecordScore(std::int32_t /*score*/, std::int32_t /*level*/) {}
+  // The high score table, modal; returns when the player closes it.
+  virtual void ShowHighScores() {}
+};
+
+}  // namespace munchy::game

@@ -1,0 +1,42 @@
+#pragma once
+// The game's own small types and constants: states, a ghost, messages, sound effects, status
+// labels, Options items, mask colours and timer periods. Shared by the rules and the window.
+
+#include <cstdint>
+
+#include "level/cells.h"
+#include "platform/bitmap.h"
+
+namespace munchy::game {
+
+enum GameState : std::uint8_t { stIdle = 0, stPlaying = 1, stSuspended = 2 };
+
+enum MessageKind { mkLifeLost = 0, mkGameOver = 1, mkLevelComplete = 2, mkGameComplete = 3 };
+
+enum SoundEffect { sfxPickup = 0, sfxPowerPill = 1, sfxDead = 2, sfxLifeLost = 3, sfxLevelDone = 4, sfxGameDone = 5 };
+constexpr int kSoundEffectCount = 6;
+
+enum StatusLabel { PillsLabel = 0, LevelLabel, LivesLabel, ScoreLabel, PowerLabel };
+constexpr int kStatusLabelCount = 5;
+
+// The two Options items whose check marks follow the sound flags.
+enum OptionItem { SoundFxOption = 0, MusicOption = 1 };
+
+// A ghost, at its start place until it moves.
+struct Ghost {
+  std::int32_t X = level::CellLeft(level::kGhostStartColumn);
+  std::int32_t Y = level::CellTop(level::kGhostStartRow);
+  int Dir = level::dirRight;
+
+  friend bool operator==(const Ghost&, const Ghost&) = default;
+};
+
+constexpr platform::Pixel kMaskWhite = 0xFFFFFF;
+constexpr platform::Pixel kMaskBlack = 0;
+
+constexpr int kGameTickMs = 45;
+constexpr int kPowerTickMs = 1000;
+// How long power mode lasts: this many events of the power timer.
+constexpr int kPowerSeconds = 10;
+
+}  // namespace munchy::game

@@ -1,0 +1,62 @@
+#include "game/rules/level_loading.h"
+
+#include <filesystem>
+
+#include "game/rules/playfield.h"
+#include "level/level_file.h"
+#include "platform/level_files.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+
+namespace munchy::game {
+
+int CountGameLevels(const AssetFolders& folders) {
+  return folders.SingleLevelPicture.empty() ? CountLevels(folders.LevelsDir) : 1;
+}
+
+void LevelFiles(const AssetFolders& folders, int n, std::string& picture, std::string& data) {
+  if (!folders.SingleLevelPicture.empty()) {
+    picture = folders.SingleLevelPicture;
+    data = DataFileNameFor(folders.SingleLevelPicture);
+    return;
+  }
+  const std::string base = LevelBase(folders.LevelsDir, n);
+  picture = base + ".jpg";
+  data = base + ".dat";
+}
+
+bool LoadLevel(Session& s, int n, std::string& error) {
+  std::string jpg, dat;
+  LevelFiles(s.folders, n, jpg, dat);
+  const std::string what = "Level " + std::to_string(n) + " cannot be loaded from " + jpg + " and " + dat + ": ";
+
+  std::error_code ec;
+  const bool pictureThere = std::filesystem::exists(jpg, ec);
+  if (ec) {
+    // Not missing: the folder does not let the game look (no search permission, say).
+    error = what + "the level folder cannot be read (" + ec.message() + ")";
+    return false;
+  }
+  if (!pictureThere) {
+    error = what + (std::filesystem::exists(dat, ec) ? "the picture is missing" : "both files are missing");
+    return false;
+  }
+  for (Bitmap* target : {&s.pictures.LevelImage, &s.pictures.PlayfieldImage, &s.pictures.FrameImage}) {
+    std::string reason;
+    if (!LoadPicture(jpg, *target, reason)) {
+      error = what + "the picture cannot be loaded (" + reason + ")";
+      return false;
+    }
+  }
+  int total = s.game.PillsTotal;
+  std::string reason;
+  if (!LoadLevelData(dat, s.folders.AudioDir, s.game.MusicFile, s.game.WallRows, total, reason)) {
+    error = what + reason;
+    return false;
+  }
+  s.game.PillsTotal = total;
+  return true;
+}
+
+}  // namespace munchy::game

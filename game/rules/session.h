@@ -1,0 +1,40 @@
+#pragma once
+// Session, one game's context: state, pictures, sound, folders, generator, window, audio device
+// and an optional recording. The window, tests and the soak own one; every rule takes it.
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "game/rules/asset_folders.h"
+#include "game/rules/command.h"
+#include "game/rules/game.h"
+#include "game/rules/game_host.h"
+#include "game/rules/pictures.h"
+#include "game/rules/sound_state.h"
+#include "platform/audio_device.h"
+
+namespace munchy::game {
+
+struct Session {
+  // audio may be null: the game then runs silent.
+  explicit Session(GameHost& gameHost, platform::AudioDevice* audioDevice = nullptr) : host(gameHost), audio(audioDevice) {}
+
+  GameHost& host;
+  platform::AudioDevice* audio;
+
+  AssetFolders folders;
+  Game game;
+  Pictures pictures;
+  SoundState sound;
+  // The ghosts' draws, through RandomBelow (game/rules/random_draw.h). The window seeds it from the
+  // clock; a given seed, levels and commands always play the same game.
+  std::mt19937 random;
+
+  // When set, every command applied (game/rules/command.h) is appended here first. Not owned.
+  std::vector<RecordedCommand>* recording = nullptr;
+  // The game timer's events applied so far.
+  std::int64_t ticksApplied = 0;
+};
+
+}  // namespace munchy::game

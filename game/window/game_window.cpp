@@ -1,0 +1,421 @@
+#include "game/window/game_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "game/keep/choice_store.h"
+#include "game/keep/high_score_book.h"
+#include "game/rules/command.h"
+#include "game/rules/level_loading.h"
+#include "game/rules/playfield.h"
+#include "game/rules/sound.h"
+#include "game/rules/transitions.h"
+#include "game/window/about_box.h"
+#include "game/window/game_view.h"
+#include "game/window/high_scores_dialog.h"
+#include "game/window/message_dialog.h"
+#include "level/level_file.h"
+#include "platform/fonts.h"
+#include "platform/picture.h"
+#include "platform/qt_image.h"
+#include "platform/timer.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+
+namespace munchy::game::ui {
+
+namespace {
+
+struct LabelDesign {
+  int left, top, width;
+  Qt::Alignment align;
+  QColor colour;
+  const char* text;
+};
+
+// In the order of StatusLabel. The countdown sizes itself to its text.
+constexpr int kLabelHeight = 22;
+const std::array<LabelDesign, kStatusLabelCount> kLabelDesigns{{
+    {48, 460, 97, Qt::AlignRight, QColor(0, 0, 255), "000/000"},
+    {232, 460, 22, Qt::AlignHCenter, QColor(0, 0, 255), "1"},
+    {338, 460, 20, Qt::AlignHCenter, QColor(0, 0, 255), "3"},
+    {440, 460, 193, Qt::AlignRight, QColor(0, 0, 255), "0"},
+    {0, 0, 0, Qt::AlignLeft, QColor(255, 0, 0), "0"},
+}};
+
+// 14 points at 96 dots per inch.
+constexpr int kLabelFontPixels = 19;
+
+// A timer event that comes this soon after the last tick is the timer catching up on a late
+// event: the game lets it go rather than run two steps in a burst.
+constexpr auto kShortestTickGap = std::chrono::milliseconds(30);
+
+// The area of the window that the paint copies from the picture: 639 x 479 pixels.
+constexpr Rect kPaintRect{0, 0, 639, 479};
+
+}  // namespace
+
+int KeyDirection(int key, const QString& text) {
+  if (text == "a" || text == "A") return dirUp;
+  if (text == "z" || text == "Z") return dirDown;
+  if (text == ",") return dirLeft;
+  if (text == ".") return dirRight;
+  if (!text.isEmpty()) return dirNone;
+  switch (key) {
+    case Qt::Key_Up: return dirUp;
+    case Qt::Key_Down: return dirDown;
+    case Qt::Key_Left: return dirLeft;
+    case Qt::Key_Right: return dirRight;
+    default: return dirNone;
+  }
+}
+
+GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* parent, WindowStores stores,
+                       SoundStart soundStart, const std::string& singleLevelPicture)
+    : QMainWindow(parent),
+      audio_(audio),
+      session_(*this, &audio),
+      windowImage_(kClientWidth, kClientHeight, QImage::Format_RGB32),
+      stores_(stores),
+      soundPending_(soundStart == SoundStart::AfterFirstPaint) {
+  setWindowTitle("Zandor Gulpo");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setAttribute(Qt::WA_WindowPropagation);
+  setFont(WindowFont());
+  setFocusPolicy(Qt::StrongFocus);
+  move(192, 107);
+  windowImage_.fill(Qt::black);
+
+  view_ = new GameView(windowImage_, statbar_, this);
+  view_->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(view_);
+  // The menu bar is the window's own: no global menu is looked for over the session bus.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  BuildMenus();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  session_.folders.SingleLevelPicture = singleLevelPicture;
+  SetUpGame(appDir);
+
+  // Another application takes the focus: a running game pauses. The game's own dialogs and
+  // menus keep the application active, so they never count as leaving.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive && !closed_) Apply(session_, {Command::Leave});
+  });
+}
+
+GameWindow::~GameWindow() { ShutDown(); }
+
+void GameWindow::UseDialogs(MessageDialog& dialog, AboutBox& about) {
+  dialog_ = &dialog;
+  about_ = &about;
+}
+
+void GameWindow::BuildMenus() {
+  QMenu* game = menuBar()->addMenu("Game");
+  connect(game->addAction("Start"), &QAction::triggered, this, [this] { Apply(session_, {Command::Start}); });
+  connect(game->addAction("End"), &QAction::triggered, this, [this] { Apply(session_, {Command::End}); });
+  game->addSeparator();
+  pauseItem_ = game->addAction("Pause");
+  pauseItem_->setCheckable(true);
+  // The handlers set the check marks themselves: undo the toggle Qt made on the click.
+  connect(pauseItem_, &QAction::triggered, this, [this](bool checked) {
+    pauseItem_->setChecked(!checked);
+    Apply(session_, {Command::Pause});
+  });
+  connect(game->addAction("High Scores"), &QAction::triggered, this, [this] { Apply(session_, {Command::HighScores}); });
+  game->addSeparator();
+  connect(game->addAction("E&xit"), &QAction::triggered, this, [this] { close(); });
+
+  QMenu* options = menuBar()->addMenu("&Options");
+  optionItems_[SoundFxOption] = options->addAction("Sound FX");
+  optionItems_[MusicOption] = options->addAction("Music");
+  for (QAction* a : optionItems_) a->setCheckable(true);
+  connect(optionItems_[SoundFxOption], &QAction::triggered, this, [this](bool checked) {
+    optionItems_[SoundFxOption]->setChecked(!checked);
+    SoundFxCommand(session_);
+    SaveChoices();
+  });
+  connect(optionItems_[MusicOption], &QAction::triggered, this, [this](bool checked) {
+    optionItems_[MusicOption]->setChecked(!checked);
+    MusicCommand(session_);
+    SaveChoices();
+  });
+
+  QMenu* help = menuBar()->addMenu("Help");
+  connect(help->addAction("&About"), &QAction::triggered, this, [this] { Apply(session_, {Command::About}); });
+}
+
+void GameWindow::CreateLabels() {
+  // Looked up once: the lookup lists the installed font families.
+  const QFont font = RoundedBoldFont(kLabelFontPixels);
+  for (int i = 0; i < kStatusLabelCount; ++i) {
+    const LabelDesign& d = kLabelDesigns[i];
+    auto* label = new QLabel(QString::fromLatin1(d.text), view_);
+    label->setFont(font);
+    label->setAlignment(d.align | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, d.colour);
+    label->setPalette(pal);
+    if (i == PowerLabel) {
+      label->move(d.left, d.top);
+      label->adjustSize();
+      label->hide();
+    } else {
+      label->setGeometry(d.left, d.top, d.width, kLabelHeight);
+    }
+    labels_[i] = label;
+  }
+}
+
+void GameWindow::SetUpGame(const std::string& appDir) {
+  session_.random.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  session_.folders.SetAppDir(appDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : appDir);
+  session_.game.LevelCount = CountGameLevels(session_.folders);
+
+  // The client area's colour; the menu bar keeps the desktop's.
+  QPalette pal = view_->palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  view_->setPalette(pal);
+  view_->setAutoFillBackground(true);
+
+  // A picture that cannot be loaded is named in one message; the game runs on without it.
+  std::vector<std::string> failures;
+  auto load = [this, &failures](const std::string& name, Bitmap& into) {
+    std::string error;
+    if (ReadPictureFile(session_.folders.ImagesDir + name, into, error)) return true;
+    failures.push_back(session_.folders.ImagesDir + name + ": " + error);
+    return false;
+  };
+  Bitmap statbar;
+  if (load("statbar.bmp", statbar)) statbar_ = ToQImage(statbar);
+
+  gameTimer_.setObjectName("GameTimer");
+  gameTimer_.setTimerType(Qt::PreciseTimer);
+  gameTimer_.setInterval(kGameTickMs);
+  connect(&gameTimer_, &QTimer::timeout, this, [this] { GameTimerFired(); });
+  powerTimer_.setObjectName("PowerTimer");
+  powerTimer_.setTimerType(Qt::PreciseTimer);
+  powerTimer_.setInterval(kPowerTickMs);
+  connect(&powerTimer_, &QTimer::timeout, this, [this] { Apply(session_, {Command::PowerTimer}); });
+
+  CreateLabels();
+  load("title.bmp", session_.pictures.TitleImage);
+
+  if (!failures.empty()) {
+    std::string text = failures.size() == 1 ? "A picture of the game cannot be loaded:\n"
+                                            : "Pictures of the game cannot be loaded:\n";
+    for (const auto& f : failures) text += f + "\n";
+    text += failures.size() == 1 ? "\nThe game runs without it." : "\nThe game runs without them.";
+    ShowError(text);
+  }
+
+  if (soundPending_) {
+    // Until the device is open the Options items wait, unchecked and greyed.
+    SetOption(SoundFxOption, false, false);
+    SetOption(MusicOption, false, false);
+  } else {
+    StartSound();
+  }
+  PaintWindowImage();
+}
+
+void GameWindow::AfterFirstPaint(std::function<void()> work) {
+  if (painted_ && afterFirstPaint_.empty() && !soundPending_)
+    work();
+  else
+    afterFirstPaint_.push_back(std::move(work));
+}
+
+void GameWindow::FirstPaintDone() {
+  if (closed_) return;
+  // The dialogs first: nothing may need them before they are there.
+  for (auto& work : std::exchange(afterFirstPaint_, {})) work();
+  if (soundPending_) StartSound();
+}
+
+void GameWindow::StartSound() {
+  soundPending_ = false;
+  InitSound(session_);
+  if (!session_.sound.SoundAvailable || !stores_.choices) return;
+  // The remembered choices switch off what the player switched off last time.
+  const keep::SoundChoices c = stores_.choices->Load();
+  if (!c.soundFx && session_.sound.SoundFxOn) SoundFxCommand(session_);
+  if (!c.music && session_.sound.MusicOn) MusicCommand(session_);
+}
+
+void GameWindow::SaveChoices() {
+  if (!stores_.choices || !session_.sound.SoundAvailable) return;
+  stores_.choices->Save(keep::SoundChoices{session_.sound.SoundFxOn, session_.sound.MusicOn});
+}
+
+void GameWindow::ShutDown() {
+  if (closed_) return;
+  closed_ = true;
+  EndGame(session_);
+  EnableGameTimer(false);
+  CloseSound(session_);
+  session_.pictures = Pictures{};
+  gameTimer_.stop();
+  powerTimer_.stop();
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  ShutDown();
+  event->accept();
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+  if (QWindow* w = windowHandle()) w->installEventFilter(this);
+  QMainWindow::showEvent(event);
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() && !closed_) {
+    PaintWindowImage();
+    // The first paint follows this expose at once; what waits for it runs right after.
+    if (!painted_) {
+      painted_ = true;
+      QTimer::singleShot(0, this, [this] { FirstPaintDone(); });
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_) Apply(session_, {Command::Leave});
+  QMainWindow::changeEvent(event);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  const int dir = KeyDirection(event->key(), event->text());
+  if (dir == dirNone) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  Apply(session_, {Command::Direction, dir});
+  event->accept();
+}
+
+void GameWindow::EnableGameTimer(bool on) {
+  if (!on) {
+    gameTimer_.stop();
+  } else if (!gameTimer_.isActive()) {
+    lastTick_ = {};
+    gameTimer_.start();
+  }
+}
+
+void GameWindow::GameTimerFired() {
+  // A late event makes the precise timer fire the next one early, to keep its schedule;
+  // the steps of the actors stay at least this far apart instead.
+  const auto now = std::chrono::steady_clock::now();
+  if (lastTick_ != std::chrono::steady_clock::time_point{} && now - lastTick_ < kShortestTickGap) return;
+  lastTick_ = now;
+  Apply(session_, {Command::GameTimer});
+}
+
+void GameWindow::EnablePowerTimer(bool on) {
+  if (!on)
+    powerTimer_.stop();
+  else if (!powerTimer_.isActive())
+    powerTimer_.start();
+}
+
+bool GameWindow::PauseChecked() const { return pauseItem_->isChecked(); }
+
+void GameWindow::SetPauseChecked(bool checked) { pauseItem_->setChecked(checked); }
+
+void GameWindow::ShowOnWindow(const Bitmap& source, const Rect& r) {
+  CopyToImage(source, r, windowImage_);
+  view_->update(QRect(r.Left, r.Top, r.Width(), r.Height()));
+}
+
+void GameWindow::PaintWindowImage() {
+  const Bitmap& source = WindowPicture(session_);
+  QPainter p(&windowImage_);
+  p.fillRect(QRect(kPaintRect.Left, kPaintRect.Top, kPaintRect.Width(), kPaintRect.Height()), Qt::black);
+  p.end();
+  CopyToImage(source, kPaintRect, windowImage_);
+}
+
+void GameWindow::RepaintWindow() {
+  PaintWindowImage();
+  view_->repaint();
+}
+
+void GameWindow::SetLabelText(StatusLabel label, const std::string& text) {
+  QLabel* l = labels_[label];
+  l->setText(QString::fromStdString(text));
+  if (label == PowerLabel) l->adjustSize();
+  l->repaint();
+}
+
+void GameWindow::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVisible(visible); }
+
+// Visible as far as the window goes, also before the window itself is first shown.
+bool GameWindow::PowerLabelVisible() const { return labels_[PowerLabel]->isVisibleTo(this); }
+
+bool GameWindow::ShowMessageDialog(MessageKind kind) {
+  return dialog_ && dialog_->ShowMessage(kind, *this, session_.folders.ImagesDir);
+}
+
+void GameWindow::ShowAbout() {
+  if (about_) about_->ShowCentred(*this);
+}
+
+void GameWindow::ShowError(const std::string& text) {
+  // The same words on the standard error stream, for whoever started the game from a shell.
+  std::fprintf(stderr, "Gulpo: %s\n", text.c_str());
+  QMessageBox box(QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text), QMessageBox::Ok, this);
+  box.exec();
+}
+
+bool GameWindow::OptionChecked(OptionItem item) const { return optionItems_[item]->isChecked(); }
+
+void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {
+  optionItems_[item]->setChecked(checked);
+  optionItems_[item]->setEnabled(enabled);
+}
+
+std::uint32_t GameWindow::TickCount() { return ::TickCount(); }
+
+void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
+  if (!stores_.scores) return;
+  int row = -1;
+  std::string message;
+  stores_.scores->Record(keep::ScoreEntry{score, level, keep::PlayerLoginName(), keep::NowForScores()}, row, message);
+  if (!message.empty()) ShowError(message);
+}
+
+void GameWindow::ShowHighScores() {
+  static const keep::HighScoreTable kNone;
+  const keep::HighScoreTable* table = &kNone;
+  if (stores_.scores) {
+    const std::string trouble = stores_.scores->TakeTrouble();
+    if (!trouble.empty()) ShowError(trouble);
+    table = &stores_.scores->Table();
+  }
+  if (!highScores_) highScores_ = new HighScoresDialog(this);
+  highScores_->ShowTable(*table, *this);
+}
+
+}  // namespace munchy::game::ui

@@ -1,0 +1,146 @@
+#pragma once
+// GameWindow, the game's main window: playfield, status bar, menus, keys and the two timers. It
+// owns the session the rules play on and is their GameHost; main, tests and the benchmark make it.
+
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/rules/game_host.h"
+#include "game/rules/session.h"
+#include "platform/audio_device.h"
+
+class QAction;
+class QLabel;
+
+namespace munchy::game::keep {
+class ChoiceStore;
+class HighScoreBook;
+}  // namespace munchy::game::keep
+
+namespace munchy::game::ui {
+
+class AboutBox;
+class GameView;
+class HighScoresDialog;
+class MessageDialog;
+
+// What the window keeps beyond one run; main wires them. Either may be missing: then the
+// Options start as the audio device allows and nothing is remembered, or finished games are
+// not recorded and the high score table shows empty.
+struct WindowStores {
+  keep::ChoiceStore* choices = nullptr;
+  keep::HighScoreBook* scores = nullptr;
+};
+
+// When the window opens the audio device: right after its first paint, so that the window
+// shows without waiting for the device, or while it is created (tests that never show it).
+enum class SoundStart { AfterFirstPaint, AtCreate };
+
+class GameWindow : public QMainWindow, public GameHost {
+  Q_OBJECT
+ public:
+  static constexpr int kClientWidth = 640;
+  static constexpr int kClientHeight = 492;
+
+  // appDir: the directory the game reads its images/, levels/ and audio/ from, with a
+  // trailing "/"; empty means the program file's directory. singleLevelPicture: the one
+  // level a game plays (its data file beside it); empty, the levels in levels/. SetUpGame
+  // runs here.
+  explicit GameWindow(platform::AudioDevice& audio, const std::string& appDir = {}, QWidget* parent = nullptr,
+                      WindowStores stores = {}, SoundStart soundStart = SoundStart::AfterFirstPaint,
+                      const std::string& singleLevelPicture = {});
+  ~GameWindow() override;
+
+  // The dialogs, created hidden after the window; until then no message dialog shows.
+  void UseDialogs(MessageDialog& dialog, AboutBox& about);
+  // Work that the first paint need not wait for (creating the dialogs): it runs right after
+  // the window's first paint, with the audio device's opening, or at once once painted.
+  void AfterFirstPaint(std::function<void()> work);
+
+  // GameHost.
+  void EnableGameTimer(bool on) override;
+  void EnablePowerTimer(bool on) override;
+  bool PauseChecked() const override;
+  void SetPauseChecked(bool checked) override;
+  void ShowOnWindow(const platform::Bitmap& source, const platform::Rect& r) override;
+  void RepaintWindow() override;
+  void SetLabelText(StatusLabel label, const std::string& text) override;
+  void SetPowerLabelVisible(bool visible) override;
+  bool PowerLabelVisible() const override;
+  bool ShowMessageDialog(MessageKind kind) override;
+  void ShowAbout() override;
+  void ShowError(const std::string& text) override;
+  bool OptionChecked(OptionItem item) const override;
+  void SetOption(OptionItem item, bool checked, bool enabled) override;
+  std::uint32_t TickCount() override;
+  void RecordScore(std::int32_t score, std::int32_t level) override;
+  void ShowHighScores() override;
+
+  // The game the window plays: its state, pictures, sound and generator.
+  Session& GameSession() { return session_; }
+
+  // The high score dialog, once it has been shown; null before.
+  HighScoresDialog* ScoresDialog() const { return highScores_; }
+
+  // What the client area shows, without the status bar picture and labels.
+  const QImage& WindowImage() const { return windowImage_; }
+  QLabel* StatusLabelWidget(StatusLabel label) const { return labels_[label]; }
+  QTimer& GameTimer() { return gameTimer_; }
+  QTimer& PowerTimer() { return powerTimer_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // Minimising the window pauses a running game.
+  void changeEvent(QEvent* event) override;
+  // The window system asks for a paint of what it uncovered: WindowPicture first.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void SetUpGame(const std::string& appDir);
+  void ShutDown();
+  // InitSound, then the remembered choices on top of what the device allows.
+  void StartSound();
+  // The first paint is done: the audio device opens and the waiting work runs.
+  void FirstPaintDone();
+  void SaveChoices();
+  void BuildMenus();
+  void CreateLabels();
+  // The rules' WindowPicture into the window image, with nothing left of the previous one.
+  void PaintWindowImage();
+  // GameTimer's handler: one tick, unless the timer is making up for a late event.
+  void GameTimerFired();
+
+  platform::AudioDevice& audio_;
+  Session session_;
+  QImage windowImage_;
+  QImage statbar_;
+  GameView* view_ = nullptr;
+  QTimer gameTimer_;
+  QTimer powerTimer_;
+  std::array<QLabel*, kStatusLabelCount> labels_{};
+  QAction* pauseItem_ = nullptr;
+  std::array<QAction*, 2> optionItems_{};
+  MessageDialog* dialog_ = nullptr;
+  AboutBox* about_ = nullptr;
+  HighScoresDialog* highScores_ = nullptr;
+  WindowStores stores_;
+  bool soundPending_ = false;
+  bool painted_ = false;
+  std::vector<std::function<void()>> afterFirstPaint_;
+  bool closed_ = false;
+  std::chrono::steady_clock::time_point lastTick_{};
+};
+
+// The direction a key press steers to: the four character keys (either case of the letters)
+// and the arrow keys; dirNone for any other key.
+int KeyDirection(int key, const QString& text);
+
+}  // namespace munchy::game::ui

@@ -1,0 +1,105 @@
+#include "game/window/high_scores_dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayoutItem>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "game/window/dialog_placement.h"
+
+
+namespace munchy::game::ui {
+
+namespace {
+
+constexpr int kColumns = 6;  // rank, name, score, level, date, the newest mark
+const char* const kHeadings[kColumns] = {"", "Name", "Score", "Level", "Date", ""};
+constexpr const char* kNewestMark = "\xE2\x97\x80 newest";  // a left-pointing triangle
+
+QString DateOf(const std::string& when) {
+  // "yyyy-MM-ddTHH:mm:ss.zzz": the day is enough for the table.
+  return QString::fromStdString(when.substr(0, 10));
+}
+
+}  // namespace
+
+HighScoresDialog::HighScoresDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("High Scores");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setModal(true);
+
+  auto* outer = new QVBoxLayout(this);
+  grid_ = new QGridLayout;
+  grid_->setHorizontalSpacing(16);
+  outer->addLayout(grid_);
+  okButton_ = new QPushButton("OK", this);
+  okButton_->setObjectName("okButton");
+  okButton_->setDefault(true);
+  okButton_->setFixedWidth(105);
+  outer->addWidget(okButton_, 0, Qt::AlignHCenter);
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  setFocusProxy(okButton_);
+}
+
+void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
+  while (QLayoutItem* item = grid_->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  markedRow_ = 0;
+  const auto& entries = table.Entries();
+  if (entries.empty()) {
+    grid_->addWidget(new QLabel("No scores yet: finish a game to make the table.", this), 0, 0);
+    return;
+  }
+  for (int c = 0; c < kColumns; ++c) {
+    auto* heading = new QLabel(kHeadings[c], this);
+    QFont f = heading->font();
+    f.setBold(true);
+    heading->setFont(f);
+    grid_->addWidget(heading, 0, c);
+  }
+  const int newest = table.NewestRow();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const keep::ScoreEntry& e = entries[i];
+    const int row = static_cast<int>(i) + 1;
+    const QString cells[kColumns] = {QString::number(row) + ".", QString::fromStdString(e.name),
+                                     QString::number(e.score), QString::number(e.level), DateOf(e.when),
+                                     static_cast<int>(i) == newest ? QString::fromUtf8(kNewestMark) : QString()};
+    for (int c = 0; c < kColumns; ++c) {
+      auto* label = new QLabel(cells[c], this);
+      if (c == 0 || c == 2 || c == 3) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (static_cast<int>(i) == newest) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+      }
+      grid_->addWidget(label, row, c);
+    }
+  }
+  if (newest >= 0) markedRow_ = newest + 1;
+}
+
+QString HighScoresDialog::CellText(int row, int column) const {
+  QLayoutItem* item = grid_->itemAtPosition(row, column);
+  auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+  return label ? label->text() : QString();
+}
+
+void HighScoresDialog::ShowTable(const keep::HighScoreTable& table, const QWidget& owner) {
+  Fill(table);
+  owner_ = &owner;
+  exec();
+  owner_ = nullptr;
+}
+
+void HighScoresDialog::showEvent(QShowEvent* event) {
+  adjustSize();
+  if (owner_) move(CentreOver(OuterRect(*owner_), OuterSize(*this, *owner_)));
+  okButton_->setFocus();
+  QDialog::showEvent(event);
+}
+
+}  // namespace munchy::game::ui

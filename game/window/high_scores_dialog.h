@@ -1,0 +1,41 @@
+#pragma once
+// HighScoresDialog, the ten best games with the newest marked, shown modally by Game > High
+// Scores. The game window makes it on first use.
+
+#include <QDialog>
+
+#include "game/keep/high_score_table.h"
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace munchy::game::ui {
+
+class HighScoresDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // The OK button's object name: "okButton".
+  explicit HighScoresDialog(QWidget* parent = nullptr);
+
+  // Fills the table, centres the dialog over owner and shows it modally until OK.
+  void ShowTable(const keep::HighScoreTable& table, const QWidget& owner);
+
+  // The text of cell (row, column) as shown; row 0 is the heading. For tests.
+  QString CellText(int row, int column) const;
+  // The row (from 1) drawn as the newest entry, 0 when none.
+  int MarkedRow() const { return markedRow_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Fill(const keep::HighScoreTable& table);
+
+  QGridLayout* grid_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  const QWidget* owner_ = nullptr;
+  int markedRow_ = 0;
+};
+
+}  // namespace munchy::game::ui

@@ -1,0 +1,127 @@
+#include "game/window/message_dialog.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextEdit>
+#include <array>
+#include <cstdio>
+
+#include "game/window/dialog_placement.h"
+#include "platform/fonts.h"
+#include "platform/picture.h"
+#include "platform/qt_image.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+
+namespace munchy::game::ui {
+
+namespace {
+
+struct Message {
+  const char* picture;
+  const char* caption;
+  const char* text;
+};
+
+// In the order of MessageKind.
+const std::array<Message, 4> kMessages{{
+    {"dl_lostlife.bmp", "Oh Dear!", "Eaten by a hungry ghost!"},
+    {"dl_died.bmp", "Oh Dear!", "Gulpo's quest has ended!"},
+    {"dl_lcomp.bmp", "Congratulations!", "Level Completed!"},
+    {"dl_gcomp.bmp", "Congratulations!", "Game Completed!"},
+}};
+
+constexpr int kTextHeight = 65;
+constexpr int kImageTop = 80, kImageWidth = 257, kImageHeight = 249;
+constexpr int kButtonTop = 336, kButtonWidth = 105, kButtonHeight = 41;
+constexpr int kTextFontPixels = 19;
+
+}  // namespace
+
+MessageDialog::MessageDialog(QWidget* parent) : OkOnlyDialog(parent) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(kClientWidth, kClientHeight);
+  setModal(true);
+
+  messageText_ = new QTextEdit(this);
+  messageText_->setObjectName("messageText");
+  messageText_->setGeometry(0, 0, kClientWidth, kTextHeight);
+  messageText_->setFrameShape(QFrame::NoFrame);
+  messageText_->setReadOnly(true);
+  messageText_->setFocusPolicy(Qt::NoFocus);
+  messageText_->setFont(NarrowBoldFont(kTextFontPixels));
+  messageText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  messageText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette pal = messageText_->palette();
+  pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+  messageText_->setPalette(pal);
+
+  picture_ = new QLabel(this);
+  picture_->setObjectName("picture");
+  picture_->setGeometry(0, kImageTop, kImageWidth, kImageHeight);
+  picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picture_->setWordWrap(true);
+
+  okButton_ = new QPushButton("OK", this);
+  okButton_->setObjectName("okButton");
+  okButton_->setGeometry(0, kButtonTop, kButtonWidth, kButtonHeight);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  setFocusProxy(okButton_);
+  CentreControls();
+}
+
+bool MessageDialog::Prepare(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
+  messageText_->clear();
+  owner_ = &owner;
+  move(CentreOver(OuterRect(owner), OuterSize(*this, owner)));
+  if (kind < 0 || static_cast<std::size_t>(kind) >= kMessages.size()) return false;
+  const Message& m = kMessages[kind];
+  Bitmap picture;
+  std::string error;
+  const std::string path = imagesDir + m.picture;
+  if (ReadPictureFile(path, picture, error)) {
+    picture_->setPixmap(QPixmap::fromImage(ToQImage(picture)));
+  } else {
+    // The message still shows; the picture area says which picture is missing and why.
+    const std::string why = path + ": " + error;
+    picture_->setText(QString::fromStdString(why));
+    std::fprintf(stderr, "Gulpo: %s\n", why.c_str());
+  }
+  setWindowTitle(m.caption);
+  messageText_->append(m.text);
+  messageText_->selectAll();
+  messageText_->setAlignment(Qt::AlignHCenter);
+  QTextCursor c = messageText_->textCursor();
+  c.clearSelection();
+  messageText_->setTextCursor(c);
+  return true;
+}
+
+bool MessageDialog::ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
+  if (!Prepare(kind, owner, imagesDir)) return false;
+  exec();
+  return true;
+}
+
+void MessageDialog::showEvent(QShowEvent* event) {
+  PlaceControls();
+  QDialog::showEvent(event);
+}
+
+void MessageDialog::PlaceControls() {
+  CentreControls();
+  okButton_->setFocus();
+}
+
+void MessageDialog::CentreControls() {
+  // Across the dialog's outer width, frame included.
+  const int outer = owner_ ? OuterSize(*this, *owner_).width() : OuterRect(*this).width();
+  picture_->move(CentredLeft(outer, picture_->width()), picture_->y());
+  okButton_->move(CentredLeft(outer, okButton_->width()), okButton_->y());
+}
+
+}  // namespace munchy::game::ui

@@ -1,0 +1,47 @@
+#pragma once
+// MessageDialog: a lost life, the end of the game, a completed level or game, each with its
+// caption, line of text and picture. The game window shows it modally when the rules ask.
+
+#include <string>
+
+#include "game/rules/game_types.h"
+#include "game/window/ok_only_dialog.h"
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace munchy::game::ui {
+
+class MessageDialog : public OkOnlyDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kClientWidth = 544;
+  static constexpr int kClientHeight = 385;
+
+  // The controls' object names: "messageText", "picture", "okButton".
+  explicit MessageDialog(QWidget* parent = nullptr);
+
+  // Fills caption, text and picture (from imagesDir) for kind and centres the dialog over
+  // owner. False, with nothing changed but the cleared text, for a kind that has no message.
+  // A picture that cannot be loaded leaves the picture area without a picture; it names the
+  // file and the reason instead, and the same words go to the standard error stream.
+  bool Prepare(MessageKind kind, const QWidget& owner, const std::string& imagesDir);
+  // Prepare, then show modally until OK.
+  bool ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Centres the picture and the button, and gives the button the focus.
+  void PlaceControls();
+  void CentreControls();
+
+  QTextEdit* messageText_ = nullptr;
+  QLabel* picture_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  const QWidget* owner_ = nullptr;
+};
+
+}  // namespace munchy::game::ui

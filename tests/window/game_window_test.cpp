@@ -1,0 +1,263 @@
+// The game window as created: caption, size, menus, labels, pictures, and its close.
+
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "game/rules/transitions.h"
+#include "window_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
+using namespace munchy::game::ui;
+
+namespace {
+
+TEST_F(WindowTest, CaptionNameAndFixedClientArea) {
+  MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+  EXPECT_EQ(window->centralWidget()->size(), QSize(640, 492));
+  // Fixed: the window can take exactly one size, and offers no maximise button.
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(window->size(), window->minimumSize());
+  EXPECT_EQ(window->height(), 492 + window->menuBar()->height());
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+  window->resize(800, 600);
+  EXPECT_EQ(window->centralWidget()->size(), QSize(640, 492));
+}
+
+struct MenuItem {
+  const char* text;  // empty: a separator
+  bool checkable;
+};
+struct MenuDesign {
+  const char* title;
+  std::vector<MenuItem> items;
+};
+
+TEST_F(WindowTest, MenusCaptionsCheckItemsAndNoShortcuts) {
+  MakeWindow();
+  const std::vector<MenuDesign> expected = {
+      {"Game",
+       {{"Start", false},
+        {"End", false},
+        {"", false},
+        {"Pause", true},
+        {"High Scores", false},
+        {"", false},
+        {"E&xit", false}}},
+      {"&Options", {{"Sound FX", true}, {"Music", true}}},
+      {"Help", {{"&About", false}}},
+  };
+  const QList<QAction*> menus = window->menuBar()->actions();
+  ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
+  for (std::size_t m = 0; m < expected.size(); ++m) {
+    SCOPED_TRACE(expected[m].title);
+    EXPECT_EQ(menus[m]->text(), expected[m].title);
+    QMenu* menu = menus[m]->menu();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[m].items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+      const MenuItem& e = expected[m].items[static_cast<std::size_t>(i)];
+      SCOPED_TRACE(i);
+      EXPECT_EQ(items[i]->isSeparator(), std::string(e.text).empty());
+      if (!items[i]->isSeparator()) {
+        EXPECT_EQ(items[i]->text(), e.text);
+      }
+      EXPECT_EQ(items[i]->isCheckable(), e.checkable);
+      EXPECT_TRUE(items[i]->shortcut().isEmpty());
+    }
+  }
+}
+
+struct LabelCase {
+  StatusLabel label;
+  QRect geometry;  // for the countdown only its top-left counts
+  Qt::Alignment horizontal;
+  QColor text;
+  const char* initial;
+  bool visible;
+};
+
+TEST_F(WindowTest, StatusLabelsAtCreation) {
+  MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const QColor blue(0, 0, 255), red(255, 0, 0);
+  const LabelCase cases[] = {
+      {PillsLabel, {48, 460, 97, 22}, Qt::AlignRight, blue, "000/000", true},
+      {LevelLabel, {232, 460, 22, 22}, Qt::AlignHCenter, blue, "1", true},
+      {LivesLabel, {338, 460, 20, 22}, Qt::AlignHCenter, blue, "3", true},
+      {ScoreLabel, {440, 460, 193, 22}, Qt::AlignRight, blue, "0", true},
+      {PowerLabel, {0, 0, 0, 0}, Qt::AlignLeft, red, "0", false},
+  };
+  for (const LabelCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    QLabel* l = window->StatusLabelWidget(c.label);
+    ASSERT_NE(l, nullptr);
+    if (c.label == PowerLabel)
+      EXPECT_EQ(l->pos(), QPoint(0, 0));
+    else
+      EXPECT_EQ(l->geometry(), c.geometry);
+    EXPECT_EQ(l->alignment() & Qt::AlignHorizontal_Mask, c.horizontal);
+    EXPECT_EQ(l->palette().color(QPalette::WindowText), c.text);
+    EXPECT_EQ(l->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_TRUE(l->autoFillBackground());
+    EXPECT_EQ(l->text(), c.initial);
+    EXPECT_EQ(l->isVisible(), c.visible);
+    EXPECT_TRUE(l->font().bold());
+    EXPECT_EQ(l->font().pixelSize(), 19);
+    // The rounded face where it is installed, else its free stand-in.
+    const QString family = QFontInfo(l->font()).family();
+    EXPECT_TRUE(family == "Arial Rounded MT Bold" || family == "Comfortaa") << family.toStdString();
+  }
+  EXPECT_FALSE(window->PowerLabelVisible());
+}
+
+TEST_F(WindowTest, CountdownSizesItselfToItsText) {
+  MakeWindow();
+  window->SetPowerLabelVisible(true);
+  EXPECT_TRUE(window->PowerLabelVisible());
+  window->SetLabelText(PowerLabel, "9");
+  const int narrow = window->StatusLabelWidget(PowerLabel)->width();
+  window->SetLabelText(PowerLabel, "10");
+  EXPECT_GT(window->StatusLabelWidget(PowerLabel)->width(), narrow);
+  window->SetLabelText(ScoreLabel, "123456");
+  EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->text(), "123456");
+  EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->width(), 193);
+}
+
+TEST_F(WindowTest, IdleWindowShowsTitleThenStatusBar) {
+  MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const QImage& img = window->WindowImage();
+  EXPECT_EQ(img.pixel(0, 0), AppFolder::kTitleColour);
+  EXPECT_EQ(img.pixel(638, 478), AppFolder::kTitleColour);
+  // The paint copies 639 x 479 pixels: the last column and row of the title stay black.
+  EXPECT_EQ(img.pixel(639, 100), 0xFF000000u);
+  EXPECT_EQ(img.pixel(100, 479), 0xFF000000u);
+  // On screen the status bar picture covers rows 448 to 490, under the labels.
+  const QImage shown = window->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.pixel(10, 447), AppFolder::kTitleColour);
+  EXPECT_EQ(shown.pixel(10, 448), AppFolder::kStatbarColour);
+  EXPECT_EQ(shown.pixel(10, 490), AppFolder::kStatbarColour);
+  EXPECT_EQ(shown.pixel(10, 491), 0xFF000000u);
+}
+
+TEST_F(WindowTest, ShowOnWindowCopiesOnlyTheRectangle) {
+  MakeWindow();
+  Bitmap source(640, 447, RGB(10, 200, 30));
+  window->ShowOnWindow(source, Rect{100, 50, 135, 81});
+  const QImage& img = window->WindowImage();
+  EXPECT_EQ(img.pixel(100, 50), 0xFF0AC81Eu);
+  EXPECT_EQ(img.pixel(134, 80), 0xFF0AC81Eu);
+  EXPECT_EQ(img.pixel(135, 80), AppFolder::kTitleColour);
+  EXPECT_EQ(img.pixel(134, 81), AppFolder::kTitleColour);
+  EXPECT_EQ(img.pixel(99, 50), AppFolder::kTitleColour);
+}
+
+TEST_F(WindowTest, MissingPicturesNamedInOneMessageAndGameStillCreated) {
+  struct Case {
+    std::vector<std::string> missing;
+  };
+  const Case cases[] = {{{"title.bmp"}}, {{"statbar.bmp"}}, {{"statbar.bmp", "title.bmp"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing.size());
+    AppFolder local;
+    for (const auto& m : c.missing) local.Remove(m);
+    std::vector<std::string> localLog;
+    RecordingAudio localAudio(&localLog);
+    ModalCatcher catcher;
+    auto f = std::make_unique<GameWindow>(localAudio, local.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+    ASSERT_EQ(catcher.seen.size(), 1u);
+    EXPECT_EQ(catcher.seen[0].title, "Gulpo");
+    for (const auto& m : c.missing) EXPECT_TRUE(catcher.seen[0].text.contains(QString::fromStdString(m)));
+    // Everything after the pictures was still created: the labels, the timers and the session().sound.
+    EXPECT_NE(f->StatusLabelWidget(PowerLabel), nullptr);
+    EXPECT_EQ(f->GameTimer().interval(), 45);
+    EXPECT_TRUE(localAudio.IsOpen);
+    EXPECT_TRUE(f->OptionChecked(SoundFxOption));
+    // The window shows black where the title is missing.
+    if (c.missing.back() == "title.bmp") {
+      EXPECT_EQ(f->WindowImage().pixel(5, 5), 0xFF000000u);
+    }
+    f.reset();
+  }
+}
+
+TEST_F(WindowTest, NoMessageWhenPicturesAreThere) {
+  ModalCatcher catcher;
+  MakeWindow();
+  EXPECT_TRUE(catcher.seen.empty());
+  EXPECT_EQ(session().folders.AppDir, folder.Dir());
+  EXPECT_EQ(session().folders.ImagesDir, folder.Dir() + "images/");
+}
+
+TEST_F(WindowTest, ClosingEndsTheGameAndClosesTheAudio) {
+  MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->EnableGameTimer(true);
+  session().game.State = stSuspended;
+  ASSERT_TRUE(audio.IsOpen);
+  window->close();
+  EXPECT_EQ(session().game.State, stIdle);
+  EXPECT_FALSE(window->GameTimer().isActive());
+  EXPECT_FALSE(window->PowerTimer().isActive());
+  EXPECT_FALSE(audio.IsOpen);
+  // The music stopped before the device closed.
+  auto stop = std::find(log.begin(), log.end(), "Audio StopAllSongs");
+  auto close = std::find(log.begin(), log.end(), "Audio Close");
+  EXPECT_LT(stop, close);
+  EXPECT_NE(close, log.end());
+  // Closing once only: the window's destruction does not close the device again.
+  window.reset();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Audio Close"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct ExposeCase {
+  GameState state;
+  bool pauseChecked;
+  QRgb expected;
+};
+
+TEST_F(WindowTest, UncoveredWindowPaintsTheStatesPicture) {
+  MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  session().pictures.PlayfieldImage = Bitmap(640, 447, RGB(0, 100, 0));
+  session().pictures.FrameImage = Bitmap(640, 447, RGB(0, 0, 100));
+  const ExposeCase cases[] = {
+      {stIdle, false, AppFolder::kTitleColour},
+      {stIdle, true, AppFolder::kTitleColour},
+      {stSuspended, false, 0xFF006400u},  // held by a dialog: the playfield without sprites
+      {stSuspended, true, 0xFF000064u},   // paused: the frame with its sprites
+      {stPlaying, false, 0xFF006400u},
+  };
+  for (const ExposeCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.state) + (c.pauseChecked ? " paused" : ""));
+    session().game.State = c.state;
+    window->SetPauseChecked(c.pauseChecked);
+    window->hide();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+    EXPECT_EQ(window->WindowImage().pixel(300, 200), c.expected);
+  }
+  session().game.State = stIdle;
+}
+
+}  // namespace
