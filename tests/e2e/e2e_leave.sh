@@ -4,8 +4,11 @@
 # game exactly as Game > Pause does (check mark, the frame stands still) until the player
 # chooses Pause again; the game's own lost-life dialog does not pause it.
 #
-# The game runs on a ring-shaped level of its own, where the ghosts reach the waiting hero
-# within seconds. Screenshots go to the folder given.
+# The game runs on a ring-shaped level of its own: the ghosts run round the ring, and the
+# hero waits in a cell under it that they cannot enter, so no catch comes while the script
+# looks at a running game, however slowly it runs. For the game's own dialog the hero steps
+# up onto the ring and is caught; after the catch it stands in its cell again. Screenshots go
+# to the folder given.
 #
 #   e2e_leave.sh RUN_DIR SHOT_DIR
 #
@@ -35,7 +38,7 @@ TREE="$OUT/tree"
 copy_run_tree "$RUN_DIR" "$TREE" Munchy images audio
 mkdir -p "$TREE/levels"
 cp "$RUN_DIR/levels/grid1.jpg" "$TREE/levels/"
-(cd "$TREE" && ring)
+(cd "$TREE" && ring_with_pocket)
 
 other_pid=""
 script_end() {
@@ -61,21 +64,18 @@ changes() {
   field "$1_b"
   differ "$OUT/$1_a.png" "$OUT/$1_b.png"
 }
-# True when the game ran for that half second: the playfield changed, or a ghost caught the
-# hero (on the ring that may come at any moment of play), whose dialog is then answered.
-ran() {
-  [ "$(changes "$1")" -gt 0 ] && return 0
-  [ -n "$(open_dialog)" ] || return 1
-  echo "note: $1: a ghost caught the hero; the dialog is answered"
-  answer_catch
+# True when the game ran for that half second: the playfield changed (the ghosts moved).
+ran() { [ "$(changes "$1")" -gt 0 ]; }
+# No dialog of the game shows: the hero is out of the ghosts' reach until it steps out.
+no_catch() {
+  [ -z "$(open_dialog)" ] || fail "$1: a dialog of the game showed, though no ghost can reach the waiting hero"
 }
 
-# The Pause item's check box, cropped into NAME.png, with the Game menu open. A ghost's catch
-# may open its dialog just as the menu is clicked: it is answered and the menu tried again.
+# The Pause item's check box, cropped into NAME.png, with the Game menu open (clicked again
+# when the menu has not shown within 3 s on a busy machine).
 pause_box() {
   for _ in 1 2 3; do
     open_menu "${GAME_MENU[@]}" && break
-    answer_catch
   done
   sleep 0.5
   shot "$1_menu"
@@ -92,7 +92,7 @@ pause_box pause_unchecked
 close_menu
 
 # The other application is there before the game starts, so that the game is left as soon
-# as it has been seen running: on the ring every moment of play may bring a catch.
+# as it has been seen running.
 xmessage -name other -geometry 300x80+700+600 "another application" >/dev/null 2>&1 &
 other_pid=$!
 M=$(timeout 10 xdotool search --sync --onlyvisible --classname '^other$' | head -1)
@@ -103,10 +103,10 @@ sleep 0.3
 menu "${GAME_MENU[@]}" "${START_ITEM[@]}"
 sleep 0.3
 ran playing && pass "playing: the ghosts move" || die "playing: nothing moves after Game > Start"
+no_catch playing
 
 # ---- another application takes the focus -------------------------------------------------
 
-answer_catch
 xdotool windowactivate --sync "$M"
 sleep 0.5
 [ "$(xdotool getactivewindow)" = "$M" ] || fail "the other application did not get the focus"
@@ -123,10 +123,10 @@ marked left_mark && pass "leaving set the Pause check mark" || fail "no Pause ch
 click "${PAUSE_ITEM[@]}"
 sleep 0.3
 ran resumed && pass "Game > Pause resumes the game" || fail "Game > Pause did not resume the game"
+no_catch resumed
 
 # ---- minimised ----------------------------------------------------------------------------
 
-answer_catch
 xdotool windowminimize --sync "$W"
 sleep 0.5
 xdotool windowactivate --sync "$W"
@@ -141,18 +141,22 @@ stop "$other_pid"
 other_pid=""
 click "${PAUSE_ITEM[@]}"
 sleep 0.3
+ran minimised_resumed && pass "Game > Pause resumes the game after minimising" ||
+  fail "Game > Pause did not resume the game after minimising"
+no_catch minimised_resumed
 
 # ---- the game's own dialog is no leaving ---------------------------------------------------
 
-if ! find_window '^Oh Dear!$' 20 >/dev/null; then
-  fail "no ghost caught the waiting hero within 20 s"
+# The hero steps up onto the ring, where the ghosts running round it catch it within a lap.
+keys Up
+if ! find_window '^Oh Dear!$' 30 >/dev/null; then
+  fail "no ghost caught the hero on the ring within 30 s"
 else
   sleep 0.5
   shot lost_life
   # The dialog holds the focus by itself: the key goes to it without being aimed.
   xdotool key Return
-  sleep 0.5
-  if visible '^Oh Dear!$'; then
+  if ! gone '^Oh Dear!$'; then
     fail "the lost-life dialog did not take Return"
   else
     ran after_dialog && pass "after the lost-life dialog play goes on" || fail "after the lost-life dialog the game stands still"
