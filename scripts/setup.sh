@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libsdl2-mixer-dev libmodplug1 libfluidsynth3 timgm6mb-soundfont
+  qt6-base-dev libxcb1-dev libsdl2-mixer-dev libmodplug1 libfluidsynth3 timgm6mb-soundfont
   # Module and MIDI files from other games, to prove the player handles music it did not make.
   tecnoballz-data ceferino-data pingus-data openttd-openmsx
   libgtest-dev libgmock-dev libbenchmark-dev
