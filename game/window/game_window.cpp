@@ -396,7 +396,7 @@ void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {
   optionItems_[item]->setEnabled(enabled);
 }
 
-std::uint32_t GameWindow::TickCount() { return ::TickCount(); }
+std::uint32_t GameWindow::TickCount() { return platform::TickCount(); }
 
 void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   if (!stores_.scores) return;
