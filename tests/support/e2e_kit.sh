@@ -372,19 +372,6 @@ corridor() {
                for (r = 10; r <= 13; r++) print "0000000000000000000" }' >levels/grid1.dat
 }
 
-# Level 1 a ring round rows 1 to 9 of columns 1 to 8, with its own line ends (CR LF): the
-# ghosts reach the waiting hero within seconds.
-ring() {
-  rm -f levels/grid1.dat
-  {
-    printf 'worn_all.mod\r\n'
-    printf '6AAAAAAC00000000000\r\n'
-    for _ in 1 2 3 4 5 6 7; do printf '5000000500000000000\r\n'; done
-    printf '3AAAAAA900000000000\r\n'
-    for _ in 1 2 3 4; do printf '0000000000000000000\r\n'; done
-  } >levels/grid1.dat
-}
-
 # Level 1 a ring round rows 1 to 8 of columns 1 to 8, with its own line ends (CR LF), and under
 # its corner (8, 8) the hero's start cell, which opens up only: the ghosts run round the ring and
 # cannot reach the waiting hero (a ghost on the corner is a whole cell from it) until the hero
