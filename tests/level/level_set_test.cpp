@@ -1,0 +1,116 @@
+#include "level/level_set.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+using namespace munchy::level;
+
+namespace {
+
+TEST(SetDescription, ReadsTheKeysAndRefusesWhatIsNoDescription) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool reads;
+    SetDescription want;
+  };
+  const std::vector<Case> cases = {
+      {"all three, LF", "name=Night Run\nauthor=Ada\ntext=Eight mazes\n", true, {"Night Run", "Ada", "Eight mazes"}},
+      {"CR LF, spaces, comment, unknown key", "# mine\r\n name = Dots \r\nwho=x\r\n\r\n", true, {"Dots", "", ""}},
+      {"first of a key counts", "name=A\nname=B\n", true, {"A", "", ""}},
+      {"'=' inside the text", "name=A\ntext=1+1=2\n", true, {"A", "", "1+1=2"}},
+      {"no name", "author=Ada\n", false, {}},
+      {"empty name", "name=\n", false, {}},
+      {"a line with no '='", "name=A\nhello\n", false, {}},
+      {"a NUL byte", std::string("name=A\0\n", 8), false, {}},
+      {"over the cap", "name=A\ntext=" + std::string(kSetDescriptionCap, 'x'), false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetDescription got{"old", "old", "old"};
+    EXPECT_EQ(ParseSetDescription(c.bytes, got), c.reads);
+    EXPECT_EQ(got, c.reads ? c.want : (SetDescription{"old", "old", "old"}));
+  }
+}
+
+TEST(SetDescription, AFieldCannotAddALineAndTheFileReadsBack) {
+  const SetDescription written{"Two\nlines", "A\rB", "text=no"};
+  SetDescription read;
+  ASSERT_TRUE(ParseSetDescription(FormatSetDescription(written), read));
+  EXPECT_EQ(read, (SetDescription{"Two lines", "A B", "text=no"}));
+}
+
+TEST(SetDescription, AMissingOrBrokenFileGivesTheFolderName) {
+  TempFolder folder;
+  folder.Write("Caves/grid1.jpg", "x");
+  folder.Write("Broken/set.txt", "just words");
+  folder.Write("Good/set.txt", "name=Good One\nauthor=Bo\n");
+  EXPECT_EQ(ReadSetDescription(folder.Path("Caves")), (SetDescription{"Caves", "", ""}));
+  EXPECT_EQ(ReadSetDescription(folder.Path("Caves") + "/"), (SetDescription{"Caves", "", ""}));
+  EXPECT_EQ(ReadSetDescription(folder.Path("Broken")), (SetDescription{"Broken", "", ""}));
+  EXPECT_EQ(ReadSetDescription(folder.Path("Good")), (SetDescription{"Good One", "Bo", ""}));
+}
+
+TEST(SetListing, CountsAsTheGameDoesAndNamesWhatIsNeverPlayed) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;
+    SetListing want;
+  };
+  const std::vector<Case> cases = {
+      {"empty", {}, {0, {}, {}}},
+      {"two pairs", {"grid1.jpg", "grid1.dat", "grid2.jpg", "grid2.dat"}, {2, {}, {}}},
+      {"a gap", {"grid1.jpg", "grid1.dat", "grid3.jpg", "grid3.dat"}, {1, {3}, {}}},
+      {"a picture alone", {"grid1.jpg", "grid1.dat", "grid2.jpg"}, {1, {2}, {2}}},
+      {"a data file alone ends the count", {"grid1.dat", "grid2.jpg", "grid2.dat"}, {0, {1, 2}, {1}}},
+      {"other names are not levels",
+       {"grid1.jpg", "grid1.dat", "grid02.jpg", "grid2.JPG", "grid2.dat.bak", "tune.mod", "set.txt"},
+       {1, {}, {}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    for (const std::string& name : c.files) folder.Write(name, "x");
+    const SetListing got = ListSetFolder(folder.Dir());
+    EXPECT_EQ(got.levels, c.want.levels);
+    EXPECT_EQ(got.unplayed, c.want.unplayed);
+    EXPECT_EQ(got.halfPairs, c.want.halfPairs);
+  }
+}
+
+TEST(SetFileNames, OnlyWhatASetHolds) {
+  struct Case {
+    const char* name;
+    bool setFile;
+  };
+  const std::vector<Case> cases = {
+      {"grid1.jpg", true},  {"grid12.dat", true},  {"set.txt", true},     {"tune1.mod", true},
+      {"Song.OGG", true},   {"grid0.jpg", false},  {"grid01.jpg", false}, {"grid1.png", false},
+      {"run.sh", false},    {".hidden.mod", false}, {"a/b.mod", false},   {"grid99999.jpg", false},
+      {"mod", false},       {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsSetFileName(c.name), c.setFile);
+  }
+}
+
+TEST(SetFolders, TheUserFolderFollowsXdg) {
+  const std::string savedData = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+  setenv("XDG_DATA_HOME", "/data/", 1);
+  EXPECT_EQ(UserSetsDir(), "/data/Gulpo/levels/");
+  setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored, as XDG says
+  EXPECT_EQ(UserSetsDir(), std::string(std::getenv("HOME")) + "/.local/share/Gulpo/levels/");
+  if (savedData.empty()) unsetenv("XDG_DATA_HOME"); else setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+
+  EXPECT_TRUE(IsSetFolderName("Night Run"));
+  for (const char* bad : {"", ".", "..", ".hidden", "a/b"}) EXPECT_FALSE(IsSetFolderName(bad)) << bad;
+  EXPECT_FALSE(IsSetFolderName(std::string(65, 'a')));
+}
+
+}  // namespace
