@@ -12,6 +12,7 @@
 #include "game/rules/session.h"
 #include "game/rules/transitions.h"
 #include "quiet_host.h"
+#include "tests/support/disc_sprites.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -26,28 +27,13 @@ Bitmap Noise(int w, int h, Pixel seed) {
   return b;
 }
 
-// Sheets with an olive background around a disc, as real sprite pictures have.
-Bitmap Sheet(int w, int h, Pixel colour) {
-  Bitmap b(w, h, kColourKey);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const int cx = x % 32 - 15, cy = y % 32 - 15;
-      if (cx * cx + cy * cy < 150) b.SetPixel(x, y, colour ^ static_cast<Pixel>(x * 3 + y));
-    }
-  return b;
-}
-
 void SetUpGame(Session& session) {
   Game& game = session.game;
   Pictures& pictures = session.pictures;
   pictures.LevelImage = Noise(kPictureWidth, kPictureHeight, 1);
   pictures.PlayfieldImage = pictures.LevelImage;
   pictures.FrameImage = pictures.LevelImage;
-  pictures.PlayerSheet = Sheet(128, 64, 0xFFE000);
-  pictures.GhostSheet = Sheet(128, 32, 0xE02020);
-  pictures.ScaredGhostSheet = Sheet(128, 32, 0x2020E0);
-  pictures.PillSprite = Sheet(24, 24, 0xFFFFFF);
-  pictures.PowerPillSprite = Sheet(24, 24, 0xFFC0C0);
+  munchy::testing::InstallDiscSprites(pictures);
   MakeMasks(pictures);
   game.WallRows = {"6AAAAAAAAEAAAAAAAAC", "5000000005000000005", "3AAAAAAAABAAAAAAAA9", "", "", "", "", "",
               "00006AAAAAAC0000000", "0000500000050000000", "00003AAAAAA90000000", "", ""};

@@ -12,23 +12,13 @@
 #include "game/rules/transitions.h"
 #include "level/cells.h"
 #include "level/checker.h"
+#include "tests/support/disc_sprites.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
 using namespace munchy::game;
 
 namespace {
-
-// A sheet of discs on the colour key, as the real sprite pictures are laid out.
-Bitmap Sheet(int w, int h, Pixel colour) {
-  Bitmap b(w, h, kColourKey);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const int cx = x % 32 - 15, cy = y % 32 - 15;
-      if (cx * cx + cy * cy < 150) b.SetPixel(x, y, colour ^ static_cast<Pixel>(x * 3 + y));
-    }
-  return b;
-}
 
 bool HasPill(const Game& game, int column, int row) {
   const char p = game.PillGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
@@ -99,11 +89,7 @@ bool SoakHost::ShowMessageDialog(MessageKind kind) {
 }
 
 void InstallSoakSprites(Pictures& pictures) {
-  pictures.PlayerSheet = Sheet(128, 64, 0xFFE000);
-  pictures.GhostSheet = Sheet(128, 32, 0xE02020);
-  pictures.ScaredGhostSheet = Sheet(128, 32, 0x2020E0);
-  pictures.PillSprite = Sheet(24, 24, 0xFFFFFF);
-  pictures.PowerPillSprite = Sheet(24, 24, 0xFFC0C0);
+  munchy::testing::InstallDiscSprites(pictures);
   MakeMasks(pictures);
 }
 
