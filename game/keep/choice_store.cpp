@@ -29,6 +29,25 @@ void ChoiceStore::Save(const SoundChoices& choices) {
   settings.sync();
 }
 
+KeyBindings ChoiceStore::LoadKeys() const {
+  const QSettings settings = Open();
+  std::array<std::optional<QString>, kKeyActionCount> texts;
+  for (int i = 0; i < kKeyActionCount; ++i) {
+    const QString key = "Controls/" + ActionName(static_cast<KeyAction>(i));
+    if (settings.contains(key)) texts[i] = settings.value(key).toString();
+  }
+  return KeyBindings::FromTexts(texts);
+}
+
+void ChoiceStore::SaveKeys(const KeyBindings& keys) {
+  QSettings settings = Open();
+  for (int i = 0; i < kKeyActionCount; ++i) {
+    const auto action = static_cast<KeyAction>(i);
+    settings.setValue("Controls/" + ActionName(action), keys.Text(action));
+  }
+  settings.sync();
+}
+
 QString ChoiceStore::FileName() const { return Open().fileName(); }
 
 }  // namespace munchy::game::keep
