@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QSettings>
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "game/keep/choice_store.h"
@@ -15,6 +17,14 @@ using namespace munchy::game::keep;
 namespace {
 
 using Texts = std::array<std::optional<QString>, kKeyActionCount>;
+
+// The texts kept for Up, Down, ... in order; those left out were never kept.
+Texts Kept(std::initializer_list<std::optional<QString>> texts) {
+  Texts out;
+  std::copy(texts.begin(), texts.end(), out.begin());
+  return out;
+}
+constexpr std::nullopt_t kNone = std::nullopt;
 
 std::string Describe(const KeyBindings& b) {
   std::string out;
@@ -97,7 +107,9 @@ TEST(KeyBindings, AKeyInUseElsewhereIsRefusedAndNothingChanges) {
     const AssignResult r = b.Assign(c.slot, c.key);
     EXPECT_EQ(r.outcome, c.outcome);
     EXPECT_FALSE(r.Ok());
-    if (c.outcome == AssignResult::InUse) EXPECT_EQ(r.holder, c.holder);
+    if (c.outcome == AssignResult::InUse) {
+      EXPECT_EQ(r.holder, c.holder);
+    }
     EXPECT_EQ(b, KeyBindings::Defaults()) << Describe(b);
     EXPECT_FALSE(RefusalText(r, "Z").isEmpty());
   }
@@ -146,18 +158,18 @@ struct SpoiltCase {
 
 TEST(KeyBindings, SpoiltTextsFallBackToTheDefaults) {
   const SpoiltCase cases[] = {
-      {"nothing kept", {}, "A, Up", "Comma, Left"},
-      {"only up kept", {QString("W")}, "W", "Comma, Left"},
-      {"spaces around names", {QString(" W ,  Up ")}, "W, Up", "Comma, Left"},
-      {"an unknown name", {QString("W, Nothing"), QString("S"), QString("Q")}, "A, Up", "Q"},
-      {"three keys for up", {QString("W, E, R")}, "A, Up", "Comma, Left"},
-      {"two keys for pause", {{}, {}, {}, {}, QString("P, Space")}, "A, Up", "Comma, Left"},
-      {"escape", {QString("Escape")}, "A, Up", "Comma, Left"},
-      {"a number", {QString("65")}, "A, Up", "Comma, Left"},
+      {"nothing kept", Kept({}), "A, Up", "Comma, Left"},
+      {"only up kept", Kept({QString("W")}), "W", "Comma, Left"},
+      {"spaces around names", Kept({QString(" W ,  Up ")}), "W, Up", "Comma, Left"},
+      {"an unknown name", Kept({QString("W, Nothing"), QString("S"), QString("Q")}), "A, Up", "Q"},
+      {"three keys for up", Kept({QString("W, E, R")}), "A, Up", "Comma, Left"},
+      {"two keys for pause", Kept({kNone, kNone, kNone, kNone, QString("P, Space")}), "A, Up", "Comma, Left"},
+      {"escape", Kept({QString("Escape")}), "A, Up", "Comma, Left"},
+      {"a number", Kept({QString("65")}), "A, Up", "Comma, Left"},
       // One key under two actions: all the defaults come back, the readable ones too.
-      {"z for up and down", {QString("Z"), {}, QString("J")}, "A, Up", "Comma, Left"},
-      {"w twice for up", {QString("W, W"), {}, QString("J")}, "A, Up", "Comma, Left"},
-      {"up takes the default p", {QString("P")}, "A, Up", "Comma, Left"},
+      {"z for up and down", Kept({QString("Z"), kNone, QString("J")}), "A, Up", "Comma, Left"},
+      {"w twice for up", Kept({QString("W, W"), kNone, QString("J")}), "A, Up", "Comma, Left"},
+      {"up takes the default p", Kept({QString("P")}), "A, Up", "Comma, Left"},
   };
   for (const SpoiltCase& c : cases) {
     SCOPED_TRACE(c.name);
