@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "game/rules/command.h"
@@ -55,6 +56,10 @@ void GamepadInput::Poll() {
   std::vector<GamepadEvent> events;
   pads_.Poll(events);
   for (const GamepadEvent& e : events) Handle(e);
+  // A poll's events are one moment of the pads: the stick's two axes come one by one, and only
+  // where they end up together counts.
+  for (auto& [id, pad] : state_)
+    if (std::exchange(pad.moved, false)) Steer(pad);
   polling_ = false;
 }
 
@@ -72,7 +77,7 @@ void GamepadInput::Handle(const GamepadEvent& e) {
       Pad& pad = state_[e.pad];
       if (e.which >= GamepadEvent::DpadUp && e.which <= GamepadEvent::DpadRight) {
         pad.dpad = down ? pad.dpad | Bit(e.which) : pad.dpad & ~Bit(e.which);
-        Steer(pad);
+        pad.moved = true;
       } else if (down && e.which == GamepadEvent::South) {
         pressOk_();
       } else if (down && e.which == GamepadEvent::Start && !boxOpen) {
@@ -84,7 +89,7 @@ void GamepadInput::Handle(const GamepadEvent& e) {
       Pad& pad = state_[e.pad];
       if (e.which == GamepadEvent::LeftX) pad.x = e.value;
       if (e.which == GamepadEvent::LeftY) pad.y = e.value;
-      Steer(pad);
+      pad.moved = true;
       break;
     }
   }

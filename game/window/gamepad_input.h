@@ -41,6 +41,7 @@ class GamepadInput : public QObject {
     unsigned dpad = 0;  // one bit a d-pad button, in the order of GamepadEvent::Button
     int x = 0, y = 0;
     int dir = 0;        // the way the pad points now, dirNone when at rest
+    bool moved = false;  // since the last poll
   };
   void Handle(const platform::GamepadEvent& e);
   void Steer(Pad& pad);

@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 
+#include "game/rules/movement.h"
 #include "game/rules/transitions.h"
 #include "game/window/gamepad_input.h"
 #include "platform/gamepad.h"
@@ -114,7 +115,7 @@ TEST_F(GamepadTest, TheDpadAndTheStickSteerPastTheDeadZoneByTheStrongerAxis) {
       {"stick just past the dead zone", {Stick(0, kStickDeadZone + 200)}, {dirDown}},
       {"x stronger", {Stick(-20000, 15000)}, {dirLeft}},
       {"y stronger", {Stick(-15000, 20000)}, {dirDown}},
-      {"the d-pad over a leaning stick", {Stick(30000, 0), Pressed(SDL_CONTROLLER_BUTTON_DPAD_UP)}, {dirRight, dirUp}},
+      {"the d-pad over a leaning stick", {Stick(30000, 0), Pressed(SDL_CONTROLLER_BUTTON_DPAD_UP)}, {dirUp}},
       {"other buttons", {Pressed(SDL_CONTROLLER_BUTTON_B), Pressed(SDL_CONTROLLER_BUTTON_X)}, {}},
   };
   for (const SteerCase& c : cases) {
