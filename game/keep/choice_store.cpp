@@ -1,6 +1,8 @@
 #include "game/keep/choice_store.h"
 
 #include <QSettings>
+#include <QStringList>
+#include <QVariant>
 
 namespace munchy::game::keep {
 
@@ -34,7 +36,10 @@ KeyBindings ChoiceStore::LoadKeys() const {
   std::array<std::optional<QString>, kKeyActionCount> texts;
   for (int i = 0; i < kKeyActionCount; ++i) {
     const QString key = "Controls/" + ActionName(static_cast<KeyAction>(i));
-    if (settings.contains(key)) texts[i] = settings.value(key).toString();
+    if (!settings.contains(key)) continue;
+    // Written by hand without quotes, "L, Right" reads as a list.
+    const QVariant value = settings.value(key);
+    texts[i] = value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ") : value.toString();
   }
   return KeyBindings::FromTexts(texts);
 }

@@ -17,12 +17,12 @@ bool SlotExists(KeySlot slot) {
 constexpr KeyAction kActions[kKeyActionCount] = {KeyAction::Up, KeyAction::Down, KeyAction::Left, KeyAction::Right,
                                                  KeyAction::Pause};
 
-// One action's keys read from its text; nothing when any name is not a bindable key or there
-// are more names than slots.
+// One action's keys read from its text; nothing when any name is not a bindable key, or there
+// are no names or more names than slots.
 std::optional<std::array<int, kKeysPerDirection>> ParseKeys(KeyAction action, const QString& text) {
   std::array<int, kKeysPerDirection> keys{};
   const QStringList names = text.split(',', Qt::SkipEmptyParts);
-  if (names.size() > KeyBindings::SlotCount(action)) return std::nullopt;
+  if (names.isEmpty() || names.size() > KeyBindings::SlotCount(action)) return std::nullopt;
   const QMetaEnum meta = QMetaEnum::fromType<Qt::Key>();
   for (int i = 0; i < names.size(); ++i) {
     const QByteArray name = "Key_" + names[i].trimmed().toLatin1();

@@ -58,8 +58,8 @@ class KeyBindings {
   // The text kept for an action: its keys by Qt's names without "Key_", joined by ", "
   // ("A, Up"); empty when the action has no key.
   QString Text(KeyAction action) const;
-  // Reads what Text wrote, one text an action in the order of KeyAction. No text (nothing kept)
-  // or one that cannot be read gives that action its defaults; when the result binds a key
+  // Reads what Text wrote, one text an action in the order of KeyAction. No text (nothing kept),
+  // an empty one or one that cannot be read gives that action its defaults; when the result binds a key
   // twice, all the defaults come back.
   static KeyBindings FromTexts(const std::array<std::optional<QString>, kKeyActionCount>& texts);
 

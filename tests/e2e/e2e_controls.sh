@@ -46,8 +46,9 @@ convert "$RUN_DIR/images/title.bmp" "$OUT/title_expected.png"
 crop title 0 0 640 480 title_client
 convert "$OUT/title_client.png" -crop 500x142+70+290 +repage "$OUT/title_panel.png"
 convert "$OUT/title_expected.png" -crop 500x142+70+290 +repage "$OUT/title_panel_expected.png"
-convert "$OUT/title_client.png" -crop 640x280+0+0 +repage "$OUT/title_top.png"
-convert "$OUT/title_expected.png" -crop 640x280+0+0 +repage "$OUT/title_top_expected.png"
+# The window shows the picture's first 639 columns.
+convert "$OUT/title_client.png" -crop 639x280+0+0 +repage "$OUT/title_top.png"
+convert "$OUT/title_expected.png" -crop 639x280+0+0 +repage "$OUT/title_top_expected.png"
 d_panel=$(differ "$OUT/title_panel.png" "$OUT/title_panel_expected.png")
 d_top=$(differ "$OUT/title_top.png" "$OUT/title_top_expected.png")
 [ "$d_top" = 0 ] && pass "title: the picture above the keys' panel is the picture's own" ||

@@ -165,6 +165,7 @@ TEST(KeyBindings, SpoiltTextsFallBackToTheDefaults) {
       {"three keys for up", Kept({QString("W, E, R")}), "A, Up", "Comma, Left"},
       {"two keys for pause", Kept({kNone, kNone, kNone, kNone, QString("P, Space")}), "A, Up", "Comma, Left"},
       {"escape", Kept({QString("Escape")}), "A, Up", "Comma, Left"},
+      {"empty", Kept({QString(""), kNone, QString(" , ")}), "A, Up", "Comma, Left"},
       {"a number", Kept({QString("65")}), "A, Up", "Comma, Left"},
       // One key under two actions: all the defaults come back, the readable ones too.
       {"z for up and down", Kept({QString("Z"), kNone, QString("J")}), "A, Up", "Comma, Left"},
@@ -194,7 +195,20 @@ TEST(ChoiceStore, KeysKeptInTheOptionsFileBesideTheSoundChoices) {
     QSettings file(store.FileName(), QSettings::IniFormat);
     EXPECT_EQ(file.value("Controls/Down").toString(), "Z, S");
     EXPECT_EQ(file.value("Controls/Pause").toString(), "Space");
-    file.setValue("Controls/Down", "A");  // by hand: Up's key
+  }
+  {
+    // By hand, without the quotes QSettings writes: the value reads as a list of names.
+    QFile f(store.FileName());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[Controls]\nRight=L, Right\nPause=F2\n");
+  }
+  KeyBindings byHand = KeyBindings::Defaults();
+  ASSERT_TRUE(byHand.Assign({KeyAction::Right, 0}, Qt::Key_L).Ok());
+  ASSERT_TRUE(byHand.Assign({KeyAction::Pause, 0}, Qt::Key_F2).Ok());
+  EXPECT_EQ(ChoiceStore().LoadKeys(), byHand);
+  {
+    QSettings file(store.FileName(), QSettings::IniFormat);
+    file.setValue("Controls/Down", "A");  // Up's key
   }
   EXPECT_EQ(ChoiceStore().LoadKeys(), KeyBindings::Defaults());
   QFile::remove(store.FileName());
