@@ -1,5 +1,5 @@
-// The game's entry: the command line, the application, the audio device, the stores that
-// outlive a run, the game window and its two dialogs.
+// The game's entry: the command line, the application, the audio device, the game controllers,
+// the stores that outlive a run, the game window and its two dialogs.
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +15,7 @@
 #include "game/window/game_window.h"
 #include "game/window/window_dialogs.h"
 #include "platform/audio_device.h"
+#include "platform/gamepad.h"
 #include "platform/paths.h"
 
 using namespace munchy::level;
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<AudioDevice> audio = MakeMixerAudioDevice();
+  std::unique_ptr<Gamepads> pads = MakeSdlGamepads();
   // Remembered options in ~/.config/Gulpo/Gulpo.conf, high scores in ~/.local/share/Gulpo/.
   ChoiceStore choices;
   HighScoreBook scores(HighScoreBook::DefaultPath());
@@ -88,6 +90,8 @@ int main(int argc, char** argv) {
   // The message dialog and the about box come right after the first paint, which need not
   // wait for them.
   const WindowDialogs dialogs(window);
+  // The game controllers are looked for once the window has painted, like the audio device.
+  window.AfterFirstPaint([&window, &pads] { window.UseGamepads(*pads); });
   window.show();
   return app.exec();
 }

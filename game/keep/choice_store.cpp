@@ -1,6 +1,8 @@
 #include "game/keep/choice_store.h"
 
 #include <QSettings>
+#include <QStringList>
+#include <QVariant>
 
 namespace munchy::game::keep {
 
@@ -26,6 +28,28 @@ void ChoiceStore::Save(const SoundChoices& choices) {
   QSettings settings = Open();
   settings.setValue(kSoundFxKey, choices.soundFx);
   settings.setValue(kMusicKey, choices.music);
+  settings.sync();
+}
+
+KeyBindings ChoiceStore::LoadKeys() const {
+  const QSettings settings = Open();
+  std::array<std::optional<QString>, kKeyActionCount> texts;
+  for (int i = 0; i < kKeyActionCount; ++i) {
+    const QString key = "Controls/" + ActionName(static_cast<KeyAction>(i));
+    if (!settings.contains(key)) continue;
+    // Written by hand without quotes, "L, Right" reads as a list.
+    const QVariant value = settings.value(key);
+    texts[i] = value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ") : value.toString();
+  }
+  return KeyBindings::FromTexts(texts);
+}
+
+void ChoiceStore::SaveKeys(const KeyBindings& keys) {
+  QSettings settings = Open();
+  for (int i = 0; i < kKeyActionCount; ++i) {
+    const auto action = static_cast<KeyAction>(i);
+    settings.setValue("Controls/" + ActionName(action), keys.Text(action));
+  }
   settings.sync();
 }
 

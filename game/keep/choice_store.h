@@ -1,8 +1,10 @@
 #pragma once
-// ChoiceStore, the player's remembered Sound FX and Music choices, kept between runs with
+// ChoiceStore, the player's remembered Sound FX and Music choices and keys, kept between runs with
 // QSettings (QtCore only). The game window reads them once the audio device is open.
 
 #include <QString>
+
+#include "game/keep/key_bindings.h"
 
 namespace munchy::game::keep {
 
@@ -20,6 +22,10 @@ class ChoiceStore {
   // Both on when nothing was stored.
   SoundChoices Load() const;
   void Save(const SoundChoices& choices);
+  // The keys of Options > Controls, under Controls/Up ... Controls/Pause; the defaults when
+  // nothing was stored.
+  KeyBindings LoadKeys() const;
+  void SaveKeys(const KeyBindings& keys);
   // The file the choices live in.
   QString FileName() const;
 };

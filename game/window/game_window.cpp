@@ -25,9 +25,13 @@
 #include "game/rules/sound.h"
 #include "game/rules/transitions.h"
 #include "game/window/about_box.h"
+#include "game/window/controls_dialog.h"
+#include "game/window/gamepad_input.h"
+#include "game/window/key_command.h"
 #include "game/window/game_view.h"
 #include "game/window/high_scores_dialog.h"
 #include "game/window/message_dialog.h"
+#include "game/window/title_keys.h"
 #include "level/level_file.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
@@ -70,21 +74,6 @@ constexpr Rect kPaintRect{0, 0, 639, 479};
 
 }  // namespace
 
-int KeyDirection(int key, const QString& text) {
-  if (text == "a" || text == "A") return dirUp;
-  if (text == "z" || text == "Z") return dirDown;
-  if (text == ",") return dirLeft;
-  if (text == ".") return dirRight;
-  if (!text.isEmpty()) return dirNone;
-  switch (key) {
-    case Qt::Key_Up: return dirUp;
-    case Qt::Key_Down: return dirDown;
-    case Qt::Key_Left: return dirLeft;
-    case Qt::Key_Right: return dirRight;
-    default: return dirNone;
-  }
-}
-
 GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* parent, WindowStores stores,
                        SoundStart soundStart, const std::string& singleLevelPicture)
     : QMainWindow(parent),
@@ -111,6 +100,7 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   session_.folders.SingleLevelPicture = singleLevelPicture;
+  if (stores_.choices) keys_ = stores_.choices->LoadKeys();
   SetUpGame(appDir);
 
   // Another application takes the focus: a running game pauses. The game's own dialogs and
@@ -157,6 +147,8 @@ void GameWindow::BuildMenus() {
     MusicCommand(session_);
     SaveChoices();
   });
+  options->addSeparator();
+  connect(options->addAction("&Controls..."), &QAction::triggered, this, [this] { OpenControls(); });
 
   QMenu* help = menuBar()->addMenu("Help");
   connect(help->addAction("&About"), &QAction::triggered, this, [this] { Apply(session_, {Command::About}); });
@@ -267,6 +259,26 @@ void GameWindow::SaveChoices() {
   stores_.choices->Save(keep::SoundChoices{session_.sound.SoundFxOn, session_.sound.MusicOn});
 }
 
+void GameWindow::OpenControls() {
+  const bool held = session_.game.State == stPlaying;
+  if (held) PauseGame(session_);
+  ControlsDialog dialog(keys_, this);
+  if (dialog.exec() == QDialog::Accepted) SetKeys(dialog.Bindings());
+  if (held) ResumeGame(session_);
+}
+
+void GameWindow::SetKeys(const keep::KeyBindings& keys) {
+  keys_ = keys;
+  if (stores_.choices) stores_.choices->SaveKeys(keys_);
+  if (session_.game.State == stIdle) RepaintWindow();
+}
+
+void GameWindow::UseGamepads(Gamepads& pads) {
+  if (gamepad_) return;
+  gamepad_ = new GamepadInput(pads, session_, [this] { return dialog_ && dialog_->PressOk(); }, this);
+  gamepad_->Start();
+}
+
 void GameWindow::ShutDown() {
   if (closed_) return;
   closed_ = true;
@@ -276,6 +288,7 @@ void GameWindow::ShutDown() {
   session_.pictures = Pictures{};
   gameTimer_.stop();
   powerTimer_.stop();
+  if (gamepad_) gamepad_->IdlePoll().stop();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
@@ -306,12 +319,12 @@ void GameWindow::changeEvent(QEvent* event) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
-  const int dir = KeyDirection(event->key(), event->text());
-  if (dir == dirNone) {
+  const std::optional<Command> command = KeyCommand(keys_, event->key(), event->modifiers());
+  if (!command) {
     QMainWindow::keyPressEvent(event);
     return;
   }
-  Apply(session_, {Command::Direction, dir});
+  Apply(session_, *command);
   event->accept();
 }
 
@@ -330,6 +343,12 @@ void GameWindow::GameTimerFired() {
   const auto now = std::chrono::steady_clock::now();
   if (lastTick_ != std::chrono::steady_clock::time_point{} && now - lastTick_ < kShortestTickGap) return;
   lastTick_ = now;
+  // What the controllers did since the last tick reaches this step; a Start that paused the
+  // game stops it here.
+  if (gamepad_) {
+    gamepad_->Poll();
+    if (!gameTimer_.isActive()) return;
+  }
   Apply(session_, {Command::GameTimer});
 }
 
@@ -355,6 +374,8 @@ void GameWindow::PaintWindowImage() {
   p.fillRect(QRect(kPaintRect.Left, kPaintRect.Top, kPaintRect.Width(), kPaintRect.Height()), Qt::black);
   p.end();
   CopyToImage(source, kPaintRect, windowImage_);
+  // The title picture shows the default keys; other keys are drawn over them.
+  if (session_.game.State == stIdle && keys_ != keep::KeyBindings::Defaults()) DrawBoundKeys(windowImage_, keys_);
 }
 
 void GameWindow::RepaintWindow() {

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "game/keep/key_bindings.h"
 #include "game/rules/game_host.h"
 #include "game/rules/session.h"
 #include "platform/audio_device.h"
+#include "platform/gamepad.h"
 
 class QAction;
 class QLabel;
@@ -26,6 +28,7 @@ class HighScoreBook;
 namespace munchy::game::ui {
 
 class AboutBox;
+class GamepadInput;
 class GameView;
 class HighScoresDialog;
 class MessageDialog;
@@ -62,6 +65,14 @@ class GameWindow : public QMainWindow, public GameHost {
   // Work that the first paint need not wait for (creating the dialogs): it runs right after
   // the window's first paint, with the audio device's opening, or at once once painted.
   void AfterFirstPaint(std::function<void()> work);
+  // The game controllers: from now on they steer, start, pause and answer the message dialog.
+  // Nothing changes when the system has none to offer.
+  void UseGamepads(platform::Gamepads& pads);
+  GamepadInput* Gamepad() const { return gamepad_; }
+
+  // The keys in force, and new ones (Options > Controls... sets them and keeps them).
+  const keep::KeyBindings& Keys() const { return keys_; }
+  void SetKeys(const keep::KeyBindings& keys);
 
   // GameHost.
   void EnableGameTimer(bool on) override;
@@ -111,6 +122,8 @@ class GameWindow : public QMainWindow, public GameHost {
   // The first paint is done: the audio device opens and the waiting work runs.
   void FirstPaintDone();
   void SaveChoices();
+  // Options > Controls...: a running game holds while the dialog is open.
+  void OpenControls();
   void BuildMenus();
   void CreateLabels();
   // The rules' WindowPicture into the window image, with nothing left of the previous one.
@@ -136,11 +149,9 @@ class GameWindow : public QMainWindow, public GameHost {
   bool painted_ = false;
   std::vector<std::function<void()>> afterFirstPaint_;
   bool closed_ = false;
+  keep::KeyBindings keys_ = keep::KeyBindings::Defaults();
+  GamepadInput* gamepad_ = nullptr;
   std::chrono::steady_clock::time_point lastTick_{};
 };
-
-// The direction a key press steers to: the four character keys (either case of the letters)
-// and the arrow keys; dirNone for any other key.
-int KeyDirection(int key, const QString& text);
 
 }  // namespace munchy::game::ui

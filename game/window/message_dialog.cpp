@@ -107,6 +107,12 @@ bool MessageDialog::ShowMessage(MessageKind kind, const QWidget& owner, const st
   return true;
 }
 
+bool MessageDialog::PressOk() {
+  if (!isVisible()) return false;
+  okButton_->click();
+  return true;
+}
+
 void MessageDialog::showEvent(QShowEvent* event) {
   PlaceControls();
   QDialog::showEvent(event);

@@ -29,6 +29,8 @@ class MessageDialog : public OkOnlyDialog {
   bool Prepare(MessageKind kind, const QWidget& owner, const std::string& imagesDir);
   // Prepare, then show modally until OK.
   bool ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir);
+  // Presses OK as a click would, when the dialog is open; false when it is not.
+  bool PressOk();
 
  protected:
   void showEvent(QShowEvent* event) override;

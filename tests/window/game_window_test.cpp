@@ -53,7 +53,7 @@ TEST_F(WindowTest, MenusCaptionsCheckItemsAndNoShortcuts) {
         {"High Scores", false},
         {"", false},
         {"E&xit", false}}},
-      {"&Options", {{"Sound FX", true}, {"Music", true}}},
+      {"&Options", {{"Sound FX", true}, {"Music", true}, {"", false}, {"&Controls...", false}}},
       {"Help", {{"&About", false}}},
   };
   const QList<QAction*> menus = window->menuBar()->actions();

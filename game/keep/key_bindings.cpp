@@ -1,0 +1,154 @@
+#include "game/keep/key_bindings.h"
+
+#include <QMetaEnum>
+#include <QStringList>
+
+namespace munchy::game::keep {
+
+namespace {
+
+constexpr int Index(KeyAction action) { return static_cast<int>(action); }
+
+bool SlotExists(KeySlot slot) {
+  return Index(slot.action) >= 0 && Index(slot.action) < kKeyActionCount && slot.index >= 0 &&
+         slot.index < KeyBindings::SlotCount(slot.action);
+}
+
+constexpr KeyAction kActions[kKeyActionCount] = {KeyAction::Up, KeyAction::Down, KeyAction::Left, KeyAction::Right,
+                                                 KeyAction::Pause};
+
+// One action's keys read from its text; nothing when any name is not a bindable key, or there
+// are no names or more names than slots.
+std::optional<std::array<int, kKeysPerDirection>> ParseKeys(KeyAction action, const QString& text) {
+  std::array<int, kKeysPerDirection> keys{};
+  const QStringList names = text.split(',', Qt::SkipEmptyParts);
+  if (names.isEmpty() || names.size() > KeyBindings::SlotCount(action)) return std::nullopt;
+  const QMetaEnum meta = QMetaEnum::fromType<Qt::Key>();
+  for (int i = 0; i < names.size(); ++i) {
+    const QByteArray name = "Key_" + names[i].trimmed().toLatin1();
+    bool ok = false;
+    const int key = meta.keyToValue(name.constData(), &ok);
+    if (!ok || !KeyBindings::Bindable(key)) return std::nullopt;
+    keys[i] = key;
+  }
+  return keys;
+}
+
+}  // namespace
+
+KeyBindings KeyBindings::Defaults() {
+  KeyBindings b;
+  b.keys_[Index(KeyAction::Up)] = {Qt::Key_A, Qt::Key_Up};
+  b.keys_[Index(KeyAction::Down)] = {Qt::Key_Z, Qt::Key_Down};
+  b.keys_[Index(KeyAction::Left)] = {Qt::Key_Comma, Qt::Key_Left};
+  b.keys_[Index(KeyAction::Right)] = {Qt::Key_Period, Qt::Key_Right};
+  b.keys_[Index(KeyAction::Pause)] = {Qt::Key_P, 0};
+  return b;
+}
+
+int KeyBindings::SlotCount(KeyAction action) { return action == KeyAction::Pause ? 1 : kKeysPerDirection; }
+
+bool KeyBindings::Bindable(int key) {
+  switch (key) {
+    case 0:
+    case Qt::Key_unknown:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_F11:
+      return false;
+    default:
+      // Names exist for every key Qt knows; anything else cannot be written down and read back.
+      return QMetaEnum::fromType<Qt::Key>().valueToKey(key) != nullptr;
+  }
+}
+
+int KeyBindings::Key(KeySlot slot) const { return SlotExists(slot) ? keys_[Index(slot.action)][slot.index] : 0; }
+
+std::optional<KeySlot> KeyBindings::Holder(int key) const {
+  if (key == 0) return std::nullopt;
+  for (KeyAction action : kActions)
+    for (int i = 0; i < SlotCount(action); ++i)
+      if (keys_[Index(action)][i] == key) return KeySlot{action, i};
+  return std::nullopt;
+}
+
+AssignResult KeyBindings::Assign(KeySlot slot, int key) {
+  if (!SlotExists(slot)) return {AssignResult::NoSuchSlot, {}};
+  if (!Bindable(key)) return {AssignResult::NotBindable, {}};
+  if (const auto holder = Holder(key); holder && *holder != slot) return {AssignResult::InUse, *holder};
+  keys_[Index(slot.action)][slot.index] = key;
+  return {};
+}
+
+std::optional<KeyAction> KeyBindings::ActionFor(int key, Qt::KeyboardModifiers modifiers) const {
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+  const auto holder = Holder(key);
+  if (!holder) return std::nullopt;
+  return holder->action;
+}
+
+QString KeyBindings::Text(KeyAction action) const {
+  QStringList names;
+  const QMetaEnum meta = QMetaEnum::fromType<Qt::Key>();
+  for (int i = 0; i < SlotCount(action); ++i) {
+    const int key = keys_[Index(action)][i];
+    if (key == 0) continue;
+    if (const char* name = meta.valueToKey(key)) names << QString::fromLatin1(name).mid(4);
+  }
+  return names.join(", ");
+}
+
+KeyBindings KeyBindings::FromTexts(const std::array<std::optional<QString>, kKeyActionCount>& texts) {
+  const KeyBindings defaults = Defaults();
+  KeyBindings b;
+  for (KeyAction action : kActions) {
+    const std::optional<QString>& text = texts[Index(action)];
+    const auto keys = text ? ParseKeys(action, *text) : std::nullopt;
+    b.keys_[Index(action)] = keys ? *keys : defaults.keys_[Index(action)];
+  }
+  // A key written under two actions (a hand-edited file) leaves no way to tell which was meant.
+  for (KeyAction action : kActions)
+    for (int i = 0; i < SlotCount(action); ++i) {
+      const int key = b.keys_[Index(action)][i];
+      if (key != 0 && b.Holder(key) != KeySlot{action, i}) return defaults;
+    }
+  return b;
+}
+
+QString ActionName(KeyAction action) {
+  switch (action) {
+    case KeyAction::Up: return QStringLiteral("Up");
+    case KeyAction::Down: return QStringLiteral("Down");
+    case KeyAction::Left: return QStringLiteral("Left");
+    case KeyAction::Right: return QStringLiteral("Right");
+    case KeyAction::Pause: return QStringLiteral("Pause");
+  }
+  return {};
+}
+
+QString RefusalText(const AssignResult& result, const QString& keyName) {
+  switch (result.outcome) {
+    case AssignResult::Assigned: return {};
+    case AssignResult::InUse:
+      return QStringLiteral("The key %1 is already in use for %2. Choose another key, or change %2 first.")
+          .arg(keyName, ActionName(result.holder.action));
+    case AssignResult::NotBindable: return QStringLiteral("The key %1 cannot be used for the game.").arg(keyName);
+    case AssignResult::NoSuchSlot: return QStringLiteral("There is no place for another key there.");
+  }
+  return {};
+}
+
+}  // namespace munchy::game::keep

@@ -1,0 +1,140 @@
+#include "game/window/controls_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace munchy::game::ui {
+
+using keep::KeyAction;
+using keep::KeyBindings;
+using keep::KeySlot;
+
+namespace {
+
+const char* const kRowWords[keep::kKeyActionCount] = {"Up", "Down", "Left", "Right", "Pause"};
+
+bool IsModifierOnly(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+ControlsDialog::ControlsDialog(const KeyBindings& keys, QWidget* parent) : QDialog(parent), keys_(keys) {
+  setWindowTitle("Controls");
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  auto* intro = new QLabel("Click a key's button, then press the key to use instead.", this);
+  layout->addWidget(intro);
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(new QLabel("Key", this), 0, 1);
+  grid->addWidget(new QLabel("Other key", this), 0, 2);
+  for (int a = 0; a < keep::kKeyActionCount; ++a) {
+    const auto action = static_cast<KeyAction>(a);
+    grid->addWidget(new QLabel(kRowWords[a], this), a + 1, 0);
+    for (int i = 0; i < KeyBindings::SlotCount(action); ++i) {
+      auto* button = new QPushButton(this);
+      button->setObjectName(QStringLiteral("key_%1_%2").arg(keep::ActionName(action)).arg(i));
+      button->setAutoDefault(false);
+      button->setMinimumWidth(110);
+      connect(button, &QPushButton::clicked, this, [this, action, i] { Wait(KeySlot{action, i}); });
+      grid->addWidget(button, a + 1, i + 1);
+      buttons_[a][i] = button;
+    }
+  }
+  layout->addLayout(grid);
+
+  refusal_ = new QLabel(this);
+  refusal_->setObjectName("refusal");
+  refusal_->setWordWrap(true);
+  QPalette pal = refusal_->palette();
+  pal.setColor(QPalette::WindowText, QColor(176, 0, 0));
+  refusal_->setPalette(pal);
+  layout->addWidget(refusal_);
+
+  auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults,
+                                   this);
+  box->setObjectName("buttons");
+  connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(box->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this, [this] {
+    StopWaiting();
+    keys_ = KeyBindings::Defaults();
+    refusal_->clear();
+    ShowKeys();
+  });
+  layout->addWidget(box);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  ShowKeys();
+}
+
+QString ControlsDialog::KeyName(int key) {
+  if (key == 0) return QStringLiteral("(none)");
+  return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+QPushButton* ControlsDialog::Button(KeySlot slot) const { return buttons_[static_cast<int>(slot.action)][slot.index]; }
+
+void ControlsDialog::ShowKeys() {
+  for (int a = 0; a < keep::kKeyActionCount; ++a) {
+    const auto action = static_cast<KeyAction>(a);
+    for (int i = 0; i < KeyBindings::SlotCount(action); ++i) buttons_[a][i]->setText(KeyName(keys_.Key({action, i})));
+  }
+}
+
+void ControlsDialog::Wait(KeySlot slot) {
+  StopWaiting();
+  waiting_ = true;
+  waitingSlot_ = slot;
+  refusal_->clear();
+  Button(slot)->setText("Press a key...");
+  grabKeyboard();
+}
+
+void ControlsDialog::StopWaiting() {
+  if (!waiting_) return;
+  waiting_ = false;
+  releaseKeyboard();
+  ShowKeys();
+}
+
+bool ControlsDialog::event(QEvent* event) {
+  if (waiting_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+    // Accepting the override keeps shortcuts and the menus' letters from taking the press.
+    event->accept();
+    if (event->type() == QEvent::KeyPress) Take(static_cast<const QKeyEvent&>(*event));
+    return true;
+  }
+  return QDialog::event(event);
+}
+
+void ControlsDialog::Take(const QKeyEvent& press) {
+  const int key = press.key();
+  // Shift and the like on their own are the start of a press, not a key.
+  if (IsModifierOnly(key)) return;
+  const KeySlot slot = waitingSlot_;
+  StopWaiting();
+  // Escape gives up the wait and keeps the key the slot had.
+  if (key == Qt::Key_Escape) return;
+  const keep::AssignResult result = keys_.Assign(slot, key);
+  refusal_->setText(keep::RefusalText(result, KeyName(key)));
+  ShowKeys();
+}
+
+}  // namespace munchy::game::ui

@@ -1,0 +1,47 @@
+#pragma once
+// ControlsDialog, Options > Controls...: a button for each key of each direction and for Pause;
+// a click waits for the next key press, which the bindings take or refuse in plain words. The
+// game window opens it modally and keeps the keys on OK; the rules of the keys are KeyBindings'.
+
+#include <QDialog>
+#include <array>
+
+#include "game/keep/key_bindings.h"
+
+class QEvent;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+
+namespace munchy::game::ui {
+
+class ControlsDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // Object names: a key's button "key_<Action>_<n>" ("key_Up_0"), the refusal "refusal", the
+  // button box "buttons".
+  explicit ControlsDialog(const keep::KeyBindings& keys, QWidget* parent = nullptr);
+
+  const keep::KeyBindings& Bindings() const { return keys_; }
+  // How a key is named on the buttons and the title screen: "A", ",", "Up", "Space".
+  static QString KeyName(int key);
+
+ protected:
+  // While a button waits, every key press (Tab, Enter and the menus' letters too) is for it.
+  bool event(QEvent* event) override;
+
+ private:
+  void Wait(keep::KeySlot slot);
+  void Take(const QKeyEvent& press);
+  void StopWaiting();
+  void ShowKeys();
+  QPushButton* Button(keep::KeySlot slot) const;
+
+  keep::KeyBindings keys_;
+  std::array<std::array<QPushButton*, keep::kKeysPerDirection>, keep::kKeyActionCount> buttons_{};
+  QLabel* refusal_ = nullptr;
+  bool waiting_ = false;
+  keep::KeySlot waitingSlot_;
+};
+
+}  // namespace munchy::game::ui

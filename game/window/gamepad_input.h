@@ -1,0 +1,62 @@
+#pragma once
+// GamepadInput: the game controllers' buttons and sticks turned into the game's commands. The
+// game window makes it when main hands it the controllers, and polls it before every tick.
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+#include "platform/gamepad.h"
+
+namespace munchy::game {
+struct Session;
+}
+
+namespace munchy::game::ui {
+
+// How far the left stick must lean before it steers: a quarter of its way.
+inline constexpr int kStickDeadZone = 8192;
+
+// The d-pad steers, and the left stick where the d-pad is at rest; Start runs Game > Start when
+// no game runs and Game > Pause otherwise; the south button presses OK on the message dialog;
+// pulling a controller out while playing pauses as leaving the window does. While a modal box
+// is open only the south button and the pulling out count, as only they could reach it.
+class GamepadInput : public QObject {
+  Q_OBJECT
+ public:
+  // pressOk presses OK on the game's message dialog and says whether it was open.
+  GamepadInput(platform::Gamepads& pads, Session& session, std::function<bool()> pressOk, QObject* parent);
+
+  // Opens the controllers and starts the idle poll; false, and nothing more happens, when the
+  // system has no controller support.
+  bool Start();
+  // Reads what happened since the last poll and sends its commands.
+  void Poll();
+  // The poll between ticks, which is all there is while no game runs.
+  QTimer& IdlePoll() { return idlePoll_; }
+
+ private:
+  struct Pad {
+    unsigned dpad = 0;  // one bit a d-pad button, in the order of GamepadEvent::Button
+    int x = 0, y = 0;
+    int dir = 0;        // the way the pad points now, dirNone when at rest
+    bool moved = false;  // since the last poll
+  };
+  void Handle(const platform::GamepadEvent& e);
+  void Steer(Pad& pad);
+
+  platform::Gamepads& pads_;
+  Session& session_;
+  std::function<bool()> pressOk_;
+  std::map<int, Pad> state_;
+  QTimer idlePoll_;
+  bool polling_ = false;
+};
+
+// The way a pad points: the d-pad when any of its buttons is down (dpad holds one bit a
+// button, bit GamepadEvent::DpadUp and so on), else the stick's stronger axis once it leans
+// past the dead zone; dirNone at rest.
+int PadDirection(unsigned dpad, int x, int y);
+
+}  // namespace munchy::game::ui

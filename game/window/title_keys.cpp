@@ -1,0 +1,81 @@
+#include "game/window/title_keys.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+
+#include "game/window/controls_dialog.h"
+#include "platform/fonts.h"
+
+namespace munchy::game::ui {
+
+using keep::KeyAction;
+using keep::KeyBindings;
+
+namespace {
+
+// The keys of an action as the player reads them: "W or Up".
+QString KeysOf(const KeyBindings& keys, KeyAction action) {
+  QStringList names;
+  for (int i = 0; i < KeyBindings::SlotCount(action); ++i)
+    if (const int key = keys.Key({action, i}); key != 0) names << ControlsDialog::KeyName(key);
+  return names.isEmpty() ? QStringLiteral("no key") : names.join(QStringLiteral(" or "));
+}
+
+// A small arrow pointing the action's way, centred on c.
+QPainterPath Arrow(QPointF c, KeyAction action) {
+  QPolygonF shape{QPointF(0, -8), QPointF(8, 4), QPointF(-8, 4)};  // pointing up
+  QTransform turn;
+  turn.translate(c.x(), c.y());
+  switch (action) {
+    case KeyAction::Down: turn.rotate(180); break;
+    case KeyAction::Left: turn.rotate(270); break;
+    case KeyAction::Right: turn.rotate(90); break;
+    default: break;
+  }
+  QPainterPath path;
+  path.addPolygon(turn.map(shape));
+  path.closeSubpath();
+  return path;
+}
+
+}  // namespace
+
+void DrawBoundKeys(QImage& image, const KeyBindings& keys) {
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const QRectF panel(kKeysPanelLeft, kKeysPanelTop, kKeysPanelWidth, kKeysPanelHeight);
+  // An opaque panel in the picture's colours, so nothing of the default keys shows through.
+  p.fillRect(panel, QColor(4, 5, 16));
+  p.setPen(QPen(QColor(80, 130, 255), 2));
+  p.setBrush(QColor(8, 10, 30));
+  p.drawRoundedRect(panel.adjusted(1, 1, -1, -1), 14, 14);
+  p.setFont(platform::RoundedBoldFont(17));
+  p.setPen(QColor(255, 220, 80));
+  p.drawText(QRectF(panel.left(), panel.top() + 6, panel.width(), 24), Qt::AlignCenter, QStringLiteral("Controls"));
+
+  // Two columns of two directions, then Pause and the way to start.
+  const KeyAction order[4] = {KeyAction::Up, KeyAction::Left, KeyAction::Down, KeyAction::Right};
+  QFont text = platform::WindowFont();
+  text.setPixelSize(16);
+  for (int i = 0; i < 4; ++i) {
+    const double x = panel.left() + 24 + (i % 2) * 240;
+    const double y = panel.top() + 38 + (i / 2) * 32;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 220, 255));
+    p.drawPath(Arrow(QPointF(x + 9, y + 13), order[i]));
+    p.setFont(text);
+    p.setPen(QColor(225, 232, 255));
+    const QString line = keep::ActionName(order[i]).toLower() + QStringLiteral(":  ") + KeysOf(keys, order[i]);
+    p.drawText(QRectF(x + 26, y, 210, 26), Qt::AlignVCenter | Qt::AlignLeft,
+               p.fontMetrics().elidedText(line, Qt::ElideRight, 210));
+  }
+  p.setPen(QColor(190, 200, 230));
+  p.drawText(QRectF(panel.left() + 24, panel.top() + 104, 220, 28), Qt::AlignVCenter | Qt::AlignLeft,
+             QStringLiteral("pause:  ") + KeysOf(keys, KeyAction::Pause));
+  p.drawText(QRectF(panel.left() + 250, panel.top() + 104, 226, 28), Qt::AlignVCenter | Qt::AlignRight,
+             QStringLiteral("Game \u25B8 Start to play"));
+}
+
+}  // namespace munchy::game::ui

@@ -1,0 +1,16 @@
+#pragma once
+// DrawBoundKeys: the title screen's Controls panel drawn again with the keys in force, for when
+// the player has changed them. The game window paints it over the title picture.
+
+#include <QImage>
+
+#include "game/keep/key_bindings.h"
+
+namespace munchy::game::ui {
+
+// Where the title picture shows its keys; the panel covers this area whole.
+inline constexpr int kKeysPanelLeft = 70, kKeysPanelTop = 290, kKeysPanelWidth = 500, kKeysPanelHeight = 142;
+
+void DrawBoundKeys(QImage& image, const keep::KeyBindings& keys);
+
+}  // namespace munchy::game::ui

@@ -1,0 +1,262 @@
+// The game controllers through SDL's own code, with SDL's virtual joysticks plugged in and out:
+// the d-pad and the stick steer, Start starts and pauses, the south button answers the message
+// dialog, pulling a controller out pauses a game, and every one of them is a recorded command.
+
+#include <SDL.h>
+
+#include <QPushButton>
+
+#include "game/rules/movement.h"
+#include "game/rules/transitions.h"
+#include "game/window/gamepad_input.h"
+#include "platform/gamepad.h"
+#include "window_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
+using namespace munchy::game::ui;
+
+namespace {
+
+class GamepadTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    // The controllers' own subsystem, so that a joystick can be plugged in before the window
+    // looks for any.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  }
+  void TearDown() override {
+    Unplug();
+    WindowTest::TearDown();
+    pads.reset();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+
+  void StartWindow() {
+    MakeWindow();
+    session().recording = &recorded;
+    pads = MakeSdlGamepads();
+    window->UseGamepads(*pads);
+    ASSERT_NE(window->Gamepad(), nullptr);
+  }
+
+  void Plug() {
+    SDL_VirtualJoystickDesc d;
+    SDL_zero(d);
+    d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    d.naxes = SDL_CONTROLLER_AXIS_MAX;
+    d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    d.name = "test pad";
+    device = SDL_JoystickAttachVirtualEx(&d);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+  }
+  void Unplug() {
+    if (!joystick) return;
+    SDL_JoystickClose(joystick);
+    joystick = nullptr;
+    SDL_JoystickDetachVirtual(device);
+  }
+
+  void Button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick, b, down ? 1 : 0); }
+  void Axis(SDL_GameControllerAxis a, int value) { SDL_JoystickSetVirtualAxis(joystick, a, static_cast<Sint16>(value)); }
+  void Poll() { window->Gamepad()->Poll(); }
+  // The pad at rest, read, and the record cleared.
+  void Rest() {
+    for (auto b : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                   SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_START})
+      Button(b, false);
+    Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    Poll();
+    recorded.clear();
+  }
+  std::vector<Command> Sent() const {
+    std::vector<Command> out;
+    for (const RecordedCommand& r : recorded) out.push_back(r.command);
+    return out;
+  }
+
+  std::unique_ptr<Gamepads> pads;
+  std::vector<RecordedCommand> recorded;
+  SDL_Joystick* joystick = nullptr;
+  int device = -1;
+};
+
+struct Input {
+  enum Kind { Press, Release, Stick } kind;
+  SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_INVALID;
+  int x = 0, y = 0;
+};
+
+struct SteerCase {
+  const char* name;
+  std::vector<Input> inputs;  // read together by one poll
+  std::vector<int> ways;      // the Direction commands sent, in order
+};
+
+Input Pressed(SDL_GameControllerButton b) { return {Input::Press, b}; }
+Input Stick(int x, int y) { return {Input::Stick, SDL_CONTROLLER_BUTTON_INVALID, x, y}; }
+
+TEST_F(GamepadTest, TheDpadAndTheStickSteerPastTheDeadZoneByTheStrongerAxis) {
+  Plug();
+  StartWindow();
+  const SteerCase cases[] = {
+      {"d-pad up", {Pressed(SDL_CONTROLLER_BUTTON_DPAD_UP)}, {dirUp}},
+      {"d-pad down", {Pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN)}, {dirDown}},
+      {"d-pad left", {Pressed(SDL_CONTROLLER_BUTTON_DPAD_LEFT)}, {dirLeft}},
+      {"d-pad right", {Pressed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)}, {dirRight}},
+      {"stick right", {Stick(30000, 0)}, {dirRight}},
+      {"stick up", {Stick(0, -30000)}, {dirUp}},
+      {"stick inside the dead zone", {Stick(kStickDeadZone - 200, -(kStickDeadZone - 200))}, {}},
+      {"stick just past the dead zone", {Stick(0, kStickDeadZone + 200)}, {dirDown}},
+      {"x stronger", {Stick(-20000, 15000)}, {dirLeft}},
+      {"y stronger", {Stick(-15000, 20000)}, {dirDown}},
+      {"the d-pad over a leaning stick", {Stick(30000, 0), Pressed(SDL_CONTROLLER_BUTTON_DPAD_UP)}, {dirUp}},
+      {"other buttons", {Pressed(SDL_CONTROLLER_BUTTON_B), Pressed(SDL_CONTROLLER_BUTTON_X)}, {}},
+  };
+  for (const SteerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rest();
+    session().game.WantedDir = dirNone;
+    for (const Input& in : c.inputs) {
+      if (in.kind == Input::Stick) {
+        Axis(SDL_CONTROLLER_AXIS_LEFTX, in.x);
+        Axis(SDL_CONTROLLER_AXIS_LEFTY, in.y);
+      } else {
+        Button(in.button, in.kind == Input::Press);
+      }
+    }
+    Poll();
+    std::vector<Command> expected;
+    for (int way : c.ways) expected.push_back({Command::Direction, way});
+    EXPECT_EQ(Sent(), expected);
+    EXPECT_EQ(session().game.WantedDir, c.ways.empty() ? dirNone : c.ways.back());
+    // Held, the way is not asked for again; back at rest asks for nothing.
+    recorded.clear();
+    Poll();
+    EXPECT_TRUE(Sent().empty());
+  }
+  Rest();
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(GamepadTest, StartStartsAGameWhenIdleAndPausesAndResumesOne) {
+  StartWindow();
+  Plug();  // after the window: plugged in while it runs
+  Rest();
+  // No levels in the test's folder: the start says so in a box.
+  ModalCatcher catcher;
+  Button(SDL_CONTROLLER_BUTTON_START, true);
+  Poll();
+  ASSERT_FALSE(recorded.empty());
+  EXPECT_EQ(recorded.front().command, Command{Command::Start});
+  EndGame(session());
+  Rest();
+
+  session().game.State = stPlaying;
+  window->EnableGameTimer(true);
+  for (GameState after : {stSuspended, stPlaying}) {
+    SCOPED_TRACE(after);
+    Button(SDL_CONTROLLER_BUTTON_START, true);
+    Poll();
+    Button(SDL_CONTROLLER_BUTTON_START, false);
+    Poll();
+    EXPECT_EQ(Sent(), std::vector<Command>{Command{Command::Pause}});
+    EXPECT_EQ(session().game.State, after);
+    EXPECT_EQ(window->PauseChecked(), after == stSuspended);
+    EXPECT_EQ(window->GameTimer().isActive(), after == stPlaying);
+    recorded.clear();
+  }
+  window->EnableGameTimer(false);
+  session().game.State = stIdle;
+}
+
+TEST_F(GamepadTest, TheSouthButtonAnswersTheMessageDialogAndNothingElseDoes) {
+  Plug();
+  StartWindow();
+  Rest();
+  session().game.State = stSuspended;
+  bool fellBack = false;
+  int stillOpen = 0;
+  // The other buttons first, each read by the idle poll; then A. Should A fail, OK is clicked.
+  QTimer::singleShot(100, [&] {
+    Button(SDL_CONTROLLER_BUTTON_START, true);
+    Button(SDL_CONTROLLER_BUTTON_B, true);
+    Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+  });
+  QTimer::singleShot(400, [&] {
+    stillOpen += dialog->isVisible();
+    Button(SDL_CONTROLLER_BUTTON_A, true);
+  });
+  QTimer::singleShot(5000, [&] {
+    if (!dialog->isVisible()) return;
+    fellBack = true;
+    AnswerOk(dialog.get());
+  });
+  window->show();
+  EXPECT_TRUE(window->ShowMessageDialog(mkLifeLost));
+  EXPECT_EQ(stillOpen, 1) << "Start, B or the d-pad closed the dialog";
+  EXPECT_FALSE(fellBack) << "A did not close the dialog";
+  EXPECT_FALSE(window->PauseChecked()) << "Start under the dialog paused";
+  EXPECT_EQ(session().game.WantedDir, dirNone) << "the d-pad under the dialog steered";
+  session().game.State = stIdle;
+}
+
+TEST_F(GamepadTest, PullingAControllerOutPausesARunningGameOnly) {
+  struct Case {
+    GameState state;
+    GameState after;
+  };
+  StartWindow();
+  for (const Case& c : {Case{stIdle, stIdle}, Case{stPlaying, stSuspended}}) {
+    SCOPED_TRACE(c.state);
+    Plug();
+    Rest();
+    session().game.State = c.state;
+    window->SetPauseChecked(false);
+    Unplug();
+    Poll();
+    EXPECT_EQ(Sent(), std::vector<Command>{Command{Command::Leave}});
+    EXPECT_EQ(session().game.State, c.after);
+    EXPECT_EQ(window->PauseChecked(), c.after == stSuspended);
+  }
+  session().game.State = stIdle;
+}
+
+// The way asked for reaches the hero's very next step: the tick polls the controllers first.
+TEST_F(GamepadTest, AWayAskedForIsTakenByTheNextTick) {
+  Plug();
+  StartWindow();
+  Rest();
+  for (Bitmap* b : {&session().pictures.LevelImage, &session().pictures.PlayfieldImage, &session().pictures.FrameImage})
+    *b = Bitmap(640, 447);
+  ResetActors(session());
+  session().game.State = stPlaying;
+  // The timer runs as in a game; the one event comes here, before the loop is back.
+  window->EnableGameTimer(true);
+  window->Gamepad()->IdlePoll().stop();
+  Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+  ASSERT_TRUE(QMetaObject::invokeMethod(&window->GameTimer(), "timeout"));
+  ASSERT_EQ(recorded.size(), 2u);
+  EXPECT_EQ(recorded[0].command, (Command{Command::Direction, dirLeft}));
+  EXPECT_EQ(recorded[1].command, Command{Command::GameTimer});
+  EXPECT_EQ(recorded[0].tick, recorded[1].tick) << "the way came in before the step";
+  window->EnableGameTimer(false);
+  session().game.State = stIdle;
+}
+
+TEST_F(GamepadTest, NoControllerChangesNothingAndShowsNothing) {
+  ModalCatcher catcher;
+  StartWindow();
+  Poll();
+  QTest::qWait(120);
+  EXPECT_TRUE(recorded.empty());
+  EXPECT_TRUE(catcher.seen.empty());
+  EXPECT_EQ(session().game.State, stIdle);
+}
+
+}  // namespace
