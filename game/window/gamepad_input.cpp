@@ -49,6 +49,10 @@ bool GamepadInput::Start() {
   return true;
 }
 
+bool GamepadInput::PlayerAway() {
+  return QGuiApplication::applicationState() != Qt::ApplicationActive;
+}
+
 void GamepadInput::Poll() {
   // A command may open a box whose own event loop polls again: that poll waits for this one.
   if (polling_) return;
@@ -65,6 +69,7 @@ void GamepadInput::Poll() {
 
 void GamepadInput::Handle(const GamepadEvent& e) {
   const bool boxOpen = QApplication::activeModalWidget() != nullptr;
+  const bool away = PlayerAway();
   switch (e.kind) {
     case GamepadEvent::Added: state_[e.pad] = Pad{}; break;
     case GamepadEvent::Removed:
@@ -78,6 +83,8 @@ void GamepadInput::Handle(const GamepadEvent& e) {
       if (e.which >= GamepadEvent::DpadUp && e.which <= GamepadEvent::DpadRight) {
         pad.dpad = down ? pad.dpad | Bit(e.which) : pad.dpad & ~Bit(e.which);
         pad.moved = true;
+      } else if (away) {
+        // The buttons press nothing while the player is in another application, as the keys.
       } else if (down && e.which == GamepadEvent::South) {
         pressOk_();
       } else if (down && e.which == GamepadEvent::Start && !boxOpen) {
@@ -98,8 +105,9 @@ void GamepadInput::Handle(const GamepadEvent& e) {
 void GamepadInput::Steer(Pad& pad) {
   const int dir = PadDirection(pad.dpad, pad.x, pad.y);
   if (dir == pad.dir) return;
-  // While a box is open the way is not taken: it is asked for again once the pad moves.
-  if (QApplication::activeModalWidget() != nullptr) {
+  // While a box is open, or the player is in another application, the way is not taken: it
+  // is asked for again once the pad moves.
+  if (QApplication::activeModalWidget() != nullptr || PlayerAway()) {
     pad.dir = dirNone;
     return;
   }

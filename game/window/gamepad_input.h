@@ -43,6 +43,8 @@ class GamepadInput : public QObject {
     int dir = 0;        // the way the pad points now, dirNone when at rest
     bool moved = false;  // since the last poll
   };
+  // True while another application has the focus.
+  static bool PlayerAway();
   void Handle(const platform::GamepadEvent& e);
   void Steer(Pad& pad);
 

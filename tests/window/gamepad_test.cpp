@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <QPushButton>
+#include <QTest>
 
 #include "game/rules/movement.h"
 #include "game/rules/transitions.h"
@@ -39,6 +40,10 @@ class GamepadTest : public WindowTest {
     pads = MakeSdlGamepads();
     window->UseGamepads(*pads);
     ASSERT_NE(window->Gamepad(), nullptr);
+    // The pads act for the application that has the focus.
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
   void Plug() {
