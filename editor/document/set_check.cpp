@@ -28,6 +28,12 @@ bool IsFolder(const std::string& path) {
   return fs::is_directory(fs::path(path), ec);
 }
 
+// The game's own levels, beside its audio folder: the set "Gulpo", which has no description file.
+bool IsShippedSet(const std::string& dir, const std::string& gameAudioDir) {
+  std::error_code ec;
+  return !gameAudioDir.empty() && fs::equivalent(fs::path(dir), fs::path(gameAudioDir) / ".." / "levels", ec);
+}
+
 std::string Counted(int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
 
 // The findings of one set, counted as they are printed.
@@ -143,7 +149,8 @@ int CheckSetFolder(const std::string& setDir, const std::string& gameAudioDir, s
   const SetListing listing = ListSetFolder(dir);
   if (listing.levels == 0 && listing.unplayed.empty())
     report.Error(dir, "the folder holds no level: a set starts with grid1.jpg and grid1.dat");
-  CheckDescription(dir, report);
+  const bool shipped = IsShippedSet(dir, gameAudioDir);
+  if (!shipped) CheckDescription(dir, report);
 
   // Every level that has a data file, played or not: the designer will want them right too.
   std::vector<int> numbers;
@@ -159,7 +166,8 @@ int CheckSetFolder(const std::string& setDir, const std::string& gameAudioDir, s
   }
   CheckUnplayed(dir, listing, report);
 
-  out << dir << ": the set \"" << ReadSetDescription(dir).name << "\" plays " << Counted(listing.levels, "level")
+  const std::string name = shipped ? std::string(kShippedSetName) : ReadSetDescription(dir).name;
+  out << dir << ": the set \"" << name << "\" plays " << Counted(listing.levels, "level")
       << "; " << Counted(report.Errors(), "error") << ", " << Counted(report.Warnings(), "warning") << "\n";
   out.flush();
   return report.Errors() > 0 ? 1 : 0;

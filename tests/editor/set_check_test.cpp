@@ -39,10 +39,11 @@ TEST(SetCheck, FindsWhatKeepsASetFromPlayingWhole) {
     int status;
     std::vector<std::string> findings;  // every line but the summary, after "DIR"
     std::string summary;                // the last line, after "DIR: "
+    std::string folder = "set";         // beside the game's audio folder
   };
   const std::string good = GoodLevel();
   const std::string described = "name=Caves\nauthor=Ann\ntext=Dark.\n";
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {"a clean set, its tune in its own folder",
        {{"set.txt", described}, {"grid1.jpg", "p"}, {"grid1.dat", good}, {"grid2.jpg", "p"}, {"grid2.dat", good},
         {"tune.mod", "m"}},
@@ -98,15 +99,19 @@ TEST(SetCheck, FindsWhatKeepsASetFromPlayingWhole) {
        1, {": the folder holds no level: a set starts with grid1.jpg and grid1.dat"},
        "the set \"Caves\" plays 0 levels; 1 error, 0 warnings"},
   };
+  // The game's own levels lie beside its audio folder: they are the set "Gulpo", with no set.txt.
+  cases.push_back({"the game's own levels",
+                   {{"grid1.jpg", "p"}, {"grid1.dat", GoodLevel("shipped.mod")}},
+                   0, {}, "the set \"Gulpo\" plays 1 level; 0 errors, 0 warnings", "levels"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
     folder.Write("audio/shipped.mod", "m");
-    folder.Write("set/.keep", "");
-    for (const auto& [name, bytes] : c.files) folder.Write("set/" + name, bytes);
-    const std::string dir = folder.Dir() + "set/";
+    folder.Write(c.folder + "/.keep", "");
+    for (const auto& [name, bytes] : c.files) folder.Write(c.folder + "/" + name, bytes);
+    const std::string dir = folder.Dir() + c.folder + "/";
     std::ostringstream out;
-    EXPECT_EQ(CheckSetFolder(folder.Path("set"), folder.Dir() + "audio/", out), c.status) << out.str();
+    EXPECT_EQ(CheckSetFolder(folder.Path(c.folder), folder.Dir() + "audio/", out), c.status) << out.str();
     std::vector<std::string> lines = LinesOf(out.str());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), dir + ": " + c.summary);
