@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSettings>
@@ -143,6 +144,28 @@ TEST_F(GridDragTest, ACommandOrDialogDuringADragEndsIt) {
     QTest::keyClick(grid, Qt::Key_Down);
     EXPECT_EQ(Painted(window), (std::set<Cell>{{2, 2}, {3, 2}, {4, 2}, {4, 3}}));
   }
+}
+
+// Undo while the button is held takes back the stroke so far; the rest of the drag paints nothing.
+TEST_F(GridDragTest, UndoDuringADragTakesBackTheStrokeSoFar) {
+  CancellingWindow window;
+  window.show();
+  window.Commands().New();
+  window.Commands().ChooseTool('F');
+  window.Commands().PaintCell(9, 9);  // an earlier step, so that Undo is offered
+  auto* grid = window.findChild<GridView*>("GridView");
+  auto* undo = window.findChild<QAction*>("Undo");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_NE(undo, nullptr);
+  QTest::mousePress(grid, Qt::LeftButton, {}, Centre({2, 2}));
+  Move(grid, Centre({4, 2}));
+  undo->trigger();
+  Move(grid, Centre({7, 2}));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, Centre({7, 2}));
+  EXPECT_EQ(Painted(window), (std::set<Cell>{{9, 9}}));
+  EXPECT_TRUE(window.Commands().UndoStack().canRedo()) << "the stroke waits to be redone";
+  window.findChild<QAction*>("Redo")->trigger();
+  EXPECT_EQ(Painted(window), (std::set<Cell>{{2, 2}, {3, 2}, {4, 2}, {9, 9}}));
 }
 
 }  // namespace
