@@ -1,9 +1,13 @@
-// The editor's entry: the command-line check with no window, or the editor window.
+// The editor's entry: the command-line check with no window, or the editor window, opening the
+// level picture named on the command line if there is one.
 
 #include <QApplication>
+#include <filesystem>
+#include <iostream>
 
 #include "editor/document/check_command.h"
 #include "editor/document/editor_paths.h"
+#include "editor/document/picture_argument.h"
 #include "editor/window/editor_window.h"
 
 using namespace munchy::editor;
@@ -16,7 +20,19 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   SetEditorApplicationNames();
   QGuiApplication::setDesktopFileName("muned");
+  // Qt has taken its own options out of argv by now.
+  std::string picture, error;
+  std::error_code ec;
+  if (!PictureArgument(std::vector<std::string>(argv + 1, argv + argc), std::filesystem::current_path(ec).string(),
+                       picture, error)) {
+    std::cerr << "MunED: " << error << "\n";
+    return 2;
+  }
   EditorWindow window(EditorAppDir(), GameProgramPath());
   window.show();
+  // Once the window shows, so that any message sits over it.
+  if (!picture.empty())
+    QMetaObject::invokeMethod(&window, [&window, picture] { window.Commands().OpenPath(picture); },
+                              Qt::QueuedConnection);
   return app.exec();
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "editor/document/editor_paths.h"
+#include "editor/document/set_check.h"
 #include "level/checker.h"
 #include "level/level_file.h"
 #include "platform/level_files.h"
@@ -83,9 +84,10 @@ int RunCommandLine(int argc, char** argv) {
   parser.setApplicationDescription("MunED, the level editor of Munchy.");
   parser.addHelpOption();
   parser.addVersionOption();
-  const QCommandLineOption check("check", "Check the level data files and print each problem; no window opens.");
+  const QCommandLineOption check(
+      "check", "Check the level data files, or every level of a set folder, and print each problem; no window opens.");
   parser.addOption(check);
-  parser.addPositionalArgument("FILE.dat", "Level data files to check (with --check).", "[FILE.dat...]");
+  parser.addPositionalArgument("FILE.dat", "Level data files or set folders to check (with --check).", "[FILE.dat|DIR...]");
   parser.process(app);  // --help, --version and unknown options end here
   if (!parser.isSet(check)) {
     std::cerr << "MunED: --check needs level data files\n";
@@ -94,10 +96,10 @@ int RunCommandLine(int argc, char** argv) {
   std::vector<std::string> files;
   for (const QString& name : parser.positionalArguments()) files.push_back(name.toStdString());
   if (files.empty()) {
-    std::cerr << "MunED: --check needs at least one level data file\n";
+    std::cerr << "MunED: --check needs at least one level data file or set folder\n";
     return 2;
   }
-  return CheckDataFiles(files, std::cout);
+  return CheckLevelsAndSets(files, GameAudioDir(), std::cout);
 }
 
 }  // namespace munchy::editor

@@ -72,6 +72,16 @@ std::string BareName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The data file is named after the picture, less its last three characters, plus "dat": a
+// picture whose name already ends in "dat" would be its own data file, and a save would write
+// the level's text over it.
+bool IsOwnDataFile(const std::string& picturePath) { return DataFileNameFor(picturePath) == picturePath; }
+
+std::string OwnDataFileReason() {
+  return "its name ends in \"dat\", so the level's data file would be the picture itself and saving would "
+         "write over it. A level picture's name ends in \".jpg\".";
+}
+
 std::string ShownCode(char code) {
   const auto u = static_cast<unsigned char>(code);
   if (u >= 0x21 && u < 0x7f) return std::string("\"") + code + "\"";
@@ -111,6 +121,7 @@ bool EditorCommands::SettleChanges() {
 }
 
 void EditorCommands::New() {
+  EndStroke();
   if (!SettleChanges()) return;
   const Snapshot before = Take();
   doc_.DocumentOpen = true;
@@ -126,6 +137,7 @@ void EditorCommands::New() {
 }
 
 void EditorCommands::Open() {
+  EndStroke();
   if (!SettleChanges()) return;
   const std::string folder = doc_.PictureDirKnown ? doc_.PictureDir : appDir_;
   std::optional<std::string> chosen = host_.ChoosePicture(folder);
@@ -134,11 +146,16 @@ void EditorCommands::Open() {
 }
 
 void EditorCommands::OpenPath(const std::string& picturePath) {
+  EndStroke();
   if (!SettleChanges()) return;
   OpenPicture(picturePath);
 }
 
 bool EditorCommands::OpenPicture(const std::string& picturePath) {
+  if (IsOwnDataFile(picturePath)) {
+    host_.ShowError("Cannot open " + picturePath + " as a level picture: " + OwnDataFileReason());
+    return false;
+  }
   // Everything is read before anything of the open document is replaced.
   Bitmap picture;
   std::string error;
@@ -198,6 +215,7 @@ bool EditorCommands::OpenPicture(const std::string& picturePath) {
 }
 
 void EditorCommands::Close() {
+  EndStroke();
   if (!SettleChanges()) return;
   doc_.DocumentOpen = false;
   host_.RepaintGrid();
@@ -223,6 +241,7 @@ bool EditorCommands::WriteTo(const std::string& path) {
 }
 
 bool EditorCommands::Save() {
+  EndStroke();
   if (doc_.MusicName.empty()) SelectMusic();
   // With no document, or a new one that was never given a file, Save asks where to write.
   if (!doc_.DocumentOpen || doc_.DataFileName.empty()) return SaveAs();
@@ -230,6 +249,7 @@ bool EditorCommands::Save() {
 }
 
 bool EditorCommands::SaveAs() {
+  EndStroke();
   if (doc_.MusicName.empty()) SelectMusic();
   std::optional<std::string> chosen = host_.ChooseDataFile(appDir_);
   if (!chosen) return false;
@@ -245,6 +265,7 @@ void EditorCommands::SetMusic(const std::string& name) {
 }
 
 bool EditorCommands::SelectMusic() {
+  EndStroke();
   std::optional<std::string> chosen = host_.ChooseMusic(appDir_);
   if (!chosen) return false;
   const std::string before = doc_.MusicName;
@@ -261,7 +282,10 @@ void EditorCommands::RefreshDisplay() {
   if (host_.GridEnabled()) host_.RepaintGrid();
 }
 
-bool EditorCommands::MayClose() { return SettleChanges(); }
+bool EditorCommands::MayClose() {
+  EndStroke();
+  return SettleChanges();
+}
 
 void EditorCommands::BeginStroke() {
   EndStroke();
@@ -340,6 +364,7 @@ std::vector<std::pair<int, int>> EditorCommands::BadCells() const {
 }
 
 void EditorCommands::CheckLevelCommand() {
+  EndStroke();
   if (!doc_.DocumentOpen) {
     host_.ShowMessage("No level is open: start one with New or Open.");
     return;
@@ -360,6 +385,7 @@ void EditorCommands::CheckLevelCommand() {
 }
 
 void EditorCommands::PictureFromGrid() {
+  EndStroke();
   if (!doc_.DocumentOpen) {
     host_.ShowMessage("No level is open: start one with New or Open.");
     return;
@@ -368,6 +394,10 @@ void EditorCommands::PictureFromGrid() {
   if (!theme) return;
   std::optional<std::string> path = host_.ChooseNewPicture(doc_.PictureDirKnown ? doc_.PictureDir : appDir_);
   if (!path) return;
+  if (IsOwnDataFile(*path)) {
+    host_.ShowError("Cannot write the level picture to " + *path + ": " + OwnDataFileReason());
+    return;
+  }
   if (PathExists(*path) && !SamePath(*path, doc_.PicturePath) && !host_.AskOverwrite(*path)) return;
   const std::string dataFile = DataFileNameFor(*path);
   // The level's data file follows the picture: a later Save would replace what is there.
@@ -396,6 +426,7 @@ void EditorCommands::PictureFromGrid() {
 }
 
 void EditorCommands::PlayLevel() {
+  EndStroke();
   if (!doc_.DocumentOpen || doc_.PicturePath.empty()) {
     host_.ShowMessage("There is no level picture to play: open a level, or draw one with Picture from Grid.");
     return;

@@ -43,10 +43,13 @@ class EditorCommands {
 
   // Painting: a press starts a stroke, every cell the pointer reaches is painted, the release
   // ends it; one stroke is one undo step. A paint outside a stroke is a stroke of its own.
-  // False for a border cell, which refuses the selection.
+  // False for a border cell, which refuses the selection. Every other command ends a stroke
+  // still held first, so the painted cells count as a change before it asks or replaces anything.
   void BeginStroke();
   bool PaintCell(int column, int row);
   void EndStroke();
+  // True between BeginStroke and the end of that stroke (its own, or one a command forced).
+  bool InStroke() const { return inStroke_; }
   void ChooseTool(char code);
   void ChangeArrowColour();
 

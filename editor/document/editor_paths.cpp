@@ -18,6 +18,8 @@ std::string EditorAppDir() {
   return found.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : found;
 }
 
+std::string GameAudioDir() { return EditorAppDir() + "audio/"; }
+
 std::string GameProgramPath() { return ProgramDir() + "Munchy"; }
 
 void SetEditorApplicationNames() {

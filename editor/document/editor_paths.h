@@ -11,6 +11,9 @@ namespace munchy::editor {
 // folder, so that the window names each missing picture and stays usable.
 std::string EditorAppDir();
 
+// The game's own tunes: the audio/ folder of the same data folder.
+std::string GameAudioDir();
+
 // The game program, which lies beside the editor's program file in both layouts.
 std::string GameProgramPath();
 

@@ -48,6 +48,18 @@ EditorMenus::EditorMenus(QMainWindow& window, EditorCommands& commands) : QObjec
   QAction* redo = commands_.UndoStack().createRedoAction(edit, "&Redo");
   redo->setObjectName("Redo");
   redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+  // A drag still held ends first, so that Undo takes back that stroke and Redo never finds a
+  // stroke pushed after it.
+  undo->disconnect(&commands_.UndoStack());
+  redo->disconnect(&commands_.UndoStack());
+  connect(undo, &QAction::triggered, this, [this] {
+    commands_.EndStroke();
+    commands_.UndoStack().undo();
+  });
+  connect(redo, &QAction::triggered, this, [this] {
+    commands_.EndStroke();
+    commands_.UndoStack().redo();
+  });
   edit->addAction(undo);
   edit->addAction(redo);
 

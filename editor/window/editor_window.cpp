@@ -122,6 +122,12 @@ void EditorWindow::BuildToolPanel(QWidget* panel) {
   arrowColourSwatch_->setAutoFillBackground(true);
 }
 
+bool EditorWindow::event(QEvent* event) {
+  // A modal dialog over the window takes the pointer: a drag on the grid ends where it was.
+  if (event->type() == QEvent::WindowBlocked) grid_->CancelDrag();
+  return QMainWindow::event(event);
+}
+
 void EditorWindow::closeEvent(QCloseEvent* event) {
   if (commands_.MayClose())
     event->accept();

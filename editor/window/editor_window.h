@@ -52,6 +52,7 @@ class EditorWindow : public QMainWindow, public EditorHost {
   bool StartGame(const std::string& picturePath, std::string& error) override;
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -50,6 +50,8 @@ void GridView::mousePressEvent(QMouseEvent* event) {
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
+  // A command that arrived during the drag ended its stroke: the rest of the drag paints nothing.
+  if (dragging_ && !commands_.InStroke()) CancelDrag();
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   int column = 0, row = 0;
   const QPoint p = event->position().toPoint();
@@ -91,6 +93,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: dr = 1; break;
     default: QWidget::keyPressEvent(event); return;
   }
+  if (dragging_ && !commands_.InStroke()) CancelDrag();
   if (dragging_) return;
   commands_.BeginStroke();
   Select(column_ + dc, row_ + dr);
@@ -100,12 +103,16 @@ void GridView::keyPressEvent(QKeyEvent* event) {
 void GridView::focusInEvent(QFocusEvent*) { update(); }
 void GridView::focusOutEvent(QFocusEvent*) { update(); }
 
+void GridView::CancelDrag() {
+  if (!dragging_) return;
+  dragging_ = false;
+  dragColumn_ = dragRow_ = -1;
+  commands_.EndStroke();
+}
+
 void GridView::changeEvent(QEvent* event) {
   // A grid disabled in the middle of a drag ends the drag.
-  if (event->type() == QEvent::EnabledChange && !isEnabled() && dragging_) {
-    dragging_ = false;
-    commands_.EndStroke();
-  }
+  if (event->type() == QEvent::EnabledChange && !isEnabled()) CancelDrag();
   QWidget::changeEvent(event);
 }
 

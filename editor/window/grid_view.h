@@ -18,6 +18,9 @@ class GridView : public QWidget {
 
   int CurrentColumn() const { return column_; }
   int CurrentRow() const { return row_; }
+  // Ends a drag in progress as its release would (a dialog took over, and the release goes to
+  // it): the stroke so far is one change, and moves after it paint nothing.
+  void CancelDrag();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

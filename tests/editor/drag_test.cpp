@@ -1,12 +1,17 @@
 // A drag on the editor's grid paints every cell the pointer crosses, also when the pointer
-// reports its position only every few cells, as a fast hand's drag does.
+// reports its position only every few cells, as a fast hand's drag does; a command or a dialog
+// that arrives while the button is held ends the drag there.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -86,6 +91,81 @@ TEST_F(GridDragTest, PaintsEveryCellThePointerJumpsOver) {
     EXPECT_EQ(Painted(window), c.painted) << c.what;
     EXPECT_EQ(window.Commands().UndoStack().count(), 2) << c.what << ": New and one stroke";
   }
+}
+
+// The window with the question answered by the test instead of a dialog.
+class CancellingWindow : public EditorWindow {
+ public:
+  CancellingWindow() : EditorWindow(RUN_DIR, RUN_DIR "Munchy") {}
+  int Questions = 0;
+  Answer AskSaveChanges() override {
+    ++Questions;
+    return Answer::Cancel;
+  }
+};
+
+// Ctrl+N while the button is held, or a message box over the window: the cells painted so far are
+// one change, moves after it paint nothing, and the cursor keys paint again at once.
+TEST_F(GridDragTest, ACommandOrDialogDuringADragEndsIt) {
+  struct Case {
+    const char* what;
+    std::function<void(CancellingWindow&)> arrive;
+    int questions;
+  };
+  const std::vector<Case> cases = {
+      {"New, cancelled", [](CancellingWindow& w) { w.Commands().New(); }, 1},
+      {"Exit, cancelled", [](CancellingWindow& w) { w.close(); }, 1},
+      {"a message box",
+       [](CancellingWindow& w) {
+         QTimer::singleShot(0, [] {
+           if (QWidget* box = QApplication::activeModalWidget()) box->close();
+         });
+         QMessageBox::information(&w, "MunED", "a message");
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CancellingWindow window;
+    window.show();
+    window.Commands().New();
+    window.Commands().ChooseTool('F');
+    auto* grid = window.findChild<GridView*>("GridView");
+    ASSERT_NE(grid, nullptr);
+    QTest::mousePress(grid, Qt::LeftButton, {}, Centre({2, 2}));
+    Move(grid, Centre({4, 2}));
+    c.arrive(window);
+    EXPECT_EQ(window.Questions, c.questions);
+    EXPECT_TRUE(window.Commands().Modified());
+    Move(grid, Centre({7, 2}));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, Centre({7, 2}));
+    EXPECT_EQ(Painted(window), (std::set<Cell>{{2, 2}, {3, 2}, {4, 2}}));
+    EXPECT_EQ(window.Commands().UndoStack().count(), 2) << "New and the stroke up to the command";
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(Painted(window), (std::set<Cell>{{2, 2}, {3, 2}, {4, 2}, {4, 3}}));
+  }
+}
+
+// Undo while the button is held takes back the stroke so far; the rest of the drag paints nothing.
+TEST_F(GridDragTest, UndoDuringADragTakesBackTheStrokeSoFar) {
+  CancellingWindow window;
+  window.show();
+  window.Commands().New();
+  window.Commands().ChooseTool('F');
+  window.Commands().PaintCell(9, 9);  // an earlier step, so that Undo is offered
+  auto* grid = window.findChild<GridView*>("GridView");
+  auto* undo = window.findChild<QAction*>("Undo");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_NE(undo, nullptr);
+  QTest::mousePress(grid, Qt::LeftButton, {}, Centre({2, 2}));
+  Move(grid, Centre({4, 2}));
+  undo->trigger();
+  Move(grid, Centre({7, 2}));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, Centre({7, 2}));
+  EXPECT_EQ(Painted(window), (std::set<Cell>{{9, 9}}));
+  EXPECT_TRUE(window.Commands().UndoStack().canRedo()) << "the stroke waits to be redone";
+  window.findChild<QAction*>("Redo")->trigger();
+  EXPECT_EQ(Painted(window), (std::set<Cell>{{2, 2}, {3, 2}, {4, 2}, {9, 9}}));
 }
 
 }  // namespace

@@ -1,0 +1,185 @@
+#include "editor/document/set_check.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "editor/document/check_command.h"
+#include "level/level_file.h"
+#include "level/level_set.h"
+#include "platform/level_files.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+
+namespace munchy::editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsRegularFile(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::path(path), ec);
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(fs::path(path), ec);
+}
+
+// The game's own levels, beside its audio folder: the set "Gulpo", which has no description file.
+bool IsShippedSet(const std::string& dir, const std::string& gameAudioDir) {
+  std::error_code ec;
+  return !gameAudioDir.empty() && fs::equivalent(fs::path(dir), fs::path(gameAudioDir) / ".." / "levels", ec);
+}
+
+std::string Counted(int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
+
+// The findings of one set, counted as they are printed.
+class SetReport {
+ public:
+  explicit SetReport(std::ostream& out) : out_(out) {}
+
+  void Error(const std::string& where, const std::string& reason) {
+    out_ << where << ": " << reason << "\n";
+    ++errors_;
+  }
+  void Warning(const std::string& where, const std::string& reason) {
+    out_ << where << ": " << reason << " (warning)\n";
+    ++warnings_;
+  }
+  // The file check's lines, passed on and counted: its warnings end in "(warning)".
+  void Lines(const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      out_ << line << "\n";
+      const std::string tail = "(warning)";
+      if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+        ++warnings_;
+      else
+        ++errors_;
+    }
+  }
+  int Errors() const { return errors_; }
+  int Warnings() const { return warnings_; }
+
+ private:
+  std::ostream& out_;
+  int errors_ = 0;
+  int warnings_ = 0;
+};
+
+// "grid3.jpg and grid3.dat", "grid3.jpg" or "grid3.dat": the files of level n that are there.
+std::string FilesOf(const std::string& dir, int n, bool& picture, bool& data) {
+  const std::string base = "grid" + std::to_string(n);
+  picture = IsRegularFile(dir + base + ".jpg");
+  data = IsRegularFile(dir + base + ".dat");
+  if (picture && data) return base + ".jpg and " + base + ".dat";
+  return base + (picture ? ".jpg" : ".dat");
+}
+
+void CheckDescription(const std::string& dir, SetReport& report) {
+  const std::string path = dir + kSetDescriptionFile;
+  std::string bytes, reason;
+  const FileFault fault = ReadCappedFile(path, kSetDescriptionCap, bytes, reason);
+  const std::string folderName = ReadSetDescription(dir).name;
+  SetDescription description;
+  if (fault == FileFault::Missing) {
+    report.Warning(path, "there is no description file: the set is shown as \"" + folderName + "\", with no author");
+  } else if (fault != FileFault::None) {
+    report.Warning(path, "cannot be read (" + reason + "): the set is shown as \"" + folderName + "\", with no author");
+  } else if (!ParseSetDescription(bytes, description)) {
+    report.Warning(path, "is not a set description (\"name=\", \"author=\" and \"text=\" lines, with a name): "
+                         "the set is shown as \"" + folderName + "\", with no author");
+  }
+}
+
+// The files above the played levels: each is never played.
+void CheckUnplayed(const std::string& dir, const SetListing& listing, SetReport& report) {
+  const int stop = listing.levels + 1;
+  bool stopPicture = false, stopData = false;
+  FilesOf(dir, stop, stopPicture, stopData);
+  const std::string stopName = "grid" + std::to_string(stop);
+  const std::string played = listing.levels == 0 ? "the game plays no level of this set"
+                                                 : "the game plays levels 1 to " + std::to_string(listing.levels);
+  std::string why = stopPicture ? stopName + ".dat is missing"
+                    : stopData  ? stopName + ".jpg is missing"
+                                : stopName + ".jpg and " + stopName + ".dat are missing";
+  for (const int n : listing.unplayed) {
+    bool picture = false, data = false;
+    const std::string files = FilesOf(dir, n, picture, data);
+    const std::string base = "grid" + std::to_string(n);
+    if (n == stop) {
+      report.Error(dir + files, picture ? "the picture has no data file " + base + ".dat beside it, so level " +
+                                              std::to_string(n) + " is never played"
+                                        : "the data file has no picture " + base + ".jpg beside it, so level " +
+                                              std::to_string(n) + " is never played");
+    } else {
+      std::string reason = "never played: " + played + " and stops at level " + std::to_string(stop) + ", as " + why;
+      if (picture != data) reason += "; " + (picture ? base + ".dat" : base + ".jpg") + " is missing too";
+      report.Error(dir + files, reason);
+    }
+  }
+}
+
+// The tune a played level names: in the set's folder, or in the game's own audio folder.
+void CheckTune(const std::string& dir, const std::string& dataFile, const std::string& gameAudioDir,
+               SetReport& report) {
+  std::string bytes, why;
+  if (ReadLevelFileBytes(dataFile, bytes, why) != FileFault::None) return;  // the file check said why
+  const std::string music = SplitLevelText(bytes).Music();
+  const std::string fallback = std::string("; the game plays ") + kFallbackMusic + " instead";
+  if (music.empty()) {
+    report.Warning(dataFile, "the level names no tune" + fallback);
+  } else if (!IsBareFileName(music)) {
+    report.Warning(dataFile, "the tune \"" + music + "\" is not a plain file name, and the game looks for tunes only "
+                                 "in the set's folder and its own audio folder" + fallback);
+  } else if (!IsRegularFile(dir + music) && !IsRegularFile(gameAudioDir + music)) {
+    report.Warning(dataFile, "the tune \"" + music + "\" is neither in the set's folder nor in the game's audio folder (" +
+                                 gameAudioDir + ")" + fallback);
+  }
+}
+
+}  // namespace
+
+int CheckSetFolder(const std::string& setDir, const std::string& gameAudioDir, std::ostream& out) {
+  const std::string dir = setDir.empty() || setDir.back() == '/' ? setDir : setDir + "/";
+  SetReport report(out);
+  const SetListing listing = ListSetFolder(dir);
+  if (listing.levels == 0 && listing.unplayed.empty())
+    report.Error(dir, "the folder holds no level: a set starts with grid1.jpg and grid1.dat");
+  const bool shipped = IsShippedSet(dir, gameAudioDir);
+  if (!shipped) CheckDescription(dir, report);
+
+  // Every level that has a data file, played or not: the designer will want them right too.
+  std::vector<int> numbers;
+  for (int n = 1; n <= listing.levels; ++n) numbers.push_back(n);
+  for (const int n : listing.unplayed)
+    if (IsRegularFile(LevelBase(dir, n) + ".dat")) numbers.push_back(n);
+  for (const int n : numbers) {
+    const std::string dataFile = LevelBase(dir, n) + ".dat";
+    std::ostringstream lines;
+    CheckDataFiles({dataFile}, lines);
+    report.Lines(lines.str());
+    if (n <= listing.levels) CheckTune(dir, dataFile, gameAudioDir, report);
+  }
+  CheckUnplayed(dir, listing, report);
+
+  const std::string name = shipped ? std::string(kShippedSetName) : ReadSetDescription(dir).name;
+  out << dir << ": the set \"" << name << "\" plays " << Counted(listing.levels, "level")
+      << "; " << Counted(report.Errors(), "error") << ", " << Counted(report.Warnings(), "warning") << "\n";
+  out.flush();
+  return report.Errors() > 0 ? 1 : 0;
+}
+
+int CheckLevelsAndSets(const std::vector<std::string>& paths, const std::string& gameAudioDir, std::ostream& out) {
+  int status = 0;
+  for (const std::string& path : paths) {
+    const int one = IsFolder(path) ? CheckSetFolder(path, gameAudioDir, out) : CheckDataFiles({path}, out);
+    status = std::max(status, one);
+  }
+  return status;
+}
+
+}  // namespace munchy::editor
