@@ -11,6 +11,7 @@ QSettings Open() { return QSettings(QSettings::NativeFormat, QSettings::UserScop
 
 constexpr const char* kSoundFxKey = "Options/SoundFX";
 constexpr const char* kMusicKey = "Options/Music";
+constexpr const char* kLevelSetKey = "Levels/Set";
 
 }  // namespace
 
@@ -26,6 +27,14 @@ void ChoiceStore::Save(const SoundChoices& choices) {
   QSettings settings = Open();
   settings.setValue(kSoundFxKey, choices.soundFx);
   settings.setValue(kMusicKey, choices.music);
+  settings.sync();
+}
+
+QString ChoiceStore::LevelSet() const { return Open().value(kLevelSetKey, QString()).toString(); }
+
+void ChoiceStore::SaveLevelSet(const QString& key) {
+  QSettings settings = Open();
+  settings.setValue(kLevelSetKey, key);
   settings.sync();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// ChoiceStore, the player's remembered Sound FX and Music choices, kept between runs with
-// QSettings (QtCore only). The game window reads them once the audio device is open.
+// ChoiceStore, the player's remembered Sound FX and Music choices and level set, kept between
+// runs with QSettings (QtCore only). The game window reads the sound choices once the audio
+// device is open; main reads the level set.
 
 #include <QString>
 
@@ -20,6 +21,10 @@ class ChoiceStore {
   // Both on when nothing was stored.
   SoundChoices Load() const;
   void Save(const SoundChoices& choices);
+  // The level set chosen last: "" for the game's own, else the user set's folder name.
+  // Key "Levels/Set".
+  QString LevelSet() const;
+  void SaveLevelSet(const QString& key);
   // The file the choices live in.
   QString FileName() const;
 };
