@@ -52,6 +52,7 @@ answer_dialog() {
     [ "$(now_ms)" -lt "$deadline" ] || return 1
     sleep 0.05
   done
+  sleep 0.3
   shot "${2:-dialog}"
   answer "$d"
   closed "$d" '^Congratulations!$'
@@ -116,18 +117,25 @@ else
   fail "Level Set: no Set=twin in $XDG_CONFIG_HOME/Gulpo/Gulpo.conf"
 fi
 menu "${GAME_MENU[@]}" "${START_ITEM[@]}"
-sleep 0.3
-shot set_playing
-crop set_playing 0 0 640 447 set_field
-own=$(differ "$OUT/set_field.png" "$OUT/twin/grid1.jpg" 12)
-first=$(differ "$OUT/set_field.png" "$RUN_DIR/levels/grid1.jpg" 12)
-echo "pixels off the set's level 1: $own; off the game's own level 1: $first"
-if [ "$own" -lt 40000 ] && [ "$first" -gt $((4 * own)) ]; then
+# The hero clears the level on its first step, so the level-complete dialog covers the middle
+# of the playfield: its left and right edges, 40 pixels wide, are compared.
+answer_dialog 10 chosen_level_done || fail "Level Set: no dialog after the set's level 1"
+own=0
+first=0
+for left in 0 600; do
+  crop chosen_level_done "$left" 0 40 447 "edge$left"
+  convert "$OUT/twin/grid1.jpg" -crop "40x447+$left+0" +repage "$OUT/set_edge$left.png"
+  convert "$RUN_DIR/levels/grid1.jpg" -crop "40x447+$left+0" +repage "$OUT/own_edge$left.png"
+  own=$((own + $(differ "$OUT/edge$left.png" "$OUT/set_edge$left.png" 12)))
+  first=$((first + $(differ "$OUT/edge$left.png" "$OUT/own_edge$left.png" 12)))
+done
+echo "edge pixels off the set's level 1: $own; off the game's own level 1: $first"
+# A ghost or two stand on the edges; everything else is the set's picture.
+if [ "$own" -lt 4000 ] && [ "$first" -gt $((4 * own)) ]; then
   pass "Level Set: Game > Start plays the chosen set"
 else
   fail "Level Set: the playfield is not the set's level 1 ($own pixels off it, $first off the game's)"
 fi
-answer_dialog 10 chosen_level_done || fail "Level Set: no dialog after the set's level 1"
 answer_dialog 10 chosen_game_done || fail "Level Set: no dialog after the set's level 2"
 exit_by_menu "the game after Level Set"
 
