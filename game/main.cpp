@@ -13,7 +13,10 @@
 #include "game/window/about_box.h"
 #include "game/window/command_line.h"
 #include "game/window/game_window.h"
+#include "game/window/starting_set.h"
 #include "game/window/window_dialogs.h"
+#include "level/level_file.h"
+#include "level/level_set.h"
 #include "platform/audio_device.h"
 #include "platform/gamepad.h"
 #include "platform/paths.h"
@@ -28,6 +31,8 @@ using munchy::game::ui::GameWindow;
 using munchy::game::ui::HeroPicture;
 using munchy::game::ui::ReadGameCommandLine;
 using munchy::game::ui::SoundStart;
+using munchy::game::ui::StartingLevelSet;
+using munchy::game::ui::StartingSet;
 using munchy::game::ui::WindowDialogs;
 using munchy::game::ui::WindowStores;
 
@@ -80,13 +85,23 @@ int main(int argc, char** argv) {
     dataDir = programDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : programDir;
   }
 
-  std::unique_ptr<AudioDevice> audio = MakeMixerAudioDevice();
   std::unique_ptr<Gamepads> pads = MakeSdlGamepads();
-  // Remembered options in ~/.config/Gulpo/Gulpo.conf, high scores in ~/.local/share/Gulpo/.
+  // Remembered options and level set in ~/.config/Gulpo/Gulpo.conf, high scores in
+  // ~/.local/share/Gulpo/.
   ChoiceStore choices;
+  // The set to play: --levels, else the one chosen last. --first-level must lie in it.
+  const StartingSet set = command.levelPicture.empty()
+                              ? StartingLevelSet(command, choices.LevelSet().toStdString(), UserSetsDir())
+                              : StartingSet{};
+  munchy::game::ui::CheckFirstLevel(
+      command, command.levelPicture.empty() ? CountLevels(set.dir.empty() ? dataDir + "levels/" : set.dir) : 1);
+  if (command.outcome != GameCommandLine::Play) return Finish(command);
+
+  std::unique_ptr<AudioDevice> audio = MakeMixerAudioDevice();
   HighScoreBook scores(HighScoreBook::DefaultPath());
   GameWindow window(*audio, dataDir, nullptr, WindowStores{&choices, &scores}, SoundStart::AfterFirstPaint,
                     command.levelPicture);
+  if (command.levelPicture.empty()) window.UseLevelSet(set.dir, set.key, command.firstLevel);
   // The message dialog and the about box come right after the first paint, which need not
   // wait for them.
   const WindowDialogs dialogs(window);

@@ -35,17 +35,22 @@ bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std:
 
 bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std::string& musicFile,
                    LevelRows& wallRows, int& pillsTotal, std::string& reason) {
+  const MusicFileExists inAudioDir = [&audioDir](const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(audioDir + name), ec);
+  };
+  return LoadLevelData(datPath, inAudioDir, musicFile, wallRows, pillsTotal, reason);
+}
+
+bool LoadLevelData(const std::string& datPath, const MusicFileExists& musicExists, std::string& musicFile,
+                   LevelRows& wallRows, int& pillsTotal, std::string& reason) {
   std::string bytes;
   std::string why;
   if (const FileFault fault = ReadLevelFileBytes(datPath, bytes, why); fault != FileFault::None) {
     reason = DescribeFileFault(fault, datPath, why, kGameWords);
     return false;
   }
-  const MusicFileExists inAudioDir = [&audioDir](const std::string& name) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::path(audioDir + name), ec);
-  };
-  return ParseLevelData(bytes, inAudioDir, musicFile, wallRows, pillsTotal, reason);
+  return ParseLevelData(bytes, musicExists, musicFile, wallRows, pillsTotal, reason);
 }
 
 bool ReadEditorDataFile(const std::string& path, std::string& musicName, LevelRows& cellRows,

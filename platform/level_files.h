@@ -26,6 +26,11 @@ bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std:
 bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std::string& musicFile,
                    level::LevelRows& wallRows, int& pillsTotal, std::string& reason);
 
+// The same, with the music line taken when musicExists says a tune of that name is there (a
+// level set looks in its own folder before the game's audio folder).
+bool LoadLevelData(const std::string& datPath, const level::MusicFileExists& musicExists, std::string& musicFile,
+                   level::LevelRows& wallRows, int& pillsTotal, std::string& reason);
+
 // The editor's read: ParseEditorData over the file's bytes. Returns false with a message in
 // error, and leaves musicName and cellRows alone, when the file cannot be read.
 bool ReadEditorDataFile(const std::string& path, std::string& musicName, level::LevelRows& cellRows,

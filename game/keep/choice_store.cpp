@@ -13,6 +13,7 @@ QSettings Open() { return QSettings(QSettings::NativeFormat, QSettings::UserScop
 
 constexpr const char* kSoundFxKey = "Options/SoundFX";
 constexpr const char* kMusicKey = "Options/Music";
+constexpr const char* kLevelSetKey = "Levels/Set";
 
 }  // namespace
 
@@ -50,6 +51,14 @@ void ChoiceStore::SaveKeys(const KeyBindings& keys) {
     const auto action = static_cast<KeyAction>(i);
     settings.setValue("Controls/" + ActionName(action), keys.Text(action));
   }
+  settings.sync();
+}
+
+QString ChoiceStore::LevelSet() const { return Open().value(kLevelSetKey, QString()).toString(); }
+
+void ChoiceStore::SaveLevelSet(const QString& key) {
+  QSettings settings = Open();
+  settings.setValue(kLevelSetKey, key);
   settings.sync();
 }
 

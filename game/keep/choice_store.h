@@ -1,6 +1,7 @@
 #pragma once
-// ChoiceStore, the player's remembered Sound FX and Music choices and keys, kept between runs with
-// QSettings (QtCore only). The game window reads them once the audio device is open.
+// ChoiceStore, the player's remembered Sound FX and Music choices, keys and level set, kept
+// between runs with QSettings (QtCore only). The game window reads the sound choices once the
+// audio device is open and the keys at once; main reads the level set.
 
 #include <QString>
 
@@ -26,6 +27,10 @@ class ChoiceStore {
   // nothing was stored.
   KeyBindings LoadKeys() const;
   void SaveKeys(const KeyBindings& keys);
+  // The level set chosen last: "" for the game's own, else the user set's folder name.
+  // Key "Levels/Set".
+  QString LevelSet() const;
+  void SaveLevelSet(const QString& key);
   // The file the choices live in.
   QString FileName() const;
 };

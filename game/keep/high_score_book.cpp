@@ -29,6 +29,24 @@ QString HighScoreBook::DefaultPath() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/highscores.txt";
 }
 
+QString HighScoreBook::PathForSet(const QString& gulpoPath, const std::string& key) {
+  if (key.empty()) return gulpoPath;
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string name = "highscores-";
+  for (const char c : key) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || c == '-' ||
+        c == '_' || c == '.') {
+      name += c;
+    } else {
+      name += '%';
+      name += kHex[byte >> 4];
+      name += kHex[byte & 15];
+    }
+  }
+  return QFileInfo(gulpoPath).absolutePath() + "/" + QString::fromStdString(name) + ".txt";
+}
+
 const HighScoreTable& HighScoreBook::Table() {
   if (!loaded_) Load();
   return table_;

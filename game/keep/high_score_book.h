@@ -17,6 +17,10 @@ class HighScoreBook {
 
   // The player's data folder (QStandardPaths::AppDataLocation) + "/highscores.txt".
   static QString DefaultPath();
+  // The file of a level set's table: gulpoPath (the game's own set's file) for the key "", else
+  // "highscores-KEY.txt" beside it, with every byte of the key other than a letter, digit,
+  // "-", "_" or "." written as "%XX", so that a key names one file of its own in that folder.
+  static QString PathForSet(const QString& gulpoPath, const std::string& key);
   const QString& Path() const { return path_; }
 
   // The table, read from the file on first use. A missing file is an empty table; a broken

@@ -12,10 +12,18 @@ struct AssetFolders {
   // The picture of the one level a game plays, its data file beside it; empty: the levels
   // in LevelsDir.
   std::string SingleLevelPicture;
+  // The folder of the level set a game plays, with a trailing "/": LevelsDir is then this
+  // folder, and the tunes its levels name are looked for here before AudioDir. Empty: the
+  // game's own levels/.
+  std::string SetDir;
 
   // Fills the folders from the program's folder (a trailing "/" is added when missing):
-  // images/, levels/ and audio/ under it. SingleLevelPicture stays as it is.
+  // images/, levels/ and audio/ under it, LevelsDir the set's folder when SetDir is set.
+  // SingleLevelPicture and SetDir stay as they are.
   void SetAppDir(const std::string& appDir);
+  // Plays the set in setDir (a trailing "/" is added when missing), or the game's own levels
+  // when setDir is empty.
+  void UseSet(const std::string& setDir);
 };
 
 }  // namespace munchy::game

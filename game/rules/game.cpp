@@ -10,6 +10,8 @@ Game Game::NewGame(const Game& before) {
   static_cast<Actors&>(game) = before;
   static_cast<LevelLayout&>(game) = before;
   game.LevelCount = before.LevelCount;
+  game.FirstLevel = before.FirstLevel;
+  game.Level = before.FirstLevel;
   return game;
 }
 
@@ -20,6 +22,7 @@ Game Game::NextLevelOf(const Game& done) {
   next.Lives = done.Lives;
   next.Score = done.Score;
   next.LevelCount = done.LevelCount;
+  next.FirstLevel = done.FirstLevel;
   next.PillsTotal = done.PillsTotal;
   next.State = done.State;
   next.GameTimerEnabled = done.GameTimerEnabled;

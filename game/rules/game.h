@@ -13,12 +13,12 @@ namespace munchy::game {
 // Starting values are written once, as member initialisers; a new game or the next level is an
 // assignment of a value made from the one before. Tests compare values.
 struct Game : Actors, LevelLayout {
-  // A new game: level 1, three lives, no score, no pills counted, no power mode, on the same
+  // A new game: level FirstLevel, three lives, no score, no pills counted, no power mode, on the same
   // number of levels. The actors and the level in play stay as they are until the start puts
   // the actors back and loads the first level over them.
   static Game NewGame(const Game& before);
   // The level after done: the score, the lives, the number of levels, the pill total still
-  // on the status bar, the state and the timers go on, the level number one up; no pills
+  // on the status bar, the first level, the state and the timers go on, the level number one up; no pills
   // eaten, no power mode, the actors at their start places. The finished level stays in play
   // until the next one is loaded over it.
   static Game NextLevelOf(const Game& done);
@@ -31,6 +31,9 @@ struct Game : Actors, LevelLayout {
   std::int32_t PillsEaten = 0;
   // How many levels a game plays, counted when the window opens.
   std::int32_t LevelCount = 0;
+  // The level a new game starts on. Above 1 (a designer trying the later levels of a set) the
+  // game's score is not recorded.
+  std::int32_t FirstLevel = 1;
 
   bool PowerMode = false;
   // Seconds of power mode gone: the power timer's events since power mode began.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/rules/playfield.h"
+#include "game/rules/tune_lookup.h"
 #include "level/level_file.h"
 #include "platform/level_files.h"
 
@@ -51,7 +52,8 @@ bool LoadLevel(Session& s, int n, std::string& error) {
   }
   int total = s.game.PillsTotal;
   std::string reason;
-  if (!LoadLevelData(dat, s.folders.AudioDir, s.game.MusicFile, s.game.WallRows, total, reason)) {
+  const MusicFileExists tuneThere = [&s](const std::string& name) { return !TunePath(s.folders, name).empty(); };
+  if (!LoadLevelData(dat, tuneThere, s.game.MusicFile, s.game.WallRows, total, reason)) {
     error = what + reason;
     return false;
   }

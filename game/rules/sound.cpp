@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/rules/session.h"
+#include "game/rules/tune_lookup.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -75,8 +76,12 @@ void LoadMusic(Session& s) {
     s.sound.CurrentSong = 0;
   }
   // Loaded whatever the flags say: music switched on later is heard from the next start.
-  s.sound.CurrentSong = s.audio->LoadSong(s.folders.AudioDir + s.game.MusicFile);
-  if (s.sound.CurrentSong == 0 && s.sound.SoundAvailable) SaySilent(s.folders.AudioDir + s.game.MusicFile, "music");
+  // The set's own folder first, then the game's audio folder; named in the audio folder when
+  // neither holds it, so that a missing tune is reported where the game looked last.
+  std::string tune = TunePath(s.folders, s.game.MusicFile);
+  if (tune.empty()) tune = s.folders.AudioDir + s.game.MusicFile;
+  s.sound.CurrentSong = s.audio->LoadSong(tune);
+  if (s.sound.CurrentSong == 0 && s.sound.SoundAvailable) SaySilent(tune, "music");
   s.audio->SetSongVolume(s.sound.CurrentSong, kSongVolume);
 }
 

@@ -46,6 +46,11 @@ void GoIdle(Session& s, bool repaint) {
   if (repaint) s.host.RepaintWindow();
 }
 
+// A finished game goes into the high score table, unless it began past level 1.
+void RecordFinishedGame(Session& s) {
+  if (s.game.FirstLevel == 1) s.host.RecordScore(s.game.Score, s.game.Level);
+}
+
 // Loads the level and reports a failure to the player. False when play cannot go on.
 bool LoadLevelOrSay(Session& s, int n) {
   std::string error;
@@ -167,7 +172,7 @@ void LoseLife(Session& s) {
     StopMusic(s);
     PlaySoundEffect(s, sfxDead);
     ShowDialog(s, mkGameOver);
-    s.host.RecordScore(s.game.Score, s.game.Level);
+    RecordFinishedGame(s);
     EndGame(s);
   }
 }
@@ -177,7 +182,7 @@ void CompleteGame(Session& s) {
   SetGameTimer(s, false);
   PlaySoundEffect(s, sfxGameDone);
   ShowDialog(s, mkGameComplete);
-  s.host.RecordScore(s.game.Score, s.game.Level);
+  RecordFinishedGame(s);
   EndGame(s);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "level/level_file.h"
+#include "level/level_set.h"
 
 using namespace munchy::level;
 
@@ -46,15 +47,35 @@ GameCommandLine Exit(int code, std::string out, std::string err) {
   return result;
 }
 
+// Empty when path is a folder holding a level set's first level, else why not.
+std::string NoSet(const QString& path, int& levels) {
+  const QFileInfo info(path);
+  const std::string name = "\"" + path.toStdString() + "\"";
+  if (!info.exists()) return "the level set " + name + " does not exist";
+  if (!info.isDir()) return "the level set " + name + " is not a folder";
+  levels = ListSetFolder(path.toStdString()).levels;
+  if (levels == 0) return "the level set " + name + " holds no level: it needs grid1.jpg and grid1.dat";
+  return {};
+}
+
 }  // namespace
+
+void CheckFirstLevel(GameCommandLine& command, int levels) {
+  if (command.outcome != GameCommandLine::Play || (command.firstLevel >= 1 && command.firstLevel <= levels)) return;
+  const std::string range = levels == 1 ? "only level 1" : "levels 1 to " + std::to_string(levels);
+  command = Exit(kMisuseExitCode, {},
+                 "Munchy: --first-level " + std::to_string(command.firstLevel) + " is no level of the set: it has " +
+                     range + "\n");
+}
 
 GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   // "-platform" is one option, as the application object reads it, not eight letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(QStringLiteral(
-      "Gulpo, a maze-chase arcade game. Game > Start plays the levels in the levels folder beside "
-      "the program, or only the level given with --level."));
+      "Gulpo, a maze-chase arcade game. Game > Start plays the chosen level set (the levels beside the "
+      "program until Game > Level Set... chooses another), the set given with --levels, or only the level "
+      "given with --level."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption level(
@@ -64,6 +85,18 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
                      "completes the game."),
       QStringLiteral("picture"));
   parser.addOption(level);
+  const QCommandLineOption levels(
+      QStringLiteral("levels"),
+      QStringLiteral("Play the level set in the folder <folder> (grid1.jpg and grid1.dat, grid2.jpg and "
+                     "grid2.dat, ...) instead of the chosen one, for this run."),
+      QStringLiteral("folder"));
+  parser.addOption(levels);
+  const QCommandLineOption firstLevel(
+      QStringLiteral("first-level"),
+      QStringLiteral("Start each game on level <n> of the set, to try its later levels; such a game's "
+                     "score is not recorded."),
+      QStringLiteral("n"));
+  parser.addOption(firstLevel);
 
   const std::string tryHelp = "Try \"Munchy --help\".\n";
   if (!parser.parse(arguments)) {
@@ -88,6 +121,29 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
                     tryHelp);
 
   GameCommandLine result;
+  if (parser.isSet(level) && parser.isSet(levels))
+    return Exit(kMisuseExitCode, {}, "Munchy: --level and --levels cannot be given together\n" + tryHelp);
+  if (parser.isSet(firstLevel)) {
+    bool number = false;
+    const int n = parser.value(firstLevel).toInt(&number);
+    if (!number || n < 1)
+      return Exit(kMisuseExitCode, {},
+                  "Munchy: --first-level needs a level number from 1, not \"" +
+                      parser.value(firstLevel).toStdString() + "\"\n");
+    result.firstLevel = n;
+  }
+  if (parser.isSet(levels)) {
+    if (parser.value(levels).isEmpty())
+      return Exit(kMisuseExitCode, {}, "Munchy: --levels needs the path of a level set's folder\n");
+    const QString folder = QFileInfo(parser.value(levels)).absoluteFilePath();
+    int count = 0;
+    if (const std::string trouble = NoSet(folder, count); !trouble.empty())
+      return Exit(kMisuseExitCode, {}, "Munchy: " + trouble + "\n");
+    result.levelSet = folder.toStdString();
+    if (result.levelSet.back() != '/') result.levelSet += '/';
+    CheckFirstLevel(result, count);
+    return result;
+  }
   if (!parser.isSet(level)) return result;
   const QString picture = QFileInfo(parser.value(level)).absoluteFilePath();
   const QString data = QString::fromStdString(DataFileNameFor(picture.toStdString()));
@@ -96,6 +152,7 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   if (trouble.empty()) trouble = Missing("data file", data);
   if (!trouble.empty()) return Exit(kMisuseExitCode, {}, "Munchy: " + trouble + "\n");
   result.levelPicture = picture.toStdString();
+  CheckFirstLevel(result, 1);
   return result;
 }
 

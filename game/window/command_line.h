@@ -1,6 +1,7 @@
 #pragma once
-// The game's command line: --help, --version and --level PICTURE (play that one level, its
-// data file beside it). Read by main before any window opens; tests read it too.
+// The game's command line: --help, --version, --level PICTURE (play that one level, its data
+// file beside it), --levels DIR (play that level set) and --first-level N. Read by main before
+// any window opens; tests read it too.
 
 #include <QStringList>
 #include <string>
@@ -16,16 +17,25 @@ struct GameCommandLine {
   Outcome outcome = Play;
   int exitCode = 0;
   std::string levelPicture;  // absolute path; empty for the levels beside the program
+  std::string levelSet;      // the set's absolute folder path with a trailing "/"; empty: none given
+  int firstLevel = 1;        // the level a game starts on
   std::string out;           // for standard output
   std::string err;           // for standard error (the parser's complaint when Unknown)
 };
 
 // Command-line misuse ends the program with this status: an unknown option, a stray
-// argument, or a --level whose picture or data file does not exist.
+// argument, a --level whose picture or data file does not exist, a --levels folder that holds
+// no level, or a --first-level past the levels there are.
 inline constexpr int kMisuseExitCode = 2;
 
 // Reads arguments (the program's name first). A --level picture and its data file must exist
-// as files; whether they hold a level is found out when the game loads it.
+// as files; whether they hold a level is found out when the game loads it. A --levels folder
+// must hold level 1's two files; --first-level is checked against its levels, or against the one
+// level of --level. Without either, main checks it with CheckFirstLevel once it knows the set.
 GameCommandLine ReadGameCommandLine(const QStringList& arguments);
+
+// Turns command into an Exit with the misuse status when its first level lies past levels, the
+// number of levels of the set the game will play.
+void CheckFirstLevel(GameCommandLine& command, int levels);
 
 }  // namespace munchy::game::ui

@@ -119,7 +119,7 @@ void GameWindow::UseDialogs(MessageDialog& dialog, AboutBox& about) {
 
 void GameWindow::BuildMenus() {
   QMenu* game = menuBar()->addMenu("Game");
-  connect(game->addAction("Start"), &QAction::triggered, this, [this] { Apply(session_, {Command::Start}); });
+  connect(game->addAction("Start"), &QAction::triggered, this, [this] { StartWithChosenSet(); });
   connect(game->addAction("End"), &QAction::triggered, this, [this] { Apply(session_, {Command::End}); });
   game->addSeparator();
   pauseItem_ = game->addAction("Pause");
@@ -130,6 +130,7 @@ void GameWindow::BuildMenus() {
     Apply(session_, {Command::Pause});
   });
   connect(game->addAction("High Scores"), &QAction::triggered, this, [this] { Apply(session_, {Command::HighScores}); });
+  connect(game->addAction("Level Set..."), &QAction::triggered, this, [this] { ChooseLevelSet(); });
   game->addSeparator();
   connect(game->addAction("E&xit"), &QAction::triggered, this, [this] { close(); });
 
@@ -420,22 +421,24 @@ void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {
 std::uint32_t GameWindow::TickCount() { return platform::TickCount(); }
 
 void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
-  if (!stores_.scores) return;
+  keep::HighScoreBook* book = ScoresFor(playedSetKey_);
+  if (!book) return;
   int row = -1;
   std::string message;
-  stores_.scores->Record(keep::ScoreEntry{score, level, keep::PlayerLoginName(), keep::NowForScores()}, row, message);
+  book->Record(keep::ScoreEntry{score, level, keep::PlayerLoginName(), keep::NowForScores()}, row, message);
   if (!message.empty()) ShowError(message);
 }
 
 void GameWindow::ShowHighScores() {
   static const keep::HighScoreTable kNone;
   const keep::HighScoreTable* table = &kNone;
-  if (stores_.scores) {
-    const std::string trouble = stores_.scores->TakeTrouble();
+  if (keep::HighScoreBook* book = ScoresFor(chosenSet_.key)) {
+    const std::string trouble = book->TakeTrouble();
     if (!trouble.empty()) ShowError(trouble);
-    table = &stores_.scores->Table();
+    table = &book->Table();
   }
   if (!highScores_) highScores_ = new HighScoresDialog(this);
+  highScores_->NameSet(QString::fromStdString(chosenSet_.name), chosenSet_.key.empty());
   highScores_->ShowTable(*table, *this);
 }
 

@@ -8,12 +8,15 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/keep/key_bindings.h"
 #include "game/rules/game_host.h"
 #include "game/rules/session.h"
+#include "level/level_set.h"
 #include "platform/audio_device.h"
 #include "platform/gamepad.h"
 
@@ -31,6 +34,7 @@ class AboutBox;
 class GamepadInput;
 class GameView;
 class HighScoresDialog;
+class LevelSetDialog;
 class MessageDialog;
 
 // What the window keeps beyond one run; main wires them. Either may be missing: then the
@@ -93,6 +97,17 @@ class GameWindow : public QMainWindow, public GameHost {
   void RecordScore(std::int32_t score, std::int32_t level) override;
   void ShowHighScores() override;
 
+  // The level set Game > Start plays: the one in dir (a trailing "/"), or the game's own
+  // levels when dir is empty; key names its score file (keep::HighScoreBook::PathForSet).
+  // Each game starts on firstLevel. A game running now plays on in its own set; an idle
+  // window takes the set at once.
+  void UseLevelSet(const std::string& dir, const std::string& key, int firstLevel = 1);
+  const std::string& LevelSetKey() const { return chosenSet_.key; }
+  // The work of the Level Set dialog's Install... button; without it the button is hidden.
+  void SetInstaller(std::function<void(QWidget& parent)> installer);
+  // The Level Set dialog, once it has been shown; null before.
+  LevelSetDialog* SetDialog() const { return setDialog_; }
+
   // The game the window plays: its state, pictures, sound and generator.
   Session& GameSession() { return session_; }
 
@@ -130,6 +145,14 @@ class GameWindow : public QMainWindow, public GameHost {
   void PaintWindowImage();
   // GameTimer's handler: one tick, unless the timer is making up for a late event.
   void GameTimerFired();
+  // Game > Level Set...: the dialog, with the game held while it shows.
+  void ChooseLevelSet();
+  // The chosen set, when it changed, becomes the one the session plays.
+  void TakeChosenSet();
+  // Game > Start: TakeChosenSet, then the start.
+  void StartWithChosenSet();
+  // The table of the set with this key; null without a score store.
+  keep::HighScoreBook* ScoresFor(const std::string& key);
 
   platform::AudioDevice& audio_;
   Session session_;
@@ -145,6 +168,15 @@ class GameWindow : public QMainWindow, public GameHost {
   AboutBox* about_ = nullptr;
   HighScoresDialog* highScores_ = nullptr;
   WindowStores stores_;
+  struct ChosenSet {
+    std::string dir, key, name = level::kShippedSetName;
+    int firstLevel = 1;
+    bool pending = false;  // not yet the set the session plays
+  } chosenSet_;
+  std::string playedSetKey_;  // the set of the game running or last played
+  std::map<std::string, std::unique_ptr<keep::HighScoreBook>> setScores_;
+  LevelSetDialog* setDialog_ = nullptr;
+  std::function<void(QWidget&)> installer_;
   bool soundPending_ = false;
   bool painted_ = false;
   std::vector<std::function<void()>> afterFirstPaint_;

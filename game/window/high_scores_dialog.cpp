@@ -30,6 +30,10 @@ HighScoresDialog::HighScoresDialog(QWidget* parent) : QDialog(parent) {
   setModal(true);
 
   auto* outer = new QVBoxLayout(this);
+  setLabel_ = new QLabel(this);
+  setLabel_->setObjectName("setLabel");
+  setLabel_->hide();
+  outer->addWidget(setLabel_);
   grid_ = new QGridLayout;
   grid_->setHorizontalSpacing(16);
   outer->addLayout(grid_);
@@ -41,6 +45,12 @@ HighScoresDialog::HighScoresDialog(QWidget* parent) : QDialog(parent) {
   outer->setSizeConstraint(QLayout::SetFixedSize);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   setFocusProxy(okButton_);
+}
+
+void HighScoresDialog::NameSet(const QString& name, bool gameOwnSet) {
+  setWindowTitle(gameOwnSet ? QString("High Scores") : "High Scores: " + name);
+  setLabel_->setText("Level set: " + name);
+  setLabel_->show();
 }
 
 void HighScoresDialog::Fill(const keep::HighScoreTable& table) {

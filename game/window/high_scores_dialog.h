@@ -1,6 +1,6 @@
 #pragma once
-// HighScoresDialog, the ten best games with the newest marked, shown modally by Game > High
-// Scores. The game window makes it on first use.
+// HighScoresDialog, the ten best games of a level set with the newest marked, shown modally by
+// Game > High Scores. The game window makes it on first use.
 
 #include <QDialog>
 
@@ -18,6 +18,10 @@ class HighScoresDialog : public QDialog {
   // The OK button's object name: "okButton".
   explicit HighScoresDialog(QWidget* parent = nullptr);
 
+  // Names the level set whose table shows: in the line above the table ("setLabel", "Level
+  // set: NAME") and, for a set other than the game's own, in the title ("High Scores: NAME").
+  void NameSet(const QString& name, bool gameOwnSet);
+
   // Fills the table, centres the dialog over owner and shows it modally until OK.
   void ShowTable(const keep::HighScoreTable& table, const QWidget& owner);
 
@@ -32,6 +36,7 @@ class HighScoresDialog : public QDialog {
  private:
   void Fill(const keep::HighScoreTable& table);
 
+  QLabel* setLabel_ = nullptr;
   QGridLayout* grid_ = nullptr;
   QPushButton* okButton_ = nullptr;
   const QWidget* owner_ = nullptr;

@@ -51,6 +51,7 @@ TEST_F(WindowTest, MenusCaptionsCheckItemsAndNoShortcuts) {
         {"", false},
         {"Pause", true},
         {"High Scores", false},
+        {"Level Set...", false},
         {"", false},
         {"E&xit", false}}},
       {"&Options", {{"Sound FX", true}, {"Music", true}, {"", false}, {"&Controls...", false}}},

@@ -1,0 +1,79 @@
+// GameWindow's level sets: the set Game > Start plays, the Level Set dialog, and the high
+// score table of each set.
+
+#include "game/keep/choice_store.h"
+#include "game/keep/high_score_book.h"
+#include "game/rules/command.h"
+#include "game/rules/level_loading.h"
+#include "game/rules/level_sets.h"
+#include "game/rules/transitions.h"
+#include "game/window/game_window.h"
+#include "game/window/level_set_dialog.h"
+
+using namespace munchy::level;
+
+namespace munchy::game::ui {
+
+void GameWindow::UseLevelSet(const std::string& dir, const std::string& key, int firstLevel) {
+  chosenSet_.dir = dir;
+  if (!chosenSet_.dir.empty() && chosenSet_.dir.back() != '/') chosenSet_.dir += '/';
+  chosenSet_.key = key;
+  chosenSet_.name = dir.empty() ? std::string(kShippedSetName) : ReadSetDescription(chosenSet_.dir).name;
+  chosenSet_.firstLevel = firstLevel;
+  chosenSet_.pending = true;
+  if (session_.game.State == stIdle) TakeChosenSet();
+}
+
+void GameWindow::SetInstaller(std::function<void(QWidget& parent)> installer) { installer_ = std::move(installer); }
+
+void GameWindow::TakeChosenSet() {
+  if (!chosenSet_.pending) return;
+  chosenSet_.pending = false;
+  // A chosen set replaces the one level of --level.
+  session_.folders.SingleLevelPicture.clear();
+  session_.folders.UseSet(chosenSet_.dir);
+  session_.game.LevelCount = CountGameLevels(session_.folders);
+  session_.game.FirstLevel = chosenSet_.firstLevel;
+}
+
+void GameWindow::StartWithChosenSet() {
+  TakeChosenSet();
+  playedSetKey_ = chosenSet_.key;
+  Apply(session_, {Command::Start});
+}
+
+void GameWindow::ChooseLevelSet() {
+  if (!setDialog_) {
+    // The game's own set and the user's; a set given on the command line from elsewhere is
+    // listed after the game's own.
+    auto lister = [this] {
+      std::vector<LevelSetEntry> sets = ListLevelSets(session_.folders.AppDir + "levels/", UserSetsDir());
+      bool listed = chosenSet_.dir.empty();
+      for (const LevelSetEntry& set : sets) listed = listed || set.dir == chosenSet_.dir;
+      if (!listed) sets.insert(sets.begin() + 1, ReadLevelSet(chosenSet_.dir, chosenSet_.key));
+      return sets;
+    };
+    LevelSetDialog::Installer install;
+    if (installer_) install = [this](QWidget& parent) { installer_(parent); };
+    setDialog_ = new LevelSetDialog(lister, install, this);
+  }
+  // Held like the high score table: no timer runs while the dialog is open.
+  const bool pausedHere = session_.game.State == stPlaying;
+  if (pausedHere) PauseGame(session_);
+  LevelSetEntry chosen;
+  const bool ok = setDialog_->Choose(chosenSet_.dir, *this, chosen);
+  if (pausedHere) ResumeGame(session_);
+  if (!ok || chosen.dir == chosenSet_.dir) return;
+  UseLevelSet(chosen.key.empty() ? std::string() : chosen.dir, chosen.key);
+  if (stores_.choices) stores_.choices->SaveLevelSet(QString::fromStdString(chosen.key));
+}
+
+keep::HighScoreBook* GameWindow::ScoresFor(const std::string& key) {
+  if (!stores_.scores) return nullptr;
+  if (key.empty()) return stores_.scores;
+  std::unique_ptr<keep::HighScoreBook>& book = setScores_[key];
+  if (!book) book = std::make_unique<keep::HighScoreBook>(keep::HighScoreBook::PathForSet(stores_.scores->Path(), key));
+  return book.get();
+}
+
+}  // namespace munchy::game::ui

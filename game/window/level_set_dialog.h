@@ -1,0 +1,57 @@
+#pragma once
+// LevelSetDialog, Game > Level Set...: the game's own set and the user's sets with their
+// authors, level counts and whether they check clean; OK chooses the set Game > Start plays.
+// The game window makes it on first use; its Install... button runs work given from outside.
+
+#include <QDialog>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/rules/level_sets.h"
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace munchy::game::ui {
+
+class LevelSetDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // The sets to list, read afresh each time the dialog opens and after an install.
+  using Lister = std::function<std::vector<LevelSetEntry>()>;
+  // Installs a set (asking the player what and where, over parent); the list is read again
+  // after it returns.
+  using Installer = std::function<void(QWidget& parent)>;
+
+  // Object names: the list "setList", the buttons "installButton", "okButton", "cancelButton"
+  // and the line under the list "setText". Without an installer the Install... button is hidden.
+  LevelSetDialog(Lister lister, Installer installer, QWidget* parent = nullptr);
+
+  // Lists the sets with the one in currentDir chosen (the first when none is), centres the
+  // dialog over owner and shows it modally. True, with the set in chosen, on OK.
+  bool Choose(const std::string& currentDir, const QWidget& owner, LevelSetEntry& chosen);
+
+  // The sets as listed, in the order of the list's rows.
+  const std::vector<LevelSetEntry>& Sets() const { return sets_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Refill(const std::string& selectDir);
+  void ShowSelected();
+  int SelectedRow() const;
+
+  Lister lister_;
+  Installer installer_;
+  std::vector<LevelSetEntry> sets_;
+  QTreeWidget* list_ = nullptr;
+  QLabel* text_ = nullptr;
+  QPushButton* installButton_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  const QWidget* owner_ = nullptr;
+};
+
+}  // namespace munchy::game::ui

@@ -1,0 +1,243 @@
+// A game on a level set: the levels come from the set's folder, the tunes its levels name from
+// that folder first and then the game's audio folder and never from anywhere else, a game may
+// start on a later level (and is then not recorded), and the list of sets says which are clean.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/rules/level_loading.h"
+#include "game/rules/level_sets.h"
+#include "game/rules/session.h"
+#include "game/rules/transitions.h"
+#include "game/rules/tune_lookup.h"
+#include "game_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+using namespace munchy::game;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelSetPlay : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    fs::create_directories(PathOf("sets/castles"));
+    WriteFile("audio/both.mod", "module");
+    WriteFile("sets/castles/own.mod", "module");
+    WriteFile("sets/castles/both.mod", "module");
+    WriteSetLevel("castles", 1, "own.mod", kRingRows, 120);
+    WriteSetLevel("castles", 2, "tune.mod", kRingRows, 200);
+  }
+
+  // Level n of the set in sets/SET/: a picture of the given grey and the data file.
+  void WriteSetLevel(const std::string& set, int n, const std::string& music, const std::vector<std::string>& rows,
+                     int grey = 40) {
+    QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    picture.fill(QColor(grey, grey, grey / 2));
+    const std::string base = "sets/" + set + "/grid" + std::to_string(n);
+    ASSERT_TRUE(picture.save(QString::fromStdString(PathOf(base + ".jpg")), "JPG"));
+    std::string data = music + "\r\n";
+    for (const auto& row : rows) data += row + "\r\n";
+    WriteFile(base + ".dat", data);
+  }
+
+  void PlaySet(const std::string& set, int firstLevel = 1) {
+    folders.UseSet(PathOf("sets/" + set));
+    CountLevelsOnDisk();
+    game.FirstLevel = firstLevel;
+  }
+
+  // The red of the level picture's middle pixel: the grey WriteSetLevel painted, give or take
+  // the JPEG's noise.
+  int PictureRed() const { return static_cast<int>((pictures.LevelImage.GetPixel(320, 220) >> 16) & 0xFF); }
+
+  void EatEveryPill() {
+    const int level = game.Level;
+    for (int r = 1; r <= kGridRows; ++r)
+      for (int c = 1; c <= kGridColumns; ++c)
+        if (game.State == stPlaying && game.Level == level && game.PillGrid[r][c] != ' ') EatPill(session, r, c);
+  }
+};
+
+TEST_F(LevelSetPlay, TunesComeFromTheSetFirstThenTheAudioFolderAndNowhereElse) {
+  fs::create_directories(PathOf("sets/castles/sub"));
+  WriteFile("sets/castles/sub/deep.mod", "module");
+  WriteFile("outside.mod", "module");
+  fs::create_symlink(PathOf("outside.mod"), PathOf("sets/castles/link.mod"));
+  fs::create_directory(PathOf("sets/castles/folder.mod"));
+  struct Case {
+    const char* name;
+    std::string setDir;
+    std::string tune;
+    std::string path;
+  };
+  const std::string set = PathOf("sets/castles/");
+  const Case cases[] = {
+      {"only in the set", set, "own.mod", set + "own.mod"},
+      {"in both: the set's", set, "both.mod", set + "both.mod"},
+      {"only in the audio folder", set, "tune.mod", PathOf("audio/tune.mod")},
+      {"in neither", set, "none.mod", ""},
+      {"below the set's folder", set, "sub/deep.mod", ""},
+      {"up and out", set, "../../outside.mod", ""},
+      {"up into the audio folder", set, "../../audio/tune.mod", ""},
+      {"an absolute path", set, PathOf("outside.mod"), ""},
+      {"dot", set, ".", ""},
+      {"dot dot", set, "..", ""},
+      {"empty", set, "", ""},
+      {"a link leading out of the set", set, "link.mod", ""},
+      {"a folder", set, "folder.mod", ""},
+      {"the game's own levels: the audio folder only", "", "own.mod", ""},
+      {"the game's own levels: a tune there", "", "both.mod", PathOf("audio/both.mod")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folders.UseSet(c.setDir);
+    EXPECT_EQ(TunePath(folders, c.tune), c.path);
+  }
+}
+
+TEST_F(LevelSetPlay, ASetPlaysItsLevelsWithItsOwnTunesThroughToTheEnd) {
+  PlaySet("castles");
+  EXPECT_EQ(folders.LevelsDir, PathOf("sets/castles/"));
+  EXPECT_EQ(game.LevelCount, 2);
+  StartPlaying();
+  EXPECT_NEAR(PictureRed(), 120, 6) << "level 1 of the set, not of the game's levels";
+  EXPECT_EQ(game.MusicFile, "own.mod");
+  EXPECT_EQ(audio.Loaded[sound.CurrentSong], PathOf("sets/castles/own.mod"));
+
+  EatEveryPill();
+  ASSERT_EQ(game.Level, 2);
+  ASSERT_EQ(game.State, stPlaying);
+  EXPECT_NEAR(PictureRed(), 200, 6);
+  EXPECT_EQ(game.MusicFile, "tune.mod");
+  EXPECT_EQ(audio.Loaded[sound.CurrentSong], PathOf("audio/tune.mod")) << "not in the set: the game's own";
+
+  EatEveryPill();
+  EXPECT_EQ(game.State, stIdle);
+  EXPECT_EQ(host.Lines("Dialog 3"), std::vector<std::string>{"Dialog 3"}) << "the game is complete";
+  EXPECT_EQ(host.Lines("Score "), std::vector<std::string>{"Score 6000 level 2"});
+}
+
+TEST_F(LevelSetPlay, AMusicLineReachingOutOfTheSetGetsTheFallbackTune) {
+  for (const std::string& line : {std::string("../../audio/tune.mod"), std::string("sub/own.mod"), PathOf("audio/tune.mod")}) {
+    SCOPED_TRACE(line);
+    WriteSetLevel("castles", 1, line, kRingRows, 120);
+    PlaySet("castles");
+    std::string error;
+    ASSERT_TRUE(LoadLevel(session, 1, error)) << error;
+    EXPECT_EQ(game.MusicFile, kFallbackMusic);
+  }
+}
+
+TEST_F(LevelSetPlay, AGameFromALaterLevelStartsThereAndIsNotRecorded) {
+  struct Case {
+    const char* name;
+    int firstLevel;
+    int levelAtStart;
+    std::vector<std::string> scores;
+  };
+  const Case cases[] = {
+      {"from level 1: recorded", 1, 1, {"Score 6000 level 2"}},
+      {"from level 2: not recorded", 2, 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.Log.clear();
+    PlaySet("castles", c.firstLevel);
+    StartPlaying();
+    EXPECT_EQ(game.Level, c.levelAtStart);
+    EXPECT_EQ(game.FirstLevel, c.firstLevel);
+    while (game.State == stPlaying) EatEveryPill();
+    EXPECT_EQ(host.Lines("Score "), c.scores);
+  }
+  // A lost last life is no more recorded than a completed game.
+  host.Log.clear();
+  PlaySet("castles", 2);
+  StartPlaying();
+  for (int i = 0; i < 3; ++i) LoseLife(session);
+  EXPECT_EQ(game.State, stIdle);
+  EXPECT_TRUE(host.Lines("Score ").empty());
+}
+
+TEST_F(LevelSetPlay, ASetWhoseLevelCannotLoadSaysSoOnceAndGoesBackToTheTitle) {
+  WriteFile("sets/castles/grid2.dat", "own.mod\r\n6AAAAAAC00000000000\r\n");
+  PlaySet("castles");
+  StartPlaying();
+  EatEveryPill();
+  EXPECT_EQ(game.State, stIdle);
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("Level 2 cannot be loaded from " + PathOf("sets/castles/grid2.jpg")), std::string::npos)
+      << host.Errors[0];
+  // The game stays usable: the next start plays the set from level 1.
+  StartPlaying();
+  EXPECT_EQ(game.Level, 1);
+}
+
+TEST_F(LevelSetPlay, TheListOfSetsSaysWhichAreCleanAndHowManyLevelsEachHas) {
+  WriteFile("sets/castles/set.txt", "name=Castles\nauthor=Ann\ntext=Two towers.\n");
+  // A set whose second level breaks the checker's rules.
+  fs::create_directories(PathOf("sets/cracked"));
+  WriteSetLevel("cracked", 1, "own.mod", kRingRows);
+  std::vector<std::string> broken = kRingRows;
+  broken[4] = "5000000500000Z00000";
+  WriteSetLevel("cracked", 2, "own.mod", broken);
+  // A set whose picture is no picture, one with no level at all, one with too few lines.
+  fs::create_directories(PathOf("sets/blank"));
+  WriteSetLevel("blank", 1, "own.mod", kRingRows);
+  WriteFile("sets/blank/grid1.jpg", "not a JPEG");
+  fs::create_directories(PathOf("sets/empty"));
+  WriteFile("sets/empty/set.txt", "name=Nothing yet\n");
+  fs::create_directories(PathOf("sets/short"));
+  WriteSetLevel("short", 1, "own.mod", {"6AAAAAAC00000000000"});
+  // Not sets: a hidden folder and a plain file.
+  fs::create_directories(PathOf("sets/.hidden"));
+  WriteSetLevel(".hidden", 1, "own.mod", kRingRows);
+  WriteFile("sets/notes.txt", "hello");
+
+  const std::vector<LevelSetEntry> sets = ListLevelSets(PathOf("levels"), PathOf("sets/"));
+  struct Want {
+    std::string key, name, author;
+    int levels;
+    bool clean;
+    std::string trouble;
+  };
+  const std::vector<Want> wanted = {
+      {"", "Gulpo", "", 1, true, ""},
+      {"blank", "blank", "", 1, false, "level 1: the picture cannot be loaded"},
+      {"castles", "Castles", "Ann", 2, true, ""},
+      {"cracked", "cracked", "", 2, false, "level 2: column 14, row 5: \"Z\" is not a cell code"},
+      {"empty", "Nothing yet", "", 0, false, "no level"},
+      {"short", "short", "", 1, false, "level 1: the data file has 2 of its 14 lines"},
+  };
+  ASSERT_EQ(sets.size(), wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const Want& w = wanted[i];
+    SCOPED_TRACE(w.name);
+    EXPECT_EQ(sets[i].key, w.key);
+    EXPECT_EQ(sets[i].dir, w.key.empty() ? PathOf("levels/") : PathOf("sets/" + w.key + "/"));
+    EXPECT_EQ(sets[i].description.name, w.name);
+    EXPECT_EQ(sets[i].description.author, w.author);
+    EXPECT_EQ(sets[i].levels, w.levels);
+    EXPECT_EQ(sets[i].clean, w.clean);
+    EXPECT_EQ(sets[i].trouble.rfind(w.trouble, 0), 0u) << sets[i].trouble;
+  }
+  EXPECT_EQ(sets[2].description.text, "Two towers.");
+
+  // Without a user sets folder only the game's own set is listed.
+  for (const std::string& none : {std::string(), PathOf("nowhere/")}) {
+    SCOPED_TRACE(none);
+    const std::vector<LevelSetEntry> own = ListLevelSets(PathOf("levels"), none);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].description.name, "Gulpo");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,336 @@
+// Level sets in the game window and on its command line: --levels and --first-level, the set a
+// run starts with, Game > Level Set... listing the sets and choosing one for Game > Start, its
+// Install... button, and the high score table of each set.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+
+#include "game/keep/choice_store.h"
+#include "game/keep/high_score_book.h"
+#include "game/window/command_line.h"
+#include "game/window/high_scores_dialog.h"
+#include "game/window/level_set_dialog.h"
+#include "game/window/starting_set.h"
+#include "level/level_set.h"
+#include "window_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::game;
+using namespace munchy::game::ui;
+using namespace munchy::game::keep;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kRing = {
+    "6AAAAAAC00000000000", "5000000500000000000", "5000000500000000000", "5000000500000000000",
+    "5000000500000000000", "5000000500000000000", "5000000500000000000", "5000000500000000000",
+    "3AAAAAA900000000000", "0000000000000000000", "0000000000000000000", "0000000000000000000",
+    "0000000000000000000",
+};
+
+// Writes levels 1..count of a set in dir (made when missing), with an optional description.
+void WriteSet(const std::string& dir, int count, const std::string& description = {}) {
+  fs::create_directories(dir);
+  for (int n = 1; n <= count; ++n) {
+    QImage picture(640, 447, QImage::Format_RGB32);
+    picture.fill(QColor(30 * n, 60, 90));
+    const std::string base = dir + "/grid" + std::to_string(n);
+    ASSERT_TRUE(picture.save(QString::fromStdString(base + ".jpg"), "JPG"));
+    std::ofstream data(base + ".dat", std::ios::binary);
+    data << "tune.mod\r\n";
+    for (const std::string& row : kRing) data << row << "\r\n";
+  }
+  if (!description.empty()) std::ofstream(dir + "/set.txt", std::ios::binary) << description;
+}
+
+QAction* GameItem(GameWindow& window, const QString& text) {
+  for (QAction* a : window.menuBar()->actions()[0]->menu()->actions())
+    if (a->text() == text) return a;
+  return nullptr;
+}
+
+class CommandLineSets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    WriteSet(Path("two"), 2);
+    WriteSet(Path("one"), 1);
+    fs::create_directories(Path("empty"));
+    std::ofstream(Path("file")) << "x";
+    std::ofstream(Path("maze.jpg")) << "x";
+    std::ofstream(Path("maze.dat")) << "x";
+  }
+  std::string Path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+  QTemporaryDir dir;
+};
+
+TEST_F(CommandLineSets, LevelsAndFirstLevel) {
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    GameCommandLine::Outcome outcome;
+    std::string levelSet;
+    int firstLevel;
+    std::string errHas;
+  };
+  const QString two = QString::fromStdString(Path("two"));
+  const Case cases[] = {
+      {"a set", {"--levels", two}, GameCommandLine::Play, Path("two/"), 1, ""},
+      {"a set with its slash", {"--levels", two + "/"}, GameCommandLine::Play, Path("two/"), 1, ""},
+      {"a set from level 2", {"--levels", two, "--first-level", "2"}, GameCommandLine::Play, Path("two/"), 2, ""},
+      {"first level with =", {"--levels=" + two, "--first-level=1"}, GameCommandLine::Play, Path("two/"), 1, ""},
+      {"past the set's last level", {"--levels", two, "--first-level", "3"}, GameCommandLine::Exit, "", 1,
+       "--first-level 3 is no level of the set: it has levels 1 to 2"},
+      {"past a one-level set",
+       {"--levels", QString::fromStdString(Path("one")), "--first-level", "2"},
+       GameCommandLine::Exit, "", 1, "it has only level 1"},
+      {"level zero", {"--levels", two, "--first-level", "0"}, GameCommandLine::Exit, "", 1, "from 1, not \"0\""},
+      {"negative", {"--first-level", "-1"}, GameCommandLine::Exit, "", 1, "not \"-1\""},
+      {"not a number", {"--first-level", "two"}, GameCommandLine::Exit, "", 1, "not \"two\""},
+      {"no number", {"--first-level"}, GameCommandLine::Exit, "", 1, "Missing value"},
+      {"first level alone waits for the set", {"--first-level", "7"}, GameCommandLine::Play, "", 7, ""},
+      {"one level from level 2",
+       {"--level", QString::fromStdString(Path("maze.jpg")), "--first-level", "2"},
+       GameCommandLine::Exit, "", 1, "it has only level 1"},
+      {"no such folder", {"--levels", QString::fromStdString(Path("none"))}, GameCommandLine::Exit, "", 1,
+       "\"" + Path("none") + "\" does not exist"},
+      {"a file", {"--levels", QString::fromStdString(Path("file"))}, GameCommandLine::Exit, "", 1, "is not a folder"},
+      {"no level in it", {"--levels", QString::fromStdString(Path("empty"))}, GameCommandLine::Exit, "", 1,
+       "holds no level"},
+      {"empty path", {"--levels", ""}, GameCommandLine::Exit, "", 1, "needs the path of a level set"},
+      {"no path", {"--levels"}, GameCommandLine::Exit, "", 1, "Missing value"},
+      {"a set and a level", {"--levels", two, "--level", QString::fromStdString(Path("maze.jpg"))},
+       GameCommandLine::Exit, "", 1, "cannot be given together"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GameCommandLine got = ReadGameCommandLine(QStringList{"Munchy"} + c.arguments);
+    EXPECT_EQ(got.outcome, c.outcome);
+    EXPECT_EQ(got.exitCode, c.outcome == GameCommandLine::Exit ? kMisuseExitCode : 0);
+    EXPECT_EQ(got.levelSet, c.levelSet);
+    if (c.outcome == GameCommandLine::Play) {
+      EXPECT_EQ(got.firstLevel, c.firstLevel);
+    }
+    EXPECT_NE(got.err.find(c.errHas), std::string::npos) << got.err;
+    EXPECT_TRUE(got.out.empty());
+  }
+}
+
+TEST_F(CommandLineSets, TheStartingSetAndItsFirstLevel) {
+  const std::string users = Path("");
+  GameCommandLine given;
+  given.levelSet = Path("one/");
+  struct Case {
+    const char* name;
+    GameCommandLine command;
+    std::string remembered;
+    StartingSet want;
+  };
+  const Case cases[] = {
+      {"nothing remembered: the game's own", {}, "", {}},
+      {"the set chosen last", {}, "two", {Path("two/"), "two"}},
+      {"--levels over the one chosen last", given, "two", {Path("one/"), "one"}},
+      {"a remembered set that is gone", {}, "gone", {}},
+      {"a remembered set without levels", {}, "empty", {}},
+      {"a remembered name reaching elsewhere", {}, "../" + fs::path(Path("")).parent_path().filename().string(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StartingSet got = StartingLevelSet(c.command, c.remembered, users);
+    EXPECT_EQ(got.dir, c.want.dir);
+    EXPECT_EQ(got.key, c.want.key);
+  }
+  // --first-level against the set found: within it, the command stands; past it, misuse.
+  for (int first : {1, 2, 3}) {
+    SCOPED_TRACE(first);
+    GameCommandLine command;
+    command.firstLevel = first;
+    CheckFirstLevel(command, 2);
+    EXPECT_EQ(command.outcome, first <= 2 ? GameCommandLine::Play : GameCommandLine::Exit);
+  }
+}
+
+class LevelSetWindow : public WindowTest {
+ protected:
+  void SetUp() override {
+    users = UserSetsDir();
+    ASSERT_FALSE(users.empty());
+    fs::remove_all(users);
+    WriteSet(users + "castles", 2, "name=Castles\nauthor=Ann\ntext=Two towers.\n");
+    WriteSet(users + "caves", 1);
+    WriteSet(users + "broken", 1);
+    std::ofstream(users + "broken/grid1.dat") << "tune.mod\n";
+    // Sprites and sounds for a start.
+    struct Sprite {
+      const char* name;
+      int w, h;
+    };
+    for (const Sprite& s : {Sprite{"mun.bmp", 128, 64}, Sprite{"ghost.bmp", 128, 32}, Sprite{"bghost.bmp", 128, 32},
+                            Sprite{"dot.bmp", 24, 24}, Sprite{"pdot.bmp", 24, 24}})
+      folder.WritePicture(s.name, s.w, s.h, QColor(200, 200, 0));
+    QFile::remove(ChoiceStore().FileName());
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    fs::remove_all(users);
+    QFile::remove(ChoiceStore().FileName());
+  }
+
+  // Chooses the row whose set has this name in the dialog and presses OK; notes the rows.
+  std::function<void(QWidget*)> ChooseRow(const QString& name) {
+    return [this, name](QWidget* w) {
+      auto* dialog = qobject_cast<LevelSetDialog*>(w);
+      if (!dialog) {
+        w->close();
+        return;
+      }
+      auto* list = Control<QTreeWidget>(*dialog, "setList");
+      rows.clear();
+      for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QStringList row;
+        for (int c = 0; c < 4; ++c) row << list->topLevelItem(i)->text(c);
+        rows.push_back(row);
+        if (row[0] == name) list->setCurrentItem(list->topLevelItem(i));
+      }
+      installVisible = Control<QPushButton>(*dialog, "installButton")->isVisibleTo(dialog);
+      okEnabled = Control<QPushButton>(*dialog, "okButton")->isEnabled();
+      if (okEnabled)
+        Control<QPushButton>(*dialog, "okButton")->click();
+      else
+        Control<QPushButton>(*dialog, "cancelButton")->click();
+    };
+  }
+
+  std::string users;
+  std::vector<QStringList> rows;
+  bool installVisible = true;
+  bool okEnabled = false;
+};
+
+TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
+  ChoiceStore choices;
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&choices, nullptr},
+                                        SoundStart::AtCreate);
+  {
+    ModalCatcher catcher(ChooseRow("Castles"));
+    GameItem(*window, "Level Set...")->trigger();
+    ASSERT_EQ(catcher.seen.size(), 1u);
+    EXPECT_EQ(catcher.seen[0].title, "Level Set");
+  }
+  const std::vector<QStringList> listed = {
+      {"Gulpo", "", "0", "no levels"},
+      {"broken", "", "1", "problems"},
+      {"Castles", "Ann", "2", "clean"},
+      {"caves", "", "1", "clean"},
+  };
+  EXPECT_EQ(rows, listed);
+  EXPECT_FALSE(installVisible) << "no installer given";
+  EXPECT_EQ(window->LevelSetKey(), "castles");
+  EXPECT_EQ(choices.LevelSet(), "castles") << "remembered for the next run";
+  EXPECT_EQ(session().folders.LevelsDir, users + "castles/");
+  EXPECT_EQ(session().game.LevelCount, 2);
+
+  {
+    ModalCatcher errors;
+    GameItem(*window, "Start")->trigger();
+    EXPECT_EQ(session().game.State, stPlaying);
+    EXPECT_EQ(session().game.Level, 1);
+    EXPECT_TRUE(errors.seen.empty()) << errors.seen[0].text.toStdString();
+  }
+
+  // Cancel keeps the choice; a set without levels cannot be chosen.
+  {
+    ModalCatcher catcher(ChooseRow("Gulpo"));
+    GameItem(*window, "Level Set...")->trigger();
+  }
+  EXPECT_FALSE(okEnabled);
+  EXPECT_EQ(window->LevelSetKey(), "castles");
+  EXPECT_EQ(session().game.State, stPlaying) << "the game was held while the dialog showed, then went on";
+}
+
+TEST_F(LevelSetWindow, ASetChosenDuringAGameIsPlayedFromTheNextStart) {
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+  window->UseLevelSet(users + "caves", "caves");
+  GameItem(*window, "Start")->trigger();
+  ASSERT_EQ(session().game.State, stPlaying);
+  {
+    ModalCatcher catcher(ChooseRow("Castles"));
+    GameItem(*window, "Level Set...")->trigger();
+  }
+  EXPECT_EQ(session().folders.LevelsDir, users + "caves/") << "the running game plays on in its set";
+  EXPECT_EQ(session().game.LevelCount, 1);
+  GameItem(*window, "Start")->trigger();
+  EXPECT_EQ(session().folders.LevelsDir, users + "castles/");
+  EXPECT_EQ(session().game.LevelCount, 2);
+}
+
+TEST_F(LevelSetWindow, TheInstallButtonRunsTheWorkGivenAndTheListIsReadAgain) {
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+  int installs = 0;
+  window->SetInstaller([&](QWidget& parent) {
+    ++installs;
+    EXPECT_NE(qobject_cast<LevelSetDialog*>(&parent), nullptr) << "over the dialog";
+    WriteSet(users + "dunes", 3, "name=Dunes\n");
+  });
+  ModalCatcher catcher([&](QWidget* w) {
+    auto* dialog = qobject_cast<LevelSetDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(Control<QPushButton>(*dialog, "installButton")->isVisibleTo(dialog));
+    const std::size_t listed = dialog->Sets().size();
+    Control<QPushButton>(*dialog, "installButton")->click();
+    EXPECT_EQ(dialog->Sets().size(), listed + 1);
+    EXPECT_EQ(dialog->Sets().back().description.name, "Dunes");
+    EXPECT_EQ(dialog->Sets().back().levels, 3);
+    Control<QPushButton>(*dialog, "cancelButton")->click();
+  });
+  GameItem(*window, "Level Set...")->trigger();
+  EXPECT_EQ(installs, 1);
+}
+
+TEST_F(LevelSetWindow, EachSetKeepsItsOwnHighScoresAndTheTableNamesIt) {
+  QTemporaryDir dir;
+  HighScoreBook book(dir.path() + "/highscores.txt");
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
+                                        SoundStart::AtCreate);
+  window->UseLevelSet(users + "castles", "castles");
+  GameItem(*window, "Start")->trigger();
+  window->RecordScore(700, 2);
+  EXPECT_TRUE(book.Table().Entries().empty()) << "the game's own table is left alone";
+  HighScoreBook castles(HighScoreBook::PathForSet(book.Path(), "castles"));
+  ASSERT_EQ(castles.Table().Entries().size(), 1u);
+  EXPECT_EQ(castles.Table().Entries()[0].score, 700);
+
+  struct Shown {
+    QString title, label, score;
+  };
+  std::vector<Shown> shown;
+  ModalCatcher catcher([&](QWidget* w) {
+    if (auto* d = qobject_cast<HighScoresDialog*>(w))
+      shown.push_back({d->windowTitle(), Control<QLabel>(*d, "setLabel")->text(), d->CellText(1, 2)});
+    w->close();
+  });
+  GameItem(*window, "High Scores")->trigger();
+  window->UseLevelSet("", "");
+  GameItem(*window, "High Scores")->trigger();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].title, "High Scores: Castles");
+  EXPECT_EQ(shown[0].label, "Level set: Castles");
+  EXPECT_EQ(shown[0].score, "700");
+  EXPECT_EQ(shown[1].title, "High Scores");
+  EXPECT_EQ(shown[1].label, "Level set: Gulpo");
+  EXPECT_EQ(shown[1].score, "");
+}
+
+}  // namespace
