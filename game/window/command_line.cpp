@@ -61,7 +61,11 @@ std::string NoSet(const QString& path, int& levels) {
 }  // namespace
 
 void CheckFirstLevel(GameCommandLine& command, int levels) {
-  if (command.outcome != GameCommandLine::Play || (command.firstLevel >= 1 && command.firstLevel <= levels)) return;
+  // Level 1 is where every game starts: a set without it is said when a game starts, as the
+  // game's own levels missing are.
+  if (command.outcome != GameCommandLine::Play || command.firstLevel == 1 ||
+      (command.firstLevel >= 1 && command.firstLevel <= levels))
+    return;
   const std::string range = levels == 1 ? "only level 1" : "levels 1 to " + std::to_string(levels);
   command = Exit(kMisuseExitCode, {},
                  "Munchy: --first-level " + std::to_string(command.firstLevel) + " is no level of the set: it has " +

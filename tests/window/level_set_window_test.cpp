@@ -160,6 +160,10 @@ TEST_F(CommandLineSets, TheStartingSetAndItsFirstLevel) {
     CheckFirstLevel(command, 2);
     EXPECT_EQ(command.outcome, first <= 2 ? GameCommandLine::Play : GameCommandLine::Exit);
   }
+  // No levels found at all (the game's data missing): the window still opens and says so.
+  GameCommandLine plain;
+  CheckFirstLevel(plain, 0);
+  EXPECT_EQ(plain.outcome, GameCommandLine::Play);
 }
 
 class LevelSetWindow : public WindowTest {
