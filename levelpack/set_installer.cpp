@@ -104,7 +104,7 @@ InstallResult InstallSetArchive(const std::string& archivePath, const std::strin
   if (exists && gSetInstallCalls.rename(destination.c_str(), old.c_str()) != 0) {
     const int err = errno;
     fs::remove_all(fresh, ec);
-    return Refuse(result, "cannot move the installed set aside (" + SystemReason(err) + "); it was not changed");
+    return Refuse(result, "cannot move the installed set aside (" + SystemReason(err) + "); the installed set was not changed");
   }
   if (gSetInstallCalls.rename(fresh.c_str(), destination.c_str()) != 0) {
     const int err = errno;
