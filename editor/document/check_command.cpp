@@ -9,6 +9,7 @@
 #include "editor/document/editor_paths.h"
 #include "level/checker.h"
 #include "level/level_file.h"
+#include "levelpack/set_exporter.h"
 #include "platform/level_files.h"
 
 using namespace munchy::level;
@@ -46,6 +47,22 @@ bool ReadRows(const std::string& path, LevelRows& rows, std::string& reason) {
   return true;
 }
 
+// "--export DIR FILE.zip": the set written as one zip, or why not on standard error.
+int ExportFromCommandLine(const QString& setDir, const QStringList& rest) {
+  if (rest.size() != 1) {
+    std::cerr << "MunED: --export needs a set folder and one FILE.zip to write\n";
+    return 2;
+  }
+  const std::string zip = rest.front().toStdString();
+  const levelpack::ExportResult result = levelpack::ExportSet(setDir.toStdString(), zip);
+  if (!result.ok) {
+    std::cerr << "MunED: " << result.error << "\n";
+    return 1;
+  }
+  std::cout << "Exported " << result.files << " files of the set in " << setDir.toStdString() << " to " << zip << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int CheckDataFiles(const std::vector<std::string>& files, std::ostream& out) {
@@ -69,7 +86,7 @@ int CheckDataFiles(const std::vector<std::string>& files, std::ostream& out) {
 bool WantsCommandLine(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg(argv[i]);
-    if (arg == "--check" || arg == "--help" || arg == "-h" || arg == "--help-all" || arg == "--version" ||
+    if (arg == "--check" || arg == "--export" || arg == "--help" || arg == "-h" || arg == "--help-all" || arg == "--version" ||
         arg == "-v")
       return true;
   }
@@ -85,8 +102,13 @@ int RunCommandLine(int argc, char** argv) {
   parser.addVersionOption();
   const QCommandLineOption check("check", "Check the level data files and print each problem; no window opens.");
   parser.addOption(check);
+  const QCommandLineOption exportSet("export", "Write the level set in <folder> as one zip, FILE.zip; no window opens.",
+                                     "folder");
+  parser.addOption(exportSet);
   parser.addPositionalArgument("FILE.dat", "Level data files to check (with --check).", "[FILE.dat...]");
+  parser.addPositionalArgument("FILE.zip", "The archive to write (with --export).", "[FILE.zip]");
   parser.process(app);  // --help, --version and unknown options end here
+  if (parser.isSet(exportSet)) return ExportFromCommandLine(parser.value(exportSet), parser.positionalArguments());
   if (!parser.isSet(check)) {
     std::cerr << "MunED: --check needs level data files\n";
     return 2;
