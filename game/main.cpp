@@ -14,6 +14,7 @@
 #include "game/window/command_line.h"
 #include "game/window/game_window.h"
 #include "game/window/starting_set.h"
+#include "game/window/install_levels.h"
 #include "game/window/window_dialogs.h"
 #include "level/level_file.h"
 #include "level/level_set.h"
@@ -29,6 +30,7 @@ using munchy::game::keep::HighScoreBook;
 using munchy::game::ui::GameCommandLine;
 using munchy::game::ui::GameWindow;
 using munchy::game::ui::HeroPicture;
+using munchy::game::ui::InstallLevelsFromCommandLine;
 using munchy::game::ui::ReadGameCommandLine;
 using munchy::game::ui::SoundStart;
 using munchy::game::ui::StartingLevelSet;
@@ -58,11 +60,14 @@ int main(int argc, char** argv) {
   // the application object takes those away, and the rest is read again.
   GameCommandLine command = ReadGameCommandLine(RawArguments(argc, argv));
   if (command.outcome == GameCommandLine::Exit) return Finish(command);
+  // Installing a level set needs no window and no display.
+  if (command.outcome == GameCommandLine::Install) return Finish(InstallLevelsFromCommandLine(command));
   const bool readAgain = command.outcome == GameCommandLine::Unknown;
 
   QApplication app(argc, argv);
   if (readAgain) {
     command = ReadGameCommandLine(QApplication::arguments());
+    if (command.outcome == GameCommandLine::Install) return Finish(InstallLevelsFromCommandLine(command));
     if (command.outcome != GameCommandLine::Play) return Finish(command);
   }
 

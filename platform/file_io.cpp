@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -153,9 +154,15 @@ FileFault ReadCappedFile(const std::string& path, std::size_t cap, std::string& 
     reason = TooLargeReason(cap);
     return FileFault::TooLarge;
   }
-  std::string data(cap + 1, '\0');
+  // Room for what the file holds now and one byte more, grown up to the cap should the file grow
+  // while it is read: a large cap costs nothing for a small file.
+  std::string data(static_cast<size_t>(info.st_size) + 1, '\0');
   size_t got = 0;
-  while (got < data.size()) {
+  while (true) {
+    if (got == data.size()) {
+      if (data.size() > cap) break;
+      data.resize(std::min(cap + 1, data.size() * 2));
+    }
     const size_t n = std::fread(data.data() + got, 1, data.size() - got, file.get());
     if (n == 0) break;
     got += n;

@@ -9,6 +9,8 @@ packages=(
   # Module and MIDI files from other games, to prove the player handles music it did not make.
   tecnoballz-data ceferino-data pingus-data openttd-openmsx
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Level set archives: zip and tar, read and written.
+  libarchive-dev
   xvfb xdotool imagemagick x11-utils sox openmpt123
   # A real window manager for the end-to-end test of the game's boxes and focus.
   openbox

@@ -10,6 +10,7 @@
 #include "editor/document/set_check.h"
 #include "level/checker.h"
 #include "level/level_file.h"
+#include "levelpack/set_exporter.h"
 #include "platform/level_files.h"
 
 using namespace munchy::level;
@@ -47,6 +48,22 @@ bool ReadRows(const std::string& path, LevelRows& rows, std::string& reason) {
   return true;
 }
 
+// "--export DIR FILE.zip": the set written as one zip, or why not on standard error.
+int ExportFromCommandLine(const QString& setDir, const QStringList& rest) {
+  if (rest.size() != 1) {
+    std::cerr << "MunED: --export needs a set folder and one FILE.zip to write\n";
+    return 2;
+  }
+  const std::string zip = rest.front().toStdString();
+  const levelpack::ExportResult result = levelpack::ExportSet(setDir.toStdString(), zip);
+  if (!result.ok) {
+    std::cerr << "MunED: " << result.error << "\n";
+    return 1;
+  }
+  std::cout << "Exported " << result.files << " files of the set in " << setDir.toStdString() << " to " << zip << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int CheckDataFiles(const std::vector<std::string>& files, std::ostream& out) {
@@ -70,7 +87,7 @@ int CheckDataFiles(const std::vector<std::string>& files, std::ostream& out) {
 bool WantsCommandLine(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg(argv[i]);
-    if (arg == "--check" || arg == "--help" || arg == "-h" || arg == "--help-all" || arg == "--version" ||
+    if (arg == "--check" || arg == "--export" || arg == "--help" || arg == "-h" || arg == "--help-all" || arg == "--version" ||
         arg == "-v")
       return true;
   }
@@ -87,8 +104,13 @@ int RunCommandLine(int argc, char** argv) {
   const QCommandLineOption check(
       "check", "Check the level data files, or every level of a set folder, and print each problem; no window opens.");
   parser.addOption(check);
+  const QCommandLineOption exportSet("export", "Write the level set in <folder> as one zip, FILE.zip; no window opens.",
+                                     "folder");
+  parser.addOption(exportSet);
   parser.addPositionalArgument("FILE.dat", "Level data files or set folders to check (with --check).", "[FILE.dat|DIR...]");
+  parser.addPositionalArgument("FILE.zip", "The archive to write (with --export).", "[FILE.zip]");
   parser.process(app);  // --help, --version and unknown options end here
+  if (parser.isSet(exportSet)) return ExportFromCommandLine(parser.value(exportSet), parser.positionalArguments());
   if (!parser.isSet(check)) {
     std::cerr << "MunED: --check needs level data files\n";
     return 2;

@@ -1,6 +1,7 @@
 #pragma once
-// "MunED --check FILE.dat...": the level checker over data files, with no window. Used by
-// the editor's entry, the asset build and the tests.
+// "MunED --check FILE.dat..." (the level checker over data files) and "MunED --export DIR
+// FILE.zip" (a level set as one zip), with no window. Used by the editor's entry, the asset
+// build and the tests.
 
 #include <ostream>
 #include <string>
@@ -12,7 +13,7 @@ namespace munchy::editor {
 // Returns 0 when no file has an error (warnings allowed), 1 otherwise.
 int CheckDataFiles(const std::vector<std::string>& files, std::ostream& out);
 
-// True when the arguments ask for the command-line mode (--check, --help, --version), which
+// True when the arguments ask for the command-line mode (--check, --export, --help, --version), which
 // needs no display.
 bool WantsCommandLine(int argc, char** argv);
 

@@ -3,10 +3,13 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -14,6 +17,7 @@
 
 #include "editor/window/editor_menus.h"
 #include "editor/window/grid_view.h"
+#include "editor/window/set_export_action.h"
 #include "editor/window/tile_palette.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
@@ -77,11 +81,24 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   BuildToolPanel(panel);
   menus_ = new EditorMenus(*this, commands_);
   menus_->ShowRecent(settings_.RecentPictures());
+  // Level > Export Set..., last on the menu so that the items before it keep their places.
+  if (auto* levelMenu = menuBar()->findChild<QMenu*>("LevelMenu")) {
+    levelMenu->addSeparator();
+    QAction* exportSet = levelMenu->addAction("&Export Set...");
+    exportSet->setObjectName("ExportSet");
+    connect(exportSet, &QAction::triggered, this, &EditorWindow::ExportSet);
+  }
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   StateChanged();
 }
 
 EditorWindow::~EditorWindow() = default;
+
+std::string EditorWindow::SetFolder() const {
+  return doc_.PicturePath.empty() ? std::string() : QFileInfo(Q(doc_.PicturePath)).absolutePath().toStdString() + "/";
+}
+
+void EditorWindow::ExportSet() { ExportSetWithDialogs(this, SetFolder()); }
 
 void EditorWindow::LoadTiles() {
   const std::vector<std::string> missing = tiles_.Load(appDir_);

@@ -30,6 +30,10 @@ class EditorWindow : public QMainWindow, public EditorHost {
 
   EditorCommands& Commands() { return commands_; }
   const EditorDocument& Document() const { return doc_; }
+  // The folder of the open picture, which is the set it belongs to (trailing "/"); "" with none.
+  std::string SetFolder() const;
+  // Export Set...: asks for a .zip and writes the set of the open picture into it.
+  void ExportSet();
 
   // EditorHost
   std::optional<std::string> ChoosePicture(const std::string& folder) override;

@@ -101,6 +101,16 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
                      "score is not recorded."),
       QStringLiteral("n"));
   parser.addOption(firstLevel);
+  const QCommandLineOption install(
+      QStringLiteral("install-levels"),
+      QStringLiteral("Install the level set in <archive> (a .zip) among the user's level sets, print where it "
+                     "went and exit; no window opens."),
+      QStringLiteral("archive"));
+  parser.addOption(install);
+  const QCommandLineOption replace(
+      QStringLiteral("replace"),
+      QStringLiteral("With --install-levels: replace an installed level set of the same name."));
+  parser.addOption(replace);
 
   const std::string tryHelp = "Try \"Munchy --help\".\n";
   if (!parser.parse(arguments)) {
@@ -125,6 +135,15 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
                     tryHelp);
 
   GameCommandLine result;
+  if (parser.isSet(install)) {
+    if (parser.isSet(level)) return Exit(kMisuseExitCode, {}, "Munchy: --install-levels and --level do not go together\n");
+    if (parser.value(install).isEmpty()) return Exit(kMisuseExitCode, {}, "Munchy: --install-levels needs an archive\n");
+    result.outcome = GameCommandLine::Install;
+    result.installArchive = parser.value(install).toStdString();
+    result.replaceSet = parser.isSet(replace);
+    return result;
+  }
+  if (parser.isSet(replace)) return Exit(kMisuseExitCode, {}, "Munchy: --replace goes with --install-levels\n");
   if (parser.isSet(level) && parser.isSet(levels))
     return Exit(kMisuseExitCode, {}, "Munchy: --level and --levels cannot be given together\n" + tryHelp);
   if (parser.isSet(firstLevel)) {

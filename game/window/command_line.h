@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line: --help, --version, --level PICTURE (play that one level, its data
-// file beside it), --levels DIR (play that level set) and --first-level N. Read by main before
-// any window opens; tests read it too.
+// file beside it), --levels DIR (play that level set), --first-level N and --install-levels
+// ARCHIVE [--replace] (no window). Read by main before any window opens; tests read it too.
 
 #include <QStringList>
 #include <string>
@@ -13,12 +13,15 @@ struct GameCommandLine {
     Play,     // open the window and play (levelPicture says which levels)
     Exit,     // print out and err, then exit with exitCode
     Unknown,  // options the application object takes for itself: read again after it has
+    Install,  // install the level set in installArchive, then exit (no window)
   };
   Outcome outcome = Play;
   int exitCode = 0;
   std::string levelPicture;  // absolute path; empty for the levels beside the program
   std::string levelSet;      // the set's absolute folder path with a trailing "/"; empty: none given
   int firstLevel = 1;        // the level a game starts on
+  std::string installArchive;  // with Install: the archive to install
+  bool replaceSet = false;     // with Install: an installed set of the same name is replaced
   std::string out;           // for standard output
   std::string err;           // for standard error (the parser's complaint when Unknown)
 };

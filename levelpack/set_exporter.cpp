@@ -1,0 +1,169 @@
+#include "levelpack/set_exporter.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <system_error>
+#include <vector>
+
+#include "level/level_file.h"
+#include "level/level_set.h"
+#include "levelpack/set_archive_reader.h"
+#include "levelpack/set_contents.h"
+#include "platform/file_io.h"
+
+namespace munchy::levelpack {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct WriterFree {
+  void operator()(archive* a) const { archive_write_free(a); }
+};
+using WriterHandle = std::unique_ptr<archive, WriterFree>;
+struct EntryFree {
+  void operator()(archive_entry* e) const { archive_entry_free(e); }
+};
+using EntryHandle = std::unique_ptr<archive_entry, EntryFree>;
+
+struct SetFile {
+  std::string name;
+  std::string bytes;
+  time_t modified = 0;
+};
+
+la_ssize_t AppendToString(archive*, void* data, const void* buffer, size_t length) {
+  static_cast<std::string*>(data)->append(static_cast<const char*>(buffer), length);
+  return static_cast<la_ssize_t>(length);
+}
+
+// The files of the set in the order they go into the archive: levels by number, picture first,
+// then the tunes, then the description.
+bool CollectFiles(const fs::path& dir, std::vector<SetFile>& files, std::string& error) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    bool picture = false;
+    if ((level::LevelNumberOf(name, picture) != 0 || name == level::kSetDescriptionFile) && it->is_regular_file(ec))
+      names.push_back(name);
+  }
+  if (ec) {
+    error = "Cannot read the folder " + dir.string() + ": " + ec.message();
+    return false;
+  }
+  auto rank = [](const std::string& name) {
+    bool picture = false;
+    const int n = level::LevelNumberOf(name, picture);
+    return n == 0 ? std::pair(1 << 20, 0) : std::pair(n, picture ? 0 : 1);
+  };
+  std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+
+  std::set<std::string> tunes;
+  std::size_t total = 0;
+  auto read = [&](const std::string& name) {
+    const fs::path path = dir / name;
+    SetFile file{name, {}, 0};
+    std::string why;
+    if (platform::ReadCappedFile(path.string(), kMaxSetBytes, file.bytes, why) != platform::FileFault::None) {
+      error = "Cannot read " + path.string() + ": " + why;
+      return false;
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) file.modified = info.st_mtime;
+    total += file.bytes.size();
+    if (total > kMaxSetBytes) {
+      error = "The set in " + dir.string() + " holds more than " + std::to_string(kMaxSetBytes / (1024 * 1024)) +
+              " MB, more than an installer takes";
+      return false;
+    }
+    bool picture = false;
+    if (level::LevelNumberOf(name, picture) != 0 && !picture) {
+      const std::string music = level::SplitLevelText(file.bytes).Music();
+      if (level::IsTuneFileName(music) && fs::is_regular_file(dir / music, ec)) tunes.insert(music);
+    }
+    files.push_back(std::move(file));
+    return true;
+  };
+  for (const std::string& name : names)
+    if (name != level::kSetDescriptionFile && !read(name)) return false;
+  for (const std::string& tune : tunes)
+    if (!read(tune)) return false;
+  if (std::find(names.begin(), names.end(), level::kSetDescriptionFile) != names.end() &&
+      !read(level::kSetDescriptionFile))
+    return false;
+  if (static_cast<int>(files.size()) + 1 > kMaxSetEntries) {
+    error = "The set in " + dir.string() + " holds more than " + std::to_string(kMaxSetEntries - 1) + " files";
+    return false;
+  }
+  return true;
+}
+
+std::string FolderNameFor(const fs::path& dir) {
+  const std::string own = dir.filename().string();
+  if (level::IsSetFolderName(own)) return own;
+  return SafeSetFolderName(level::ReadSetDescription(dir.string()).name);
+}
+
+}  // namespace
+
+ExportResult ExportSet(const std::string& setDir, const std::string& zipPath) {
+  ExportResult result;
+  fs::path dir(setDir);
+  if (!dir.has_filename()) dir = dir.parent_path();
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    result.error = "The set folder " + setDir + " does not exist";
+    return result;
+  }
+  if (level::ListSetFolder(dir.string()).levels == 0) {
+    result.error = "The folder " + setDir + " holds no level 1 (grid1.jpg with grid1.dat)";
+    return result;
+  }
+  const std::string folder = FolderNameFor(dir);
+  if (!level::IsSetFolderName(folder)) {
+    result.error = "The set in " + setDir + " has no name a folder can have";
+    return result;
+  }
+  std::vector<SetFile> files;
+  if (!CollectFiles(dir, files, result.error)) return result;
+
+  std::string bytes;
+  WriterHandle w(archive_write_new());
+  archive_write_set_format_zip(w.get());
+  archive_write_set_bytes_in_last_block(w.get(), 1);
+  bool ok = archive_write_open(w.get(), &bytes, nullptr, AppendToString, nullptr) == ARCHIVE_OK;
+  auto header = [&](const std::string& path, mode_t type, mode_t perm, std::size_t size, time_t modified) {
+    EntryHandle e(archive_entry_new());
+    archive_entry_set_pathname(e.get(), path.c_str());
+    archive_entry_set_filetype(e.get(), type);
+    archive_entry_set_perm(e.get(), perm);
+    archive_entry_set_size(e.get(), static_cast<la_int64_t>(size));
+    archive_entry_set_mtime(e.get(), modified, 0);
+    return archive_write_header(w.get(), e.get()) == ARCHIVE_OK;
+  };
+  ok = ok && header(folder + "/", AE_IFDIR, 0755, 0, files.front().modified);
+  for (const SetFile& file : files) {
+    ok = ok && header(folder + "/" + file.name, AE_IFREG, 0644, file.bytes.size(), file.modified);
+    ok = ok && archive_write_data(w.get(), file.bytes.data(), file.bytes.size()) ==
+                   static_cast<la_ssize_t>(file.bytes.size());
+  }
+  ok = ok && archive_write_close(w.get()) == ARCHIVE_OK;
+  if (!ok) {
+    const char* why = archive_error_string(w.get());
+    result.error = "Cannot make the archive: " + std::string(why != nullptr ? why : "no reason given");
+    return result;
+  }
+  if (!platform::WriteFileWhole(zipPath, bytes, result.error)) return result;
+  result.ok = true;
+  result.files = static_cast<int>(files.size());
+  return result;
+}
+
+}  // namespace munchy::levelpack

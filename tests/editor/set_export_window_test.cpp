@@ -1,0 +1,58 @@
+// The editor window's Export Set: last on the Level menu, the set being the folder of the open
+// picture, and the archive's default place beside that folder.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <filesystem>
+
+#include "editor/window/editor_window.h"
+#include "editor/window/set_export_action.h"
+#include "tests/support/temp_folder.h"
+
+using namespace munchy::editor::ui;
+
+namespace {
+
+TEST(SetExportWindow, LevelMenuEndsWithExportSetAndKnowsTheSetFolder) {
+  TempFolder folder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.Path("settings")));
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.Path("settings")));
+  QSettings().clear();
+  std::filesystem::create_directories(folder.Path("app"));
+  for (const char* name : {"start", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"})
+    std::filesystem::copy_file(std::string(RUN_DIR) + name + ".bmp", folder.Path("app/") + name + ".bmp");
+  folder.Write("Caves/grid1.jpg", ReadBytes(std::string(RUN_DIR) + "levels/grid1.jpg"));
+  folder.Write("Caves/grid1.dat", ReadBytes(std::string(RUN_DIR) + "levels/grid1.dat"));
+
+  EditorWindow window(folder.Dir() + "app/", folder.Dir() + "app/Munchy");
+  QStringList level;
+  for (QAction* a : window.menuBar()->actions()[4]->menu()->actions()) level << (a->isSeparator() ? "-" : a->text());
+  EXPECT_EQ(level, QStringList({"&Check Level", "Picture from &Grid...", "&Play Level", "-", "&Export Set..."}));
+  ASSERT_NE(window.findChild<QAction*>("ExportSet"), nullptr);
+
+  EXPECT_EQ(window.SetFolder(), "");
+  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("Caves/grid1.jpg")));
+  EXPECT_EQ(window.SetFolder(), folder.Dir() + "Caves/");
+}
+
+TEST(SetExportWindow, DefaultArchiveLiesBesideTheSetFolder) {
+  struct Case {
+    const char* setDir;
+    const char* zip;
+  };
+  const Case cases[] = {
+      {"/home/ann/Caves/", "/home/ann/Caves.zip"},
+      {"/home/ann/Caves", "/home/ann/Caves.zip"},
+      {"/home/ann/My Set//", "/home/ann/My Set.zip"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setDir);
+    EXPECT_EQ(DefaultExportPath(c.setDir).toStdString(), c.zip);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// Export of a set's folder as one zip: what goes in, what stays out, and the round trip through
+// the installer that gives back the same files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "levelpack/set_archive_reader.h"
+#include "levelpack/set_contents.h"
+#include "levelpack/set_exporter.h"
+#include "levelpack/set_installer.h"
+#include "set_archive_maker.h"
+#include "temp_folder.h"
+
+using namespace munchy::levelpack;
+using munchy::testing::LevelDataBytes;
+using munchy::testing::LevelPictureBytes;
+
+namespace {
+
+class SetExportTest : public ::testing::Test {
+ protected:
+  // A set folder "Caves": two levels naming a tune it holds and one it does not, a tune no level
+  // names, a description, a half pair and files no set holds.
+  void SetUp() override {
+    set_.Write("Caves/grid1.jpg", LevelPictureBytes(1));
+    set_.Write("Caves/grid1.dat", LevelDataBytes("deep.xm"));
+    set_.Write("Caves/grid2.jpg", LevelPictureBytes(2));
+    set_.Write("Caves/grid2.dat", LevelDataBytes("worn_all.mod"));
+    set_.Write("Caves/deep.xm", "an xm tune");
+    set_.Write("Caves/unused.mod", "nobody plays this");
+    set_.Write("Caves/set.txt", "name=Deep Caves\nauthor=Ann\ntext=Down we go\n");
+    set_.Write("Caves/grid3.dat", LevelDataBytes());
+    set_.Write("Caves/notes.txt", "to do");
+    set_.Write("Caves/grid1.jpg~", "backup");
+  }
+  std::string SetDir() const { return set_.Dir() + "Caves/"; }
+
+  TempFolder set_;
+  TempFolder out_;
+};
+
+TEST_F(SetExportTest, WritesTheSetUnderItsFolder) {
+  const ExportResult result = ExportSet(SetDir(), out_.Path("caves.zip"));
+  ASSERT_TRUE(result.ok) << result.error;
+  SetArchive archive;
+  std::string reason;
+  ASSERT_TRUE(ReadSetArchive(ReadBytes(out_.Path("caves.zip")), archive, reason)) << reason;
+  EXPECT_EQ(archive.folder, "Caves");
+  std::vector<std::string> names;
+  for (const SetArchiveFile& file : archive.files) {
+    names.push_back(file.name);
+    EXPECT_EQ(file.bytes, ReadBytes(SetDir() + file.name)) << file.name;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"grid1.jpg", "grid1.dat", "grid2.jpg", "grid2.dat", "grid3.dat",
+                                             "deep.xm", "set.txt"}));
+  EXPECT_EQ(result.files, 7);
+  EXPECT_EQ(out_.Names(), std::set<std::string>{"caves.zip"});
+}
+
+TEST_F(SetExportTest, RoundTripThroughTheInstallerGivesTheSameFiles) {
+  ASSERT_TRUE(ExportSet(SetDir(), out_.Path("caves.zip")).ok);
+  TempFolder sets;
+  const InstallResult result = InstallSetArchive(out_.Path("caves.zip"), sets.Dir(), false);
+  ASSERT_EQ(result.outcome, InstallResult::Installed) << result.reason;
+  EXPECT_EQ(result.setDir, sets.Dir() + "Caves/");
+  std::map<std::string, std::string> installed, wanted;
+  for (const auto& entry : std::filesystem::directory_iterator(result.setDir))
+    installed[entry.path().filename().string()] = ReadBytes(entry.path().string());
+  for (const char* name : {"grid1.jpg", "grid1.dat", "grid2.jpg", "grid2.dat", "grid3.dat", "deep.xm", "set.txt"})
+    wanted[name] = ReadBytes(SetDir() + name);
+  EXPECT_EQ(installed, wanted);
+}
+
+TEST_F(SetExportTest, RefusesWhatCannotBeASet) {
+  set_.Write("Empty/set.txt", "name=Nothing\n");
+  set_.Write("Gap/grid2.jpg", LevelPictureBytes());
+  set_.Write("Gap/grid2.dat", LevelDataBytes());
+  struct Case {
+    const char* what;
+    std::string dir;
+    std::string zip;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"no such folder", set_.Dir() + "None/", out_.Path("a.zip"), "does not exist"},
+      {"no levels", set_.Dir() + "Empty/", out_.Path("a.zip"), "holds no level 1"},
+      {"no level 1", set_.Dir() + "Gap/", out_.Path("a.zip"), "holds no level 1"},
+      {"the archive's folder is missing", SetDir(), out_.Path("none/a.zip"), "Cannot create a file beside"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ExportResult result = ExportSet(c.dir, c.zip);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+  }
+  EXPECT_TRUE(out_.Names().empty());
+}
+
+TEST(SafeSetFolderName, KeepsNamesAFolderCanHave) {
+  struct Case {
+    const char* name;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"Deep Caves", "Deep Caves"},
+      {"a/b\\c", "a_b_c"},
+      {"  ..hidden  ", "hidden"},
+      {"tab\there", "tab_here"},
+      {"...", ""},
+      {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SafeSetFolderName(c.name), c.folder);
+  }
+  // Cut at 64 bytes, never inside a character: 63 ASCII bytes then a two-byte letter.
+  const std::string longName = std::string(63, 'a') + "\xC3\xA9" + "tail";
+  EXPECT_EQ(SafeSetFolderName(longName), std::string(63, 'a'));
+}
+
+}  // namespace
