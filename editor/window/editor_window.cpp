@@ -14,6 +14,8 @@
 
 #include "editor/window/editor_menus.h"
 #include "editor/window/grid_view.h"
+#include "editor/window/set_panel.h"
+#include "editor/window/set_properties_dialog.h"
 #include "editor/window/tile_palette.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
@@ -50,7 +52,8 @@ std::optional<std::string> RunDialog(QFileDialog& dialog) {
 }  // namespace
 
 EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, QWidget* parent)
-    : QMainWindow(parent), appDir_(appDir), gameProgram_(std::move(gameProgram)), commands_(doc_, *this, tiles_, appDir) {
+    : QMainWindow(parent), appDir_(appDir), gameProgram_(std::move(gameProgram)), commands_(doc_, *this, tiles_, appDir),
+      set_(doc_, commands_, *this, *this) {
   setObjectName("EditorWindow");
   setWindowTitle("Munchy For Windows Level Editor");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -77,6 +80,7 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   BuildToolPanel(panel);
   menus_ = new EditorMenus(*this, commands_);
   menus_->ShowRecent(settings_.RecentPictures());
+  setPanel_ = new SetPanel(set_, *this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   StateChanged();
 }
@@ -244,6 +248,7 @@ void EditorWindow::StateChanged() {
       settings_.Remember(Q(lastPicture_));
       menus_->ShowRecent(settings_.RecentPictures());
     }
+    if (setPanel_) set_.Follow();
   }
   grid_->update();
 }
@@ -266,6 +271,33 @@ bool EditorWindow::WriteLevelPicture(const LevelRows& rows, int theme, const std
 bool EditorWindow::StartGame(const std::string& picturePath, std::string& error) {
   const QString program = Q(gameProgram_);
   if (!QProcess::startDetached(program, {"--level", Q(picturePath)}, Q(appDir_))) {
+    error = "could not run " + program.toStdString();
+    return false;
+  }
+  return true;
+}
+
+bool EditorWindow::AskRemoveLevel(int number) {
+  return QMessageBox::question(this, kBoxTitle,
+                               QString("Remove level %1 from the set?\nIts picture and data file are moved into the "
+                                       "set's \"removed\" folder, and the levels after it move up one number.")
+                                   .arg(number),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<SetDescription> EditorWindow::EditDescription(const SetDescription& now) {
+  SetPropertiesDialog dialog(now, this);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Description();
+}
+
+void EditorWindow::SetChanged() {
+  if (setPanel_) setPanel_->Refresh();
+}
+
+bool EditorWindow::StartSetGame(const std::string& setDir, int first, std::string& error) {
+  const QString program = Q(gameProgram_);
+  if (!QProcess::startDetached(program, {"--levels", Q(setDir), "--first-level", QString::number(first)}, Q(appDir_))) {
     error = "could not run " + program.toStdString();
     return false;
   }
