@@ -59,10 +59,10 @@ SetPanel::SetPanel(SetCommands& set, QMainWindow& window) : QDockWidget("Level S
     buttons->addWidget(b, row, column);
     return b;
   };
-  add_ = button("AddLevelButton", "Add Level", 0, 0);
-  remove_ = button("RemoveLevelButton", "Remove", 0, 1);
-  up_ = button("MoveUpButton", "Move Up", 1, 0);
-  down_ = button("MoveDownButton", "Move Down", 1, 1);
+  add_ = button("AddLevelButton", "&Add Level", 0, 0);
+  remove_ = button("RemoveLevelButton", "Re&move", 0, 1);
+  up_ = button("MoveUpButton", "Move &Up", 1, 0);
+  down_ = button("MoveDownButton", "Move &Down", 1, 1);
   layout->addLayout(buttons);
   connect(add_, &QPushButton::clicked, this, [this] { set_.AddLevel(); });
   connect(remove_, &QPushButton::clicked, this, [this] { set_.Remove(SelectedNumber()); });
@@ -130,8 +130,11 @@ void SetPanel::Refresh() {
   const int open = set_.OpenNumber();
   list_->clear();
   for (const SetLevel& level : model.Levels()) {
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(LevelThumbnail(level.rows))),
-                                     QString("%1  %2").arg(level.number).arg(Q(LevelSetModel::Summary(level))));
+    // The small picture keeps its colours on the selected row too.
+    const QPixmap picture = QPixmap::fromImage(LevelThumbnail(level.rows));
+    QIcon icon(picture);
+    icon.addPixmap(picture, QIcon::Selected);
+    auto* item = new QListWidgetItem(icon, QString("%1  %2").arg(level.number).arg(Q(LevelSetModel::Summary(level))));
     item->setData(Qt::UserRole, level.number);
     item->setToolTip(Q(level.readable ? level.picturePath : level.error));
     if (level.number == open) {
