@@ -43,7 +43,7 @@ SetPanel::SetPanel(SetCommands& set, QMainWindow& window) : QDockWidget("Level S
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setUniformItemSizes(true);
   layout->addWidget(list_, 1);
-  connect(list_, &QListWidget::itemActivated, this,
+  connect(list_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { set_.OpenLevel(item->data(Qt::UserRole).toInt()); });
   connect(list_, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
 
