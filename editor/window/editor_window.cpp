@@ -242,14 +242,17 @@ void EditorWindow::StateChanged() {
   palette.setColor(QPalette::Window, QColor::fromRgb(doc_.ArrowColour | 0xFF000000u));
   arrowColourSwatch_->setPalette(palette);
   palette_->ShowTool(doc_.CurrentTool);
+  // The set panel follows the open level: another picture, or a level opened or closed.
+  const bool followSet = doc_.PicturePath != lastPicture_ || doc_.DocumentOpen != lastOpen_;
+  lastOpen_ = doc_.DocumentOpen;
   if (doc_.PicturePath != lastPicture_) {
     lastPicture_ = doc_.PicturePath;
     if (!lastPicture_.empty()) {
       settings_.Remember(Q(lastPicture_));
       menus_->ShowRecent(settings_.RecentPictures());
     }
-    if (setPanel_) set_.Follow();
   }
+  if (followSet && setPanel_) set_.Follow();
   grid_->update();
 }
 

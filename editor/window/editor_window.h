@@ -86,6 +86,7 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   SetCommands set_;
   SetPanel* setPanel_ = nullptr;
   std::string lastPicture_;
+  bool lastOpen_ = false;
 };
 
 }  // namespace munchy::editor::ui

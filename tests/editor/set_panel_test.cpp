@@ -101,6 +101,12 @@ TEST_F(SetPanelTest, ListsTheSetBesideTheGridAndOpensByDoubleClick) {
   EXPECT_EQ(play->shortcut(), QKeySequence("Shift+F5"));
   EXPECT_NE(window.findChild<QAction*>("SetProperties"), nullptr);
 
+  // Closing the level hides the panel; opening one of the set shows it again.
+  window.Commands().Close();
+  EXPECT_FALSE(panel->isVisible());
+  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("set/grid3.jpg")));
+  EXPECT_TRUE(panel->isVisible());
+
   // A picture outside any set hides the panel again.
   ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("loose/maze.jpg")));
   QCoreApplication::processEvents();
