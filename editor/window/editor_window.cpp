@@ -18,6 +18,8 @@
 #include "editor/window/editor_menus.h"
 #include "editor/window/grid_view.h"
 #include "editor/window/set_export_action.h"
+#include "editor/window/set_panel.h"
+#include "editor/window/set_properties_dialog.h"
 #include "editor/window/tile_palette.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
@@ -54,7 +56,8 @@ std::optional<std::string> RunDialog(QFileDialog& dialog) {
 }  // namespace
 
 EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, QWidget* parent)
-    : QMainWindow(parent), appDir_(appDir), gameProgram_(std::move(gameProgram)), commands_(doc_, *this, tiles_, appDir) {
+    : QMainWindow(parent), appDir_(appDir), gameProgram_(std::move(gameProgram)), commands_(doc_, *this, tiles_, appDir),
+      set_(doc_, commands_, *this, *this) {
   setObjectName("EditorWindow");
   setWindowTitle("Munchy For Windows Level Editor");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -81,6 +84,7 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   BuildToolPanel(panel);
   menus_ = new EditorMenus(*this, commands_);
   menus_->ShowRecent(settings_.RecentPictures());
+  setPanel_ = new SetPanel(set_, *this);
   // Level > Export Set..., last on the menu so that the items before it keep their places.
   if (auto* levelMenu = menuBar()->findChild<QMenu*>("LevelMenu")) {
     levelMenu->addSeparator();
@@ -261,6 +265,9 @@ void EditorWindow::StateChanged() {
   palette.setColor(QPalette::Window, QColor::fromRgb(doc_.ArrowColour | 0xFF000000u));
   arrowColourSwatch_->setPalette(palette);
   palette_->ShowTool(doc_.CurrentTool);
+  // The set panel follows the open level: another picture, or a level opened or closed.
+  const bool followSet = doc_.PicturePath != lastPicture_ || doc_.DocumentOpen != lastOpen_;
+  lastOpen_ = doc_.DocumentOpen;
   if (doc_.PicturePath != lastPicture_) {
     lastPicture_ = doc_.PicturePath;
     if (!lastPicture_.empty()) {
@@ -268,6 +275,7 @@ void EditorWindow::StateChanged() {
       menus_->ShowRecent(settings_.RecentPictures());
     }
   }
+  if (followSet && setPanel_) set_.Follow();
   grid_->update();
 }
 
@@ -289,6 +297,33 @@ bool EditorWindow::WriteLevelPicture(const LevelRows& rows, int theme, const std
 bool EditorWindow::StartGame(const std::string& picturePath, std::string& error) {
   const QString program = Q(gameProgram_);
   if (!QProcess::startDetached(program, {"--level", Q(picturePath)}, Q(appDir_))) {
+    error = "could not run " + program.toStdString();
+    return false;
+  }
+  return true;
+}
+
+bool EditorWindow::AskRemoveLevel(int number) {
+  return QMessageBox::question(this, kBoxTitle,
+                               QString("Remove level %1 from the set?\nIts picture and data file are moved into the "
+                                       "set's \"removed\" folder, and the levels after it move up one number.")
+                                   .arg(number),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<SetDescription> EditorWindow::EditDescription(const SetDescription& now) {
+  SetPropertiesDialog dialog(now, this);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Description();
+}
+
+void EditorWindow::SetChanged() {
+  if (setPanel_) setPanel_->Refresh();
+}
+
+bool EditorWindow::StartSetGame(const std::string& setDir, int first, std::string& error) {
+  const QString program = Q(gameProgram_);
+  if (!QProcess::startDetached(program, {"--levels", Q(setDir), "--first-level", QString::number(first)}, Q(appDir_))) {
     error = "could not run " + program.toStdString();
     return false;
   }

@@ -8,6 +8,8 @@
 
 #include "editor/document/editor_commands.h"
 #include "editor/document/editor_host.h"
+#include "editor/document/set_commands.h"
+#include "editor/document/set_host.h"
 #include "editor/window/editor_settings.h"
 
 class QLabel;
@@ -17,9 +19,10 @@ namespace munchy::editor::ui {
 
 class EditorMenus;
 class GridView;
+class SetPanel;
 class TilePalette;
 
-class EditorWindow : public QMainWindow, public EditorHost {
+class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   Q_OBJECT
 
  public:
@@ -29,6 +32,7 @@ class EditorWindow : public QMainWindow, public EditorHost {
   ~EditorWindow() override;
 
   EditorCommands& Commands() { return commands_; }
+  SetCommands& Set() { return set_; }
   const EditorDocument& Document() const { return doc_; }
   // The folder of the open picture, which is the set it belongs to (trailing "/"); "" with none.
   std::string SetFolder() const;
@@ -55,6 +59,12 @@ class EditorWindow : public QMainWindow, public EditorHost {
   bool WriteLevelPicture(const level::LevelRows& rows, int theme, const std::string& path, std::string& error) override;
   bool StartGame(const std::string& picturePath, std::string& error) override;
 
+  // SetHost
+  bool AskRemoveLevel(int number) override;
+  std::optional<level::SetDescription> EditDescription(const level::SetDescription& now) override;
+  void SetChanged() override;
+  bool StartSetGame(const std::string& setDir, int first, std::string& error) override;
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -78,7 +88,10 @@ class EditorWindow : public QMainWindow, public EditorHost {
   QPushButton* arrowColourButton_ = nullptr;
   QLabel* arrowColourSwatch_ = nullptr;
   EditorMenus* menus_ = nullptr;
+  SetCommands set_;
+  SetPanel* setPanel_ = nullptr;
   std::string lastPicture_;
+  bool lastOpen_ = false;
 };
 
 }  // namespace munchy::editor::ui

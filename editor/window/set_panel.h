@@ -1,0 +1,45 @@
+#pragma once
+// The set panel at the editor window's right: the levels of the set around the open level (number,
+// small picture, the checker's verdict), Add Level, Move Up/Down and Remove, and the set's items
+// on the Level and Edit menus. Shown only while the open level belongs to a set; built by the
+// editor window.
+
+#include <QDockWidget>
+
+class QLabel;
+class QListWidget;
+class QMainWindow;
+class QPushButton;
+
+namespace munchy::editor {
+class SetCommands;
+}  // namespace munchy::editor
+
+namespace munchy::editor::ui {
+
+class SetPanel : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  SetPanel(SetCommands& set, QMainWindow& window);
+
+  // Shows the set as the model now holds it, or hides the panel when there is none.
+  void Refresh();
+  // The level of the selected row, 0 when none is selected.
+  int SelectedNumber() const;
+
+ private:
+  void AddMenuItems(QMainWindow& window);
+  void UpdateButtons();
+
+  SetCommands& set_;
+  QLabel* title_ = nullptr;
+  QLabel* note_ = nullptr;
+  QListWidget* list_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QPushButton* up_ = nullptr;
+  QPushButton* down_ = nullptr;
+  QPushButton* remove_ = nullptr;
+};
+
+}  // namespace munchy::editor::ui

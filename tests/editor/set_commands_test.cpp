@@ -1,0 +1,285 @@
+// The editor's set commands on a real folder: the set around the open level, Move Up/Down,
+// Remove and Add Level on disk with the open document following its files, undo and redo of
+// each, Set Properties, Play Set From Here, and a rename failing part way (through the seam in
+// tests/support/set_rename_faults.h) with everything put back.
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "set_fixture.h"
+#include "tests/support/set_rename_faults.h"
+
+using namespace munchy::level;
+using namespace munchy::editor;
+
+namespace {
+
+TEST_F(SetTest, TheSetAroundTheOpenLevel) {
+  WriteLevel(1, 1);
+  WriteLevel(2, 2);
+  folder.Write("set/grid2.dat", "tune2.mod\r\n" + std::string(19, '7') + "\r\n");  // broken maze
+  WriteLevel(4, 4);                                                               // beyond a gap
+  folder.Write("set/other.jpg", "x");
+  folder.Write("loose/grid3.jpg", "x");
+  folder.Write("loose/grid3.dat", "x");
+  struct Case {
+    const char* what;
+    std::string picture;
+    std::string setDir;
+  };
+  const std::vector<Case> cases = {
+      {"a level of the set", Dir() + "grid2.jpg", Dir()},
+      {"a level beyond the gap", Dir() + "grid4.jpg", Dir()},
+      {"not a level's name", Dir() + "other.jpg", ""},
+      {"a data file", Dir() + "grid1.dat", ""},
+      {"a folder without level 1", folder.Path("loose/grid3.jpg"), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(LevelSetModel::SetFolderOf(c.picture), c.setDir);
+  }
+
+  host.Pictures.push_back(Dir() + "grid2.jpg");
+  cmds.Open();
+  set.Follow();
+  const LevelSetModel& model = set.Model();
+  ASSERT_TRUE(model.HasSet());
+  EXPECT_EQ(model.Description().name, "set");
+  ASSERT_EQ(model.Levels().size(), 2u);
+  EXPECT_EQ(model.Listing().unplayed, std::vector<int>{4});
+  EXPECT_NE(LevelSetModel::Summary(model.Levels()[0]).find("error"), std::string::npos);  // an empty grid
+  EXPECT_NE(LevelSetModel::Summary(model.Levels()[1]).find("error"), std::string::npos);
+  EXPECT_EQ(set.OpenNumber(), 2);
+
+  // Opening a picture outside any set empties the panel and the set's undo.
+  folder.Write("elsewhere/x.jpg", "x");
+  host.Pictures.push_back(folder.Path("elsewhere/x.jpg"));
+  cmds.Open();
+  set.Follow();
+  EXPECT_FALSE(set.Model().HasSet());
+  EXPECT_EQ(set.OpenNumber(), 0);
+}
+
+TEST_F(SetTest, MovesRenumberOnDiskAndUndoRedoThem) {
+  MakeSet(3, 2);
+  ASSERT_TRUE(set.MoveDown(2));
+  EXPECT_EQ(Order(), Tunes({1, 3, 2}));
+  // The open level went with its files.
+  EXPECT_EQ(doc.PicturePath, Dir() + "grid3.jpg");
+  EXPECT_EQ(doc.DataFileName, Dir() + "grid3.dat");
+  EXPECT_EQ(set.OpenNumber(), 3);
+  ASSERT_TRUE(set.MoveUp(3));
+  ASSERT_TRUE(set.MoveUp(2));
+  EXPECT_EQ(Order(), Tunes({2, 1, 3}));
+  EXPECT_EQ(set.OpenNumber(), 1);
+  // No move past either end.
+  EXPECT_FALSE(set.MoveUp(1));
+  EXPECT_FALSE(set.MoveDown(3));
+
+  QUndoStack& undo = set.UndoStack();
+  ASSERT_EQ(undo.count(), 3);
+  EXPECT_EQ(undo.undoText(), "Move Level Up");
+  undo.undo();
+  EXPECT_EQ(Order(), Tunes({1, 2, 3}));
+  undo.undo();
+  undo.undo();
+  EXPECT_EQ(Order(), Tunes({1, 2, 3}));
+  EXPECT_EQ(doc.PicturePath, Dir() + "grid2.jpg");
+  EXPECT_EQ(undo.undoText(), "");
+  undo.redo();
+  EXPECT_EQ(undo.undoText(), "Move Level Down");
+  EXPECT_EQ(Order(), Tunes({1, 3, 2}));
+  EXPECT_EQ(AllNames().size(), 6u);
+}
+
+TEST_F(SetTest, RemoveAsksMovesThePairAsideAndClosesTheGap) {
+  MakeSet(4, 3);
+  setHost.RemoveAnswers = {false, true, true};
+  EXPECT_FALSE(set.Remove(2));
+  EXPECT_EQ(Order(), Tunes({1, 2, 3, 4}));
+  ASSERT_TRUE(set.Remove(2));
+  EXPECT_EQ(Order(), Tunes({1, 3, 4}));
+  EXPECT_EQ(ReadBytes(Dir() + "removed/grid2.jpg"), "picture of tune2.mod");
+  EXPECT_EQ(doc.PicturePath, Dir() + "grid2.jpg");
+  // The level now numbered 2 goes aside beside the first, never over it.
+  ASSERT_TRUE(set.Remove(2));
+  EXPECT_EQ(Order(), Tunes({1, 4}));
+  EXPECT_EQ(ReadBytes(Dir() + "removed/grid2-2.dat").substr(0, 9), "tune3.mod");
+  EXPECT_EQ(ReadBytes(Dir() + "removed/grid2.dat").substr(0, 9), "tune2.mod");
+  // The open level was the one removed: the document follows it aside and keeps the set.
+  EXPECT_EQ(doc.PicturePath, Dir() + "removed/grid2-2.jpg");
+  set.Follow();
+  EXPECT_TRUE(set.Model().HasSet());
+  EXPECT_EQ(setHost.Log, (std::vector<std::string>{"AskRemove 2", "AskRemove 2", "AskRemove 2"}));
+
+  QUndoStack& undo = set.UndoStack();
+  EXPECT_EQ(undo.undoText(), "Remove Level");
+  undo.undo();
+  EXPECT_EQ(Order(), Tunes({1, 3, 4}));
+  EXPECT_EQ(doc.PicturePath, Dir() + "grid2.jpg");
+  undo.undo();
+  EXPECT_EQ(Order(), Tunes({1, 2, 3, 4}));
+  EXPECT_EQ(AllNames().size(), 8u);
+  undo.redo();
+  undo.redo();
+  EXPECT_EQ(Order(), Tunes({1, 4}));
+}
+
+TEST_F(SetTest, AddLevelMakesTheNextNumberFromABlankGrid) {
+  MakeSet(2);
+  ASSERT_TRUE(set.AddLevel());
+  EXPECT_EQ(Order(), Tunes({1, 2, 1}));  // the open level's tune
+  EXPECT_EQ(ReadBytes(Dir() + "grid3.jpg"), "drawn picture");
+  EXPECT_EQ(host.Log.back(), "WritePicture 2 " + Dir() + ".grid3.jpg.new");
+  // The new level is open, blank.
+  EXPECT_EQ(doc.PicturePath, Dir() + "grid3.jpg");
+  EXPECT_EQ(doc.CellRows[5], std::string(19, '0'));
+  set.Follow();
+  EXPECT_EQ(set.Model().Levels().size(), 3u);
+  for (const std::string& name : AllNames()) EXPECT_NE(name.front(), '.') << name;
+
+  QUndoStack& undo = set.UndoStack();
+  EXPECT_EQ(undo.undoText(), "Add Level");
+  undo.undo();
+  EXPECT_EQ(Order(), Tunes({1, 2}));
+  EXPECT_TRUE(std::filesystem::exists(Dir() + "removed/grid3.jpg"));
+  undo.redo();
+  EXPECT_EQ(Order(), Tunes({1, 2, 1}));
+  EXPECT_FALSE(std::filesystem::exists(Dir() + "removed/grid3.jpg"));
+}
+
+TEST_F(SetTest, AddLevelNeverReplacesAHalfPair) {
+  MakeSet(2);
+  folder.Write("set/grid3.dat", "someone's data\r\n");
+  EXPECT_FALSE(set.AddLevel());
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("grid3.dat already lies in"), std::string::npos);
+  EXPECT_EQ(ReadBytes(Dir() + "grid3.dat"), "someone's data\r\n");
+  EXPECT_FALSE(std::filesystem::exists(Dir() + "grid3.jpg"));
+  EXPECT_EQ(set.UndoStack().count(), 0);
+}
+
+// Renames that fail at the given call (counting from 1) and, when putBack is false, every call
+// after it too.
+struct FailingRenames {
+  static inline int failAt = 0, calls = 0;
+  static inline bool putBack = true;
+  static int Rename(const char* from, const char* to) {
+    ++calls;
+    if (calls == failAt || (!putBack && calls > failAt)) {
+      errno = EACCES;
+      return -1;
+    }
+    return Real(from, to);
+  }
+  static inline int (*Real)(const char*, const char*) = nullptr;
+};
+
+TEST_F(SetTest, ARenameFailingPartWayPutsBackWhatWasDone) {
+  MakeSet(3, 2);
+  ScopedSetRenameCalls seam(gSetRenameCalls);
+  FailingRenames::Real = seam.Real().rename;
+  const std::set<std::string> before = AllNames();
+  // A swap takes six renames, a removal of level 1 of 3 six.
+  struct Case {
+    const char* what;
+    bool remove;
+    int failAt;
+  };
+  const std::vector<Case> cases = {
+      {"swap, first rename", false, 1}, {"swap, into the parked name", false, 3},
+      {"swap, last rename", false, 6},  {"remove, the picture aside", true, 1},
+      {"remove, the data file aside", true, 2}, {"remove, the last level down", true, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FailingRenames::failAt = c.failAt;
+    FailingRenames::calls = 0;
+    FailingRenames::putBack = true;
+    gSetRenameCalls.rename = FailingRenames::Rename;
+    host.Errors.clear();
+    setHost.RemoveAnswers = {true};
+    EXPECT_FALSE(c.remove ? set.Remove(1) : set.MoveDown(1));
+    gSetRenameCalls.rename = seam.Real().rename;
+    EXPECT_EQ(Order(), Tunes({1, 2, 3}));
+    std::set<std::string> now = AllNames();
+    EXPECT_EQ(now, before);
+    EXPECT_EQ(doc.PicturePath, Dir() + "grid2.jpg");
+    ASSERT_EQ(host.Errors.size(), 1u);
+    EXPECT_NE(host.Errors[0].find("Permission denied"), std::string::npos) << host.Errors[0];
+    EXPECT_NE(host.Errors[0].find(c.failAt == 1 ? "Nothing was changed." : "Every file was put back"),
+              std::string::npos)
+        << host.Errors[0];
+    EXPECT_EQ(set.UndoStack().count(), 0);
+  }
+  // When putting back fails as well, the message says where the files now lie.
+  FailingRenames::failAt = 3;
+  FailingRenames::calls = 0;
+  FailingRenames::putBack = false;
+  gSetRenameCalls.rename = FailingRenames::Rename;
+  host.Errors.clear();
+  EXPECT_FALSE(set.MoveDown(1));
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("grid2.jpg now lies at grid1.jpg"), std::string::npos) << host.Errors[0];
+  EXPECT_NE(host.Errors[0].find("grid1.jpg lies at .grid1.jpg.moving"), std::string::npos) << host.Errors[0];
+}
+
+TEST_F(SetTest, AnUndoThatCannotBeDoneIsDroppedAndSaysWhy) {
+  MakeSet(3);
+  ASSERT_TRUE(set.MoveDown(1));
+  // Someone put a file where the undo must park a picture.
+  folder.Write("set/.grid1.jpg.moving", "in the way");
+  set.UndoStack().undo();
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("File exists"), std::string::npos) << host.Errors[0];
+  EXPECT_EQ(Order(), Tunes({2, 1, 3}));
+  EXPECT_EQ(set.UndoStack().count(), 0);
+}
+
+TEST_F(SetTest, PropertiesAreWrittenWholeAndUndone) {
+  MakeSet(1);
+  setHost.Edited = SetDescription{"Night Mazes", "Ann", "Ten dark mazes"};
+  ASSERT_TRUE(set.EditProperties());
+  EXPECT_EQ(ReadBytes(Dir() + "set.txt"), "name=Night Mazes\nauthor=Ann\ntext=Ten dark mazes\n");
+  EXPECT_EQ(set.Model().Description().author, "Ann");
+  // The same description again is no edit.
+  EXPECT_FALSE(set.EditProperties());
+  setHost.Edited.reset();
+  EXPECT_FALSE(set.EditProperties());
+  EXPECT_EQ(setHost.Log.front(), "EditDescription set");
+
+  QUndoStack& undo = set.UndoStack();
+  ASSERT_EQ(undo.count(), 1);
+  EXPECT_EQ(undo.undoText(), "Set Properties");
+  undo.undo();  // there was no file before
+  EXPECT_FALSE(std::filesystem::exists(Dir() + "set.txt"));
+  EXPECT_EQ(set.Model().Description().name, "set");
+  undo.redo();
+  EXPECT_EQ(set.Model().Description().name, "Night Mazes");
+}
+
+TEST_F(SetTest, PlaySetFromHereStartsAtTheOpenLevelAfterTheQuestion) {
+  MakeSet(3, 2);
+  set.PlayFromHere();
+  EXPECT_EQ(setHost.Log, std::vector<std::string>{"StartSetGame " + Dir() + " 2"});
+  cmds.ChooseTool('F');
+  cmds.PaintCell(3, 3);
+  host.SaveAnswers = {EditorHost::Answer::Cancel};
+  set.PlayFromHere();
+  EXPECT_EQ(setHost.Log.size(), 1u);
+  host.SaveAnswers = {EditorHost::Answer::Discard};
+  set.PlayFromHere();
+  EXPECT_EQ(setHost.Log.back(), "StartSetGame " + Dir() + " 2");
+  // A level outside any set has no set to play.
+  folder.Write("elsewhere/x.jpg", "x");
+  host.SaveAnswers = {EditorHost::Answer::Discard};
+  host.Pictures.push_back(folder.Path("elsewhere/x.jpg"));
+  cmds.Open();
+  set.Follow();
+  set.PlayFromHere();
+  EXPECT_EQ(setHost.Log.size(), 2u);
+  EXPECT_NE(host.Messages.back().find("not a level of a set"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// The calls behind RunRenamePlan (the table is defined in editor/document/set_files.cpp), for
+// the tests that make one rename of a set's renumbering fail part way.
+
+namespace munchy::editor {
+
+// Must match the definition in editor/document/set_files.cpp token for token.
+struct SetRenameCalls {
+  int (*rename)(const char* from, const char* to);
+  int (*mkdir)(const char* path);
+};
+extern SetRenameCalls gSetRenameCalls;
+
+// Puts other calls in place while it lives; the real ones come back when it goes.
+class ScopedSetRenameCalls {
+ public:
+  explicit ScopedSetRenameCalls(const SetRenameCalls& calls) : saved_(gSetRenameCalls) { gSetRenameCalls = calls; }
+  ScopedSetRenameCalls(const ScopedSetRenameCalls&) = delete;
+  ScopedSetRenameCalls& operator=(const ScopedSetRenameCalls&) = delete;
+  ~ScopedSetRenameCalls() { gSetRenameCalls = saved_; }
+  // The real calls, for a fake that passes most of them on.
+  const SetRenameCalls& Real() const { return saved_; }
+
+ private:
+  SetRenameCalls saved_;
+};
+
+}  // namespace munchy::editor
