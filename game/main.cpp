@@ -10,10 +10,12 @@
 
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
+#include "game/keep/window_choice_store.h"
 #include "game/window/about_box.h"
 #include "game/window/command_line.h"
 #include "game/window/game_window.h"
 #include "game/window/window_dialogs.h"
+#include "game/window/window_zoom.h"
 #include "platform/audio_device.h"
 #include "platform/paths.h"
 
@@ -22,6 +24,7 @@ using namespace munchy::platform;
 
 using munchy::game::keep::ChoiceStore;
 using munchy::game::keep::HighScoreBook;
+using munchy::game::keep::WindowChoiceStore;
 using munchy::game::ui::GameCommandLine;
 using munchy::game::ui::GameWindow;
 using munchy::game::ui::HeroPicture;
@@ -83,8 +86,11 @@ int main(int argc, char** argv) {
   // Remembered options in ~/.config/Gulpo/Gulpo.conf, high scores in ~/.local/share/Gulpo/.
   ChoiceStore choices;
   HighScoreBook scores(HighScoreBook::DefaultPath());
-  GameWindow window(*audio, dataDir, nullptr, WindowStores{&choices, &scores}, SoundStart::AfterFirstPaint,
-                    command.levelPicture);
+  WindowChoiceStore windowChoices;
+  GameWindow window(*audio, dataDir, nullptr, WindowStores{&choices, &scores, &windowChoices},
+                    SoundStart::AfterFirstPaint, command.levelPicture);
+  // The window's size: the command line's for this run, else the remembered one.
+  window.Zoom().Begin(command.zoom, command.fullScreen);
   // The message dialog and the about box come right after the first paint, which need not
   // wait for them.
   const WindowDialogs dialogs(window);

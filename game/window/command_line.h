@@ -1,6 +1,6 @@
 #pragma once
-// The game's command line: --help, --version and --level PICTURE (play that one level, its
-// data file beside it). Read by main before any window opens; tests read it too.
+// The game's command line: --help, --version, --level PICTURE (play that one level, its
+// data file beside it), --zoom N and --full-screen (the window's size for this run). Read by main before any window opens; tests read it too.
 
 #include <QStringList>
 #include <string>
@@ -16,12 +16,15 @@ struct GameCommandLine {
   Outcome outcome = Play;
   int exitCode = 0;
   std::string levelPicture;  // absolute path; empty for the levels beside the program
+  int zoom = 0;              // --zoom, 1 to 4; 0 when not given (the remembered size)
+  bool fullScreen = false;   // --full-screen
   std::string out;           // for standard output
   std::string err;           // for standard error (the parser's complaint when Unknown)
 };
 
 // Command-line misuse ends the program with this status: an unknown option, a stray
-// argument, or a --level whose picture or data file does not exist.
+// argument, a --level whose picture or data file does not exist, or a --zoom that is not a
+// whole number from 1 to 4.
 inline constexpr int kMisuseExitCode = 2;
 
 // Reads arguments (the program's name first). A --level picture and its data file must exist
