@@ -19,7 +19,9 @@ void GameView::SetZoom(int zoom, bool fill) {
   fill_ = fill;
   const QSize picture = kPlayAreaSize * zoom;
   if (fill) {
-    setMinimumSize(picture);
+    // No smallest size: growing the window here would take it out of full screen before the
+    // window manager has made it fill the screen.
+    setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   } else {
     setFixedSize(picture);

@@ -119,11 +119,14 @@ void WindowZoom::Apply() {
     view_.SetZoom(windowed_, false);
     window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
     window_.layout()->activate();
-    // Pulled in just enough to stay on the screen; at 1x where the window always opens.
-    const ZoomRoom room = Room();
-    const QPoint from = wasFull ? windowedPlace_ : window_.pos();
-    const QPoint place = PlaceWithin(from, OuterSizeAt(windowed_, room), room.available);
-    if (place != window_.pos()) window_.move(place);
+    // Pulled in just enough to stay on the screen; at 1x where the window always opens. Out of
+    // full screen the window manager puts the window back where it stood: a place given now
+    // would be taken as that of the client area, the frame not yet back round it.
+    if (!wasFull || !shown) {
+      const ZoomRoom room = Room();
+      const QPoint place = PlaceWithin(wasFull ? windowedPlace_ : window_.pos(), OuterSizeAt(windowed_, room), room.available);
+      if (place != window_.pos()) window_.move(place);
+    }
   }
   UpdateItems();
 }
