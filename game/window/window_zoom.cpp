@@ -74,7 +74,8 @@ void WindowZoom::Begin(int zoom, bool fullScreen) {
   if (!start.note.empty()) std::fprintf(stderr, "Gulpo: %s.\n", start.note.c_str());
   windowed_ = start.zoom;
   fullScreen_ = asked ? fullScreen : remembered.fullScreen;
-  windowedPlace_ = window_.pos();
+  // Out of a full screen it started in, the window goes where it would have opened.
+  windowedClient_ = window_.pos();
   Apply();
 }
 
@@ -87,7 +88,10 @@ void WindowZoom::SetZoom(int zoom) {
 
 void WindowZoom::SetFullScreen(bool on) {
   if (on == fullScreen_) return;
-  if (on) windowedPlace_ = window_.pos();
+  if (on) {
+    windowedClient_ = window_.geometry().topLeft();
+    windowedFrame_ = platform::WindowFrameExtents(window_);
+  }
   fullScreen_ = on;
   Apply();
 }
@@ -119,12 +123,17 @@ void WindowZoom::Apply() {
     view_.SetZoom(windowed_, false);
     window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
     window_.layout()->activate();
-    // Pulled in just enough to stay on the screen; at 1x where the window always opens. Out of
-    // full screen the window manager puts the window back where it stood: a place given now
-    // would be taken as that of the client area, the frame not yet back round it.
-    if (!wasFull || !shown) {
-      const ZoomRoom room = Room();
-      const QPoint place = PlaceWithin(wasFull ? windowedPlace_ : window_.pos(), OuterSizeAt(windowed_, room), room.available);
+    // Pulled in just enough to stay on the screen; at 1x where the window always opens.
+    ZoomRoom room = Room();
+    if (wasFull && shown) {
+      // Back where it stood, given by its client area: the frame is not round it yet, and a
+      // place given for the frame would be taken as the client's.
+      room.frame = windowedFrame_;
+      const QPoint inset(room.frame.left(), room.frame.top());
+      const QPoint frame = PlaceWithin(windowedClient_ - inset, OuterSizeAt(windowed_, room), room.available);
+      window_.setGeometry(QRect(frame + inset, window_.size()));
+    } else {
+      const QPoint place = PlaceWithin(window_.pos(), OuterSizeAt(windowed_, room), room.available);
       if (place != window_.pos()) window_.move(place);
     }
   }

@@ -3,6 +3,7 @@
 // room for greyed) and Options > Full Screen (F11; Escape leaves it), the factor a run starts at
 // and keeping the choice. The game window makes it over its client area (GameView).
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <array>
@@ -62,8 +63,9 @@ class WindowZoom : public QObject {
   keep::WindowChoiceStore* store_;
   int windowed_ = 1;
   bool fullScreen_ = false;
-  // Where the window's frame stood before it filled the screen.
-  QPoint windowedPlace_;
+  // Where the window's client area stood before it filled the screen, and its frame then.
+  QPoint windowedClient_;
+  QMargins windowedFrame_;
   std::array<QAction*, kLargestZoom> sizeItems_{};
   QAction* fullScreenItem_ = nullptr;
   QAction* escape_ = nullptr;

@@ -183,6 +183,7 @@ fi
 
 # ---- full screen ---------------------------------------------------------------------------
 
+before_full=$(outer "$W")
 keys F11
 if full_screen; then
   pass "F11: the window fills the 1920 x 1080 screen"
@@ -214,6 +215,8 @@ if full_screen; then
   settled "$W" || true
   sleep 0.3
   where
+  [ "$(outer "$W")" = "$before_full" ] && pass "out of full screen: the window where it stood, frame and all" ||
+    fail "out of full screen: the window at $(outer "$W"), before at $before_full"
 else
   fail "F11: the window did not fill the screen ($WW x $WH)"
 fi
