@@ -2,7 +2,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <cmath>
 
 #include "game/window/picture_scaling.h"
 #include "game/window/zoom_fit.h"
@@ -39,7 +38,7 @@ bool GameView::Direct() const { return Scale() == 1.0; }
 
 void GameView::Changed(const QRect& r) {
   if (Direct()) {
-    update(r);
+    update(r.translated(origin_));
     return;
   }
   if (builtScale_ != Scale()) {
