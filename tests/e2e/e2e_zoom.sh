@@ -37,9 +37,11 @@ CONF="$OUT/config/Gulpo/Gulpo.conf"
 
 # Starts the game with ARGS and waits for its window to settle; its standard error goes to
 # OUT/munchy.log, after a line naming the run.
+# shellcheck disable=SC2120 # the runs here take no arguments; the function would
 start_game() {
   echo "== Munchy $*" >>"$OUT/munchy.log"
   SDL_AUDIODRIVER=dummy "$OUT/run/Munchy" "$@" >>"$OUT/munchy.log" 2>&1 &
+  # shellcheck disable=SC2034 # the kit stops it at exit
   game_pid=$!
   W=$(find_window '^Zandor Gulpo$' 20) || die "no game window within 20 s ($*)"
   sleep 1
