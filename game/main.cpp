@@ -10,12 +10,14 @@
 
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
+#include "game/keep/window_choice_store.h"
 #include "game/window/about_box.h"
 #include "game/window/command_line.h"
 #include "game/window/game_window.h"
 #include "game/window/starting_set.h"
 #include "game/window/install_levels.h"
 #include "game/window/window_dialogs.h"
+#include "game/window/window_zoom.h"
 #include "level/level_file.h"
 #include "level/level_set.h"
 #include "platform/audio_device.h"
@@ -27,6 +29,7 @@ using namespace munchy::platform;
 
 using munchy::game::keep::ChoiceStore;
 using munchy::game::keep::HighScoreBook;
+using munchy::game::keep::WindowChoiceStore;
 using munchy::game::ui::GameCommandLine;
 using munchy::game::ui::GameWindow;
 using munchy::game::ui::HeroPicture;
@@ -104,8 +107,11 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<AudioDevice> audio = MakeMixerAudioDevice();
   HighScoreBook scores(HighScoreBook::DefaultPath());
-  GameWindow window(*audio, dataDir, nullptr, WindowStores{&choices, &scores}, SoundStart::AfterFirstPaint,
-                    command.levelPicture);
+  WindowChoiceStore windowChoices;
+  GameWindow window(*audio, dataDir, nullptr, WindowStores{&choices, &scores, &windowChoices},
+                    SoundStart::AfterFirstPaint, command.levelPicture);
+  // The window's size: the command line's for this run, else the remembered one.
+  window.Zoom().Begin(command.zoom, command.fullScreen);
   if (command.levelPicture.empty()) window.UseLevelSet(set.dir, set.key, command.firstLevel);
   // The message dialog and the about box come right after the first paint, which need not
   // wait for them.

@@ -107,3 +107,7 @@ else
   echo "build the bare_window target for the side-by-side start-up"
 fi
 rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+
+# The window's sizes side by side, on a screen of their own (1920 x 1080, openbox).
+end_session
+"$(dirname "$0")/run_zoom_bench.sh" "$BUILD" "$SECONDS_OF_PLAY"

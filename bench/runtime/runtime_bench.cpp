@@ -4,8 +4,10 @@
 //   the cost of one tick as the window runs it,
 //   the process's CPU share, its start-up to the first painted title and its peak memory.
 //
-//   runtime_bench [EXEC_TIME_NS [PLAY_SECONDS]]
+//   runtime_bench [EXEC_TIME_NS [PLAY_SECONDS [SIZE]]]
 // EXEC_TIME_NS: the realtime clock in nanoseconds just before the program was started.
+// SIZE: the window's factor, 1 (the default) to 4, or "full" for full screen; a factor is
+// taken whether or not the screen has room for it.
 
 #include <QAction>
 #include <QApplication>
@@ -30,9 +32,11 @@
 #include <vector>
 
 #include "game/rules/session.h"
+#include "game/window/game_view.h"
 #include "game/window/game_window.h"
 #include "game/window/message_dialog.h"
 #include "game/window/window_dialogs.h"
+#include "game/window/window_zoom.h"
 #include "platform/audio_device.h"
 
 using namespace munchy::level;
@@ -168,6 +172,7 @@ QAction* GameItem(GameWindow& window, const QString& text) {
 int main(int argc, char** argv) {
   const double execNs = argc > 1 ? std::atof(argv[1]) : RealtimeNs();
   const int playSeconds = argc > 2 ? std::atoi(argv[2]) : 20;
+  const std::string size = argc > 3 ? argv[3] : "1";
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("Gulpo");
@@ -176,6 +181,10 @@ int main(int argc, char** argv) {
   FirstPaint firstPaint;
   GameWindow window(*audio);
   window.centralWidget()->installEventFilter(&firstPaint);
+  if (size == "full")
+    window.Zoom().SetFullScreen(true);
+  else if (const int zoom = std::atoi(size.c_str()); zoom > 1)
+    window.Zoom().SetZoom(zoom);
   // As the program does: the dialogs come right after the first paint.
   const WindowDialogs windowDialogs(window);
 
@@ -252,6 +261,8 @@ int main(int argc, char** argv) {
   for (double v : intervals) sum += v;
   const double mean = intervals.empty() ? 0 : sum / static_cast<double>(intervals.size());
 
+  std::printf("window: %s, client area %d x %d, picture at %dx\n", size == "full" ? "full screen" : (size + "x").c_str(),
+              window.centralWidget()->width(), window.centralWidget()->height(), window.View().Zoom());
   std::printf("play: %.1f s, %zu game-timer events, %d dialogs answered, %d games\n", wall, ticks.events.size(),
               dialogs, games);
   std::printf("game timer interval: mean %.3f ms (target 45.0 +- 0.2)\n", mean);

@@ -10,6 +10,8 @@
 #include <QShowEvent>
 
 #include "game/window/dialog_placement.h"
+#include "game/window/picture_scaling.h"
+#include "game/window/zoomed_font.h"
 #include "platform/fonts.h"
 
 using namespace munchy::platform;
@@ -79,46 +81,62 @@ QImage HeroPicture() {
 AboutBox::AboutBox(QWidget* parent) : OkOnlyDialog(parent) {
   setWindowTitle("About");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
 
   // Created first: first in the tab order, so it holds the focus.
   okButton_ = new QPushButton("&OK", this);
   okButton_->setObjectName("okButton");
-  okButton_->setGeometry(kClientWidth / 2 - kButtonWidth / 2, kButtonTop, kButtonWidth, kButtonHeight);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
   pictureFrame_ = new QFrame(this);
   pictureFrame_->setObjectName("pictureFrame");
   pictureFrame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  pictureFrame_->setGeometry(8, 8, 49, 49);
   picture_ = new QLabel(pictureFrame_);
   picture_->setObjectName("picture");
-  picture_->setGeometry(8, 8, 32, 32);
-  picture_->setPixmap(QPixmap::fromImage(HeroPicture()));
 
   title_ = new QLabel("Gulpo", this);
   title_->setObjectName("title");
-  title_->setGeometry(64, 8, 161, 40);
-  QFont titleFont = RoundedBoldFont(kTitlePixels);
-  titleFont.setItalic(true);
-  title_->setFont(titleFont);
 
   credits_ = new QPlainTextEdit(this);
   credits_->setObjectName("credits");
-  credits_->setGeometry(8, 64, 409, 153);
   credits_->setReadOnly(true);
   credits_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   credits_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   credits_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  credits_->setTabStopDistance(kTabStop);
   credits_->setFocusPolicy(Qt::ClickFocus);
   QPalette pal = credits_->palette();
   pal.setColor(QPalette::Base, pal.color(QPalette::Button));
   credits_->setPalette(pal);
   credits_->setPlainText(kCredits);
   setFocusProxy(okButton_);
+  LayOut();
+}
+
+void AboutBox::SetZoom(int zoom) {
+  if (zoom == zoom_ || zoom < 1) return;
+  zoom_ = zoom;
+  LayOut();
+}
+
+void AboutBox::LayOut() {
+  const int k = zoom_;
+  setFixedSize(kClientWidth * k, kClientHeight * k);
+  okButton_->setGeometry((kClientWidth / 2 - kButtonWidth / 2) * k, kButtonTop * k, kButtonWidth * k,
+                         kButtonHeight * k);
+  pictureFrame_->setGeometry(8 * k, 8 * k, 49 * k, 49 * k);
+  pictureFrame_->setLineWidth(k);
+  picture_->setGeometry(8 * k, 8 * k, 32 * k, 32 * k);
+  picture_->setPixmap(ZoomedPixmap(HeroPicture(), k, devicePixelRatioF()));
+  title_->setGeometry(64 * k, 8 * k, 161 * k, 40 * k);
+  QFont titleFont = RoundedBoldFont(kTitlePixels * k);
+  titleFont.setItalic(true);
+  title_->setFont(titleFont);
+  credits_->setGeometry(8 * k, 64 * k, 409 * k, 153 * k);
+  // At 1x the button and the credits keep the window's own font.
+  okButton_->setFont(k == 1 ? QFont() : ZoomedFont(font(), k));
+  credits_->setFont(k == 1 ? QFont() : ZoomedFont(font(), k));
+  credits_->setTabStopDistance(kTabStop * k);
 }
 
 void AboutBox::ShowCentred(const QWidget& owner) {

@@ -29,6 +29,10 @@ class AboutBox : public OkOnlyDialog {
   // The controls' object names: "pictureFrame", "picture", "title", "credits", "okButton".
   explicit AboutBox(QWidget* parent = nullptr);
 
+  // The box and everything in it zoom times as large, to go with the game window.
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+
   // Centres the box over owner, then shows it modally until OK.
   void ShowCentred(const QWidget& owner);
 
@@ -39,6 +43,8 @@ class AboutBox : public OkOnlyDialog {
   // Centres the button across the box, shows the credits from their top and gives the button
   // the focus.
   void PlaceControls();
+  // Sizes, places, fonts and the picture at the box's factor.
+  void LayOut();
 
   QFrame* pictureFrame_ = nullptr;
   QLabel* picture_ = nullptr;
@@ -46,6 +52,7 @@ class AboutBox : public OkOnlyDialog {
   QPlainTextEdit* credits_ = nullptr;
   QPushButton* okButton_ = nullptr;
   const QWidget* owner_ = nullptr;
+  int zoom_ = 1;
 };
 
 }  // namespace munchy::game::ui

@@ -111,6 +111,15 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
       QStringLiteral("replace"),
       QStringLiteral("With --install-levels: replace an installed level set of the same name."));
   parser.addOption(replace);
+  const QCommandLineOption zoom(
+      QStringLiteral("zoom"),
+      QStringLiteral("Draw the window <factor> times as large, 1 to 4, for this run (a size that does not "
+                     "fit the screen becomes the largest that does)."),
+      QStringLiteral("factor"));
+  parser.addOption(zoom);
+  const QCommandLineOption fullScreen(QStringLiteral("full-screen"),
+                                      QStringLiteral("Fill the screen for this run (F11 leaves it)."));
+  parser.addOption(fullScreen);
 
   const std::string tryHelp = "Try \"Munchy --help\".\n";
   if (!parser.parse(arguments)) {
@@ -135,6 +144,16 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
                     tryHelp);
 
   GameCommandLine result;
+  if (parser.isSet(zoom)) {
+    bool whole = false;
+    const QString text = parser.value(zoom);
+    const int factor = text.trimmed() == text ? text.toInt(&whole, 10) : 0;
+    if (!whole || factor < 1 || factor > 4)
+      return Exit(kMisuseExitCode, {},
+                  "Munchy: --zoom takes a whole number from 1 to 4, not \"" + text.toStdString() + "\"\n" + tryHelp);
+    result.zoom = factor;
+  }
+  result.fullScreen = parser.isSet(fullScreen);
   if (parser.isSet(install)) {
     if (parser.isSet(level)) return Exit(kMisuseExitCode, {}, "Munchy: --install-levels and --level do not go together\n");
     if (parser.value(install).isEmpty()) return Exit(kMisuseExitCode, {}, "Munchy: --install-levels needs an archive\n");

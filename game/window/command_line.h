@@ -1,7 +1,8 @@
 #pragma once
 // The game's command line: --help, --version, --level PICTURE (play that one level, its data
-// file beside it), --levels DIR (play that level set), --first-level N and --install-levels
-// ARCHIVE [--replace] (no window). Read by main before any window opens; tests read it too.
+// file beside it), --levels DIR (play that level set), --first-level N, --zoom N and
+// --full-screen (the window's size for this run) and --install-levels ARCHIVE [--replace] (no
+// window). Read by main before any window opens; tests read it too.
 
 #include <QStringList>
 #include <string>
@@ -22,13 +23,16 @@ struct GameCommandLine {
   int firstLevel = 1;        // the level a game starts on
   std::string installArchive;  // with Install: the archive to install
   bool replaceSet = false;     // with Install: an installed set of the same name is replaced
+  int zoom = 0;              // --zoom, 1 to 4; 0 when not given (the remembered size)
+  bool fullScreen = false;   // --full-screen
   std::string out;           // for standard output
   std::string err;           // for standard error (the parser's complaint when Unknown)
 };
 
 // Command-line misuse ends the program with this status: an unknown option, a stray
 // argument, a --level whose picture or data file does not exist, a --levels folder that holds
-// no level, or a --first-level past the levels there are.
+// no level, a --first-level past the levels there are, or a --zoom that is not a whole number
+// from 1 to 4.
 inline constexpr int kMisuseExitCode = 2;
 
 // Reads arguments (the program's name first). A --level picture and its data file must exist

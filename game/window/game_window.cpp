@@ -32,6 +32,7 @@
 #include "game/window/high_scores_dialog.h"
 #include "game/window/message_dialog.h"
 #include "game/window/title_keys.h"
+#include "game/window/window_zoom.h"
 #include "level/level_file.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
@@ -94,6 +95,8 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
   view_ = new GameView(windowImage_, statbar_, this);
   view_->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(view_);
+  zoom_ = new WindowZoom(*this, *view_, stores.window);
+  connect(view_, &GameView::PictureMoved, this, [this] { LayOutLabels(); });
   // The menu bar is the window's own: no global menu is looked for over the session bus.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   BuildMenus();
@@ -148,6 +151,7 @@ void GameWindow::BuildMenus() {
     MusicCommand(session_);
     SaveChoices();
   });
+  zoom_->AddMenuItems(*options);
   options->addSeparator();
   connect(options->addAction("&Controls..."), &QAction::triggered, this, [this] { OpenControls(); });
 
@@ -157,25 +161,39 @@ void GameWindow::BuildMenus() {
 
 void GameWindow::CreateLabels() {
   // Looked up once: the lookup lists the installed font families.
-  const QFont font = RoundedBoldFont(kLabelFontPixels);
+  labelFont_ = RoundedBoldFont(kLabelFontPixels);
   for (int i = 0; i < kStatusLabelCount; ++i) {
     const LabelDesign& d = kLabelDesigns[i];
     auto* label = new QLabel(QString::fromLatin1(d.text), view_);
-    label->setFont(font);
     label->setAlignment(d.align | Qt::AlignTop);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::WindowText, d.colour);
     label->setPalette(pal);
-    if (i == PowerLabel) {
-      label->move(d.left, d.top);
-      label->adjustSize();
-      label->hide();
-    } else {
-      label->setGeometry(d.left, d.top, d.width, kLabelHeight);
-    }
+    if (i == PowerLabel) label->hide();
     labels_[i] = label;
+  }
+  LayOutLabels();
+}
+
+void GameWindow::LayOutLabels() {
+  if (!labels_[0]) return;
+  // The text is set at the larger size, not blown up with the picture.
+  const int zoom = view_->Zoom();
+  const QPoint origin = view_->PictureRect().topLeft();
+  QFont font = labelFont_;
+  font.setPixelSize(kLabelFontPixels * zoom);
+  for (int i = 0; i < kStatusLabelCount; ++i) {
+    const LabelDesign& d = kLabelDesigns[i];
+    QLabel* label = labels_[i];
+    label->setFont(font);
+    if (i == PowerLabel) {
+      label->move(origin + QPoint(d.left, d.top) * zoom);
+      label->adjustSize();
+    } else {
+      label->setGeometry(QRect(origin + QPoint(d.left, d.top) * zoom, QSize(d.width, kLabelHeight) * zoom));
+    }
   }
 }
 
@@ -366,7 +384,7 @@ void GameWindow::SetPauseChecked(bool checked) { pauseItem_->setChecked(checked)
 
 void GameWindow::ShowOnWindow(const Bitmap& source, const Rect& r) {
   CopyToImage(source, r, windowImage_);
-  view_->update(QRect(r.Left, r.Top, r.Width(), r.Height()));
+  view_->Changed(QRect(r.Left, r.Top, r.Width(), r.Height()));
 }
 
 void GameWindow::PaintWindowImage() {
@@ -377,6 +395,7 @@ void GameWindow::PaintWindowImage() {
   CopyToImage(source, kPaintRect, windowImage_);
   // The title picture shows the default keys; other keys are drawn over them.
   if (session_.game.State == stIdle && keys_ != keep::KeyBindings::Defaults()) DrawBoundKeys(windowImage_, keys_);
+  view_->Redrawn();
 }
 
 void GameWindow::RepaintWindow() {
@@ -397,11 +416,14 @@ void GameWindow::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVi
 bool GameWindow::PowerLabelVisible() const { return labels_[PowerLabel]->isVisibleTo(this); }
 
 bool GameWindow::ShowMessageDialog(MessageKind kind) {
+  if (dialog_) dialog_->SetZoom(view_->Zoom());
   return dialog_ && dialog_->ShowMessage(kind, *this, session_.folders.ImagesDir);
 }
 
 void GameWindow::ShowAbout() {
-  if (about_) about_->ShowCentred(*this);
+  if (!about_) return;
+  about_->SetZoom(view_->Zoom());
+  about_->ShowCentred(*this);
 }
 
 void GameWindow::ShowError(const std::string& text) {

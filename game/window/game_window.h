@@ -2,6 +2,7 @@
 // GameWindow, the game's main window: playfield, status bar, menus, keys and the two timers. It
 // owns the session the rules play on and is their GameHost; main, tests and the benchmark make it.
 
+#include <QFont>
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
@@ -26,6 +27,7 @@ class QLabel;
 namespace munchy::game::keep {
 class ChoiceStore;
 class HighScoreBook;
+class WindowChoiceStore;
 }  // namespace munchy::game::keep
 
 namespace munchy::game::ui {
@@ -36,13 +38,16 @@ class GameView;
 class HighScoresDialog;
 class LevelSetDialog;
 class MessageDialog;
+class WindowZoom;
 
 // What the window keeps beyond one run; main wires them. Either may be missing: then the
 // Options start as the audio device allows and nothing is remembered, or finished games are
-// not recorded and the high score table shows empty.
+// not recorded and the high score table shows empty. Without window, the window's size is not
+// remembered.
 struct WindowStores {
   keep::ChoiceStore* choices = nullptr;
   keep::HighScoreBook* scores = nullptr;
+  keep::WindowChoiceStore* window = nullptr;
 };
 
 // When the window opens the audio device: right after its first paint, so that the window
@@ -111,6 +116,10 @@ class GameWindow : public QMainWindow, public GameHost {
   // The game the window plays: its state, pictures, sound and generator.
   Session& GameSession() { return session_; }
 
+  // The window's size and full screen.
+  WindowZoom& Zoom() { return *zoom_; }
+  GameView& View() { return *view_; }
+
   // The high score dialog, once it has been shown; null before.
   HighScoresDialog* ScoresDialog() const { return highScores_; }
 
@@ -141,6 +150,8 @@ class GameWindow : public QMainWindow, public GameHost {
   void OpenControls();
   void BuildMenus();
   void CreateLabels();
+  // The status labels over the picture, at its place and factor.
+  void LayOutLabels();
   // The rules' WindowPicture into the window image, with nothing left of the previous one.
   void PaintWindowImage();
   // GameTimer's handler: one tick, unless the timer is making up for a late event.
@@ -159,6 +170,8 @@ class GameWindow : public QMainWindow, public GameHost {
   QImage windowImage_;
   QImage statbar_;
   GameView* view_ = nullptr;
+  WindowZoom* zoom_ = nullptr;
+  QFont labelFont_;
   QTimer gameTimer_;
   QTimer powerTimer_;
   std::array<QLabel*, kStatusLabelCount> labels_{};

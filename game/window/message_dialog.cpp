@@ -9,6 +9,8 @@
 #include <cstdio>
 
 #include "game/window/dialog_placement.h"
+#include "game/window/picture_scaling.h"
+#include "game/window/zoomed_font.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
 #include "platform/qt_image.h"
@@ -43,16 +45,13 @@ constexpr int kTextFontPixels = 19;
 
 MessageDialog::MessageDialog(QWidget* parent) : OkOnlyDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
 
   messageText_ = new QTextEdit(this);
   messageText_->setObjectName("messageText");
-  messageText_->setGeometry(0, 0, kClientWidth, kTextHeight);
   messageText_->setFrameShape(QFrame::NoFrame);
   messageText_->setReadOnly(true);
   messageText_->setFocusPolicy(Qt::NoFocus);
-  messageText_->setFont(NarrowBoldFont(kTextFontPixels));
   messageText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   messageText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette pal = messageText_->palette();
@@ -61,16 +60,32 @@ MessageDialog::MessageDialog(QWidget* parent) : OkOnlyDialog(parent) {
 
   picture_ = new QLabel(this);
   picture_->setObjectName("picture");
-  picture_->setGeometry(0, kImageTop, kImageWidth, kImageHeight);
   picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture_->setWordWrap(true);
 
   okButton_ = new QPushButton("OK", this);
   okButton_->setObjectName("okButton");
-  okButton_->setGeometry(0, kButtonTop, kButtonWidth, kButtonHeight);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   setFocusProxy(okButton_);
+  LayOut();
+}
+
+void MessageDialog::SetZoom(int zoom) {
+  if (zoom == zoom_ || zoom < 1) return;
+  zoom_ = zoom;
+  LayOut();
+}
+
+void MessageDialog::LayOut() {
+  const int k = zoom_;
+  setFixedSize(kClientWidth * k, kClientHeight * k);
+  messageText_->setGeometry(0, 0, kClientWidth * k, kTextHeight * k);
+  messageText_->setFont(NarrowBoldFont(kTextFontPixels * k));
+  picture_->setGeometry(0, kImageTop * k, kImageWidth * k, kImageHeight * k);
+  okButton_->setGeometry(0, kButtonTop * k, kButtonWidth * k, kButtonHeight * k);
+  // At 1x the button keeps the window's own font.
+  okButton_->setFont(k == 1 ? QFont() : ZoomedFont(font(), k));
   CentreControls();
 }
 
@@ -84,7 +99,7 @@ bool MessageDialog::Prepare(MessageKind kind, const QWidget& owner, const std::s
   std::string error;
   const std::string path = imagesDir + m.picture;
   if (ReadPictureFile(path, picture, error)) {
-    picture_->setPixmap(QPixmap::fromImage(ToQImage(picture)));
+    picture_->setPixmap(ZoomedPixmap(ToQImage(picture), zoom_, devicePixelRatioF()));
   } else {
     // The message still shows; the picture area says which picture is missing and why.
     const std::string why = path + ": " + error;

@@ -27,6 +27,10 @@ class MessageDialog : public OkOnlyDialog {
   // A picture that cannot be loaded leaves the picture area without a picture; it names the
   // file and the reason instead, and the same words go to the standard error stream.
   bool Prepare(MessageKind kind, const QWidget& owner, const std::string& imagesDir);
+  // The dialog and everything in it zoom times as large, to go with the game window.
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+
   // Prepare, then show modally until OK.
   bool ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir);
   // Presses OK as a click would, when the dialog is open; false when it is not.
@@ -39,11 +43,14 @@ class MessageDialog : public OkOnlyDialog {
   // Centres the picture and the button, and gives the button the focus.
   void PlaceControls();
   void CentreControls();
+  // Sizes, places and fonts at the dialog's factor.
+  void LayOut();
 
   QTextEdit* messageText_ = nullptr;
   QLabel* picture_ = nullptr;
   QPushButton* okButton_ = nullptr;
   const QWidget* owner_ = nullptr;
+  int zoom_ = 1;
 };
 
 }  // namespace munchy::game::ui

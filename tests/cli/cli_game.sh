@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real game with command lines that end before any window opens, with no display at
 # all: --help and --version (status 0, standard output only), and misuse (status 2, a message
-# naming the trouble on standard error only).
+# naming the trouble on standard error only), among it a --zoom that is not 1 to 4.
 #
 #   cli_game.sh PATH/TO/Munchy VERSION
 set -uo pipefail
@@ -43,6 +43,10 @@ expect "missing picture" 2 '' "picture \"$WORK/none.jpg\" does not exist" --leve
 expect "missing data file" 2 '' "data file \"$WORK/lonely.dat\" does not exist" --level "$WORK/lonely.jpg"
 expect "unknown option" 2 '' 'bogus' --bogus
 expect "stray argument" 2 '' 'unexpected argument' extra
+expect "zoom 0" 2 '' '^Munchy: --zoom takes a whole number from 1 to 4, not "0"$' --zoom 0
+expect "zoom 9" 2 '' 'not "9"' --zoom 9
+expect "zoom x" 2 '' 'not "x"' --zoom=x
+expect "zoom without a factor" 2 '' 'Missing value' --zoom
 expect "version after the application's own option" 0 "^Munchy ${VERSION//./\\.}\$" '' -platform offscreen --version
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }

@@ -2,7 +2,8 @@
 # server on a display nobody uses, and a way to end our own processes for sure. Nothing else
 # is ever killed.
 #
-#   start_xvfb LOGFILE     sets DISPLAY, xvfb_pid and a private XDG_RUNTIME_DIR; false on failure
+#   start_xvfb LOGFILE     sets DISPLAY, xvfb_pid and a private XDG_RUNTIME_DIR; false on failure;
+#                          the screen is XVFB_SCREEN (WxHxDEPTH) where set, else 1024x768x24
 #   stop PID               asks the process to end, then makes sure it has
 #   end_session            stops game_pid and xvfb_pid where set and removes the runtime folder;
 #                          meant for `trap end_session EXIT`
@@ -29,7 +30,7 @@ start_xvfb() {
   # client leaves: a program started just then would find no server to connect to.
   for d in $(seq 97 160); do
     [ -e "/tmp/.X11-unix/X$d" ] || [ -e "/tmp/.X$d-lock" ] && continue
-    Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp -noreset >"$log" 2>&1 &
+    Xvfb ":$d" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset >"$log" 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$d"
     for _ in $(seq 50); do

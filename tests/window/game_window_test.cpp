@@ -36,13 +36,14 @@ TEST_F(WindowTest, CaptionNameAndFixedClientArea) {
 struct MenuItem {
   const char* text;  // empty: a separator
   bool checkable;
+  const char* shortcut = "";
 };
 struct MenuDesign {
   const char* title;
   std::vector<MenuItem> items;
 };
 
-TEST_F(WindowTest, MenusCaptionsCheckItemsAndNoShortcuts) {
+TEST_F(WindowTest, MenusCaptionsCheckItemsAndShortcuts) {
   MakeWindow();
   const std::vector<MenuDesign> expected = {
       {"Game",
@@ -54,7 +55,7 @@ TEST_F(WindowTest, MenusCaptionsCheckItemsAndNoShortcuts) {
         {"Level Set...", false},
         {"", false},
         {"E&xit", false}}},
-      {"&Options", {{"Sound FX", true}, {"Music", true}, {"", false}, {"&Controls...", false}}},
+      {"&Options", {{"Sound FX", true}, {"Music", true}, {"", false}, {"Window Size", false}, {"Full Screen", true, "F11"}, {"", false}, {"&Controls...", false}}},
       {"Help", {{"&About", false}}},
   };
   const QList<QAction*> menus = window->menuBar()->actions();
@@ -74,7 +75,7 @@ TEST_F(WindowTest, MenusCaptionsCheckItemsAndNoShortcuts) {
         EXPECT_EQ(items[i]->text(), e.text);
       }
       EXPECT_EQ(items[i]->isCheckable(), e.checkable);
-      EXPECT_TRUE(items[i]->shortcut().isEmpty());
+      EXPECT_EQ(items[i]->shortcut().toString(), e.shortcut);
     }
   }
 }

@@ -1,0 +1,26 @@
+#pragma once
+// WindowChoiceStore, the game window's remembered size and full screen, kept with the other
+// options in the game's QSettings file (QtCore only). The window's zoom reads and writes them.
+
+#include <QString>
+
+namespace munchy::game::keep {
+
+struct WindowChoices {
+  int zoom = 1;  // the factor of the window, 1x to 4x, as stored (not checked here)
+  bool fullScreen = false;
+
+  bool operator==(const WindowChoices&) const = default;
+};
+
+// Keys Window/Zoom and Window/FullScreen of $XDG_CONFIG_HOME/Gulpo/Gulpo.conf (by default
+// ~/.config/Gulpo/Gulpo.conf), beside the sound choices.
+class WindowChoiceStore {
+ public:
+  // 1x and windowed when nothing was stored; a stored size that is not a number reads as 0.
+  WindowChoices Load() const;
+  void Save(const WindowChoices& choices);
+  QString FileName() const;
+};
+
+}  // namespace munchy::game::keep

@@ -1,0 +1,74 @@
+#pragma once
+// WindowZoom, the game window's size: Options > Window Size (1x to 4x, a size the screen has no
+// room for greyed) and Options > Full Screen (F11; Escape leaves it), the factor a run starts at
+// and keeping the choice. The game window makes it over its client area (GameView).
+
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <array>
+
+#include "game/window/zoom_fit.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace munchy::game::keep {
+class WindowChoiceStore;
+}
+
+namespace munchy::game::ui {
+
+class GameView;
+
+class WindowZoom : public QObject {
+  Q_OBJECT
+ public:
+  // window: the game window, whose client area is view; store, when given, keeps the choices.
+  WindowZoom(QMainWindow& window, GameView& view, keep::WindowChoiceStore* store);
+
+  // Adds Window Size and Full Screen to the Options menu, and Escape to the window.
+  void AddMenuItems(QMenu& options);
+
+  // Before the window first shows: the factor and full screen the command line asked for
+  // (zoom 0 and no full screen: the remembered ones). A factor that does not fit the screen
+  // falls back to the largest that does, said on the standard error stream.
+  void Begin(int zoom, bool fullScreen);
+
+  // The window at this factor, leaving full screen; not checked against the screen.
+  void SetZoom(int zoom);
+  // Full screen at the largest whole factor that fits, or back to the window at its size.
+  void SetFullScreen(bool on);
+
+  // The factor of the window when it is not full screen, and whether it is.
+  int WindowedZoom() const { return windowed_; }
+  bool FullScreen() const { return fullScreen_; }
+  // The room the window's screen gives it now.
+  ZoomRoom Room() const;
+
+  // Options > Window Size > "1x".."4x", Options > Full Screen; null before AddMenuItems.
+  QAction* SizeItem(int zoom) const;
+  QAction* FullScreenItem() const { return fullScreenItem_; }
+
+ private:
+  // The view and the window's constraints at the current choice.
+  void Apply();
+  // Check marks and greying as the screen has room.
+  void UpdateItems();
+  void Save();
+
+  QMainWindow& window_;
+  GameView& view_;
+  keep::WindowChoiceStore* store_;
+  int windowed_ = 1;
+  bool fullScreen_ = false;
+  // Where the window's client area stood before it filled the screen, and its frame then.
+  QPoint windowedClient_;
+  QMargins windowedFrame_;
+  std::array<QAction*, kLargestZoom> sizeItems_{};
+  QAction* fullScreenItem_ = nullptr;
+  QAction* escape_ = nullptr;
+};
+
+}  // namespace munchy::game::ui
