@@ -16,6 +16,7 @@
 #include "game/window/game_window.h"
 #include "game/window/starting_set.h"
 #include "game/window/install_levels.h"
+#include "game/window/install_set_flow.h"
 #include "game/window/window_dialogs.h"
 #include "game/window/window_zoom.h"
 #include "level/level_file.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
   // The window's size: the command line's for this run, else the remembered one.
   window.Zoom().Begin(command.zoom, command.fullScreen);
   if (command.levelPicture.empty()) window.UseLevelSet(set.dir, set.key, command.firstLevel);
+  // Game > Level Set... > Install... puts a set from an archive among the user's sets.
+  window.SetInstaller([](QWidget& parent) { munchy::game::ui::InstallSetWithDialogs(parent, UserSetsDir()); });
   // The message dialog and the about box come right after the first paint, which need not
   // wait for them.
   const WindowDialogs dialogs(window);

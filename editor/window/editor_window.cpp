@@ -85,9 +85,9 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   menus_ = new EditorMenus(*this, commands_);
   menus_->ShowRecent(settings_.RecentPictures());
   setPanel_ = new SetPanel(set_, *this);
-  // Level > Export Set..., last on the menu so that the items before it keep their places.
+  // Level > Export Set..., last on the menu after the set panel's items, so that the items
+  // before it keep their places.
   if (auto* levelMenu = menuBar()->findChild<QMenu*>("LevelMenu")) {
-    levelMenu->addSeparator();
     QAction* exportSet = levelMenu->addAction("&Export Set...");
     exportSet->setObjectName("ExportSet");
     connect(exportSet, &QAction::triggered, this, &EditorWindow::ExportSet);
