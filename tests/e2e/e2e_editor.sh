@@ -121,23 +121,8 @@ start_editor() {
 
 # ---- helpers -------------------------------------------------------------------------------
 
-# Client coordinates of the centre of grid cell (c, r) and of palette button k.
-cell_x() { echo $((107 + 32 * $1 - 16 + 15)); }
-cell_y() { echo $((32 * $1 - 16 + 15)); }
-button_x() { echo $((8 + 48 * ($1 / 8) + 20)); }
-button_y() { echo $((8 + 48 * ($1 % 8) + 20)); }
-
-# Mouse in client coordinates.
-click_at() {
-  move_to $((WX + $1)) $((CY + $2))
-  xdotool click 1
-}
-click_cell() { click_at "$(cell_x "$1")" "$(cell_y "$2")"; }
-# The tool of code k (0..15); the pointer then leaves the palette, so that no tooltip shows.
-tool() {
-  click_at "$(button_x "$1")" "$(button_y "$1")"
-  move_to $((WX + 400)) $((CY + 470))
-}
+# The grid's cells and the palette's buttons: cell_x, cell_y, button_x, button_y, click_at,
+# click_cell and tool of the kit.
 # Drag with the left button held through the centres of cells, in one xdotool run so that the
 # pointer moves at a hand's pace: drag c1 r1 c2 r2 ...
 drag() {

@@ -56,13 +56,8 @@ sleep 0.8
 read -r WX WY WW WH <<<"$(client "$W")"
 [ "$WW" -gt 757 ] && pass "the set panel widens the window ($WW pixels)" || fail "no set panel: the window is $WW wide"
 
-# The thumbnails' start cells are 2 x 2 yellow squares: one for each level listed.
-starts() {
-  shot "$1"
-  convert "$OUT/$1.png" -crop "$((WW - 757))x${WH}+$((WX + 757))+$WY" +repage -depth 8 txt:- |
-    grep -c -i '#FFDC00'
-}
-n=$(starts panel3)
+# The thumbnails' start cells: four yellow pixels for each level listed.
+n=$(panel_starts panel3)
 [ "$n" = 12 ] && pass "the panel lists three levels" || fail "the panel shows $((n / 4)) start cells, not 3 ($n pixels)"
 
 # Level 1 is open and selected: Move Down makes it level 2.
@@ -85,7 +80,7 @@ if [ -f "$SET/grid4.jpg" ] && [ -f "$SET/grid4.dat" ] && [ "$(grep -c '^00000000
 else
   fail "Add Level: no blank level 4: $(ls "$SET" | tr '\n' ' ')"
 fi
-n=$(starts panel4)
+n=$(panel_starts panel4)
 [ "$n" = 16 ] && pass "the panel lists four levels" || fail "the panel shows $((n / 4)) start cells, not 4"
 
 # Edit > Undo in Set takes the new level aside.

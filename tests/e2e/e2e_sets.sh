@@ -42,22 +42,6 @@ make_set() {
   printf 'name=Twin Cells\nauthor=The tests\ntext=Two levels of one pill each.\n' >"$dir/set.txt"
 }
 
-# Waits up to SECONDS for the game's message dialog, answers it with Return and waits for it
-# to go; false when none came.
-answer_dialog() {
-  local d deadline=$(($(now_ms) + $1 * 1000))
-  while :; do
-    d=$(open_dialog)
-    [ -n "$d" ] && break
-    [ "$(now_ms)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-  sleep 0.3
-  shot "${2:-dialog}"
-  answer "$d"
-  closed "$d" '^Congratulations!$'
-}
-
 start_game() {
   SDL_AUDIODRIVER=dummy "$RUN_DIR/Munchy" "$@" >>"$OUT/munchy.log" 2>&1 &
   game_pid=$!
@@ -120,15 +104,8 @@ menu "${GAME_MENU[@]}" "${START_ITEM[@]}"
 # The hero clears the level on its first step, so the level-complete dialog covers the middle
 # of the playfield: its left and right edges, 40 pixels wide, are compared.
 answer_dialog 10 chosen_level_done || fail "Level Set: no dialog after the set's level 1"
-own=0
-first=0
-for left in 0 600; do
-  crop chosen_level_done "$left" 0 40 447 "edge$left"
-  convert "$OUT/twin/grid1.jpg" -crop "40x447+$left+0" +repage "$OUT/set_edge$left.png"
-  convert "$RUN_DIR/levels/grid1.jpg" -crop "40x447+$left+0" +repage "$OUT/own_edge$left.png"
-  own=$((own + $(differ "$OUT/edge$left.png" "$OUT/set_edge$left.png" 12)))
-  first=$((first + $(differ "$OUT/edge$left.png" "$OUT/own_edge$left.png" 12)))
-done
+own=$(edge_pixels chosen_level_done "$OUT/twin/grid1.jpg")
+first=$(edge_pixels chosen_level_done "$RUN_DIR/levels/grid1.jpg")
 echo "edge pixels off the set's level 1: $own; off the game's own level 1: $first"
 # A ghost or two stand on the edges; everything else is the set's picture.
 if [ "$own" -lt 4000 ] && [ "$first" -gt $((4 * own)) ]; then

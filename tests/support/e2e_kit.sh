@@ -178,6 +178,17 @@ find_window() {
     sleep 0.05
   done
 }
+# True once the command succeeds, tried every 0.1 s for up to SECONDS: every wait for a file or
+# a window a program makes, however slow the machine.
+#   poll SECONDS COMMAND [ARG...]
+poll() {
+  local deadline=$(($(now_ms) + $1 * 1000))
+  shift
+  until "$@"; do
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 # True once no visible window has a matching caption, within 3 seconds.
 gone() {
@@ -351,15 +362,77 @@ hero_x() {
                      END { if (n < 150) print -1; else printf "%d\n", s / n }'
 }
 
+# Waits up to SECONDS for the game's message dialog, takes the screenshot SHOT (dialog) of it,
+# answers it with Return and waits for it to go; false when none came.
+#   answer_dialog SECONDS [SHOT]
+answer_dialog() {
+  local d deadline=$(($(now_ms) + $1 * 1000))
+  while :; do
+    d=$(open_dialog)
+    [ -n "$d" ] && break
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+  sleep 0.3
+  shot "${2:-dialog}"
+  answer "$d"
+  closed "$d" '^Congratulations!$'
+}
+# A level cleared on its first step shows its dialog over the middle of the playfield, so a
+# picture is told by the playfield's left and right edges, 40 pixels wide: how many of their
+# pixels in the screenshot SHOT are off the level picture PICTURE (a JPEG's noise aside).
+#   edge_pixels SHOT PICTURE
+edge_pixels() {
+  local left sum=0 tag
+  tag=$(basename "$2" .jpg)
+  for left in 0 600; do
+    crop "$1" "$left" 0 40 447 "$1_edge$left"
+    convert "$2" -crop "40x447+$left+0" +repage "$OUT/$1_$tag$left.png"
+    sum=$((sum + $(differ "$OUT/$1_edge$left.png" "$OUT/$1_$tag$left.png" 12)))
+  done
+  echo "$sum"
+}
+
+# ---- the editor's grid and palette ------------------------------------------------------------
+# In the editor's window (place_window 457), coordinates from the top of the area under the menu.
+
+# Centre of grid cell (c, r) and of palette button k.
+cell_x() { echo $((107 + 32 * $1 - 16 + 15)); }
+cell_y() { echo $((32 * $1 - 16 + 15)); }
+button_x() { echo $((8 + 48 * ($1 / 8) + 20)); }
+button_y() { echo $((8 + 48 * ($1 % 8) + 20)); }
+# A click at a place under the menu bar.
+click_at() {
+  move_to $((WX + $1)) $((CY + $2))
+  xdotool click 1
+}
+click_cell() { click_at "$(cell_x "$1")" "$(cell_y "$2")"; }
+# The tool of code k (0..15); the pointer then leaves the palette, so that no tooltip shows.
+tool() {
+  click_at "$(button_x "$1")" "$(button_y "$1")"
+  move_to $((WX + 400)) $((CY + 470))
+}
+# The set panel beside the grid (once WW is read with it shown) marks each level's hero start
+# in its small picture with a 2 x 2 yellow square: how many such pixels the screenshot SHOT
+# holds right of the grid, four for each level listed.
+#   panel_starts SHOT
+panel_starts() {
+  shot "$1"
+  convert "$OUT/$1.png" -crop "$((WW - 757))x${WH}+$((WX + 757))+$WY" +repage -depth 8 txt:- |
+    grep -c -i '#FFDC00'
+}
+
 # ---- small levels ------------------------------------------------------------------------------
 # Data files written over levels/grid1.dat of a copy of the run tree (the current folder), to
 # reach a dialog within seconds. A file hard-linked with the run tree is removed first.
 
 # Level 1 made of one cell under the hero: its first tick eats the level's only pill.
+#   one_cell [FILE]   (levels/grid1.dat by default; any level's data file of a set)
 one_cell() {
-  rm -f levels/grid1.dat
+  local file=${1:-levels/grid1.dat}
+  rm -f "$file"
   awk 'BEGIN { print "tune1.mod"; for (r = 1; r <= 13; r++) print (r == 9 ? "0000000100000000000" : "0000000000000000000") }' \
-    >levels/grid1.dat
+    >"$file"
 }
 
 # Level 1 a corridor: the ghosts run from their start cell along row 1 and down column 8
