@@ -52,15 +52,17 @@ bool Unpack(const SetArchive& archive, const fs::path& folder, std::string& reas
     reason = "cannot make a folder in " + folder.parent_path().string() + " (" + ec.message() + ")";
     return false;
   }
+  // The folder is new and hidden until it is renamed into place, so each file is written plainly
+  // and the whole lot flushed once: a flush a file cost a second for a set of fifty levels.
+  std::string error;
   for (const SetArchiveFile& file : archive.files) {
-    std::string error;
-    if (!platform::WriteFileWhole((folder / file.name).string(), file.bytes, error)) {
-      fs::remove_all(folder, ec);
-      reason = error;
-      return false;
-    }
+    if (!platform::WriteNewFile((folder / file.name).string(), file.bytes, error)) break;
   }
-  return true;
+  if (error.empty()) platform::FlushFileSystemOf(folder.string(), error);
+  if (error.empty()) return true;
+  fs::remove_all(folder, ec);
+  reason = error;
+  return false;
 }
 
 InstallResult Refuse(InstallResult result, std::string reason) {

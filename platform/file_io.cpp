@@ -229,4 +229,22 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, std::stri
   return true;
 }
 
+bool WriteNewFile(const std::string& path, const std::string& bytes, std::string& error) {
+  Descriptor fd(gFileWriteCalls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (fd.get() < 0 || !WriteAll(fd.get(), bytes) || !fd.Close()) {
+    error = "Cannot write " + path + ": " + SystemReason(errno);
+    return false;
+  }
+  return true;
+}
+
+bool FlushFileSystemOf(const std::string& folder, std::string& error) {
+  Descriptor fd(gFileWriteCalls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  if (fd.get() < 0 || ::syncfs(fd.get()) != 0) {
+    error = "Cannot flush " + folder + ": " + SystemReason(errno);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace munchy::platform

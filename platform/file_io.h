@@ -39,4 +39,12 @@ std::string DescribeFileFault(FileFault fault, const std::string& path, const st
 // disk was not changed" or "Cannot replace PATH: ...".
 bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error);
 
+// Writes bytes into a new file at path, which must not exist yet, without flushing it to the
+// disk: for the many files of a fresh folder that FlushFileSystemOf then makes durable in one go,
+// before the folder is renamed into place. False with "Cannot write PATH: reason".
+bool WriteNewFile(const std::string& path, const std::string& bytes, std::string& error);
+// Makes everything written to the file system that holds folder durable (one syncfs instead of a
+// flush a file). False with "Cannot flush FOLDER: reason".
+bool FlushFileSystemOf(const std::string& folder, std::string& error);
+
 }  // namespace munchy::platform

@@ -48,10 +48,8 @@ KeyBindings KeyBindings::Defaults() {
 
 int KeyBindings::SlotCount(KeyAction action) { return action == KeyAction::Pause ? 1 : kKeysPerDirection; }
 
-bool KeyBindings::Bindable(int key) {
+bool KeyBindings::ModifierOnly(int key) {
   switch (key) {
-    case 0:
-    case Qt::Key_unknown:
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
@@ -61,6 +59,17 @@ bool KeyBindings::Bindable(int key) {
     case Qt::Key_Super_R:
     case Qt::Key_Hyper_L:
     case Qt::Key_Hyper_R:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool KeyBindings::Bindable(int key) {
+  if (ModifierOnly(key)) return false;
+  switch (key) {
+    case 0:
+    case Qt::Key_unknown:
     case Qt::Key_CapsLock:
     case Qt::Key_NumLock:
     case Qt::Key_ScrollLock:

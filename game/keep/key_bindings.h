@@ -42,6 +42,9 @@ class KeyBindings {
   // False for keys that cannot stand alone: the modifiers, Tab (the focus moves), Escape (it
   // cancels), F11 (the window's full screen) and keys Qt does not know.
   static bool Bindable(int key);
+  // True for the keys that only change another key (Shift, Ctrl, Alt, AltGr, Meta, Super,
+  // Hyper): a press of one of them is the start of a key, not a key.
+  static bool ModifierOnly(int key);
 
   // The key in a slot; 0 when the slot is empty or does not exist.
   int Key(KeySlot slot) const;

@@ -18,21 +18,6 @@ namespace {
 
 const char* const kRowWords[keep::kKeyActionCount] = {"Up", "Down", "Left", "Right", "Pause"};
 
-bool IsModifierOnly(int key) {
-  switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 ControlsDialog::ControlsDialog(const KeyBindings& keys, QWidget* parent) : QDialog(parent), keys_(keys) {
@@ -127,7 +112,7 @@ bool ControlsDialog::event(QEvent* event) {
 void ControlsDialog::Take(const QKeyEvent& press) {
   const int key = press.key();
   // Shift and the like on their own are the start of a press, not a key.
-  if (IsModifierOnly(key)) return;
+  if (KeyBindings::ModifierOnly(key)) return;
   const KeySlot slot = waitingSlot_;
   StopWaiting();
   // Escape gives up the wait and keeps the key the slot had.

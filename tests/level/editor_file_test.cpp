@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "level/level_file.h"
+#include "platform/file_io.h"
 #include "platform/level_files.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/file_faults.h"
@@ -294,3 +295,16 @@ TEST(WriteEditorDataFile, ALineBreakInsideALineIsRefusedAndTheOldFileKept) {
 }
 
 }  // namespace
+
+// The installer's plain writes into a fresh folder: a new file only, never one that is there.
+TEST(WriteNewFile, WritesANewFileAndNeverReplacesOne) {
+  TempFolder folder;
+  std::string error;
+  ASSERT_TRUE(munchy::platform::WriteNewFile(folder.Path("a.dat"), "new", error)) << error;
+  EXPECT_EQ(ReadBytes(folder.Path("a.dat")), "new");
+  EXPECT_FALSE(munchy::platform::WriteNewFile(folder.Path("a.dat"), "other", error));
+  EXPECT_NE(error.find("Cannot write " + folder.Path("a.dat") + ": File exists"), std::string::npos) << error;
+  EXPECT_EQ(ReadBytes(folder.Path("a.dat")), "new");
+  EXPECT_TRUE(munchy::platform::FlushFileSystemOf(folder.Dir(), error)) << error;
+  EXPECT_FALSE(munchy::platform::FlushFileSystemOf(folder.Path("none"), error));
+}

@@ -81,9 +81,9 @@ class Replay : public ::testing::TestWithParam<const char*> {
     std::string pattern = (fs::temp_directory_path() / "munchy-replay-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
-    const std::string spec = GetParam();
-    kind_ = spec.substr(0, spec.find(':'));
-    seed_ = static_cast<std::uint32_t>(std::stoul(spec.substr(spec.find(':') + 1)));
+    const std::string seedText = GetParam();
+    kind_ = seedText.substr(0, seedText.find(':'));
+    seed_ = static_cast<std::uint32_t>(std::stoul(seedText.substr(seedText.find(':') + 1)));
   }
   void TearDown() override {
     std::error_code ec;

@@ -44,12 +44,12 @@ struct Figures {
   double maxTickMs = 0, seconds = 0;
 };
 
-bool RunSeed(const std::string& spec, const Options& options, const fs::path& folder, Figures& f) {
-  const size_t colon = spec.find(':');
-  const std::string kind = spec.substr(0, colon);
-  const std::uint32_t seed = colon == std::string::npos ? 1 : static_cast<std::uint32_t>(std::stoul(spec.substr(colon + 1)));
+bool RunSeed(const std::string& seedText, const Options& options, const fs::path& folder, Figures& f) {
+  const size_t colon = seedText.find(':');
+  const std::string kind = seedText.substr(0, colon);
+  const std::uint32_t seed = colon == std::string::npos ? 1 : static_cast<std::uint32_t>(std::stoul(seedText.substr(colon + 1)));
   if (kind != "shipped" && kind != "consistent" && kind != "broken") {
-    std::fprintf(stderr, "munsoak: unknown kind of seed \"%s\"\n", spec.c_str());
+    std::fprintf(stderr, "munsoak: unknown kind of seed \"%s\"\n", seedText.c_str());
     return false;
   }
   std::mt19937 gen(seed);
@@ -72,7 +72,7 @@ bool RunSeed(const std::string& spec, const Options& options, const fs::path& fo
     wasPower = session.game.PowerMode;
     ++f.ticks;
     if (!broken.empty()) {
-      std::fprintf(stderr, "munsoak: %s, tick %ld: %s\n", spec.c_str(), t, broken.c_str());
+      std::fprintf(stderr, "munsoak: %s, tick %ld: %s\n", seedText.c_str(), t, broken.c_str());
       return false;
     }
   }
@@ -112,13 +112,13 @@ int main(int argc, char** argv) {
               "lost", "over", "levels", "won", "power", "errors", "max_ms", "slow", "us/tick");
   Figures total;
   bool ok = true;
-  for (const std::string& spec : options.seeds) {
+  for (const std::string& seedText : options.seeds) {
     Figures f;
-    if (!RunSeed(spec, options, folder, f)) {
+    if (!RunSeed(seedText, options, folder, f)) {
       ok = false;
       break;
     }
-    std::printf("%-16s %10ld %8.1f %7ld %6ld %7ld %6ld %6ld %6ld %7ld %9.3f %6ld %8.2f\n", spec.c_str(), f.ticks,
+    std::printf("%-16s %10ld %8.1f %7ld %6ld %7ld %6ld %6ld %6ld %7ld %9.3f %6ld %8.2f\n", seedText.c_str(), f.ticks,
                 f.seconds, f.games, f.livesLost, f.gameOvers, f.levelsDone, f.gamesDone, f.powerModes, f.loadErrors,
                 f.maxTickMs, f.overBound, f.ticks ? 1e6 * f.seconds / static_cast<double>(f.ticks) : 0.0);
     std::fflush(stdout);
