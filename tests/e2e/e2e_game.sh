@@ -117,6 +117,10 @@ for attempt in 1 2 3; do
   keys Left
   sleep 0.8
   shot steer_left
+  # A second look: a screenshot can take longer than the hero's whole way out and back, so
+  # the two before it may catch it at one place; this one sees which way it runs now.
+  sleep 0.3
+  shot steer_left_again
   open_game_menu
   click "${PAUSE_ITEM[@]}"
   sleep 0.5
@@ -147,10 +151,13 @@ n=$(count playing 440 460 193 22 blue)
 x0=$(hero_in playing)
 x1=$(hero_in steer_right)
 x2=$(hero_in steer_left)
+x3=$(hero_in steer_left_again)
 [ "$x0" -ge 0 ] && [ "$x1" -gt $((x0 + 8)) ] && pass "steering: '.' took the hero right (x $x0 to $x1)" ||
   fail "steering: '.' did not take the hero right (x $x0 to $x1)"
-[ "$x2" -ge 0 ] && [ "$x2" -lt $((x1 - 8)) ] && pass "steering: the left arrow turned it back (x $x1 to $x2)" ||
-  fail "steering: the left arrow did not turn the hero back (x $x1 to $x2)"
+# Turned back: left of where '.' took it, or, when the screenshots were slow, running left.
+[ "$x2" -ge 0 ] && { [ "$x2" -lt $((x1 - 8)) ] || { [ "$x3" -ge 0 ] && [ "$x3" -lt $((x2 - 4)) ]; }; } &&
+  pass "steering: the left arrow turned it back (x $x1 to $x2, then $x3)" ||
+  fail "steering: the left arrow did not turn the hero back (x $x1 to $x2, then $x3)"
 d=$(differ "$OUT/steer_right.png" "$OUT/steer_left.png")
 [ "$d" -gt 0 ] && pass "playing: the frame changes" || fail "playing: nothing moves"
 
