@@ -215,7 +215,7 @@ run_row() {
   row_audio=dummy
   ROW="$WORK/$n"
   LOG="$WORK/$n.log"
-  local prefix=() runtime shared
+  local prefix=() runtime shared row_lsan=${LSAN_OPTIONS:-} supp
   if [[ "$how" == *as_nobody* ]]; then
     # A plain copy, readable by all, in a folder of its own that every user can reach: the run
     # tree may lie in a home only its owner can enter.
@@ -224,6 +224,14 @@ run_row() {
     mkdir "$ROW"
     cp -r "$RUN_DIR/Munchy" "$RUN_DIR/images" "$RUN_DIR/levels" "$RUN_DIR/audio" "$ROW/"
     chmod -R a+rX "$ROW"
+    # The leak checker's suppressions, when the sanitizer build runs, must be readable by that
+    # user too: a copy beside the program.
+    if [[ "$row_lsan" == *suppressions=* ]]; then
+      supp=${row_lsan#*suppressions=}
+      supp=${supp%%:*}
+      cp "$supp" "$shared/lsan.supp" && chmod a+r "$shared/lsan.supp"
+      row_lsan=${row_lsan/"suppressions=$supp"/"suppressions=$shared/lsan.supp"}
+    fi
   else
     copy_run_tree "$RUN_DIR" "$ROW"
   fi
@@ -242,7 +250,7 @@ run_row() {
   fi
   chmod 700 "$runtime"
   launch() {
-    XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=$row_audio "${prefix[@]}" "$ROW/Munchy" >"$LOG" 2>&1 &
+    LSAN_OPTIONS=$row_lsan XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=$row_audio "${prefix[@]}" "$ROW/Munchy" >"$LOG" 2>&1 &
     game_pid=$!
   }
   launch
