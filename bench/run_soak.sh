@@ -19,7 +19,7 @@ dir=build-soak
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMUNCHY_SANITIZE=ON -DMUNCHY_BENCH=OFF \
   -DMUNCHY_WERROR=ON >/dev/null
 cmake --build "$dir" --target munsoak
-export ASAN_OPTIONS=detect_leaks=1
+export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0  # as scripts/test.sh, which says why
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export QT_QPA_PLATFORM=offscreen
 "$dir/bin/munsoak" --ticks "$ticks" "${seeds[@]}"

@@ -17,7 +17,11 @@ run_suite build -DCMAKE_BUILD_TYPE=Debug
 if [ "${MUNCHY_SKIP_SANITIZE:-0}" != 1 ]; then
   # LeakSanitizer is on: what Qt, fontconfig, the X libraries and the sound libraries keep
   # until exit is listed, with reasons, in tests/lsan.supp; any other leak fails the suite.
-  export ASAN_OPTIONS=detect_leaks=1
+  # intercept_tls_get_addr=0: GCC 12's runtime takes a heap block that happens to sit 16 bytes
+  # into a page for an old glibc's thread-local header and reads the words before it; now and
+  # then the leak check at exit then dies ("Tracer caught signal 11", "LeakSanitizer has
+  # encountered a fatal error") though nothing leaked. glibc 2.25 and later have no such header.
+  export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
   export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DMUNCHY_SANITIZE=ON -DMUNCHY_BENCH=OFF
 fi
