@@ -57,14 +57,14 @@ d_top=$(differ "$OUT/title_top.png" "$OUT/title_top_expected.png")
   fail "title: the keys' panel is the default one ($d_panel pixels differ)"
 
 # ---- Options > Controls..., by its Alt letters -------------------------------------------------
-xdotool windowfocus --sync "$W" key alt+o 2>/dev/null
+xdo windowfocus --sync "$W" key alt+o 2>/dev/null
 sleep 0.6
 xdotool key c
 if C=$(find_window '^Controls$' 10); then
   pass "Alt+O, C opens Options > Controls..."
   sleep 0.5
   shot controls_dialog
-  xdotool windowfocus --sync "$C" key Escape 2>/dev/null
+  xdo windowfocus --sync "$C" key Escape 2>/dev/null
   gone '^Controls$' && pass "Escape closes the Controls dialog" || fail "Escape leaves the Controls dialog open"
 else
   fail "Alt+O, C did not open the Controls dialog"

@@ -133,7 +133,7 @@ drag() {
     args+=(sleep 0.01 mousemove --sync $((WX + $(cell_x "$1"))) $((CY + $(cell_y "$2"))))
     shift 2
   done
-  xdotool "${args[@]}" sleep 0.02 mouseup 1
+  xdo "${args[@]}" sleep 0.02 mouseup 1
 }
 # A straight drag along a row or a column: drag_line c1 r1 c2 r2 (one of them the same)
 drag_line() {
@@ -150,7 +150,7 @@ drag_line() {
 KEY_DELAY=80
 # A menu command by its mnemonics: menu_keys f o is File > Open.
 menu_keys() {
-  xdotool windowfocus --sync "$W" key "alt+$1"
+  xdo windowfocus --sync "$W" key "alt+$1"
   sleep 0.3
   [ $# -ge 2 ] && xdotool key "$2"
   sleep 0.2
@@ -205,7 +205,7 @@ expect_box() {
     cp "$OUT/box_now.png" "$OUT/box_$1.png"
     pass "message box: $1 (${WIDTH} x ${HEIGHT}, kept as its reference)"
   fi
-  xdotool windowfocus --sync "$d" key Return
+  xdo windowfocus --sync "$d" key Return
   wait_gone "$d" || fail "the box ($1) did not close on Return"
 }
 # Waits up to 5 s until a window no longer shows.
@@ -222,7 +222,7 @@ file_dialog() {
   d=$(find_window "^$title\$" 5)
   [ -n "$d" ] || { fail "no file dialog '$title'"; return 1; }
   pass "file dialog '$title'"
-  xdotool windowfocus --sync "$d"
+  xdo windowfocus --sync "$d"
   sleep 0.2
   xdotool key ctrl+a
   xdotool type --delay 10 "$path"
@@ -235,7 +235,7 @@ music_dialog() {
   local d
   d=$(wait_dialog) || { fail "no music chooser"; return 1; }
   pass "music chooser '$(xdotool getwindowname "$d")'"
-  xdotool windowfocus --sync "$d"
+  xdo windowfocus --sync "$d"
   sleep 0.2
   xdotool key ctrl+a
   xdotool type --delay 10 "$1"
@@ -250,7 +250,7 @@ picture_from_grid() {
   xdotool key Return
   local d
   d=$(wait_dialog) || { fail "picture from the grid: no theme question"; return 1; }
-  xdotool windowfocus --sync "$d" key Return
+  xdo windowfocus --sync "$d" key Return
   sleep 0.3
   file_dialog "Save Level Picture..." "$1"
   wait_no_dialog || fail "picture from the grid: a dialog stayed open"
@@ -508,7 +508,7 @@ else
   [ "$(xdotool getwindowname "$d")" = MunED ] && pass "save as: a question before replacing other.dat" ||
     fail "save as: the question is titled '$(xdotool getwindowname "$d")'"
   shot overwrite_question
-  xdotool windowfocus --sync "$d" key Escape # No
+  xdo windowfocus --sync "$d" key Escape # No
   wait_no_dialog || fail "save as: the question did not close on Escape"
   same_bytes "$LEVEL/other.dat" "$WORK/other_before.dat" && pass "save as, answered No: other.dat unchanged" ||
     fail "save as, answered No: other.dat was changed"
@@ -519,7 +519,7 @@ menu_keys f a
 file_dialog "Save Level Data..." "$LEVEL/other.dat"
 d=$(wait_dialog)
 if [ -n "$d" ]; then
-  xdotool windowfocus --sync "$d" key alt+y # Yes
+  xdo windowfocus --sync "$d" key alt+y # Yes
   sleep 0.3
   expect_box saved
   same_bytes "$LEVEL/other.dat" "$WORK/expected.dat" && pass "save as, answered Yes: other.dat holds the document" ||
@@ -538,9 +538,9 @@ colour_dialog() {
   d=$(find_window '^Color$' 5)
   [ -n "$d" ] || { fail "Select: no colour dialog"; return 1; }
   if [ "$1" = cancel ]; then
-    xdotool windowfocus --sync "$d" key Escape
+    xdo windowfocus --sync "$d" key Escape
   else
-    xdotool windowfocus --sync "$d" key alt+h ctrl+a
+    xdo windowfocus --sync "$d" key alt+h ctrl+a
     xdotool type --delay 10 "$1"
     xdotool key Return
   fi
@@ -599,13 +599,13 @@ if [ -z "$d" ]; then
   wait_exit
 else
   shot exit_question
-  xdotool windowfocus --sync "$d" key Escape # Cancel
+  xdo windowfocus --sync "$d" key Escape # Cancel
   sleep 0.5
   running && pass "exit, answered Cancel: the editor still runs" || fail "exit, answered Cancel: the editor ended"
   menu_keys f x
   d=$(wait_dialog)
   if [ -n "$d" ]; then
-    xdotool windowfocus --sync "$d" key Tab space # Discard: the button after Save
+    xdo windowfocus --sync "$d" key Tab space # Discard: the button after Save
     wait_exit && pass "exit, answered Discard: the editor ended" || fail "exit, answered Discard: the editor still runs"
   else
     fail "exit: no question the second time"

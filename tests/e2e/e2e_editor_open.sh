@@ -78,7 +78,7 @@ grid_colours() {
 }
 # Ctrl+Q: an unchanged level closes without a question, with status 0.
 quit() {
-  xdotool windowfocus --sync "$W" key ctrl+q 2>/dev/null
+  xdo windowfocus --sync "$W" key ctrl+q 2>/dev/null
   for _ in $(seq 50); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
@@ -101,7 +101,7 @@ error_box() {
   title=$(xdotool getwindowname "$d")
   [ "$title" = MunED ] && pass "$1: an error box titled MunED" || fail "$1: the box is titled '$title'"
   shot "$1_box"
-  xdotool windowfocus --sync "$d" key Return 2>/dev/null
+  xdo windowfocus --sync "$d" key Return 2>/dev/null
   sleep 0.5
   [ -z "$(dialogs)" ] && pass "$1: the box closes on Return" || fail "$1: the box stayed"
   shot "$1_after"

@@ -40,32 +40,31 @@ cp "$SET"/* "$WORK/before/"
 game_pid=$!
 W=$(find_window "^$CAPTION" 10) || die "no window captioned '$CAPTION' within 10 s"
 # The panel widens the window to the right: it starts at the screen's left edge so both fit.
-xdotool windowmove --sync "$W" 0 0
-sleep 0.3
+move_window "$W" 0 0 || die "the window does not move to the screen's left edge: it lies at $(client "$W")"
 place_window 457
 
 keys ctrl+o
 d=$(find_window '^Select Level File..$' 10) || die "no picture chooser"
-xdotool windowfocus --sync "$d"
+xdo windowfocus --sync "$d"
 sleep 0.2
 xdotool key ctrl+a
 xdotool type --delay 10 "$SET/grid1.jpg"
 xdotool key Return
 gone '^Select Level File..$' || fail "the picture chooser stayed open"
-sleep 0.8
-read -r WX WY WW WH <<<"$(client "$W")"
-[ "$WW" -gt 757 ] && pass "the set panel widens the window ($WW pixels)" || fail "no set panel: the window is $WW wide"
+poll 10 panel_shown && pass "the set panel widens the window ($WW pixels)" || fail "no set panel: the window is $WW wide"
 
 # The thumbnails' start cells: four yellow pixels for each level listed.
-n=$(panel_starts panel3)
-[ "$n" = 12 ] && pass "the panel lists three levels" || fail "the panel shows $((n / 4)) start cells, not 3 ($n pixels)"
+poll 5 panel_lists panel3 3 && pass "the panel lists three levels" ||
+  fail "the panel shows $(($(panel_starts panel3) / 4)) start cells, not 3"
 
 # Level 1 is open and selected: Move Down makes it level 2.
+swapped() {
+  cmp -s "$SET/grid2.jpg" "$WORK/before/grid1.jpg" && cmp -s "$SET/grid2.dat" "$WORK/before/grid1.dat" &&
+    cmp -s "$SET/grid1.jpg" "$WORK/before/grid2.jpg" && cmp -s "$SET/grid1.dat" "$WORK/before/grid2.dat" &&
+    cmp -s "$SET/grid3.dat" "$WORK/before/grid3.dat"
+}
 keys alt+d
-sleep 0.8
-if cmp -s "$SET/grid2.jpg" "$WORK/before/grid1.jpg" && cmp -s "$SET/grid2.dat" "$WORK/before/grid1.dat" &&
-  cmp -s "$SET/grid1.jpg" "$WORK/before/grid2.jpg" && cmp -s "$SET/grid1.dat" "$WORK/before/grid2.dat" &&
-  cmp -s "$SET/grid3.dat" "$WORK/before/grid3.dat"; then
+if poll 10 swapped; then
   pass "Move Down: levels 1 and 2 traded their files on disk"
 else
   fail "Move Down: the files are not swapped: $(ls -a "$SET" | tr '\n' ' ')"
@@ -73,23 +72,24 @@ fi
 left=$(find "$SET" -name '.*' -type f | wc -l)
 [ "$left" = 0 ] && pass "Move Down: no temporary name is left" || fail "Move Down: $left temporary files left"
 
+added() {
+  [ -f "$SET/grid4.jpg" ] && [ -f "$SET/grid4.dat" ] && [ "$(grep -c '^0000000000000000000' "$SET/grid4.dat")" = 13 ]
+}
 keys alt+a
-sleep 1.2
-if [ -f "$SET/grid4.jpg" ] && [ -f "$SET/grid4.dat" ] && [ "$(grep -c '^0000000000000000000' "$SET/grid4.dat")" = 13 ]; then
+if poll 10 added; then
   pass "Add Level: grid4.jpg and a blank grid4.dat"
 else
   fail "Add Level: no blank level 4: $(ls "$SET" | tr '\n' ' ')"
 fi
-n=$(panel_starts panel4)
-[ "$n" = 16 ] && pass "the panel lists four levels" || fail "the panel shows $((n / 4)) start cells, not 4"
+poll 5 panel_lists panel4 4 && pass "the panel lists four levels" ||
+  fail "the panel shows $(($(panel_starts panel4) / 4)) start cells, not 4"
 
-# Edit > Undo in Set takes the new level aside.
+# Edit > Undo in Set, the menu's last item, takes the new level aside.
 keys alt+e
-sleep 0.4
+wait_menu || fail "the Edit menu did not open"
 xdotool key Up Return
-sleep 0.8
-[ ! -e "$SET/grid4.jpg" ] && [ -f "$SET/removed/grid4.jpg" ] && [ -f "$SET/removed/grid4.dat" ] &&
-  pass "Undo in Set: level 4 moved into removed/" || fail "Undo in Set: $(ls -R "$SET" | tr '\n' ' ')"
+set_aside() { [ ! -e "$SET/grid4.jpg" ] && [ -f "$SET/removed/grid4.jpg" ] && [ -f "$SET/removed/grid4.dat" ]; }
+poll 10 set_aside && pass "Undo in Set: level 4 moved into removed/" || fail "Undo in Set: $(ls -R "$SET" | tr '\n' ' ')"
 shot undone
 check_log "$OUT/muned.log"
 report_end

@@ -97,7 +97,7 @@ xmessage -name other -geometry 300x80+700+600 "another application" >/dev/null 2
 other_pid=$!
 M=$(timeout 10 xdotool search --sync --onlyvisible --classname '^other$' | head -1)
 [ -n "$M" ] || die "xmessage did not show"
-xdotool windowactivate --sync "$W"
+xdo windowactivate --sync "$W"
 sleep 0.3
 
 menu "${GAME_MENU[@]}" "${START_ITEM[@]}"
@@ -107,14 +107,14 @@ no_catch playing
 
 # ---- another application takes the focus -------------------------------------------------
 
-xdotool windowactivate --sync "$M"
+xdo windowactivate --sync "$M"
 sleep 0.5
 [ "$(xdotool getactivewindow)" = "$M" ] || fail "the other application did not get the focus"
 d=$(changes left)
 [ "$d" = 0 ] && pass "focus to another application: the game stands still" ||
   fail "focus to another application: $d pixels still change"
 
-xdotool windowactivate --sync "$W"
+xdo windowactivate --sync "$W"
 sleep 0.5
 d=$(changes back)
 [ "$d" = 0 ] && pass "focus back: the game stays paused until Pause" || fail "focus back: the game ran on by itself ($d pixels)"
@@ -127,9 +127,9 @@ no_catch resumed
 
 # ---- minimised ----------------------------------------------------------------------------
 
-xdotool windowminimize --sync "$W"
+xdo windowminimize --sync "$W"
 sleep 0.5
-xdotool windowactivate --sync "$W"
+xdo windowactivate --sync "$W"
 sleep 0.5
 settled "$W"
 place_window 492

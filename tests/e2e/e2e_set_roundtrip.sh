@@ -49,21 +49,15 @@ one_cell "$SET/grid1.dat"
 
 pair_in_set() { [ -f "$SET/grid$1.jpg" ] && [ -f "$SET/grid$1.dat" ]; }
 same() { cmp -s "$1" "$2"; }
-panel_lists() { [ "$(panel_starts "$1")" = $(($2 * 4)) ]; }
-panel_shown() {
-  # shellcheck disable=SC2034 # the kit's window place, read by panel_starts
-  read -r WX WY WW WH <<<"$(client "$W")"
-  [ "$WW" -gt 757 ]
-}
 
 "$RUN_DIR/MunED" "$SET/grid1.jpg" >>"$OUT/muned.log" 2>&1 &
 game_pid=$!
 W=$(find_window "^$CAPTION" 10) || die "no window captioned '$CAPTION' within 10 s"
-# The panel widens the window to the right: it starts at the screen's left edge so both fit.
-xdotool windowmove --sync "$W" 0 0
-place_window 457
+# The window shows before the picture is opened; the panel then widens it to the right.
 poll 10 panel_shown && pass "the set panel shows beside level 1 ($WW pixels wide)" ||
   die "no set panel: the window is $WW pixels wide"
+# The window moves to the screen's left edge, so that grid and panel both fit on the screen.
+move_window "$W" 0 0 || die "the window does not move to the screen's left edge: it lies at $(client "$W")"
 place_window 457
 poll 5 panel_lists panel1 1 && pass "the panel lists one level" ||
   fail "the panel does not list one level ($(panel_starts panel1) yellow pixels)"
@@ -84,7 +78,7 @@ keys ctrl+s
 # The editor says "File Saved!" in a box of its own.
 D=$(find_window '^MunED$' 10) || fail "Save: no message"
 shot saved
-xdotool windowfocus --sync "$D" key Return 2>/dev/null
+xdo windowfocus --sync "$D" key Return 2>/dev/null
 gone '^MunED$' || fail "Save: the message stayed open"
 row9() { [ "$(tr -d '\r' <"$SET/grid3.dat" | sed -n 10p)" = 0000000100000000000 ]; }
 poll 10 row9 && pass "paint and Save: level 3 holds the one pill under the hero" ||
@@ -129,7 +123,7 @@ level_item() {
 }
 level_item r || fail "the Level menu did not open"
 D=$(find_window '^Set Properties$' 10) || die "Level > Set Properties... opened no dialog"
-xdotool windowfocus --sync "$D" 2>/dev/null
+xdo windowfocus --sync "$D" 2>/dev/null
 xdotool key ctrl+a type --delay 10 "Three Quick Caves"
 xdotool key Tab ctrl+a type --delay 10 "The round trip"
 xdotool key Tab ctrl+a type --delay 10 "Painted, reordered and shared."
@@ -145,12 +139,12 @@ fi
 
 level_item e || fail "the Level menu did not open"
 D=$(find_window '^Export Set As$' 10) || die "Level > Export Set... opened no file dialog"
-xdotool windowfocus --sync "$D" 2>/dev/null
+xdo windowfocus --sync "$D" 2>/dev/null
 xdotool key ctrl+a type --delay 10 "$ZIP"
 xdotool key Return
 D=$(find_window '^Export Set$' 15) || die "the export said nothing: $(ls "$WORK/out")"
 shot exported
-xdotool windowfocus --sync "$D" key Return 2>/dev/null
+xdo windowfocus --sync "$D" key Return 2>/dev/null
 gone '^Export Set$' || fail "the export's message stayed open"
 [ "$(head -c 2 "$ZIP" 2>/dev/null)" = PK ] && pass "Export Set: the zip is written" || fail "Export Set: no zip at $ZIP"
 

@@ -90,10 +90,10 @@ D=$(find_window '^Level Set$' 5) || die "Game > Level Set... opened no dialog"
 sleep 0.3
 shot level_set_dialog
 # Gulpo is chosen first; the user's set is the row below it.
-xdotool windowfocus --sync "$D" key Down 2>/dev/null
+xdo windowfocus --sync "$D" key Down 2>/dev/null
 sleep 0.2
 shot level_set_chosen
-xdotool windowfocus --sync "$D" key Return 2>/dev/null
+xdo windowfocus --sync "$D" key Return 2>/dev/null
 gone '^Level Set$' && pass "Level Set: OK closes the dialog" || fail "Level Set: the dialog stays"
 if grep -q '^Set=twin$' "$XDG_CONFIG_HOME/Gulpo/Gulpo.conf" 2>/dev/null; then
   pass "Level Set: the choice is remembered"

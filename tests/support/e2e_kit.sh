@@ -101,6 +101,7 @@ check_log() {
 
 wm_pid=""
 kit_end() {
+  stop_watchdog
   declare -F script_end >/dev/null && script_end
   [ -n "$game_pid" ] && stop "$game_pid"
   game_pid=""
@@ -112,6 +113,45 @@ kit_end() {
 open_display() {
   trap kit_end EXIT
   start_xvfb "$OUT/xvfb.log" || die "no private X server"
+  start_watchdog
+}
+
+# A script that hangs would be ended at its test's time limit with nothing said. Where the test
+# gives its limit in E2E_TIMEOUT (seconds), a watchdog ends the script 20 s before it instead:
+# it lists what the script still runs (the command that hangs among them), takes a screenshot
+# (watchdog.png) and stops the script, whose exit then tidies up as always.
+watchdog_pid=""
+start_watchdog() {
+  local limit=${E2E_TIMEOUT:-0} script=$$
+  [ "$limit" -gt 60 ] || return 0
+  (
+    sleep $((limit - 20)) </dev/null >/dev/null 2>&1
+    local running
+    running=$(descendants "$script" "$BASHPID")
+    echo "FAIL: the script still runs $((limit - 20)) s after it started; what it runs:"
+    echo "$running"
+    [ -z "${OUT:-}" ] || import -window root "$OUT/watchdog.png" 2>/dev/null
+    kill -TERM "$script"
+    awk '{ print $1 }' <<<"$running" | xargs -r kill -TERM 2>/dev/null
+  ) &
+  watchdog_pid=$!
+}
+stop_watchdog() {
+  [ -n "$watchdog_pid" ] || return 0
+  pkill -P "$watchdog_pid" 2>/dev/null
+  kill "$watchdog_pid" 2>/dev/null
+  watchdog_pid=""
+}
+# The processes under PID but for the branch under SKIP: "pid parent seconds command" each.
+#   descendants PID SKIP
+descendants() {
+  ps -eo pid=,ppid=,etimes=,args= |
+    awk -v root="$1" -v skip="$2" '{ pid[NR] = $1; parent[NR] = $2; line[NR] = $0 }
+      END { under[root] = 1
+            do { more = 0
+                 for (i = 1; i <= NR; i++)
+                   if (under[parent[i]] && !under[pid[i]] && pid[i] != skip) { under[pid[i]] = 1; more = 1 } } while (more)
+            for (i = 1; i <= NR; i++) if (under[pid[i]] && pid[i] != root) print line[i] }'
 }
 # A real window manager (openbox), as on a desktop; its log in OUT.
 start_wm() {
@@ -162,6 +202,19 @@ remove_shared() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
+# xdotool with an end: its --sync waits poll the X server until it shows what they wait for,
+# and never give up. A focus that a program's modal box takes straight back, or a window that
+# the program puts back where it last knew it just as it is moved, would hold a script until
+# its test times out, with nothing said. Here such a wait ends after XDO_SECONDS (10) with
+# status 124 and a line saying what did not happen, and the check that follows fails.
+xdo() {
+  local status
+  timeout "${XDO_SECONDS:-10}" xdotool "$@"
+  status=$?
+  [ "$status" != 124 ] || echo "note: 'xdotool $*' did not finish within ${XDO_SECONDS:-10} s"
+  return "$status"
+}
+
 # The first visible window whose caption matches, waited for up to SECONDS (5); fails early
 # once the program game_pid has ended.
 #   find_window PATTERN [SECONDS]
@@ -209,7 +262,7 @@ closed() {
   done
 }
 # Return to a box, aimed at it.
-answer() { xdotool windowfocus --sync "$1" key Return 2>/dev/null; }
+answer() { xdo windowfocus --sync "$1" key Return 2>/dev/null; }
 # The open message dialog of the game, if any.
 open_dialog() { xdotool search --onlyvisible --name '^(Oh Dear!|Congratulations!)$' 2>/dev/null | head -1; }
 # A ghost may catch the hero while a script looks at the game: such a dialog is answered.
@@ -262,6 +315,20 @@ settled() {
   done
   return 1
 }
+# Moves the window ID (unmanaged: no window manager runs) to the screen position X Y and waits
+# up to 5 s until it lies there. A window the program resizes just then may be put back where
+# the program last knew it, so the move is asked again while the window is elsewhere.
+#   move_window ID X Y
+move_window() {
+  local deadline=$(($(now_ms) + 5000)) x y w h
+  while :; do
+    xdo windowmove "$1" "$2" "$3" 2>/dev/null
+    sleep 0.1
+    read -r x y w h <<<"$(client "$1")"
+    [ "$x" = "$2" ] && [ "$y" = "$3" ] && return 0
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+  done
+}
 # Where the window W lies: WX, WY, WW, WH of its client area, MENU_H (the client height less
 # the given height of what lies under the menu bar) and CY = WY + MENU_H.
 #   place_window CLIENT_HEIGHT
@@ -280,7 +347,7 @@ move_to() {
   local X Y SCREEN WINDOW
   eval "$(xdotool getmouselocation --shell)"
   [ "$X" = "$1" ] && [ "$Y" = "$2" ] && return 0
-  xdotool mousemove --sync "$1" "$2"
+  xdo mousemove --sync "$1" "$2"
 }
 # A click at a place in the window W.
 click() {
@@ -319,7 +386,7 @@ menu() {
   click "$3" "$4"
 }
 # Keys aimed at the window W, KEY_DELAY (60) ms apart.
-keys() { xdotool windowfocus --sync "$W" key --delay "${KEY_DELAY:-60}" "$@" 2>/dev/null; }
+keys() { xdo windowfocus --sync "$W" key --delay "${KEY_DELAY:-60}" "$@" 2>/dev/null; }
 
 # Where the game's menus and their items sit, in window coordinates (from the window's top-left
 # corner, menu bar included), read once off a screenshot of this style and font. The Game menu
@@ -420,6 +487,14 @@ panel_starts() {
   shot "$1"
   convert "$OUT/$1.png" -crop "$((WW - 757))x${WH}+$((WX + 757))+$WY" +repage -depth 8 txt:- |
     grep -c -i '#FFDC00'
+}
+# True once the screenshot SHOT shows the start cells of N levels in the panel.
+#   panel_lists SHOT N
+panel_lists() { [ "$(panel_starts "$1")" = $(($2 * 4)) ]; }
+# True while the window W is wide enough to hold the set panel; WX, WY, WW and WH are read anew.
+panel_shown() {
+  read -r WX WY WW WH <<<"$(client "$W")"
+  [ "$WW" -gt 757 ]
 }
 
 # ---- small levels ------------------------------------------------------------------------------
