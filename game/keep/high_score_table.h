@@ -22,7 +22,7 @@ struct ScoreEntry {
 class HighScoreTable {
  public:
   static constexpr std::size_t kMaxEntries = 10;
-  // A name longer than this is cut (at a character's start) when the entry is made.
+  // A name (or date) longer than this is cut, at a character's start, when the entry is made.
   static constexpr std::size_t kMaxNameBytes = 64;
   // The file form's budget for one line: far more than any entry this program writes.
   static constexpr std::size_t kMaxLineBytes = 512;

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <atomic>
 #include <set>
 #include <string>
@@ -106,16 +107,16 @@ TEST_F(SharedBookTest, TheRowIsTheGamesPlaceInTheMergedTable) {
   EXPECT_EQ(two.Table().Entries()[0].score, 900);
 }
 
-// Two real processes, started to record at the same moment, each game saved as it ends.
+// Two real processes, each with the table read, recording at once, each game saved as it ends.
 TEST_F(SharedBookTest, TwoProcessesRecordingAtOnceKeepEveryScore) {
   const QString self = QCoreApplication::applicationFilePath();
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     QFile::remove(Path());
-    const QString start = QString::number(QDateTime::currentMSecsSinceEpoch() + 400);
+    QDir(dir.path() + "/READY").removeRecursively();
     QProcess a, b;
-    a.start(self, {"--record-scores", Path(), "1000", "5", start});
-    b.start(self, {"--record-scores", Path(), "2000", "5", start});
+    a.start(self, {"--record-scores", Path(), "1000", "5", "2"});
+    b.start(self, {"--record-scores", Path(), "2000", "5", "2"});
     ASSERT_TRUE(a.waitForFinished(60000));
     ASSERT_TRUE(b.waitForFinished(60000));
     EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
@@ -126,6 +127,24 @@ TEST_F(SharedBookTest, TwoProcessesRecordingAtOnceKeepEveryScore) {
     EXPECT_EQ(book.TakeTrouble(), "");
     EXPECT_FALSE(QFileInfo::exists(Path() + ".lock")) << "the lock is let go";
   }
+}
+
+// Another copy is between its reading and its writing when this one records: the record waits
+// for it, then reads what it wrote.
+TEST_F(SharedBookTest, ARecordWaitsForTheCopyThatHoldsTheLock) {
+  HighScoreBook book(Path());
+  EXPECT_TRUE(book.Table().Entries().empty());
+  QProcess other;
+  other.start(QCoreApplication::applicationFilePath(), {"--write-under-lock", Path(), "2000"});
+  for (int i = 0; i < 3000 && !QFileInfo::exists(dir.path() + "/READY"); ++i) QThread::msleep(10);
+  ASSERT_TRUE(QFileInfo::exists(dir.path() + "/READY")) << other.readAllStandardError().toStdString();
+  int row = -1;
+  std::string message;
+  EXPECT_TRUE(book.Record(Game(1000, "2026-01-01T10:00:00.000"), row, message)) << message;
+  ASSERT_TRUE(other.waitForFinished(30000));
+  EXPECT_EQ(other.exitCode(), 0);
+  EXPECT_EQ(row, 1) << "below the other copy's 2000";
+  EXPECT_EQ(Scores(HighScoreBook(Path()).Table()), (std::multiset<int>{1000, 2000}));
 }
 
 TEST_F(SharedBookTest, ALockLeftByACopyThatDiedIsTakenOver) {
