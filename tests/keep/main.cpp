@@ -24,6 +24,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QThread>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
