@@ -2,13 +2,13 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
 #include <cstdint>
-#include <fstream>
+
+#include "platform/file_io.h"
 
 namespace munchy::platform {
 
@@ -18,15 +18,6 @@ QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), sta
 
 bool HeadIsJpeg(std::string_view head) { return head.size() >= 3 && head.substr(0, 3) == "\xFF\xD8\xFF"; }
 bool HeadIsBmp(std::string_view head) { return head.size() >= 2 && head.substr(0, 2) == "BM"; }
-
-// The first three bytes of the file at path; opened says whether it could be opened at all.
-std::string ReadHead(const std::string& path, bool& opened) {
-  std::ifstream in(path, std::ios::binary);
-  opened = static_cast<bool>(in);
-  char head[3] = {0, 0, 0};
-  if (in) in.read(head, sizeof head);
-  return std::string(head, opened ? static_cast<size_t>(in.gcount()) : 0);
-}
 
 std::uint32_t Le(std::string_view b, size_t at, int bytes) {
   std::uint32_t v = 0;
@@ -118,6 +109,40 @@ JpegWalk WalkJpeg(std::string_view b) {
   }
 }
 
+// Reads the picture file at path whole. It is opened without waiting and must be a regular
+// file: a pipe in a level's place would hold the reader up for ever, a device (a link to
+// /dev/zero) would never end. False with a plain reason in error.
+bool ReadPictureBytes(const std::string& path, std::string& bytes, std::string& error) {
+  if (path.empty()) {
+    error = "file not found";
+    return false;
+  }
+  // The pictures of this game are some tens of kilobytes; a huge file is not read into memory.
+  constexpr std::size_t kLargestPicture = 64 << 20;
+  std::string reason;
+  switch (ReadCappedFile(path, kLargestPicture, bytes, reason)) {
+    case FileFault::None:
+      return true;
+    case FileFault::Missing:
+      error = "file not found";
+      return false;
+    case FileFault::Folder:
+      error = "a folder, not a picture file";
+      return false;
+    case FileFault::NotAFile:
+      error = "not a file but a pipe or a device";
+      return false;
+    case FileFault::Unreadable:
+      error = "file could not be read";
+      return false;
+    case FileFault::TooLarge:
+      error = "file is larger than 64 MB, too large for a picture";
+      return false;
+  }
+  error = "file could not be read";
+  return false;
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -127,36 +152,8 @@ bool FileExists(const std::string& path) {
 }
 
 bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error) {
-  const QFileInfo info(ToQString(path));
-  if (path.empty() || !info.exists()) {
-    error = "file not found";
-    return false;
-  }
-  if (info.isDir()) {
-    error = "a folder, not a picture file";
-    return false;
-  }
-  if (!info.isReadable()) {
-    error = "file could not be read";
-    return false;
-  }
-  // The pictures of this game are some tens of kilobytes; a huge file is not read into memory.
-  constexpr qint64 kLargestPicture = 64 << 20;
-  if (info.size() > kLargestPicture) {
-    error = "file is larger than 64 MB, too large for a picture";
-    return false;
-  }
-  QFile file(info.filePath());
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = "file could not be read";
-    return false;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    error = "file could not be read";
-    return false;
-  }
-  return DecodePicture(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), out, error);
+  std::string bytes;
+  return ReadPictureBytes(path, bytes, error) && DecodePicture(bytes, out, error);
 }
 
 bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error) {
@@ -227,22 +224,18 @@ bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error) {
 }
 
 bool IsJpegFile(const std::string& path) {
-  if (!FileExists(path)) return false;
-  bool opened = false;
-  return HeadIsJpeg(ReadHead(path, opened));
+  std::string bytes, error;
+  return FileExists(path) && ReadPictureBytes(path, bytes, error) && HeadIsJpeg(bytes);
 }
 
 bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error) {
-  // A file that cannot be opened is left to the picture reader, which says why.
-  if (FileExists(path)) {
-    bool opened = false;
-    const std::string head = ReadHead(path, opened);
-    if (opened && !HeadIsJpeg(head)) {
-      error = "not a JPEG picture";
-      return false;
-    }
+  std::string bytes;
+  if (!ReadPictureBytes(path, bytes, error)) return false;
+  if (!HeadIsJpeg(bytes)) {
+    error = "not a JPEG picture";
+    return false;
   }
-  return ReadPictureFile(path, out, error);
+  return DecodePicture(bytes, out, error);
 }
 
 }  // namespace munchy::platform

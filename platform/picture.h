@@ -25,6 +25,8 @@ inline constexpr std::uint64_t kMostPicturePixels = std::uint64_t{kMostPictureSi
 
 // Reads path into out, which takes the picture's size; alpha is dropped. On failure returns
 // false, leaves out as it was and puts a plain-words reason in error ("file not found", ...).
+// Only a regular file is read, opened without waiting: a pipe or a device in its place (or a
+// link to one) gives "not a file but a pipe or a device" at once.
 bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error);
 
 // True when the file at path can be read and begins as a JPEG stream does (bytes FF D8 FF),

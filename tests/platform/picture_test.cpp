@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -102,6 +104,8 @@ TEST_F(PictureTest, FailuresGiveAReasonAndLeaveTheBitmapAlone) {
   level.fill(qRgb(200, 40, 90));
   for (int x = 0; x < 64; x += 3) level.setPixel(x, x % 40, qRgb(0, 255, 0));
   ASSERT_TRUE(level.save(dir.filePath("whole.jpg"), "JPEG", 95));
+  ASSERT_EQ(mkfifo(dir.filePath("pipe.bmp").toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.jpg")));
   QFile wholeJpeg(dir.filePath("whole.jpg"));
   ASSERT_TRUE(wholeJpeg.open(QIODevice::ReadOnly));
   const QByteArray jpegBytes = wholeJpeg.readAll();
@@ -124,6 +128,9 @@ TEST_F(PictureTest, FailuresGiveAReasonAndLeaveTheBitmapAlone) {
        "not a picture this program can read"},
       {"PNG picture", PathOf("picture.png"), "not a picture this program can read"},
       {"folder", PathOf("folder.bmp"), "a folder, not a picture file"},
+      // A pipe held the reader up until something wrote into it; a device never ended.
+      {"a pipe", PathOf("pipe.bmp"), "not a file but a pipe or a device"},
+      {"a link to a device", PathOf("zero.jpg"), "not a file but a pipe or a device"},
   };
   for (const Case& c : cases) {
     Bitmap out(3, 2, 0x00ABCDEF);
@@ -142,6 +149,7 @@ TEST_F(PictureTest, JpegLoadingRefusesOtherPicturesByTheirBytes) {
   ASSERT_TRUE(picture.save(dir.filePath("disguised.jpg"), "BMP"));
   ASSERT_TRUE(picture.save(dir.filePath("real.bmp"), "JPEG", 90));  // a JPEG under another name
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
+  ASSERT_EQ(mkfifo(dir.filePath("grid1.jpg").toLocal8Bit().constData(), 0600), 0);
 
   struct Case {
     const char* name;
@@ -161,6 +169,7 @@ TEST_F(PictureTest, JpegLoadingRefusesOtherPicturesByTheirBytes) {
       {"missing file", PathOf("grid9.jpg"), false, false, "file not found"},
       {"empty path", "", false, false, "file not found"},
       {"folder", PathOf("folder.jpg"), false, false, "a folder, not a picture file"},
+      {"a pipe", PathOf("grid1.jpg"), false, false, "not a file but a pipe or a device"},
   };
   for (const Case& c : cases) {
     Bitmap out(5, 4, 0x00123456);
