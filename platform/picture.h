@@ -18,8 +18,8 @@ namespace munchy::platform {
 // picture that repeats a scan thousands of times is refused in one pass over its bytes.
 inline constexpr int kMostJpegScans = 64;
 // The largest JPEG frame read, in pixels: 2048 x 2048, thirteen times the 640 x 492 of the
-// largest picture this program has. Each scan costs in proportion to the frame, so this bounds
-// a picture at the scan budget to about half a second of one core.
+// largest picture this program has. Each scan costs in proportion to the frame: a 2048 x 2048
+// picture of 64 scans took about half a second of one core (picture_scan_bench).
 inline constexpr int kMostPictureSide = 2048;
 inline constexpr std::uint64_t kMostPicturePixels = std::uint64_t{kMostPictureSide} * kMostPictureSide;
 
