@@ -16,6 +16,14 @@ enum class FileFault { None, Missing, Folder, NotAFile, Unreadable, TooLarge };
 // system's words ("No such file or directory", "Permission denied"), "a folder, not a file",
 // "not a regular file", or "larger than 65536 bytes" for a cap of 65536.
 FileFault ReadCappedFile(const std::string& path, std::size_t cap, std::string& bytes, std::string& reason);
+// The same for a file in a folder that a stranger may have filled: a symbolic link in path's last
+// place is not followed but refused, as FileFault::NotAFile with "a symbolic link, not followed".
+FileFault ReadCappedFileNoLink(const std::string& path, std::size_t cap, std::string& bytes, std::string& reason);
+
+// What lies at path when it is not a regular file, the last place of path looked at as it is (a
+// link not followed): "a symbolic link", "a folder", "a named pipe", "a socket", "a device",
+// "missing", or the system's words when it cannot be looked at; "" for a regular file.
+std::string NotRegularFileKind(const std::string& path);
 
 // How one reader words a failed read: a phrase for each fault, in which "{path}" stands for
 // the file's path and "{reason}" for the plain reason of the read.
