@@ -178,6 +178,23 @@ TEST_F(SetExportTest, FollowsALinkedSetFolderButNotALinkedLevelOne) {
   }
 }
 
+// A folder whose own name no set folder may have is named in the zip for its description; a
+// description that is a link is not read, so its target's words never name the set.
+TEST_F(SetExportTest, ALinkedDescriptionNeverNamesTheSet) {
+  namespace fs = std::filesystem;
+  set_.Write("private/notes.txt", "name=Bank PIN 1234\n");
+  set_.Write(".Hidden/grid1.jpg", LevelPictureBytes(1));
+  set_.Write(".Hidden/grid1.dat", LevelDataBytes());
+  fs::create_symlink("../private/notes.txt", set_.Path(".Hidden/set.txt"));
+  const ExportResult result = ExportSet(set_.Path(".Hidden"), out_.Path("hidden.zip"));
+  ASSERT_TRUE(result.ok) << result.error;
+  SetArchive archive;
+  std::string reason;
+  ASSERT_TRUE(ReadSetArchive(ReadBytes(out_.Path("hidden.zip")), archive, reason)) << reason;
+  EXPECT_EQ(archive.folder, "Hidden");
+  EXPECT_EQ(result.leftOut, (std::vector<LeftOutFile>{{"set.txt", "a symbolic link"}}));
+}
+
 TEST(SafeSetFolderName, KeepsNamesAFolderCanHave) {
   struct Case {
     const char* name;
