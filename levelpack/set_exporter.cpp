@@ -140,6 +140,18 @@ std::string FolderNameFor(const fs::path& dir) {
   return SafeSetFolderName(description.name);
 }
 
+// Why the folder has no level 1 to export: a file of its pair missing, or not a regular file as
+// it lies ("grid1.dat is a symbolic link, which an export never takes").
+std::string NoLevelOne(const std::string& setDir, const fs::path& dir) {
+  std::string error = "The folder " + setDir + " holds no level 1 (grid1.jpg with grid1.dat)";
+  for (const char* name : {"grid1.jpg", "grid1.dat"}) {
+    const std::string what = platform::NotRegularFileKind((dir / name).string());
+    if (!what.empty() && what != "missing")
+      error += "; " + std::string(name) + " is " + what + ", which an export never takes";
+  }
+  return error;
+}
+
 }  // namespace
 
 std::vector<std::string> DescribeLeftOut(const ExportResult& result) {
@@ -161,8 +173,10 @@ ExportResult ExportSet(const std::string& setDir, const std::string& zipPath) {
     result.error = "The set folder " + setDir + " does not exist";
     return result;
   }
+  // The listing counts a level's files as they lie, as the game does: level 1 given as a link is
+  // no level 1, and the refusal says what lies there.
   if (level::ListSetFolder(dir.string()).levels == 0) {
-    result.error = "The folder " + setDir + " holds no level 1 (grid1.jpg with grid1.dat)";
+    result.error = NoLevelOne(setDir, dir);
     return result;
   }
   const std::string folder = FolderNameFor(dir);
@@ -172,11 +186,8 @@ ExportResult ExportSet(const std::string& setDir, const std::string& zipPath) {
   }
   std::vector<SetFile> files;
   if (!CollectFiles(dir, files, result.leftOut, result.error)) return result;
-  if (!Holds(files, "grid1.jpg") || !Holds(files, "grid1.dat")) {
-    result.error = "The folder " + setDir + " holds no level 1 (grid1.jpg with grid1.dat)";
-    for (const LeftOutFile& left : result.leftOut)
-      if (left.name == "grid1.jpg" || left.name == "grid1.dat")
-        result.error += "; " + left.name + " is " + left.what + ", which an export never takes";
+  if (!Holds(files, "grid1.jpg") || !Holds(files, "grid1.dat")) {  // changed since it was listed
+    result.error = NoLevelOne(setDir, dir);
     return result;
   }
 

@@ -10,6 +10,10 @@ namespace munchy::platform {
 // Why a file could not be read.
 enum class FileFault { None, Missing, Folder, NotAFile, Unreadable, TooLarge };
 
+// Whether a read goes through a symbolic link in the last place of its path. A file the user
+// names is followed; a file in a level set's folder, which a stranger may have filled, is not.
+enum class Links { Follow, NotFollowed };
+
 // Reads the whole of path into bytes when it is a regular file of at most cap bytes. It is
 // opened without waiting, so that a pipe or a device in its place cannot hold the program up.
 // On failure returns the fault, leaves bytes empty and puts a plain reason in reason: the

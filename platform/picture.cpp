@@ -16,6 +16,10 @@ namespace {
 
 QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// The pictures of this game are some tens of kilobytes; a huge file is not read into memory.
+constexpr std::size_t kLargestPicture = 64 << 20;
+constexpr const char* kTooLargePicture = "file is larger than 64 MB, too large for a picture";
+
 bool HeadIsJpeg(std::string_view head) { return head.size() >= 3 && head.substr(0, 3) == "\xFF\xD8\xFF"; }
 bool HeadIsBmp(std::string_view head) { return head.size() >= 2 && head.substr(0, 2) == "BM"; }
 
@@ -96,10 +100,8 @@ bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error) {
     error = "file could not be read";
     return false;
   }
-  // The pictures of this game are some tens of kilobytes; a huge file is not read into memory.
-  constexpr qint64 kLargestPicture = 64 << 20;
-  if (info.size() > kLargestPicture) {
-    error = "file is larger than 64 MB, too large for a picture";
+  if (info.size() > static_cast<qint64>(kLargestPicture)) {
+    error = kTooLargePicture;
     return false;
   }
   QFile file(info.filePath());
@@ -164,7 +166,24 @@ bool IsJpegFile(const std::string& path) {
   return HeadIsJpeg(ReadHead(path, opened));
 }
 
-bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error) {
+bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error, Links links) {
+  if (links == Links::NotFollowed) {
+    // Read as it lies, the whole file at once under the same cap as ReadPictureFile's.
+    std::string bytes, why;
+    switch (ReadCappedFileNoLink(path, kLargestPicture, bytes, why)) {
+      case FileFault::None: break;
+      case FileFault::Missing: error = "file not found"; return false;
+      case FileFault::Folder: error = "a folder, not a picture file"; return false;
+      case FileFault::NotAFile: error = why; return false;
+      case FileFault::Unreadable: error = "file could not be read"; return false;
+      case FileFault::TooLarge: error = kTooLargePicture; return false;
+    }
+    if (!HeadIsJpeg(bytes)) {
+      error = "not a JPEG picture";
+      return false;
+    }
+    return DecodePicture(bytes, out, error);
+  }
   // A file that cannot be opened is left to the picture reader, which says why.
   if (FileExists(path)) {
     bool opened = false;

@@ -33,6 +33,9 @@ std::string OddFile(const std::string& path) {
 
 bool IsLink(const std::string& path) { return NotRegularFileKind(path) == "a symbolic link"; }
 
+// A regular file as it lies, as the game counts a level's files: a link is not followed.
+bool IsFileAsItLies(const std::string& path) { return NotRegularFileKind(path).empty(); }
+
 bool IsFolder(const std::string& path) {
   std::error_code ec;
   return fs::is_directory(fs::path(path), ec);
@@ -85,8 +88,8 @@ class SetReport {
 // "grid3.jpg and grid3.dat", "grid3.jpg" or "grid3.dat": the files of level n that are there.
 std::string FilesOf(const std::string& dir, int n, bool& picture, bool& data) {
   const std::string base = "grid" + std::to_string(n);
-  picture = IsRegularFile(dir + base + ".jpg");
-  data = IsRegularFile(dir + base + ".dat");
+  picture = IsFileAsItLies(dir + base + ".jpg");
+  data = IsFileAsItLies(dir + base + ".dat");
   if (picture && data) return base + ".jpg and " + base + ".dat";
   return base + (picture ? ".jpg" : ".dat");
 }

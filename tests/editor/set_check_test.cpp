@@ -174,12 +174,25 @@ TEST(SetCheck, SaysWhatIsNotARegularFileAndReadsNoLink) {
         "grid2.jpg: the picture's data file grid2.dat beside it is a symbolic link, not a regular file, so level 2 "
         "is never played"},
        "the set \"set\" plays 1 level; 1 error, 2 warnings"},
-      {"a linked data file is not read, though the game counts it",
+      {"a data file linked to a good level is not read, and the game plays no level from it",
        {{"set.txt", described}, {"grid1.jpg", "p"}, {"grid1.dat", good}, {"grid2.jpg", "p"}, {"tune.mod", "m"}},
-       [](const std::string& dir) { fs::create_symlink("../private/dead_end.dat", dir + "grid2.dat"); },
-       0,
-       {"grid2.dat: is a symbolic link: MunED never reads through it, and an exported set leaves it out (warning)"},
-       "the set \"Caves\" plays 2 levels; 0 errors, 1 warning"},
+       [](const std::string& dir) { fs::create_symlink("../private/good.dat", dir + "grid2.dat"); },
+       1,
+       {"grid2.dat: is a symbolic link: MunED never reads through it, and an exported set leaves it out (warning)",
+        "grid2.jpg: the picture's data file grid2.dat beside it is a symbolic link, not a regular file, so level 2 "
+        "is never played"},
+       "the set \"Caves\" plays 1 level; 1 error, 1 warning"},
+      {"a linked picture ends the levels played, and the levels after it are never played",
+       {{"set.txt", described}, {"grid1.jpg", "p"}, {"grid1.dat", good}, {"grid2.dat", good}, {"grid3.jpg", "p"},
+        {"grid3.dat", good}, {"tune.mod", "m"}},
+       [](const std::string& dir) { fs::create_symlink("../private/secret.txt", dir + "grid2.jpg"); },
+       1,
+       {"grid2.jpg: is a symbolic link: MunED never reads through it, and an exported set leaves it out (warning)",
+        "grid2.dat: the data file's picture grid2.jpg beside it is a symbolic link, not a regular file, so level 2 "
+        "is never played",
+        "grid3.jpg and grid3.dat: never played: the game plays levels 1 to 1 and stops at level 2, as grid2.jpg is a "
+        "symbolic link, not a regular file"},
+       "the set \"Caves\" plays 1 level; 2 errors, 1 warning"},
       {"a folder named as a tune",
        {{"set.txt", described}, {"grid1.jpg", "p"}, {"grid1.dat", GoodLevel("deep.xm")}},
        [](const std::string& dir) { fs::create_directory(dir + "deep.xm"); },
@@ -195,7 +208,7 @@ TEST(SetCheck, SaysWhatIsNotARegularFileAndReadsNoLink) {
     TempFolder folder;
     folder.Write("audio/shipped.mod", "m");
     folder.Write("private/secret.txt", "PRIVATE KEY");
-    folder.Write("private/dead_end.dat", Fixture("dead_end.dat"));
+    folder.Write("private/good.dat", good);
     folder.Write("set/.keep", "");
     for (const auto& [name, bytes] : c.files) folder.Write("set/" + name, bytes);
     const std::string dir = folder.Dir() + "set/";
