@@ -2,6 +2,7 @@
 // and why, and goes back to the title; play never goes on over a partly loaded level.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -85,6 +86,13 @@ class BrokenLevels : public GameFixture {
            std::filesystem::create_symlink(PathOf("elsewhere.dat"), PathOf(b + ".dat"));
          },
          "the data file is a symbolic link, not followed"},
+        // Laid after the count: the game never waits for a writer to open it.
+        {"picture a named pipe",
+         [this](const std::string& b) {
+           RemoveFile(b + ".jpg");
+           ASSERT_EQ(::mkfifo(PathOf(b + ".jpg").c_str(), 0600), 0);
+         },
+         "the picture cannot be loaded (not a regular file)"},
     };
     if (geteuid() != 0)
       cases.push_back({"data file unreadable",
