@@ -17,10 +17,12 @@
 #include "game/window/starting_set.h"
 #include "game/window/install_levels.h"
 #include "game/window/install_set_flow.h"
+#include "game/window/plain_message_box.h"
 #include "game/window/window_dialogs.h"
 #include "game/window/window_zoom.h"
 #include "level/level_file.h"
 #include "level/level_set.h"
+#include "level/printable.h"
 #include "platform/audio_device.h"
 #include "platform/gamepad.h"
 #include "platform/paths.h"
@@ -89,8 +91,8 @@ int main(int argc, char** argv) {
   std::string dataDir = FindDataDir(programDir, "images", error);
   if (dataDir.empty()) {
     const std::string text = "The game's pictures, levels and sounds cannot be found:\n" + error;
-    std::fprintf(stderr, "Munchy: %s\n", text.c_str());
-    QMessageBox::critical(nullptr, "Gulpo", QString::fromStdString(text));
+    std::fprintf(stderr, "Munchy: %s\n", EscapeControls(text).c_str());
+    munchy::game::ui::ShowPlainMessageBox(nullptr, QMessageBox::Critical, "Gulpo", QString::fromStdString(text));
     dataDir = programDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : programDir;
   }
 

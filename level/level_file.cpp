@@ -7,9 +7,10 @@ namespace munchy::level {
 
 namespace {
 
+// A regular file as it lies: a symbolic link is not followed.
 bool IsFile(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(std::filesystem::path(path), ec);
+  return std::filesystem::symlink_status(std::filesystem::path(path), ec).type() == std::filesystem::file_type::regular;
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ inline constexpr int kDataFileLines = 14;
 // levelsDir + "grid" + n, without extension. levelsDir ends with "/".
 std::string LevelBase(const std::string& levelsDir, int n);
 
-// The number of levels 1..N for which both "gridN.jpg" and "gridN.dat" exist.
+// The number of levels 1..N for which both "gridN.jpg" and "gridN.dat" are regular files as they
+// lie in the folder: a symbolic link is not followed, so a linked file ends the count.
 int CountLevels(const std::string& levelsDir);
 
 // The editor's data-file name: the picture's path less its last three characters, plus "dat".

@@ -70,8 +70,9 @@ std::string FormatSetDescription(const SetDescription& description) {
 SetDescription ReadSetDescription(const std::string& setDir) {
   SetDescription fallback{FolderName(setDir), {}, {}};
   const fs::path file = fs::path(setDir) / kSetDescriptionFile;
+  // Whoever filled the folder chose what lies there, not what a link there leads to.
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return fallback;
+  if (fs::symlink_status(file, ec).type() != fs::file_type::regular) return fallback;
   std::ifstream in(file, std::ios::binary);
   std::string bytes(kSetDescriptionCap + 1, '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -101,7 +102,7 @@ SetListing ListSetFolder(const std::string& setDir) {
   for (fs::directory_iterator it(fs::path(setDir), ec), end; !ec && it != end; it.increment(ec)) {
     bool picture = false;
     const int n = LevelNumberOf(it->path().filename().string(), picture);
-    if (n == 0 || !it->is_regular_file(ec)) continue;
+    if (n == 0 || it->symlink_status(ec).type() != fs::file_type::regular) continue;
     files[n][picture ? 0 : 1] = true;
   }
   SetListing listing;

@@ -33,11 +33,14 @@ bool ParseSetDescription(std::string_view bytes, SetDescription& description);
 // space, so that a field can never add a line.
 std::string FormatSetDescription(const SetDescription& description);
 
-// The description of the set in setDir (with or without a trailing "/"): its file when that
-// reads as a description, else the folder's own name as the set's name, no author, no text.
+// The description of the set in setDir (with or without a trailing "/"): its file when that is a
+// regular file as it lies (a symbolic link is not followed) and reads as a description, else the
+// folder's own name as the set's name, no author, no text.
 SetDescription ReadSetDescription(const std::string& setDir);
 
-// How the files of a folder make up a set.
+// How the files of a folder make up a set. Only regular files count, as they lie in the folder:
+// a picture or data file that is a symbolic link is not followed and counts as not there, as the
+// game never reads through it.
 struct SetListing {
   int levels = 0;  // levels 1..levels have both files; the game plays these
   // Level numbers above `levels` that have a picture or a data file: never played (a gap in

@@ -43,16 +43,25 @@ la_ssize_t AppendToString(archive*, void* data, const void* buffer, size_t lengt
   return static_cast<la_ssize_t>(length);
 }
 
+// Whether the file name in dir is one to take: a regular file as it lies (a link not followed).
+// Anything else of a set's name is noted in leftOut.
+bool Takes(const fs::path& dir, const std::string& name, std::vector<LeftOutFile>& leftOut) {
+  const std::string what = platform::NotRegularFileKind((dir / name).string());
+  if (what.empty()) return true;
+  if (what != "missing") leftOut.push_back({name, what});
+  return false;
+}
+
 // The files of the set in the order they go into the archive: levels by number, picture first,
 // then the tunes, then the description.
-bool CollectFiles(const fs::path& dir, std::vector<SetFile>& files, std::string& error) {
+bool CollectFiles(const fs::path& dir, std::vector<SetFile>& files, std::vector<LeftOutFile>& leftOut,
+                  std::string& error) {
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     bool picture = false;
-    if ((level::LevelNumberOf(name, picture) != 0 || name == level::kSetDescriptionFile) && it->is_regular_file(ec))
-      names.push_back(name);
+    if (level::LevelNumberOf(name, picture) != 0 || name == level::kSetDescriptionFile) names.push_back(name);
   }
   if (ec) {
     error = "Cannot read the folder " + dir.string() + ": " + ec.message();
@@ -64,19 +73,21 @@ bool CollectFiles(const fs::path& dir, std::vector<SetFile>& files, std::string&
     return n == 0 ? std::pair(1 << 20, 0) : std::pair(n, picture ? 0 : 1);
   };
   std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+  std::erase_if(names, [&](const std::string& name) { return !Takes(dir, name, leftOut); });
 
   std::set<std::string> tunes;
+  std::set<std::string> tunesLeftOut;
   std::size_t total = 0;
   auto read = [&](const std::string& name) {
     const fs::path path = dir / name;
     SetFile file{name, {}, 0};
     std::string why;
-    if (platform::ReadCappedFile(path.string(), kMaxSetBytes, file.bytes, why) != platform::FileFault::None) {
+    if (platform::ReadCappedFileNoLink(path.string(), kMaxSetBytes, file.bytes, why) != platform::FileFault::None) {
       error = "Cannot read " + path.string() + ": " + why;
       return false;
     }
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) file.modified = info.st_mtime;
+    if (::lstat(path.c_str(), &info) == 0) file.modified = info.st_mtime;
     total += file.bytes.size();
     if (total > kMaxSetBytes) {
       error = "The set in " + dir.string() + " holds more than " + std::to_string(kMaxSetBytes / (1024 * 1024)) +
@@ -86,7 +97,14 @@ bool CollectFiles(const fs::path& dir, std::vector<SetFile>& files, std::string&
     bool picture = false;
     if (level::LevelNumberOf(name, picture) != 0 && !picture) {
       const std::string music = level::SplitLevelText(file.bytes).Music();
-      if (level::IsTuneFileName(music) && fs::is_regular_file(dir / music, ec)) tunes.insert(music);
+      if (level::IsTuneFileName(music) && !tunes.count(music) && !tunesLeftOut.count(music)) {
+        std::vector<LeftOutFile> tuneLeftOut;
+        if (Takes(dir, music, tuneLeftOut)) tunes.insert(music);
+        for (LeftOutFile& left : tuneLeftOut) {
+          tunesLeftOut.insert(music);
+          leftOut.push_back(std::move(left));
+        }
+      }
     }
     files.push_back(std::move(file));
     return true;
@@ -105,13 +123,46 @@ bool CollectFiles(const fs::path& dir, std::vector<SetFile>& files, std::string&
   return true;
 }
 
+bool Holds(const std::vector<SetFile>& files, const std::string& name) {
+  return std::any_of(files.begin(), files.end(), [&](const SetFile& f) { return f.name == name; });
+}
+
+// The set's own name when its folder's name is not one a set folder may have: from its
+// description file, read as it lies (a link not followed), else the folder's name.
 std::string FolderNameFor(const fs::path& dir) {
   const std::string own = dir.filename().string();
   if (level::IsSetFolderName(own)) return own;
-  return SafeSetFolderName(level::ReadSetDescription(dir.string()).name);
+  std::string bytes, why;
+  level::SetDescription description{own, {}, {}};
+  if (platform::ReadCappedFileNoLink((dir / level::kSetDescriptionFile).string(), level::kSetDescriptionCap, bytes,
+                                     why) == platform::FileFault::None)
+    level::ParseSetDescription(bytes, description);
+  return SafeSetFolderName(description.name);
+}
+
+// Why the folder has no level 1 to export: a file of its pair missing, or not a regular file as
+// it lies ("grid1.dat is a symbolic link, which an export never takes").
+std::string NoLevelOne(const std::string& setDir, const fs::path& dir) {
+  std::string error = "The folder " + setDir + " holds no level 1 (grid1.jpg with grid1.dat)";
+  for (const char* name : {"grid1.jpg", "grid1.dat"}) {
+    const std::string what = platform::NotRegularFileKind((dir / name).string());
+    if (!what.empty() && what != "missing")
+      error += "; " + std::string(name) + " is " + what + ", which an export never takes";
+  }
+  return error;
 }
 
 }  // namespace
+
+std::vector<std::string> DescribeLeftOut(const ExportResult& result) {
+  std::vector<std::string> lines;
+  for (const LeftOutFile& left : result.leftOut) {
+    const bool link = left.what == "a symbolic link";
+    lines.push_back("Left out " + left.name + ": " + left.what +
+                    (link ? ", which an export never follows" : ", not a regular file"));
+  }
+  return lines;
+}
 
 ExportResult ExportSet(const std::string& setDir, const std::string& zipPath) {
   ExportResult result;
@@ -122,8 +173,10 @@ ExportResult ExportSet(const std::string& setDir, const std::string& zipPath) {
     result.error = "The set folder " + setDir + " does not exist";
     return result;
   }
+  // The listing counts a level's files as they lie, as the game does: level 1 given as a link is
+  // no level 1, and the refusal says what lies there.
   if (level::ListSetFolder(dir.string()).levels == 0) {
-    result.error = "The folder " + setDir + " holds no level 1 (grid1.jpg with grid1.dat)";
+    result.error = NoLevelOne(setDir, dir);
     return result;
   }
   const std::string folder = FolderNameFor(dir);
@@ -132,7 +185,11 @@ ExportResult ExportSet(const std::string& setDir, const std::string& zipPath) {
     return result;
   }
   std::vector<SetFile> files;
-  if (!CollectFiles(dir, files, result.error)) return result;
+  if (!CollectFiles(dir, files, result.leftOut, result.error)) return result;
+  if (!Holds(files, "grid1.jpg") || !Holds(files, "grid1.dat")) {  // changed since it was listed
+    result.error = NoLevelOne(setDir, dir);
+    return result;
+  }
 
   std::string bytes;
   WriterHandle w(archive_write_new());

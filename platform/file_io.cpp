@@ -120,13 +120,15 @@ void Fill(std::string& text, std::string_view name, const std::string& value) {
   if (at != std::string::npos) text.replace(at, name.size(), value);
 }
 
-}  // namespace
-
-FileFault ReadCappedFile(const std::string& path, std::size_t cap, std::string& bytes, std::string& reason) {
+FileFault ReadCapped(const std::string& path, int flags, std::size_t cap, std::string& bytes, std::string& reason) {
   bytes.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
   if (fd < 0) {
     const int err = errno;
+    if (err == ELOOP && (flags & O_NOFOLLOW) != 0) {
+      reason = "a symbolic link, not followed";
+      return FileFault::NotAFile;
+    }
     reason = SystemReason(err);
     return err == ENOENT || err == ENOTDIR ? FileFault::Missing : FileFault::Unreadable;
   }
@@ -178,6 +180,32 @@ FileFault ReadCappedFile(const std::string& path, std::size_t cap, std::string& 
   data.resize(got);
   bytes = std::move(data);
   return FileFault::None;
+}
+
+}  // namespace
+
+FileFault ReadCappedFile(const std::string& path, std::size_t cap, std::string& bytes, std::string& reason) {
+  return ReadCapped(path, 0, cap, bytes, reason);
+}
+
+FileFault ReadCappedFileNoLink(const std::string& path, std::size_t cap, std::string& bytes, std::string& reason) {
+  return ReadCapped(path, O_NOFOLLOW, cap, bytes, reason);
+}
+
+std::string NotRegularFileKind(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    const int err = errno;
+    return err == ENOENT || err == ENOTDIR ? "missing" : SystemReason(err);
+  }
+  const mode_t type = info.st_mode & S_IFMT;
+  if (type == S_IFREG) return "";
+  if (type == S_IFLNK) return "a symbolic link";
+  if (type == S_IFDIR) return "a folder";
+  if (type == S_IFIFO) return "a named pipe";
+  if (type == S_IFSOCK) return "a socket";
+  if (type == S_IFCHR || type == S_IFBLK) return "a device";
+  return "not a regular file";
 }
 
 std::string DescribeFileFault(FileFault fault, const std::string& path, const std::string& reason,

@@ -10,12 +10,24 @@ namespace munchy::platform {
 // Why a file could not be read.
 enum class FileFault { None, Missing, Folder, NotAFile, Unreadable, TooLarge };
 
+// Whether a read goes through a symbolic link in the last place of its path. A file the user
+// names is followed; a file in a level set's folder, which a stranger may have filled, is not.
+enum class Links { Follow, NotFollowed };
+
 // Reads the whole of path into bytes when it is a regular file of at most cap bytes. It is
 // opened without waiting, so that a pipe or a device in its place cannot hold the program up.
 // On failure returns the fault, leaves bytes empty and puts a plain reason in reason: the
 // system's words ("No such file or directory", "Permission denied"), "a folder, not a file",
 // "not a regular file", or "larger than 65536 bytes" for a cap of 65536.
 FileFault ReadCappedFile(const std::string& path, std::size_t cap, std::string& bytes, std::string& reason);
+// The same for a file in a folder that a stranger may have filled: a symbolic link in path's last
+// place is not followed but refused, as FileFault::NotAFile with "a symbolic link, not followed".
+FileFault ReadCappedFileNoLink(const std::string& path, std::size_t cap, std::string& bytes, std::string& reason);
+
+// What lies at path when it is not a regular file, the last place of path looked at as it is (a
+// link not followed): "a symbolic link", "a folder", "a named pipe", "a socket", "a device",
+// "missing", or the system's words when it cannot be looked at; "" for a regular file.
+std::string NotRegularFileKind(const std::string& path);
 
 // How one reader words a failed read: a phrase for each fault, in which "{path}" stands for
 // the file's path and "{reason}" for the plain reason of the read.

@@ -21,8 +21,9 @@ constexpr FileFaultWords kEditorWords = {
 
 }  // namespace
 
-FileFault ReadLevelFileBytes(const std::string& path, std::string& bytes, std::string& reason) {
-  const FileFault fault = ReadCappedFile(path, kLevelFileCap, bytes, reason);
+FileFault ReadLevelFileBytes(const std::string& path, std::string& bytes, std::string& reason, Links links) {
+  const FileFault fault = links == Links::Follow ? ReadCappedFile(path, kLevelFileCap, bytes, reason)
+                                                 : ReadCappedFileNoLink(path, kLevelFileCap, bytes, reason);
   if (fault == FileFault::TooLarge) reason += "; a level file is under 400 bytes";
   return fault;
 }
@@ -43,10 +44,10 @@ bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std:
 }
 
 bool LoadLevelData(const std::string& datPath, const MusicFileExists& musicExists, std::string& musicFile,
-                   LevelRows& wallRows, int& pillsTotal, std::string& reason) {
+                   LevelRows& wallRows, int& pillsTotal, std::string& reason, Links links) {
   std::string bytes;
   std::string why;
-  if (const FileFault fault = ReadLevelFileBytes(datPath, bytes, why); fault != FileFault::None) {
+  if (const FileFault fault = ReadLevelFileBytes(datPath, bytes, why, links); fault != FileFault::None) {
     reason = DescribeFileFault(fault, datPath, why, kGameWords);
     return false;
   }

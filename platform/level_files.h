@@ -12,8 +12,10 @@ namespace munchy::platform {
 // Reads the whole of a level data file into bytes when it holds at most kLevelFileCap bytes.
 // On failure returns the fault, leaves bytes empty and puts a plain reason in reason: the
 // system's words ("No such file or directory"), "a folder, not a file", "not a regular file"
-// or "larger than 65536 bytes; a level file is under 400 bytes".
-FileFault ReadLevelFileBytes(const std::string& path, std::string& bytes, std::string& reason);
+// or "larger than 65536 bytes; a level file is under 400 bytes". With Links::NotFollowed a link
+// at path is refused as FileFault::NotAFile, "a symbolic link, not followed".
+FileFault ReadLevelFileBytes(const std::string& path, std::string& bytes, std::string& reason,
+                             Links links = Links::Follow);
 
 // The game's load of a level's data file: reads datPath and parses it with ParseLevelData,
 // taking the music line when audioDir holds such a file. On failure (file missing or
@@ -27,9 +29,10 @@ bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std:
                    level::LevelRows& wallRows, int& pillsTotal, std::string& reason);
 
 // The same, with the music line taken when musicExists says a tune of that name is there (a
-// level set looks in its own folder before the game's audio folder).
+// level set looks in its own folder before the game's audio folder). A level in a set's folder
+// is read with Links::NotFollowed: a link there gives "the data file is not a file".
 bool LoadLevelData(const std::string& datPath, const level::MusicFileExists& musicExists, std::string& musicFile,
-                   level::LevelRows& wallRows, int& pillsTotal, std::string& reason);
+                   level::LevelRows& wallRows, int& pillsTotal, std::string& reason, Links links = Links::Follow);
 
 // The editor's read: ParseEditorData over the file's bytes. Returns false with a message in
 // error, and leaves musicName and cellRows alone, when the file cannot be read.

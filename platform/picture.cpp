@@ -111,8 +111,10 @@ JpegWalk WalkJpeg(std::string_view b) {
 
 // Reads the picture file at path whole. It is opened without waiting and must be a regular
 // file: a pipe in a level's place would hold the reader up for ever, a device (a link to
-// /dev/zero) would never end. False with a plain reason in error.
-bool ReadPictureBytes(const std::string& path, std::string& bytes, std::string& error) {
+// /dev/zero) would never end. With Links::NotFollowed a symbolic link at path is refused too.
+// False with a plain reason in error.
+bool ReadPictureBytes(const std::string& path, std::string& bytes, std::string& error,
+                      Links links = Links::Follow) {
   if (path.empty()) {
     error = "file not found";
     return false;
@@ -120,7 +122,9 @@ bool ReadPictureBytes(const std::string& path, std::string& bytes, std::string& 
   // The pictures of this game are some tens of kilobytes; a huge file is not read into memory.
   constexpr std::size_t kLargestPicture = 64 << 20;
   std::string reason;
-  switch (ReadCappedFile(path, kLargestPicture, bytes, reason)) {
+  const FileFault fault = links == Links::NotFollowed ? ReadCappedFileNoLink(path, kLargestPicture, bytes, reason)
+                                                      : ReadCappedFile(path, kLargestPicture, bytes, reason);
+  switch (fault) {
     case FileFault::None:
       return true;
     case FileFault::Missing:
@@ -130,7 +134,8 @@ bool ReadPictureBytes(const std::string& path, std::string& bytes, std::string& 
       error = "a folder, not a picture file";
       return false;
     case FileFault::NotAFile:
-      error = "not a file but a pipe or a device";
+      // The read that follows no link names what it found; the other calls every such file one.
+      error = links == Links::NotFollowed ? reason : "not a file but a pipe or a device";
       return false;
     case FileFault::Unreadable:
       error = "file could not be read";
@@ -228,9 +233,9 @@ bool IsJpegFile(const std::string& path) {
   return FileExists(path) && ReadPictureBytes(path, bytes, error) && HeadIsJpeg(bytes);
 }
 
-bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error) {
+bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error, Links links) {
   std::string bytes;
-  if (!ReadPictureBytes(path, bytes, error)) return false;
+  if (!ReadPictureBytes(path, bytes, error, links)) return false;
   if (!HeadIsJpeg(bytes)) {
     error = "not a JPEG picture";
     return false;

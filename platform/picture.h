@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/bitmap.h"
+#include "platform/file_io.h"
 
 namespace munchy::platform {
 
@@ -36,8 +37,10 @@ bool IsJpegFile(const std::string& path);
 // Reads a JPEG picture into out, as ReadPictureFile does, but refuses any other kind of
 // picture: a readable file that does not begin as a JPEG stream gives "not a JPEG picture".
 // Missing, unreadable and damaged files give ReadPictureFile's reasons. out is untouched on
-// failure.
-bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error);
+// failure. With Links::NotFollowed (a level's picture in a set's folder) a symbolic link at path
+// is refused with "a symbolic link, not followed", and a pipe or a device with "not a regular
+// file", without waiting on it.
+bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error, Links links = Links::Follow);
 
 // Decodes the bytes of a BMP or JPEG picture into out, as ReadPictureFile does with a file's
 // bytes (which it reads and hands here). On failure returns false, leaves out as it was and

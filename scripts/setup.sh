@@ -10,7 +10,7 @@ packages=(
   tecnoballz-data ceferino-data pingus-data openttd-openmsx
   libgtest-dev libgmock-dev libbenchmark-dev
   # Level set archives: zip and tar, read and written.
-  libarchive-dev
+  libarchive-dev unzip
   xvfb xdotool imagemagick x11-utils sox openmpt123
   # A real window manager for the end-to-end test of the game's boxes and focus.
   openbox

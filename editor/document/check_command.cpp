@@ -10,6 +10,7 @@
 #include "editor/document/set_check.h"
 #include "level/checker.h"
 #include "level/level_file.h"
+#include "level/printable.h"
 #include "levelpack/set_exporter.h"
 #include "platform/level_files.h"
 
@@ -48,7 +49,8 @@ bool ReadRows(const std::string& path, LevelRows& rows, std::string& reason) {
   return true;
 }
 
-// "--export DIR FILE.zip": the set written as one zip, or why not on standard error.
+// "--export DIR FILE.zip": the set written as one zip, or why not on standard error. Every name
+// printed is the folder's or the archive's, so its control characters are written out.
 int ExportFromCommandLine(const QString& setDir, const QStringList& rest) {
   if (rest.size() != 1) {
     std::cerr << "MunED: --export needs a set folder and one FILE.zip to write\n";
@@ -56,12 +58,15 @@ int ExportFromCommandLine(const QString& setDir, const QStringList& rest) {
   }
   const std::string zip = rest.front().toStdString();
   const levelpack::ExportResult result = levelpack::ExportSet(setDir.toStdString(), zip);
-  if (!result.ok) {
-    std::cerr << "MunED: " << result.error << "\n";
-    return 1;
-  }
-  std::cout << "Exported " << result.files << " files of the set in " << setDir.toStdString() << " to " << zip << "\n";
-  return 0;
+  // What was left out belongs to the result: beside it on standard output, or beside the refusal.
+  std::ostream& out = result.ok ? std::cout : std::cerr;
+  if (result.ok)
+    out << "Exported " << result.files << " files of the set in " << EscapeControls(setDir.toStdString()) << " to "
+        << EscapeControls(zip) << "\n";
+  else
+    out << "MunED: " << EscapeControls(result.error) << "\n";
+  for (const std::string& line : levelpack::DescribeLeftOut(result)) out << "MunED: " << EscapeControls(line) << "\n";
+  return result.ok ? 0 : 1;
 }
 
 }  // namespace
@@ -72,13 +77,13 @@ int CheckDataFiles(const std::vector<std::string>& files, std::ostream& out) {
     LevelRows rows;
     std::string reason;
     if (!ReadRows(file, rows, reason)) {
-      out << file << ": " << reason << "\n";
+      out << EscapeControls(file) << ": " << EscapeControls(reason) << "\n";
       anyError = true;
       continue;
     }
     const std::vector<LevelProblem> problems = CheckLevel(rows);
     if (!IsPlayable(problems)) anyError = true;
-    for (const LevelProblem& p : problems) out << file << ": " << DescribeProblems({p});
+    for (const LevelProblem& p : problems) out << EscapeControls(file) << ": " << DescribeProblems({p});
   }
   out.flush();
   return anyError ? 1 : 0;

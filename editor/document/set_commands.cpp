@@ -3,7 +3,6 @@
 #include <QUndoCommand>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <system_error>
@@ -47,11 +46,9 @@ bool Exists(const std::string& path) {
 }
 
 // The bytes of a file, or nothing when there is none.
-std::optional<std::string> FileBytes(const std::string& path) {
-  if (!Exists(path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+// The most of an old description that Set Properties keeps for its undo; a description is a few
+// short lines, and one a reader takes is at most kSetDescriptionCap bytes.
+constexpr std::size_t kKeptDescriptionCap = 1024 * 1024;
 
 }  // namespace
 
@@ -192,9 +189,21 @@ bool SetCommands::WriteDescription(const std::optional<std::string>& bytes) {
 bool SetCommands::EditProperties() {
   if (!model_.HasSet()) return false;
   model_.Load(model_.Dir());
+  // The old file is kept for the undo. A link in its place (to a private file, say) is never
+  // read or written through, nor is a pipe opened: the designer is told to remove it.
+  const std::string path = model_.Dir() + kSetDescriptionFile;
+  std::optional<std::string> before;
+  if (const std::string what = platform::NotRegularFileKind(path); what != "missing") {
+    std::string bytes, why;
+    if (platform::ReadCappedFileNoLink(path, kKeptDescriptionCap, bytes, why) != platform::FileFault::None) {
+      host_.ShowError(path + " is " + (what.empty() ? "a file that cannot be read (" + why + ")" : what) +
+                      ": Set Properties writes no description in its place. Remove it, then try again.");
+      return false;
+    }
+    before = std::move(bytes);
+  }
   const std::optional<SetDescription> edited = setHost_.EditDescription(model_.Description());
   if (!edited || *edited == model_.Description()) return false;
-  const std::optional<std::string> before = FileBytes(model_.Dir() + kSetDescriptionFile);
   const std::optional<std::string> after = FormatSetDescription(*edited);
   if (!WriteDescription(after)) return false;
   undo_.push(new SetStepCommand(

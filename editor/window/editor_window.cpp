@@ -17,6 +17,7 @@
 
 #include "editor/window/editor_menus.h"
 #include "editor/window/grid_view.h"
+#include "editor/window/plain_message_box.h"
 #include "editor/window/set_export_action.h"
 #include "editor/window/set_panel.h"
 #include "editor/window/set_properties_dialog.h"
@@ -224,30 +225,37 @@ std::optional<int> EditorWindow::ChooseTheme() {
   return static_cast<int>(names.indexOf(chosen));
 }
 
-void EditorWindow::ShowMessage(const std::string& text) { QMessageBox::information(this, kBoxTitle, Q(text)); }
+// Every box below may name a file and quote what it holds: plain text, never rich text.
+void EditorWindow::ShowMessage(const std::string& text) {
+  ShowPlainMessageBox(this, QMessageBox::Information, kBoxTitle, Q(text));
+}
 
-void EditorWindow::ShowError(const std::string& text) { QMessageBox::critical(this, kBoxTitle, Q(text)); }
+void EditorWindow::ShowError(const std::string& text) {
+  ShowPlainMessageBox(this, QMessageBox::Critical, kBoxTitle, Q(text));
+}
 
 void EditorWindow::ShowProblems(const std::string& text) {
   QMessageBox box(QMessageBox::Information, "Check Level", Q(text), QMessageBox::Ok, this);
   box.setObjectName("CheckLevelBox");
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
 EditorHost::Answer EditorWindow::AskSaveChanges() {
-  const auto answer = QMessageBox::warning(this, kBoxTitle,
-                                           "The level has changed since it was opened or saved.\n"
-                                           "Do you want to save the changes?",
-                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                           QMessageBox::Save);
+  const auto answer = ShowPlainMessageBox(this, QMessageBox::Warning, kBoxTitle,
+                                          "The level has changed since it was opened or saved.\n"
+                                          "Do you want to save the changes?",
+                                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                          QMessageBox::Save);
   if (answer == QMessageBox::Save) return Answer::Save;
   if (answer == QMessageBox::Discard) return Answer::Discard;
   return Answer::Cancel;
 }
 
 bool EditorWindow::AskOverwrite(const std::string& path) {
-  return QMessageBox::question(this, kBoxTitle, Q(path + " already exists.\nDo you want to replace it?"),
-                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  return ShowPlainMessageBox(this, QMessageBox::Question, kBoxTitle,
+                             Q(path + " already exists.\nDo you want to replace it?"),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void EditorWindow::SetGridEnabled(bool enabled) {
@@ -304,11 +312,11 @@ bool EditorWindow::StartGame(const std::string& picturePath, std::string& error)
 }
 
 bool EditorWindow::AskRemoveLevel(int number) {
-  return QMessageBox::question(this, kBoxTitle,
-                               QString("Remove level %1 from the set?\nIts picture and data file are moved into the "
-                                       "set's \"removed\" folder, and the levels after it move up one number.")
-                                   .arg(number),
-                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  return ShowPlainMessageBox(this, QMessageBox::Question, kBoxTitle,
+                             QString("Remove level %1 from the set?\nIts picture and data file are moved into the "
+                                     "set's \"removed\" folder, and the levels after it move up one number.")
+                                 .arg(number),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<SetDescription> EditorWindow::EditDescription(const SetDescription& now) {

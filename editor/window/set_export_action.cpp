@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "editor/window/plain_message_box.h"
 #include "levelpack/set_exporter.h"
 
 namespace munchy::editor::ui {
@@ -23,20 +24,28 @@ QString DefaultExportPath(const std::string& setDir) {
 
 void ExportSetWithDialogs(QWidget* parent, const std::string& setDir) {
   if (setDir.empty()) {
-    QMessageBox::information(parent, kExportTitle,
-                             "Open a level first: the set is the folder its picture lies in.");
+    ShowPlainMessageBox(parent, QMessageBox::Information, kExportTitle,
+                        "Open a level first: the set is the folder its picture lies in.");
     return;
   }
   const QString zip = QFileDialog::getSaveFileName(parent, "Export Set As", DefaultExportPath(setDir),
                                                    "Level set archives (*.zip)");
   if (zip.isEmpty()) return;
+  ExportSetTo(parent, setDir, zip);
+}
+
+void ExportSetTo(QWidget* parent, const std::string& setDir, const QString& zip) {
   const levelpack::ExportResult result = levelpack::ExportSet(setDir, zip.toStdString());
+  // The folder's and the files' names are shown as they are, never as rich text; what was left
+  // out (a link, a pipe) is named after the outcome.
+  QString leftOut;
+  for (const std::string& line : levelpack::DescribeLeftOut(result)) leftOut += "\n" + QString::fromStdString(line);
   if (!result.ok) {
-    QMessageBox::critical(parent, kExportTitle, QString::fromStdString(result.error));
+    ShowPlainMessageBox(parent, QMessageBox::Critical, kExportTitle, QString::fromStdString(result.error) + leftOut);
     return;
   }
-  QMessageBox::information(parent, kExportTitle,
-                           QString("The set's %1 files are in %2.").arg(result.files).arg(zip));
+  ShowPlainMessageBox(parent, leftOut.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, kExportTitle,
+                      QString("The set's %1 files are in %2.").arg(result.files).arg(zip) + leftOut);
 }
 
 }  // namespace munchy::editor::ui

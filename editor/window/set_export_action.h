@@ -17,5 +17,8 @@ QString DefaultExportPath(const std::string& setDir);
 // Asks where to write the set in setDir (with a trailing "/") and writes it there, telling the
 // user how it went in a box over parent. An empty setDir says to open a level first.
 void ExportSetWithDialogs(QWidget* parent, const std::string& setDir);
+// The export once the archive's place is known, and the box that says how it went: the number
+// of files, or why not, and each file left out.
+void ExportSetTo(QWidget* parent, const std::string& setDir, const QString& zip);
 
 }  // namespace munchy::editor::ui

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -22,6 +23,9 @@ constexpr int kPanelWidth = 200;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// A tooltip that shows text as it is written.
+QString PlainTip(const std::string& text) { return text.empty() ? QString() : Qt::convertFromPlainText(Q(text)); }
+
 }  // namespace
 
 SetPanel::SetPanel(SetCommands& set, QMainWindow& window) : QDockWidget("Level Set", &window), set_(set) {
@@ -35,6 +39,7 @@ SetPanel::SetPanel(SetCommands& set, QMainWindow& window) : QDockWidget("Level S
   title_ = new QLabel(body);
   title_->setObjectName("SetTitle");
   title_->setWordWrap(true);
+  title_->setTextFormat(Qt::RichText);
   layout->addWidget(title_);
 
   list_ = new QListWidget(body);
@@ -50,6 +55,7 @@ SetPanel::SetPanel(SetCommands& set, QMainWindow& window) : QDockWidget("Level S
   note_ = new QLabel(body);
   note_->setObjectName("SetNote");
   note_->setWordWrap(true);
+  note_->setTextFormat(Qt::PlainText);
   layout->addWidget(note_);
 
   auto* buttons = new QGridLayout();
@@ -121,11 +127,14 @@ void SetPanel::Refresh() {
     hide();
     return;
   }
+  // The name, author and text come from the set's description file, and the paths and reasons
+  // from its folder: the title is rich text made of escaped parts, each tooltip plain text made
+  // into rich text (a tooltip, like a label, would otherwise guess).
   const level::SetDescription& d = model.Description();
   QString title = "<b>" + Q(d.name).toHtmlEscaped() + "</b>";
   if (!d.author.empty()) title += " by " + Q(d.author).toHtmlEscaped();
   title_->setText(title);
-  title_->setToolTip(Q(d.text));
+  title_->setToolTip(PlainTip(d.text));
 
   const int open = set_.OpenNumber();
   list_->clear();
@@ -136,7 +145,7 @@ void SetPanel::Refresh() {
     icon.addPixmap(picture, QIcon::Selected);
     auto* item = new QListWidgetItem(icon, QString("%1  %2").arg(level.number).arg(Q(LevelSetModel::Summary(level))));
     item->setData(Qt::UserRole, level.number);
-    item->setToolTip(Q(level.readable ? level.picturePath : level.error));
+    item->setToolTip(PlainTip(level.readable ? level.picturePath : level.error));
     if (level.number == open) {
       QFont bold = item->font();
       bold.setBold(true);

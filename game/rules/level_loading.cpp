@@ -1,6 +1,7 @@
 #include "game/rules/level_loading.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "game/rules/playfield.h"
 #include "game/rules/tune_lookup.h"
@@ -39,13 +40,25 @@ bool LoadLevel(Session& s, int n, std::string& error) {
     error = what + "the level folder cannot be read (" + ec.message() + ")";
     return false;
   }
+  // A level of a set's folder, or of the game's own, is read as it lies there: a symbolic link
+  // (which the listing never counts) is not followed. The one level named on the command line is
+  // the user's own choice and is followed.
+  const Links links = s.folders.SingleLevelPicture.empty() ? Links::NotFollowed : Links::Follow;
+  if (links == Links::NotFollowed) {
+    for (const auto& [path, name] : {std::pair(jpg, "the picture"), std::pair(dat, "the data file")}) {
+      if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::symlink) {
+        error = what + name + " is a symbolic link, not followed";
+        return false;
+      }
+    }
+  }
   if (!pictureThere) {
     error = what + (std::filesystem::exists(dat, ec) ? "the picture is missing" : "both files are missing");
     return false;
   }
   for (Bitmap* target : {&s.pictures.LevelImage, &s.pictures.PlayfieldImage, &s.pictures.FrameImage}) {
     std::string reason;
-    if (!LoadPicture(jpg, *target, reason)) {
+    if (!LoadPicture(jpg, *target, reason, links)) {
       error = what + "the picture cannot be loaded (" + reason + ")";
       return false;
     }
@@ -53,7 +66,7 @@ bool LoadLevel(Session& s, int n, std::string& error) {
   int total = s.game.PillsTotal;
   std::string reason;
   const MusicFileExists tuneThere = [&s](const std::string& name) { return !TunePath(s.folders, name).empty(); };
-  if (!LoadLevelData(dat, tuneThere, s.game.MusicFile, s.game.WallRows, total, reason)) {
+  if (!LoadLevelData(dat, tuneThere, s.game.MusicFile, s.game.WallRows, total, reason, links)) {
     error = what + reason;
     return false;
   }

@@ -18,7 +18,8 @@ int CountGameLevels(const AssetFolders& folders);
 void LevelFiles(const AssetFolders& folders, int n, std::string& picture, std::string& data);
 
 // Level N's picture into the three playfield bitmaps, then its data file. False on failure,
-// with a plain-words reason naming the level's files in error.
+// with a plain-words reason naming the level's files in error. In a levels folder neither file is
+// read through a symbolic link ("the picture is a symbolic link, not followed").
 bool LoadLevel(Session& s, int n, std::string& error);
 
 }  // namespace munchy::game

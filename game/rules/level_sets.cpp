@@ -31,12 +31,14 @@ std::string LevelTrouble(const std::string& dir, int n) {
   const std::string where = "level " + std::to_string(n) + ": ";
   Bitmap picture;
   std::string reason;
-  if (!LoadPicture(base + ".jpg", picture, reason)) return where + "the picture cannot be loaded (" + reason + ")";
+  // Read as the game reads them: no link in the set's folder is followed.
+  if (!LoadPicture(base + ".jpg", picture, reason, Links::NotFollowed))
+    return where + "the picture cannot be loaded (" + reason + ")";
   std::string music;
   LevelRows rows;
   int pills = 0;
   const MusicFileExists anyTune = [](const std::string&) { return true; };
-  if (!LoadLevelData(base + ".dat", anyTune, music, rows, pills, reason)) return where + reason;
+  if (!LoadLevelData(base + ".dat", anyTune, music, rows, pills, reason, Links::NotFollowed)) return where + reason;
   for (const LevelProblem& problem : CheckLevel(rows)) {
     if (problem.severity != LevelProblem::Error) continue;
     std::string text = DescribeProblems({problem});

@@ -68,8 +68,8 @@ void RedrawPills(Session& s) {
   }
 }
 
-bool LoadPicture(const std::string& fileName, Bitmap& bitmap, std::string& error) {
-  return LoadJpegPicture(fileName, bitmap, error);
+bool LoadPicture(const std::string& fileName, Bitmap& bitmap, std::string& error, Links links) {
+  return LoadJpegPicture(fileName, bitmap, error, links);
 }
 
 bool LoadSprites(Session& s, std::string& error) {

@@ -7,6 +7,7 @@
 #include "game/rules/pictures.h"
 #include "game/rules/session.h"
 #include "platform/bitmap.h"
+#include "platform/file_io.h"
 
 namespace munchy::game {
 
@@ -15,8 +16,9 @@ void LayPills(Session& s);
 void RedrawPills(Session& s);
 
 // Decodes a JPEG level picture into bitmap, which takes its size. False with error on failure,
-// the bitmap untouched.
-bool LoadPicture(const std::string& fileName, platform::Bitmap& bitmap, std::string& error);
+// the bitmap untouched. A picture in a set's folder is read with Links::NotFollowed.
+bool LoadPicture(const std::string& fileName, platform::Bitmap& bitmap, std::string& error,
+                 platform::Links links = platform::Links::Follow);
 
 // Loads the five sprite files on the first game start and makes their masks. False with
 // error (naming the file) when a file cannot be loaded; MasksBuilt then stays false.

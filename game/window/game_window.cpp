@@ -31,9 +31,11 @@
 #include "game/window/game_view.h"
 #include "game/window/high_scores_dialog.h"
 #include "game/window/message_dialog.h"
+#include "game/window/plain_message_box.h"
 #include "game/window/title_keys.h"
 #include "game/window/window_zoom.h"
 #include "level/level_file.h"
+#include "level/printable.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
 #include "platform/qt_image.h"
@@ -165,6 +167,7 @@ void GameWindow::CreateLabels() {
   for (int i = 0; i < kStatusLabelCount; ++i) {
     const LabelDesign& d = kLabelDesigns[i];
     auto* label = new QLabel(QString::fromLatin1(d.text), view_);
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(d.align | Qt::AlignTop);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
@@ -431,9 +434,9 @@ void GameWindow::ShowAbout() {
 
 void GameWindow::ShowError(const std::string& text) {
   // The same words on the standard error stream, for whoever started the game from a shell.
-  std::fprintf(stderr, "Gulpo: %s\n", text.c_str());
-  QMessageBox box(QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text), QMessageBox::Ok, this);
-  box.exec();
+  // It names files, and may quote what they hold: written out on the terminal, plain in the box.
+  std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(text).c_str());
+  ShowPlainMessageBox(this, QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text));
 }
 
 bool GameWindow::OptionChecked(OptionItem item) const { return optionItems_[item]->isChecked(); }

@@ -32,6 +32,7 @@ HighScoresDialog::HighScoresDialog(QWidget* parent) : QDialog(parent) {
   auto* outer = new QVBoxLayout(this);
   setLabel_ = new QLabel(this);
   setLabel_->setObjectName("setLabel");
+  setLabel_->setTextFormat(Qt::PlainText);  // the set's name, from its description file
   setLabel_->hide();
   outer->addWidget(setLabel_);
   grid_ = new QGridLayout;
@@ -79,7 +80,9 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
                                      QString::number(e.score), QString::number(e.level), DateOf(e.when),
                                      static_cast<int>(i) == newest ? QString::fromUtf8(kNewestMark) : QString()};
     for (int c = 0; c < kColumns; ++c) {
+      // The names come from the table file that every copy of the game shares: shown as written.
       auto* label = new QLabel(cells[c], this);
+      label->setTextFormat(Qt::PlainText);
       if (c == 0 || c == 2 || c == 3) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (static_cast<int>(i) == newest) {
         QFont f = label->font();

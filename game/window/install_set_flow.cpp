@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QWidget>
 
+#include "game/window/plain_message_box.h"
 #include "levelpack/set_installer.h"
 
 namespace munchy::game::ui {
@@ -20,20 +20,21 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 bool InstallArchiveAsking(QWidget& parent, const std::string& archivePath, const std::string& setsDir) {
   InstallResult result = levelpack::InstallSetArchive(archivePath, setsDir, false);
   if (result.outcome == InstallResult::Exists) {
-    const auto answer = QMessageBox::question(
-        &parent, "Install Level Set",
+    // The set's name, its folder and the reason come from the archive: each box shows plain text.
+    const auto answer = ShowPlainMessageBox(
+        &parent, QMessageBox::Question, "Install Level Set",
         "A level set named \"" + Q(result.setName) + "\" is already installed. Replace it?",
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
     result = levelpack::InstallSetArchive(archivePath, setsDir, true);
   }
   if (result.outcome == InstallResult::Installed) {
-    QMessageBox::information(&parent, "Install Level Set",
-                             "Installed the level set \"" + Q(result.setName) + "\" in " + Q(result.setDir));
+    ShowPlainMessageBox(&parent, QMessageBox::Information, "Install Level Set",
+                        "Installed the level set \"" + Q(result.setName) + "\" in " + Q(result.setDir));
     return true;
   }
-  QMessageBox::warning(&parent, "Install Level Set",
-                       Q(archivePath) + " was not installed: " + Q(result.reason));
+  ShowPlainMessageBox(&parent, QMessageBox::Warning, "Install Level Set",
+                      Q(archivePath) + " was not installed: " + Q(result.reason));
   return false;
 }
 

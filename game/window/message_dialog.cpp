@@ -11,6 +11,7 @@
 #include "game/window/dialog_placement.h"
 #include "game/window/picture_scaling.h"
 #include "game/window/zoomed_font.h"
+#include "level/printable.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
 #include "platform/qt_image.h"
@@ -62,6 +63,7 @@ MessageDialog::MessageDialog(QWidget* parent) : OkOnlyDialog(parent) {
   picture_->setObjectName("picture");
   picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture_->setWordWrap(true);
+  picture_->setTextFormat(Qt::PlainText);  // it may show a file's name and why it was refused
 
   okButton_ = new QPushButton("OK", this);
   okButton_->setObjectName("okButton");
@@ -104,7 +106,7 @@ bool MessageDialog::Prepare(MessageKind kind, const QWidget& owner, const std::s
     // The message still shows; the picture area says which picture is missing and why.
     const std::string why = path + ": " + error;
     picture_->setText(QString::fromStdString(why));
-    std::fprintf(stderr, "Gulpo: %s\n", why.c_str());
+    std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(why).c_str());
   }
   setWindowTitle(m.caption);
   messageText_->append(m.text);

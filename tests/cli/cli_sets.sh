@@ -82,5 +82,35 @@ expect "install and a level" 2 '' 'do not go together' "$GAME" --install-levels 
 expect "install after the application's own option" 0 "^Installed the level set \"Caves\"" '' \
   "$GAME" -platform offscreen --install-levels "$WORK/caves.zip" --replace
 
+# A set unpacked from a stranger's tarball, its folder's name holding a terminal escape: a tune
+# and its description are links to a private file, a picture is a pipe. The export takes none
+# of them, says so, never waits on the pipe, and prints the folder's name written out.
+ESC=$(printf '\033')
+LEAKY="$WORK/Leaky${ESC}[31m"
+mkdir -p "$WORK/private" "$LEAKY"
+printf 'PRIVATE KEY 0123456789' >"$WORK/private/secret.txt"
+cp "$WORK/Caves/grid1.jpg" "$WORK/Caves/grid1.dat" "$WORK/Caves/grid2.jpg" "$LEAKY/"
+{ printf 'leak.mod\r\n'; for _ in $(seq 13); do printf '0666666666666666660\r\n'; done; } >"$LEAKY/grid2.dat"
+ln -s ../private/secret.txt "$LEAKY/leak.mod"
+ln -s ../private/secret.txt "$LEAKY/set.txt"
+mkfifo "$LEAKY/grid3.jpg"
+cp "$WORK/Caves/grid1.dat" "$LEAKY/grid3.dat"
+expect "export of a set with links" 0 '^MunED: Left out leak\.mod: a symbolic link, which an export never follows$' '' \
+  timeout 20 "$EDITOR" --export "$LEAKY" "$WORK/leaky.zip"
+check "its summary names the folder written out" grep -qxF "Exported 5 files of the set in $WORK/Leaky\\x1B[31m to $WORK/leaky.zip" "$WORK/out"
+check "it names the pipe" grep -qxF "MunED: Left out grid3.jpg: a named pipe, not a regular file" "$WORK/out"
+check "... and the linked description" grep -qxF "MunED: Left out set.txt: a symbolic link, which an export never follows" "$WORK/out"
+check "nothing printed holds an escape" test "$(grep -c "$ESC" "$WORK/out")" = 0
+unzip -Z1 "$WORK/leaky.zip" >"$WORK/listing"
+# (unzip shows the escape in the folder's name its own way: only the names after it are compared)
+check "the archive lists only the regular files" test "$(sed 's|^[^/]*/||' "$WORK/listing" | sort | tr '\n' ' ')" = \
+  " grid1.dat grid1.jpg grid2.dat grid2.jpg grid3.dat "
+check "no byte of the private file is in it" test "$(unzip -p "$WORK/leaky.zip" | grep -c PRIVATE)" = 0
+expect "check of a set with links" 1 'leak\.mod: is a symbolic link: MunED never reads through it' '' \
+  timeout 20 "$EDITOR" --check "$LEAKY"
+check "the check names the pipe" grep -qF "grid3.jpg: is a named pipe, not a regular file" "$WORK/out"
+check "the check prints no escape" test "$(grep -c "$ESC" "$WORK/out")" = 0
+check "the check reads nothing of the private file" test "$(grep -c PRIVATE "$WORK/out")" = 0
+
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
 echo "all passed"

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,6 +127,122 @@ TEST(SetCheck, FindsWhatKeepsASetFromPlayingWhole) {
     }
     EXPECT_EQ(lines, expected);
   }
+}
+
+// A set unpacked from a stranger's tarball: links (to the designer's private files, to a device)
+// and a pipe among the set's names. The check reads through none of them, never waits on a pipe,
+// and says what each one is.
+TEST(SetCheck, SaysWhatIsNotARegularFileAndReadsNoLink) {
+  namespace fs = std::filesystem;
+  const std::string good = GoodLevel();
+  const std::string described = "name=Caves\nauthor=Ann\ntext=Dark.\n";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;  // name, bytes
+    std::function<void(const std::string& dir)> odd;           // makes the links and pipes
+    int status;
+    std::vector<std::string> findings;  // every line but the summary, after "DIR"
+    std::string summary;
+  };
+  const std::vector<Case> cases = {
+      {"a tune that is a link to a private file",
+       {{"set.txt", described}, {"grid1.jpg", "p"}, {"grid1.dat", GoodLevel("leak.mod")}},
+       [](const std::string& dir) { fs::create_symlink("../private/secret.txt", dir + "leak.mod"); },
+       0,
+       {"leak.mod: is a symbolic link: MunED never reads through it, and an exported set leaves it out (warning)",
+        "grid1.dat: the tune \"leak.mod\" in the set's folder is a symbolic link, which the game never plays; the "
+        "game plays worn_all.mod instead (warning)"},
+       "the set \"Caves\" plays 1 level; 0 errors, 2 warnings"},
+      {"a data file that is a named pipe",
+       {{"set.txt", described}, {"grid1.jpg", "p"}, {"grid1.dat", good}, {"grid2.jpg", "p"}, {"tune.mod", "m"}},
+       [](const std::string& dir) { ASSERT_EQ(::mkfifo((dir + "grid2.dat").c_str(), 0600), 0); },
+       1,
+       {"grid2.dat: is a named pipe, not a regular file: the game never reads it, and an exported set leaves it "
+        "out (warning)",
+        "grid2.jpg: the picture's data file grid2.dat beside it is a named pipe, not a regular file, so level 2 is "
+        "never played"},
+       "the set \"Caves\" plays 1 level; 1 error, 1 warning"},
+      {"a linked description and a data file linked to /dev/zero",
+       {{"grid1.jpg", "p"}, {"grid1.dat", good}, {"grid2.jpg", "p"}, {"tune.mod", "m"}},
+       [](const std::string& dir) {
+         fs::create_symlink("../private/secret.txt", dir + "set.txt");
+         fs::create_symlink("/dev/zero", dir + "grid2.dat");
+       },
+       1,
+       {"grid2.dat: is a symbolic link: MunED never reads through it, and an exported set leaves it out (warning)",
+        "set.txt: is a symbolic link: MunED never reads through it, and an exported set leaves it out (warning)",
+        "grid2.jpg: the picture's data file grid2.dat beside it is a symbolic link, not a regular file, so level 2 "
+        "is never played"},
+       "the set \"set\" plays 1 level; 1 error, 2 warnings"},
+      {"a data file linked to a good level is not read, and the game plays no level from it",
+       {{"set.txt", described}, {"grid1.jpg", "p"}, {"grid1.dat", good}, {"grid2.jpg", "p"}, {"tune.mod", "m"}},
+       [](const std::string& dir) { fs::create_symlink("../private/good.dat", dir + "grid2.dat"); },
+       1,
+       {"grid2.dat: is a symbolic link: MunED never reads through it, and an exported set leaves it out (warning)",
+        "grid2.jpg: the picture's data file grid2.dat beside it is a symbolic link, not a regular file, so level 2 "
+        "is never played"},
+       "the set \"Caves\" plays 1 level; 1 error, 1 warning"},
+      {"a linked picture ends the levels played, and the levels after it are never played",
+       {{"set.txt", described}, {"grid1.jpg", "p"}, {"grid1.dat", good}, {"grid2.dat", good}, {"grid3.jpg", "p"},
+        {"grid3.dat", good}, {"tune.mod", "m"}},
+       [](const std::string& dir) { fs::create_symlink("../private/secret.txt", dir + "grid2.jpg"); },
+       1,
+       {"grid2.jpg: is a symbolic link: MunED never reads through it, and an exported set leaves it out (warning)",
+        "grid2.dat: the data file's picture grid2.jpg beside it is a symbolic link, not a regular file, so level 2 "
+        "is never played",
+        "grid3.jpg and grid3.dat: never played: the game plays levels 1 to 1 and stops at level 2, as grid2.jpg is a "
+        "symbolic link, not a regular file"},
+       "the set \"Caves\" plays 1 level; 2 errors, 1 warning"},
+      {"a folder named as a tune",
+       {{"set.txt", described}, {"grid1.jpg", "p"}, {"grid1.dat", GoodLevel("deep.xm")}},
+       [](const std::string& dir) { fs::create_directory(dir + "deep.xm"); },
+       0,
+       {"deep.xm: is a folder, not a regular file: the game never reads it, and an exported set leaves it out "
+        "(warning)",
+        "grid1.dat: the tune \"deep.xm\" in the set's folder is a folder, which the game never plays; the game "
+        "plays worn_all.mod instead (warning)"},
+       "the set \"Caves\" plays 1 level; 0 errors, 2 warnings"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    folder.Write("audio/shipped.mod", "m");
+    folder.Write("private/secret.txt", "PRIVATE KEY");
+    folder.Write("private/good.dat", good);
+    folder.Write("set/.keep", "");
+    for (const auto& [name, bytes] : c.files) folder.Write("set/" + name, bytes);
+    const std::string dir = folder.Dir() + "set/";
+    c.odd(dir);
+    std::ostringstream out;
+    EXPECT_EQ(CheckSetFolder(folder.Path("set"), folder.Dir() + "audio/", out), c.status) << out.str();
+    EXPECT_EQ(out.str().find("PRIVATE"), std::string::npos);
+    std::vector<std::string> lines = LinesOf(out.str());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), dir + ": " + c.summary);
+    lines.pop_back();
+    std::vector<std::string> expected;
+    for (const std::string& finding : c.findings) expected.push_back(dir + finding);
+    EXPECT_EQ(lines, expected);
+  }
+}
+
+// Names from a stranger's folder and description reach the terminal with their control
+// characters written out: none can clear the screen or forge a line.
+TEST(SetCheck, WritesOutControlCharactersOfNamesItPrints) {
+  TempFolder folder;
+  const std::string evil = "ev\x1b[2Jil";
+  folder.Write(evil + "/set.txt", "name=Caves\x1b]0;owned\x07\nauthor=Ann\n");
+  folder.Write(evil + "/grid1.jpg", "p");
+  folder.Write(evil + "/grid1.dat", Fixture("dead_end.dat"));
+  std::ostringstream out;
+  EXPECT_EQ(CheckSetFolder(folder.Path(evil), folder.Dir() + "audio/", out), 1);
+  const std::string dir = folder.Dir() + "ev\\x1B[2Jil/";
+  EXPECT_EQ(out.str().find('\x1b'), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find('\x07'), std::string::npos) << out.str();
+  const std::vector<std::string> lines = LinesOf(out.str());
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().rfind(dir + "grid1.dat: column 8, row 8: opens only down", 0), 0u) << lines.front();
+  EXPECT_EQ(lines.back().rfind(dir + ": the set \"Caves\\x1B]0;owned\\x07\" plays 1 level", 0), 0u) << lines.back();
 }
 
 // The program: a folder among the arguments is checked as a set, and a gap fails the run.

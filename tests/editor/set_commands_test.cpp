@@ -3,9 +3,12 @@
 // each, Set Properties, Play Set From Here, and a rename failing part way (through the seam in
 // tests/support/set_rename_faults.h) with everything put back.
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "set_fixture.h"
 #include "tests/support/set_rename_faults.h"
@@ -257,6 +260,40 @@ TEST_F(SetTest, PropertiesAreWrittenWholeAndUndone) {
   EXPECT_EQ(set.Model().Description().name, "set");
   undo.redo();
   EXPECT_EQ(set.Model().Description().name, "Night Mazes");
+}
+
+// A set unpacked from a stranger's tarball may hold a link or a pipe where set.txt goes: Set
+// Properties neither waits on it, reads it whole, nor writes the designer's own file through it.
+TEST_F(SetTest, PropertiesNeverGoThroughALinkOrAPipe) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+      {"a link to a private file", [&](const std::string& p) { fs::create_symlink(folder.Path("private.txt"), p); },
+       "set.txt is a symbolic link: Set Properties writes no description in its place"},
+      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+       "set.txt is a symbolic link"},
+      {"a named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "set.txt is a named pipe"},
+  };
+  folder.Write("private.txt", "my own notes\n");
+  MakeSet(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(Dir() + "set.txt");
+    c.make(Dir() + "set.txt");
+    host.Errors.clear();
+    setHost.Log.clear();
+    setHost.Edited = SetDescription{"Night Mazes", "Ann", "Ten dark mazes"};
+    EXPECT_FALSE(set.EditProperties());
+    ASSERT_EQ(host.Errors.size(), 1u);
+    EXPECT_NE(host.Errors[0].find(c.said), std::string::npos) << host.Errors[0];
+    EXPECT_TRUE(setHost.Log.empty());
+    EXPECT_EQ(ReadBytes(folder.Path("private.txt")), "my own notes\n");
+    EXPECT_EQ(set.UndoStack().count(), 0);
+  }
 }
 
 TEST_F(SetTest, PlaySetFromHereStartsAtTheOpenLevelAfterTheQuestion) {

@@ -56,6 +56,9 @@ for p in "${programs[@]}"; do
 done
 expect bin/Munchy "${images[@]}" && pass "the game and its ${#images[@]} pictures"
 expect "${levels[@]}" "${sounds[@]}" && pass "${#levels[@]} level files and ${#sounds[@]} sounds"
+# The game reads no level file through a symbolic link: each installed one is a file of its own.
+linked=$(find "$PREFIX/$data/levels" -mindepth 1 ! -type f -printf '%f ')
+[ -z "$linked" ] && pass "the level files are regular files" || fail "levels/ holds what is no regular file: $linked"
 expect share/applications/gulpo.desktop share/metainfo/org.example.munchy.gulpo.metainfo.xml share/man/man6/munchy.6.gz &&
   pass "the game's desktop entry, metainfo and manual page"
 expect "${icons[@]}" && pass "icons of ${programs[*]} at 8 sizes and scalable"

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "level/level_file.h"
 #include "tests/support/temp_folder.h"
 
 using namespace munchy::level;
@@ -81,6 +83,61 @@ TEST(SetListing, CountsAsTheGameDoesAndNamesWhatIsNeverPlayed) {
     EXPECT_EQ(got.unplayed, c.want.unplayed);
     EXPECT_EQ(got.halfPairs, c.want.halfPairs);
   }
+}
+
+// A set unpacked from a stranger's tarball may hold links where its files should be. What lies in
+// the folder is what counts: a linked picture or data file is not there, a linked description is
+// not read and the folder's name stands in, whatever the link leads to.
+TEST(SetListing, ALinkInTheFolderIsNotFollowed) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    const char* link;    // the set's file that is a link
+    const char* target;  // where it leads, under the folder beside the set
+    SetListing want;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {"a linked picture", "grid2.jpg", "private/grid2.jpg", {1, {2, 3}, {2}}, "Caves"},
+      {"a linked data file", "grid2.dat", "private/grid2.dat", {1, {2, 3}, {2}}, "Caves"},
+      {"a linked first picture", "grid1.jpg", "private/grid2.jpg", {0, {1, 2, 3}, {1}}, "Caves"},
+      {"a link leading nowhere", "grid2.dat", "private/gone.dat", {1, {2, 3}, {2}}, "Caves"},
+      {"a linked description", "set.txt", "private/notes.txt", {3, {}, {}}, "Set"},
+      {"a description linked to a device", "set.txt", "/dev/zero", {3, {}, {}}, "Set"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    for (const char* name : {"grid1.jpg", "grid1.dat", "grid2.jpg", "grid2.dat", "grid3.jpg", "grid3.dat"})
+      folder.Write(std::string("Set/") + name, "x");
+    folder.Write("Set/set.txt", "name=Caves\n");
+    folder.Write("private/grid2.jpg", "x");
+    folder.Write("private/grid2.dat", "x");
+    folder.Write("private/notes.txt", "name=Bank PIN 1234\n");
+    fs::remove(folder.Path("Set/") + c.link);
+    const std::string target = c.target[0] == '/' ? std::string(c.target) : folder.Path(c.target);
+    fs::create_symlink(target, folder.Path("Set/") + c.link);
+
+    const SetListing got = ListSetFolder(folder.Path("Set"));
+    EXPECT_EQ(got.levels, c.want.levels);
+    EXPECT_EQ(got.unplayed, c.want.unplayed);
+    EXPECT_EQ(got.halfPairs, c.want.halfPairs);
+    EXPECT_EQ(CountLevels(folder.Dir() + "Set/"), c.want.levels) << "the game's count agrees";
+    EXPECT_EQ(ReadSetDescription(folder.Path("Set")).name, c.name);
+  }
+}
+
+// The set's folder itself may be a link, which the user put there: the set is read through it.
+TEST(SetListing, ALinkedSetFolderIsFollowed) {
+  TempFolder folder;
+  for (const char* name : {"grid1.jpg", "grid1.dat", "grid2.jpg", "grid2.dat"})
+    folder.Write(std::string("Set/") + name, "x");
+  folder.Write("Set/set.txt", "name=Caves\n");
+  std::filesystem::create_directory_symlink(folder.Path("Set"), folder.Path("Linked"));
+  EXPECT_EQ(ListSetFolder(folder.Path("Linked")).levels, 2);
+  EXPECT_EQ(ListSetFolder(folder.Path("Linked") + "/").levels, 2);
+  EXPECT_EQ(CountLevels(folder.Path("Linked") + "/"), 2);
+  EXPECT_EQ(ReadSetDescription(folder.Path("Linked")).name, "Caves");
 }
 
 TEST(SetFileNames, OnlyWhatASetHolds) {

@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "jpeg_scans.h"
 #include "platform/picture.h"
@@ -350,6 +352,59 @@ TEST_F(PictureTest, TheMarkerWalkHoldsAgainstShapedStreams) {
     EXPECT_EQ(DecodePicture(c.bytes, out, error), c.decodes) << error;
     EXPECT_EQ(error, c.reason);
     EXPECT_EQ(out.Width(), c.decodes ? 64 : 3);
+  }
+}
+
+// A level's picture in a set's folder is read as it lies there: a link is refused whatever it
+// leads to, a pipe is refused without waiting for a writer, and everything else gives the words
+// the followed read gives.
+TEST_F(PictureTest, JpegLoadingWithoutLinksReadsTheFileAsItLies) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(dir.filePath("real.jpg"), "JPEG", 90));
+  ASSERT_TRUE(picture.save(dir.filePath("disguised.jpg"), "BMP"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
+  std::filesystem::create_symlink(PathOf("real.jpg"), PathOf("link.jpg"));
+  std::filesystem::create_symlink(PathOf("gone.jpg"), PathOf("dangling.jpg"));
+  ASSERT_EQ(::mkfifo(PathOf("pipe.jpg").c_str(), 0600), 0);
+
+  struct Case {
+    const char* name;
+    std::string path;
+    const char* reason;          // "" when it loads
+    const char* followedReason;  // the same file read through any link; nullptr: not tried
+  };
+  const Case cases[] = {
+      {"a JPEG", PathOf("real.jpg"), "", ""},
+      {"a link to that JPEG", PathOf("link.jpg"), "a symbolic link, not followed", ""},
+      {"a link leading nowhere", PathOf("dangling.jpg"), "a symbolic link, not followed", "file not found"},
+      {"a named pipe", PathOf("pipe.jpg"), "not a regular file", nullptr},
+      {"BMP named .jpg", PathOf("disguised.jpg"), "not a JPEG picture", "not a JPEG picture"},
+      {"empty file", WriteBytes("empty.jpg", ""), "not a JPEG picture", "not a JPEG picture"},
+      {"JPEG cut after its header", WriteBytes("cut.jpg", QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10)),
+       "not a picture this program can read", "not a picture this program can read"},
+      {"missing file", PathOf("grid9.jpg"), "file not found", "file not found"},
+      {"empty path", "", "file not found", "file not found"},
+      {"folder", PathOf("folder.jpg"), "a folder, not a picture file", "a folder, not a picture file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap out(5, 4, 0x00123456);
+    std::string error;
+    const bool loads = *c.reason == '\0';
+    EXPECT_EQ(LoadJpegPicture(c.path, out, error, Links::NotFollowed), loads) << error;
+    if (loads) {
+      EXPECT_EQ(out.Width(), 8);
+      EXPECT_NEAR(static_cast<int>(out.GetPixel(4, 4) & 0xFF), 255, 6);
+    } else {
+      EXPECT_EQ(error, c.reason);
+      EXPECT_EQ(out.Pixels(), std::vector<Pixel>(20, 0x00123456));
+    }
+    if (c.followedReason == nullptr) continue;
+    Bitmap followed(5, 4, 0x00123456);
+    std::string followedError;
+    EXPECT_EQ(LoadJpegPicture(c.path, followed, followedError, Links::Follow), *c.followedReason == '\0');
+    EXPECT_EQ(followedError, c.followedReason);
   }
 }
 

@@ -2,6 +2,7 @@
 // and why, and goes back to the title; play never goes on over a partly loaded level.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -71,6 +72,27 @@ class BrokenLevels : public GameFixture {
            std::filesystem::create_directory(PathOf(b + ".dat"));
          },
          "the data file is not a file"},
+        // The files as they lie in the folder: a link is not followed, though it leads to a
+        // level's own file.
+        {"picture a symbolic link",
+         [this](const std::string& b) {
+           std::filesystem::rename(PathOf(b + ".jpg"), PathOf("elsewhere.jpg"));
+           std::filesystem::create_symlink(PathOf("elsewhere.jpg"), PathOf(b + ".jpg"));
+         },
+         "the picture is a symbolic link, not followed"},
+        {"data file a symbolic link",
+         [this](const std::string& b) {
+           std::filesystem::rename(PathOf(b + ".dat"), PathOf("elsewhere.dat"));
+           std::filesystem::create_symlink(PathOf("elsewhere.dat"), PathOf(b + ".dat"));
+         },
+         "the data file is a symbolic link, not followed"},
+        // Laid after the count: the game never waits for a writer to open it.
+        {"picture a named pipe",
+         [this](const std::string& b) {
+           RemoveFile(b + ".jpg");
+           ASSERT_EQ(::mkfifo(PathOf(b + ".jpg").c_str(), 0600), 0);
+         },
+         "the picture cannot be loaded (not a regular file)"},
     };
     if (geteuid() != 0)
       cases.push_back({"data file unreadable",
@@ -130,6 +152,7 @@ TEST_F(BrokenLevels, AtGameStart) {
     EXPECT_EQ(game.Score, 0);
     std::error_code ec;
     std::filesystem::remove_all(PathOf("levels/grid1.dat"), ec);
+    std::filesystem::remove(PathOf("levels/grid1.jpg"), ec);  // a link is not written through next time
   }
 }
 
@@ -148,6 +171,7 @@ TEST_F(BrokenLevels, AtGameStartWhileAGameRuns) {
     ExpectIdleWithMessage(1, c.reason);
     std::error_code ec;
     std::filesystem::remove_all(PathOf("levels/grid1.dat"), ec);
+    std::filesystem::remove(PathOf("levels/grid1.jpg"), ec);  // a link is not written through next time
   }
 }
 

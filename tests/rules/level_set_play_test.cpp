@@ -181,6 +181,84 @@ TEST_F(LevelSetPlay, ASetWhoseLevelCannotLoadSaysSoOnceAndGoesBackToTheTitle) {
   EXPECT_EQ(game.Level, 1);
 }
 
+// A set from a stranger whose files are links to files outside its folder, here a level of
+// another set and a private note: the list of sets counts no linked level, names the set by its
+// folder when its description is a link, and a game never loads a level through a link, even
+// one counted before the link was laid.
+TEST_F(LevelSetPlay, ALinkInASetsFolderIsNeitherCountedNorRead) {
+  fs::create_directories(PathOf("private"));
+  WriteFile("private/notes.txt", "name=Bank PIN 1234\nauthor=Me\n");
+  fs::create_directories(PathOf("sets/other"));
+  WriteSetLevel("other", 1, "own.mod", kRingRows, 60);
+  struct Case {
+    const char* what;
+    const char* link;    // the file of sets/castles/ that becomes a link
+    const char* target;  // where it leads
+    int levels;
+    std::string name;
+    std::string loadError;  // what loading level 2 says; "" when it loads
+  };
+  const Case cases[] = {
+      {"a linked picture", "grid2.jpg", "sets/other/grid1.jpg", 1, "Castles",
+       "the picture is a symbolic link, not followed"},
+      {"a linked data file", "grid2.dat", "sets/other/grid1.dat", 1, "Castles",
+       "the data file is a symbolic link, not followed"},
+      {"a linked description", "set.txt", "private/notes.txt", 2, "castles", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteSetLevel("castles", 2, "tune.mod", kRingRows, 200);
+    WriteFile("sets/castles/set.txt", "name=Castles\n");
+    PlaySet("castles");
+    ASSERT_EQ(game.LevelCount, 2);
+    fs::remove(PathOf("sets/castles/") + c.link);
+    fs::create_symlink(PathOf(c.target), PathOf("sets/castles/") + c.link);
+
+    // What the set dialog lists.
+    const std::vector<LevelSetEntry> sets = ListLevelSets(PathOf("levels"), PathOf("sets/"));
+    ASSERT_EQ(sets.size(), 3u);
+    EXPECT_EQ(sets[1].key, "castles");
+    EXPECT_EQ(sets[1].levels, c.levels);
+    EXPECT_TRUE(sets[1].clean) << sets[1].trouble;
+    EXPECT_EQ(sets[1].description.name, c.name);
+    EXPECT_EQ(sets[1].description.author, "");
+    EXPECT_EQ(ReadSetDescription(PathOf("sets/castles")).name, c.name);
+
+    // What a game on the set counts and loads, the count taken before the link was laid.
+    std::string error;
+    const bool loaded = LoadLevel(session, 2, error);
+    EXPECT_EQ(loaded, c.loadError.empty()) << error;
+    if (!c.loadError.empty()) {
+      EXPECT_NE(error.find("Level 2 cannot be loaded from " + PathOf("sets/castles/grid2.jpg")), std::string::npos)
+          << error;
+      EXPECT_NE(error.find(c.loadError), std::string::npos) << error;
+    }
+    PlaySet("castles");
+    EXPECT_EQ(game.LevelCount, c.levels);
+    fs::remove(PathOf("sets/castles/") + c.link);
+  }
+}
+
+// A set's folder that is itself a link, one the user made in the sets folder, is a set like any
+// other: listed, counted and played through the link.
+TEST_F(LevelSetPlay, ALinkedSetFolderIsListedAndPlayed) {
+  WriteFile("sets/castles/set.txt", "name=Castles\n");
+  fs::create_directories(PathOf("mine"));
+  fs::rename(PathOf("sets/castles"), PathOf("mine/castles"));
+  fs::create_directory_symlink(PathOf("mine/castles"), PathOf("sets/linked"));
+  const std::vector<LevelSetEntry> sets = ListLevelSets(PathOf("levels"), PathOf("sets/"));
+  ASSERT_EQ(sets.size(), 2u);
+  EXPECT_EQ(sets[1].key, "linked");
+  EXPECT_EQ(sets[1].description.name, "Castles");
+  EXPECT_EQ(sets[1].levels, 2);
+  EXPECT_TRUE(sets[1].clean) << sets[1].trouble;
+  PlaySet("linked");
+  EXPECT_EQ(game.LevelCount, 2);
+  StartPlaying();
+  EXPECT_NEAR(PictureRed(), 120, 6);
+  EXPECT_EQ(audio.Loaded[sound.CurrentSong], PathOf("sets/linked/own.mod"));
+}
+
 TEST_F(LevelSetPlay, TheListOfSetsSaysWhichAreCleanAndHowManyLevelsEachHas) {
   WriteFile("sets/castles/set.txt", "name=Castles\nauthor=Ann\ntext=Two towers.\n");
   // A set whose second level breaks the checker's rules.

@@ -1,0 +1,17 @@
+#pragma once
+// A message box whose text is shown as it is, never taken for rich text: the names and reasons in
+// it come from files, archives and settings that strangers wrote, and Qt would draw a text that
+// looks like HTML as HTML. Used by the editor's window and its Export Set.
+
+#include <QMessageBox>
+
+namespace munchy::editor::ui {
+
+// Shows text in a modal box over parent (none when null) and returns the button chosen, as
+// QMessageBox::information and its kin do, Escape giving the escape button.
+QMessageBox::StandardButton ShowPlainMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                const QString& text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+}  // namespace munchy::editor::ui
