@@ -120,13 +120,21 @@ TidyResult TidyLocked(const fs::path& sets) {
     ParseHidden(hidden, name, mark);
     const fs::path leftover = sets / hidden;
     const fs::path place = sets / name;
-    if (mark == kOldMark && !fs::exists(fs::symlink_status(place, ec))) {
+    const fs::file_status there = fs::symlink_status(place, ec);
+    if (mark == kOldMark && !fs::exists(there)) {
       if (gSetInstallCalls.renameNoReplace(leftover.c_str(), place.c_str()) == 0) {
         result.putBack.push_back(name);
       } else {
         result.problems.push_back("cannot put the level set " + Quoted(name) + " back from " + leftover.string() +
                                   " (" + SystemReason(errno) + ")");
       }
+      continue;
+    }
+    // A set moved aside is removed only when a set has taken its place, never for a link or a
+    // file that someone put there since.
+    if (mark == kOldMark && there.type() != fs::file_type::directory) {
+      result.problems.push_back("the level set " + Quoted(name) + " is in " + leftover.string() +
+                                ", and something that is no level set is in its place");
       continue;
     }
     if (std::string problem = Removing(leftover); !problem.empty()) result.problems.push_back(problem);

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -247,6 +248,30 @@ TEST_F(SetReplaceTest, TidyingTouchesOnlyTheInstallersOwnLeftovers) {
   EXPECT_EQ(munchy::level::ListSetFolder(sets_.Path("Lost")).levels, 1);
   EXPECT_EQ(ReadBytes(elsewhere.Path("keep/grid1.dat")), LevelDataBytes());
   EXPECT_TRUE(fs::is_symlink(sets_.Path(".Linked.old-33333333")));
+}
+
+TEST_F(SetReplaceTest, ASetMovedAsideStaysWhenALinkOrFileTookItsPlace) {
+  struct Case {
+    const char* what;
+    void (*make)(const std::string& place);
+  };
+  const std::vector<Case> cases = {
+      {"a dangling link", [](const std::string& place) { fs::create_symlink("/nonexistent/set", place); }},
+      {"a file", [](const std::string& place) { std::ofstream(place) << "notes"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sets_.Write(".Lost.old-0a1b2c3d/grid1.dat", LevelDataBytes());
+    c.make(sets_.Path("Lost"));
+    const TidyResult tidy = TidySetLeftovers(sets_.Dir());
+    EXPECT_TRUE(tidy.putBack.empty());
+    ASSERT_EQ(tidy.problems.size(), 1u);
+    EXPECT_EQ(tidy.problems[0], "the level set \"Lost\" is in " + sets_.Dir() +
+                                    ".Lost.old-0a1b2c3d, and something that is no level set is in its place");
+    EXPECT_EQ(ReadBytes(sets_.Path(".Lost.old-0a1b2c3d/grid1.dat")), LevelDataBytes());
+    fs::remove(sets_.Path("Lost"));
+    fs::remove_all(sets_.Path(".Lost.old-0a1b2c3d"));
+  }
 }
 
 TEST_F(SetReplaceTest, TidyingLeavesAnInstallUnderWayAlone) {
