@@ -12,7 +12,8 @@ struct InstallResult {
   enum Outcome {
     Installed,  // setDir holds the set
     Exists,     // a set of that name is there and replace was not asked for; nothing written
-    Refused,    // the archive cannot be installed, or the disk failed; nothing written
+    Refused,    // the archive cannot be installed, or the disk failed; nothing written (should
+                // a failed replace fail to put the old set back, reason says where it is)
   };
   Outcome outcome = Refused;
   std::string setName;  // the folder's name, once the archive has given it

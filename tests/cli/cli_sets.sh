@@ -144,5 +144,18 @@ expect "install after a cut-short one" 0 "^Installed the level set \"Nice\"" '' 
 check "the set moved aside is back" test -f "$SETS/Dotted/grid1.jpg"
 check "no leftovers" test -z "$(ls -A "$SETS" | grep '^\.')"
 
+# Installs killed at any moment (kill -9) while replacing a set: the set stays in its place,
+# whole, every time, and the next install clears what the killed ones left.
+for delay in 0.01 0.02 0.03 0.05 0.08 0.12 0.02 0.04 0.06 0.1; do
+  "$GAME" --install-levels "$WORK/caves.zip" --replace >/dev/null 2>&1 &
+  pid=$!
+  sleep "$delay"
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  cmp -s "$WORK/Caves/grid2.jpg" "$SETS/Caves/grid2.jpg" || { echo "FAIL: the set was not whole after a kill at ${delay}s"; failures=$((failures + 1)); }
+done
+expect "install after killed ones" 0 "^Installed the level set \"Caves\"" '' "$GAME" --install-levels "$WORK/caves.zip" --replace
+check "no leftovers after killed installs" test -z "$(ls -A "$SETS" | grep '^\.')"
+
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
 echo "all passed"
