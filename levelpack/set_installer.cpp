@@ -177,7 +177,8 @@ std::string Obstacle(const fs::path& place, const std::string& name, bool& isFol
   const std::string there = Quoted(name) + " in " + place.parent_path().string() + "/";
   if (status.type() == fs::file_type::symlink)
     return there + " is a symbolic link, not a level set installed there; it was left alone";
-  return there + " is a file, not a level set; it was left alone";
+  if (status.type() == fs::file_type::regular) return there + " is a file, not a level set; it was left alone";
+  return there + " is neither a folder nor a file; it was left alone";
 }
 
 // Swaps the new set in for the old one at destination; the old one, swapped out to fresh or

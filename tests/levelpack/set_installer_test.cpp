@@ -3,6 +3,7 @@
 // half way through writing or renaming leaves nothing behind.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <clocale>
@@ -39,7 +40,11 @@ std::map<std::string, std::string> Snapshot(const std::string& dir) {
   std::map<std::string, std::string> all;
   for (const auto& entry : fs::recursive_directory_iterator(dir)) {
     const std::string name = fs::relative(entry.path(), dir).string();
-    all[name] = entry.is_directory() ? "<folder>" : ReadBytes(entry.path().string());
+    // A pipe is never opened: a read would wait for a writer.
+    all[name] = entry.is_directory()   ? "<folder>"
+                : entry.is_fifo()      ? "<pipe>"
+                : entry.is_symlink()   ? "<link to " + fs::read_symlink(entry.path()).string() + ">"
+                                       : ReadBytes(entry.path().string());
   }
   return all;
 }
@@ -334,6 +339,7 @@ TEST_F(SetInstallerTest, ALinkOrFileWhereTheSetGoesIsNamedAndLeftAlone) {
       {"a link to a folder elsewhere", [](const std::string& place, const std::string& target) { fs::create_directory_symlink(target, place); },
        "\"Mine\" in "},
       {"a plain file", [](const std::string& place, const std::string&) { std::ofstream(place) << "notes"; }, "\"Mine\" in "},
+      {"a pipe", [](const std::string& place, const std::string&) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }, "\"Mine\" in "},
   };
   for (const Case& c : cases) {
     for (bool replace : {false, true}) {
@@ -344,8 +350,11 @@ TEST_F(SetInstallerTest, ALinkOrFileWhereTheSetGoesIsNamedAndLeftAlone) {
       const InstallResult result = Install(MakeArchive(GoodSetEntries("Mine", 1)), replace);
       EXPECT_EQ(result.outcome, InstallResult::Refused);
       EXPECT_EQ(result.reason.find("already installed"), std::string::npos) << result.reason;
-      EXPECT_NE(result.reason.find(std::string(c.said) + sets_.Dir() + " is a " +
-                                   (std::string(c.what) == "a plain file" ? "file" : "symbolic link")),
+      const std::string what = c.what;
+      EXPECT_NE(result.reason.find(std::string(c.said) + sets_.Dir() + " is " +
+                                   (what == "a plain file" ? "a file"
+                                    : what == "a pipe"     ? "neither a folder nor a file"
+                                                           : "a symbolic link")),
                 std::string::npos)
           << result.reason;
       EXPECT_EQ(Snapshot(sets_.Dir()), before);
