@@ -2,13 +2,13 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
 #include <cstdint>
-#include <fstream>
+
+#include "platform/file_io.h"
 
 namespace munchy::platform {
 
@@ -18,15 +18,6 @@ QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), sta
 
 bool HeadIsJpeg(std::string_view head) { return head.size() >= 3 && head.substr(0, 3) == "\xFF\xD8\xFF"; }
 bool HeadIsBmp(std::string_view head) { return head.size() >= 2 && head.substr(0, 2) == "BM"; }
-
-// The first three bytes of the file at path; opened says whether it could be opened at all.
-std::string ReadHead(const std::string& path, bool& opened) {
-  std::ifstream in(path, std::ios::binary);
-  opened = static_cast<bool>(in);
-  char head[3] = {0, 0, 0};
-  if (in) in.read(head, sizeof head);
-  return std::string(head, opened ? static_cast<size_t>(in.gcount()) : 0);
-}
 
 std::uint32_t Le(std::string_view b, size_t at, int bytes) {
   std::uint32_t v = 0;
@@ -63,15 +54,93 @@ bool BmpCutShort(std::string_view b) {
   return static_cast<std::int64_t>(b.size()) < static_cast<std::int64_t>(offset) + stride * rows;
 }
 
-// True when a JPEG stops before the end-of-image marker that follows its last scan. The
-// decoder would paint the missing part grey and report success. Inside a scan a 0xFF byte is
-// always followed by 0x00 or a restart marker, so the last start-of-scan marker (FF DA) and an
-// end-of-image marker (FF D9) after it are found by their bytes; a trailer after the end is
-// allowed.
-bool JpegCutShort(std::string_view b) {
-  const size_t scan = b.rfind("\xFF\xDA");
-  if (scan == std::string_view::npos) return false;
-  return b.find("\xFF\xD9", scan) == std::string_view::npos;
+// What walking a JPEG stream's markers finds, before anything is decoded.
+enum class JpegWalk {
+  Whole,         // an end-of-image marker after the last scan
+  CutBeforeScan, // the bytes stop before any scan: no picture at all
+  CutShort,      // the bytes stop after a scan began, before the end-of-image marker
+  Damaged,       // a marker no decoder takes: a second start of image, a length under 2
+  TooManyScans,  // more than kMostJpegScans scans
+  TooLarge,      // a frame of more than kMostPicturePixels pixels
+};
+
+unsigned Be16(std::string_view b, size_t at) {
+  return static_cast<unsigned>(static_cast<unsigned char>(b[at])) << 8 | static_cast<unsigned char>(b[at + 1]);
+}
+
+// Walks the markers of a JPEG stream (b begins FF D8) as the decoder meets them, up to the
+// end-of-image marker; a trailer after it is never read. A marker is a 0xFF byte (any number of
+// them: the extra ones are fill) followed by a byte other than 0x00; anything between one
+// segment and the next marker is skipped, which covers a scan's entropy-coded data, where a
+// 0xFF byte is always followed by 0x00 (a stuffed byte) or a restart marker. Segments other
+// than restarts and TEM carry a two-byte length that counts itself. Each start-of-scan marker
+// is counted, and the walk stops at the first scan past the budget. The work is one pass over
+// the bytes whatever they hold.
+JpegWalk WalkJpeg(std::string_view b) {
+  const size_t n = b.size();
+  size_t at = 2;
+  int scans = 0;
+  auto cut = [&] { return scans == 0 ? JpegWalk::CutBeforeScan : JpegWalk::CutShort; };
+  for (;;) {
+    unsigned char code = 0;
+    while (code == 0) {
+      at = b.find('\xFF', at);
+      if (at == std::string_view::npos) return cut();
+      while (at < n && static_cast<unsigned char>(b[at]) == 0xFF) ++at;
+      if (at >= n) return cut();
+      code = static_cast<unsigned char>(b[at++]);
+    }
+    constexpr unsigned char kSoi = 0xD8, kEoi = 0xD9, kSos = 0xDA, kTem = 0x01;
+    if (code == kEoi) return JpegWalk::Whole;
+    if ((code >= 0xD0 && code <= 0xD7) || code == kTem) continue;  // restart markers: no length
+    if (code == kSoi) return JpegWalk::Damaged;
+    if (n - at < 2) return cut();
+    const size_t length = Be16(b, at);
+    if (length < 2) return JpegWalk::Damaged;
+    if (length > n - at) return cut();
+    // A start of frame (C0 to CF but C4, C8 and CC): precision, height, width, components.
+    const bool frame = code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+    if (frame && length >= 7) {
+      const std::uint64_t pixels = std::uint64_t{Be16(b, at + 3)} * Be16(b, at + 5);
+      if (pixels > kMostPicturePixels) return JpegWalk::TooLarge;
+    }
+    if (code == kSos && ++scans > kMostJpegScans) return JpegWalk::TooManyScans;
+    at += length;
+  }
+}
+
+// Reads the picture file at path whole. It is opened without waiting and must be a regular
+// file: a pipe in a level's place would hold the reader up for ever, a device (a link to
+// /dev/zero) would never end. False with a plain reason in error.
+bool ReadPictureBytes(const std::string& path, std::string& bytes, std::string& error) {
+  if (path.empty()) {
+    error = "file not found";
+    return false;
+  }
+  // The pictures of this game are some tens of kilobytes; a huge file is not read into memory.
+  constexpr std::size_t kLargestPicture = 64 << 20;
+  std::string reason;
+  switch (ReadCappedFile(path, kLargestPicture, bytes, reason)) {
+    case FileFault::None:
+      return true;
+    case FileFault::Missing:
+      error = "file not found";
+      return false;
+    case FileFault::Folder:
+      error = "a folder, not a picture file";
+      return false;
+    case FileFault::NotAFile:
+      error = "not a file but a pipe or a device";
+      return false;
+    case FileFault::Unreadable:
+      error = "file could not be read";
+      return false;
+    case FileFault::TooLarge:
+      error = "file is larger than 64 MB, too large for a picture";
+      return false;
+  }
+  error = "file could not be read";
+  return false;
 }
 
 }  // namespace
@@ -83,36 +152,8 @@ bool FileExists(const std::string& path) {
 }
 
 bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error) {
-  const QFileInfo info(ToQString(path));
-  if (path.empty() || !info.exists()) {
-    error = "file not found";
-    return false;
-  }
-  if (info.isDir()) {
-    error = "a folder, not a picture file";
-    return false;
-  }
-  if (!info.isReadable()) {
-    error = "file could not be read";
-    return false;
-  }
-  // The pictures of this game are some tens of kilobytes; a huge file is not read into memory.
-  constexpr qint64 kLargestPicture = 64 << 20;
-  if (info.size() > kLargestPicture) {
-    error = "file is larger than 64 MB, too large for a picture";
-    return false;
-  }
-  QFile file(info.filePath());
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = "file could not be read";
-    return false;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    error = "file could not be read";
-    return false;
-  }
-  return DecodePicture(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), out, error);
+  std::string bytes;
+  return ReadPictureBytes(path, bytes, error) && DecodePicture(bytes, out, error);
 }
 
 bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error) {
@@ -132,9 +173,33 @@ bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error) {
     error = "not a picture this program can read";
     return false;
   }
-  if (format[0] == 'b' ? BmpCutShort(bytes) : JpegCutShort(bytes)) {
-    error = "file is cut short";
-    return false;
+  if (format[0] == 'b') {
+    if (BmpCutShort(bytes)) {
+      error = "file is cut short";
+      return false;
+    }
+  } else {
+    // Counted before decoding: a progressive picture is decoded once a scan, and a stranger's
+    // file can repeat a scan thousands of times in a few kilobytes.
+    switch (WalkJpeg(bytes)) {
+      case JpegWalk::Whole:
+      case JpegWalk::CutBeforeScan:  // the decoder finds no picture and says so
+        break;
+      case JpegWalk::CutShort:
+        error = "file is cut short";
+        return false;
+      case JpegWalk::Damaged:
+        error = "not a picture this program can read";
+        return false;
+      case JpegWalk::TooManyScans:
+        error = "picture is stored in more than " + std::to_string(kMostJpegScans) +
+                " scans, more than this program reads";
+        return false;
+      case JpegWalk::TooLarge:
+        error = "picture has more pixels than " + std::to_string(kMostPictureSide) + " x " +
+                std::to_string(kMostPictureSide) + ", more than this program reads";
+        return false;
+    }
   }
   QImage image = reader.read();
   if (image.isNull()) {
@@ -159,22 +224,18 @@ bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error) {
 }
 
 bool IsJpegFile(const std::string& path) {
-  if (!FileExists(path)) return false;
-  bool opened = false;
-  return HeadIsJpeg(ReadHead(path, opened));
+  std::string bytes, error;
+  return FileExists(path) && ReadPictureBytes(path, bytes, error) && HeadIsJpeg(bytes);
 }
 
 bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error) {
-  // A file that cannot be opened is left to the picture reader, which says why.
-  if (FileExists(path)) {
-    bool opened = false;
-    const std::string head = ReadHead(path, opened);
-    if (opened && !HeadIsJpeg(head)) {
-      error = "not a JPEG picture";
-      return false;
-    }
+  std::string bytes;
+  if (!ReadPictureBytes(path, bytes, error)) return false;
+  if (!HeadIsJpeg(bytes)) {
+    error = "not a JPEG picture";
+    return false;
   }
-  return ReadPictureFile(path, out, error);
+  return DecodePicture(bytes, out, error);
 }
 
 }  // namespace munchy::platform

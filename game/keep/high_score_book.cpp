@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdlib>
@@ -16,8 +17,8 @@ namespace munchy::game::keep {
 
 namespace {
 
-// Ten lines of a few dozen bytes: anything far larger is not ours.
-constexpr qint64 kMaxFileBytes = 64 * 1024;
+// The most backups of broken files kept beside the table: past them a score is not saved.
+constexpr int kMaxBackups = 999;
 
 std::string Std(const QString& s) { return s.toStdString(); }
 
@@ -47,63 +48,126 @@ QString HighScoreBook::PathForSet(const QString& gulpoPath, const std::string& k
   return QFileInfo(gulpoPath).absolutePath() + "/" + QString::fromStdString(name) + ".txt";
 }
 
+QString HighScoreBook::NextBackupPath() const {
+  for (int n = 1; n <= kMaxBackups; ++n) {
+    const QString name = n == 1 ? path_ + ".bak" : path_ + ".bak-" + QString::number(n);
+    const QFileInfo info(name);
+    if (!info.exists() && !info.isSymLink()) return name;
+  }
+  return {};
+}
+
+HighScoreBook::FileState HighScoreBook::Read(HighScoreTable& disk, std::string& why) const {
+  const QFileInfo info(path_);
+  if (!info.exists() && !info.isSymLink()) return FileState::Missing;  // no games recorded yet
+  // Only a plain file is opened: a link is not followed, and a pipe would wait for a writer.
+  if (info.isSymLink()) {
+    why = "it is a symbolic link, not a plain file";
+    return FileState::Broken;
+  }
+  if (info.isDir()) {
+    why = "it is a folder, not a file";
+    return FileState::Broken;
+  }
+  if (!info.isFile()) {
+    why = "it is not a plain file";
+    return FileState::Broken;
+  }
+  QFile file(path_);
+  if (!file.open(QIODevice::ReadOnly)) {
+    why = "it cannot be read (" + Std(file.errorString()) + ")";
+    return FileState::Broken;
+  }
+  if (file.size() > kMaxFileBytes) {
+    why = "it is too large to be a high scores file";
+    return FileState::Broken;
+  }
+  const QByteArray bytes = file.read(kMaxFileBytes + 1);
+  if (file.error() != QFileDevice::NoError) {
+    why = "it cannot be read (" + Std(file.errorString()) + ")";
+    return FileState::Broken;
+  }
+  if (bytes.size() > kMaxFileBytes) {  // it grew since it was measured
+    why = "it is too large to be a high scores file";
+    return FileState::Broken;
+  }
+  if (!HighScoreTable::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), disk, why))
+    return FileState::Broken;
+  return FileState::Good;
+}
+
+HighScoreBook::FileState HighScoreBook::Refresh(HighScoreTable& disk) {
+  loaded_ = true;
+  std::string why;
+  const FileState state = Read(disk, why);
+  broken_ = state == FileState::Broken;
+  if (broken_) {
+    reason_ = std::move(why);
+  } else {
+    reported_ = false;  // a file that breaks later is told of again
+    table_.Merge(disk);
+  }
+  return state;
+}
+
 const HighScoreTable& HighScoreBook::Table() {
-  if (!loaded_) Load();
+  HighScoreTable disk;
+  Refresh(disk);
   return table_;
 }
 
-void HighScoreBook::Load() {
-  loaded_ = true;
-  const QFileInfo info(path_);
-  if (!info.exists() && !info.isSymLink()) return;  // no games recorded yet
-  std::string reason;
-  QFile file(path_);
-  if (info.isDir()) {
-    reason = "it is a folder, not a file";
-  } else if (!file.open(QIODevice::ReadOnly)) {
-    reason = "it cannot be read (" + Std(file.errorString()) + ")";
-  } else if (file.size() > kMaxFileBytes) {
-    reason = "it is too large to be a high scores file";
-  } else {
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-      reason = "it cannot be read (" + Std(file.errorString()) + ")";
-    } else if (HighScoreTable::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                     table_, reason)) {
-      return;
-    }
-  }
-  broken_ = true;
-  reason_ = std::move(reason);
-}
-
 std::string HighScoreBook::TakeTrouble() {
-  if (!loaded_) Load();
+  HighScoreTable disk;
+  Refresh(disk);
   if (!broken_ || reported_) return {};
   reported_ = true;
+  const QString bak = NextBackupPath();
   return "The high scores file " + Std(path_) + " cannot be used: " + reason_ +
          ".\n\nIt is kept as it is. Your next score starts a fresh table, and the old file is then kept as " +
-         Std(path_) + ".bak.";
+         Std(bak.isEmpty() ? path_ + ".bak" : bak) + ".";
 }
 
 bool HighScoreBook::Record(const ScoreEntry& entry, int& row, std::string& message) {
-  if (!loaded_) Load();
   message.clear();
   std::string& error = message;
-  row = table_.Add(entry);
-  if (row < 0 && !broken_) return true;  // nothing changed
   const QString dir = QFileInfo(path_).absolutePath();
+  // Whatever happens to the file, the game is in the table in hand.
+  auto keepInHand = [&] {
+    if (!loaded_) {
+      HighScoreTable disk;
+      Refresh(disk);
+    }
+    row = table_.Add(entry);
+  };
   if (!QDir().mkpath(dir)) {
+    keepInHand();
     error = "Your score cannot be saved: the folder " + Std(dir) + " cannot be made.";
     return false;
   }
-  if (broken_) {
+  // Another copy of the game writes the same file: one at a time, each over what the one
+  // before wrote.
+  QLockFile lock(path_ + ".lock");
+  lock.setStaleLockTime(kStaleLockMs);
+  if (!lock.tryLock(kLockWaitMs)) {
+    keepInHand();
+    error = "Your score cannot be saved in " + Std(path_) + ": " +
+            (lock.error() == QLockFile::LockFailedError
+                 ? "another copy of the game holds its lock file " + Std(path_) + ".lock."
+                 : "its lock file " + Std(path_) + ".lock cannot be made.");
+    return false;
+  }
+  HighScoreTable disk;
+  const FileState state = Refresh(disk);
+  row = table_.Add(entry);
+  if (state == FileState::Broken) {
     // The broken file's bytes stay, under a name of their own, before anything replaces them.
-    const QString bak = path_ + ".bak";
-    const std::string told = reported_ ? "" : "The high scores file " + Std(path_) + " cannot be used: " + reason_ + ".\n\n";
+    const std::string told =
+        reported_ ? "" : "The high scores file " + Std(path_) + " cannot be used: " + reason_ + ".\n\n";
     reported_ = true;
-    if (QFileInfo::exists(bak) && !QFile::remove(bak)) {
-      error = told + "Your score cannot be saved: " + Std(bak) + " is in the way of keeping the old file.";
+    const QString bak = NextBackupPath();
+    if (bak.isEmpty()) {
+      error = told + "Your score cannot be saved: " + std::to_string(kMaxBackups) + " older copies of " + Std(path_) +
+              " are in the way of keeping this one.";
       return false;
     }
     if (!QFile::rename(path_, bak)) {
@@ -112,7 +176,10 @@ bool HighScoreBook::Record(const ScoreEntry& entry, int& row, std::string& messa
       return false;
     }
     broken_ = false;
+    reported_ = false;
     if (!told.empty()) message = told + "It is kept as " + Std(bak) + ", and a fresh table starts with this game's score.";
+  } else if (table_.Entries() == disk.Entries()) {
+    return true;  // the file holds the table already
   }
   QSaveFile file(path_);
   const std::string text = table_.Serialise();

@@ -1,5 +1,6 @@
 #include "game/keep/high_score_table.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace munchy::game::keep {
@@ -14,6 +15,26 @@ std::string Clean(std::string_view text) {
   for (char& c : out)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
   return out;
+}
+
+// Cut to at most max bytes, never inside a UTF-8 sequence.
+std::string Cut(std::string text, std::size_t max) {
+  if (text.size() <= max) return text;
+  std::size_t end = max;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
+}
+
+bool HasControl(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+// The order of the table: the higher score first, the older first on equal scores.
+bool Above(const ScoreEntry& a, const ScoreEntry& b) {
+  if (a.score != b.score) return a.score > b.score;
+  return a.when < b.when;
 }
 
 bool ParseNumber(std::string_view text, std::int32_t& out) {
@@ -38,14 +59,28 @@ std::vector<std::string_view> Split(std::string_view line, char sep, std::size_t
 }  // namespace
 
 int HighScoreTable::Add(ScoreEntry entry) {
-  entry.name = Clean(entry.name);
-  entry.when = Clean(entry.when);
+  entry.name = Cut(Clean(entry.name), kMaxNameBytes);
+  entry.when = Cut(Clean(entry.when), kMaxNameBytes);
   std::size_t row = 0;
   while (row < entries_.size() && entries_[row].score >= entry.score) ++row;
   if (row >= kMaxEntries) return -1;
   entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(row), std::move(entry));
   if (entries_.size() > kMaxEntries) entries_.resize(kMaxEntries);
   return static_cast<int>(row);
+}
+
+void HighScoreTable::Merge(const HighScoreTable& other) {
+  std::vector<ScoreEntry> all = entries_;
+  for (const ScoreEntry& e : other.entries_)
+    if (std::find(all.begin(), all.end(), e) == all.end()) all.push_back(e);
+  std::stable_sort(all.begin(), all.end(), Above);
+  if (all.size() > kMaxEntries) all.resize(kMaxEntries);
+  entries_ = std::move(all);
+}
+
+int HighScoreTable::RowOf(const ScoreEntry& entry) const {
+  const auto at = std::find(entries_.begin(), entries_.end(), entry);
+  return at == entries_.end() ? -1 : static_cast<int>(at - entries_.begin());
 }
 
 int HighScoreTable::NewestRow() const {
@@ -64,18 +99,30 @@ std::string HighScoreTable::Serialise() const {
 }
 
 bool HighScoreTable::Parse(std::string_view text, HighScoreTable& out, std::string& error) {
+  std::string_view first = text.substr(0, text.find('\n'));
+  if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
+  if (first != kHeader) {
+    error = "it is not a high scores file of this game";
+    return false;
+  }
+  // Counted before anything is split: the header, the entries and an empty piece after the
+  // last line break at most.
+  if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) > kMaxEntries + 1) {
+    error = "it holds more than " + std::to_string(kMaxEntries) + " entries";
+    return false;
+  }
   std::vector<std::string_view> lines = Split(text, '\n', std::string_view::npos);
   // The file ends with a line break: the empty piece after it is no line.
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
   for (auto& line : lines)
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (lines.empty() || lines[0] != kHeader) {
-    error = "it is not a high scores file of this game";
-    return false;
-  }
   HighScoreTable table;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string where = "line " + std::to_string(i + 1);
+    if (lines[i].size() > kMaxLineBytes) {
+      error = where + " is longer than " + std::to_string(kMaxLineBytes) + " bytes";
+      return false;
+    }
     const auto fields = Split(lines[i], '\t', 4);
     ScoreEntry e;
     if (fields.size() != 4 || !ParseNumber(fields[0], e.score) || !ParseNumber(fields[1], e.level) ||
@@ -85,6 +132,10 @@ bool HighScoreTable::Parse(std::string_view text, HighScoreTable& out, std::stri
     }
     if (table.entries_.size() >= kMaxEntries) {
       error = "it holds more than " + std::to_string(kMaxEntries) + " entries";
+      return false;
+    }
+    if (HasControl(fields[2]) || HasControl(fields[3])) {
+      error = where + " holds a control character";
       return false;
     }
     if (!table.entries_.empty() && table.entries_.back().score < e.score) {

@@ -22,6 +22,10 @@ struct ScoreEntry {
 class HighScoreTable {
  public:
   static constexpr std::size_t kMaxEntries = 10;
+  // A name (or date) longer than this is cut, at a character's start, when the entry is made.
+  static constexpr std::size_t kMaxNameBytes = 64;
+  // The file form's budget for one line: far more than any entry this program writes.
+  static constexpr std::size_t kMaxLineBytes = 512;
 
   const std::vector<ScoreEntry>& Entries() const { return entries_; }
 
@@ -30,6 +34,12 @@ class HighScoreTable {
   // table; the table keeps at most ten entries.
   int Add(ScoreEntry entry);
 
+  // Takes in the entries of other that this table lacks (the same entry read back is not
+  // taken twice), all in score order, the older above on equal scores, at most ten.
+  void Merge(const HighScoreTable& other);
+  // The row of an entry equal to this one, -1 when there is none.
+  int RowOf(const ScoreEntry& entry) const;
+
   // The row of the entry made last (the latest date), -1 for an empty table.
   int NewestRow() const;
 
@@ -37,7 +47,8 @@ class HighScoreTable {
   // "score<TAB>level<TAB>when<TAB>name".
   std::string Serialise() const;
   // Reads the file form. False, with a reason in plain words, for anything this program
-  // would not have written; out is left alone then.
+  // would not have written (more lines than the table holds, counted before any is read; a
+  // line past kMaxLineBytes; a control character in a field); out is left alone then.
   static bool Parse(std::string_view text, HighScoreTable& out, std::string& error);
 
  private:

@@ -24,8 +24,8 @@ std::string WithSlash(std::string dir) {
   return dir;
 }
 
-// Empty when level n of the set loads as the game loads it and the checker finds no error in
-// it; else what is wrong.
+}  // namespace
+
 std::string LevelTrouble(const std::string& dir, int n) {
   const std::string base = LevelBase(dir, n);
   const std::string where = "level " + std::to_string(n) + ": ";
@@ -46,9 +46,7 @@ std::string LevelTrouble(const std::string& dir, int n) {
   return {};
 }
 
-}  // namespace
-
-LevelSetEntry ReadLevelSet(const std::string& dir, const std::string& key) {
+LevelSetEntry ReadLevelSet(const std::string& dir, const std::string& key, SetLevels levels) {
   LevelSetEntry entry;
   entry.dir = WithSlash(dir);
   entry.key = key;
@@ -59,13 +57,15 @@ LevelSetEntry ReadLevelSet(const std::string& dir, const std::string& key) {
     entry.trouble = "no level: the folder holds no grid1.jpg with grid1.dat";
     return entry;
   }
+  if (levels == SetLevels::Counted) return entry;
   for (int n = 1; n <= entry.levels && entry.trouble.empty(); ++n) entry.trouble = LevelTrouble(entry.dir, n);
   entry.clean = entry.trouble.empty();
   return entry;
 }
 
-std::vector<LevelSetEntry> ListLevelSets(const std::string& shippedLevelsDir, const std::string& userSetsDir) {
-  std::vector<LevelSetEntry> sets{ReadLevelSet(shippedLevelsDir, "")};
+std::vector<LevelSetEntry> ListLevelSets(const std::string& shippedLevelsDir, const std::string& userSetsDir,
+                                         SetLevels levels) {
+  std::vector<LevelSetEntry> sets{ReadLevelSet(shippedLevelsDir, "", levels)};
   if (userSetsDir.empty()) return sets;
   std::vector<std::string> names;
   std::error_code ec;
@@ -75,7 +75,7 @@ std::vector<LevelSetEntry> ListLevelSets(const std::string& shippedLevelsDir, co
     if (IsSetFolderName(name) && it->is_directory(typeError)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
-  for (const std::string& name : names) sets.push_back(ReadLevelSet(WithSlash(userSetsDir) + name, name));
+  for (const std::string& name : names) sets.push_back(ReadLevelSet(WithSlash(userSetsDir) + name, name, levels));
   return sets;
 }
 

@@ -294,7 +294,10 @@ void GameWindow::SetKeys(const keep::KeyBindings& keys) {
 
 void GameWindow::UseGamepads(Gamepads& pads) {
   if (gamepad_) return;
-  gamepad_ = new GamepadInput(pads, session_, [this] { return dialog_ && dialog_->PressOk(); }, this);
+  GamepadInput::WindowActions actions;
+  actions.pressOk = [this] { return dialog_ && dialog_->PressOk(); };
+  actions.start = [this] { StartWithChosenSet(); };
+  gamepad_ = new GamepadInput(pads, session_, std::move(actions), this);
   gamepad_->Start();
 }
 

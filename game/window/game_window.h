@@ -160,7 +160,7 @@ class GameWindow : public QMainWindow, public GameHost {
   void ChooseLevelSet();
   // The chosen set, when it changed, becomes the one the session plays.
   void TakeChosenSet();
-  // Game > Start: TakeChosenSet, then the start.
+  // Game > Start, from the menu or a controller: TakeChosenSet, then the start.
   void StartWithChosenSet();
   // The table of the set with this key; null without a score store.
   keep::HighScoreBook* ScoresFor(const std::string& key);

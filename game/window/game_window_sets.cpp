@@ -45,12 +45,13 @@ void GameWindow::StartWithChosenSet() {
 void GameWindow::ChooseLevelSet() {
   if (!setDialog_) {
     // The game's own set and the user's; a set given on the command line from elsewhere is
-    // listed after the game's own.
+    // listed after the game's own. Counted only: the dialog checks the levels off this thread.
     auto lister = [this] {
-      std::vector<LevelSetEntry> sets = ListLevelSets(session_.folders.AppDir + "levels/", UserSetsDir());
+      std::vector<LevelSetEntry> sets =
+          ListLevelSets(session_.folders.AppDir + "levels/", UserSetsDir(), SetLevels::Counted);
       bool listed = chosenSet_.dir.empty();
       for (const LevelSetEntry& set : sets) listed = listed || set.dir == chosenSet_.dir;
-      if (!listed) sets.insert(sets.begin() + 1, ReadLevelSet(chosenSet_.dir, chosenSet_.key));
+      if (!listed) sets.insert(sets.begin() + 1, ReadLevelSet(chosenSet_.dir, chosenSet_.key, SetLevels::Counted));
       return sets;
     };
     LevelSetDialog::Installer install;

@@ -34,9 +34,8 @@ int PadDirection(unsigned dpad, int x, int y) {
   return y < 0 ? dirUp : dirDown;
 }
 
-GamepadInput::GamepadInput(platform::Gamepads& pads, Session& session, std::function<bool()> pressOk,
-                           QObject* parent)
-    : QObject(parent), pads_(pads), session_(session), pressOk_(std::move(pressOk)) {
+GamepadInput::GamepadInput(platform::Gamepads& pads, Session& session, WindowActions actions, QObject* parent)
+    : QObject(parent), pads_(pads), session_(session), actions_(std::move(actions)) {
   idlePoll_.setObjectName("GamepadPoll");
   idlePoll_.setInterval(kIdlePollMs);
   connect(&idlePoll_, &QTimer::timeout, this, [this] { Poll(); });
@@ -86,9 +85,12 @@ void GamepadInput::Handle(const GamepadEvent& e) {
       } else if (away) {
         // The buttons press nothing while the player is in another application, as the keys.
       } else if (down && e.which == GamepadEvent::South) {
-        pressOk_();
+        actions_.pressOk();
       } else if (down && e.which == GamepadEvent::Start && !boxOpen) {
-        Apply(session_, {session_.game.State == stIdle ? Command::Start : Command::Pause});
+        if (session_.game.State == stIdle)
+          actions_.start();
+        else
+          Apply(session_, {Command::Pause});
       }
       break;
     }

@@ -18,15 +18,21 @@ namespace munchy::game::ui {
 // How far the left stick must lean before it steers: a quarter of its way.
 inline constexpr int kStickDeadZone = 8192;
 
-// The d-pad steers, and the left stick where the d-pad is at rest; Start runs Game > Start when
-// no game runs and Game > Pause otherwise; the south button presses OK on the message dialog;
+// The d-pad steers, and the left stick where the d-pad is at rest; Start runs the window's own
+// Game > Start when no game runs (the set chosen, its table) and Game > Pause otherwise; the south button presses OK on the message dialog;
 // pulling a controller out while playing pauses as leaving the window does. While a modal box
 // is open only the south button and the pulling out count, as only they could reach it.
 class GamepadInput : public QObject {
   Q_OBJECT
  public:
-  // pressOk presses OK on the game's message dialog and says whether it was open.
-  GamepadInput(platform::Gamepads& pads, Session& session, std::function<bool()> pressOk, QObject* parent);
+  // What the pads reach of the window beyond the rules' commands.
+  struct WindowActions {
+    // Presses OK on the game's message dialog and says whether it was open.
+    std::function<bool()> pressOk;
+    // Game > Start as the menu runs it: one way to start a game, whatever presses it.
+    std::function<void()> start;
+  };
+  GamepadInput(platform::Gamepads& pads, Session& session, WindowActions actions, QObject* parent);
 
   // Opens the controllers and starts the idle poll; false, and nothing more happens, when the
   // system has no controller support.
@@ -50,7 +56,7 @@ class GamepadInput : public QObject {
 
   platform::Gamepads& pads_;
   Session& session_;
-  std::function<bool()> pressOk_;
+  WindowActions actions_;
   std::map<int, Pad> state_;
   QTimer idlePoll_;
   bool polling_ = false;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "game/window/dialog_placement.h"
+#include "game/window/level_set_verdicts.h"
 
 namespace munchy::game::ui {
 
@@ -17,6 +18,22 @@ namespace {
 enum Column { NameColumn, AuthorColumn, LevelsColumn, CheckColumn, kColumnCount };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Text from a set's files, for a widget that shows plain text: control characters (a line
+// break in a folder's name, say) are shown as the replacement character, so that a row stays
+// one line.
+QString Shown(const std::string& s) {
+  QString text = Q(s);
+  for (QChar& c : text)
+    if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+  return text;
+}
+
+// A tool tip is shown as rich text whenever Qt guesses the text might be; spelt out as HTML of
+// the plain text it is shown word for word.
+QString PlainToolTip(const std::string& s) { return Qt::convertFromPlainText(Shown(s), Qt::WhiteSpaceNormal); }
+
+const QString kChecking = QStringLiteral("checking...");
 
 }  // namespace
 
@@ -43,8 +60,14 @@ LevelSetDialog::LevelSetDialog(Lister lister, Installer installer, QWidget* pare
 
   text_ = new QLabel(this);
   text_->setObjectName("setText");
+  text_->setTextFormat(Qt::PlainText);
   text_->setWordWrap(true);
   text_->setMinimumHeight(2 * text_->fontMetrics().height());
+  // A set's text is a line of up to 4 KiB from a stranger: it wraps within the list's width,
+  // however long a word, and shows at most four lines, so that it never widens the dialog or
+  // pushes the buttons away.
+  text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  text_->setMaximumHeight(4 * text_->fontMetrics().lineSpacing() + 2 * text_->margin());
   text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   outer->addWidget(text_);
 
@@ -80,7 +103,12 @@ LevelSetDialog::LevelSetDialog(Lister lister, Installer installer, QWidget* pare
     Refill(keep);
   });
   setFocusProxy(list_);
+
+  verdicts_ = new LevelSetVerdicts(this);
+  connect(verdicts_, &LevelSetVerdicts::Found, this, &LevelSetDialog::TakeVerdict);
 }
+
+bool LevelSetDialog::Checking() const { return verdicts_->Pending(); }
 
 int LevelSetDialog::SelectedRow() const {
   QTreeWidgetItem* item = list_->currentItem();
@@ -89,21 +117,50 @@ int LevelSetDialog::SelectedRow() const {
 
 void LevelSetDialog::Refill(const std::string& selectDir) {
   sets_ = lister_ ? lister_() : std::vector<LevelSetEntry>{};
+  checked_.assign(sets_.size(), false);
   list_->clear();
   QTreeWidgetItem* select = nullptr;
-  for (const LevelSetEntry& set : sets_) {
+  std::vector<LevelSetVerdicts::Ask> asks;
+  for (std::size_t row = 0; row < sets_.size(); ++row) {
+    const LevelSetEntry& set = sets_[row];
     auto* item = new QTreeWidgetItem(list_);
-    item->setText(NameColumn, Q(set.description.name));
-    item->setText(AuthorColumn, Q(set.description.author));
+    item->setText(NameColumn, Shown(set.description.name));
+    item->setText(AuthorColumn, Shown(set.description.author));
     item->setText(LevelsColumn, QString::number(set.levels));
     item->setTextAlignment(LevelsColumn, Qt::AlignRight | Qt::AlignVCenter);
-    item->setText(CheckColumn, set.clean ? "clean" : set.levels == 0 ? "no levels" : "problems");
-    if (!set.clean) item->setToolTip(CheckColumn, Q(set.trouble));
+    // A set without levels has its verdict already; the others are checked off this thread.
+    checked_[row] = set.levels == 0;
+    if (set.levels > 0) asks.push_back({set.dir, set.levels});
     if (!select && set.dir == selectDir) select = item;
   }
+  for (std::size_t row = 0; row < sets_.size(); ++row) ShowVerdict(static_cast<int>(row));
+  verdicts_->Check(std::move(asks));
   if (!select && list_->topLevelItemCount() > 0) select = list_->topLevelItem(0);
   list_->setCurrentItem(select);
   ShowSelected();
+}
+
+void LevelSetDialog::ShowVerdict(int row) {
+  const LevelSetEntry& set = sets_[static_cast<std::size_t>(row)];
+  QTreeWidgetItem* item = list_->topLevelItem(row);
+  if (!checked_[static_cast<std::size_t>(row)]) {
+    item->setText(CheckColumn, kChecking);
+    return;
+  }
+  item->setText(CheckColumn, set.clean ? "clean" : set.levels == 0 ? "no levels" : "problems");
+  item->setToolTip(CheckColumn, set.clean ? QString() : PlainToolTip(set.trouble));
+}
+
+void LevelSetDialog::TakeVerdict(const QString& dir, const QString& trouble) {
+  const std::string where = dir.toStdString();
+  for (std::size_t row = 0; row < sets_.size(); ++row) {
+    if (sets_[row].dir != where || checked_[row]) continue;
+    sets_[row].trouble = trouble.toStdString();
+    sets_[row].clean = trouble.isEmpty();
+    checked_[row] = true;
+    ShowVerdict(static_cast<int>(row));
+    if (static_cast<int>(row) == SelectedRow()) ShowSelected();
+  }
 }
 
 void LevelSetDialog::ShowSelected() {
@@ -114,10 +171,10 @@ void LevelSetDialog::ShowSelected() {
     return;
   }
   const LevelSetEntry& set = sets_[static_cast<std::size_t>(row)];
-  QString text = Q(set.description.text);
-  if (!set.clean) {
+  QString text = Shown(set.description.text);
+  if (checked_[static_cast<std::size_t>(row)] && !set.clean) {
     if (!text.isEmpty()) text += "\n";
-    text += "Not clean: " + Q(set.trouble);
+    text += "Not clean: " + Shown(set.trouble);
   }
   text_->setText(text);
   okButton_->setEnabled(set.levels > 0);
@@ -132,6 +189,12 @@ bool LevelSetDialog::Choose(const std::string& currentDir, const QWidget& owner,
   if (!ok || row < 0) return false;
   chosen = sets_[static_cast<std::size_t>(row)];
   return true;
+}
+
+void LevelSetDialog::done(int result) {
+  // Whatever is still unchecked waits for the next opening; what was learnt is kept.
+  verdicts_->Drop();
+  QDialog::done(result);
 }
 
 void LevelSetDialog::showEvent(QShowEvent* event) {

@@ -12,6 +12,7 @@
 #include "level/checker.h"
 #include "level/level_file.h"
 #include "platform/level_files.h"
+#include "platform/picture.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -89,6 +90,11 @@ TEST(LevelPictures, EachIsA640x447Jpeg) {
     EXPECT_EQ(QByteArray("\xFF\xD8\xFF", 3), bytes.left(3));
     const QImage image = LoadPicture(LevelFile(n, "jpg"), "JPG");
     EXPECT_EQ(QSize(640, 447), image.size());
+    // And within the budget of the loader the game and the editor read it with.
+    Bitmap loaded;
+    std::string error;
+    EXPECT_TRUE(LoadJpegPicture(LevelFile(n, "jpg").toStdString(), loaded, error)) << error;
+    EXPECT_EQ(loaded.Width(), 640);
   }
 }
 

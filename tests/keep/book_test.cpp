@@ -1,5 +1,6 @@
-// The high score file: read on first use, written atomically, a broken or unreadable file
-// reported once and kept until the next score, which moves it aside to .bak.
+// The high score file: read on use, written atomically, a broken or unreadable file reported
+// once and kept until the next score, which moves it aside to .bak (or .bak-2, .bak-3, ...
+// when an older one is there: no backup is ever written over).
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -120,9 +121,40 @@ TEST_F(ScoreBookTest, BrokenFileNotYetReportedIsNamedWhenTheScoreReplacesIt) {
   std::string message;
   ASSERT_TRUE(book.Record(Game(500, "2026-01-01T10:00:00.000"), row, message));
   EXPECT_NE(message.find("not a high scores file"), std::string::npos) << message;
-  EXPECT_NE(message.find(".bak"), std::string::npos) << message;
-  EXPECT_EQ(Read(Path() + ".bak"), "garbage");
+  EXPECT_NE(message.find(Path().toStdString() + ".bak-2"), std::string::npos) << message;
+  EXPECT_EQ(Read(Path() + ".bak-2"), "garbage");
+  EXPECT_EQ(Read(Path() + ".bak"), "an older backup") << "the older backup is the user's: never deleted";
   EXPECT_EQ(book.TakeTrouble(), "");
+}
+
+// The table breaks again and again in one run: each broken file is told of and kept under a
+// name no other backup has.
+TEST_F(ScoreBookTest, EveryBrokenFileIsKeptUnderANumberOfItsOwn) {
+  struct Case {
+    QByteArray bytes;
+    QString keptAs;
+  };
+  const Case cases[] = {
+      {"first garbage", Path() + ".bak"},
+      {"second garbage", Path() + ".bak-2"},
+      {"third garbage", Path() + ".bak-3"},
+  };
+  HighScoreBook book(Path());
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.toStdString());
+    Write(c.bytes);
+    const std::string trouble = book.TakeTrouble();
+    EXPECT_NE(trouble.find("then kept as " + c.keptAs.toStdString() + "."), std::string::npos) << trouble;
+    int row = -1;
+    std::string message;
+    ASSERT_TRUE(book.Record(Game(100 + n, "2026-01-01T10:00:0" + std::to_string(n) + ".000"), row, message));
+    ++n;
+    EXPECT_EQ(message, "") << "told already";
+    EXPECT_EQ(Read(c.keptAs), c.bytes);
+  }
+  for (const Case& c : cases) EXPECT_EQ(Read(c.keptAs), c.bytes) << "still there";
+  EXPECT_EQ(book.Table().Entries().size(), 3u) << "the games of this run stay in its table";
 }
 
 TEST_F(ScoreBookTest, UnreadableFileIsReportedAndKept) {

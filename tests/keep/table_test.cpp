@@ -78,6 +78,71 @@ TEST(HighScoreTable, FileFormRoundTripsAndKeepsNamesToOneField) {
   EXPECT_EQ(back.NewestRow(), 1);
 }
 
+TEST(HighScoreTable, MergeTakesTheUnionInOrderOnceEachAndKeepsTen) {
+  struct Case {
+    const char* name;
+    std::vector<ScoreEntry> mine, theirs;
+    std::vector<std::string> after;  // names, best first
+  };
+  const ScoreEntry a = Entry(900, "2026-01-01T10:00:00.000", "a");
+  const ScoreEntry b = Entry(700, "2026-01-02T10:00:00.000", "b");
+  const ScoreEntry c = Entry(800, "2026-01-03T10:00:00.000", "c");
+  const ScoreEntry olderTie = Entry(700, "2026-01-01T09:00:00.000", "old");
+  const ScoreEntry sameMomentOtherName = Entry(900, "2026-01-01T10:00:00.000", "a2");
+  std::vector<ScoreEntry> ten, tenMore;
+  std::vector<std::string> best;
+  for (int i = 0; i < 10; ++i) {
+    ten.push_back(Entry(100 + 20 * i, "2026-02-01T10:00:0" + std::to_string(i) + ".000", "m" + std::to_string(i)));
+    tenMore.push_back(Entry(110 + 20 * i, "2026-02-02T10:00:0" + std::to_string(i) + ".000", "t" + std::to_string(i)));
+  }
+  for (int i = 9; i >= 5; --i) {
+    best.push_back("t" + std::to_string(i));
+    best.push_back("m" + std::to_string(i));
+  }
+  const Case cases[] = {
+      {"into an empty table", {}, {a, b}, {"a", "b"}},
+      {"from an empty table", {a, b}, {}, {"a", "b"}},
+      {"interleaved by score", {a, b}, {c}, {"a", "c", "b"}},
+      {"the same entries read back", {a, b}, {a, b}, {"a", "b"}},
+      {"partly the same", {a, b}, {b, c}, {"a", "c", "b"}},
+      {"equal scores: the older above", {b}, {olderTie}, {"old", "b"}},
+      {"same score and moment, other player: both", {a}, {sameMomentOtherName}, {"a", "a2"}},
+      {"twenty entries: the best ten", ten, tenMore, best},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    HighScoreTable mine, theirs;
+    for (const ScoreEntry& e : k.mine) mine.Add(e);
+    for (const ScoreEntry& e : k.theirs) theirs.Add(e);
+    mine.Merge(theirs);
+    std::vector<std::string> names;
+    for (const ScoreEntry& e : mine.Entries()) names.push_back(e.name);
+    EXPECT_EQ(names, k.after);
+    // What merging makes reads back as a table of this game's own.
+    HighScoreTable back;
+    std::string error;
+    EXPECT_TRUE(HighScoreTable::Parse(mine.Serialise(), back, error)) << error;
+    if (!k.after.empty()) {
+      EXPECT_EQ(mine.RowOf(mine.Entries().back()), static_cast<int>(k.after.size()) - 1);
+    }
+  }
+}
+
+TEST(HighScoreTable, ALongNameIsCutWholeCharactersAndStaysWithinTheLineBudget) {
+  std::string name = "a";
+  for (int i = 0; i < 300; ++i) name += "\xC3\xA9";  // é
+  HighScoreTable t;
+  t.Add(Entry(100, "2026-01-01T00:00:00.000", name));
+  const std::string& kept = t.Entries()[0].name;
+  EXPECT_LE(kept.size(), HighScoreTable::kMaxNameBytes);
+  EXPECT_EQ(kept.size(), HighScoreTable::kMaxNameBytes - 1) << "an é is not split";
+  EXPECT_EQ(kept, name.substr(0, kept.size()));
+  HighScoreTable back;
+  std::string error;
+  ASSERT_TRUE(HighScoreTable::Parse(t.Serialise(), back, error)) << error;
+  EXPECT_EQ(back.Entries(), t.Entries());
+}
+
 struct ParseCase {
   const char* name;
   std::string text;
@@ -106,6 +171,16 @@ TEST(HighScoreTable, ParseAcceptsOwnFilesOnly) {
        head + "100\t1\t2026-01-01T00:00:00.000\tann\n200\t1\t2026-01-01T00:00:00.000\tbob\n",
        "line 3 is out of order", 0},
       {"eleven entries", eleven, "more than 10 entries", 0},
+      {"many line breaks, counted before reading", head + std::string(5000, '\n'), "more than 10 entries", 0},
+      {"a line past the budget", head + "500\t2\t2026-01-01T00:00:00.000\t" + std::string(600, 'x') + "\n",
+       "line 2 is longer than 512 bytes", 0},
+      {"a carriage return inside a name", head + "500\t2\t2026-01-01T00:00:00.000\tan\rn\n",
+       "line 2 holds a control character", 0},
+      {"a terminal escape in a name", head + "500\t2\t2026-01-01T00:00:00.000\t\x1b]0;x\x07\n",
+       "line 2 holds a control character", 0},
+      {"a NUL in a date", head + std::string("500\t2\t2026\0-01\tann\n", 19), "line 2 holds a control character",
+       0},
+      {"UTF-8 name", head + "500\t2\t2026-01-01T00:00:00.000\t\xC3\xA9mile\n", nullptr, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

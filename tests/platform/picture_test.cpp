@@ -9,14 +9,23 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 
+#include "jpeg_scans.h"
 #include "platform/picture.h"
 
 using namespace munchy::platform;
 
 namespace {
+
+// The bytes of a literal, NULs included.
+template <size_t N>
+std::string Bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
 
 class PictureTest : public ::testing::Test {
  protected:
@@ -95,6 +104,8 @@ TEST_F(PictureTest, FailuresGiveAReasonAndLeaveTheBitmapAlone) {
   level.fill(qRgb(200, 40, 90));
   for (int x = 0; x < 64; x += 3) level.setPixel(x, x % 40, qRgb(0, 255, 0));
   ASSERT_TRUE(level.save(dir.filePath("whole.jpg"), "JPEG", 95));
+  ASSERT_EQ(mkfifo(dir.filePath("pipe.bmp").toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.jpg")));
   QFile wholeJpeg(dir.filePath("whole.jpg"));
   ASSERT_TRUE(wholeJpeg.open(QIODevice::ReadOnly));
   const QByteArray jpegBytes = wholeJpeg.readAll();
@@ -117,6 +128,9 @@ TEST_F(PictureTest, FailuresGiveAReasonAndLeaveTheBitmapAlone) {
        "not a picture this program can read"},
       {"PNG picture", PathOf("picture.png"), "not a picture this program can read"},
       {"folder", PathOf("folder.bmp"), "a folder, not a picture file"},
+      // A pipe held the reader up until something wrote into it; a device never ended.
+      {"a pipe", PathOf("pipe.bmp"), "not a file but a pipe or a device"},
+      {"a link to a device", PathOf("zero.jpg"), "not a file but a pipe or a device"},
   };
   for (const Case& c : cases) {
     Bitmap out(3, 2, 0x00ABCDEF);
@@ -135,6 +149,7 @@ TEST_F(PictureTest, JpegLoadingRefusesOtherPicturesByTheirBytes) {
   ASSERT_TRUE(picture.save(dir.filePath("disguised.jpg"), "BMP"));
   ASSERT_TRUE(picture.save(dir.filePath("real.bmp"), "JPEG", 90));  // a JPEG under another name
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
+  ASSERT_EQ(mkfifo(dir.filePath("grid1.jpg").toLocal8Bit().constData(), 0600), 0);
 
   struct Case {
     const char* name;
@@ -154,6 +169,7 @@ TEST_F(PictureTest, JpegLoadingRefusesOtherPicturesByTheirBytes) {
       {"missing file", PathOf("grid9.jpg"), false, false, "file not found"},
       {"empty path", "", false, false, "file not found"},
       {"folder", PathOf("folder.jpg"), false, false, "a folder, not a picture file"},
+      {"a pipe", PathOf("grid1.jpg"), false, false, "not a file but a pipe or a device"},
   };
   for (const Case& c : cases) {
     Bitmap out(5, 4, 0x00123456);
@@ -217,6 +233,123 @@ TEST_F(PictureTest, DecodesBytesAsItReadsFiles) {
     for (int y = 0; y < fromFile.Height(); ++y)
       for (int x = 0; x < fromFile.Width(); ++x)
         EXPECT_EQ(fromBytes.GetPixel(x, y), fromFile.GetPixel(x, y)) << c.name << " " << x << "," << y;
+  }
+}
+
+// A progressive JPEG is decoded once a scan: a stranger's picture that repeats its last scan
+// thousands of times in a few hundred kilobytes took minutes to decode. The scans are counted
+// before decoding and a picture over the budget is refused; ordinary progressive and baseline
+// pictures, and a marker walk that meets every kind of byte a stream holds, still decode.
+TEST_F(PictureTest, AProgressivePictureIsRefusedPastItsScanBudget) {
+  using munchy::testing::CountScanMarkers;
+  using munchy::testing::RepeatLastScan;
+  const std::string progressive = munchy::testing::EncodeJpeg(munchy::testing::DetailedPicture(640, 447), true);
+  const std::string baseline = munchy::testing::EncodeJpeg(munchy::testing::DetailedPicture(640, 447), false);
+  const int scans = CountScanMarkers(progressive);
+  ASSERT_GT(scans, 1) << "the writer made no progressive picture";
+  ASSERT_LT(scans, kMostJpegScans);
+  // The picture with its fill: a run of 0xFF bytes before each marker, which a decoder skips.
+  std::string filled;
+  for (size_t i = 0; i < progressive.size(); ++i) {
+    if (i > 0 && static_cast<unsigned char>(progressive[i]) == 0xFF && static_cast<unsigned char>(progressive[i + 1]) != 0 &&
+        (static_cast<unsigned char>(progressive[i + 1]) < 0xD0 || static_cast<unsigned char>(progressive[i + 1]) > 0xD7))
+      filled += "\xFF\xFF\xFF";
+    filled += progressive[i];
+  }
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool decodes;
+    std::string reason;
+  };
+  const std::string tooMany = "picture is stored in more than 64 scans, more than this program reads";
+  const Case cases[] = {
+      {"baseline", baseline, true, ""},
+      {"progressive", progressive, true, ""},
+      {"progressive at the budget", RepeatLastScan(progressive, kMostJpegScans - scans), true, ""},
+      {"one scan past the budget", RepeatLastScan(progressive, kMostJpegScans - scans + 1), false, tooMany},
+      {"last scan repeated 4,000 times", RepeatLastScan(progressive, 4000), false, tooMany},
+      {"fill bytes before each marker", filled, true, ""},
+      {"with a trailer after the end", progressive + std::string(300, '\xFF') + Bytes("\xFF\xDA\x00\x08"), true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.bytes.empty());
+    Bitmap out(3, 2, 0x00ABCDEF);
+    std::string error;
+    EXPECT_EQ(DecodePicture(c.bytes, out, error), c.decodes) << error;
+    EXPECT_EQ(error, c.reason);
+    EXPECT_EQ(out.Width(), c.decodes ? 640 : 3);
+    // The same reason through the file reader and the level picture loader.
+    const std::string path = WriteBytes("grid1.jpg", QByteArray::fromStdString(c.bytes));
+    std::string fileError;
+    Bitmap fromFile;
+    EXPECT_EQ(LoadJpegPicture(path, fromFile, fileError), c.decodes);
+    EXPECT_EQ(fileError, c.reason);
+  }
+}
+
+// The marker walk against streams a stranger shapes: lengths that run past the end or count less
+// than themselves, markers where a decoder expects none, scan markers' bytes inside a segment
+// that is no scan, a frame too large to decode, and a tiny picture of thousands of scans.
+TEST_F(PictureTest, TheMarkerWalkHoldsAgainstShapedStreams) {
+  using munchy::testing::RepeatLastScan;
+  const std::string good = munchy::testing::EncodeJpeg(munchy::testing::DetailedPicture(64, 48), true);
+  const size_t firstScan = good.find("\xFF\xDA");
+  const size_t secondScan = good.find("\xFF\xDA", firstScan + 2);
+  ASSERT_NE(secondScan, std::string::npos);
+  auto insertAt = [&](size_t at, const std::string& bytes) { return good.substr(0, at) + bytes + good.substr(at); };
+  // A comment segment (FF FE) of the given payload.
+  auto comment = [](const std::string& payload) {
+    const size_t length = payload.size() + 2;
+    return std::string("\xFF\xFE") + static_cast<char>(length >> 8) + static_cast<char>(length & 0xFF) + payload;
+  };
+  // The picture with its frame header claiming another size: no decoding is tried.
+  auto framed = [&](unsigned width, unsigned height) {
+    std::string bytes = good;
+    const size_t frame = bytes.find("\xFF\xC2");
+    bytes[frame + 5] = static_cast<char>(height >> 8);
+    bytes[frame + 6] = static_cast<char>(height & 0xFF);
+    bytes[frame + 7] = static_cast<char>(width >> 8);
+    bytes[frame + 8] = static_cast<char>(width & 0xFF);
+    return bytes;
+  };
+  std::string scanBytes;
+  for (int i = 0; i < 2000; ++i) scanBytes += Bytes("\xFF\xDA\x00\x08");
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool decodes;
+    std::string reason;
+  };
+  const std::string unreadable = "not a picture this program can read";
+  const std::string tooLarge = "picture has more pixels than 2048 x 2048, more than this program reads";
+  const Case cases[] = {
+      {"as written", good, true, ""},
+      {"a comment full of scan markers' bytes", insertAt(secondScan, comment(scanBytes)), true, ""},
+      {"a restart marker between two scans", insertAt(secondScan, "\xFF\xD0"), true, ""},
+      {"a length past the end before the first scan", insertAt(firstScan, "\xFF\xFE\xFF\xFF" + std::string(40, 'x')),
+       false, unreadable},
+      {"a length past the end after a scan", insertAt(secondScan, "\xFF\xFE\xFF\xFF" + std::string(40, 'x')), false,
+       "file is cut short"},
+      {"cut inside a marker's length", good.substr(0, secondScan + 3), false, "file is cut short"},
+      {"cut after a marker's first byte", good.substr(0, secondScan + 1), false, "file is cut short"},
+      {"a length of one", insertAt(secondScan, Bytes("\xFF\xFE\x00\x01")), false, unreadable},
+      {"a second start of image", insertAt(secondScan, "\xFF\xD8"), false, unreadable},
+      {"a frame of 2049 x 2048", framed(2049, 2048), false, tooLarge},
+      {"a frame of 65535 x 65535", framed(65535, 65535), false, tooLarge},
+      {"64 x 48 picture of 10,000 scans", RepeatLastScan(good, 10000), false,
+       "picture is stored in more than 64 scans, more than this program reads"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap out(3, 2, 0x00ABCDEF);
+    std::string error;
+    EXPECT_EQ(DecodePicture(c.bytes, out, error), c.decodes) << error;
+    EXPECT_EQ(error, c.reason);
+    EXPECT_EQ(out.Width(), c.decodes ? 64 : 3);
   }
 }
 

@@ -5,8 +5,10 @@
 #include <SDL.h>
 
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "game/keep/high_score_book.h"
 #include "game/rules/movement.h"
 #include "game/rules/transitions.h"
 #include "game/window/gamepad_input.h"
@@ -34,8 +36,16 @@ class GamepadTest : public WindowTest {
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   }
 
-  void StartWindow() {
-    MakeWindow();
+  void StartWindow(munchy::game::keep::HighScoreBook* scores = nullptr) {
+    if (scores) {
+      window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, scores},
+                                            SoundStart::AtCreate);
+      dialog = std::make_unique<MessageDialog>();
+      about = std::make_unique<AboutBox>();
+      window->UseDialogs(*dialog, *about);
+    } else {
+      MakeWindow();
+    }
     session().recording = &recorded;
     pads = MakeSdlGamepads();
     window->UseGamepads(*pads);
@@ -178,6 +188,80 @@ TEST_F(GamepadTest, StartStartsAGameWhenIdleAndPausesAndResumesOne) {
   }
   window->EnableGameTimer(false);
   session().game.State = stIdle;
+}
+
+// Start on a pad is Game > Start: the set given on the command line (or remembered), or chosen
+// during a game, is the one played and the one whose table the score goes to.
+TEST_F(GamepadTest, StartPlaysTheChosenSetAndScoresInItsTable) {
+  using munchy::game::keep::HighScoreBook;
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  const std::string sets = data.path().toStdString() + "/sets/";
+  WriteLevelSet(sets + "castles", 2);
+  WriteLevelSet(sets + "caves", 1);
+  folder.WriteSprites();
+  HighScoreBook gulpo(data.path() + "/highscores.txt");
+  StartWindow(&gulpo);
+  Plug();
+  Rest();
+  struct Case {
+    const char* name;
+    bool choseDuringAGame;  // else chosen while idle, as --levels and the remembered set are
+    std::string key;
+    int levels;
+    int score;
+  };
+  const Case cases[] = {
+      {"a set given at the start", false, "castles", 2, 700},
+      {"a set chosen while a game runs", true, "caves", 1, 800},
+      {"the game's own set chosen back while a game runs", true, "", 0, 900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = c.key.empty() ? std::string() : sets + c.key;
+    if (c.choseDuringAGame) {
+      // A game of another set runs while the set is chosen: it plays on in its own.
+      window->UseLevelSet(sets + "castles", "castles");
+      session().game.State = stIdle;
+      Button(SDL_CONTROLLER_BUTTON_START, true);
+      Poll();
+      Button(SDL_CONTROLLER_BUTTON_START, false);
+      Poll();
+      ASSERT_EQ(session().game.State, stPlaying);
+      window->UseLevelSet(dir, c.key);
+      EXPECT_EQ(session().folders.LevelsDir, sets + "castles/");
+      EndGame(session());
+    } else {
+      window->UseLevelSet(dir, c.key);
+    }
+    ASSERT_EQ(session().game.State, stIdle);
+    {
+      // The game's own set has no levels in the test's folder: its start says so in a box.
+      ModalCatcher boxes;
+      Button(SDL_CONTROLLER_BUTTON_START, true);
+      Poll();
+      Button(SDL_CONTROLLER_BUTTON_START, false);
+      Poll();
+      if (c.levels > 0) {
+        EXPECT_TRUE(boxes.seen.empty());
+      }
+    }
+    EXPECT_EQ(session().folders.LevelsDir, c.key.empty() ? folder.Dir() + "levels/" : dir + "/");
+    EXPECT_EQ(session().game.LevelCount, c.levels);
+    if (c.levels > 0) {
+      EXPECT_EQ(session().game.State, stPlaying);
+    }
+    window->RecordScore(c.score, 1);
+    EndGame(session());
+    HighScoreBook table(HighScoreBook::PathForSet(gulpo.Path(), c.key));
+    ASSERT_FALSE(table.Table().Entries().empty());
+    EXPECT_EQ(table.Table().Entries().front().score, c.score) << "scored in the table of " << c.key;
+    if (!c.key.empty()) {
+      HighScoreBook own(gulpo.Path());
+      EXPECT_TRUE(own.Table().Entries().empty()) << "the game's own table is left alone";
+    }
+    Rest();
+  }
 }
 
 TEST_F(GamepadTest, TheSouthButtonAnswersTheMessageDialogAndNothingElseDoes) {

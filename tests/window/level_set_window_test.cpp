@@ -12,16 +12,23 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QThread>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
 #include "game/window/command_line.h"
 #include "game/window/high_scores_dialog.h"
+#include "game/rules/level_sets.h"
 #include "game/window/level_set_dialog.h"
 #include "game/window/starting_set.h"
 #include "level/level_set.h"
+#include "level_check_calls.h"
 #include "window_fixture.h"
 
 using namespace munchy::level;
@@ -200,6 +207,8 @@ class LevelSetWindow : public WindowTest {
         w->close();
         return;
       }
+      // The levels are checked off the GUI thread: the verdicts come while the dialog shows.
+      EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->Checking(); }, 10000));
       auto* list = Control<QTreeWidget>(*dialog, "setList");
       rows.clear();
       for (int i = 0; i < list->topLevelItemCount(); ++i) {
@@ -335,6 +344,235 @@ TEST_F(LevelSetWindow, EachSetKeepsItsOwnHighScoresAndTheTableNamesIt) {
   EXPECT_EQ(shown[1].title, "High Scores");
   EXPECT_EQ(shown[1].label, "Level set: Gulpo");
   EXPECT_EQ(shown[1].score, "");
+}
+
+}  // namespace
+
+namespace {
+
+// Stands in for the check of one level: notes the level and whether the GUI thread checked it,
+// holds the check while `held` is set (ten seconds at most), then checks as the game does.
+struct CheckWatch {
+  static inline std::mutex mutex;
+  static inline std::vector<std::string> levels;  // "folder/N"
+  static inline int onGuiThread = 0;
+  static inline std::atomic<bool> held{false};
+  static inline QThread* gui = nullptr;
+
+  static void Reset() {
+    const std::lock_guard<std::mutex> lock(mutex);
+    levels.clear();
+    onGuiThread = 0;
+    held = false;
+    gui = QThread::currentThread();
+  }
+  static std::size_t Count() {
+    const std::lock_guard<std::mutex> lock(mutex);
+    return levels.size();
+  }
+  static std::string Check(const std::string& dir, int n) {
+    for (int i = 0; held && i < 1000; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      levels.push_back(fs::path(dir).parent_path().filename().string() + "/" + std::to_string(n));
+      if (QThread::currentThread() == gui) ++onGuiThread;
+    }
+    return LevelTrouble(dir, n);
+  }
+};
+
+class LevelSetChecks : public LevelSetWindow {
+ protected:
+  void SetUp() override {
+    LevelSetWindow::SetUp();
+    CheckWatch::Reset();
+  }
+  void TearDown() override {
+    CheckWatch::held = false;
+    LevelSetWindow::TearDown();
+  }
+
+  // Opens Game > Level Set..., hands the dialog to look, then cancels it.
+  void Open(const std::function<void(LevelSetDialog&)>& look) {
+    ModalCatcher catcher([&](QWidget* w) {
+      auto* dialog = qobject_cast<LevelSetDialog*>(w);
+      if (dialog) look(*dialog);
+      w->close();
+    });
+    GameItem(*window, "Level Set...")->trigger();
+    ASSERT_EQ(catcher.seen.size(), 1u);
+  }
+  static std::vector<QStringList> Rows(const LevelSetDialog& dialog) {
+    auto* list = Control<QTreeWidget>(dialog, "setList");
+    std::vector<QStringList> rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      QStringList row;
+      for (int c = 0; c < 4; ++c) row << list->topLevelItem(i)->text(c);
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  static bool WaitForVerdicts(const LevelSetDialog& dialog) {
+    return QTest::qWaitFor([&dialog] { return !dialog.Checking(); }, 10000);
+  }
+  void MakeWindow() {
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+  }
+
+  ScopedLevelCheckCalls watch{{CheckWatch::Check}};
+  const std::vector<QStringList> checked = {
+      {"Gulpo", "", "0", "no levels"},
+      {"broken", "", "1", "problems"},
+      {"Castles", "Ann", "2", "clean"},
+      {"caves", "", "1", "clean"},
+  };
+};
+
+// Checking a set decodes every level's picture: some tens of milliseconds a level, seconds for a
+// large set, minutes for a hostile one. The list shows at once, the levels are checked on
+// another thread and the verdicts are filled in as they come.
+TEST_F(LevelSetChecks, TheListShowsAtOnceAndNoLevelIsCheckedOnTheGuiThread) {
+  MakeWindow();
+  CheckWatch::held = true;
+  Open([&](LevelSetDialog& dialog) {
+    const std::vector<QStringList> listed = {
+        {"Gulpo", "", "0", "no levels"},
+        {"broken", "", "1", "checking..."},
+        {"Castles", "Ann", "2", "checking..."},
+        {"caves", "", "1", "checking..."},
+    };
+    EXPECT_EQ(Rows(dialog), listed) << "listed while the first check is held";
+    EXPECT_TRUE(dialog.Checking());
+    auto* list = Control<QTreeWidget>(dialog, "setList");
+    list->setCurrentItem(list->topLevelItem(1));
+    EXPECT_EQ(Control<QLabel>(dialog, "setText")->text(), "") << "no verdict yet";
+    EXPECT_TRUE(Control<QPushButton>(dialog, "okButton")->isEnabled()) << "a set with levels can be chosen at once";
+
+    CheckWatch::held = false;
+    ASSERT_TRUE(WaitForVerdicts(dialog));
+    EXPECT_EQ(Rows(dialog), checked);
+    // The row chosen shows its verdict when it comes.
+    EXPECT_TRUE(Control<QLabel>(dialog, "setText")->text().startsWith("Not clean: level 1: "))
+        << Control<QLabel>(dialog, "setText")->text().toStdString();
+    EXPECT_TRUE(list->topLevelItem(1)->toolTip(3).contains("level 1: "));
+    EXPECT_TRUE(list->topLevelItem(2)->toolTip(3).isEmpty());
+    EXPECT_FALSE(dialog.Sets()[1].clean);
+    EXPECT_TRUE(dialog.Sets()[2].clean);
+  });
+  EXPECT_EQ(CheckWatch::onGuiThread, 0);
+  EXPECT_EQ(CheckWatch::Count(), 4u) << "broken/1, castles/1 and 2, caves/1";
+}
+
+// What was learnt of each level is kept with its files' size and modification time: the list
+// opened again checks nothing, and a level whose file changed, in size or only in time, is
+// checked again (and only that level).
+TEST_F(LevelSetChecks, ALevelIsCheckedAgainOnlyWhenItsFilesChange) {
+  MakeWindow();
+  Open([&](LevelSetDialog& dialog) { ASSERT_TRUE(WaitForVerdicts(dialog)); });
+  ASSERT_EQ(CheckWatch::Count(), 4u);
+
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    std::vector<std::string> checkedNow;
+    const char* castlesVerdict;
+  };
+  const Step steps[] = {
+      {"nothing changed", [] {}, {}, "clean"},
+      {"castles' level 2 data broken",
+       [&] { std::ofstream(users + "castles/grid2.dat", std::ios::binary | std::ios::trunc) << "tune.mod\n"; },
+       {"castles/2"}, "problems"},
+      {"castles' level 2 put right: same size, later time",
+       [&] {
+         WriteSet(users + "castles", 2, "name=Castles\nauthor=Ann\ntext=Two towers.\n");
+         fs::last_write_time(users + "castles/grid2.jpg",
+                             fs::last_write_time(users + "castles/grid2.jpg") + std::chrono::seconds(5));
+       },
+       {"castles/1", "castles/2"}, "clean"},
+      {"caves' picture touched, nothing else", [&] {
+         const fs::path picture = users + "caves/grid1.jpg";
+         fs::last_write_time(picture, fs::last_write_time(picture) + std::chrono::seconds(7));
+       },
+       {"caves/1"}, "clean"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    const std::size_t before = CheckWatch::Count();
+    std::vector<QStringList> rows;
+    Open([&](LevelSetDialog& dialog) {
+      ASSERT_TRUE(WaitForVerdicts(dialog));
+      rows = Rows(dialog);
+    });
+    std::vector<std::string> now;
+    {
+      const std::lock_guard<std::mutex> lock(CheckWatch::mutex);
+      now.assign(CheckWatch::levels.begin() + static_cast<std::ptrdiff_t>(before), CheckWatch::levels.end());
+    }
+    EXPECT_EQ(now, step.checkedNow);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[2][3], step.castlesVerdict);
+  }
+}
+
+// Closing the dialog drops the sets not yet checked; what was learnt is kept for the next
+// opening, which finishes the work.
+TEST_F(LevelSetChecks, ClosingTheDialogStopsTheChecks) {
+  MakeWindow();
+  CheckWatch::held = true;
+  Open([](LevelSetDialog& dialog) { EXPECT_TRUE(dialog.Checking()); });
+  CheckWatch::held = false;
+  QTest::qWait(300);
+  EXPECT_LE(CheckWatch::Count(), 1u) << "only the level under way when the dialog closed";
+  Open([&](LevelSetDialog& dialog) {
+    ASSERT_TRUE(WaitForVerdicts(dialog));
+    EXPECT_EQ(Rows(dialog), checked);
+  });
+  EXPECT_EQ(CheckWatch::Count(), 4u) << "no level checked twice";
+}
+
+// A set's files come from strangers: its name, author and text and its folder's name are shown
+// as plain text, word for word, on one line each; nothing in them is taken for markup (a
+// heading, a colour, a picture loaded from the disk), and a long text stays within the dialog.
+TEST_F(LevelSetChecks, TextFromASetsFilesIsShownAsPlainText) {
+  QImage green(200, 120, QImage::Format_RGB32);
+  green.fill(QColor(0, 255, 0));
+  const std::string png = users + "green.png";
+  ASSERT_TRUE(green.save(QString::fromStdString(png), "PNG"));
+  const std::string name = "<h2 style=\"color:#00ff00\">Evil</h2><img src=\"" + png + "\">";
+  const std::string text = "<font color=#00ff00>GREEN</font><img src=\"" + png + "\"> & more";
+  WriteSet(users + "evil", 1, "name=" + name + "\nauthor=<b>Ann</b>\ntext=" + text + "\n");
+  WriteSet(users + "two\nlines", 1);
+  // A text of one 3,000-letter word: chosen when the dialog opens, it is what the dialog is
+  // sized by.
+  WriteSet(users + "long", 1, "name=Long\ntext=" + std::string(3000, 'W') + " " + std::string(900, 'i') + "\n");
+  MakeWindow();
+  window->UseLevelSet(users + "long", "long");
+  Open([&](LevelSetDialog& dialog) {
+    ASSERT_TRUE(WaitForVerdicts(dialog));
+    EXPECT_LT(dialog.width(), 700) << "the long text widened the dialog";
+    EXPECT_LT(dialog.height(), 400) << "the long text pushed the buttons down";
+    auto* list = Control<QTreeWidget>(dialog, "setList");
+    const std::vector<QStringList> rows = Rows(dialog);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[4], (QStringList{QString::fromStdString(name), "<b>Ann</b>", "1", "clean"}));
+    EXPECT_EQ(rows[6][0], QString("two") + QChar::ReplacementCharacter + "lines");
+    list->setCurrentItem(list->topLevelItem(4));
+    auto* label = Control<QLabel>(dialog, "setText");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), QString::fromStdString(text));
+    // Drawn: no green anywhere, neither the picture nor coloured words.
+    dialog.adjustSize();
+    const QImage shot = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int greenPixels = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const QRgb p = shot.pixel(x, y);
+        greenPixels += qGreen(p) > 160 && qRed(p) < 90 && qBlue(p) < 90;
+      }
+    EXPECT_EQ(greenPixels, 0);
+    if (const char* shots = std::getenv("MUNCHY_TEST_SHOTS")) shot.save(QString(shots) + "/level_set_plain_text.png");
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 using namespace munchy::level;
@@ -35,6 +36,35 @@ void AppFolder::WritePicture(const std::string& name, int w, int h, QColor colou
 }
 
 void AppFolder::Remove(const std::string& name) const { fs::remove(dir_ + "images/" + name); }
+
+void AppFolder::WriteSprites() const {
+  struct Sprite {
+    const char* name;
+    int w, h;
+  };
+  for (const Sprite& s : {Sprite{"mun.bmp", 128, 64}, Sprite{"ghost.bmp", 128, 32}, Sprite{"bghost.bmp", 128, 32},
+                          Sprite{"dot.bmp", 24, 24}, Sprite{"pdot.bmp", 24, 24}})
+    WritePicture(s.name, s.w, s.h, QColor(200, 200, 0));
+}
+
+void WriteLevelSet(const std::string& dir, int count) {
+  static const char* const kRing[] = {
+      "6AAAAAAC00000000000", "5000000500000000000", "5000000500000000000", "5000000500000000000",
+      "5000000500000000000", "5000000500000000000", "5000000500000000000", "5000000500000000000",
+      "3AAAAAA900000000000", "0000000000000000000", "0000000000000000000", "0000000000000000000",
+      "0000000000000000000",
+  };
+  fs::create_directories(dir);
+  for (int n = 1; n <= count; ++n) {
+    QImage picture(640, 447, QImage::Format_RGB32);
+    picture.fill(QColor(30 * n, 60, 90));
+    const std::string base = dir + "/grid" + std::to_string(n);
+    ASSERT_TRUE(picture.save(QString::fromStdString(base + ".jpg"), "JPG"));
+    std::ofstream data(base + ".dat", std::ios::binary);
+    data << "tune.mod\r\n";
+    for (const char* row : kRing) data << row << "\r\n";
+  }
+}
 
 void AnswerOk(QWidget* box) {
   if (qobject_cast<MessageDialog*>(box) || qobject_cast<AboutBox*>(box))

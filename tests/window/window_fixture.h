@@ -29,6 +29,8 @@ class AppFolder {
   // Writes a w x h BMP of one colour into images/.
   void WritePicture(const std::string& name, int w, int h, QColor colour) const;
   void Remove(const std::string& name) const;
+  // The sprites a game's start loads, each of one colour.
+  void WriteSprites() const;
 
   static constexpr QRgb kTitleColour = 0xFF3060C0;
   static constexpr QRgb kStatbarColour = 0xFF405020;
@@ -36,6 +38,9 @@ class AppFolder {
  private:
   std::string dir_;
 };
+
+// Writes levels 1..count of a level set in dir (made when missing): one walled ring each.
+void WriteLevelSet(const std::string& dir, int count);
 
 // The control of box with this object name, as a T; null, and a failed test, when there is none.
 template <class T>
