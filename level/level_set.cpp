@@ -146,12 +146,8 @@ std::string UserSetsDir() {
 }
 
 bool IsSetFolderName(std::string_view name) {
-  if (name.empty() || name.size() > 64 || name.front() == '.' || name.front() == ' ' || name.back() == ' ') return false;
-  for (char c : name) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F) return false;
-  }
-  return IsBareFileName(name);
+  return !name.empty() && name.size() <= 64 && name.front() != '.' && name.front() != ' ' && name.back() != ' ' &&
+         IsBareFileName(name);
 }
 
 }  // namespace munchy::level

@@ -63,9 +63,8 @@ bool IsSetFileName(std::string_view name);
 // variable is set.
 std::string UserSetsDir();
 
-// True when name can name a set folder: not empty, at most 64 bytes, no "/", backslash or
-// control character, not "." or "..", not starting with "." or a space, not ending with a space
-// (the names SafeSetFolderName gives).
+// True when name can name a set folder: not empty, at most 64 bytes, no "/" or NUL, not "."
+// or "..", not starting with "." or a space, not ending with a space.
 bool IsSetFolderName(std::string_view name);
 
 }  // namespace munchy::level

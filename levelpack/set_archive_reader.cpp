@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <set>
@@ -229,7 +230,13 @@ class EntryReader {
                                         Quoted(name) + ")";
       return false;
     }
-    if (!level::IsSetFolderName(name)) {
+    // A control character would not show in a list of sets, nor print plainly: the names the
+    // installer makes from a set's own name (SafeSetFolderName) have none either.
+    const bool controls = std::any_of(name.begin(), name.end(), [](char c) {
+      const auto u = static_cast<unsigned char>(c);
+      return u < 0x20 || u == 0x7F;
+    });
+    if (controls || !level::IsSetFolderName(name)) {
       reason = "the archive's folder " + Quoted(name) + " cannot name a level set";
       return false;
     }

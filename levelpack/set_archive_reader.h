@@ -34,10 +34,10 @@ struct SetArchive {
 // skipped. Refuses, with the reason in plain words and out untouched, when: the bytes are no
 // such archive or are cut short or damaged; an entry is encrypted; an entry is a symbolic or
 // hard link, a device, a pipe or a socket; a path is absolute, holds "..", "." or an empty
-// part, or lies deeper than one folder; the files lie under more than one
-// folder, or some under a folder and some not; the folder's name is not one a set folder may
-// have; a file's name is not one a set holds, or comes twice; a data file or description is
-// larger than the game would read; the archive holds more than kMaxSetEntries entries or
+// part, or lies deeper than one folder; the files lie under more than one folder, or some
+// under a folder and some not; the folder's name is not one a set folder may have or holds a
+// control character; a file's name is not one a set holds, or comes twice; a data file or
+// description is larger than the game would read; the archive holds more than kMaxSetEntries entries or
 // unpacks to more than kMaxSetBytes (counted as the bytes come out, whatever headers say).
 bool ReadSetArchive(std::string_view bytes, SetArchive& out, std::string& reason);
 
