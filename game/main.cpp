@@ -1,5 +1,6 @@
 // The game's entry: the command line, the application, the audio device, the game controllers,
-// the stores that outlive a run, the game window and its two dialogs.
+// the stores that outlive a run (and the tidying of a level set install cut short), the game
+// window and its two dialogs.
 
 #include <QApplication>
 #include <QIcon>
@@ -23,6 +24,7 @@
 #include "level/level_file.h"
 #include "level/level_set.h"
 #include "level/printable.h"
+#include "levelpack/set_installer.h"
 #include "platform/audio_device.h"
 #include "platform/gamepad.h"
 #include "platform/paths.h"
@@ -43,6 +45,8 @@ using munchy::game::ui::StartingLevelSet;
 using munchy::game::ui::StartingSet;
 using munchy::game::ui::WindowDialogs;
 using munchy::game::ui::WindowStores;
+using munchy::levelpack::TidyResult;
+using munchy::levelpack::TidySetLeftovers;
 
 namespace {
 
@@ -100,6 +104,13 @@ int main(int argc, char** argv) {
   // Remembered options and level set in ~/.config/Gulpo/Gulpo.conf, high scores in
   // ~/.local/share/Gulpo/.
   ChoiceStore choices;
+  // What an install cut short left beside the user's sets: a set moved aside and missing goes
+  // back in place before the remembered set is looked for, the rest is removed.
+  const TidyResult tidy = TidySetLeftovers(UserSetsDir());
+  for (const std::string& name : tidy.putBack)
+    std::fprintf(stderr, "Munchy: the level set \"%s\" was put back in place after an install was cut short\n",
+                 EscapeControls(name).c_str());
+  for (const std::string& problem : tidy.problems) std::fprintf(stderr, "Munchy: %s\n", EscapeControls(problem).c_str());
   // The set to play: --levels, else the one chosen last. --first-level must lie in it.
   const StartingSet set = command.levelPicture.empty()
                               ? StartingLevelSet(command, choices.LevelSet().toStdString(), UserSetsDir())

@@ -147,7 +147,8 @@ std::string UserSetsDir() {
 }
 
 bool IsSetFolderName(std::string_view name) {
-  return !name.empty() && name.size() <= 64 && name.front() != '.' && IsBareFileName(name);
+  return !name.empty() && name.size() <= 64 && name.front() != '.' && name.front() != ' ' && name.back() != ' ' &&
+         IsBareFileName(name);
 }
 
 }  // namespace munchy::level

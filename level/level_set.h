@@ -67,7 +67,7 @@ bool IsSetFileName(std::string_view name);
 std::string UserSetsDir();
 
 // True when name can name a set folder: not empty, at most 64 bytes, no "/" or NUL, not "."
-// or "..", not starting with ".".
+// or "..", not starting with "." or a space, not ending with a space.
 bool IsSetFolderName(std::string_view name);
 
 }  // namespace munchy::level

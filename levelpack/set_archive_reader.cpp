@@ -3,12 +3,14 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <set>
 
 #include "level/level_file.h"
 #include "level/level_set.h"
+#include "platform/utf8_text_scope.h"
 
 namespace munchy::levelpack {
 
@@ -26,8 +28,66 @@ std::string ArchiveError(archive* a) {
   return text != nullptr && text[0] != '\0' ? text : "no reason given";
 }
 
+// The characters of code page 437 from 0x80 on, which zip archives from Windows use for names
+// not flagged as UTF-8.
+constexpr std::array<const char*, 128> kCodePage437 = {
+    "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
+    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ",
+    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "⌐", "¬", "½", "¼", "¡", "«", "»",
+    "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",
+    "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",
+    "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",
+    "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
+    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", "\u00A0",
+};
+
+std::string FromCodePage437(std::string_view bytes) {
+  std::string text;
+  for (char c : bytes) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80) text.push_back(c);
+    else text += kCodePage437[u - 0x80];
+  }
+  return text;
+}
+
+// True when text is well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing past U+10FFFF.
+bool IsUtf8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    size_t more = 0;
+    char32_t code = 0;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      more = 1, code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      more = 2, code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      more = 3, code = lead & 0x07;
+    } else {
+      return false;
+    }
+    if (i + more >= text.size()) return false;
+    for (size_t k = 1; k <= more; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    if ((more == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+        (more == 3 && (code < 0x10000 || code > 0x10FFFF)))
+      return false;
+    i += more + 1;
+  }
+  return true;
+}
+
 // The parts of an entry's path, or a reason when the path could reach anywhere but a set's
-// folder. A folder's trailing "/" is dropped first.
+// folder. Leading "./" (as "tar -C folder -cf set.tar ." writes) and a folder's trailing "/"
+// are dropped first; the "." folder itself gives no parts.
 bool SplitEntryPath(std::string_view path, std::vector<std::string>& parts, std::string& reason) {
   const std::string shown = Quoted(path);
   if (path.empty()) {
@@ -38,8 +98,10 @@ bool SplitEntryPath(std::string_view path, std::vector<std::string>& parts, std:
     reason = "the entry " + shown + " has an absolute path";
     return false;
   }
-  if (path.back() == '/') path.remove_suffix(1);
   parts.clear();
+  while (path.substr(0, 2) == "./") path.remove_prefix(2);
+  if (path.empty() || path == ".") return true;
+  if (path.back() == '/') path.remove_suffix(1);
   size_t start = 0;
   while (true) {
     const size_t slash = path.find('/', start);
@@ -96,10 +158,33 @@ class EntryReader {
   }
 
  private:
+  // The entry's name as UTF-8: as the archive has it when it is UTF-8 (a zip flags its UTF-8
+  // names, and libarchive checks those), else decoded from code page 437 for a zip, else
+  // refused.
+  bool EntryName(archive_entry* entry, std::string& path, std::string& reason) {
+    const char* raw = archive_entry_pathname(entry);
+    if (raw == nullptr) {
+      reason = "an entry's name cannot be read as text (it is missing, or not in the encoding the archive gives)";
+      return false;
+    }
+    path = raw;
+    if (IsUtf8(path)) return true;
+    if ((archive_format(a_) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP) {
+      path = FromCodePage437(path);
+      return true;
+    }
+    reason = "the name of the entry " + Quoted(path) + " is not UTF-8 text; pack the set again with UTF-8 names";
+    return false;
+  }
+
   bool TakeEntry(archive_entry* entry, SetArchive& out, std::string& reason) {
-    const char* rawPath = archive_entry_pathname(entry);
-    const std::string path = rawPath != nullptr ? rawPath : "";
+    std::string path;
+    if (!EntryName(entry, path, reason)) return false;
     const std::string shown = Quoted(path);
+    if (archive_entry_is_encrypted(entry)) {
+      reason = "the entry " + shown + " is encrypted; a level set's archive holds its files as they are";
+      return false;
+    }
     if (archive_entry_hardlink(entry) != nullptr) {
       reason = "the entry " + shown + " is a hard link";
       return false;
@@ -116,6 +201,11 @@ class EntryReader {
     std::vector<std::string> parts;
     if (!SplitEntryPath(path, parts, reason)) return false;
     const bool folder = type == AE_IFDIR;
+    if (parts.empty()) {
+      if (folder) return true;  // the "." folder of a tar made inside the set's folder
+      reason = "the entry " + shown + " has a path no set folder holds";
+      return false;
+    }
     if (parts.size() > (folder ? 1u : 2u)) {
       reason = "the entry " + shown + " lies deeper than one folder; a set's files lie together";
       return false;
@@ -140,7 +230,13 @@ class EntryReader {
                                         Quoted(name) + ")";
       return false;
     }
-    if (!level::IsSetFolderName(name)) {
+    // A control character would not show in a list of sets, nor print plainly: the names the
+    // installer makes from a set's own name (SafeSetFolderName) have none either.
+    const bool controls = std::any_of(name.begin(), name.end(), [](char c) {
+      const auto u = static_cast<unsigned char>(c);
+      return u < 0x20 || u == 0x7F;
+    });
+    if (controls || !level::IsSetFolderName(name)) {
       reason = "the archive's folder " + Quoted(name) + " cannot name a level set";
       return false;
     }
@@ -197,6 +293,8 @@ bool ReadSetArchive(std::string_view bytes, SetArchive& out, std::string& reason
     reason = "it is empty, not an archive";
     return false;
   }
+  // Names come out of libarchive in the locale's encoding: UTF-8 here, whatever the user's.
+  const platform::ScopedUtf8Text utf8;
   ArchiveHandle a(archive_read_new());
   if (!a) {
     reason = "the archive reader cannot start";

@@ -28,13 +28,16 @@ struct SetArchive {
   std::vector<SetArchiveFile> files;  // in archive order, no two of the same name
 };
 
-// Reads bytes as a zip or tar archive (tar may be gzipped). Refuses, with the reason in plain
-// words and out untouched, when: the bytes are no such archive or are cut short or damaged; an
-// entry is a symbolic or hard link, a device, a pipe or a socket; a path is absolute, holds
-// "..", "." or an empty part, or lies deeper than one folder; the files lie under more than one
-// folder, or some under a folder and some not; the folder's name is not one a set folder may
-// have; a file's name is not one a set holds, or comes twice; a data file or description is
-// larger than the game would read; the archive holds more than kMaxSetEntries entries or
+// Reads bytes as a zip or tar archive (tar may be gzipped). Names come out as UTF-8 in any
+// locale: a name that is UTF-8 is taken as it is, a zip's other names are read as code page 437
+// (the zip convention), a tar's are refused. A leading "./" is dropped and the "." folder
+// skipped. Refuses, with the reason in plain words and out untouched, when: the bytes are no
+// such archive or are cut short or damaged; an entry is encrypted; an entry is a symbolic or
+// hard link, a device, a pipe or a socket; a path is absolute, holds "..", "." or an empty
+// part, or lies deeper than one folder; the files lie under more than one folder, or some
+// under a folder and some not; the folder's name is not one a set folder may have or holds a
+// control character; a file's name is not one a set holds, or comes twice; a data file or
+// description is larger than the game would read; the archive holds more than kMaxSetEntries entries or
 // unpacks to more than kMaxSetBytes (counted as the bytes come out, whatever headers say).
 bool ReadSetArchive(std::string_view bytes, SetArchive& out, std::string& reason);
 

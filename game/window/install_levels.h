@@ -8,7 +8,9 @@ namespace munchy::game::ui {
 
 // Installs command.installArchive into the user's level sets and gives back what main prints
 // and the status it exits with: 0 and "Installed the level set "NAME" in DIR" on standard
-// output, or 1 and "Munchy: ARCHIVE was not installed: reason" on standard error.
+// output (and what went wrong around it, if anything, on standard error), or 1 and "Munchy:
+// ARCHIVE was not installed: reason" on standard error; every name and reason printed with
+// its control characters escaped.
 GameCommandLine InstallLevelsFromCommandLine(const GameCommandLine& command);
 
 }  // namespace munchy::game::ui

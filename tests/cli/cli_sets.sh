@@ -112,5 +112,80 @@ check "the check names the pipe" grep -qF "grid3.jpg: is a named pipe, not a reg
 check "the check prints no escape" test "$(grep -c "$ESC" "$WORK/out")" = 0
 check "the check reads nothing of the private file" test "$(grep -c PRIVATE "$WORK/out")" = 0
 
+# Names are UTF-8 whatever the locale, the C locale included: a set named with an umlaut,
+# exported and installed with LC_ALL=C, and a zip that flags its names as UTF-8.
+mkdir -p "$WORK/Höhlen" "$WORK/Plain"
+cp "$WORK/Caves/grid1.jpg" "$WORK/Caves/grid1.dat" "$WORK/Höhlen/"
+cp "$WORK/Caves/grid1.jpg" "$WORK/Caves/grid1.dat" "$WORK/Plain/"
+printf 'name=Dotted\n' >"$WORK/Plain/set.txt"
+LC_ALL=C "$EDITOR" --export "$WORK/Höhlen" "$WORK/hoehlen.zip" >/dev/null 2>&1
+expect "install in the C locale" 0 "^Installed the level set \"Höhlen\" in $SETS/Höhlen/\$" '' \
+  env LC_ALL=C "$GAME" --install-levels "$WORK/hoehlen.zip"
+check "the set in the C locale is whole" cmp -s "$WORK/Höhlen/grid1.jpg" "$SETS/Höhlen/grid1.jpg"
+if command -v python3 >/dev/null; then
+  python3 - "$WORK" <<'EOF_PY'
+import sys, zipfile
+work = sys.argv[1]
+with zipfile.ZipFile(work + "/muell.zip", "w") as z:
+    for name in ("grid1.jpg", "grid1.dat"):
+        z.write(work + "/Caves/" + name, "Grotte Müll/" + name)
+EOF_PY
+  expect "a zip flagging UTF-8 names, in the C locale" 0 "^Installed the level set \"Grotte Müll\"" '' \
+    env LC_ALL=C "$GAME" --install-levels "$WORK/muell.zip"
+fi
+
+# "tar -cf set.tar ." inside the set's folder: names start with "./".
+tar -C "$WORK/Plain" -cf "$WORK/dot.tar" .
+expect "a tar made inside the set's folder" 0 "^Installed the level set \"Dotted\" in $SETS/Dotted/\$" '' \
+  "$GAME" --install-levels "$WORK/dot.tar"
+
+# Names from a stranger's archive are printed with their control characters written out: a
+# folder that would clear the screen, a file name that would print a line of its own.
+esc=$(printf '\033')
+mkdir -p "$WORK/evil/Evil${esc}[2J" "$WORK/evil/Nice"
+cp "$WORK/Caves/grid1.jpg" "$WORK/Caves/grid1.dat" "$WORK/evil/Evil${esc}[2J/"
+cp "$WORK/Caves/grid1.jpg" "$WORK/Caves/grid1.dat" "$WORK/evil/Nice/"
+printf 'x' >"$WORK/evil/Nice/x
+Installed the level set \"Fake\""
+tar -C "$WORK/evil" -cf "$WORK/clear.tar" "Evil${esc}[2J"
+tar -C "$WORK/evil" -cf "$WORK/fake.tar" Nice
+expect "a folder that clears the screen" 1 '' 'Evil\\x1B\[2J' "$GAME" --install-levels "$WORK/clear.tar"
+check "no raw control character printed" bash -c '! cat "$1" "$2" | tr -d "\n" | LC_ALL=C grep -q "[[:cntrl:]]"' _ "$WORK/out" "$WORK/err"
+expect "a name that prints a line" 1 '' 'x\\nInstalled the level set' "$GAME" --install-levels "$WORK/fake.tar"
+check "the refusal is one line" test "$(wc -l <"$WORK/err")" -eq 1
+
+# A link where the set would go is named and left alone, with --replace too.
+rm -rf "$WORK/evil/Nice/x"*
+printf 'name=Nice\n' >"$WORK/evil/Nice/set.txt"
+tar -C "$WORK/evil" -cf "$WORK/nice.tar" Nice
+ln -s /nonexistent/set "$SETS/Nice"
+expect "a dangling link in the set's place" 1 '' "\"Nice\" in $SETS/ is a symbolic link, not a level set installed there" \
+  "$GAME" --install-levels "$WORK/nice.tar"
+expect "a dangling link, replacing" 1 '' 'is a symbolic link, not a level set installed there' \
+  "$GAME" --install-levels "$WORK/nice.tar" --replace
+check "the link is still there" test -L "$SETS/Nice"
+rm "$SETS/Nice"
+
+# What an install cut short left is tidied by the next install: a set moved aside and missing
+# goes back, a half-unpacked folder goes.
+mv "$SETS/Dotted" "$SETS/.Dotted.old-abcd1234"
+mkdir "$SETS/.Caves.new-abcd1234" && cp "$WORK/Caves/grid1.dat" "$SETS/.Caves.new-abcd1234/"
+expect "install after a cut-short one" 0 "^Installed the level set \"Nice\"" '' "$GAME" --install-levels "$WORK/nice.tar"
+check "the set moved aside is back" test -f "$SETS/Dotted/grid1.jpg"
+check "no leftovers" test -z "$(ls -A "$SETS" | grep '^\.')"
+
+# Installs killed at any moment (kill -9) while replacing a set: the set stays in its place,
+# whole, every time, and the next install clears what the killed ones left.
+for delay in 0.01 0.02 0.03 0.05 0.08 0.12 0.02 0.04 0.06 0.1; do
+  "$GAME" --install-levels "$WORK/caves.zip" --replace >/dev/null 2>&1 &
+  pid=$!
+  sleep "$delay"
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  cmp -s "$WORK/Caves/grid2.jpg" "$SETS/Caves/grid2.jpg" || { echo "FAIL: the set was not whole after a kill at ${delay}s"; failures=$((failures + 1)); }
+done
+expect "install after killed ones" 0 "^Installed the level set \"Caves\"" '' "$GAME" --install-levels "$WORK/caves.zip" --replace
+check "no leftovers after killed installs" test -z "$(ls -A "$SETS" | grep '^\.')"
+
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
 echo "all passed"

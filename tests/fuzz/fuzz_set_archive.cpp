@@ -1,7 +1,7 @@
 // The level set installer's archive handling over fuzzed archive bytes: reading the archive and
 // checking its files either gives a set the installer may write (a folder name a set folder may
-// have, at most 1,000 entries and 64 MB, only names a set holds, none twice, a level 1 pair),
-// or a plain reason with the results left as they were; never a crash.
+// have, in UTF-8, at most 1,000 entries and 64 MB, only names a set holds, none twice, a level 1
+// pair), or a plain reason with the results left as they were; never a crash.
 
 #include <cstdint>
 #include <set>
@@ -10,6 +10,7 @@
 
 #include "fuzz_check.h"
 #include "level/level_set.h"
+#include "level/printable.h"
 #include "levelpack/set_archive_reader.h"
 #include "levelpack/set_contents.h"
 
@@ -27,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(!archive.files.empty() && archive.files.size() <= static_cast<std::size_t>(kMaxSetEntries));
   FUZZ_CHECK(archive.folder.empty() || munchy::level::IsSetFolderName(archive.folder));
+  // Names are UTF-8 whatever the archive's encoding: nothing in the folder's name needs escaping
+  // but the C1 controls, which print as "\u0080" and so on.
+  FUZZ_CHECK(munchy::level::EscapeControls(archive.folder).find("\\x") == std::string::npos);
   std::set<std::string> names;
   std::size_t total = 0;
   for (const SetArchiveFile& file : archive.files) {

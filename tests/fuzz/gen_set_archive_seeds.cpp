@@ -1,7 +1,9 @@
 // Writes the set archive fuzz target's seeds into the folder named on the command line: good
 // sets as zip, tar and gzipped tar, with a folder and at the top level, and archives the
 // installer refuses (a path out of the folder, links, a pipe, a program, a short data file, a
-// small picture), each a few kilobytes.
+// small picture, an encrypted entry, a folder name with a space at its end or a control
+// character), and names in other encodings (a zip flagging UTF-8 names, rightly or not, a zip
+// of code page 437 names, a latin-1 tar) and "./" paths, each a few kilobytes.
 
 #include <cstdio>
 #include <filesystem>
@@ -15,8 +17,16 @@ using namespace munchy::testing;
 
 namespace {
 
-std::vector<ArchiveEntry> With(std::vector<ArchiveEntry> entries, const ArchiveEntry& more) {
+template <typename Entry>
+std::vector<Entry> With(std::vector<Entry> entries, const Entry& more) {
   entries.push_back(more);
+  return entries;
+}
+
+// The entries as "tar -cf set.tar ." writes them: each path after "./", and "./" itself first.
+std::vector<ArchiveEntry> DotSlash(std::vector<ArchiveEntry> entries) {
+  for (ArchiveEntry& entry : entries) entry.path = "./" + entry.path;
+  entries.insert(entries.begin(), {"./", {}, ArchiveEntry::Folder, {}});
   return entries;
 }
 
@@ -52,6 +62,14 @@ int main(int argc, char** argv) {
       {"nested.zip", MakeArchive(With(good, {"Seed/more/grid2.dat", LevelDataBytes(), ArchiveEntry::File, {}}))},
       {"short_data.zip", MakeArchive(With(good, {"Seed/grid2.dat", shortData, ArchiveEntry::File, {}}))},
       {"small_picture.zip", MakeArchive(With(good, {"Seed/grid2.jpg", smallJpeg.toStdString(), ArchiveEntry::File, {}}))},
+      {"encrypted.zip", MakeRawZip(With(RawZipEntries(good, 0), RawZipEntry{"Seed/grid2.dat", std::string(12, 'k') + LevelDataBytes(), 0x0001, false}))},
+      {"utf8_flagged.zip", MakeRawZip(RawZipEntries(GoodSetEntries("Grotte M\u00FCll", 1), 0x0800))},
+      {"utf8_flagged_bad.zip", MakeRawZip(RawZipEntries(GoodSetEntries("H\xF6hlen", 1), 0x0800))},
+      {"code_page_437.zip", MakeRawZip(RawZipEntries(GoodSetEntries("H\x94hlen", 1), 0))},
+      {"dot_slash.tar", MakeArchive(DotSlash(GoodSetEntries("", 1, "Dotted")), ArchiveFormat::Tar)},
+      {"latin1.tar", MakeArchive(GoodSetEntries("H\xF6hlen", 1), ArchiveFormat::Tar)},
+      {"space_folder.zip", MakeArchive(GoodSetEntries("Seed ", 1))},
+      {"escape_folder.tar", MakeArchive(GoodSetEntries("Seed\x1b[2J", 1), ArchiveFormat::Tar)},
   };
   for (const auto& [name, bytes] : seeds) std::ofstream(out / name, std::ios::binary) << bytes;
   std::printf("%zu seeds in %s\n", seeds.size(), out.c_str());

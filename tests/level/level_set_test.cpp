@@ -167,6 +167,9 @@ TEST(SetFolders, TheUserFolderFollowsXdg) {
 
   EXPECT_TRUE(IsSetFolderName("Night Run"));
   for (const char* bad : {"", ".", "..", ".hidden", "a/b"}) EXPECT_FALSE(IsSetFolderName(bad)) << bad;
+  // Spaces at either end, which no safe folder name keeps.
+  for (const char* bad : {"Night Run ", " Night Run", " "}) EXPECT_FALSE(IsSetFolderName(bad)) << bad;
+  EXPECT_TRUE(IsSetFolderName("H\u00F6hlen"));
   EXPECT_FALSE(IsSetFolderName(std::string(65, 'a')));
 }
 

@@ -3,14 +3,19 @@
 // half way through writing or renaming leaves nothing behind.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <clocale>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "file_faults.h"
 #include "level/level_set.h"
+#include "levelpack/set_exporter.h"
 #include "levelpack/set_installer.h"
+#include "platform/folder_moves.h"
 #include "set_archive_maker.h"
 #include "set_install_faults.h"
 #include "temp_folder.h"
@@ -22,6 +27,9 @@ using munchy::testing::GoodSetEntries;
 using munchy::testing::LevelDataBytes;
 using munchy::testing::LevelPictureBytes;
 using munchy::testing::MakeArchive;
+using munchy::testing::MakeRawZip;
+using munchy::testing::RawZipEntries;
+using munchy::testing::RawZipEntry;
 
 namespace fs = std::filesystem;
 
@@ -32,13 +40,25 @@ std::map<std::string, std::string> Snapshot(const std::string& dir) {
   std::map<std::string, std::string> all;
   for (const auto& entry : fs::recursive_directory_iterator(dir)) {
     const std::string name = fs::relative(entry.path(), dir).string();
-    all[name] = entry.is_directory() ? "<folder>" : ReadBytes(entry.path().string());
+    // A pipe is never opened: a read would wait for a writer.
+    all[name] = entry.is_directory()   ? "<folder>"
+                : entry.is_fifo()      ? "<pipe>"
+                : entry.is_symlink()   ? "<link to " + fs::read_symlink(entry.path()).string() + ">"
+                                       : ReadBytes(entry.path().string());
   }
   return all;
 }
 
-std::vector<ArchiveEntry> With(std::vector<ArchiveEntry> entries, const ArchiveEntry& more) {
+template <typename Entry>
+std::vector<Entry> With(std::vector<Entry> entries, const Entry& more) {
   entries.push_back(more);
+  return entries;
+}
+
+// The entries as "tar -cf set.tar ." writes them: each path after "./", and "./" itself first.
+std::vector<ArchiveEntry> DotSlash(std::vector<ArchiveEntry> entries) {
+  for (ArchiveEntry& entry : entries) entry.path = "./" + entry.path;
+  entries.insert(entries.begin(), {"./", {}, ArchiveEntry::Folder, {}});
   return entries;
 }
 
@@ -111,6 +131,16 @@ TEST_F(SetInstallerTest, RefusesHostileArchivesAndWritesNothing) {
       {"a short data file", MakeArchive(With(GoodSetEntries("Mine", 1), {"Mine/grid2.dat", shortData, ArchiveEntry::File, {}})), "of its 14 lines"},
       {"a data file over the cap", MakeArchive(With(GoodSetEntries("Mine", 1), {"Mine/grid2.dat", std::string(70000, '0'), ArchiveEntry::File, {}})), "larger than 65536"},
       {"no level 1", MakeArchive({{"Mine/grid2.jpg", LevelPictureBytes(), ArchiveEntry::File, {}}, {"Mine/grid2.dat", LevelDataBytes(), ArchiveEntry::File, {}}}), "no level 1"},
+      {"an encrypted entry", MakeRawZip(With(RawZipEntries(GoodSetEntries("Mine", 1), 0), RawZipEntry{"Mine/grid2.dat", std::string(12, 'k') + LevelDataBytes(), 0x0001, false})), "\"Mine/grid2.dat\" is encrypted"},
+      {"a folder ending in a space", MakeArchive(GoodSetEntries("Mine ", 1)), "cannot name a level set"},
+      {"a folder starting with a space", MakeArchive(GoodSetEntries(" Mine", 1)), "cannot name a level set"},
+      {"a folder that clears the terminal", MakeArchive(GoodSetEntries("Mine\x1b[2J", 1)), "cannot name a level set"},
+      {"a folder with a line break", MakeArchive(GoodSetEntries("Mine\nInstalled the level set", 1)), "cannot name a level set"},
+      {"a tar with latin-1 names", MakeArchive(GoodSetEntries("H\xF6hlen", 1), ArchiveFormat::Tar), "not UTF-8 text"},
+      {"a zip flagging names UTF-8 that are not", MakeRawZip(RawZipEntries(GoodSetEntries("H\xF6hlen", 1), 0x0800)), "cannot be read as text"},
+      {"\"./\" as a file", MakeArchive(With(GoodSetEntries("", 1, "Top"), {"./", "x", ArchiveEntry::File, {}}), ArchiveFormat::Tar), "cannot be read as text"},
+      {"\"./\" then \"..\"", MakeArchive(With(GoodSetEntries("Mine", 1), {"./../grid2.dat", "1", ArchiveEntry::File, {}}), ArchiveFormat::Tar), "outside the set's folder"},
+      {"\"./\" in the middle", MakeArchive(With(GoodSetEntries("Mine", 1), {"Mine/./grid2.dat", "1", ArchiveEntry::File, {}}), ArchiveFormat::Tar), "no set folder holds"},
   };
   const auto before = Snapshot(sets_.Dir());
   for (const Case& c : cases) {
@@ -140,6 +170,8 @@ TEST_F(SetInstallerTest, InstallsAGoodSetFromItsFolderOrItsName) {
       {"zip with a folder", GoodSetEntries("Mine", 3, "Not the folder's name"), ArchiveFormat::Zip, "Mine", 3},
       {"zip at the top level", GoodSetEntries("", 2, "../Fancy/ Set"), ArchiveFormat::Zip, "_Fancy_ Set", 2},
       {"gzipped tar", GoodSetEntries("Tarred", 2), ArchiveFormat::TarGz, "Tarred", 2},
+      {"tar made inside the set's folder", DotSlash(GoodSetEntries("", 2, "Inside")), ArchiveFormat::Tar, "Inside", 2},
+      {"tar of \"./Folder\"", DotSlash(GoodSetEntries("Dotted", 1)), ArchiveFormat::Tar, "Dotted", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,7 +187,7 @@ TEST_F(SetInstallerTest, InstallsAGoodSetFromItsFolderOrItsName) {
     EXPECT_EQ(munchy::level::ListSetFolder(result.setDir).levels, c.levels);
   }
   // Nothing else appeared beside the sets: no hidden folder left over.
-  EXPECT_EQ(sets_.Names(), (std::set<std::string>{"Other", "Mine", "_Fancy_ Set", "Tarred"}));
+  EXPECT_EQ(sets_.Names(), (std::set<std::string>{"Other", "Mine", "_Fancy_ Set", "Tarred", "Inside", "Dotted"}));
 }
 
 TEST_F(SetInstallerTest, SameNameWaitsForReplace) {
@@ -204,21 +236,42 @@ TEST_F(SetInstallerTest, FailingRenameKeepsTheInstalledSet) {
   const auto before = Snapshot(sets_.Dir());
   struct Case {
     const char* what;
-    int failAt;  // which rename fails: 1 moves the old set aside, 2 puts the new one in place
+    bool swaps;  // whether the file system swaps two folders in one step
+    int failAt;  // which rename fails: with a swap, 1 is the swap; without, 1 moves the old set
+                 // aside and 2 puts the new one in place
   };
   static int renames = 0;
   static int failAt = 0;
-  for (const Case& c : {Case{"moving the old set aside", 1}, Case{"putting the new set in place", 2}}) {
+  static bool swaps = true;
+  for (const Case& c : {Case{"swapping the sets", true, 1}, Case{"moving the old set aside", false, 1},
+                        Case{"putting the new set in place", false, 2}}) {
     SCOPED_TRACE(c.what);
     renames = 0;
     failAt = c.failAt;
-    ScopedSetInstallCalls fault({[](const char* from, const char* to) {
+    swaps = c.swaps;
+    SetInstallCalls calls = gSetInstallCalls;
+    calls.exchange = [](const char* first, const char* second) {
+      if (!swaps || ++renames == failAt) {
+        errno = swaps ? EIO : EINVAL;
+        return -1;
+      }
+      return munchy::platform::ExchangePaths(first, second);
+    };
+    calls.rename = [](const char* from, const char* to) {
       if (++renames == failAt) {
         errno = EIO;
         return -1;
       }
       return std::rename(from, to);
-    }});
+    };
+    calls.renameNoReplace = [](const char* from, const char* to) {
+      if (++renames == failAt) {
+        errno = EIO;
+        return -1;
+      }
+      return munchy::platform::RenameNoReplace(from, to);
+    };
+    ScopedSetInstallCalls fault(calls);
     const InstallResult result = Install(MakeArchive(GoodSetEntries("Other", 2)), true);
     EXPECT_EQ(result.outcome, InstallResult::Refused);
     EXPECT_NE(result.reason.find("the installed set was not changed"), std::string::npos) << result.reason;
@@ -233,6 +286,82 @@ TEST_F(SetInstallerTest, MakesTheSetsFolderWhenThereIsNone) {
   ASSERT_EQ(result.outcome, InstallResult::Installed) << result.reason;
   EXPECT_EQ(result.setDir, nested + "Mine/");
   EXPECT_EQ(munchy::level::ListSetFolder(result.setDir).levels, 1);
+}
+
+// Names are UTF-8 whatever the locale, the C locale included: our own export (its names are
+// UTF-8 with no flag), a zip that flags its names as UTF-8 (as Python's zipfile writes), and a
+// zip from Windows whose names are code page 437 with no flag.
+TEST_F(SetInstallerTest, NamesAreUtf8InAnyLocale) {
+  TempFolder exported;
+  for (const ArchiveEntry& entry : GoodSetEntries("H\u00F6hlen", 2))
+    if (entry.kind == ArchiveEntry::File) exported.Write(entry.path, entry.bytes);
+  const std::string ownExport = exported.Path("own.zip");
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  struct Case {
+    const char* what;
+    std::string archive;
+    const char* folder;
+  };
+  for (const char* locale : {"C", "C.UTF-8"}) {
+    if (std::setlocale(LC_ALL, locale) == nullptr) continue;
+    const ExportResult exportResult = ExportSet(exported.Path("H\u00F6hlen"), ownExport);
+    ASSERT_TRUE(exportResult.ok) << exportResult.error;
+    const std::vector<Case> cases = {
+        {"our own export", ReadBytes(ownExport), "H\u00F6hlen"},
+        {"a zip flagging its names UTF-8", MakeRawZip(RawZipEntries(GoodSetEntries("Grotte M\u00FCll", 1), 0x0800)), "Grotte M\u00FCll"},
+        {"a zip of code page 437 names", MakeRawZip(RawZipEntries(GoodSetEntries("H\x94hlen \xAE" "2\xAF", 1), 0)), "H\u00F6hlen \u00AB2\u00BB"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(locale) + ": " + c.what);
+      const InstallResult result = Install(c.archive);
+      ASSERT_EQ(result.outcome, InstallResult::Installed) << result.reason;
+      EXPECT_EQ(result.setName, c.folder);
+      EXPECT_GE(munchy::level::ListSetFolder(result.setDir).levels, 1);
+      fs::remove_all(result.setDir);
+    }
+  }
+  std::setlocale(LC_ALL, saved.c_str());
+}
+
+// What lies where the set would go and is no installed set is named, and left as it was,
+// replace or not: a link is never followed nor replaced.
+TEST_F(SetInstallerTest, ALinkOrFileWhereTheSetGoesIsNamedAndLeftAlone) {
+  TempFolder elsewhere;
+  elsewhere.Write("Theirs/grid1.dat", "their own");
+  struct Case {
+    const char* what;
+    void (*make)(const std::string& place, const std::string& target);
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+      {"a dangling link", [](const std::string& place, const std::string&) { fs::create_symlink("/nonexistent/set", place); },
+       "\"Mine\" in " , },
+      {"a link to a folder elsewhere", [](const std::string& place, const std::string& target) { fs::create_directory_symlink(target, place); },
+       "\"Mine\" in "},
+      {"a plain file", [](const std::string& place, const std::string&) { std::ofstream(place) << "notes"; }, "\"Mine\" in "},
+      {"a pipe", [](const std::string& place, const std::string&) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }, "\"Mine\" in "},
+  };
+  for (const Case& c : cases) {
+    for (bool replace : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (replace ? ", replacing" : ""));
+      const std::string place = sets_.Path("Mine");
+      c.make(place, elsewhere.Path("Theirs"));
+      const auto before = Snapshot(sets_.Dir());
+      const InstallResult result = Install(MakeArchive(GoodSetEntries("Mine", 1)), replace);
+      EXPECT_EQ(result.outcome, InstallResult::Refused);
+      EXPECT_EQ(result.reason.find("already installed"), std::string::npos) << result.reason;
+      const std::string what = c.what;
+      EXPECT_NE(result.reason.find(std::string(c.said) + sets_.Dir() + " is " +
+                                   (what == "a plain file" ? "a file"
+                                    : what == "a pipe"     ? "neither a folder nor a file"
+                                                           : "a symbolic link")),
+                std::string::npos)
+          << result.reason;
+      EXPECT_EQ(Snapshot(sets_.Dir()), before);
+      EXPECT_EQ(ReadBytes(elsewhere.Path("Theirs/grid1.dat")), "their own");
+      fs::remove(place);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Archives made in the tests (zip, or tar plain or gzipped), with entries of any kind a
-// stranger's archive may hold, and the bytes of a good level picture and data file. Used by the
+// stranger's archive may hold, zips written byte by byte for names in any encoding, and the bytes of a good level picture and data file. Used by the
 // level set installer and export tests, the benchmark and the archive fuzz seeds' generator.
 
 #include <archive.h>
@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,87 @@ inline std::string MakeArchive(const std::vector<ArchiveEntry>& entries, Archive
   }
   archive_write_close(w.get());
   return bytes;
+}
+
+// One entry of a zip written byte by byte: its name exactly as stored, its general-purpose flags
+// (0x0800: the name is UTF-8; 0x0001: the entry is encrypted) and, for a file, its bytes.
+struct RawZipEntry {
+  std::string name;
+  std::string bytes;
+  unsigned flags = 0;
+  bool folder = false;
+};
+
+// A zip of stored entries written without libarchive, so that a test controls the name bytes and
+// flags a stranger's zip tool may write (Python's zipfile flags UTF-8 names; a zip from Windows
+// holds code page 437 names and no flag).
+inline std::string MakeRawZip(const std::vector<RawZipEntry>& entries) {
+  auto crc32 = [](const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+      crc ^= static_cast<unsigned char>(c);
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+  };
+  auto put = [](std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  std::string zip, central;
+  for (const RawZipEntry& entry : entries) {
+    const auto offset = static_cast<std::uint32_t>(zip.size());
+    const std::uint32_t crc = crc32(entry.bytes);
+    const auto size = static_cast<std::uint32_t>(entry.bytes.size());
+    const auto nameLength = static_cast<std::uint32_t>(entry.name.size());
+    put(zip, 0x04034b50u, 4);
+    put(zip, 20, 2);
+    put(zip, entry.flags, 2);
+    put(zip, 0, 2);       // stored
+    put(zip, 0, 2);       // time
+    put(zip, 0x21, 2);    // 1 January 1980
+    put(zip, crc, 4);
+    put(zip, size, 4);
+    put(zip, size, 4);
+    put(zip, nameLength, 2);
+    put(zip, 0, 2);
+    zip += entry.name + entry.bytes;
+    put(central, 0x02014b50u, 4);
+    put(central, 0x0314, 2);  // made on Unix
+    put(central, 20, 2);
+    put(central, entry.flags, 2);
+    put(central, 0, 2);
+    put(central, 0, 2);
+    put(central, 0x21, 2);
+    put(central, crc, 4);
+    put(central, size, 4);
+    put(central, size, 4);
+    put(central, nameLength, 2);
+    put(central, 0, 2);  // extra
+    put(central, 0, 2);  // comment
+    put(central, 0, 2);  // disk
+    put(central, 0, 2);  // internal attributes
+    put(central, entry.folder ? (040755u << 16) | 0x10u : 0100644u << 16, 4);
+    put(central, offset, 4);
+    central += entry.name;
+  }
+  const auto centralOffset = static_cast<std::uint32_t>(zip.size());
+  zip += central;
+  put(zip, 0x06054b50u, 4);
+  put(zip, 0, 2);
+  put(zip, 0, 2);
+  put(zip, static_cast<std::uint32_t>(entries.size()), 2);
+  put(zip, static_cast<std::uint32_t>(entries.size()), 2);
+  put(zip, static_cast<std::uint32_t>(central.size()), 4);
+  put(zip, centralOffset, 4);
+  put(zip, 0, 2);
+  return zip;
+}
+
+// The entries of GoodSetEntries as raw zip entries, every one with flags.
+inline std::vector<RawZipEntry> RawZipEntries(const std::vector<ArchiveEntry>& entries, unsigned flags) {
+  std::vector<RawZipEntry> raw;
+  for (const ArchiveEntry& entry : entries) raw.push_back({entry.path, entry.bytes, flags, entry.kind == ArchiveEntry::Folder});
+  return raw;
 }
 
 // A 640 x 447 JPEG of one colour, different for each shade.

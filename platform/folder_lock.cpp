@@ -1,0 +1,35 @@
+#include "platform/folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace munchy::platform {
+
+FolderLock::FolderLock(const std::string& folder, Wait wait) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    reason_ = std::generic_category().message(errno);
+    return;
+  }
+  int rc = 0;
+  do {
+    rc = ::flock(fd, LOCK_EX | (wait == Wait::No ? LOCK_NB : 0));
+  } while (rc != 0 && errno == EINTR);
+  if (rc != 0) {
+    busy_ = errno == EWOULDBLOCK;
+    reason_ = std::generic_category().message(errno);
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace munchy::platform
