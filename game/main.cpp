@@ -18,7 +18,7 @@
 #include "game/window/starting_set.h"
 #include "game/window/install_levels.h"
 #include "game/window/install_set_flow.h"
-#include "game/window/plain_message_box.h"
+#include "platform/plain_message_box.h"
 #include "game/window/window_dialogs.h"
 #include "game/window/window_zoom.h"
 #include "level/level_file.h"
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   if (dataDir.empty()) {
     const std::string text = "The game's pictures, levels and sounds cannot be found:\n" + error;
     std::fprintf(stderr, "Munchy: %s\n", EscapeControls(text).c_str());
-    munchy::game::ui::ShowPlainMessageBox(nullptr, QMessageBox::Critical, "Gulpo", QString::fromStdString(text));
+    munchy::platform::ShowPlainMessageBox(nullptr, QMessageBox::Critical, "Gulpo", QString::fromStdString(text));
     dataDir = programDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : programDir;
   }
 

@@ -17,7 +17,7 @@
 
 #include "editor/window/editor_menus.h"
 #include "editor/window/grid_view.h"
-#include "editor/window/plain_message_box.h"
+#include "platform/plain_message_box.h"
 #include "editor/window/set_export_action.h"
 #include "editor/window/set_panel.h"
 #include "editor/window/set_properties_dialog.h"
@@ -227,11 +227,11 @@ std::optional<int> EditorWindow::ChooseTheme() {
 
 // Every box below may name a file and quote what it holds: plain text, never rich text.
 void EditorWindow::ShowMessage(const std::string& text) {
-  ShowPlainMessageBox(this, QMessageBox::Information, kBoxTitle, Q(text));
+  platform::ShowPlainMessageBox(this, QMessageBox::Information, kBoxTitle, Q(text));
 }
 
 void EditorWindow::ShowError(const std::string& text) {
-  ShowPlainMessageBox(this, QMessageBox::Critical, kBoxTitle, Q(text));
+  platform::ShowPlainMessageBox(this, QMessageBox::Critical, kBoxTitle, Q(text));
 }
 
 void EditorWindow::ShowProblems(const std::string& text) {
@@ -242,7 +242,7 @@ void EditorWindow::ShowProblems(const std::string& text) {
 }
 
 EditorHost::Answer EditorWindow::AskSaveChanges() {
-  const auto answer = ShowPlainMessageBox(this, QMessageBox::Warning, kBoxTitle,
+  const auto answer = platform::ShowPlainMessageBox(this, QMessageBox::Warning, kBoxTitle,
                                           "The level has changed since it was opened or saved.\n"
                                           "Do you want to save the changes?",
                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
@@ -253,7 +253,7 @@ EditorHost::Answer EditorWindow::AskSaveChanges() {
 }
 
 bool EditorWindow::AskOverwrite(const std::string& path) {
-  return ShowPlainMessageBox(this, QMessageBox::Question, kBoxTitle,
+  return platform::ShowPlainMessageBox(this, QMessageBox::Question, kBoxTitle,
                              Q(path + " already exists.\nDo you want to replace it?"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
@@ -312,7 +312,7 @@ bool EditorWindow::StartGame(const std::string& picturePath, std::string& error)
 }
 
 bool EditorWindow::AskRemoveLevel(int number) {
-  return ShowPlainMessageBox(this, QMessageBox::Question, kBoxTitle,
+  return platform::ShowPlainMessageBox(this, QMessageBox::Question, kBoxTitle,
                              QString("Remove level %1 from the set?\nIts picture and data file are moved into the "
                                      "set's \"removed\" folder, and the levels after it move up one number.")
                                  .arg(number),

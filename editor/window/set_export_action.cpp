@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "editor/window/plain_message_box.h"
+#include "platform/plain_message_box.h"
 #include "levelpack/set_exporter.h"
 
 namespace munchy::editor::ui {
@@ -24,7 +24,7 @@ QString DefaultExportPath(const std::string& setDir) {
 
 void ExportSetWithDialogs(QWidget* parent, const std::string& setDir) {
   if (setDir.empty()) {
-    ShowPlainMessageBox(parent, QMessageBox::Information, kExportTitle,
+    platform::ShowPlainMessageBox(parent, QMessageBox::Information, kExportTitle,
                         "Open a level first: the set is the folder its picture lies in.");
     return;
   }
@@ -41,10 +41,10 @@ void ExportSetTo(QWidget* parent, const std::string& setDir, const QString& zip)
   QString leftOut;
   for (const std::string& line : levelpack::DescribeLeftOut(result)) leftOut += "\n" + QString::fromStdString(line);
   if (!result.ok) {
-    ShowPlainMessageBox(parent, QMessageBox::Critical, kExportTitle, QString::fromStdString(result.error) + leftOut);
+    platform::ShowPlainMessageBox(parent, QMessageBox::Critical, kExportTitle, QString::fromStdString(result.error) + leftOut);
     return;
   }
-  ShowPlainMessageBox(parent, leftOut.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, kExportTitle,
+  platform::ShowPlainMessageBox(parent, leftOut.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, kExportTitle,
                       QString("The set's %1 files are in %2.").arg(result.files).arg(zip) + leftOut);
 }
 

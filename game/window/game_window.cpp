@@ -31,7 +31,7 @@
 #include "game/window/game_view.h"
 #include "game/window/high_scores_dialog.h"
 #include "game/window/message_dialog.h"
-#include "game/window/plain_message_box.h"
+#include "platform/plain_message_box.h"
 #include "game/window/title_keys.h"
 #include "game/window/window_zoom.h"
 #include "level/level_file.h"
@@ -436,7 +436,7 @@ void GameWindow::ShowError(const std::string& text) {
   // The same words on the standard error stream, for whoever started the game from a shell.
   // It names files, and may quote what they hold: written out on the terminal, plain in the box.
   std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(text).c_str());
-  ShowPlainMessageBox(this, QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text));
+  platform::ShowPlainMessageBox(this, QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text));
 }
 
 bool GameWindow::OptionChecked(OptionItem item) const { return optionItems_[item]->isChecked(); }

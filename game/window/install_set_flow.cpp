@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QWidget>
 
-#include "game/window/plain_message_box.h"
+#include "platform/plain_message_box.h"
 #include "levelpack/set_installer.h"
 
 namespace munchy::game::ui {
@@ -21,7 +21,7 @@ bool InstallArchiveAsking(QWidget& parent, const std::string& archivePath, const
   InstallResult result = levelpack::InstallSetArchive(archivePath, setsDir, false);
   if (result.outcome == InstallResult::Exists) {
     // The set's name, its folder and the reason come from the archive: each box shows plain text.
-    const auto answer = ShowPlainMessageBox(
+    const auto answer = platform::ShowPlainMessageBox(
         &parent, QMessageBox::Question, "Install Level Set",
         "A level set named \"" + Q(result.setName) + "\" is already installed. Replace it?",
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -29,11 +29,13 @@ bool InstallArchiveAsking(QWidget& parent, const std::string& archivePath, const
     result = levelpack::InstallSetArchive(archivePath, setsDir, true);
   }
   if (result.outcome == InstallResult::Installed) {
-    ShowPlainMessageBox(&parent, QMessageBox::Information, "Install Level Set",
-                        "Installed the level set \"" + Q(result.setName) + "\" in " + Q(result.setDir));
+    // What the install could not tidy (an old set it could not remove) is said beside it.
+    QString text = "Installed the level set \"" + Q(result.setName) + "\" in " + Q(result.setDir);
+    if (!result.note.empty()) text += "\n\n" + Q(result.note);
+    platform::ShowPlainMessageBox(&parent, QMessageBox::Information, "Install Level Set", text);
     return true;
   }
-  ShowPlainMessageBox(&parent, QMessageBox::Warning, "Install Level Set",
+  platform::ShowPlainMessageBox(&parent, QMessageBox::Warning, "Install Level Set",
                       Q(archivePath) + " was not installed: " + Q(result.reason));
   return false;
 }

@@ -6,9 +6,11 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QWidget>
+#include <cerrno>
 #include <filesystem>
 
 #include "tests/support/set_archive_maker.h"
+#include "tests/support/set_install_faults.h"
 #include "tests/support/temp_folder.h"
 #include "window_fixture.h"
 
@@ -60,6 +62,34 @@ TEST(InstallSetFlow, AsksBeforeReplacingAndSaysWhatHappened) {
       EXPECT_EQ(fs::exists(kept), c.oldCopyKept);
     }
   }
+}
+
+// An install that put the new set in place but could not remove the old one says so in the same
+// box: a folder the player never sees is left behind, and the box names it.
+TEST(InstallSetFlow, AnOldSetThatCannotBeRemovedIsNamedInTheBox) {
+  TempFolder files;
+  files.Write("mine.zip", MakeArchive(GoodSetEntries("Mine", 2)));
+  const std::string sets = files.Path("sets") + "/";
+  fs::create_directories(sets);
+  files.Write("sets/Mine/grid1.dat", "old");
+  munchy::levelpack::SetInstallCalls calls = munchy::levelpack::gSetInstallCalls;
+  calls.removeTree = [](const char*) {
+    errno = EBUSY;
+    return -1;
+  };
+  munchy::levelpack::ScopedSetInstallCalls failing(calls);
+  ModalCatcher catcher([](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+    else box->accept();
+  });
+  QWidget parent;
+  EXPECT_TRUE(InstallArchiveAsking(parent, files.Path("mine.zip"), sets));
+  ASSERT_EQ(catcher.seen.size(), 2u);
+  const QString& said = catcher.seen[1].text;
+  EXPECT_TRUE(said.startsWith("Installed the level set \"Mine\"")) << said.toStdString();
+  EXPECT_TRUE(said.contains(QString::fromStdString("cannot remove the folder " + sets + ".Mine."))) << said.toStdString();
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
 // A message box whose text is shown as it is, never taken for rich text: the names and reasons in
 // it come from files, archives and settings that strangers wrote, and Qt would draw a text that
-// looks like HTML as HTML. Used by the game's window, its level set install and main.
+// looks like HTML as HTML. Used by both programs' windows, the game's level set install and its
+// start-up.
 
 #include <QMessageBox>
 
-namespace munchy::game::ui {
+namespace munchy::platform {
 
 // Shows text in a modal box over parent (none when null) and returns the button chosen, as
 // QMessageBox::information and its kin do, Escape giving the escape button.
@@ -14,4 +15,4 @@ QMessageBox::StandardButton ShowPlainMessageBox(QWidget* parent, QMessageBox::Ic
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
-}  // namespace munchy::game::ui
+}  // namespace munchy::platform

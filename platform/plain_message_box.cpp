@@ -1,6 +1,6 @@
-#include "editor/window/plain_message_box.h"
+#include "platform/plain_message_box.h"
 
-namespace munchy::editor::ui {
+namespace munchy::platform {
 
 QMessageBox::StandardButton ShowPlainMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                 const QString& text, QMessageBox::StandardButtons buttons,
@@ -12,4 +12,4 @@ QMessageBox::StandardButton ShowPlainMessageBox(QWidget* parent, QMessageBox::Ic
   return box.standardButton(box.clickedButton());
 }
 
-}  // namespace munchy::editor::ui
+}  // namespace munchy::platform
