@@ -13,6 +13,7 @@
 
 #include "editor/window/editor_window.h"
 #include "editor/window/grid_view.h"
+#include "tests/support/menu_letters.h"
 #include "tests/support/temp_folder.h"
 
 using namespace munchy::level;
@@ -103,6 +104,16 @@ TEST_F(EditorWindowTest, MenusKeepTheirCaptionsAndOrder) {
   }
   EXPECT_TRUE(window.findChild<QAction*>("Redo")->shortcuts().contains(QKeySequence("Ctrl+Y")));
   EXPECT_EQ(window.menuBar()->actions()[2]->menu()->actions()[0]->text(), "&Refresh Display");
+}
+
+// Every menu opens by Alt and its letter, and each item of a menu (the set panel's and Export
+// Set... among them) has a letter of its own.
+TEST_F(EditorWindowTest, EveryMenuAndItemHasAnAltLetterOfItsOwn) {
+  AnsweredWindow window(folder.Dir() + "app/");
+  EXPECT_EQ(munchy::test::MenuLetterFaults(window.menuBar()->actions(), "the menu bar"), std::vector<std::string>{});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  munchy::test::ExpectAltLettersOpenMenus(window);
 }
 
 TEST_F(EditorWindowTest, GridPaintsByClickDragAndKeys) {
