@@ -19,8 +19,16 @@ bool SlotExists(KeySlot slot) {
 constexpr KeyAction kActions[kKeyActionCount] = {KeyAction::Up, KeyAction::Down, KeyAction::Left, KeyAction::Right,
                                                  KeyAction::Pause};
 
-// A name as the options file spells it, quoted and with its control characters escaped.
-std::string Quoted(const QString& name) { return '"' + level::EscapeControls(name.toStdString()) + '"'; }
+// A name as the options file spells it, quoted and with its control characters escaped; a long
+// one cut after 40 characters.
+std::string Quoted(const QString& name) {
+  constexpr qsizetype kShown = 40;
+  const QString shown = name.size() > kShown ? name.left(kShown) : name;
+  return '"' + level::EscapeControls(shown.toStdString()) + (name.size() > kShown ? "...\"" : "\"");
+}
+
+// At most this many lines are said for one action; the rest are counted.
+constexpr int kLinesAnAction = 4;
 
 // The key a name stands for ("Up", "F2", "Comma"); 0 when it is no key the game can use.
 int KeyNamed(const QString& name) {
@@ -120,8 +128,15 @@ QString KeyBindings::Text(KeyAction action) const {
 
 KeyBindings KeyBindings::FromTexts(const std::array<std::optional<QString>, kKeyActionCount>& texts,
                                    std::vector<std::string>* ignored) {
-  auto say = [ignored](KeyAction action, const std::string& what) {
-    if (ignored) ignored->push_back("Controls/" + ActionName(action).toStdString() + ": " + what);
+  std::array<int, kKeyActionCount> said{};
+  auto say = [ignored, &said](KeyAction action, const std::string& what) {
+    if (ignored && ++said[Index(action)] <= kLinesAnAction)
+      ignored->push_back("Controls/" + ActionName(action).toStdString() + ": " + what);
+  };
+  auto sayRest = [ignored, &said](KeyAction action) {
+    if (ignored && said[Index(action)] > kLinesAnAction)
+      ignored->push_back("Controls/" + ActionName(action).toStdString() + ": " +
+                         std::to_string(said[Index(action)] - kLinesAnAction) + " more names left out");
   };
   const KeyBindings defaults = Defaults();
   KeyBindings b;
@@ -149,6 +164,7 @@ KeyBindings KeyBindings::FromTexts(const std::array<std::optional<QString>, kKey
         b.keys_[Index(action)][slot++] = key;
       }
     }
+    sayRest(action);
   }
   // Then the defaults, for actions left without a key, as far as the written keys leave them free.
   std::array<bool, kKeyActionCount> written{};

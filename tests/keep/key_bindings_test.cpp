@@ -191,6 +191,14 @@ TEST(KeyBindings, SpoiltTextsKeepWhatCanBeKeptAndSayWhatIsLeftOut) {
       {"up takes the default p", Kept({QString("P")}), "P", "Comma, Left", "",
        {"Controls/Pause: no key is left for it; choose one in Options > Controls..."}},
       {"up takes one of left's defaults", Kept({QString("W, Comma")}), "W, Comma", "Left", "P", {}},
+      // A file full of rubbish says a few lines, not one a name, and cuts a long name short.
+      {"a long list of rubbish", Kept({QString("W") + QString(", Q%1").repeated(1000).arg(7)}), "W", "Comma, Left", "P",
+       {"Controls/Up: \"Q7\" is no key the game can use; left out",
+        "Controls/Up: \"Q7\" is no key the game can use; left out",
+        "Controls/Up: \"Q7\" is no key the game can use; left out",
+        "Controls/Up: \"Q7\" is no key the game can use; left out", "Controls/Up: 996 more names left out"}},
+      {"a long name", Kept({QString("X").repeated(100)}), "A, Up", "Comma, Left", "P",
+       {"Controls/Up: \"" + std::string(40, 'X') + "...\" is no key the game can use; left out"}},
   };
   for (const SpoiltCase& c : cases) {
     SCOPED_TRACE(c.name);
