@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
+  # Compiler cache: scripts/test.sh builds through it when it is there.
+  ccache
   qt6-base-dev libxcb1-dev libsdl2-mixer-dev libmodplug1 libfluidsynth3 timgm6mb-soundfont
   # Module and MIDI files from other games, to prove the player handles music it did not make.
   tecnoballz-data ceferino-data pingus-data openttd-openmsx

@@ -6,9 +6,25 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 jobs=$(nproc)
+# The compiler cache, when there is one: paths under this clone are hashed relative to it and the
+# build folder is left out of the hash, so another clone of the project in another folder (CI's)
+# reuses what this one compiled. A cache folder that cannot be written (no home, a home of
+# another user) moves into the build tree rather than failing every compile.
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+  cache_dir=$(ccache -k cache_dir 2>/dev/null || true)
+  if [ -z "$cache_dir" ] || ! mkdir -p "$cache_dir" 2>/dev/null || [ ! -w "$cache_dir" ]; then
+    export CCACHE_DIR=$PWD/build/ccache
+  fi
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+else
+  # A build folder configured while ccache was there must not keep asking for it.
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=)
+fi
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DMUNCHY_WERROR=ON "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DMUNCHY_WERROR=ON "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }

@@ -81,7 +81,8 @@ void EditorMenus::ShowRecent(const QStringList& pictures) {
   recentSeparator_->setVisible(!pictures.isEmpty());
   for (int i = 0; i < pictures.size(); ++i) {
     const QString path = pictures[i];
-    QAction* action = file_->addAction(QString("&%1 %2").arg(i + 1).arg(path));
+    // An "&" in a folder's name is shown as it is, not taken for the item's letter.
+    QAction* action = file_->addAction(QString("&%1 %2").arg(i + 1).arg(QString(path).replace('&', "&&")));
     action->setObjectName(QString("Recent%1").arg(i + 1));
     connect(action, &QAction::triggered, this, [this, path] { commands_.OpenPath(path.toStdString()); });
     recentActions_.append(action);

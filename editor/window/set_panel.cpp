@@ -102,15 +102,17 @@ void SetPanel::AddMenuItems(QMainWindow& window) {
     // The set's renames have their own steps, apart from the level's edits.
     edit->addSeparator();
     QUndoStack& stack = set_.UndoStack();
-    QAction* undo = edit->addAction("Undo in Set");
+    QAction* undo = edit->addAction("Undo in &Set");
     undo->setObjectName("UndoSet");
-    QAction* redo = edit->addAction("Redo in Set");
+    QAction* redo = edit->addAction("Redo &in Set");
     redo->setObjectName("RedoSet");
-    auto follow = [&stack, undo, redo] {
+    // A step's name shows as it is: an "&" in it is no letter of the menu.
+    auto plain = [](QString text) { return text.replace('&', "&&"); };
+    auto follow = [&stack, undo, redo, plain] {
       undo->setEnabled(stack.canUndo());
-      undo->setText(stack.canUndo() ? "Undo " + stack.undoText() + " in Set" : QString("Undo in Set"));
+      undo->setText(stack.canUndo() ? "Undo " + plain(stack.undoText()) + " in &Set" : QString("Undo in &Set"));
       redo->setEnabled(stack.canRedo());
-      redo->setText(stack.canRedo() ? "Redo " + stack.redoText() + " in Set" : QString("Redo in Set"));
+      redo->setText(stack.canRedo() ? "Redo " + plain(stack.redoText()) + " &in Set" : QString("Redo &in Set"));
     };
     connect(&stack, &QUndoStack::indexChanged, this, follow);
     connect(&stack, &QUndoStack::cleanChanged, this, follow);

@@ -3,6 +3,9 @@
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
+#include <cstdio>
+
+#include "level/printable.h"
 
 namespace munchy::game::keep {
 
@@ -32,7 +35,7 @@ void ChoiceStore::Save(const SoundChoices& choices) {
   settings.sync();
 }
 
-KeyBindings ChoiceStore::LoadKeys() const {
+KeyBindings ChoiceStore::LoadKeys(std::vector<std::string>* said) const {
   const QSettings settings = Open();
   std::array<std::optional<QString>, kKeyActionCount> texts;
   for (int i = 0; i < kKeyActionCount; ++i) {
@@ -42,7 +45,16 @@ KeyBindings ChoiceStore::LoadKeys() const {
     const QVariant value = settings.value(key);
     texts[i] = value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ") : value.toString();
   }
-  return KeyBindings::FromTexts(texts);
+  std::vector<std::string> ignored;
+  const KeyBindings keys = KeyBindings::FromTexts(texts, &ignored);
+  const std::string file = level::EscapeControls(settings.fileName().toStdString());
+  for (const std::string& line : ignored) {
+    if (said)
+      said->push_back(file + ": " + line);
+    else
+      std::fprintf(stderr, "Gulpo: %s: %s.\n", file.c_str(), line.c_str());
+  }
+  return keys;
 }
 
 void ChoiceStore::SaveKeys(const KeyBindings& keys) {

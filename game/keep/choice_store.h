@@ -4,6 +4,8 @@
 // audio device is open and the keys at once; main reads the level set.
 
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "game/keep/key_bindings.h"
 
@@ -24,8 +26,10 @@ class ChoiceStore {
   SoundChoices Load() const;
   void Save(const SoundChoices& choices);
   // The keys of Options > Controls, under Controls/Up ... Controls/Pause; the defaults when
-  // nothing was stored.
-  KeyBindings LoadKeys() const;
+  // nothing was stored. What a hand-edited file holds that cannot be kept is left out as
+  // KeyBindings::FromTexts says, each with a line "FILE: Controls/ACTION: ...": into `said`
+  // when given, else on the standard error stream after "Gulpo: ".
+  KeyBindings LoadKeys(std::vector<std::string>* said = nullptr) const;
   void SaveKeys(const KeyBindings& keys);
   // The level set chosen last: "" for the game's own, else the user set's folder name.
   // Key "Levels/Set".

@@ -3,6 +3,8 @@
 #include <QMetaEnum>
 #include <QStringList>
 
+#include "level/printable.h"
+
 namespace munchy::game::keep {
 
 namespace {
@@ -17,21 +19,25 @@ bool SlotExists(KeySlot slot) {
 constexpr KeyAction kActions[kKeyActionCount] = {KeyAction::Up, KeyAction::Down, KeyAction::Left, KeyAction::Right,
                                                  KeyAction::Pause};
 
-// One action's keys read from its text; nothing when any name is not a bindable key, or there
-// are no names or more names than slots.
-std::optional<std::array<int, kKeysPerDirection>> ParseKeys(KeyAction action, const QString& text) {
-  std::array<int, kKeysPerDirection> keys{};
-  const QStringList names = text.split(',', Qt::SkipEmptyParts);
-  if (names.isEmpty() || names.size() > KeyBindings::SlotCount(action)) return std::nullopt;
-  const QMetaEnum meta = QMetaEnum::fromType<Qt::Key>();
-  for (int i = 0; i < names.size(); ++i) {
-    const QByteArray name = "Key_" + names[i].trimmed().toLatin1();
-    bool ok = false;
-    const int key = meta.keyToValue(name.constData(), &ok);
-    if (!ok || !KeyBindings::Bindable(key)) return std::nullopt;
-    keys[i] = key;
-  }
-  return keys;
+// A name as the options file spells it, quoted and with its control characters escaped; a long
+// one cut after 40 characters.
+std::string Quoted(const QString& name) {
+  constexpr qsizetype kShown = 40;
+  const QString shown = name.size() > kShown ? name.left(kShown) : name;
+  return '"' + level::EscapeControls(shown.toStdString()) + (name.size() > kShown ? "...\"" : "\"");
+}
+
+// At most this many lines are said for one action; the rest are counted.
+constexpr int kLinesAnAction = 4;
+
+// The key a name stands for ("Up", "F2", "Comma"); 0 when it is no key the game can use.
+int KeyNamed(const QString& name) {
+  const QByteArray spelled = "Key_" + name.toLatin1();
+  // Latin-1 turns what it cannot hold into "?": such a name is no key's.
+  if (QString::fromLatin1(spelled.mid(4)) != name) return 0;
+  bool ok = false;
+  const int key = QMetaEnum::fromType<Qt::Key>().keyToValue(spelled.constData(), &ok);
+  return ok && KeyBindings::Bindable(key) ? key : 0;
 }
 
 }  // namespace
@@ -120,20 +126,58 @@ QString KeyBindings::Text(KeyAction action) const {
   return names.join(", ");
 }
 
-KeyBindings KeyBindings::FromTexts(const std::array<std::optional<QString>, kKeyActionCount>& texts) {
+KeyBindings KeyBindings::FromTexts(const std::array<std::optional<QString>, kKeyActionCount>& texts,
+                                   std::vector<std::string>* ignored) {
+  std::array<int, kKeyActionCount> said{};
+  auto say = [ignored, &said](KeyAction action, const std::string& what) {
+    if (ignored && ++said[Index(action)] <= kLinesAnAction)
+      ignored->push_back("Controls/" + ActionName(action).toStdString() + ": " + what);
+  };
+  auto sayRest = [ignored, &said](KeyAction action) {
+    if (ignored && said[Index(action)] > kLinesAnAction)
+      ignored->push_back("Controls/" + ActionName(action).toStdString() + ": " +
+                         std::to_string(said[Index(action)] - kLinesAnAction) + " more names left out");
+  };
   const KeyBindings defaults = Defaults();
   KeyBindings b;
+  // The written keys first, action by action: the first to name a key keeps it.
   for (KeyAction action : kActions) {
     const std::optional<QString>& text = texts[Index(action)];
-    const auto keys = text ? ParseKeys(action, *text) : std::nullopt;
-    b.keys_[Index(action)] = keys ? *keys : defaults.keys_[Index(action)];
-  }
-  // A key written under two actions (a hand-edited file) leaves no way to tell which was meant.
-  for (KeyAction action : kActions)
-    for (int i = 0; i < SlotCount(action); ++i) {
-      const int key = b.keys_[Index(action)][i];
-      if (key != 0 && b.Holder(key) != KeySlot{action, i}) return defaults;
+    if (!text) continue;
+    int slot = 0;
+    for (const QString& part : text->split(',', Qt::SkipEmptyParts)) {
+      const QString name = part.trimmed();
+      if (name.isEmpty()) continue;
+      const int key = KeyNamed(name);
+      const std::optional<KeySlot> holder = b.Holder(key);
+      if (key == 0) {
+        say(action, Quoted(name) + " is no key the game can use; left out");
+      } else if (holder && holder->action == action) {
+        say(action, Quoted(name) + " is written twice; the second is left out");
+      } else if (holder) {
+        say(action, Quoted(name) + " is already the key of " + ActionName(holder->action).toStdString() +
+                        ", which keeps it; left out");
+      } else if (slot == SlotCount(action)) {
+        say(action, Quoted(name) + " is one key more than " + ActionName(action).toStdString() + " takes (" +
+                        std::to_string(SlotCount(action)) + "); left out");
+      } else {
+        b.keys_[Index(action)][slot++] = key;
+      }
     }
+    sayRest(action);
+  }
+  // Then the defaults, for actions left without a key, as far as the written keys leave them free.
+  std::array<bool, kKeyActionCount> written{};
+  for (KeyAction action : kActions) written[Index(action)] = b.keys_[Index(action)][0] != 0;
+  for (KeyAction action : kActions) {
+    if (written[Index(action)]) continue;
+    int slot = 0;
+    for (int i = 0; i < SlotCount(action); ++i) {
+      const int key = defaults.keys_[Index(action)][i];
+      if (key != 0 && !b.Holder(key)) b.keys_[Index(action)][slot++] = key;
+    }
+    if (slot == 0) say(action, "no key is left for it; choose one in Options > Controls...");
+  }
   return b;
 }
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace munchy::game::keep {
 
@@ -61,10 +63,16 @@ class KeyBindings {
   // The text kept for an action: its keys by Qt's names without "Key_", joined by ", "
   // ("A, Up"); empty when the action has no key.
   QString Text(KeyAction action) const;
-  // Reads what Text wrote, one text an action in the order of KeyAction. No text (nothing kept),
-  // an empty one or one that cannot be read gives that action its defaults; when the result binds a key
-  // twice, all the defaults come back.
-  static KeyBindings FromTexts(const std::array<std::optional<QString>, kKeyActionCount>& texts);
+  // Reads what Text wrote (or a player wrote by hand), one text an action in the order of
+  // KeyAction, keeping every key it can and leaving out the rest, each with a line in `ignored`:
+  // a name that is no key the game can use, a key written twice, keys past the action's slots,
+  // and a key that an earlier action (in the order Up, Down, Left, Right, Pause) already has,
+  // which stays with that earlier one. An action with no text, or none of whose keys could be
+  // kept, takes those of its defaults that no written key holds; when that leaves it with none,
+  // it has no key (also said in `ignored`) until the player chooses one. The lines quote the
+  // texts with their control characters escaped.
+  static KeyBindings FromTexts(const std::array<std::optional<QString>, kKeyActionCount>& texts,
+                               std::vector<std::string>* ignored = nullptr);
 
   friend bool operator==(const KeyBindings&, const KeyBindings&) = default;
 

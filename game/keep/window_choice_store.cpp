@@ -1,6 +1,11 @@
 #include "game/keep/window_choice_store.h"
 
 #include <QSettings>
+#include <QStringList>
+#include <QVariant>
+#include <cstdio>
+
+#include "level/printable.h"
 
 namespace munchy::game::keep {
 
@@ -14,11 +19,27 @@ constexpr const char* kFullScreenKey = "Window/FullScreen";
 
 }  // namespace
 
-WindowChoices WindowChoiceStore::Load() const {
+WindowChoices WindowChoiceStore::Load(std::vector<std::string>* said) const {
   const QSettings settings = Open();
   WindowChoices c;
   c.zoom = settings.value(kZoomKey, 1).toInt();
-  c.fullScreen = settings.value(kFullScreenKey, false).toBool();
+  if (!settings.contains(kFullScreenKey)) return c;
+  // Written by hand as "a, b", the value reads as a list.
+  const QVariant value = settings.value(kFullScreenKey);
+  const QString text =
+      value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ") : value.toString();
+  const QString word = text.trimmed().toLower();
+  if (word == "true" || word == "1") {
+    c.fullScreen = true;
+  } else if (word != "false" && word != "0") {
+    const std::string line = level::EscapeControls(settings.fileName().toStdString()) + ": " + kFullScreenKey +
+                             ": \"" + level::EscapeControls(text.toStdString()) +
+                             "\" is neither true nor false; the game opens in a window";
+    if (said)
+      said->push_back(line);
+    else
+      std::fprintf(stderr, "Gulpo: %s.\n", line.c_str());
+  }
   return c;
 }
 

@@ -3,6 +3,8 @@
 // options in the game's QSettings file (QtCore only). The window's zoom reads and writes them.
 
 #include <QString>
+#include <string>
+#include <vector>
 
 namespace munchy::game::keep {
 
@@ -18,7 +20,10 @@ struct WindowChoices {
 class WindowChoiceStore {
  public:
   // 1x and windowed when nothing was stored; a stored size that is not a number reads as 0.
-  WindowChoices Load() const;
+  // Full screen is kept as "true" or "false" (1 and 0 read too, in any case); anything else, as
+  // a hand-edited file may hold, opens a window, with a line "FILE: Window/FullScreen: ..."
+  // into `said` when given, else on the standard error stream after "Gulpo: ".
+  WindowChoices Load(std::vector<std::string>* said = nullptr) const;
   void Save(const WindowChoices& choices);
   QString FileName() const;
 };

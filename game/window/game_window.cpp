@@ -123,25 +123,25 @@ void GameWindow::UseDialogs(MessageDialog& dialog, AboutBox& about) {
 }
 
 void GameWindow::BuildMenus() {
-  QMenu* game = menuBar()->addMenu("Game");
-  connect(game->addAction("Start"), &QAction::triggered, this, [this] { StartWithChosenSet(); });
-  connect(game->addAction("End"), &QAction::triggered, this, [this] { Apply(session_, {Command::End}); });
+  QMenu* game = menuBar()->addMenu("&Game");
+  connect(game->addAction("&Start"), &QAction::triggered, this, [this] { StartWithChosenSet(); });
+  connect(game->addAction("&End"), &QAction::triggered, this, [this] { Apply(session_, {Command::End}); });
   game->addSeparator();
-  pauseItem_ = game->addAction("Pause");
+  pauseItem_ = game->addAction("&Pause");
   pauseItem_->setCheckable(true);
   // The handlers set the check marks themselves: undo the toggle Qt made on the click.
   connect(pauseItem_, &QAction::triggered, this, [this](bool checked) {
     pauseItem_->setChecked(!checked);
     Apply(session_, {Command::Pause});
   });
-  connect(game->addAction("High Scores"), &QAction::triggered, this, [this] { Apply(session_, {Command::HighScores}); });
-  connect(game->addAction("Level Set..."), &QAction::triggered, this, [this] { ChooseLevelSet(); });
+  connect(game->addAction("&High Scores"), &QAction::triggered, this, [this] { Apply(session_, {Command::HighScores}); });
+  connect(game->addAction("&Level Set..."), &QAction::triggered, this, [this] { ChooseLevelSet(); });
   game->addSeparator();
   connect(game->addAction("E&xit"), &QAction::triggered, this, [this] { close(); });
 
   QMenu* options = menuBar()->addMenu("&Options");
-  optionItems_[SoundFxOption] = options->addAction("Sound FX");
-  optionItems_[MusicOption] = options->addAction("Music");
+  optionItems_[SoundFxOption] = options->addAction("&Sound FX");
+  optionItems_[MusicOption] = options->addAction("&Music");
   for (QAction* a : optionItems_) a->setCheckable(true);
   connect(optionItems_[SoundFxOption], &QAction::triggered, this, [this](bool checked) {
     optionItems_[SoundFxOption]->setChecked(!checked);
@@ -157,7 +157,7 @@ void GameWindow::BuildMenus() {
   options->addSeparator();
   connect(options->addAction("&Controls..."), &QAction::triggered, this, [this] { OpenControls(); });
 
-  QMenu* help = menuBar()->addMenu("Help");
+  QMenu* help = menuBar()->addMenu("&Help");
   connect(help->addAction("&About"), &QAction::triggered, this, [this] { Apply(session_, {Command::About}); });
 }
 

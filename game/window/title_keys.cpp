@@ -18,7 +18,7 @@ namespace {
 QString KeysOf(const KeyBindings& keys, KeyAction action) {
   QStringList names;
   for (int i = 0; i < KeyBindings::SlotCount(action); ++i)
-    if (const int key = keys.Key({action, i}); key != 0) names << ControlsDialog::KeyName(key);
+    if (const int key = keys.Key({action, i}); key != 0) names << TitleKeyName(key);
   return names.isEmpty() ? QStringLiteral("no key") : names.join(QStringLiteral(" or "));
 }
 
@@ -40,6 +40,30 @@ QPainterPath Arrow(QPointF c, KeyAction action) {
 }
 
 }  // namespace
+
+QString TitleKeyName(int key) {
+  switch (key) {
+    case Qt::Key_Comma: return QStringLiteral("Comma");
+    case Qt::Key_Period: return QStringLiteral("Full Stop");
+    case Qt::Key_Semicolon: return QStringLiteral("Semicolon");
+    case Qt::Key_Colon: return QStringLiteral("Colon");
+    case Qt::Key_Slash: return QStringLiteral("Slash");
+    case Qt::Key_Backslash: return QStringLiteral("Backslash");
+    case Qt::Key_Apostrophe: return QStringLiteral("Apostrophe");
+    case Qt::Key_QuoteDbl: return QStringLiteral("Quote");
+    case Qt::Key_QuoteLeft: return QStringLiteral("Backquote");
+    case Qt::Key_Minus: return QStringLiteral("Minus");
+    case Qt::Key_Plus: return QStringLiteral("Plus");
+    case Qt::Key_Equal: return QStringLiteral("Equals");
+    case Qt::Key_BracketLeft: return QStringLiteral("Left Bracket");
+    case Qt::Key_BracketRight: return QStringLiteral("Right Bracket");
+    default: break;
+  }
+  const QString shown = ControlsDialog::KeyName(key);
+  // Any other lone mark ("#", "<", "§"): quoted, so that it reads as a key, not as punctuation.
+  if (shown.size() == 1 && !shown[0].isLetterOrNumber()) return QStringLiteral("\u201C%1\u201D").arg(shown);
+  return shown;
+}
 
 void DrawBoundKeys(QImage& image, const KeyBindings& keys) {
   QPainter p(&image);

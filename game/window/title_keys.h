@@ -3,6 +3,7 @@
 // the player has changed them. The game window paints it over the title picture.
 
 #include <QImage>
+#include <QString>
 
 #include "game/keep/key_bindings.h"
 
@@ -12,5 +13,10 @@ namespace munchy::game::ui {
 inline constexpr int kKeysPanelLeft = 70, kKeysPanelTop = 290, kKeysPanelWidth = 500, kKeysPanelHeight = 142;
 
 void DrawBoundKeys(QImage& image, const keep::KeyBindings& keys);
+
+// A key as the panel names it: letters, digits and named keys as the Controls dialog shows
+// them ("A", "7", "Left", "F2", "Space"); a key that prints a lone mark by its name ("Comma",
+// "Full Stop", "Slash"), or else the mark in quotes, so that "left:  , or Left" never shows.
+QString TitleKeyName(int key);
 
 }  // namespace munchy::game::ui

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
@@ -20,10 +21,10 @@ WindowZoom::WindowZoom(QMainWindow& window, GameView& view, keep::WindowChoiceSt
 
 void WindowZoom::AddMenuItems(QMenu& options) {
   options.addSeparator();
-  QMenu* sizes = options.addMenu("Window Size");
+  QMenu* sizes = options.addMenu("&Window Size");
   auto* group = new QActionGroup(sizes);
   for (int zoom = kSmallestZoom; zoom <= kLargestZoom; ++zoom) {
-    QAction* item = sizes->addAction(QString("%1x").arg(zoom));
+    QAction* item = sizes->addAction(QString("&%1x").arg(zoom));
     item->setCheckable(true);
     group->addAction(item);
     connect(item, &QAction::triggered, this, [this, zoom] {
@@ -32,7 +33,7 @@ void WindowZoom::AddMenuItems(QMenu& options) {
     });
     sizeItems_[zoom - 1] = item;
   }
-  fullScreenItem_ = options.addAction("Full Screen");
+  fullScreenItem_ = options.addAction("&Full Screen");
   fullScreenItem_->setCheckable(true);
   fullScreenItem_->setShortcut(Qt::Key_F11);
   connect(fullScreenItem_, &QAction::triggered, this, [this] {
@@ -42,13 +43,29 @@ void WindowZoom::AddMenuItems(QMenu& options) {
   escape_ = new QAction(&window_);
   escape_->setShortcut(Qt::Key_Escape);
   window_.addAction(escape_);
-  connect(escape_, &QAction::triggered, this, [this] {
-    SetFullScreen(false);
-    Save();
-  });
+  connect(escape_, &QAction::triggered, this, &WindowZoom::LeaveFullScreen);
+  // Once a menu closes on Escape the bar keeps the keyboard, and takes the next Escape itself
+  // before the window's shortcut sees it.
+  menuBar_ = window_.menuBar();
+  menuBar_->installEventFilter(this);
   // The screen's room is looked at each time the menu opens.
   connect(&options, &QMenu::aboutToShow, this, [this] { UpdateItems(); });
   UpdateItems();
+}
+
+void WindowZoom::LeaveFullScreen() {
+  if (!fullScreen_) return;
+  SetFullScreen(false);
+  Save();
+}
+
+bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
+  // Only the bar's own object is compared: the window may be half destroyed by now.
+  if (event->type() == QEvent::KeyPress && watched == menuBar_) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) LeaveFullScreen();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 ZoomRoom WindowZoom::Room() const {

@@ -28,7 +28,8 @@ class WindowZoom : public QObject {
   // window: the game window, whose client area is view; store, when given, keeps the choices.
   WindowZoom(QMainWindow& window, GameView& view, keep::WindowChoiceStore* store);
 
-  // Adds Window Size and Full Screen to the Options menu, and Escape to the window.
+  // Adds Window Size and Full Screen to the Options menu, and Escape to the window and its menu
+  // bar.
   void AddMenuItems(QMenu& options);
 
   // Before the window first shows: the factor and full screen the command line asked for
@@ -51,7 +52,13 @@ class WindowZoom : public QObject {
   QAction* SizeItem(int zoom) const;
   QAction* FullScreenItem() const { return fullScreenItem_; }
 
+ protected:
+  // Escape while the menu bar holds the keys (a menu was just closed with Escape, or Alt was
+  // pressed alone) leaves full screen too, as the bar lets go of them: one press, not two.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void LeaveFullScreen();
   // The view and the window's constraints at the current choice.
   void Apply();
   // Check marks and greying as the screen has room.
@@ -69,6 +76,7 @@ class WindowZoom : public QObject {
   std::array<QAction*, kLargestZoom> sizeItems_{};
   QAction* fullScreenItem_ = nullptr;
   QAction* escape_ = nullptr;
+  QObject* menuBar_ = nullptr;  // the window's, watched for Escape; never called through
 };
 
 }  // namespace munchy::game::ui

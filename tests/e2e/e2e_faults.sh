@@ -5,7 +5,14 @@
 # that the window stays usable: Start plays when the game can play, About opens and closes,
 # End returns to the title and Exit ends the program with status 0.
 #
-#   e2e_faults.sh RUN_DIR OUT_DIR [ROW_PATTERN]
+#   e2e_faults.sh RUN_DIR OUT_DIR [group:NAME | ROW_PATTERN]
+#
+# The table falls into groups, each headed by "[NAME]"; CTest runs each group as an entry of its
+# own (e2e_faults_NAME), so that two may run at once. group:NAME runs one group; ROW_PATTERN
+# runs the rows whose fault contains it; nothing runs every row. A selection that matches no row
+# fails. Each row has its own config and data folders (XDG_CONFIG_HOME, XDG_DATA_HOME), display
+# (one for the script), run tree copy and runtime folder: nothing is shared with another entry
+# or with the user's own options and scores.
 #
 # Messages are read from what the program prints on its standard error stream, where every
 # message box of the game also writes its words, and their boxes are found by their window
@@ -43,67 +50,81 @@ done
 # A "lost" or "over" row plays a corridor level whose ghosts come straight at the hero; a
 # "level" or "game" row a level of one cell, completed at the first tick.
 MATRIX='
+[title]            the title picture, read at start-up
 title.bmp missing             | missing images/title.bmp          | images/title.bmp: file not found                      | boot, plays
 title.bmp empty               | empty images/title.bmp            | images/title.bmp: not a picture this program can read | boot, plays
 title.bmp truncated           | cut_short images/title.bmp 20000   | images/title.bmp: file is cut short | boot, plays
 title.bmp a PNG picture       | png images/title.bmp              | images/title.bmp: not a picture this program can read | boot, plays
+[status_bar]       the status bar picture, read at start-up
 statbar.bmp missing           | missing images/statbar.bmp        | images/statbar.bmp: file not found                    | boot, plays
 statbar.bmp empty             | empty images/statbar.bmp          | images/statbar.bmp: not a picture this program can read | boot, plays
 statbar.bmp truncated         | cut_short images/statbar.bmp 9000  | images/statbar.bmp: file is cut short | boot, plays
 statbar.bmp a text file       | text_file images/statbar.bmp           | images/statbar.bmp: not a picture this program can read | boot, plays
+[sprites_missing]  the hero, ghost and pill pictures, read by Game > Start, each missing
 mun.bmp missing               | missing images/mun.bmp            | images/mun.bmp" could not be loaded: file not found                        | start, idle
 ghost.bmp missing             | missing images/ghost.bmp          | images/ghost.bmp" could not be loaded: file not found                      | start, idle
 bghost.bmp missing            | missing images/bghost.bmp         | images/bghost.bmp" could not be loaded: file not found                     | start, idle
 dot.bmp missing               | missing images/dot.bmp            | images/dot.bmp" could not be loaded: file not found                        | start, idle
 pdot.bmp missing              | missing images/pdot.bmp           | images/pdot.bmp" could not be loaded: file not found                       | start, idle
+[sprites_broken]   the same, spoilt
 mun.bmp empty                 | empty images/mun.bmp              | images/mun.bmp" could not be loaded: not a picture this program can read | start, idle
 ghost.bmp truncated           | cut_short images/ghost.bmp 3000    | images/ghost.bmp" could not be loaded: file is cut short | start, idle
 dot.bmp a PNG picture         | png images/dot.bmp                | images/dot.bmp" could not be loaded: not a picture this program can read | start, idle
+[dialogs_lost]     the pictures of the dialogs after a catch
 dl_lostlife.bmp missing       | corridor; missing images/dl_lostlife.bmp | images/dl_lostlife.bmp: file not found         | lost, plays
 dl_lostlife.bmp truncated     | corridor; cut_short images/dl_lostlife.bmp 30000 | images/dl_lostlife.bmp: file is cut short | lost, plays
 dl_died.bmp missing           | corridor; missing images/dl_died.bmp | images/dl_died.bmp: file not found                  | over, idle
+[dialogs_done]     the pictures of the dialogs after a level and the last level
 dl_lcomp.bmp missing          | one_cell; missing images/dl_lcomp.bmp | images/dl_lcomp.bmp: file not found                | level, runs
 dl_lcomp.bmp a PNG picture    | one_cell; png images/dl_lcomp.bmp | images/dl_lcomp.bmp: not a picture this program can read | level, runs
 dl_gcomp.bmp missing          | one_cell; only_level_1; missing images/dl_gcomp.bmp | images/dl_gcomp.bmp: file not found  | game, idle
 dl_gcomp.bmp empty            | one_cell; only_level_1; empty images/dl_gcomp.bmp | images/dl_gcomp.bmp: not a picture this program can read | game, idle
+[level_pictures]   the picture of level 1
 grid1.jpg missing             | missing levels/grid1.jpg          | levels/grid1.dat: the picture is missing              | start, idle
 grid1.jpg empty               | empty levels/grid1.jpg            | the picture cannot be loaded (not a JPEG picture)     | start, idle
 grid1.jpg truncated           | cut_short levels/grid1.jpg 60      | the picture cannot be loaded (not a picture this program can read) | start, idle
 grid1.jpg cut short           | cut_short levels/grid1.jpg 30000  | the picture cannot be loaded (file is cut short)      | start, idle
 grid1.jpg a BMP picture       | bmp levels/grid1.jpg              | the picture cannot be loaded (not a JPEG picture)     | start, idle
 grid1.jpg a folder            | folder levels/grid1.jpg           | the picture cannot be loaded (a folder, not a picture file) | start, idle
+[level_data]       the data file of level 1, unreadable
 grid1.dat missing             | missing levels/grid1.dat          | levels/grid1.dat: the data file is missing            | start, idle
 grid1.dat empty               | empty levels/grid1.dat            | the data file has 0 of its 14 lines                   | start, idle
 grid1.dat truncated           | cut_short levels/grid1.dat 100     | the data file has 6 of its 14 lines                   | start, idle
 grid1.dat a folder            | folder levels/grid1.dat           | the data file is not a file                           | start, idle
+[level_rows]       the data file of level 1 with odd rows, and a level 2 that cannot be read
+grid2.dat empty, level 1 completed | one_cell; empty levels/grid2.dat | Level 2 cannot be loaded                          | next, idle
 grid1.dat over-long rows and lines | overlong levels/grid1.dat    | -                                                     | quiet, plays
 grid1.dat short rows          | shortrows levels/grid1.dat        | -                                                     | quiet, runs
 grid1.dat bad characters      | badchars levels/grid1.dat         | -                                                     | quiet, runs
-music line names a missing file | music levels/grid1.dat nosuch.mod | -                                                   | quiet, plays
-music line leaves the audio folder | music levels/grid1.dat ../levels/grid1.dat | -                                  | quiet, plays
-music line names a garbage file | garbage audio/tune1.mod         | audio/tune1.mod: cannot be loaded as music            | printed, plays
-fallback music missing        | music levels/grid1.dat nosuch.mod; missing audio/worn_all.mod | audio/worn_all.mod: cannot be loaded as music | printed, plays
-grid2.dat empty, level 1 completed | one_cell; empty levels/grid2.dat | Level 2 cannot be loaded                          | next, idle
+[sounds_missing]   the sound effects, each missing
 pickup.wav missing            | missing audio/pickup.wav          | audio/pickup.wav: cannot be loaded as a sound            | printed, plays
 yahoo.wav missing             | missing audio/yahoo.wav           | audio/yahoo.wav: cannot be loaded as a sound            | printed, plays
 dead.wav missing              | missing audio/dead.wav            | audio/dead.wav: cannot be loaded as a sound            | printed, plays
 lostlife.wav missing          | missing audio/lostlife.wav        | audio/lostlife.wav: cannot be loaded as a sound            | printed, plays
 leveldone.wav missing         | missing audio/leveldone.wav       | audio/leveldone.wav: cannot be loaded as a sound            | printed, plays
 gamedone.wav missing          | missing audio/gamedone.wav        | audio/gamedone.wav: cannot be loaded as a sound            | printed, plays
+[sounds_broken]    the sound effects, each spoilt
 pickup.wav garbage            | garbage audio/pickup.wav          | audio/pickup.wav: cannot be loaded as a sound            | printed, plays
 yahoo.wav garbage             | garbage audio/yahoo.wav           | audio/yahoo.wav: cannot be loaded as a sound            | printed, plays
 dead.wav garbage              | garbage audio/dead.wav            | audio/dead.wav: cannot be loaded as a sound            | printed, plays
 lostlife.wav garbage          | garbage audio/lostlife.wav        | audio/lostlife.wav: cannot be loaded as a sound            | printed, plays
 leveldone.wav truncated       | cut_short audio/leveldone.wav 30   | audio/leveldone.wav: cannot be loaded as a sound            | printed, plays
 gamedone.wav empty            | empty audio/gamedone.wav          | audio/gamedone.wav: cannot be loaded as a sound            | printed, plays
+[music]            the music and the audio device
+music line names a missing file | music levels/grid1.dat nosuch.mod | -                                                   | quiet, plays
+music line leaves the audio folder | music levels/grid1.dat ../levels/grid1.dat | -                                  | quiet, plays
+music line names a garbage file | garbage audio/tune1.mod         | audio/tune1.mod: cannot be loaded as music            | printed, plays
+fallback music missing        | music levels/grid1.dat nosuch.mod; missing audio/worn_all.mod | audio/worn_all.mod: cannot be loaded as music | printed, plays
+no audio device               | audio_driver nosuchdriver         | ERROR: Unable to allocate sound channels - sound disabled | shown, plays
+[folders]          the images and levels folders
 images folder missing         | missing images                    | pictures, levels and sounds cannot be found & images/mun.bmp" could not be loaded: file not found | boot start, idle
 levels folder missing         | missing levels                    | levels/grid1.dat: both files are missing              | start, idle
 levels folder is a file       | text_file levels                       | levels/grid1.dat: both files are missing              | start, idle
 levels folder unreadable      | as_nobody; unreadable levels      | the level folder cannot be read                       | start, idle
+[audio_folder]     the audio folder
 audio folder missing          | missing audio                     | audio/pickup.wav: cannot be loaded as a sound & audio/worn_all.mod: cannot be loaded as music | printed, plays
 audio folder is a file        | text_file audio                   | audio/pickup.wav: cannot be loaded as a sound & audio/worn_all.mod: cannot be loaded as music | printed, plays
 audio folder unreadable       | as_nobody; unreadable audio       | audio/pickup.wav: cannot be loaded as a sound & audio/worn_all.mod: cannot be loaded as music | printed, plays
-no audio device               | audio_driver nosuchdriver         | ERROR: Unable to allocate sound channels - sound disabled | shown, plays
 '
 
 # shellcheck source=../support/e2e_kit.sh
@@ -249,8 +270,12 @@ run_row() {
     prefix=(setpriv --reuid="$row_user" --regid=nogroup --clear-groups)
   fi
   chmod 700 "$runtime"
+  # The row's options and scores: beside its runtime folder, owned by whoever runs the game.
+  mkdir "$runtime/config" "$runtime/data"
+  [ -z "$row_user" ] || chown "$row_user" "$runtime/config" "$runtime/data"
   launch() {
-    LSAN_OPTIONS=$row_lsan XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=$row_audio "${prefix[@]}" "$ROW/Munchy" >"$LOG" 2>&1 &
+    LSAN_OPTIONS=$row_lsan XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime/config XDG_DATA_HOME=$runtime/data \
+      SDL_AUDIODRIVER=$row_audio "${prefix[@]}" "$ROW/Munchy" >"$LOG" 2>&1 &
     game_pid=$!
   }
   launch
@@ -344,8 +369,12 @@ run_row() {
   local x0 x1 dd
   case "$after" in
     plays)
-      sleep 0.15
-      band "$n-a"
+      # On a loaded machine the level may not be drawn yet: wait for the hero (5 s at most).
+      for _ in $(seq 50); do
+        band "$n-a"
+        [ "$(hero_x "$n-a")" -ge 0 ] && break
+        sleep 0.1
+      done
       keys period
       sleep 0.6
       band "$n-b"
@@ -423,14 +452,24 @@ run_row() {
 
 trim() { sed 's/^ *//; s/ *$//' <<<"$1"; }
 n=0
+group=""
 start=$(date +%s)
 while IFS='|' read -r fault how expect outcome; do
   fault=$(trim "$fault")
   [ -n "$fault" ] || continue
-  [ -z "$PATTERN" ] || [[ "$fault" == *$PATTERN* ]] || continue
+  if [[ "$fault" =~ ^\[([a-z_]+)\] ]]; then
+    group=${BASH_REMATCH[1]}
+    continue
+  fi
+  case "$PATTERN" in
+    "") ;;
+    group:*) [ "$group" = "${PATTERN#group:}" ] || continue ;;
+    *) [[ "$fault" == *$PATTERN* ]] || continue ;;
+  esac
   n=$((n + 1))
   run_row "$fault" "$(trim "$how")" "$(trim "$expect")" "$(trim "$outcome")" "$(printf '%02d' "$n")"
 done <<<"$MATRIX"
 
 echo "$n rows in $(($(date +%s) - start)) s; table: $results"
+[ "$n" -gt 0 ] || fail "no row of the table is selected by '$PATTERN'"
 OUT="" report_end

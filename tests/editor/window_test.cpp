@@ -11,8 +11,10 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "editor/window/editor_menus.h"
 #include "editor/window/editor_window.h"
 #include "editor/window/grid_view.h"
+#include "tests/support/menu_letters.h"
 #include "tests/support/temp_folder.h"
 
 using namespace munchy::level;
@@ -103,6 +105,25 @@ TEST_F(EditorWindowTest, MenusKeepTheirCaptionsAndOrder) {
   }
   EXPECT_TRUE(window.findChild<QAction*>("Redo")->shortcuts().contains(QKeySequence("Ctrl+Y")));
   EXPECT_EQ(window.menuBar()->actions()[2]->menu()->actions()[0]->text(), "&Refresh Display");
+}
+
+// Every menu opens by Alt and its letter, and each item of a menu (the set panel's and Export
+// Set... among them) has a letter of its own.
+TEST_F(EditorWindowTest, EveryMenuAndItemHasAnAltLetterOfItsOwn) {
+  AnsweredWindow window(folder.Dir() + "app/");
+  EXPECT_EQ(munchy::test::MenuLetterFaults(window.menuBar()->actions(), "the menu bar"), std::vector<std::string>{});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  munchy::test::ExpectAltLettersOpenMenus(window);
+  // The recent pictures are numbered 1, 2, ...; a path holding "&" keeps it and takes no letter.
+  auto* menus = window.findChild<munchy::editor::ui::EditorMenus*>();
+  ASSERT_NE(menus, nullptr);
+  menus->ShowRecent({"/tmp/rock & roll/grid1.jpg", "/tmp/a&b/grid2.jpg"});
+  EXPECT_EQ(munchy::test::MenuLetterFaults(window.menuBar()->actions(), "the menu bar"), std::vector<std::string>{});
+  auto* second = window.findChild<QAction*>("Recent2");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(munchy::test::MenuLetter(second->text()), QChar('2'));
+  EXPECT_EQ(second->text(), "&2 /tmp/a&&b/grid2.jpg");
 }
 
 TEST_F(EditorWindowTest, GridPaintsByClickDragAndKeys) {

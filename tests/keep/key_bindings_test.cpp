@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "game/keep/choice_store.h"
 #include "game/keep/key_bindings.h"
@@ -154,29 +155,66 @@ struct SpoiltCase {
   Texts texts;
   const char* upText;  // what Up reads as
   const char* leftText;
+  const char* pauseText;
+  std::vector<std::string> ignored;  // what FromTexts says it left out
 };
 
-TEST(KeyBindings, SpoiltTextsFallBackToTheDefaults) {
+TEST(KeyBindings, SpoiltTextsKeepWhatCanBeKeptAndSayWhatIsLeftOut) {
   const SpoiltCase cases[] = {
-      {"nothing kept", Kept({}), "A, Up", "Comma, Left"},
-      {"only up kept", Kept({QString("W")}), "W", "Comma, Left"},
-      {"spaces around names", Kept({QString(" W ,  Up ")}), "W, Up", "Comma, Left"},
-      {"an unknown name", Kept({QString("W, Nothing"), QString("S"), QString("Q")}), "A, Up", "Q"},
-      {"three keys for up", Kept({QString("W, E, R")}), "A, Up", "Comma, Left"},
-      {"two keys for pause", Kept({kNone, kNone, kNone, kNone, QString("P, Space")}), "A, Up", "Comma, Left"},
-      {"escape", Kept({QString("Escape")}), "A, Up", "Comma, Left"},
-      {"empty", Kept({QString(""), kNone, QString(" , ")}), "A, Up", "Comma, Left"},
-      {"a number", Kept({QString("65")}), "A, Up", "Comma, Left"},
-      // One key under two actions: all the defaults come back, the readable ones too.
-      {"z for up and down", Kept({QString("Z"), kNone, QString("J")}), "A, Up", "Comma, Left"},
-      {"w twice for up", Kept({QString("W, W"), kNone, QString("J")}), "A, Up", "Comma, Left"},
-      {"up takes the default p", Kept({QString("P")}), "A, Up", "Comma, Left"},
+      {"nothing kept", Kept({}), "A, Up", "Comma, Left", "P", {}},
+      {"only up kept", Kept({QString("W")}), "W", "Comma, Left", "P", {}},
+      {"spaces around names", Kept({QString(" W ,  Up ")}), "W, Up", "Comma, Left", "P", {}},
+      {"an unknown name beside a good one", Kept({QString("W, Nothing"), QString("S"), QString("Q")}), "W", "Q", "P",
+       {"Controls/Up: \"Nothing\" is no key the game can use; left out"}},
+      {"three keys for up", Kept({QString("W, E, R")}), "W, E", "Comma, Left", "P",
+       {"Controls/Up: \"R\" is one key more than Up takes (2); left out"}},
+      {"two keys for pause", Kept({kNone, kNone, kNone, kNone, QString("F2, Space")}), "A, Up", "Comma, Left", "F2",
+       {"Controls/Pause: \"Space\" is one key more than Pause takes (1); left out"}},
+      {"escape alone", Kept({QString("Escape")}), "A, Up", "Comma, Left", "P",
+       {"Controls/Up: \"Escape\" is no key the game can use; left out"}},
+      {"empty", Kept({QString(""), kNone, QString(" , ")}), "A, Up", "Comma, Left", "P", {}},
+      {"a number", Kept({QString("65")}), "A, Up", "Comma, Left", "P",
+       {"Controls/Up: \"65\" is no key the game can use; left out"}},
+      {"a name in another script", Kept({QString::fromUtf8("\xd0\x90")}), "A, Up", "Comma, Left", "P",
+       {"Controls/Up: \"\xd0\x90\" is no key the game can use; left out"}},
+      {"a control character, escaped", Kept({QString("W\x1b[2J")}), "A, Up", "Comma, Left", "P",
+       {"Controls/Up: \"W\\x1B[2J\" is no key the game can use; left out"}},
+      // One key under two actions: the first keeps it, the second its other key.
+      {"z for up and down", Kept({QString("Z"), QString("Z, S"), QString("J")}), "Z", "J", "P",
+       {"Controls/Down: \"Z\" is already the key of Up, which keeps it; left out"}},
+      {"w twice for up", Kept({QString("W, W"), kNone, QString("J")}), "W", "J", "P",
+       {"Controls/Up: \"W\" is written twice; the second is left out"}},
+      {"left takes pause's key, its only one", Kept({kNone, kNone, QString("P"), kNone, QString("P")}), "A, Up", "P",
+       "", {"Controls/Pause: \"P\" is already the key of Left, which keeps it; left out",
+            "Controls/Pause: no key is left for it; choose one in Options > Controls..."}},
+      // A written key outranks a default: up written as P leaves pause without its default.
+      {"up takes the default p", Kept({QString("P")}), "P", "Comma, Left", "",
+       {"Controls/Pause: no key is left for it; choose one in Options > Controls..."}},
+      {"up takes one of left's defaults", Kept({QString("W, Comma")}), "W, Comma", "Left", "P", {}},
+      // A file full of rubbish says a few lines, not one a name, and cuts a long name short.
+      {"a long list of rubbish", Kept({QString("W") + QString(", Q%1").repeated(1000).arg(7)}), "W", "Comma, Left", "P",
+       {"Controls/Up: \"Q7\" is no key the game can use; left out",
+        "Controls/Up: \"Q7\" is no key the game can use; left out",
+        "Controls/Up: \"Q7\" is no key the game can use; left out",
+        "Controls/Up: \"Q7\" is no key the game can use; left out", "Controls/Up: 996 more names left out"}},
+      {"a long name", Kept({QString("X").repeated(100)}), "A, Up", "Comma, Left", "P",
+       {"Controls/Up: \"" + std::string(40, 'X') + "...\" is no key the game can use; left out"}},
   };
   for (const SpoiltCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const KeyBindings b = KeyBindings::FromTexts(c.texts);
+    std::vector<std::string> ignored;
+    const KeyBindings b = KeyBindings::FromTexts(c.texts, &ignored);
     EXPECT_EQ(b.Text(KeyAction::Up), c.upText);
     EXPECT_EQ(b.Text(KeyAction::Left), c.leftText);
+    EXPECT_EQ(b.Text(KeyAction::Pause), c.pauseText);
+    EXPECT_EQ(ignored, c.ignored);
+    for (int i = 0; i < kKeyActionCount; ++i)
+      for (int k = 0; k < KeyBindings::SlotCount(static_cast<KeyAction>(i)); ++k) {
+        const int key = b.Key({static_cast<KeyAction>(i), k});
+        if (key != 0) {
+          EXPECT_EQ(b.Holder(key), (KeySlot{static_cast<KeyAction>(i), k})) << "a key bound twice";
+        }
+      }
   }
 }
 
@@ -206,11 +244,60 @@ TEST(ChoiceStore, KeysKeptInTheOptionsFileBesideTheSoundChoices) {
   ASSERT_TRUE(byHand.Assign({KeyAction::Right, 0}, Qt::Key_L).Ok());
   ASSERT_TRUE(byHand.Assign({KeyAction::Pause, 0}, Qt::Key_F2).Ok());
   EXPECT_EQ(ChoiceStore().LoadKeys(), byHand);
-  {
-    QSettings file(store.FileName(), QSettings::IniFormat);
-    file.setValue("Controls/Down", "A");  // Up's key
+  QFile::remove(store.FileName());
+}
+
+struct HandEditedCase {
+  const char* name;
+  const char* file;               // the options file as a player left it
+  const char* texts;              // Up | Down | Left | Right | Pause as read
+  std::vector<std::string> said;  // the lines said, without the file's name
+};
+
+// Options files edited by hand: what can be kept is kept, and each thing left out is said once.
+TEST(ChoiceStore, AHandEditedControlsSectionKeepsItsGoodKeys) {
+  const HandEditedCase cases[] = {
+      {"one clash among good keys", "[Controls]\nUp=W, Up\nDown=S, Down\nLeft=W, Left\nRight=D, Right\nPause=Space\n",
+       "W, Up | S, Down | Left | D, Right | Space",
+       {"Controls/Left: \"W\" is already the key of Up, which keeps it; left out"}},
+      {"a clash with a default not written", "[Controls]\nRight=A\n", "Up | Z, Down | Comma, Left | A | P", {}},
+      {"the clashing key the only one", "[Controls]\nUp=W\nDown=W\n", "W | Z, Down | Comma, Left | Period, Right | P",
+       {"Controls/Down: \"W\" is already the key of Up, which keeps it; left out"}},
+      {"quoted, as the game writes", "[Controls]\nUp=\"W, Up\"\nLeft=\"J, W\"\n",
+       "W, Up | Z, Down | J | Period, Right | P",
+       {"Controls/Left: \"W\" is already the key of Up, which keeps it; left out"}},
+      {"a name no key has, beside a good one", "[Controls]\nRight=L, Rihgt\n", "A, Up | Z, Down | Comma, Left | L | P",
+       {"Controls/Right: \"Rihgt\" is no key the game can use; left out"}},
+      {"an unknown action", "[Controls]\nJump=Space\n", "A, Up | Z, Down | Comma, Left | Period, Right | P", {}},
+  };
+  ChoiceStore store;
+  for (const HandEditedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      QFile f(store.FileName());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(c.file);
+    }
+    std::vector<std::string> said;
+    const KeyBindings b = ChoiceStore().LoadKeys(&said);
+    QStringList texts;
+    for (int i = 0; i < kKeyActionCount; ++i) texts << b.Text(static_cast<KeyAction>(i));
+    EXPECT_EQ(texts.join(" | ").toStdString(), c.texts);
+    std::vector<std::string> expected;
+    for (const std::string& line : c.said) expected.push_back(store.FileName().toStdString() + ": " + line);
+    EXPECT_EQ(said, expected);
   }
-  EXPECT_EQ(ChoiceStore().LoadKeys(), KeyBindings::Defaults());
+  // Without a list to say it into, the store says it on the standard error stream.
+  {
+    QFile f(store.FileName());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[Controls]\nUp=W\nDown=W\x01\n");
+  }
+  testing::internal::CaptureStderr();
+  ChoiceStore().LoadKeys();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Gulpo: " + store.FileName().toStdString() +
+                ": Controls/Down: \"W\\x01\" is no key the game can use; left out.\n");
   QFile::remove(store.FileName());
 }
 

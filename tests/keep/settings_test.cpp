@@ -4,8 +4,11 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include <string>
+#include <vector>
 
 #include "game/keep/choice_store.h"
+#include "game/keep/window_choice_store.h"
 
 using namespace munchy::game::keep;
 
@@ -25,6 +28,55 @@ TEST(ChoiceStore, BothOnWithoutAFileAndEveryChoiceKept) {
     EXPECT_EQ(ChoiceStore().Load(), c) << "a second run reads it";
   }
   QFile::remove(file);
+}
+
+struct FullScreenCase {
+  const char* name;
+  const char* file;  // the options file as a player left it
+  bool fullScreen;
+  const char* said;  // the line said, without the file's name; "" for none
+};
+
+TEST(WindowChoiceStore, FullScreenOnlyForAPlainYesAndAnythingElseSaid) {
+  const FullScreenCase cases[] = {
+      {"nothing kept", "", false, ""},
+      {"as the game writes it", "[Window]\nZoom=2\nFullScreen=true\n", true, ""},
+      {"off", "[Window]\nFullScreen=false\n", false, ""},
+      {"one", "[Window]\nFullScreen=1\n", true, ""},
+      {"capitals and spaces", "[Window]\nFullScreen= TRUE \n", true, ""},
+      {"maybe", "[Window]\nFullScreen=maybe\n", false,
+       "Window/FullScreen: \"maybe\" is neither true nor false; the game opens in a window"},
+      {"yes", "[Window]\nFullScreen=yes\n", false,
+       "Window/FullScreen: \"yes\" is neither true nor false; the game opens in a window"},
+      {"empty", "[Window]\nFullScreen=\n", false,
+       "Window/FullScreen: \"\" is neither true nor false; the game opens in a window"},
+      {"a list", "[Window]\nFullScreen=true, false\n", false,
+       "Window/FullScreen: \"true, false\" is neither true nor false; the game opens in a window"},
+      {"a control character", "[Window]\nFullScreen=true\x1b\n", false,
+       "Window/FullScreen: \"true\\x1B\" is neither true nor false; the game opens in a window"},
+  };
+  WindowChoiceStore store;
+  for (const FullScreenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      QFile f(store.FileName());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(c.file);
+    }
+    std::vector<std::string> said;
+    EXPECT_EQ(WindowChoiceStore().Load(&said).fullScreen, c.fullScreen);
+    std::vector<std::string> expected;
+    if (*c.said) expected.push_back(store.FileName().toStdString() + ": " + c.said);
+    EXPECT_EQ(said, expected);
+  }
+  testing::internal::CaptureStderr();
+  WindowChoiceStore().Load();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Gulpo: " + store.FileName().toStdString() +
+                ": Window/FullScreen: \"true\\x1B\" is neither true nor false; the game opens in a window.\n");
+  store.Save({2, true});
+  EXPECT_EQ(WindowChoiceStore().Load(), (WindowChoices{2, true})) << "what the game writes reads back";
+  QFile::remove(store.FileName());
 }
 
 }  // namespace

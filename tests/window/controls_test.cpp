@@ -214,4 +214,28 @@ TEST_F(WindowTest, TheTitleShowsTheKeysOnlyOnceTheyChanged) {
   EXPECT_EQ(PanelPixelsChanged(window->WindowImage()), 0);
 }
 
+// The panel names each key in words a player reads as a key: a lone mark would read as the
+// panel's own punctuation ("left:  , or Left").
+TEST(TitleKeys, KeysAreNamedSoThatNoLoneMarkShows) {
+  const std::pair<int, const char*> cases[] = {
+      {Qt::Key_Comma, "Comma"},
+      {Qt::Key_Period, "Full Stop"},
+      {Qt::Key_Slash, "Slash"},
+      {Qt::Key_Semicolon, "Semicolon"},
+      {Qt::Key_Minus, "Minus"},
+      {Qt::Key_BracketLeft, "Left Bracket"},
+      {Qt::Key_NumberSign, "\u201C#\u201D"},
+      {Qt::Key_Less, "\u201C<\u201D"},
+      {Qt::Key_A, "A"},
+      {Qt::Key_7, "7"},
+      {Qt::Key_Left, "Left"},
+      {Qt::Key_Space, "Space"},
+      {Qt::Key_F2, "F2"},
+  };
+  for (const auto& [key, name] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(TitleKeyName(key), QString::fromUtf8(name));
+  }
+}
+
 }  // namespace

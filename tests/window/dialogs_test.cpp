@@ -312,7 +312,7 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   QAction* aboutItem = window->menuBar()->actions()[2]->menu()->actions()[0];
   QAction* scoresItem = window->menuBar()->actions()[0]->menu()->actions()[4];
-  ASSERT_EQ(scoresItem->text(), "High Scores");
+  ASSERT_EQ(scoresItem->text(), "&High Scores");
   const HoldCase cases[] = {
       {"Help > About", [aboutItem](GameWindow&) { aboutItem->trigger(); }, "About", 3},
       {"Game > High Scores", [scoresItem](GameWindow&) { scoresItem->trigger(); }, "High Scores", 3},

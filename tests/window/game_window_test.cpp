@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "game/rules/transitions.h"
+#include "menu_letters.h"
 #include "window_fixture.h"
 
 using namespace munchy::level;
@@ -46,17 +47,24 @@ struct MenuDesign {
 TEST_F(WindowTest, MenusCaptionsCheckItemsAndShortcuts) {
   MakeWindow();
   const std::vector<MenuDesign> expected = {
-      {"Game",
-       {{"Start", false},
-        {"End", false},
+      {"&Game",
+       {{"&Start", false},
+        {"&End", false},
         {"", false},
-        {"Pause", true},
-        {"High Scores", false},
-        {"Level Set...", false},
+        {"&Pause", true},
+        {"&High Scores", false},
+        {"&Level Set...", false},
         {"", false},
         {"E&xit", false}}},
-      {"&Options", {{"Sound FX", true}, {"Music", true}, {"", false}, {"Window Size", false}, {"Full Screen", true, "F11"}, {"", false}, {"&Controls...", false}}},
-      {"Help", {{"&About", false}}},
+      {"&Options",
+       {{"&Sound FX", true},
+        {"&Music", true},
+        {"", false},
+        {"&Window Size", false},
+        {"&Full Screen", true, "F11"},
+        {"", false},
+        {"&Controls...", false}}},
+      {"&Help", {{"&About", false}}},
   };
   const QList<QAction*> menus = window->menuBar()->actions();
   ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
@@ -78,6 +86,15 @@ TEST_F(WindowTest, MenusCaptionsCheckItemsAndShortcuts) {
       EXPECT_EQ(items[i]->shortcut().toString(), e.shortcut);
     }
   }
+}
+
+// Every menu opens by Alt and its letter, and each item of a menu has a letter of its own.
+TEST_F(WindowTest, EveryMenuAndItemHasAnAltLetterOfItsOwn) {
+  MakeWindow();
+  EXPECT_EQ(munchy::test::MenuLetterFaults(window->menuBar()->actions(), "the menu bar"), std::vector<std::string>{});
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  munchy::test::ExpectAltLettersOpenMenus(*window);
 }
 
 struct LabelCase {

@@ -23,7 +23,7 @@ namespace {
 
 QAction* MenuItem(GameWindow& window, int menu, const QString& text) {
   for (QAction* a : window.menuBar()->actions()[menu]->menu()->actions())
-    if (a->text() == text) return a;
+    if (QString(a->text()).remove('&') == text) return a;  // the words shown, without the Alt letter
   return nullptr;
 }
 

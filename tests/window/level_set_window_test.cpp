@@ -64,7 +64,7 @@ void WriteSet(const std::string& dir, int count, const std::string& description 
 
 QAction* GameItem(GameWindow& window, const QString& text) {
   for (QAction* a : window.menuBar()->actions()[0]->menu()->actions())
-    if (a->text() == text) return a;
+    if (QString(a->text()).remove('&') == text) return a;  // the words shown, without the Alt letter
   return nullptr;
 }
 

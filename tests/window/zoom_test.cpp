@@ -2,9 +2,11 @@
 // drawn larger without seams, and the window, its labels and its dialogs at twice the size.
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -457,6 +459,60 @@ TEST_F(WindowTest, FullScreenCentresThePictureOnBlackAndEscapeLeavesIt) {
   EXPECT_EQ(store.Load(), (WindowChoices{1, false}));
   window.reset();
   QFile::remove(store.FileName());
+}
+
+// A menu used in full screen and closed with Escape leaves the menu bar holding the keys; the
+// next Escape must still leave full screen, whichever menu was open (a submenu too).
+struct EscapeCase {
+  const char* name;
+  int escapesToCloseMenus;  // what closes the menus opened, before the one that leaves
+  bool submenu;             // Window Size opened under Options
+};
+
+TEST_F(WindowTest, OneEscapeLeavesFullScreenOnceTheMenuIsClosed) {
+  const EscapeCase cases[] = {
+      {"the Options menu", 1, false},
+      {"Options > Window Size", 2, true},
+  };
+  // QTest's own QTRY_ macros only return from a failed wait; these fail the case.
+  auto soon = [](auto condition) { return QTest::qWaitFor(condition, 3000); };
+  for (const EscapeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowChoiceStore store;
+    QFile::remove(store.FileName());
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store},
+                                          SoundStart::AtCreate);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->Zoom().FullScreenItem()->trigger();
+    ASSERT_TRUE(soon([this] { return bool(window->windowState() & Qt::WindowFullScreen); }));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // A key as the window system delivers it, to the open menu's window or the game window's:
+    // Qt then lets the focus widget claim it before the window's shortcuts, as on a desktop.
+    auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+      QWidget* to = QApplication::activePopupWidget();
+      if (!to) to = window.get();
+      QTest::keyClick(to->windowHandle(), key, modifiers);
+    };
+    QMenu* options = window->menuBar()->actions()[1]->menu();
+    press(Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(soon([options] { return options->isVisible(); }));
+    if (c.submenu) {
+      press(Qt::Key_W);
+      ASSERT_TRUE(soon([options] { return QApplication::activePopupWidget() != options; }));
+    }
+    for (int i = 0; i < c.escapesToCloseMenus; ++i) press(Qt::Key_Escape);
+    ASSERT_TRUE(soon([] { return !QApplication::activePopupWidget(); }));
+    EXPECT_TRUE(window->Zoom().FullScreen()) << "closing the menu is all the Escape did";
+    EXPECT_EQ(QApplication::focusWidget(), window->menuBar()) << "the bar holds the keys, as on a desktop";
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window->Zoom().FullScreen()) << "the bar took the Escape for itself";
+    EXPECT_TRUE(soon([this] { return !(window->windowState() & Qt::WindowFullScreen); }));
+    EXPECT_EQ(store.Load(), (WindowChoices{1, false}));
+    window.reset();
+    QFile::remove(store.FileName());
+  }
 }
 
 }  // namespace
