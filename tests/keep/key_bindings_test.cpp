@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
 #include <initializer_list>
@@ -271,6 +273,8 @@ TEST(ChoiceStore, AHandEditedControlsSectionKeepsItsGoodKeys) {
       {"an unknown action", "[Controls]\nJump=Space\n", "A, Up | Z, Down | Comma, Left | Period, Right | P", {}},
   };
   ChoiceStore store;
+  // Each test runs in a process of its own, in a fresh home: the options folder is not there yet.
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(store.FileName()).absolutePath()));
   for (const HandEditedCase& c : cases) {
     SCOPED_TRACE(c.name);
     {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <string>
 #include <vector>
@@ -56,6 +58,8 @@ TEST(WindowChoiceStore, FullScreenOnlyForAPlainYesAndAnythingElseSaid) {
        "Window/FullScreen: \"true\\x1B\" is neither true nor false; the game opens in a window"},
   };
   WindowChoiceStore store;
+  // Each test runs in a process of its own, in a fresh home: the options folder is not there yet.
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(store.FileName()).absolutePath()));
   for (const FullScreenCase& c : cases) {
     SCOPED_TRACE(c.name);
     {

@@ -23,12 +23,6 @@ using namespace munchy::game::keep;
 
 namespace {
 
-QAction* Item(GameWindow& window, int menu, const QString& text) {
-  for (QAction* a : window.menuBar()->actions()[menu]->menu()->actions())
-    if (QString(a->text()).remove('&') == text) return a;  // the words shown, without the Alt letter
-  return nullptr;
-}
-
 struct ChoiceCase {
   const char* name;
   bool stored;  // false: no settings file
@@ -55,9 +49,9 @@ TEST_F(WindowTest, RememberedOptionsAreTakenAtStartAndEveryClickIsKept) {
     EXPECT_EQ(session().sound.MusicOn, c.choices.music);
     EXPECT_EQ(QFile::exists(store.FileName()), c.stored) << "starting writes nothing";
     // Each click is kept at once.
-    Item(*window, 1, "Music")->trigger();
+    MenuItem(*window, 1, "Music")->trigger();
     EXPECT_EQ(store.Load(), (SoundChoices{c.choices.soundFx, !c.choices.music}));
-    Item(*window, 1, "Sound FX")->trigger();
+    MenuItem(*window, 1, "Sound FX")->trigger();
     EXPECT_EQ(store.Load(), (SoundChoices{!c.choices.soundFx, !c.choices.music}));
     window.reset();
   }
@@ -73,7 +67,7 @@ TEST_F(WindowTest, WithoutAudioDeviceTheRememberedOptionsStayUntouched) {
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_FALSE(window->OptionChecked(SoundFxOption));
   EXPECT_FALSE(window->OptionChecked(MusicOption));
-  Item(*window, 1, "Music")->trigger();
+  MenuItem(*window, 1, "Music")->trigger();
   EXPECT_EQ(store.Load(), (SoundChoices{false, true}));
   window.reset();
   QFile::remove(store.FileName());
@@ -85,15 +79,15 @@ TEST_F(WindowTest, AudioDeviceAndWaitingWorkComeRightAfterTheFirstPaint) {
   window->AfterFirstPaint([&] { ++dialogsMade; });
   EXPECT_FALSE(audio.IsOpen) << "the window is created without waiting for the device";
   EXPECT_EQ(dialogsMade, 0);
-  EXPECT_FALSE(Item(*window, 1, "Sound FX")->isEnabled());
-  EXPECT_FALSE(Item(*window, 1, "Music")->isEnabled());
+  EXPECT_FALSE(MenuItem(*window, 1, "Sound FX")->isEnabled());
+  EXPECT_FALSE(MenuItem(*window, 1, "Music")->isEnabled());
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   ASSERT_TRUE(QTest::qWaitFor([&] { return audio.IsOpen; }, 2000));
   EXPECT_TRUE(session().sound.SoundAvailable);
   EXPECT_TRUE(window->OptionChecked(SoundFxOption));
   EXPECT_TRUE(window->OptionChecked(MusicOption));
-  EXPECT_TRUE(Item(*window, 1, "Music")->isEnabled());
+  EXPECT_TRUE(MenuItem(*window, 1, "Music")->isEnabled());
   EXPECT_EQ(dialogsMade, 1);
   window->AfterFirstPaint([&] { ++dialogsMade; });
   EXPECT_EQ(dialogsMade, 2) << "once painted, at once";
@@ -121,7 +115,7 @@ TEST_F(WindowTest, MinimisingPausesARunningGameAndOnlyPauseResumesIt) {
   EXPECT_FALSE(window->GameTimer().isActive());
   window->setWindowState(Qt::WindowNoState);
   EXPECT_EQ(session().game.State, stSuspended) << "coming back does not resume";
-  Item(*window, 0, "Pause")->trigger();
+  MenuItem(*window, 0, "Pause")->trigger();
   EXPECT_EQ(session().game.State, stPlaying);
   EXPECT_FALSE(window->PauseChecked());
   EXPECT_TRUE(window->GameTimer().isActive());
@@ -147,7 +141,7 @@ TEST_F(WindowTest, FinishedGamesFillTheHighScoreTableWithTheNewestMarked) {
     }
     w->close();
   });
-  Item(*window, 0, "High Scores")->trigger();
+  MenuItem(*window, 0, "High Scores")->trigger();
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_EQ(catcher.seen[0].title, "High Scores");
   const std::vector<std::vector<QString>> expected = {{"1.", "1200", "3"}, {"2.", "1200", "2"}, {"3.", "400", "1"}};
@@ -170,8 +164,8 @@ TEST_F(WindowTest, BrokenScoresFileIsToldOnceAndKeptUntilTheNextScore) {
   HighScoreBook book(path);
   window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book}, SoundStart::AtCreate);
   ModalCatcher catcher;
-  Item(*window, 0, "High Scores")->trigger();
-  Item(*window, 0, "High Scores")->trigger();
+  MenuItem(*window, 0, "High Scores")->trigger();
+  MenuItem(*window, 0, "High Scores")->trigger();
   ASSERT_EQ(catcher.seen.size(), 3u) << "the message once, then the table twice";
   EXPECT_EQ(catcher.seen[0].title, "Gulpo");
   EXPECT_TRUE(catcher.seen[0].text.contains(path));

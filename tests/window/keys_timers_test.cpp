@@ -21,12 +21,6 @@ using namespace munchy::game::ui;
 
 namespace {
 
-QAction* MenuItem(GameWindow& window, int menu, const QString& text) {
-  for (QAction* a : window.menuBar()->actions()[menu]->menu()->actions())
-    if (QString(a->text()).remove('&') == text) return a;  // the words shown, without the Alt letter
-  return nullptr;
-}
-
 struct KeyCase {
   const char* name;
   int key;

@@ -40,40 +40,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kRing = {
-    "6AAAAAAC00000000000", "5000000500000000000", "5000000500000000000", "5000000500000000000",
-    "5000000500000000000", "5000000500000000000", "5000000500000000000", "5000000500000000000",
-    "3AAAAAA900000000000", "0000000000000000000", "0000000000000000000", "0000000000000000000",
-    "0000000000000000000",
-};
-
-// Writes levels 1..count of a set in dir (made when missing), with an optional description.
-void WriteSet(const std::string& dir, int count, const std::string& description = {}) {
-  fs::create_directories(dir);
-  for (int n = 1; n <= count; ++n) {
-    QImage picture(640, 447, QImage::Format_RGB32);
-    picture.fill(QColor(30 * n, 60, 90));
-    const std::string base = dir + "/grid" + std::to_string(n);
-    ASSERT_TRUE(picture.save(QString::fromStdString(base + ".jpg"), "JPG"));
-    std::ofstream data(base + ".dat", std::ios::binary);
-    data << "tune.mod\r\n";
-    for (const std::string& row : kRing) data << row << "\r\n";
-  }
-  if (!description.empty()) std::ofstream(dir + "/set.txt", std::ios::binary) << description;
-}
-
-QAction* GameItem(GameWindow& window, const QString& text) {
-  for (QAction* a : window.menuBar()->actions()[0]->menu()->actions())
-    if (QString(a->text()).remove('&') == text) return a;  // the words shown, without the Alt letter
-  return nullptr;
-}
-
 class CommandLineSets : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    WriteSet(Path("two"), 2);
-    WriteSet(Path("one"), 1);
+    WriteLevelSet(Path("two"), 2);
+    WriteLevelSet(Path("one"), 1);
     fs::create_directories(Path("empty"));
     std::ofstream(Path("file")) << "x";
     std::ofstream(Path("maze.jpg")) << "x";
@@ -179,9 +151,9 @@ class LevelSetWindow : public WindowTest {
     users = UserSetsDir();
     ASSERT_FALSE(users.empty());
     fs::remove_all(users);
-    WriteSet(users + "castles", 2, "name=Castles\nauthor=Ann\ntext=Two towers.\n");
-    WriteSet(users + "caves", 1);
-    WriteSet(users + "broken", 1);
+    WriteLevelSet(users + "castles", 2, "name=Castles\nauthor=Ann\ntext=Two towers.\n");
+    WriteLevelSet(users + "caves", 1);
+    WriteLevelSet(users + "broken", 1);
     std::ofstream(users + "broken/grid1.dat") << "tune.mod\n";
     // Sprites and sounds for a start.
     struct Sprite {
@@ -238,7 +210,7 @@ TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
                                         SoundStart::AtCreate);
   {
     ModalCatcher catcher(ChooseRow("Castles"));
-    GameItem(*window, "Level Set...")->trigger();
+    MenuItem(*window, 0, "Level Set...")->trigger();
     ASSERT_EQ(catcher.seen.size(), 1u);
     EXPECT_EQ(catcher.seen[0].title, "Level Set");
   }
@@ -257,7 +229,7 @@ TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
 
   {
     ModalCatcher errors;
-    GameItem(*window, "Start")->trigger();
+    MenuItem(*window, 0, "Start")->trigger();
     EXPECT_EQ(session().game.State, stPlaying);
     EXPECT_EQ(session().game.Level, 1);
     EXPECT_TRUE(errors.seen.empty()) << errors.seen[0].text.toStdString();
@@ -266,7 +238,7 @@ TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
   // Cancel keeps the choice; a set without levels cannot be chosen.
   {
     ModalCatcher catcher(ChooseRow("Gulpo"));
-    GameItem(*window, "Level Set...")->trigger();
+    MenuItem(*window, 0, "Level Set...")->trigger();
   }
   EXPECT_FALSE(okEnabled);
   EXPECT_EQ(window->LevelSetKey(), "castles");
@@ -276,15 +248,15 @@ TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
 TEST_F(LevelSetWindow, ASetChosenDuringAGameIsPlayedFromTheNextStart) {
   window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
   window->UseLevelSet(users + "caves", "caves");
-  GameItem(*window, "Start")->trigger();
+  MenuItem(*window, 0, "Start")->trigger();
   ASSERT_EQ(session().game.State, stPlaying);
   {
     ModalCatcher catcher(ChooseRow("Castles"));
-    GameItem(*window, "Level Set...")->trigger();
+    MenuItem(*window, 0, "Level Set...")->trigger();
   }
   EXPECT_EQ(session().folders.LevelsDir, users + "caves/") << "the running game plays on in its set";
   EXPECT_EQ(session().game.LevelCount, 1);
-  GameItem(*window, "Start")->trigger();
+  MenuItem(*window, 0, "Start")->trigger();
   EXPECT_EQ(session().folders.LevelsDir, users + "castles/");
   EXPECT_EQ(session().game.LevelCount, 2);
 }
@@ -295,7 +267,7 @@ TEST_F(LevelSetWindow, TheInstallButtonRunsTheWorkGivenAndTheListIsReadAgain) {
   window->SetInstaller([&](QWidget& parent) {
     ++installs;
     EXPECT_NE(qobject_cast<LevelSetDialog*>(&parent), nullptr) << "over the dialog";
-    WriteSet(users + "dunes", 3, "name=Dunes\n");
+    WriteLevelSet(users + "dunes", 3, "name=Dunes\n");
   });
   ModalCatcher catcher([&](QWidget* w) {
     auto* dialog = qobject_cast<LevelSetDialog*>(w);
@@ -308,7 +280,7 @@ TEST_F(LevelSetWindow, TheInstallButtonRunsTheWorkGivenAndTheListIsReadAgain) {
     EXPECT_EQ(dialog->Sets().back().levels, 3);
     Control<QPushButton>(*dialog, "cancelButton")->click();
   });
-  GameItem(*window, "Level Set...")->trigger();
+  MenuItem(*window, 0, "Level Set...")->trigger();
   EXPECT_EQ(installs, 1);
 }
 
@@ -318,7 +290,7 @@ TEST_F(LevelSetWindow, EachSetKeepsItsOwnHighScoresAndTheTableNamesIt) {
   window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
                                         SoundStart::AtCreate);
   window->UseLevelSet(users + "castles", "castles");
-  GameItem(*window, "Start")->trigger();
+  MenuItem(*window, 0, "Start")->trigger();
   window->RecordScore(700, 2);
   EXPECT_TRUE(book.Table().Entries().empty()) << "the game's own table is left alone";
   HighScoreBook castles(HighScoreBook::PathForSet(book.Path(), "castles"));
@@ -334,9 +306,9 @@ TEST_F(LevelSetWindow, EachSetKeepsItsOwnHighScoresAndTheTableNamesIt) {
       shown.push_back({d->windowTitle(), Control<QLabel>(*d, "setLabel")->text(), d->CellText(1, 2)});
     w->close();
   });
-  GameItem(*window, "High Scores")->trigger();
+  MenuItem(*window, 0, "High Scores")->trigger();
   window->UseLevelSet("", "");
-  GameItem(*window, "High Scores")->trigger();
+  MenuItem(*window, 0, "High Scores")->trigger();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].title, "High Scores: Castles");
   EXPECT_EQ(shown[0].label, "Level set: Castles");
@@ -399,7 +371,7 @@ class LevelSetChecks : public LevelSetWindow {
       if (dialog) look(*dialog);
       w->close();
     });
-    GameItem(*window, "Level Set...")->trigger();
+    MenuItem(*window, 0, "Level Set...")->trigger();
     ASSERT_EQ(catcher.seen.size(), 1u);
   }
   static std::vector<QStringList> Rows(const LevelSetDialog& dialog) {
@@ -484,7 +456,7 @@ TEST_F(LevelSetChecks, ALevelIsCheckedAgainOnlyWhenItsFilesChange) {
        {"castles/2"}, "problems"},
       {"castles' level 2 put right: same size, later time",
        [&] {
-         WriteSet(users + "castles", 2, "name=Castles\nauthor=Ann\ntext=Two towers.\n");
+         WriteLevelSet(users + "castles", 2, "name=Castles\nauthor=Ann\ntext=Two towers.\n");
          fs::last_write_time(users + "castles/grid2.jpg",
                              fs::last_write_time(users + "castles/grid2.jpg") + std::chrono::seconds(5));
        },
@@ -541,11 +513,11 @@ TEST_F(LevelSetChecks, TextFromASetsFilesIsShownAsPlainText) {
   ASSERT_TRUE(green.save(QString::fromStdString(png), "PNG"));
   const std::string name = "<h2 style=\"color:#00ff00\">Evil</h2><img src=\"" + png + "\">";
   const std::string text = "<font color=#00ff00>GREEN</font><img src=\"" + png + "\"> & more";
-  WriteSet(users + "evil", 1, "name=" + name + "\nauthor=<b>Ann</b>\ntext=" + text + "\n");
-  WriteSet(users + "two\nlines", 1);
+  WriteLevelSet(users + "evil", 1, "name=" + name + "\nauthor=<b>Ann</b>\ntext=" + text + "\n");
+  WriteLevelSet(users + "two\nlines", 1);
   // A text of one 3,000-letter word: chosen when the dialog opens, it is what the dialog is
   // sized by.
-  WriteSet(users + "long", 1, "name=Long\ntext=" + std::string(3000, 'W') + " " + std::string(900, 'i') + "\n");
+  WriteLevelSet(users + "long", 1, "name=Long\ntext=" + std::string(3000, 'W') + " " + std::string(900, 'i') + "\n");
   MakeWindow();
   window->UseLevelSet(users + "long", "long");
   Open([&](LevelSetDialog& dialog) {

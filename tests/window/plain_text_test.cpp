@@ -28,12 +28,6 @@ using munchy::game::ui::WindowStores;
 
 namespace {
 
-QAction* Item(GameWindow& window, int menu, const QString& text) {
-  for (QAction* a : window.menuBar()->actions()[menu]->menu()->actions())
-    if (a->text() == text) return a;
-  return nullptr;
-}
-
 const QString kMarkup = "<h2 style=\"color:green\">The level set was installed.</h2>";
 
 struct BoxSeen {
@@ -123,7 +117,7 @@ TEST_F(WindowTest, HighScoresShowNamesFromTheSharedTableAsWritten) {
     }
     w->close();
   });
-  Item(*window, 0, "High Scores")->trigger();
+  MenuItem(*window, 0, "High Scores")->trigger();
   ASSERT_EQ(catcher.seen.size(), 1u);
   ASSERT_EQ(names.size(), 2u) << "the name in the table and the set's name above it";
   for (const BoxSeen& name : names) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <filesystem>
@@ -47,7 +49,7 @@ void AppFolder::WriteSprites() const {
     WritePicture(s.name, s.w, s.h, QColor(200, 200, 0));
 }
 
-void WriteLevelSet(const std::string& dir, int count) {
+void WriteLevelSet(const std::string& dir, int count, const std::string& description) {
   static const char* const kRing[] = {
       "6AAAAAAC00000000000", "5000000500000000000", "5000000500000000000", "5000000500000000000",
       "5000000500000000000", "5000000500000000000", "5000000500000000000", "5000000500000000000",
@@ -64,6 +66,13 @@ void WriteLevelSet(const std::string& dir, int count) {
     data << "tune.mod\r\n";
     for (const char* row : kRing) data << row << "\r\n";
   }
+  if (!description.empty()) std::ofstream(dir + "/set.txt", std::ios::binary) << description;
+}
+
+QAction* MenuItem(munchy::game::ui::GameWindow& window, int menu, const QString& text) {
+  for (QAction* a : window.menuBar()->actions()[menu]->menu()->actions())
+    if (QString(a->text()).remove('&') == text) return a;
+  return nullptr;
 }
 
 void AnswerOk(QWidget* box) {

@@ -39,8 +39,13 @@ class AppFolder {
   std::string dir_;
 };
 
-// Writes levels 1..count of a level set in dir (made when missing): one walled ring each.
-void WriteLevelSet(const std::string& dir, int count);
+// Writes levels 1..count of a level set in dir (made when missing): one walled ring each, the
+// pictures in shades that tell the levels apart; and description, when given, as its set.txt.
+void WriteLevelSet(const std::string& dir, int count, const std::string& description = {});
+
+// The item of the window's menu (0 Game, 1 Options, 2 Help) whose words are text, the Alt
+// letter's "&" left out; null when there is none.
+QAction* MenuItem(munchy::game::ui::GameWindow& window, int menu, const QString& text);
 
 // The control of box with this object name, as a T; null, and a failed test, when there is none.
 template <class T>

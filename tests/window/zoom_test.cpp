@@ -29,6 +29,13 @@ using namespace munchy::game::keep;
 
 namespace {
 
+// Waits up to 5 s for condition. QTest's QTRY_ macros only return from the test function when
+// the wait fails, which passes a GoogleTest case: a check of what this returns fails it.
+template <class Condition>
+bool Soon(Condition condition) {
+  return QTest::qWaitFor(condition, 5000);
+}
+
 // A frame like openbox's and a menu bar of the window's style.
 constexpr QMargins kFrame(1, 21, 1, 5);
 constexpr int kMenu = 23;
@@ -428,9 +435,9 @@ TEST_F(WindowTest, FullScreenCentresThePictureOnBlackAndEscapeLeavesIt) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   const QPoint place = window->pos();
   window->Zoom().FullScreenItem()->trigger();
-  QTRY_VERIFY(window->windowState() & Qt::WindowFullScreen);
+  ASSERT_TRUE(Soon([this] { return bool(window->windowState() & Qt::WindowFullScreen); }));
   const QSize screen = window->screen()->geometry().size();
-  QTRY_COMPARE(window->size(), screen);
+  ASSERT_TRUE(Soon([&] { return window->size() == screen; })) << window->size().width() << " x " << window->size().height();
   GameView& view = window->View();
   const int zoom = FullScreenZoom(screen, window->menuBar()->sizeHint().height());
   EXPECT_EQ(view.Zoom(), zoom);
@@ -449,13 +456,19 @@ TEST_F(WindowTest, FullScreenCentresThePictureOnBlackAndEscapeLeavesIt) {
   EXPECT_TRUE(window->menuBar()->isVisible()) << "the menus stay reachable";
 
   window->activateWindow();
-  QTRY_VERIFY(window->isActiveWindow());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QTest::keyClick(window.get(), Qt::Key_Escape);
-  QTRY_VERIFY(!(window->windowState() & Qt::WindowFullScreen));
+  ASSERT_TRUE(Soon([this] { return !(window->windowState() & Qt::WindowFullScreen); }));
   EXPECT_FALSE(window->Zoom().FullScreen());
-  QTRY_COMPARE(window->centralWidget()->size(), QSize(640, 492));
+  EXPECT_TRUE(Soon([this] { return window->centralWidget()->size() == QSize(640, 492); }));
   EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->geometry(), QRect(440, 460, 193, 22));
-  QTRY_COMPARE(window->pos(), place);
+  // Back where it stood, pulled left just enough to lie on the screen whole: the window opens at
+  // (192, 107), and the offscreen screen is too narrow to hold it there.
+  const QRect available = window->screen()->availableGeometry();
+  EXPECT_TRUE(Soon([&] { return available.contains(window->frameGeometry()) && window->pos().y() == place.y(); }))
+      << window->frameGeometry().x() << ", " << window->frameGeometry().y() << " of width "
+      << window->frameGeometry().width();
+  EXPECT_LE(window->pos().x(), place.x());
   EXPECT_EQ(store.Load(), (WindowChoices{1, false}));
   window.reset();
   QFile::remove(store.FileName());
@@ -474,8 +487,6 @@ TEST_F(WindowTest, OneEscapeLeavesFullScreenOnceTheMenuIsClosed) {
       {"the Options menu", 1, false},
       {"Options > Window Size", 2, true},
   };
-  // QTest's own QTRY_ macros only return from a failed wait; these fail the case.
-  auto soon = [](auto condition) { return QTest::qWaitFor(condition, 3000); };
   for (const EscapeCase& c : cases) {
     SCOPED_TRACE(c.name);
     WindowChoiceStore store;
@@ -485,7 +496,7 @@ TEST_F(WindowTest, OneEscapeLeavesFullScreenOnceTheMenuIsClosed) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->Zoom().FullScreenItem()->trigger();
-    ASSERT_TRUE(soon([this] { return bool(window->windowState() & Qt::WindowFullScreen); }));
+    ASSERT_TRUE(Soon([this] { return bool(window->windowState() & Qt::WindowFullScreen); }));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     // A key as the window system delivers it, to the open menu's window or the game window's:
@@ -497,18 +508,18 @@ TEST_F(WindowTest, OneEscapeLeavesFullScreenOnceTheMenuIsClosed) {
     };
     QMenu* options = window->menuBar()->actions()[1]->menu();
     press(Qt::Key_O, Qt::AltModifier);
-    ASSERT_TRUE(soon([options] { return options->isVisible(); }));
+    ASSERT_TRUE(Soon([options] { return options->isVisible(); }));
     if (c.submenu) {
       press(Qt::Key_W);
-      ASSERT_TRUE(soon([options] { return QApplication::activePopupWidget() != options; }));
+      ASSERT_TRUE(Soon([options] { return QApplication::activePopupWidget() != options; }));
     }
     for (int i = 0; i < c.escapesToCloseMenus; ++i) press(Qt::Key_Escape);
-    ASSERT_TRUE(soon([] { return !QApplication::activePopupWidget(); }));
+    ASSERT_TRUE(Soon([] { return !QApplication::activePopupWidget(); }));
     EXPECT_TRUE(window->Zoom().FullScreen()) << "closing the menu is all the Escape did";
     EXPECT_EQ(QApplication::focusWidget(), window->menuBar()) << "the bar holds the keys, as on a desktop";
     press(Qt::Key_Escape);
     EXPECT_FALSE(window->Zoom().FullScreen()) << "the bar took the Escape for itself";
-    EXPECT_TRUE(soon([this] { return !(window->windowState() & Qt::WindowFullScreen); }));
+    EXPECT_TRUE(Soon([this] { return !(window->windowState() & Qt::WindowFullScreen); }));
     EXPECT_EQ(store.Load(), (WindowChoices{1, false}));
     window.reset();
     QFile::remove(store.FileName());
