@@ -18,7 +18,6 @@
 #include "game/window/starting_set.h"
 #include "game/window/install_levels.h"
 #include "game/window/install_set_flow.h"
-#include "platform/plain_message_box.h"
 #include "game/window/window_dialogs.h"
 #include "game/window/window_zoom.h"
 #include "level/level_file.h"
@@ -28,6 +27,7 @@
 #include "platform/audio_device.h"
 #include "platform/gamepad.h"
 #include "platform/paths.h"
+#include "platform/plain_message_box.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;

@@ -17,7 +17,6 @@
 
 #include "editor/window/editor_menus.h"
 #include "editor/window/grid_view.h"
-#include "platform/plain_message_box.h"
 #include "editor/window/set_export_action.h"
 #include "editor/window/set_panel.h"
 #include "editor/window/set_properties_dialog.h"
@@ -25,6 +24,7 @@
 #include "platform/fonts.h"
 #include "platform/picture.h"
 #include "levelart/level_picture.h"
+#include "platform/plain_message_box.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;

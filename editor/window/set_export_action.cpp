@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "platform/plain_message_box.h"
 #include "levelpack/set_exporter.h"
+#include "platform/plain_message_box.h"
 
 namespace munchy::editor::ui {
 

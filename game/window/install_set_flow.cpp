@@ -4,8 +4,8 @@
 #include <QFileDialog>
 #include <QWidget>
 
-#include "platform/plain_message_box.h"
 #include "levelpack/set_installer.h"
+#include "platform/plain_message_box.h"
 
 namespace munchy::game::ui {
 
