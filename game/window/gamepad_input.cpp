@@ -18,6 +18,9 @@ namespace {
 // Between ticks the controllers are read this often: Start and the message dialog's OK wait
 // at most this long. During a game every tick reads them first.
 constexpr int kIdlePollMs = 40;
+// With none plugged in there is nothing to read but a controller plugged in: looking once a
+// second finds it soon enough and leaves an idle game asleep.
+constexpr int kLookForPadsMs = 1000;
 
 constexpr unsigned Bit(int button) { return 1u << button; }
 
@@ -63,6 +66,8 @@ void GamepadInput::Poll() {
   // where they end up together counts.
   for (auto& [id, pad] : state_)
     if (std::exchange(pad.moved, false)) Steer(pad);
+  const int interval = state_.empty() ? kLookForPadsMs : kIdlePollMs;
+  if (idlePoll_.interval() != interval) idlePoll_.setInterval(interval);
   polling_ = false;
 }
 

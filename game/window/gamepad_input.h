@@ -39,7 +39,8 @@ class GamepadInput : public QObject {
   bool Start();
   // Reads what happened since the last poll and sends its commands.
   void Poll();
-  // The poll between ticks, which is all there is while no game runs.
+  // The poll between ticks, which is all there is while no game runs: every 40 ms while a
+  // controller is plugged in, once a second (to find one plugged in) while none is.
   QTimer& IdlePoll() { return idlePoll_; }
 
  private:

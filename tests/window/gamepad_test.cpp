@@ -348,4 +348,32 @@ TEST_F(GamepadTest, NoControllerChangesNothingAndShowsNothing) {
   EXPECT_EQ(session().game.State, stIdle);
 }
 
+// With no controller the idle poll only looks for one plugged in, once a second, and finds it
+// by itself; with one plugged in it reads it every 40 ms, and pulled out it looks slowly again.
+TEST_F(GamepadTest, TheIdlePollLooksOnceASecondWithNoControllerAndReadsOneEvery40Ms) {
+  StartWindow();
+  QTimer& poll = window->Gamepad()->IdlePoll();
+  enum Change { Nothing, PlugIn, PullOut };
+  struct Step {
+    const char* name;
+    Change change;
+    int interval;
+  };
+  const Step steps[] = {
+      {"none plugged in at the start", Nothing, 1000},
+      {"one plugged in while the window runs", PlugIn, 40},
+      {"pulled out again", PullOut, 1000},
+      {"plugged in once more", PlugIn, 40},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.change == PlugIn) Plug();
+    if (step.change == PullOut) Unplug();
+    // Only the timer polls here: the slow poll must find the controller on its own.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return poll.interval() == step.interval; }, 5000))
+        << "the idle poll runs every " << poll.interval() << " ms";
+    EXPECT_TRUE(poll.isActive());
+  }
+}
+
 }  // namespace
