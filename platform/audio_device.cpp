@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/mixer_sleep.h"
+
 namespace munchy::platform {
 
 namespace {
@@ -21,7 +23,8 @@ struct MixerLibrary {
   X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_WasInit) X(SDL_Quit) X(SDL_RWFromFile)            \
   X(SDL_RWclose) X(Mix_Init) X(Mix_Quit) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_HaltMusic) \
   X(Mix_HaltChannel) X(Mix_Volume) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannelTimed) X(Mix_LoadMUS)         \
-  X(Mix_FreeMusic) X(Mix_VolumeMusic) X(Mix_PlayMusic) X(Mix_ResumeMusic) X(Mix_PauseMusic)
+  X(Mix_FreeMusic) X(Mix_VolumeMusic) X(Mix_PlayMusic) X(Mix_ResumeMusic) X(Mix_PauseMusic) X(Mix_SetPostMix)        \
+  X(Mix_Playing) X(Mix_PlayingMusic) X(Mix_PausedMusic) X(Mix_QuerySpec)
 #define MUNCHY_MIXER_POINTER(name) decltype(&::name) name = nullptr;
   MUNCHY_MIXER_CALLS(MUNCHY_MIXER_POINTER)
 #undef MUNCHY_MIXER_POINTER
@@ -55,6 +58,10 @@ const MixerLibrary& M() { return *Mixer(); }
 // about two buffers of its event.
 constexpr int kBufferFrames = 512;
 constexpr int kOutputChannels = 2;
+
+// After this long with nothing playing the mixing thread sleeps (MixerSleep): a title screen
+// costs no mixing, while the pauses between effects in a game are too short to put it to sleep.
+constexpr int kQuietSeconds = 1;
 
 // Nothing else of SDL is in use in this program: once audio is down, its globals go too.
 void ReleaseSdlAudio() {
@@ -94,12 +101,23 @@ class MixerAudioDevice : public AudioDevice {
       return false;
     }
     M().Mix_AllocateChannels(std::max(channels, 1));
+    // What the mixer obtained: a pass's length in frames comes from its length in bytes.
+    int obtainedRate = 0, outputChannels = 0;
+    Uint16 format = 0;
+    M().Mix_QuerySpec(&obtainedRate, &format, &outputChannels);
+    bytesPerFrame_ = std::max(1, SDL_AUDIO_BITSIZE(format) / 8 * outputChannels);
+    sleep_ = std::make_unique<MixerSleep>(static_cast<long>(std::max(obtainedRate, 1)) * kQuietSeconds);
+    // Last: from here on every call into the mixer wakes the mixing thread first.
+    M().Mix_SetPostMix(&MixerAudioDevice::AfterPass, this);
     open_ = true;
     return true;
   }
 
   void Close() override {
     if (!open_) return;
+    // The thread must run on to its end: closing waits for it.
+    sleep_->Stop();
+    M().Mix_SetPostMix(nullptr, nullptr);
     M().Mix_HaltMusic();
     M().Mix_HaltChannel(-1);
     songs_.clear();
@@ -112,11 +130,14 @@ class MixerAudioDevice : public AudioDevice {
   }
 
   void SetEffectsVolume(int volume) override {
-    if (open_) M().Mix_Volume(-1, std::clamp(volume, 0, MIX_MAX_VOLUME));
+    if (!open_) return;
+    const MixerSleep::Call call(*sleep_);
+    M().Mix_Volume(-1, std::clamp(volume, 0, MIX_MAX_VOLUME));
   }
 
   Handle LoadSample(const std::string& path) override {
     if (!open_) return 0;
+    const MixerSleep::Call call(*sleep_);
     // The file is opened and closed here: the mixer's own loader loses its file handle when a
     // file is too short to carry a header.
     SDL_RWops* file = M().SDL_RWFromFile(path.c_str(), "rb");
@@ -132,17 +153,22 @@ class MixerAudioDevice : public AudioDevice {
   void PlaySample(Handle sample) override {
     auto it = samples_.find(sample);
     if (it == samples_.end()) return;
+    const MixerSleep::Call call(*sleep_);
     // Any free channel; when all are busy the effect is dropped.
     M().Mix_PlayChannelTimed(-1, it->second.get(), 0, -1);
   }
 
   void FreeSample(Handle sample) override {
     // Freeing a chunk halts the channels that still play it.
-    samples_.erase(sample);
+    auto it = samples_.find(sample);
+    if (it == samples_.end()) return;
+    const MixerSleep::Call call(*sleep_);
+    samples_.erase(it);
   }
 
   Handle LoadSong(const std::string& path) override {
     if (!open_) return 0;
+    const MixerSleep::Call call(*sleep_);
     MusicPtr music(M().Mix_LoadMUS(path.c_str()));
     if (!music) return 0;
     Handle h = next_++;
@@ -154,12 +180,15 @@ class MixerAudioDevice : public AudioDevice {
     auto it = songs_.find(song);
     if (it == songs_.end()) return;
     it->second.volume = std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255;
-    if (playing_ == song) M().Mix_VolumeMusic(it->second.volume);
+    if (playing_ != song) return;
+    const MixerSleep::Call call(*sleep_);
+    M().Mix_VolumeMusic(it->second.volume);
   }
 
   void PlaySong(Handle song) override {
     auto it = songs_.find(song);
     if (it == songs_.end()) return;
+    const MixerSleep::Call call(*sleep_);
     M().Mix_VolumeMusic(it->second.volume);
     if (M().Mix_PlayMusic(it->second.music.get(), -1) != 0) {
       playing_ = 0;
@@ -172,12 +201,14 @@ class MixerAudioDevice : public AudioDevice {
 
   void StopAllSongs() override {
     if (!open_) return;
+    const MixerSleep::Call call(*sleep_);
     M().Mix_HaltMusic();
     playing_ = 0;
   }
 
   void SetSongPaused(Handle song, bool paused) override {
     if (song == 0 || song != playing_) return;
+    const MixerSleep::Call call(*sleep_);
     if (paused)
       M().Mix_PauseMusic();
     else
@@ -187,6 +218,7 @@ class MixerAudioDevice : public AudioDevice {
   void FreeSong(Handle song) override {
     auto it = songs_.find(song);
     if (it == songs_.end()) return;
+    const MixerSleep::Call call(*sleep_);
     if (playing_ == song) {
       M().Mix_HaltMusic();
       playing_ = 0;
@@ -195,7 +227,17 @@ class MixerAudioDevice : public AudioDevice {
   }
 
  private:
+  // The mixing thread, after each pass, holding the mixer's lock: nothing plays once no channel
+  // plays and the song, if any, is paused.
+  static void SDLCALL AfterPass(void* device, Uint8* /*stream*/, int bytes) {
+    auto& self = *static_cast<MixerAudioDevice*>(device);
+    const bool silent = M().Mix_Playing(-1) == 0 && (M().Mix_PlayingMusic() == 0 || M().Mix_PausedMusic() != 0);
+    self.sleep_->AfterPass(bytes / self.bytesPerFrame_, silent);
+  }
+
   bool open_ = false;
+  int bytesPerFrame_ = 1;
+  std::unique_ptr<MixerSleep> sleep_;
   Handle next_ = 1;
   Handle playing_ = 0;
   std::map<Handle, ChunkPtr> samples_;

@@ -1,6 +1,8 @@
 #pragma once
 // The audio device: one mixer of sound samples on free channels beside one song at a time.
 // The game's sound module drives it; the SDL2_mixer implementation is the only audio code.
+// Only the device knows when an effect has played out, so it alone decides when nothing plays:
+// the SDL2_mixer one then lets its mixing thread sleep, and any call wakes it before it acts.
 
 #include <memory>
 #include <string>

@@ -78,6 +78,24 @@ class Mixing : public ::testing::Test {
     while (Now() < until && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  // Where the stream stops once it stops growing, as the mixing thread sleeps through
+  // silence; -1 when it still grows after `withinMs` of waiting.
+  long WhereItSleeps(int withinMs = 5000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(withinMs);
+    long last = Now();
+    auto since = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      const long now = Now();
+      if (now != last) {
+        last = now;
+        since = std::chrono::steady_clock::now();
+      } else if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(300)) {
+        return last;
+      }
+    }
+    return -1;
+  }
   void Finish() {
     CloseSound(session);
     heard = mixlab::ReadMono(raw);
@@ -302,6 +320,44 @@ TEST_F(Mixing, MissingAndBrokenFilesAreSilentAndReportedNowhere) {
   Finish();
   EXPECT_TRUE(host.Errors.empty());
   EXPECT_LT(Level(0, static_cast<long>(heard.size())), kSilent);
+}
+
+// On the title screen nothing plays: after a second of silence the mixer stops writing (its
+// thread sleeps), and the next effect wakes it and is heard at once and whole. Paused music
+// lets it sleep too, and resumed music plays on from where it stood.
+TEST_F(Mixing, TheMixerSleepsThroughSilenceAndTheNextSoundWakesItAtOnce) {
+  WriteEffects(0.3);
+  mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
+  game.MusicFile = "tune.mod";
+  InitSound(session);
+  ASSERT_TRUE(sound.SoundAvailable);
+  LoadMusic(session);
+  const long quiet = Now();
+  const long asleep = WhereItSleeps();
+  ASSERT_GE(asleep, 0) << "the mixer runs on through silence";
+  EXPECT_LT(asleep - quiet, Frames(1500)) << "it sleeps about a second after the last call";
+
+  PlaySoundEffect(session, sfxPickup);
+  const long afterEffect = WhereItSleeps();
+  EXPECT_GE(afterEffect, 0) << "the mixer does not sleep again after the effect";
+
+  StartMusic(session);
+  Run(300);
+  PauseMusic(session);
+  const long paused = WhereItSleeps();
+  EXPECT_GE(paused, 0) << "paused music keeps the mixer awake";
+  ResumeMusic(session);
+  Run(300);
+  EXPECT_LT(WhereItSleeps(600), 0) << "the mixer sleeps while music plays";
+  Finish();
+
+  const long onset = mixlab::FirstAudible(heard, asleep);
+  ASSERT_GE(onset, 0) << "the effect after the sleep is lost";
+  EXPECT_LT(onset - asleep, Frames(40)) << "the effect waits after waking the mixer";
+  EXPECT_GT(Tone(onset + Frames(20), onset + Frames(280), kLowHz), 0.2) << "the effect is cut short";
+  EXPECT_LT(Level(onset + Frames(320), afterEffect), kSilent) << "the effect plays once";
+  ASSERT_GE(paused, 0);
+  EXPECT_GT(Level(paused, paused + Frames(200)), kAudible) << "the music is heard again after the sleep";
 }
 
 TEST(MixingWithoutDevice, NoDeviceTellsOnceGreysTheItemsAndPlaysOnInSilence) {
