@@ -42,13 +42,6 @@ void MixerSleep::Stop() {
   wake_.notify_all();
 }
 
-void MixerSleep::Restart() {
-  std::lock_guard lock(mutex_);
-  stopped_ = false;
-  stirred_ = false;
-  quiet_ = 0;
-}
-
 bool MixerSleep::Sleeping() const {
   std::lock_guard lock(mutex_);
   return sleeping_;

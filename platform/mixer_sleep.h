@@ -34,10 +34,8 @@ class MixerSleep {
     MixerSleep& sleep_;
   };
 
-  // For closing: the thread is woken and never sleeps again until Restart.
+  // For closing: the thread is woken and never sleeps again.
   void Stop();
-  // For opening again: the count of silence starts from nothing.
-  void Restart();
 
   // True while the mixing thread sleeps.
   bool Sleeping() const;

@@ -117,7 +117,7 @@ TEST(MixerSleep, ACallWakesTheSleepingThreadAndItSleepsAgainOnlyAfterAWholeQuiet
   EXPECT_TRUE(again.Slept());
 }
 
-TEST(MixerSleep, StopWakesItForGoodAndRestartLetsItSleepAgain) {
+TEST(MixerSleep, StopWakesItForGood) {
   MixerSleep sleep(kQuiet);
   Awake(sleep, static_cast<int>(kQuiet / kPass) - 1, true);
   {
@@ -126,12 +126,10 @@ TEST(MixerSleep, StopWakesItForGoodAndRestartLetsItSleepAgain) {
     sleep.Stop();
     EXPECT_TRUE(pass.Returns()) << "closing would wait for the sleeping thread for ever";
   }
-  // Stopped: a long silence passes awake, as closing needs.
+  // Stopped: a long silence passes awake, as closing needs, and so does one after a call.
   Awake(sleep, static_cast<int>(kQuiet / kPass) * 3, true);
-  sleep.Restart();
-  Awake(sleep, static_cast<int>(kQuiet / kPass) - 1, true);
-  Pass again(sleep, kPass, true);
-  EXPECT_TRUE(again.Slept());
+  { const MixerSleep::Call call(sleep); }
+  Awake(sleep, static_cast<int>(kQuiet / kPass) * 3, true);
 }
 
 }  // namespace
