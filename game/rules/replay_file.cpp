@@ -137,21 +137,31 @@ std::string CommandLine(const Command& c) {
 }
 
 // Reads one command line into commands; what is wrong with the line, or nothing.
-std::optional<std::string> ReadCommand(std::string_view line, std::vector<Command>& commands, std::int64_t& ticks) {
+std::optional<std::string> ReadCommand(std::string_view line, std::vector<RecordedCommand>& commands,
+                                       std::int64_t& ticks) {
   const std::string notACommand = "not a command";
-  const std::vector<std::string_view> fields = Fields(line);
+  std::vector<std::string_view> fields = Fields(line);
+  std::int32_t dialog = 0;
+  if (fields.size() >= 2 && fields[0] == "during") {
+    const auto k = Number<std::int32_t>(fields[1], 1, kReplayMaxDialogs);
+    if (!k) return "expected \"during K\", K from 1 to " + std::to_string(kReplayMaxDialogs);
+    if (commands.empty()) return "a command under a dialog before any command opened one";
+    dialog = *k;
+    fields.erase(fields.begin(), fields.begin() + 2);
+  }
   if (fields.size() == 2 && fields[0] == "tick") {
     const auto run = Number<std::int64_t>(fields[1], 1, kReplayMaxTicks);
     if (!run) return "expected \"tick N\", N from 1 to " + std::to_string(kReplayMaxTicks);
     if (*run > kReplayMaxTicks - ticks) return "more than " + std::to_string(kReplayMaxTicks) + " game ticks";
-    ticks += *run;
-    commands.insert(commands.end(), static_cast<std::size_t>(*run), Command{Command::GameTimer, level::dirNone});
+    for (std::int64_t i = 0; i < *run; ++i) {
+      commands.push_back({ticks++, {Command::GameTimer, level::dirNone}, dialog});
+    }
     return std::nullopt;
   }
   if (fields.size() == 2 && fields[0] == "dir") {
     for (const auto& [dir, word] : kDirs) {
       if (fields[1] == word) {
-        commands.push_back({Command::Direction, dir});
+        commands.push_back({ticks, {Command::Direction, dir}, dialog});
         return std::nullopt;
       }
     }
@@ -160,7 +170,7 @@ std::optional<std::string> ReadCommand(std::string_view line, std::vector<Comman
   if (fields.size() != 1) return notACommand;
   for (const Word& w : kWords) {
     if (fields[0] == w.text) {
-      commands.push_back({w.kind, level::dirNone});
+      commands.push_back({ticks, {w.kind, level::dirNone}, dialog});
       return std::nullopt;
     }
   }
@@ -183,18 +193,22 @@ std::string FormatReplay(const Replay& r) {
   out += "outcome " + std::to_string(r.outcome.score) + " " + std::to_string(r.outcome.level) + " " +
          std::to_string(r.outcome.lives) + " " + std::to_string(r.outcome.ticks) + "\n";
   out += "commands\n";
+  auto during = [](std::int32_t dialog) { return dialog == 0 ? std::string() : "during " + std::to_string(dialog) + " "; };
   std::int64_t run = 0;
+  std::int32_t runDialog = 0;
   auto endRun = [&] {
-    if (run > 0) out += "tick " + std::to_string(run) + "\n";
+    if (run > 0) out += during(runDialog) + "tick " + std::to_string(run) + "\n";
     run = 0;
   };
-  for (const Command& c : r.commands) {
-    if (c.kind == Command::GameTimer) {
+  for (const RecordedCommand& c : r.commands) {
+    if (c.command.kind == Command::GameTimer) {
+      if (run > 0 && c.dialog != runDialog) endRun();
+      runDialog = c.dialog;
       ++run;
       continue;
     }
     endRun();
-    out += CommandLine(c) + "\n";
+    out += during(c.dialog) + CommandLine(c.command) + "\n";
   }
   endRun();
   out += std::string(kLastLine) + "\n";
@@ -289,13 +303,6 @@ ReplayRead ParseReplay(std::string_view bytes) {
                    std::to_string(r.outcome.ticks));
   }
   return {std::move(r), {}};
-}
-
-std::vector<Command> CommandsOf(const std::vector<RecordedCommand>& recording) {
-  std::vector<Command> commands;
-  commands.reserve(recording.size());
-  for (const RecordedCommand& c : recording) commands.push_back(c.command);
-  return commands;
 }
 
 }  // namespace munchy::game

@@ -20,6 +20,8 @@ inline constexpr std::size_t kReplayMaxBytes = 4 * 1024 * 1024;
 inline constexpr std::size_t kReplayMaxLineBytes = 512;
 // Game ticks in one replay: two days of play at 45 ms a tick.
 inline constexpr std::int64_t kReplayMaxTicks = 4'000'000;
+// Dialogs one command may open while others come.
+inline constexpr std::int32_t kReplayMaxDialogs = 99;
 // The one version of the form this program reads and writes.
 inline constexpr int kReplayFormatVersion = 1;
 
@@ -60,8 +62,9 @@ struct Replay {
   std::int32_t firstLevel = 1;
   std::int32_t levelCount = 1;
   ReplayOutcome outcome;
-  // Every command the game applied, in order: the game timer's events among them.
-  std::vector<Command> commands;
+  // Every command the game applied, in the order it came: the game timer's events among them,
+  // each with the ticks before it and the dialog it came under (RecordedCommand).
+  std::vector<RecordedCommand> commands;
 
   friend bool operator==(const Replay&, const Replay&) = default;
 };
@@ -78,8 +81,5 @@ std::string FormatReplay(const Replay& replay);
 // A replay from its text form, or the first reason it cannot be read: too large, a newer form, a
 // damaged line (with its number), a command out of range, too many ticks.
 ReplayRead ParseReplay(std::string_view bytes);
-
-// The commands of a session's recording, in order, without their tick counts.
-std::vector<Command> CommandsOf(const std::vector<RecordedCommand>& recording);
 
 }  // namespace munchy::game

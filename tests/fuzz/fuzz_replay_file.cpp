@@ -20,10 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const Replay& r = *read.replay;
   std::int64_t ticks = 0;
-  for (const Command& c : r.commands) {
-    FUZZ_CHECK(c.kind <= Command::PowerTimer);
-    FUZZ_CHECK(c.kind != Command::Direction || munchy::level::IsDirection(c.dir));
-    if (c.kind == Command::GameTimer) ++ticks;
+  for (const RecordedCommand& c : r.commands) {
+    FUZZ_CHECK(c.tick == ticks);
+    FUZZ_CHECK(c.command.kind <= Command::PowerTimer);
+    FUZZ_CHECK(c.command.kind != Command::Direction || munchy::level::IsDirection(c.command.dir));
+    FUZZ_CHECK(c.dialog >= 0 && c.dialog <= kReplayMaxDialogs);
+    FUZZ_CHECK(c.dialog == 0 || &c != &r.commands.front());
+    if (c.command.kind == Command::GameTimer) ++ticks;
   }
   FUZZ_CHECK(ticks == r.outcome.ticks && ticks <= kReplayMaxTicks);
   FUZZ_CHECK(r.firstLevel >= 1 && r.firstLevel <= r.levelCount);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/rules/replay_file.h"
@@ -16,6 +18,17 @@ namespace {
 
 const std::string kHash(64, 'a');
 
+// Commands as a session records them: each with the game ticks before it and its dialog.
+std::vector<RecordedCommand> Recorded(const std::vector<std::pair<Command, std::int32_t>>& commands) {
+  std::vector<RecordedCommand> out;
+  std::int64_t ticks = 0;
+  for (const auto& [command, dialog] : commands) {
+    out.push_back({ticks, command, dialog});
+    if (command.kind == Command::GameTimer) ++ticks;
+  }
+  return out;
+}
+
 Replay SetGame() {
   Replay r;
   r.program = "0.1";
@@ -25,10 +38,19 @@ Replay SetGame() {
   r.randomSeed = 4294967295u;
   r.firstLevel = 2;
   r.levelCount = 10;
-  r.commands = {{Command::Start}, {Command::GameTimer}, {Command::GameTimer}, {Command::Direction, dirUp},
-                {Command::GameTimer}, {Command::PowerTimer}, {Command::Pause}, {Command::Pause},
-                {Command::Direction, dirLeft}, {Command::Leave}, {Command::HighScores}, {Command::About},
-                {Command::End}};
+  r.commands = Recorded({{{Command::Start}, 0},
+                         {{Command::GameTimer}, 0},
+                         {{Command::GameTimer}, 0},
+                         {{Command::Direction, dirUp}, 0},
+                         {{Command::GameTimer}, 0},
+                         {{Command::PowerTimer}, 0},
+                         {{Command::Pause}, 0},
+                         {{Command::Pause}, 0},
+                         {{Command::Direction, dirLeft}, 0},
+                         {{Command::Leave}, 0},
+                         {{Command::HighScores}, 0},
+                         {{Command::About}, 0},
+                         {{Command::End}, 0}});
   r.outcome = {1230, 3, 0, 3};
   return r;
 }
@@ -47,10 +69,23 @@ TEST(ReplayFile, ReadsBackWhatItWrote) {
   Replay empty = SetGame();
   empty.commands.clear();
   empty.outcome.ticks = 0;
+  // A tick that opens two dialogs, the power timer firing under each and the game timer under
+  // the second; then ticks as before.
+  Replay dialogs = SetGame();
+  dialogs.commands = Recorded({{{Command::Start}, 0},
+                               {{Command::GameTimer}, 0},
+                               {{Command::PowerTimer}, 1},
+                               {{Command::PowerTimer}, 2},
+                               {{Command::GameTimer}, 2},
+                               {{Command::GameTimer}, 2},
+                               {{Command::GameTimer}, 0},
+                               {{Command::GameTimer}, 0}});
+  dialogs.outcome.ticks = 5;
   const struct {
     const char* name;
     Replay replay;
-  } cases[] = {{"a set", SetGame()}, {"random mazes of seed 0", maze}, {"no command at all", empty}};
+  } cases[] = {{"a set", SetGame()}, {"random mazes of seed 0", maze}, {"no command at all", empty},
+                     {"commands that came under dialogs", dialogs}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ReplayRead read = ParseReplay(FormatReplay(c.replay));
@@ -61,7 +96,7 @@ TEST(ReplayFile, ReadsBackWhatItWrote) {
 
 TEST(ReplayFile, TicksInARowTakeOneLine) {
   Replay r = SetGame();
-  r.commands.assign(3000, {Command::GameTimer});
+  r.commands = Recorded(std::vector<std::pair<Command, std::int32_t>>(3000, {{Command::GameTimer}, 0}));
   r.outcome.ticks = 3000;
   const std::string text = FormatReplay(r);
   EXPECT_NE(text.find("\ntick 3000\n"), std::string::npos) << text;
@@ -99,6 +134,9 @@ TEST(ReplayFile, RefusesDamagedAndHostileFiles) {
       {"a seed with a sign", WithLine("random 4294967295", "random +5"), "random SEED"},
       {"a first level past the count", WithLine("levels 2 10", "levels 11 10"), "levels FIRST COUNT"},
       {"a date of words", WithLine("2026-12-17T08:30:00Z", "yesterday"), "recorded"},
+      {"a command under a dialog first", WithLine("start\n", "during 1 start\n"), "before any command"},
+      {"a dialog past the budget", WithLine("pause\n", "during 100 pause\n"), "during K"},
+      {"a dialog of none", WithLine("pause\n", "during 0 pause\n"), "during K"},
       {"a line too long", WithLine("pause\n", std::string(600, 'p') + "\n"), "longer than 512 bytes"},
       {"too large", std::string(kReplayMaxBytes + 1, '\n'), "larger than 4 MiB"},
   };
