@@ -136,32 +136,51 @@ std::string CommandLine(const Command& c) {
   return {};
 }
 
-// Reads one command line into commands; what is wrong with the line, or nothing.
-std::optional<std::string> ReadCommand(std::string_view line, std::vector<RecordedCommand>& commands,
-                                       std::int64_t& ticks) {
+// Where the commands read go: counted only, on the first pass over a file, or also kept.
+struct CommandSink {
+  std::vector<RecordedCommand>* out = nullptr;
+  std::size_t count = 0;
+  std::int64_t ticks = 0;
+
+  void Add(Command command, std::int32_t dialog) {
+    ++count;
+    if (out) out->push_back({ticks, command, dialog});
+    if (command.kind == Command::GameTimer) ++ticks;
+  }
+  // A run of game ticks: counted at once, kept one by one.
+  void AddTicks(std::int64_t run, std::int32_t dialog) {
+    if (!out) {
+      count += static_cast<std::size_t>(run);
+      ticks += run;
+      return;
+    }
+    for (std::int64_t i = 0; i < run; ++i) Add({Command::GameTimer, level::dirNone}, dialog);
+  }
+};
+
+// Reads one command line into the sink; what is wrong with the line, or nothing.
+std::optional<std::string> ReadCommand(std::string_view line, CommandSink& sink) {
   const std::string notACommand = "not a command";
   std::vector<std::string_view> fields = Fields(line);
   std::int32_t dialog = 0;
   if (fields.size() >= 2 && fields[0] == "during") {
     const auto k = Number<std::int32_t>(fields[1], 1, kReplayMaxDialogs);
     if (!k) return "expected \"during K\", K from 1 to " + std::to_string(kReplayMaxDialogs);
-    if (commands.empty()) return "a command under a dialog before any command opened one";
+    if (sink.count == 0) return "a command under a dialog before any command opened one";
     dialog = *k;
     fields.erase(fields.begin(), fields.begin() + 2);
   }
   if (fields.size() == 2 && fields[0] == "tick") {
     const auto run = Number<std::int64_t>(fields[1], 1, kReplayMaxTicks);
     if (!run) return "expected \"tick N\", N from 1 to " + std::to_string(kReplayMaxTicks);
-    if (*run > kReplayMaxTicks - ticks) return "more than " + std::to_string(kReplayMaxTicks) + " game ticks";
-    for (std::int64_t i = 0; i < *run; ++i) {
-      commands.push_back({ticks++, {Command::GameTimer, level::dirNone}, dialog});
-    }
+    if (*run > kReplayMaxTicks - sink.ticks) return "more than " + std::to_string(kReplayMaxTicks) + " game ticks";
+    sink.AddTicks(*run, dialog);
     return std::nullopt;
   }
   if (fields.size() == 2 && fields[0] == "dir") {
     for (const auto& [dir, word] : kDirs) {
       if (fields[1] == word) {
-        commands.push_back({ticks, {Command::Direction, dir}, dialog});
+        sink.Add({Command::Direction, dir}, dialog);
         return std::nullopt;
       }
     }
@@ -170,11 +189,26 @@ std::optional<std::string> ReadCommand(std::string_view line, std::vector<Record
   if (fields.size() != 1) return notACommand;
   for (const Word& w : kWords) {
     if (fields[0] == w.text) {
-      commands.push_back({ticks, {w.kind, level::dirNone}, dialog});
+      sink.Add({w.kind, level::dirNone}, dialog);
       return std::nullopt;
     }
   }
   return notACommand;
+}
+
+// Reads the command lines up to "replay end" and the end of the file; the first error, or nothing.
+std::optional<std::string> ReadCommands(LineReader lines, CommandSink& sink) {
+  for (;;) {
+    const auto line = lines.Next();
+    if (!line) {
+      if (lines.TooLong()) return LineError(lines, "");
+      return "cut short: the last line is not \"replay end\"";
+    }
+    if (*line == kLastLine) break;
+    if (const auto wrong = ReadCommand(*line, sink)) return LineError(lines, *wrong);
+  }
+  if (!lines.AtEnd()) return LineError(lines, "text after \"replay end\"");
+  return std::nullopt;
 }
 
 }  // namespace
@@ -287,21 +321,17 @@ ReplayRead ParseReplay(std::string_view bytes) {
   const auto commandsLine = lines.Next();
   if (commandsLine != std::string_view("commands")) return Refused(LineError(lines, "expected \"commands\""));
 
-  std::int64_t counted = 0;
-  for (;;) {
-    const auto line = lines.Next();
-    if (!line) {
-      if (lines.TooLong()) return Refused(LineError(lines, ""));
-      return Refused("cut short: the last line is not \"replay end\"");
-    }
-    if (*line == kLastLine) break;
-    if (const auto wrong = ReadCommand(*line, r.commands, counted)) return Refused(LineError(lines, *wrong));
-  }
-  if (!lines.AtEnd()) return Refused(LineError(lines, "text after \"replay end\""));
-  if (counted != r.outcome.ticks) {
-    return Refused("damaged: it holds " + std::to_string(counted) + " game ticks, its outcome says " +
+  // The lines are read twice: once to count and check them, then, when the whole file is good,
+  // to keep the commands in a list of the size counted.
+  CommandSink counted;
+  if (const auto wrong = ReadCommands(lines, counted)) return Refused(*wrong);
+  if (counted.ticks != r.outcome.ticks) {
+    return Refused("damaged: it holds " + std::to_string(counted.ticks) + " game ticks, its outcome says " +
                    std::to_string(r.outcome.ticks));
   }
+  r.commands.reserve(counted.count);
+  CommandSink kept{&r.commands};
+  (void)ReadCommands(lines, kept);
   return {std::move(r), {}};
 }
 

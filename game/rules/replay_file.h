@@ -18,8 +18,9 @@ namespace munchy::game {
 // The budgets a replay is read within.
 inline constexpr std::size_t kReplayMaxBytes = 4 * 1024 * 1024;
 inline constexpr std::size_t kReplayMaxLineBytes = 512;
-// Game ticks in one replay: two days of play at 45 ms a tick.
-inline constexpr std::int64_t kReplayMaxTicks = 4'000'000;
+// Game ticks in one replay: twelve and a half hours of play at 45 ms a tick. A file is read twice,
+// to count its commands and then to keep them, so that a damaged one costs no list.
+inline constexpr std::int64_t kReplayMaxTicks = 1'000'000;
 // Dialogs one command may open while others come.
 inline constexpr std::int32_t kReplayMaxDialogs = 99;
 // The one version of the form this program reads and writes.
