@@ -1,4 +1,7 @@
 #include "game/rules/command.h"
+
+#include <algorithm>
+
 #include "game/rules/movement.h"
 
 #include "game/rules/playfield.h"
@@ -11,7 +14,19 @@ using namespace munchy::platform;
 namespace munchy::game {
 
 void Apply(Session& s, const Command& command) {
-  if (s.recording) s.recording->push_back(RecordedCommand{s.ticksApplied, command});
+  if (s.applying == 0) s.dialogsOpened = 0;
+  if (s.recording) {
+    // A command that comes while a dialog is open belongs to the last dialog opened.
+    const std::int32_t dialog = s.applying == 0 ? 0 : std::max(1, s.dialogsOpened);
+    s.recording->push_back(RecordedCommand{s.ticksApplied, command, dialog});
+  }
+  struct Applying {
+    explicit Applying(Session& session) : s(session) { ++s.applying; }
+    ~Applying() { --s.applying; }
+    Applying(const Applying&) = delete;
+    Applying& operator=(const Applying&) = delete;
+    Session& s;
+  } applying(s);
   switch (command.kind) {
     case Command::Direction: RequestDirection(s, command.dir); break;
     case Command::Start: StartCommand(s); break;
@@ -27,5 +42,7 @@ void Apply(Session& s, const Command& command) {
     case Command::PowerTimer: PowerTick(s); break;
   }
 }
+
+void CountDialog(Session& s) { ++s.dialogsOpened; }
 
 }  // namespace munchy::game

@@ -32,14 +32,22 @@ struct Command {
   friend bool operator==(const Command&, const Command&) = default;
 };
 
-// A command as a session recorded it: the game ticks applied before it.
+// A command as a session recorded it: the game ticks applied before it, and whether it came
+// while a dialog that the command before it opened was still open (the window's timers run on
+// under a modal dialog): 0 when not, otherwise which of that command's dialogs, from 1. A replay
+// applies such a command when its dialog opens, so that it runs in the same order as it did.
 struct RecordedCommand {
   std::int64_t tick = 0;
   Command command;
+  std::int32_t dialog = 0;
 
   friend bool operator==(const RecordedCommand&, const RecordedCommand&) = default;
 };
 
 void Apply(Session& s, const Command& command);
+
+// Called by the rules as they open a dialog, before they ask the host for it: which dialog of the
+// command being applied is open is what a recording keeps of a command that comes meanwhile.
+void CountDialog(Session& s);
 
 }  // namespace munchy::game

@@ -48,6 +48,7 @@ void InitSound(Session& s) {
     return;
   }
   // Without a device the game runs silent: the player is told once and the items are greyed.
+  CountDialog(s);
   s.host.ShowError(kSoundDisabledMessage);
   s.sound.SoundAvailable = false;
   s.sound.SoundFxOn = false;

@@ -33,6 +33,7 @@ void SetPowerTimer(Session& s, bool on) {
 
 void ShowDialog(Session& s, MessageKind kind) {
   // A dialog whose picture cannot be loaded shows without it; the transition goes on.
+  CountDialog(s);
   (void)s.host.ShowMessageDialog(kind);
 }
 
@@ -48,13 +49,18 @@ void GoIdle(Session& s, bool repaint) {
 
 // A finished game goes into the high score table, unless it began past level 1.
 void RecordFinishedGame(Session& s) {
-  if (s.game.FirstLevel == 1) s.host.RecordScore(s.game.Score, s.game.Level);
+  if (s.game.FirstLevel == 1) {
+    // The window may ask for the player's name in a dialog of its own.
+    CountDialog(s);
+    s.host.RecordScore(s.game.Score, s.game.Level);
+  }
 }
 
 // Loads the level and reports a failure to the player. False when play cannot go on.
 bool LoadLevelOrSay(Session& s, int n) {
   std::string error;
   if (LoadLevel(s, n, error)) return true;
+  CountDialog(s);
   s.host.ShowError(error);
   return false;
 }
@@ -72,6 +78,7 @@ StartResult StartNewGame(Session& s) {
   s.game = Game::NewGame(s.game);
   std::string error;
   if (!LoadSprites(s, error)) {
+    CountDialog(s);
     s.host.ShowError(error);
     return StartResult::SpritesFailed;
   }
@@ -133,6 +140,7 @@ void PauseCommand(Session& s) {
 void AboutCommand(Session& s) {
   const bool pausedHere = s.game.State == stPlaying;
   if (pausedHere) PauseGame(s);
+  CountDialog(s);
   s.host.ShowAbout();
   if (pausedHere) ResumeGame(s);
 }
@@ -141,6 +149,7 @@ void HighScoresCommand(Session& s) {
   // Held like the about box: no timer runs while the table is open.
   const bool pausedHere = s.game.State == stPlaying;
   if (pausedHere) PauseGame(s);
+  CountDialog(s);
   s.host.ShowHighScores();
   if (pausedHere) ResumeGame(s);
 }

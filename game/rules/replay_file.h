@@ -1,0 +1,86 @@
+#pragma once
+// Replay, one recorded game as a value, and its text form: FormatReplay writes it, ParseReplay
+// reads it back within stated budgets. The game window writes one at the end of every game;
+// watching, --verify-replay and the demo read them. The form is described in
+// docs/replay-format.md.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/rules/command.h"
+
+namespace munchy::game {
+
+// The budgets a replay is read within.
+inline constexpr std::size_t kReplayMaxBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kReplayMaxLineBytes = 512;
+// Game ticks in one replay: twelve and a half hours of play at 45 ms a tick. A file is read twice,
+// to count its commands and then to keep them, so that a damaged one costs no list.
+inline constexpr std::int64_t kReplayMaxTicks = 1'000'000;
+// Dialogs one command may open while others come.
+inline constexpr std::int32_t kReplayMaxDialogs = 99;
+// The one version of the form this program reads and writes.
+inline constexpr int kReplayFormatVersion = 1;
+
+// Where the levels of a replayed game came from: a level set, named and pinned by a hash of its
+// level files, or the random mazes of a seed.
+struct ReplayLevels {
+  enum class Kind : std::uint8_t { Set, Maze };
+  Kind kind = Kind::Set;
+  // For a set: its name as the game showed it (UTF-8, no control characters) and the hash of its
+  // level files, 64 lowercase hexadecimal digits.
+  std::string setName;
+  std::string setHash;
+  // For random mazes: their seed.
+  std::uint32_t mazeSeed = 0;
+
+  friend bool operator==(const ReplayLevels&, const ReplayLevels&) = default;
+};
+
+// How the game ended, as recorded: what the list of replays shows without playing it again.
+struct ReplayOutcome {
+  std::int32_t score = 0;
+  std::int32_t level = 1;
+  std::int32_t lives = 0;
+  std::int64_t ticks = 0;
+
+  friend bool operator==(const ReplayOutcome&, const ReplayOutcome&) = default;
+};
+
+struct Replay {
+  // The version of the program that recorded it, as it names itself ("0.1").
+  std::string program;
+  // When the game began, in UTC: "2026-12-17T08:30:00Z".
+  std::string recordedAt;
+  ReplayLevels levels;
+  // The seed of the ghosts' draws (Session::random).
+  std::uint32_t randomSeed = 0;
+  // The level the game started on and how many levels it had.
+  std::int32_t firstLevel = 1;
+  std::int32_t levelCount = 1;
+  ReplayOutcome outcome;
+  // Every command the game applied, in the order it came: the game timer's events among them,
+  // each with the ticks before it and the dialog it came under (RecordedCommand).
+  std::vector<RecordedCommand> commands;
+
+  friend bool operator==(const Replay&, const Replay&) = default;
+};
+
+// A replay read, or why it could not be.
+struct ReplayRead {
+  std::optional<Replay> replay;
+  std::string error;
+};
+
+// The text form of a replay. Every field must hold what ParseReplay accepts.
+std::string FormatReplay(const Replay& replay);
+
+// A replay from its text form, or the first reason it cannot be read: too large, a newer form, a
+// damaged line (with its number), a command out of range, too many ticks.
+ReplayRead ParseReplay(std::string_view bytes);
+
+}  // namespace munchy::game
