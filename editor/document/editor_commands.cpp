@@ -333,6 +333,21 @@ void EditorCommands::EndStroke() {
       name, [apply, changes] { apply(changes, false); }, [apply, changes] { apply(changes, true); }));
 }
 
+bool EditorCommands::ApplyRows(const QString& name, const LevelRows& after) {
+  EndStroke();
+  if (!doc_.DocumentOpen || after == doc_.CellRows) return false;
+  const LevelRows before = doc_.CellRows;
+  auto set = [this](const LevelRows& rows) {
+    doc_.CellRows = rows;
+    Changed();
+    host_.RepaintGrid();
+  };
+  set(after);
+  undo_.push(new EditCommand(
+      name, [set, before] { set(before); }, [set, after] { set(after); }));
+  return true;
+}
+
 void EditorCommands::ChooseTool(char code) {
   doc_.CurrentTool = code;
   host_.StateChanged();

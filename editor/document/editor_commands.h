@@ -50,6 +50,10 @@ class EditorCommands {
   void EndStroke();
   // True between BeginStroke and the end of that stroke (its own, or one a command forced).
   bool InStroke() const { return inStroke_; }
+  // A drawing tool's stroke (maze_tools.h): the rows after it replace the document's as one
+  // undo step named `name`. Ends a paint stroke still held first. False, with nothing changed,
+  // when no document is open or the stroke changes no cell.
+  bool ApplyRows(const QString& name, const level::LevelRows& after);
   void ChooseTool(char code);
   void ChangeArrowColour();
 

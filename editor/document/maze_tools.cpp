@@ -1,0 +1,143 @@
+#include "editor/document/maze_tools.h"
+
+#include <cstdlib>
+
+
+using namespace munchy::level;
+
+namespace munchy::editor {
+
+namespace {
+
+// The direction of the step from a to its neighbour b.
+int StepDir(GridCell a, GridCell b) {
+  if (b.column == a.column + 1) return dirRight;
+  if (b.column == a.column - 1) return dirLeft;
+  if (b.row == a.row + 1) return dirDown;
+  return dirUp;
+}
+
+int Sign(int n) { return n > 0 ? 1 : (n < 0 ? -1 : 0); }
+
+}  // namespace
+
+CellBorder MazeTools::Mirrored(CellBorder border) {
+  return {Mirrored(border.cell), MirroredLeftRight(border.dir)};
+}
+
+CellRect MazeTools::Mirrored(CellRect rect) {
+  return {MirrorColumn(rect.right), rect.top, MirrorColumn(rect.left), rect.bottom};
+}
+
+void MazeTools::DrawPath(MazeGrid& grid, const std::vector<GridCell>& stroke) {
+  bool have = false;
+  GridCell at{};
+  for (const GridCell& next : stroke) {
+    if (!IsInsideGrid(next.column, next.row)) {
+      have = false;
+      continue;
+    }
+    if (!have) {
+      at = next;
+      have = true;
+      continue;
+    }
+    // Along the row first, then along the column, one neighbour at a time.
+    while (!(at == next)) {
+      GridCell step = at;
+      if (step.column != next.column)
+        step.column += Sign(next.column - step.column);
+      else
+        step.row += Sign(next.row - step.row);
+      grid.Link(at.column, at.row, StepDir(at, step));
+      at = step;
+    }
+  }
+}
+
+LevelRows MazeTools::Path(const LevelRows& rows, const std::vector<GridCell>& stroke) const {
+  MazeGrid grid(rows);
+  DrawPath(grid, stroke);
+  if (symmetric_) {
+    std::vector<GridCell> mirrored;
+    mirrored.reserve(stroke.size());
+    for (const GridCell& cell : stroke) mirrored.push_back(Mirrored(cell));
+    DrawPath(grid, mirrored);
+  }
+  return grid.Rows();
+}
+
+LevelRows MazeTools::Wall(const LevelRows& rows, const std::vector<CellBorder>& borders) const {
+  MazeGrid grid(rows);
+  for (const CellBorder& b : borders) {
+    if (!IsDirection(b.dir)) continue;
+    grid.Unlink(b.cell.column, b.cell.row, b.dir);
+    if (symmetric_) {
+      const CellBorder m = Mirrored(b);
+      grid.Unlink(m.cell.column, m.cell.row, m.dir);
+    }
+  }
+  return grid.Rows();
+}
+
+LevelRows MazeTools::Erase(const LevelRows& rows, const std::vector<GridCell>& cells) const {
+  MazeGrid grid(rows);
+  for (const GridCell& c : cells) {
+    grid.Erase(c.column, c.row);
+    if (symmetric_) grid.Erase(MirrorColumn(c.column), c.row);
+  }
+  return grid.Rows();
+}
+
+void MazeTools::DrawRoom(MazeGrid& grid, CellRect rect) {
+  rect = rect.ClippedToGrid();
+  if (rect.Empty()) return;
+  // The edge first: a passage out of the room stays only where both sides opened it.
+  for (int r = rect.top; r <= rect.bottom; ++r)
+    for (int c = rect.left; c <= rect.right; ++c)
+      for (int d : kDirections) {
+        if (rect.Contains(c + DirDx(d), r + DirDy(d))) continue;
+        if (!grid.Agrees(c, r, d)) grid.Unlink(c, r, d);
+      }
+  for (int r = rect.top; r <= rect.bottom; ++r)
+    for (int c = rect.left; c <= rect.right; ++c) {
+      if (c < rect.right) grid.Link(c, r, dirRight);
+      if (r < rect.bottom) grid.Link(c, r, dirDown);
+    }
+}
+
+LevelRows MazeTools::Room(const LevelRows& rows, CellRect rect) const {
+  MazeGrid grid(rows);
+  DrawRoom(grid, rect);
+  if (symmetric_) DrawRoom(grid, Mirrored(rect));
+  return grid.Rows();
+}
+
+LevelRows MazeTools::Delete(const LevelRows& rows, CellRect rect) const {
+  std::vector<GridCell> cells;
+  const CellRect inside = rect.ClippedToGrid();
+  for (int r = inside.top; r <= inside.bottom; ++r)
+    for (int c = inside.left; c <= inside.right; ++c) cells.push_back({c, r});
+  return Erase(rows, cells);
+}
+
+LevelRows MazeTools::Paste(const LevelRows& rows, const MazeClip& clip, GridCell at) const {
+  LevelRows after = clip.Paste(rows, at);
+  if (symmetric_ && !clip.Empty())
+    after = clip.MirroredLeftRight().Paste(after, {MirrorColumn(at.column + clip.Width() - 1), at.row});
+  return after;
+}
+
+LevelRows MazeTools::MirrorLeftRight(const LevelRows& rows, CellRect rect) {
+  rect = rect.ClippedToGrid();
+  if (rect.Empty()) return MazeGrid(rows).Rows();
+  return MazeClip::Copy(rows, rect).MirroredLeftRight().Paste(rows, {rect.left, rect.top}, MazeClip::StartCells::Move);
+}
+
+LevelRows MazeTools::MirrorTopBottom(const LevelRows& rows, CellRect rect) {
+  rect = rect.ClippedToGrid();
+  if (rect.Empty()) return MazeGrid(rows).Rows();
+  return MazeClip::Copy(rows, rect).MirroredTopBottom().Paste(rows, {rect.left, rect.top}, MazeClip::StartCells::Move);
+}
+
+}  // namespace munchy::editor
