@@ -67,9 +67,38 @@ MazeClip MazeClip::MirroredTopBottom() const {
   return m;
 }
 
+MazeClip MazeClip::JoinedWithMirror(int middle, bool leftHalf) const {
+  MazeClip joined;
+  if (Empty() || middle < 0 || middle >= width_) return joined;
+  const int half = leftHalf ? middle : width_ - 1 - middle;  // columns on each side of the middle
+  joined.width_ = 2 * half + 1;
+  joined.height_ = height_;
+  for (const std::string& line : codes_) {
+    std::string out(static_cast<size_t>(joined.width_), '0');
+    for (int k = 0; k <= half; ++k) {
+      // The kept side's cell k columns from the middle, and where it and its mirror land.
+      const char kept = line[static_cast<size_t>(leftHalf ? middle - k : middle + k)];
+      const char mirrored = MirroredCode(kept, munchy::editor::MirroredLeftRight);
+      const size_t own = static_cast<size_t>(leftHalf ? half - k : half + k);
+      const size_t other = static_cast<size_t>(leftHalf ? half + k : half - k);
+      if (k == 0) {
+        const std::optional<int> value = CellValue(kept);
+        out[own] = value ? HexDigit(*value | munchy::editor::MirroredLeftRight(*value)) : kept;
+      } else {
+        out[own] = kept;
+        out[other] = mirrored;
+      }
+    }
+    joined.codes_.push_back(std::move(out));
+  }
+  return joined;
+}
+
 LevelRows MazeClip::Paste(const LevelRows& rows, GridCell at, StartCells starts) const {
   MazeGrid grid(rows);
-  if (Empty()) return grid.Rows();
+  // Nothing lands (and no sum below can overflow) when the block lies wholly off the grid.
+  if (Empty() || at.column > kGridColumns || at.row > kGridRows || at.column < 1 - width_ || at.row < 1 - height_)
+    return grid.Rows();
   const int heroBefore = grid.Value(kPlayerStartColumn, kPlayerStartRow);
   const bool heroWorked = heroBefore != 0;
   const bool ghostWorked = IsOpen(grid.Value(kGhostStartColumn, kGhostStartRow), dirRight);

@@ -35,6 +35,11 @@ class MazeClip {
   MazeClip MirroredLeftRight() const;
   MazeClip MirroredTopBottom() const;
 
+  // The block's columns up to `middle` (leftHalf) or from it, joined with their own mirror
+  // image across that column: a block symmetric about its middle column, whose cells open
+  // both ways where the column's cell opened either. For symmetric drawing.
+  MazeClip JoinedWithMirror(int middle, bool leftHalf) const;
+
   // The rows with the block's top-left cell put at `at`; the part past the grid's edge is
   // dropped. The block's cells land as they were copied; then each passage across the edge of
   // the landed part is made to agree on both sides: an opening that leads out of the block into

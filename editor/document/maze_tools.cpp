@@ -25,7 +25,14 @@ CellBorder MazeTools::Mirrored(CellBorder border) {
   return {Mirrored(border.cell), MirroredLeftRight(border.dir)};
 }
 
+GridCell MazeTools::Mirrored(GridCell cell) {
+  if (!IsInsideGrid(cell.column, cell.row)) return {0, 0};
+  return {MirrorColumn(cell.column), cell.row};
+}
+
 CellRect MazeTools::Mirrored(CellRect rect) {
+  rect = rect.ClippedToGrid();
+  if (rect.Empty()) return {1, 1, 0, 0};
   return {MirrorColumn(rect.right), rect.top, MirrorColumn(rect.left), rect.bottom};
 }
 
@@ -122,10 +129,19 @@ LevelRows MazeTools::Delete(const LevelRows& rows, CellRect rect) const {
 }
 
 LevelRows MazeTools::Paste(const LevelRows& rows, const MazeClip& clip, GridCell at) const {
-  LevelRows after = clip.Paste(rows, at);
-  if (symmetric_ && !clip.Empty())
-    after = clip.MirroredLeftRight().Paste(after, {MirrorColumn(at.column + clip.Width() - 1), at.row});
-  return after;
+  if (!symmetric_ || clip.Empty()) return clip.Paste(rows, at);
+  constexpr int kMiddle = (kGridColumns + 1) / 2;
+  const long long first = at.column;
+  const long long last = first + clip.Width() - 1;
+  if (last < 1 || first > kGridColumns) return clip.Paste(rows, at);
+  if (last < kMiddle || first > kMiddle) {
+    const LevelRows after = clip.Paste(rows, at);
+    return clip.MirroredLeftRight().Paste(after, {MirrorColumn(static_cast<int>(last)), at.row});
+  }
+  const int middle = kMiddle - at.column;  // the block's column over the middle one
+  const bool leftHalf = middle + 1 >= clip.Width() - middle;
+  const MazeClip joined = clip.JoinedWithMirror(middle, leftHalf);
+  return joined.Paste(rows, {kMiddle - (joined.Width() - 1) / 2, at.row});
 }
 
 LevelRows MazeTools::MirrorLeftRight(const LevelRows& rows, CellRect rect) {

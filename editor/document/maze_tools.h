@@ -41,7 +41,11 @@ class MazeTools {
   level::LevelRows Delete(const level::LevelRows& rows, CellRect rect) const;
 
   // Paste of a selection copied before (MazeClip::Paste, the starts kept); with symmetric
-  // drawing the mirrored block is also pasted at the mirrored place.
+  // drawing the mirrored block is also pasted at the mirrored place. A block that covers the
+  // middle column would meet its own mirror there: the half holding more of it is pasted with
+  // its mirror image as one block, the middle column's cells open both ways where the block's
+  // opened either. Keeping a start working comes before the symmetry: the starts are not
+  // symmetric places.
   level::LevelRows Paste(const level::LevelRows& rows, const MazeClip& clip, GridCell at) const;
 
   // Mirrors the rectangle's cells left-right (top-bottom) with their directions, so a sound
@@ -53,7 +57,9 @@ class MazeTools {
   static level::LevelRows MirrorTopBottom(const level::LevelRows& rows, CellRect rect);
 
   // The mirror images across the middle column, for symmetric drawing.
-  static GridCell Mirrored(GridCell cell) { return {MirrorColumn(cell.column), cell.row}; }
+  // A cell or border outside the grid mirrors to the cell (0, 0), outside it too; a
+  // rectangle's part outside the grid is dropped.
+  static GridCell Mirrored(GridCell cell);
   static CellBorder Mirrored(CellBorder border);
   static CellRect Mirrored(CellRect rect);
 

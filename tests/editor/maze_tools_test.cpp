@@ -217,6 +217,16 @@ TEST(MazeTools, SymmetricDrawingMakesEveryStrokeMirrored) {
       {"a room", level1, [&](const LevelRows& r) { return tools.Room(r, {2, 2, 4, 3}); }, {}},
       {"a deleted selection", level1, [&](const LevelRows& r) { return tools.Delete(r, {5, 6, 7, 8}); }, {}},
       {"a paste", level1, [&](const LevelRows& r) { return tools.Paste(r, block, {5, 6}); }, {}},
+      {"a room across the middle column", level1, [&](const LevelRows& r) { return tools.Room(r, {8, 2, 10, 3}); }, {}},
+      {"a wall beside the middle column", level1, [&](const LevelRows& r) { return tools.Wall(r, {{{10, 3}, dirRight}}); },
+       {}},
+      // Most of the block lies right of the middle: that part and its mirror are pasted.
+      {"a paste across the middle column", Level({}),
+       [&](const LevelRows& r) { return tools.Paste(r, MazeClip::Copy(Level({"2AC", "001"}), {1, 1, 3, 2}), {10, 2}); },
+       Level({"", "00000006AAAC", "000000010001"})},
+      {"a paste across the middle column, most of it on the left", Level({}),
+       [&](const LevelRows& r) { return tools.Paste(r, MazeClip::Copy(Level({"2AC", "001"}), {1, 1, 3, 2}), {8, 2}); },
+       Level({"", "00000002AEA8", "0000000001"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
