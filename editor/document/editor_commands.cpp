@@ -314,8 +314,32 @@ bool EditorCommands::PaintCell(int column, int row) {
   return true;
 }
 
+bool EditorCommands::BeginToolStroke(const QString& name) {
+  EndStroke();
+  if (!doc_.DocumentOpen) return false;
+  inStroke_ = true;
+  toolStroke_ = true;
+  toolName_ = name;
+  toolBase_ = doc_.CellRows;
+  return true;
+}
+
+void EditorCommands::ShowToolStroke(const LevelRows& rows) {
+  if (!toolStroke_ || rows == doc_.CellRows) return;
+  doc_.CellRows = rows;
+  Changed();
+  host_.RepaintGrid();
+}
+
 void EditorCommands::EndStroke() {
   inStroke_ = false;
+  if (toolStroke_) {
+    toolStroke_ = false;
+    const LevelRows after = doc_.CellRows;
+    doc_.CellRows = toolBase_;
+    if (after != toolBase_) ApplyRows(toolName_, after);
+    return;
+  }
   if (stroke_.empty()) return;
   std::vector<CellChange> changes = std::move(stroke_);
   stroke_.clear();
