@@ -97,7 +97,7 @@ LevelRows DrawingSession::StrokeRows() const {
   switch (tool_) {
     case DrawingTool::Path: return tools_.Path(base, cells_);
     case DrawingTool::Wall: return tools_.Wall(base, borders_);
-    case DrawingTool::Erase: return tools_.Erase(base, cells_);
+    case DrawingTool::Erase: return tools_.Erase(base, MazeTools::Joined(cells_));
     case DrawingTool::Room: return tools_.Room(base, CellRect::Normalised(anchor_, corner_));
     default: return base;
   }

@@ -36,7 +36,8 @@ CellRect MazeTools::Mirrored(CellRect rect) {
   return {MirrorColumn(rect.right), rect.top, MirrorColumn(rect.left), rect.bottom};
 }
 
-void MazeTools::DrawPath(MazeGrid& grid, const std::vector<GridCell>& stroke) {
+std::vector<GridCell> MazeTools::Joined(const std::vector<GridCell>& stroke) {
+  std::vector<GridCell> cells;
   bool have = false;
   GridCell at{};
   for (const GridCell& next : stroke) {
@@ -47,18 +48,37 @@ void MazeTools::DrawPath(MazeGrid& grid, const std::vector<GridCell>& stroke) {
     if (!have) {
       at = next;
       have = true;
+      cells.push_back(at);
       continue;
     }
     // Along the row first, then along the column, one neighbour at a time.
     while (!(at == next)) {
-      GridCell step = at;
-      if (step.column != next.column)
-        step.column += Sign(next.column - step.column);
+      if (at.column != next.column)
+        at.column += Sign(next.column - at.column);
       else
-        step.row += Sign(next.row - step.row);
-      grid.Link(at.column, at.row, StepDir(at, step));
-      at = step;
+        at.row += Sign(next.row - at.row);
+      cells.push_back(at);
     }
+  }
+  return cells;
+}
+
+void MazeTools::DrawPath(MazeGrid& grid, const std::vector<GridCell>& stroke) {
+  bool have = false;
+  GridCell at{};
+  for (const GridCell& next : stroke) {
+    if (!IsInsideGrid(next.column, next.row)) {
+      have = false;
+      continue;
+    }
+    if (have) {
+      for (const GridCell& step : Joined({at, next})) {
+        if (!(step == at)) grid.Link(at.column, at.row, StepDir(at, step));
+        at = step;
+      }
+    }
+    at = next;
+    have = true;
   }
 }
 

@@ -26,6 +26,10 @@ class MazeTools {
   // (a click) opens nothing and stays as it was.
   level::LevelRows Path(const level::LevelRows& rows, const std::vector<GridCell>& stroke) const;
 
+  // The cells of a drag with each gap filled as Path fills it (an L, along the row first); a
+  // cell outside the grid is dropped and nothing is joined across it.
+  static std::vector<GridCell> Joined(const std::vector<GridCell>& stroke);
+
   // Closes each border's passage on both sides. A cell left with no way out becomes "0".
   level::LevelRows Wall(const level::LevelRows& rows, const std::vector<CellBorder>& borders) const;
 

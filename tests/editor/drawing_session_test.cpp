@@ -35,13 +35,20 @@ TEST_F(DrawingSessionTest, EachDragIsShownAsItGrowsAndKeptAsOneStep) {
   const Case cases[] = {
       {"a path, the pointer jumping two cells", DrawingTool::Path, {{{2, 2}}, {{3, 2}}, {{5, 2}}}, Level({"", "028"}),
        Level({"", "02AA8"})},
+      {"an erasing drag, the pointer jumping a cell", DrawingTool::Erase, {{{1, 2}}, {{1, 3}}, {{3, 3}}},
+       Level({"2AAC", "0005", "02A9"}), Level({"2AAC", "0005", "0001"})},
       {"a room", DrawingTool::Room, {{{1, 1}}, {{2, 1}}, {{2, 2}}}, Level({"28"}), Level({"6C", "39"})},
       {"a wall along two borders", DrawingTool::Wall, {{{1, 1}, dirRight}, {{1, 2}, dirRight}},
        Level({"44", "11"}), Level({"44", "11"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    cmds.UndoStack().setClean();  // New starts afresh without asking
     cmds.New();
+    if (c.tool == DrawingTool::Erase) {
+      ASSERT_TRUE(cmds.ApplyRows("Path", MazeTools().Path(doc.CellRows, {{1, 1}, {4, 1}, {4, 3}, {1, 3}, {1, 2}})));
+      ASSERT_EQ(doc.CellRows, Level({"2AAC", "4005", "3AA9"})) << Shown(doc.CellRows);
+    }
     if (c.tool == DrawingTool::Wall) {
       ASSERT_TRUE(cmds.ApplyRows("Room", MazeTools().Room(doc.CellRows, {1, 1, 2, 2})));
       ASSERT_EQ(doc.CellRows, Level({"6C", "39"}));
