@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
 #include <filesystem>
 
 #include "editor/window/editor_menus.h"
@@ -206,6 +207,8 @@ TEST_F(EditorWindowTest, TheToolsMenuHandsTheGridToTheDrawingTools) {
   // A selection copied and pasted where the next press puts it.
   action("SelectTool")->trigger();
   drag({{2, 2}, {4, 2}});
+  // With MUNCHY_SCREENSHOT_DIR set, the window with the selection outlined is kept to look at.
+  if (const char* shots = std::getenv("MUNCHY_SCREENSHOT_DIR")) window.grab().save(QString(shots) + "/editor_selection.png");
   action("CopySelection")->trigger();
   action("PasteSelection")->trigger();
   drag({{3, 8}});
