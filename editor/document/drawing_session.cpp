@@ -26,7 +26,12 @@ QString StrokeName(DrawingTool tool, bool pasting) {
 void DrawingSession::SetTool(DrawingTool tool) {
   if (held_) Release();
   tool_ = tool;
-  if (tool != DrawingTool::Select) pasteArmed_ = false;
+  // The selection and a paste belong to the Select tool: another tool leaves them, so that
+  // Delete or a mirror never acts on a selection no longer shown.
+  if (tool != DrawingTool::Select) {
+    pasteArmed_ = false;
+    selection_ = {};
+  }
 }
 
 CellBorder DrawingSession::BorderAt(int x, int y) {

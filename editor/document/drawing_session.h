@@ -28,7 +28,7 @@ class DrawingSession {
   DrawingSession(EditorCommands& commands, const EditorDocument& doc) : commands_(commands), doc_(doc) {}
 
   DrawingTool Tool() const { return tool_; }
-  // Ends a stroke in progress; leaves a paste armed only for the Select tool.
+  // Ends a stroke in progress; a tool other than Select drops the selection and a paste armed.
   void SetTool(DrawingTool tool);
   bool Symmetric() const { return tools_.Symmetric(); }
   void SetSymmetric(bool on) { tools_.SetSymmetric(on); }

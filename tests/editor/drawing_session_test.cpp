@@ -140,6 +140,15 @@ TEST_F(DrawingSessionTest, MirrorsTheSelectionOrTheWholeLevel) {
   session.Release();
   ASSERT_TRUE(session.MirrorTopBottom());
   EXPECT_EQ(doc.CellRows, Level({"004", "2A9"})) << Shown(doc.CellRows);
+  // Another tool drops the selection: the mirror turns the whole level, Delete has nothing.
+  session.SetTool(DrawingTool::Path);
+  EXPECT_FALSE(session.HasSelection());
+  EXPECT_FALSE(session.Delete());
+  ASSERT_TRUE(session.MirrorTopBottom());
+  LevelRows whole = Level({});
+  whole[11] = PaddedRow("2AC");
+  whole[12] = PaddedRow("001");
+  EXPECT_EQ(doc.CellRows, whole) << Shown(doc.CellRows);
 }
 
 TEST_F(DrawingSessionTest, SymmetricDrawingMirrorsTheDrag) {
