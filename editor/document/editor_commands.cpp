@@ -314,8 +314,32 @@ bool EditorCommands::PaintCell(int column, int row) {
   return true;
 }
 
+bool EditorCommands::BeginToolStroke(const QString& name) {
+  EndStroke();
+  if (!doc_.DocumentOpen) return false;
+  inStroke_ = true;
+  toolStroke_ = true;
+  toolName_ = name;
+  toolBase_ = doc_.CellRows;
+  return true;
+}
+
+void EditorCommands::ShowToolStroke(const LevelRows& rows) {
+  if (!toolStroke_ || rows == doc_.CellRows) return;
+  doc_.CellRows = rows;
+  Changed();
+  host_.RepaintGrid();
+}
+
 void EditorCommands::EndStroke() {
   inStroke_ = false;
+  if (toolStroke_) {
+    toolStroke_ = false;
+    const LevelRows after = doc_.CellRows;
+    doc_.CellRows = toolBase_;
+    if (after != toolBase_) ApplyRows(toolName_, after);
+    return;
+  }
   if (stroke_.empty()) return;
   std::vector<CellChange> changes = std::move(stroke_);
   stroke_.clear();
@@ -331,6 +355,21 @@ void EditorCommands::EndStroke() {
   const QString name = changes.size() == 1 ? QString("Paint Cell") : QString("Paint %1 Cells").arg(changes.size());
   undo_.push(new EditCommand(
       name, [apply, changes] { apply(changes, false); }, [apply, changes] { apply(changes, true); }));
+}
+
+bool EditorCommands::ApplyRows(const QString& name, const LevelRows& after) {
+  EndStroke();
+  if (!doc_.DocumentOpen || after == doc_.CellRows) return false;
+  const LevelRows before = doc_.CellRows;
+  auto set = [this](const LevelRows& rows) {
+    doc_.CellRows = rows;
+    Changed();
+    host_.RepaintGrid();
+  };
+  set(after);
+  undo_.push(new EditCommand(
+      name, [set, before] { set(before); }, [set, after] { set(after); }));
+  return true;
 }
 
 void EditorCommands::ChooseTool(char code) {

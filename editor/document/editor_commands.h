@@ -50,6 +50,18 @@ class EditorCommands {
   void EndStroke();
   // True between BeginStroke and the end of that stroke (its own, or one a command forced).
   bool InStroke() const { return inStroke_; }
+  // A drawing tool's stroke (maze_tools.h): the rows after it replace the document's as one
+  // undo step named `name`. Ends a paint stroke still held first. False, with nothing changed,
+  // when no document is open or the stroke changes no cell.
+  bool ApplyRows(const QString& name, const level::LevelRows& after);
+  // A drawing tool's stroke shown as the pointer moves: BeginToolStroke keeps the rows as they
+  // are, each ShowToolStroke shows the rows the stroke so far makes of them, and EndStroke (the
+  // release, or any other command) makes the last rows shown one undo step named `name`.
+  // InStroke() holds meanwhile. False when no document is open.
+  bool BeginToolStroke(const QString& name);
+  void ShowToolStroke(const level::LevelRows& rows);
+  // The rows the tool stroke in progress started from.
+  const level::LevelRows& ToolStrokeBase() const { return toolBase_; }
   void ChooseTool(char code);
   void ChangeArrowColour();
 
@@ -92,6 +104,9 @@ class EditorCommands {
   std::string appDir_;
   QUndoStack undo_;
   bool inStroke_ = false;
+  bool toolStroke_ = false;
+  QString toolName_;
+  level::LevelRows toolBase_;
   std::vector<CellChange> stroke_;
   std::vector<level::LevelProblem> problems_;
 };

@@ -17,6 +17,7 @@
 
 #include "editor/window/editor_menus.h"
 #include "editor/window/grid_view.h"
+#include "editor/window/tools_menu.h"
 #include "editor/window/set_export_action.h"
 #include "editor/window/set_panel.h"
 #include "editor/window/set_properties_dialog.h"
@@ -58,7 +59,7 @@ std::optional<std::string> RunDialog(QFileDialog& dialog) {
 
 EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, QWidget* parent)
     : QMainWindow(parent), appDir_(appDir), gameProgram_(std::move(gameProgram)), commands_(doc_, *this, tiles_, appDir),
-      set_(doc_, commands_, *this, *this) {
+      drawing_(commands_, doc_), set_(doc_, commands_, *this, *this) {
   setObjectName("EditorWindow");
   setWindowTitle("Munchy For Windows Level Editor");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -93,6 +94,9 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
     exportSet->setObjectName("ExportSet");
     connect(exportSet, &QAction::triggered, this, &EditorWindow::ExportSet);
   }
+  // Tools, last on the menu bar: the drawing tools the grid hands its pointer to.
+  grid_->SetDrawing(&drawing_);
+  toolsMenu_ = new ToolsMenu(*this, drawing_, *grid_, *palette_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   StateChanged();
 }

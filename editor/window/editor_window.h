@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+#include "editor/document/drawing_session.h"
 #include "editor/document/editor_commands.h"
 #include "editor/document/editor_host.h"
 #include "editor/document/set_commands.h"
@@ -21,6 +22,7 @@ class EditorMenus;
 class GridView;
 class SetPanel;
 class TilePalette;
+class ToolsMenu;
 
 class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   Q_OBJECT
@@ -82,12 +84,14 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   EditorDocument doc_;
   TileSet tiles_;
   EditorCommands commands_;
+  DrawingSession drawing_;
   EditorSettings settings_;
   GridView* grid_ = nullptr;
   TilePalette* palette_ = nullptr;
   QPushButton* arrowColourButton_ = nullptr;
   QLabel* arrowColourSwatch_ = nullptr;
   EditorMenus* menus_ = nullptr;
+  ToolsMenu* toolsMenu_ = nullptr;
   SetCommands set_;
   SetPanel* setPanel_ = nullptr;
   std::string lastPicture_;

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <cstdlib>
 
@@ -26,6 +27,28 @@ void GridView::paintEvent(QPaintEvent*) {
   RenderGrid(image_, doc_, tiles_, decor);
   QPainter painter(this);
   painter.drawImage(0, 0, image_);
+  if (drawing_ && drawing_->Tool() == DrawingTool::Select && drawing_->HasSelection()) {
+    const CellRect s = drawing_->Selection();
+    const platform::Rect first = GridCellRect(s.left, s.top), last = GridCellRect(s.right, s.bottom);
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine));
+    painter.drawRect(QRect(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1)));
+    painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+    painter.drawRect(QRect(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1)));
+  }
+}
+
+void GridView::DrawAt(const QPoint& p, bool press) {
+  int column = 0, row = 0;
+  if (!GridCellAt(p.x(), p.y(), column, row)) return;
+  const CellBorder border = DrawingSession::BorderAt(p.x(), p.y());
+  if (press) {
+    if (drawing_->Press({column, row}, border.dir)) dragging_ = true;
+  } else {
+    drawing_->Move({column, row}, border.dir);
+  }
+  column_ = column;
+  row_ = row;
+  update();
 }
 
 void GridView::Select(int column, int row) {
@@ -38,6 +61,10 @@ void GridView::Select(int column, int row) {
 
 void GridView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  if (Drawing()) {
+    DrawAt(event->position().toPoint(), true);
+    return;
+  }
   int column = 0, row = 0;
   const QPoint p = event->position().toPoint();
   dragging_ = true;
@@ -51,8 +78,16 @@ void GridView::mousePressEvent(QMouseEvent* event) {
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
   // A command that arrived during the drag ended its stroke: the rest of the drag paints nothing.
-  if (dragging_ && !commands_.InStroke()) CancelDrag();
+  if (dragging_ && !Drawing() && !commands_.InStroke()) CancelDrag();
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
+  if (Drawing()) {
+    if (!drawing_->Held()) {
+      dragging_ = false;
+      return;
+    }
+    DrawAt(event->position().toPoint(), false);
+    return;
+  }
   int column = 0, row = 0;
   const QPoint p = event->position().toPoint();
   if (!rect().contains(p)) {
@@ -81,6 +116,11 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !dragging_) return;
   dragging_ = false;
   dragColumn_ = dragRow_ = -1;
+  if (Drawing()) {
+    drawing_->Release();
+    update();
+    return;
+  }
   commands_.EndStroke();
 }
 
@@ -93,8 +133,17 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: dr = 1; break;
     default: QWidget::keyPressEvent(event); return;
   }
-  if (dragging_ && !commands_.InStroke()) CancelDrag();
+  if (dragging_ && !Drawing() && !commands_.InStroke()) CancelDrag();
   if (dragging_) return;
+  if (Drawing()) {
+    // A drawing tool paints nothing from the keys: the current cell only moves.
+    if (level::IsInsideGrid(column_ + dc, row_ + dr)) {
+      column_ += dc;
+      row_ += dr;
+      update();
+    }
+    return;
+  }
   commands_.BeginStroke();
   Select(column_ + dc, row_ + dr);
   commands_.EndStroke();
@@ -107,6 +156,7 @@ void GridView::CancelDrag() {
   if (!dragging_) return;
   dragging_ = false;
   dragColumn_ = dragRow_ = -1;
+  if (drawing_ && drawing_->Held()) drawing_->Release();
   commands_.EndStroke();
 }
 

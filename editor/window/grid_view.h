@@ -1,10 +1,13 @@
 #pragma once
 // The editor's grid view: the document drawn under 21 x 15 cells with a current cell, painted by
-// click, by a drag with the left button held and by the cursor keys. Owned by the editor window.
+// click, by a drag with the left button held and by the cursor keys; with a drawing tool chosen
+// the press, drag and release go to the DrawingSession, and the selection is outlined. Owned by
+// the editor window.
 
 #include <QImage>
 #include <QWidget>
 
+#include "editor/document/drawing_session.h"
 #include "editor/document/editor_commands.h"
 #include "editor/document/grid_painter.h"
 
@@ -21,6 +24,8 @@ class GridView : public QWidget {
   // Ends a drag in progress as its release would (a dialog took over, and the release goes to
   // it): the stroke so far is one change, and moves after it paint nothing.
   void CancelDrag();
+  // The drawing tools the pointer drives when one other than Paint is chosen.
+  void SetDrawing(DrawingSession* session) { drawing_ = session; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -35,6 +40,9 @@ class GridView : public QWidget {
  private:
   // Asks the rules to select (and so paint) a cell; the current cell moves only if allowed.
   void Select(int column, int row);
+  // True when the pointer goes to a drawing tool rather than painting.
+  bool Drawing() const { return drawing_ && drawing_->Tool() != DrawingTool::Paint; }
+  void DrawAt(const QPoint& p, bool press);
 
   const EditorDocument& doc_;
   const TileSet& tiles_;
@@ -43,6 +51,7 @@ class GridView : public QWidget {
   int column_ = 1, row_ = 1;          // the current cell
   int dragColumn_ = -1, dragRow_ = -1; // the cell the pointer was last in during a drag
   bool dragging_ = false;
+  DrawingSession* drawing_ = nullptr;
 };
 
 }  // namespace munchy::editor::ui

@@ -1,5 +1,6 @@
 // The editor window on Qt's offscreen platform: its layout and menus, the grid under the
-// mouse and keys, the question on closing, missing pictures and the remembered settings.
+// mouse and keys, the drawing tools from the Tools menu, the question on closing, missing
+// pictures and the remembered settings.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
 #include <filesystem>
 
 #include "editor/window/editor_menus.h"
@@ -91,7 +93,7 @@ TEST_F(EditorWindowTest, MenusKeepTheirCaptionsAndOrder) {
   AnsweredWindow window(folder.Dir() + "app/");
   QStringList bar;
   for (QAction* a : window.menuBar()->actions()) bar << a->text();
-  EXPECT_EQ(bar, QStringList({"&File", "&Select Music", "&Image", "&Edit", "&Level"}));
+  EXPECT_EQ(bar, QStringList({"&File", "&Select Music", "&Image", "&Edit", "&Level", "&Tools"}));
   QStringList file;
   for (QAction* a : window.menuBar()->actions()[0]->menu()->actions()) file << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(file.mid(0, 9), QStringList({"&New", "-", "&Open", "&Close", "-", "&Save", "Save &As", "-", "E&xit"}));
@@ -158,6 +160,66 @@ TEST_F(EditorWindowTest, GridPaintsByClickDragAndKeys) {
   QTest::keyClick(grid, Qt::Key_Up);  // row 0 is a border
   EXPECT_EQ(grid->CurrentRow(), 1);
   EXPECT_EQ(window.Commands().UndoStack().count(), 2);  // the click that wrote "5" again changed nothing
+}
+
+TEST_F(EditorWindowTest, TheToolsMenuHandsTheGridToTheDrawingTools) {
+  AnsweredWindow window(folder.Dir() + "app/");
+  window.show();
+  window.findChild<QAction*>("New")->trigger();
+  GridView* grid = Grid(window);
+  ASSERT_TRUE(grid->isEnabled());
+  const LevelRows& rows = window.Document().CellRows;
+  auto action = [&](const char* name) {
+    auto* a = window.findChild<QAction*>(name);
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  };
+  auto drag = [&](std::vector<QPoint> cells) {
+    QTest::mousePress(grid, Qt::LeftButton, {}, CellCentre(cells[0].x(), cells[0].y()));
+    for (size_t i = 1; i < cells.size(); ++i) {
+      const QPoint at = CellCentre(cells[i].x(), cells[i].y());
+      QMouseEvent move(QEvent::MouseMove, at, grid->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(grid, &move);
+    }
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, CellCentre(cells.back().x(), cells.back().y()));
+  };
+  const std::vector<std::pair<const char*, const char*>> keys = {
+      {"PaintTool", "B"}, {"PathTool", "P"},        {"WallTool", "W"},      {"EraseTool", "E"},
+      {"RoomTool", "R"},  {"SelectTool", "S"},      {"SymmetricDrawing", "M"}, {"MirrorLeftRight", "Shift+H"},
+      {"MirrorTopBottom", "Shift+V"}};
+  for (auto [name, key] : keys) EXPECT_EQ(action(name)->shortcut(), QKeySequence(key)) << name;
+  EXPECT_TRUE(action("PaintTool")->isChecked());
+
+  // A path drag, the pointer jumping a cell: one undo step.
+  const int steps = window.Commands().UndoStack().count();
+  action("PathTool")->trigger();
+  drag({{2, 2}, {4, 2}});
+  EXPECT_EQ(rows[1].substr(0, 5), "02A80");
+  EXPECT_EQ(window.Commands().UndoStack().count(), steps + 1);
+
+  // Symmetric drawing draws the mirror image too.
+  action("SymmetricDrawing")->trigger();
+  drag({{2, 4}, {2, 5}});
+  EXPECT_EQ(rows[3][1], '4');
+  EXPECT_EQ(rows[3][17], '4');
+  action("SymmetricDrawing")->trigger();
+
+  // A selection copied and pasted where the next press puts it.
+  action("SelectTool")->trigger();
+  drag({{2, 2}, {4, 2}});
+  // With MUNCHY_SCREENSHOT_DIR set, the window with the selection outlined is kept to look at.
+  if (const char* shots = std::getenv("MUNCHY_SCREENSHOT_DIR")) window.grab().save(QString(shots) + "/editor_selection.png");
+  action("CopySelection")->trigger();
+  action("PasteSelection")->trigger();
+  drag({{3, 8}});
+  EXPECT_EQ(rows[7].substr(0, 6), "002A80");
+  EXPECT_EQ(window.Commands().UndoStack().count(), steps + 3);
+
+  // A tile chosen on the palette paints again.
+  window.findChild<QToolButton*>("TileButton5")->click();
+  EXPECT_TRUE(action("PaintTool")->isChecked());
+  QTest::mouseClick(grid, Qt::LeftButton, {}, CellCentre(10, 10));
+  EXPECT_EQ(rows[9][9], '5');
 }
 
 TEST_F(EditorWindowTest, ClosingAChangedLevelAsks) {

@@ -1,0 +1,155 @@
+#include "editor/document/drawing_session.h"
+
+#include <algorithm>
+
+#include "editor/document/grid_painter.h"
+
+using namespace munchy::level;
+
+namespace munchy::editor {
+
+namespace {
+
+QString StrokeName(DrawingTool tool, bool pasting) {
+  if (pasting) return "Paste";
+  switch (tool) {
+    case DrawingTool::Path: return "Path";
+    case DrawingTool::Wall: return "Wall";
+    case DrawingTool::Erase: return "Erase";
+    case DrawingTool::Room: return "Room";
+    default: return "Draw";
+  }
+}
+
+}  // namespace
+
+void DrawingSession::SetTool(DrawingTool tool) {
+  if (held_) Release();
+  tool_ = tool;
+  // The selection and a paste belong to the Select tool: another tool leaves them, so that
+  // Delete or a mirror never acts on a selection no longer shown.
+  if (tool != DrawingTool::Select) {
+    pasteArmed_ = false;
+    selection_ = {};
+  }
+}
+
+CellBorder DrawingSession::BorderAt(int x, int y) {
+  int column = 0, row = 0;
+  if (!GridCellAt(x, y, column, row)) return {};
+  const platform::Rect r = GridCellRect(column, row);
+  // Distances to the four sides; the nearest wins, up and left on a tie.
+  const int up = y - r.Top, down = r.Bottom - 1 - y, left = x - r.Left, right = r.Right - 1 - x;
+  const int nearest = std::min({up, down, left, right});
+  const int dir = nearest == up ? dirUp : nearest == left ? dirLeft : nearest == down ? dirDown : dirRight;
+  return {{column, row}, dir};
+}
+
+bool DrawingSession::Held() {
+  // A selection drag changes no cell and holds no stroke of the commands.
+  const bool selecting = tool_ == DrawingTool::Select && !pasting_;
+  if (held_ && !selecting && !commands_.InStroke()) {
+    held_ = false;
+    pasting_ = false;
+  }
+  return held_;
+}
+
+bool DrawingSession::Press(GridCell cell, int side) {
+  if (held_) Release();
+  const bool pasting = tool_ == DrawingTool::Select && pasteArmed_;
+  if (tool_ == DrawingTool::Paint || !doc_.DocumentOpen) return false;
+  cells_.clear();
+  borders_.clear();
+  anchor_ = corner_ = cell;
+  if (tool_ == DrawingTool::Select && !pasting) {
+    selection_ = CellRect::Normalised(cell, cell).ClippedToGrid();
+    held_ = true;
+    return true;
+  }
+  if (!commands_.BeginToolStroke(StrokeName(tool_, pasting))) return false;
+  held_ = true;
+  pasting_ = pasting;
+  pasteArmed_ = false;
+  Move(cell, side);
+  return true;
+}
+
+void DrawingSession::Move(GridCell cell, int side) {
+  if (!Held()) return;
+  corner_ = cell;
+  switch (tool_) {
+    case DrawingTool::Select:
+      if (!pasting_) {
+        selection_ = CellRect::Normalised(anchor_, cell).ClippedToGrid();
+        return;
+      }
+      break;
+    case DrawingTool::Wall:
+      if (IsDirection(side) && std::find(borders_.begin(), borders_.end(), CellBorder{cell, side}) == borders_.end())
+        borders_.push_back({cell, side});
+      break;
+    default:
+      if (cells_.empty() || !(cells_.back() == cell)) cells_.push_back(cell);
+      break;
+  }
+  commands_.ShowToolStroke(StrokeRows());
+}
+
+LevelRows DrawingSession::StrokeRows() const {
+  const LevelRows& base = commands_.ToolStrokeBase();
+  if (pasting_) return tools_.Paste(base, clip_, corner_);
+  switch (tool_) {
+    case DrawingTool::Path: return tools_.Path(base, cells_);
+    case DrawingTool::Wall: return tools_.Wall(base, borders_);
+    case DrawingTool::Erase: return tools_.Erase(base, MazeTools::Joined(cells_));
+    case DrawingTool::Room: return tools_.Room(base, CellRect::Normalised(anchor_, corner_));
+    default: return base;
+  }
+}
+
+void DrawingSession::Release() {
+  const bool stroke = Held() && (tool_ != DrawingTool::Select || pasting_);
+  held_ = false;
+  pasting_ = false;
+  if (stroke) commands_.EndStroke();
+}
+
+bool DrawingSession::Copy() {
+  if (!HasSelection() || !doc_.DocumentOpen) return false;
+  clip_ = MazeClip::Copy(doc_.CellRows, selection_);
+  return true;
+}
+
+bool DrawingSession::Cut() {
+  if (!Copy()) return false;
+  commands_.ApplyRows("Cut", tools_.Delete(doc_.CellRows, selection_));
+  return true;
+}
+
+bool DrawingSession::Delete() {
+  if (!HasSelection() || !doc_.DocumentOpen) return false;
+  commands_.ApplyRows("Delete", tools_.Delete(doc_.CellRows, selection_));
+  return true;
+}
+
+bool DrawingSession::ArmPaste() {
+  if (clip_.Empty()) return false;
+  SetTool(DrawingTool::Select);
+  pasteArmed_ = true;
+  return true;
+}
+
+bool DrawingSession::MirrorLeftRight() {
+  if (held_) Release();
+  const CellRect rect = HasSelection() ? selection_ : CellRect::WholeGrid();
+  return commands_.ApplyRows("Mirror Left-Right", MazeTools::MirrorLeftRight(doc_.CellRows, rect));
+}
+
+bool DrawingSession::MirrorTopBottom() {
+  if (held_) Release();
+  const CellRect rect = HasSelection() ? selection_ : CellRect::WholeGrid();
+  return commands_.ApplyRows("Mirror Top-Bottom", MazeTools::MirrorTopBottom(doc_.CellRows, rect));
+}
+
+}  // namespace munchy::editor

@@ -1,0 +1,84 @@
+#pragma once
+// The drawing tools as the grid drives them: the tool chosen, symmetric drawing, the selection
+// and the copied block, and one stroke at a time from the pointer's press to its release, shown
+// as it grows and kept as one undo step (EditorCommands' tool strokes). The grid view and the
+// tool bar use it; the tests drive it with cells.
+
+#include <QString>
+#include <vector>
+
+#include "editor/document/editor_commands.h"
+#include "editor/document/maze_clip.h"
+#include "editor/document/maze_grid.h"
+#include "editor/document/maze_tools.h"
+
+namespace munchy::editor {
+
+enum class DrawingTool {
+  Paint,   // the palette's code, cell by cell (EditorCommands::PaintCell); not this class's work
+  Path,    // corridors along the drag
+  Wall,    // the borders the drag passes
+  Erase,   // cells the drag passes become "0"
+  Room,    // the rectangle from the press to the pointer
+  Select,  // the rectangle from the press to the pointer becomes the selection
+};
+
+class DrawingSession {
+ public:
+  DrawingSession(EditorCommands& commands, const EditorDocument& doc) : commands_(commands), doc_(doc) {}
+
+  DrawingTool Tool() const { return tool_; }
+  // Ends a stroke in progress; a tool other than Select drops the selection and a paste armed.
+  void SetTool(DrawingTool tool);
+  bool Symmetric() const { return tools_.Symmetric(); }
+  void SetSymmetric(bool on) { tools_.SetSymmetric(on); }
+
+  // The border of `cell` nearest to grid pixel (x, y), for the Wall tool; dirNone on a line.
+  static CellBorder BorderAt(int x, int y);
+
+  // The pointer in a cell (and, for Wall, nearest one of its borders): the press starts a
+  // stroke, each move extends it, the release keeps it. A cell outside the grid is passed to
+  // the tool (Path breaks its line there). False from Press when the tool draws nothing here
+  // (Paint, or no document).
+  bool Press(GridCell cell, int side = level::dirNone);
+  void Move(GridCell cell, int side = level::dirNone);
+  void Release();
+  // True while a press is held; a command that ended the stroke ends it here too.
+  bool Held();
+
+  // The selection: empty until the Select tool made one.
+  CellRect Selection() const { return selection_; }
+  bool HasSelection() const { return !selection_.Empty(); }
+  void ClearSelection() { selection_ = {}; }
+  // Copy keeps the selection's cells; Cut copies then deletes them; Delete empties them. Each
+  // change is one undo step. False when there is no selection.
+  bool Copy();
+  bool Cut();
+  bool Delete();
+  const MazeClip& Clip() const { return clip_; }
+  // Arms a paste of the copied block: the next press places its top-left cell where it is
+  // (the block follows the pointer until the release). False when nothing was copied.
+  bool ArmPaste();
+  bool PasteArmed() const { return pasteArmed_; }
+  // The mirrors of the selection, or of the whole level when there is none: one undo step.
+  bool MirrorLeftRight();
+  bool MirrorTopBottom();
+
+ private:
+  level::LevelRows StrokeRows() const;
+
+  EditorCommands& commands_;
+  const EditorDocument& doc_;
+  MazeTools tools_;
+  DrawingTool tool_ = DrawingTool::Paint;
+  bool held_ = false;
+  bool pasting_ = false;  // the stroke held places the copied block
+  bool pasteArmed_ = false;
+  std::vector<GridCell> cells_;
+  std::vector<CellBorder> borders_;
+  GridCell anchor_, corner_;
+  CellRect selection_{};
+  MazeClip clip_;
+};
+
+}  // namespace munchy::editor

@@ -1,0 +1,40 @@
+#pragma once
+// The editor's Tools menu: the drawing tools (Paint with the palette's tile, Path, Wall, Erase,
+// Room, Select), each with a key of its own, symmetric drawing, and the selection's Copy, Cut,
+// Paste and Delete and the mirrors. Choosing a tile on the palette goes back to Paint. Built by
+// the editor window over its DrawingSession.
+
+#include <QObject>
+#include <map>
+
+class QAction;
+class QMainWindow;
+
+namespace munchy::editor {
+class DrawingSession;
+enum class DrawingTool;
+}  // namespace munchy::editor
+
+namespace munchy::editor::ui {
+
+class GridView;
+class TilePalette;
+
+class ToolsMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  ToolsMenu(QMainWindow& window, DrawingSession& session, GridView& grid, TilePalette& palette);
+
+  // Marks the tool the session holds as chosen.
+  void ShowTool();
+
+ private:
+  void Choose(DrawingTool tool);
+
+  DrawingSession& session_;
+  GridView& grid_;
+  std::map<DrawingTool, QAction*> toolActions_;
+};
+
+}  // namespace munchy::editor::ui

@@ -1,0 +1,183 @@
+// The drawing tools driven as the grid drives them: a drag shown as it grows and kept as one
+// undo step, a command that ends a drag, the selection with Copy, Cut and a placed Paste, the
+// mirrors, symmetric drawing, and the border the pointer is nearest for the Wall tool.
+
+#include "editor/document/drawing_session.h"
+
+#include "editor/document/grid_painter.h"
+#include "editor_fixture.h"
+#include "maze_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::editor;
+
+namespace {
+
+class DrawingSessionTest : public EditorRulesTest {
+ public:
+  DrawingSessionTest() { cmds.New(); }
+  DrawingSession session{cmds, doc};
+};
+
+struct Pointer {
+  GridCell cell;
+  int side = dirNone;
+};
+
+TEST_F(DrawingSessionTest, EachDragIsShownAsItGrowsAndKeptAsOneStep) {
+  struct Case {
+    const char* name;
+    DrawingTool tool;
+    std::vector<Pointer> drag;  // the press, then the moves
+    LevelRows shownAfterSecond;
+    LevelRows after;
+  };
+  const Case cases[] = {
+      {"a path, the pointer jumping two cells", DrawingTool::Path, {{{2, 2}}, {{3, 2}}, {{5, 2}}}, Level({"", "028"}),
+       Level({"", "02AA8"})},
+      {"an erasing drag, the pointer jumping a cell", DrawingTool::Erase, {{{1, 2}}, {{1, 3}}, {{3, 3}}},
+       Level({"2AAC", "0005", "02A9"}), Level({"2AAC", "0005", "0001"})},
+      {"a room", DrawingTool::Room, {{{1, 1}}, {{2, 1}}, {{2, 2}}}, Level({"28"}), Level({"6C", "39"})},
+      {"a wall along two borders", DrawingTool::Wall, {{{1, 1}, dirRight}, {{1, 2}, dirRight}},
+       Level({"44", "11"}), Level({"44", "11"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cmds.UndoStack().setClean();  // New starts afresh without asking
+    cmds.New();
+    if (c.tool == DrawingTool::Erase) {
+      ASSERT_TRUE(cmds.ApplyRows("Path", MazeTools().Path(doc.CellRows, {{1, 1}, {4, 1}, {4, 3}, {1, 3}, {1, 2}})));
+      ASSERT_EQ(doc.CellRows, Level({"2AAC", "4005", "3AA9"})) << Shown(doc.CellRows);
+    }
+    if (c.tool == DrawingTool::Wall) {
+      ASSERT_TRUE(cmds.ApplyRows("Room", MazeTools().Room(doc.CellRows, {1, 1, 2, 2})));
+      ASSERT_EQ(doc.CellRows, Level({"6C", "39"}));
+    }
+    const LevelRows before = doc.CellRows;
+    const int steps = cmds.UndoStack().count();
+    session.SetTool(c.tool);
+    ASSERT_TRUE(session.Press(c.drag[0].cell, c.drag[0].side));
+    for (size_t i = 1; i < c.drag.size(); ++i) {
+      session.Move(c.drag[i].cell, c.drag[i].side);
+      if (i == 1) {
+        EXPECT_EQ(doc.CellRows, c.shownAfterSecond) << Shown(doc.CellRows);
+      }
+    }
+    EXPECT_EQ(cmds.UndoStack().count(), steps) << "no step while the drag is held";
+    session.Release();
+    EXPECT_EQ(doc.CellRows, c.after) << Shown(doc.CellRows);
+    ASSERT_EQ(cmds.UndoStack().count(), steps + 1);
+    cmds.UndoStack().undo();
+    EXPECT_EQ(doc.CellRows, before);
+  }
+}
+
+TEST_F(DrawingSessionTest, ACommandDuringADragEndsIt) {
+  session.SetTool(DrawingTool::Path);
+  ASSERT_TRUE(session.Press({2, 2}));
+  session.Move({3, 2});
+  const int steps = cmds.UndoStack().count();
+  // Edit > Undo ends the stroke held, then takes it back.
+  cmds.EndStroke();
+  EXPECT_EQ(cmds.UndoStack().count(), steps + 1);
+  cmds.UndoStack().undo();
+  EXPECT_EQ(doc.CellRows, Level({}));
+  // The rest of the drag draws nothing, and its release keeps nothing.
+  session.Move({4, 2});
+  EXPECT_FALSE(session.Held());
+  session.Release();
+  EXPECT_EQ(doc.CellRows, Level({}));
+  EXPECT_EQ(cmds.UndoStack().index(), steps);
+}
+
+TEST_F(DrawingSessionTest, NoDocumentNoStroke) {
+  cmds.Close();
+  session.SetTool(DrawingTool::Path);
+  EXPECT_FALSE(session.Press({2, 2}));
+  session.SetTool(DrawingTool::Paint);
+  cmds.New();
+  EXPECT_FALSE(session.Press({2, 2})) << "painting is the grid's own";
+}
+
+TEST_F(DrawingSessionTest, SelectCopyAndPastePlacedByAPress) {
+  ASSERT_TRUE(cmds.ApplyRows("Room", MazeTools().Room(doc.CellRows, {1, 1, 2, 2})));
+  session.SetTool(DrawingTool::Select);
+  EXPECT_FALSE(session.Copy()) << "no selection yet";
+  ASSERT_TRUE(session.Press({2, 2}));
+  session.Move({1, 1});
+  session.Release();
+  EXPECT_EQ(session.Selection(), (CellRect{1, 1, 2, 2}));
+  const int steps = cmds.UndoStack().count();
+  ASSERT_TRUE(session.Copy());
+  EXPECT_EQ(cmds.UndoStack().count(), steps);
+  ASSERT_TRUE(session.ArmPaste());
+  // The block follows the pointer until the release places it.
+  ASSERT_TRUE(session.Press({5, 5}));
+  session.Move({6, 4});
+  session.Release();
+  EXPECT_EQ(doc.CellRows, Level({"6C", "39", "", "000006C", "0000039"})) << Shown(doc.CellRows);
+  EXPECT_EQ(cmds.UndoStack().count(), steps + 1);
+  EXPECT_FALSE(session.PasteArmed());
+  // Cut: one step; the copied block is the cut one.
+  ASSERT_TRUE(session.Cut());
+  EXPECT_EQ(doc.CellRows, Level({"", "", "", "000006C", "0000039"}));
+  EXPECT_EQ(cmds.UndoStack().count(), steps + 2);
+  EXPECT_EQ(session.Clip().Code(0, 0), '6');
+}
+
+TEST_F(DrawingSessionTest, MirrorsTheSelectionOrTheWholeLevel) {
+  ASSERT_TRUE(cmds.ApplyRows("Path", MazeTools().Path(doc.CellRows, {{1, 1}, {3, 1}, {3, 2}})));
+  ASSERT_EQ(doc.CellRows, Level({"2AC", "001"}));
+  ASSERT_TRUE(session.MirrorLeftRight());
+  LevelRows mirrored = Level({});
+  mirrored[0] = "0000000000000000" "6A8";
+  mirrored[1] = "0000000000000000" "100";
+  EXPECT_EQ(doc.CellRows, mirrored) << Shown(doc.CellRows);
+  cmds.UndoStack().undo();
+  session.SetTool(DrawingTool::Select);
+  ASSERT_TRUE(session.Press({1, 1}));
+  session.Move({3, 2});
+  session.Release();
+  ASSERT_TRUE(session.MirrorTopBottom());
+  EXPECT_EQ(doc.CellRows, Level({"004", "2A9"})) << Shown(doc.CellRows);
+  // Another tool drops the selection: the mirror turns the whole level, Delete has nothing.
+  session.SetTool(DrawingTool::Path);
+  EXPECT_FALSE(session.HasSelection());
+  EXPECT_FALSE(session.Delete());
+  ASSERT_TRUE(session.MirrorTopBottom());
+  LevelRows whole = Level({});
+  whole[11] = PaddedRow("2AC");
+  whole[12] = PaddedRow("001");
+  EXPECT_EQ(doc.CellRows, whole) << Shown(doc.CellRows);
+}
+
+TEST_F(DrawingSessionTest, SymmetricDrawingMirrorsTheDrag) {
+  session.SetSymmetric(true);
+  session.SetTool(DrawingTool::Path);
+  ASSERT_TRUE(session.Press({2, 2}));
+  session.Move({2, 3});
+  session.Release();
+  EXPECT_EQ(doc.CellRows, Level({"", "0400000000000000040", "0100000000000000010"})) << Shown(doc.CellRows);
+}
+
+TEST(DrawingSession, TheWallToolTakesTheNearestBorder) {
+  const munchy::platform::Rect r = GridCellRect(5, 5);
+  struct Case {
+    const char* name;
+    int x, y;
+    CellBorder border;
+  };
+  const Case cases[] = {
+      {"near the top", r.Left + 15, r.Top + 1, {{5, 5}, dirUp}},
+      {"near the bottom", r.Left + 15, r.Bottom - 2, {{5, 5}, dirDown}},
+      {"near the left", r.Left, r.Top + 15, {{5, 5}, dirLeft}},
+      {"near the right", r.Right - 1, r.Top + 15, {{5, 5}, dirRight}},
+      {"on the line after the cell", r.Right, r.Top + 15, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DrawingSession::BorderAt(c.x, c.y), c.border);
+  }
+}
+
+}  // namespace
