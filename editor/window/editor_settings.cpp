@@ -27,4 +27,12 @@ void EditorSettings::Remember(const QString& picturePath) {
   settings_.setValue("LastPictureFolder", folder);
 }
 
+int EditorSettings::Zoom() const {
+  bool ok = false;
+  const int factor = settings_.value("Zoom").toInt(&ok);
+  return ok && factor >= 1 && factor <= 3 ? factor : 1;
+}
+
+void EditorSettings::SetZoom(int factor) { settings_.setValue("Zoom", factor); }
+
 }  // namespace munchy::editor::ui

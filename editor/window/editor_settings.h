@@ -1,6 +1,6 @@
 #pragma once
-// What the editor remembers between runs: the last picture folder and the recent level
-// pictures, in QSettings under the application's organisation and name. Used by the window.
+// What the editor remembers between runs: the last picture folder, the recent level pictures
+// and the zoom, in QSettings under the application's organisation and name. Used by the window.
 
 #include <QSettings>
 #include <QStringList>
@@ -16,6 +16,9 @@ class EditorSettings {
   QStringList RecentPictures() const;
   // Puts a picture first in the recent list and remembers its folder.
   void Remember(const QString& picturePath);
+  // The zoom factor last chosen, 1 to 3; 1 when none was or the stored value is anything else.
+  int Zoom() const;
+  void SetZoom(int factor);
 
  private:
   QSettings settings_;

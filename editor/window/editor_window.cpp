@@ -22,6 +22,7 @@
 #include "editor/window/set_panel.h"
 #include "editor/window/set_properties_dialog.h"
 #include "editor/window/tile_palette.h"
+#include "editor/window/zoom_menu.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
 #include "levelart/level_picture.h"
@@ -97,6 +98,7 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   // Tools, last on the menu bar: the drawing tools the grid hands its pointer to.
   grid_->SetDrawing(&drawing_);
   toolsMenu_ = new ToolsMenu(*this, drawing_, *grid_, *palette_);
+  new ZoomMenu(*this, *client, *panel, *grid_, *palette_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   StateChanged();
 }

@@ -9,6 +9,24 @@
 
 namespace munchy::editor::ui {
 
+namespace {
+
+// Each pixel of from becomes a factor x factor square of to: nearest neighbour, never a blend.
+void ScaleByWholeFactor(const QImage& from, int factor, QImage& to) {
+  const QSize size(from.width() * factor, from.height() * factor);
+  if (to.size() != size || to.format() != from.format()) to = QImage(size, from.format());
+  for (int y = 0; y < from.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+    auto* first = reinterpret_cast<QRgb*>(to.scanLine(y * factor));
+    for (int x = 0; x < from.width(); ++x)
+      for (int k = 0; k < factor; ++k) first[x * factor + k] = in[x];
+    for (int k = 1; k < factor; ++k)
+      std::copy(first, first + size.width(), reinterpret_cast<QRgb*>(to.scanLine(y * factor + k)));
+  }
+}
+
+}  // namespace
+
 GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorCommands& commands, QWidget* parent)
     : QWidget(parent), doc_(doc), tiles_(tiles), commands_(commands) {
   setObjectName("GridView");
@@ -25,19 +43,40 @@ void GridView::paintEvent(QPaintEvent*) {
   decor.currentRow = row_;
   decor.focused = hasFocus();
   RenderGrid(image_, doc_, tiles_, decor);
-  QPainter painter(this);
-  painter.drawImage(0, 0, image_);
   if (drawing_ && drawing_->Tool() == DrawingTool::Select && drawing_->HasSelection()) {
+    // Drawn into the grid's own picture, so that it grows with the cells at any zoom.
+    QPainter outline(&image_);
     const CellRect s = drawing_->Selection();
     const platform::Rect first = GridCellRect(s.left, s.top), last = GridCellRect(s.right, s.bottom);
-    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine));
-    painter.drawRect(QRect(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1)));
-    painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
-    painter.drawRect(QRect(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1)));
+    outline.setPen(QPen(Qt::white, 2, Qt::SolidLine));
+    outline.drawRect(QRect(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1)));
+    outline.setPen(QPen(Qt::black, 2, Qt::DashLine));
+    outline.drawRect(QRect(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1)));
+  }
+  QPainter painter(this);
+  if (zoom_ == 1) {
+    painter.drawImage(0, 0, image_);
+  } else {
+    ScaleByWholeFactor(image_, zoom_, zoomed_);
+    painter.drawImage(0, 0, zoomed_);
   }
 }
 
-void GridView::DrawAt(const QPoint& p, bool press) {
+void GridView::SetZoom(int factor) {
+  zoom_ = factor >= 1 && factor <= 3 ? factor : 1;
+  if (zoom_ == 1) zoomed_ = QImage();
+  setFixedSize(kGridWidth * zoom_, kGridHeight * zoom_);
+  update();
+}
+
+QPoint GridView::GridPoint(const QPoint& p) const {
+  // Rounded toward minus infinity, so a point just left of or above the view stays outside.
+  auto down = [this](int v) { return v >= 0 ? v / zoom_ : -((-v + zoom_ - 1) / zoom_); };
+  return {down(p.x()), down(p.y())};
+}
+
+void GridView::DrawAt(const QPoint& at, bool press) {
+  const QPoint p = GridPoint(at);
   int column = 0, row = 0;
   if (!GridCellAt(p.x(), p.y(), column, row)) return;
   const CellBorder border = DrawingSession::BorderAt(p.x(), p.y());
@@ -66,7 +105,7 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     return;
   }
   int column = 0, row = 0;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = GridPoint(event->position().toPoint());
   dragging_ = true;
   commands_.BeginStroke();
   if (GridCellAt(p.x(), p.y(), column, row)) {
@@ -89,8 +128,8 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   int column = 0, row = 0;
-  const QPoint p = event->position().toPoint();
-  if (!rect().contains(p)) {
+  const QPoint p = GridPoint(event->position().toPoint());
+  if (!QRect(0, 0, kGridWidth, kGridHeight).contains(p)) {
     // Off the grid the path is unknown: the next cell reached starts afresh.
     dragColumn_ = dragRow_ = -1;
     return;

@@ -1,8 +1,9 @@
 #pragma once
 // The editor's grid view: the document drawn under 21 x 15 cells with a current cell, painted by
 // click, by a drag with the left button held and by the cursor keys; with a drawing tool chosen
-// the press, drag and release go to the DrawingSession, and the selection is outlined. Owned by
-// the editor window.
+// the press, drag and release go to the DrawingSession, and the selection is outlined. Drawn at a
+// whole zoom factor (1, 2 or 3), each pixel of the grid a square of pixels, with the pointer read
+// back through the same factor. Owned by the editor window.
 
 #include <QImage>
 #include <QWidget>
@@ -26,6 +27,9 @@ class GridView : public QWidget {
   void CancelDrag();
   // The drawing tools the pointer drives when one other than Paint is chosen.
   void SetDrawing(DrawingSession* session) { drawing_ = session; }
+  // Draws the grid factor times larger (1 to 3; others are taken as 1) and resizes the view.
+  void SetZoom(int factor);
+  int Zoom() const { return zoom_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,11 +47,15 @@ class GridView : public QWidget {
   // True when the pointer goes to a drawing tool rather than painting.
   bool Drawing() const { return drawing_ && drawing_->Tool() != DrawingTool::Paint; }
   void DrawAt(const QPoint& p, bool press);
+  // The unzoomed grid pixel under a point of the view.
+  QPoint GridPoint(const QPoint& p) const;
 
   const EditorDocument& doc_;
   const TileSet& tiles_;
   EditorCommands& commands_;
   QImage image_;
+  QImage zoomed_;  // image_ scaled by zoom_, when zoom_ > 1
+  int zoom_ = 1;
   int column_ = 1, row_ = 1;          // the current cell
   int dragColumn_ = -1, dragRow_ = -1; // the cell the pointer was last in during a drag
   bool dragging_ = false;

@@ -40,20 +40,32 @@ TilePalette::TilePalette(QWidget* panel, const TileSet& tiles) : QObject(panel) 
     button->setObjectName(QString("TileButton%1").arg(k));
     button->setCheckable(true);
     button->setAutoRaise(false);
-    button->setGeometry(k < 8 ? 8 : 56, 8 + 48 * (k % 8), 41, 41);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(QString("Tool %1").arg(HexDigit(k)));
-    if (const Bitmap* glyph = tiles.Glyph(k)) {
-      button->setIcon(QIcon(GlyphPixmap(*glyph)));
-      button->setIconSize(QSize(glyph->Width(), glyph->Height()));
-    } else {
+    if (const Bitmap* glyph = tiles.Glyph(k))
+      glyphs_[static_cast<size_t>(k)] = GlyphPixmap(*glyph);
+    else
       button->setText(QString(QChar(HexDigit(k))));
-    }
     group_->addButton(button, k);
     buttons_[static_cast<size_t>(k)] = button;
   }
+  SetZoom(1);
   buttons_[0]->setChecked(true);
   connect(group_, &QButtonGroup::idClicked, this, [this](int id) { emit ToolChosen(HexDigit(id)); });
+}
+
+void TilePalette::SetZoom(int factor) {
+  const int z = factor >= 1 && factor <= 3 ? factor : 1;
+  for (int k = 0; k < 16; ++k) {
+    QToolButton* button = buttons_[static_cast<size_t>(k)];
+    button->setGeometry((k < 8 ? 8 : 56) * z, (8 + 48 * (k % 8)) * z, 41 * z, 41 * z);
+    const QPixmap& glyph = glyphs_[static_cast<size_t>(k)];
+    if (glyph.isNull()) continue;
+    // Scaled here, by whole pixels: an icon left to grow itself would be blurred.
+    const QSize size = glyph.size() * z;
+    button->setIcon(QIcon(z == 1 ? glyph : glyph.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    button->setIconSize(size);
+  }
 }
 
 void TilePalette::ShowTool(char code) {

@@ -1,8 +1,10 @@
 #pragma once
 // The editor's tile palette: sixteen buttons on the tool panel, one per cell code, one checked at a
-// time; a click chooses that code as the painting tool. Built by the editor window.
+// time; a click chooses that code as the painting tool. The buttons and their glyphs grow with the
+// editor's zoom, each glyph pixel a square of pixels. Built by the editor window.
 
 #include <QObject>
+#include <QPixmap>
 #include <array>
 
 class QButtonGroup;
@@ -26,6 +28,8 @@ class TilePalette : public QObject {
 
   // Checks the button of the tool code, as when the tool changed by other means than a click.
   void ShowTool(char code);
+  // Places and sizes the buttons and glyphs factor times larger (1 to 3), as laid out at 1x.
+  void SetZoom(int factor);
 
  signals:
   void ToolChosen(char code);
@@ -33,6 +37,7 @@ class TilePalette : public QObject {
  private:
   QButtonGroup* group_ = nullptr;
   std::array<QToolButton*, 16> buttons_{};
+  std::array<QPixmap, 16> glyphs_{};  // null where the picture is missing
 };
 
 }  // namespace munchy::editor::ui

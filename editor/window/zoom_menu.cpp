@@ -1,0 +1,138 @@
+#include "editor/window/zoom_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "editor/document/grid_painter.h"
+#include "editor/window/grid_view.h"
+#include "editor/window/tile_palette.h"
+
+namespace munchy::editor::ui {
+
+namespace {
+
+// The screen area the window may take; the tests put a screen of their own size here.
+QRect ScreenArea(const QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+// The 1x layout: the tool panel, a gap, the grid and a line after it.
+constexpr int kClientWidth = 757;
+constexpr int kClientHeight = kGridHeight;
+constexpr int kPanelWidth = 105;
+constexpr int kGridLeft = 107;
+// The frame a window manager adds, until the window shows and its own can be measured.
+constexpr QSize kFrameGuess(12, 40);
+
+// Places a panel widget as the 1x layout puts it, factor times larger, its text too.
+void Place(QWidget* widget, const QRect& at1x, int factor, bool sized) {
+  if (!widget) return;
+  if (sized)
+    widget->setGeometry(at1x.x() * factor, at1x.y() * factor, at1x.width() * factor, at1x.height() * factor);
+  else
+    widget->move(at1x.topLeft() * factor);
+  // At 1x the widget takes the window's font again, as it was built.
+  widget->setFont(QFont());
+  if (factor > 1) {
+    QFont font = widget->font();
+    if (font.pixelSize() > 0)
+      font.setPixelSize(font.pixelSize() * factor);
+    else
+      font.setPointSizeF(font.pointSizeF() * factor);
+    widget->setFont(font);
+  }
+  if (!sized) widget->adjustSize();
+}
+
+}  // namespace
+
+QRect (*gZoomScreenArea)(const QWidget& window) = ScreenArea;
+
+ZoomMenu::ZoomMenu(QMainWindow& window, QWidget& client, QWidget& panel, GridView& grid, TilePalette& palette)
+    : QObject(&window), window_(window), client_(client), panel_(panel), grid_(grid), palette_(palette) {
+  QMenu* view = window.menuBar()->findChild<QMenu*>("ViewMenu");
+  if (!view) {
+    view = window.menuBar()->addMenu("&View");
+    view->setObjectName("ViewMenu");
+  } else if (!view->actions().isEmpty()) {
+    view->addSeparator();
+  }
+  auto* group = new QActionGroup(this);
+  group->setExclusive(true);
+  for (int factor = 1; factor <= kMaxZoom; ++factor) {
+    QAction* item = view->addAction(QString("Zoom &%1x").arg(factor));
+    item->setObjectName(QString("Zoom%1x").arg(factor));
+    item->setCheckable(true);
+    group->addAction(item);
+    items_[static_cast<size_t>(factor - 1)] = item;
+    connect(item, &QAction::triggered, this, [this, factor] {
+      if (!Fits(factor)) {
+        ShowItems();
+        return;
+      }
+      settings_.SetZoom(factor);
+      Apply(factor);
+    });
+  }
+  // The window may have moved to another screen since the menu last showed.
+  connect(view, &QMenu::aboutToShow, this, &ZoomMenu::ShowItems);
+  // The remembered factor, or the largest that fits this screen; the choice itself is kept for
+  // a larger screen.
+  int factor = settings_.Zoom();
+  while (factor > 1 && !Fits(factor)) --factor;
+  Apply(factor);
+}
+
+bool ZoomMenu::Fits(int factor) const {
+  if (factor == 1) return true;
+  if (factor < 1 || factor > kMaxZoom) return false;
+  const QRect area = gZoomScreenArea(window_);
+  QSize frame = window_.frameGeometry().size() - window_.geometry().size();
+  if (!window_.isVisible() || frame.isEmpty()) frame = kFrameGuess;
+  const QSize needed =
+      QSize(kClientWidth, kClientHeight) * factor + QSize(0, window_.menuBar()->sizeHint().height()) + frame;
+  return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+void ZoomMenu::Apply(int factor) {
+  zoom_ = factor >= 1 && factor <= kMaxZoom ? factor : 1;
+  const int z = zoom_;
+  grid_.SetZoom(z);
+  grid_.move(kGridLeft * z, 0);
+  palette_.SetZoom(z);
+  panel_.setGeometry(0, 0, kPanelWidth * z, kClientHeight * z);
+  Place(panel_.findChild<QLabel*>("ArrowColourLabel"), QRect(8, 392, 0, 0), z, false);
+  Place(panel_.findChild<QPushButton*>("ArrowColourButton"), QRect(8, 408, 41, 41), z, true);
+  Place(panel_.findChild<QLabel*>("ArrowColourSwatch"), QRect(56, 408, 41, 41), z, true);
+  client_.setFixedSize(kClientWidth * z, kClientHeight * z);
+  ShowItems();
+  if (!window_.isVisible()) return;
+  // The window takes its new size now, and is moved back onto the screen if it grew off it.
+  if (window_.layout()) window_.layout()->activate();
+  const QRect area = gZoomScreenArea(window_);
+  QRect frame = window_.frameGeometry();
+  if (frame.right() > area.right()) frame.moveRight(area.right());
+  if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+  if (frame.left() < area.left()) frame.moveLeft(area.left());
+  if (frame.top() < area.top()) frame.moveTop(area.top());
+  if (frame.topLeft() != window_.frameGeometry().topLeft()) window_.move(frame.topLeft());
+}
+
+void ZoomMenu::ShowItems() {
+  for (int factor = 1; factor <= kMaxZoom; ++factor) {
+    QAction* item = items_[static_cast<size_t>(factor - 1)];
+    item->setEnabled(Fits(factor));
+    item->setChecked(factor == zoom_);
+  }
+}
+
+}  // namespace munchy::editor::ui

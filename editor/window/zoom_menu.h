@@ -1,0 +1,53 @@
+#pragma once
+// The View menu's Zoom 1x, 2x and 3x for high-density screens: the grid with its picture and
+// tiles, the tile palette and the tool panel drawn at a whole factor (each pixel a square of
+// pixels, never blurred), the window growing with them. The choice is kept in the editor's
+// settings; a factor whose window the screen's available area cannot hold is disabled, and a
+// remembered one falls back to the largest that fits. Built by the editor window.
+
+#include <QObject>
+#include <array>
+
+#include "editor/window/editor_settings.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QWidget;
+
+namespace munchy::editor::ui {
+
+class GridView;
+class TilePalette;
+
+class ZoomMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxZoom = 3;
+
+  // Adds the items to the View menu (made, last on the bar, if there is none yet) and applies
+  // the remembered factor. client holds panel (the tool panel) and the grid.
+  ZoomMenu(QMainWindow& window, QWidget& client, QWidget& panel, GridView& grid, TilePalette& palette);
+
+  int Zoom() const { return zoom_; }
+  // Lays the window out at factor, as choosing its item does, but remembers nothing.
+  void Apply(int factor);
+  // True when the window at factor, its frame included, fits the screen's available area.
+  bool Fits(int factor) const;
+
+ private:
+  // Enables the factors that fit the screen the window is on now and checks the one shown.
+  void ShowItems();
+
+  QMainWindow& window_;
+  QWidget& client_;
+  QWidget& panel_;
+  GridView& grid_;
+  TilePalette& palette_;
+  EditorSettings settings_;
+  std::array<QAction*, kMaxZoom> items_{};
+  int zoom_ = 1;
+};
+
+}  // namespace munchy::editor::ui

@@ -1,0 +1,219 @@
+// View > Zoom in the editor window: at 1x the grid looks exactly as it always did, at 2x and 3x
+// each pixel of it is a square of pixels; the pointer, the drawing tools and the keyboard
+// cursor follow the factor; the palette grows; the choice survives a restart, and a screen too
+// small for a factor disables it.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+#include <cstdlib>
+#include <filesystem>
+
+#include "editor/document/grid_painter.h"
+#include "editor/window/editor_window.h"
+#include "editor/window/grid_view.h"
+#include "editor/window/zoom_menu.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/zoom_screen.h"
+
+using namespace munchy::level;
+using namespace munchy::editor;
+using namespace munchy::editor::ui;
+
+namespace {
+
+QRect LargeScreen(const QWidget&) { return QRect(0, 0, 3840, 2160); }
+QRect SmallScreen(const QWidget&) { return QRect(0, 0, 1366, 740); }  // room for 1x alone
+
+class ZoomTest : public ::testing::Test {
+ public:
+  ZoomTest() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.Path("settings")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.Path("settings")));
+    QSettings().clear();
+    std::filesystem::create_directories(folder.Path("app"));
+    std::filesystem::create_directories(folder.Path("levels"));
+    for (const char* name : {"start", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"})
+      std::filesystem::copy_file(std::string(RUN_DIR) + name + ".bmp", folder.Path("app/") + name + ".bmp");
+    std::filesystem::copy_file(std::string(RUN_DIR) + "levels/grid1.jpg", folder.Path("levels/grid1.jpg"));
+    std::filesystem::copy_file(std::string(RUN_DIR) + "levels/grid1.dat", folder.Path("levels/grid1.dat"));
+  }
+  std::string AppDir() { return folder.Dir() + "app/"; }
+  static GridView* Grid(EditorWindow& window) { return window.findChild<GridView*>("GridView"); }
+  static ZoomMenu* Zoom(EditorWindow& window) { return window.findChild<ZoomMenu*>(); }
+  static QAction* Item(EditorWindow& window, int factor) {
+    return window.findChild<QAction*>(QString("Zoom%1x").arg(factor));
+  }
+  static QImage Shot(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // A point of cell (column, row) in unzoomed grid pixels.
+  static QPoint CellPoint(int column, int row) { return QPoint(32 * column, 32 * row); }
+  static void MoveTo(QWidget* grid, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(grid->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid, &move);
+  }
+
+  TempFolder folder;
+  ScopedZoomScreen screen{LargeScreen};
+};
+
+// The grid at 1x is the drawing the grid has always shown, RenderGrid's picture put down pixel
+// for pixel, also after a trip through 3x.
+TEST_F(ZoomTest, OneXIsTheGridAsItWasDrawn) {
+  EditorWindow window(AppDir(), AppDir() + "Munchy");
+  window.show();
+  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("levels/grid1.jpg")));
+  GridView* grid = Grid(window);
+  QTest::mouseClick(grid, Qt::LeftButton, {}, CellPoint(3, 4));
+  ASSERT_EQ(grid->Zoom(), 1);
+  GridDecor decor;
+  decor.problems = &window.Commands().Problems();
+  decor.currentColumn = grid->CurrentColumn();
+  decor.currentRow = grid->CurrentRow();
+  decor.focused = grid->hasFocus();
+  const QImage before = Shot(grid);
+  ASSERT_EQ(before.size(), QSize(kGridWidth, kGridHeight));
+  // The tiles of the window's own folder, drawn as the grid has always drawn them.
+  QImage drawn;
+  TileSet tiles;
+  tiles.Load(AppDir());
+  RenderGrid(drawn, window.Document(), tiles, decor);
+  EXPECT_EQ(before, drawn.convertToFormat(QImage::Format_RGB32));
+
+  Item(window, 3)->trigger();
+  ASSERT_EQ(grid->Zoom(), 3);
+  Item(window, 1)->trigger();
+  EXPECT_EQ(grid->size(), QSize(kGridWidth, kGridHeight));
+  EXPECT_EQ(Shot(grid), before);
+  EXPECT_EQ(window.centralWidget()->size(), QSize(757, 457));
+  EXPECT_EQ(window.findChild<QWidget*>("TileButton15")->geometry(), QRect(56, 344, 41, 41));
+}
+
+// At 2x and 3x every pixel of the 1x grid, the selection outline included, is a square of its
+// own colour: no blur, nothing shifted.
+TEST_F(ZoomTest, ZoomedGridIsTheOneXGridInWholePixels) {
+  EditorWindow window(AppDir(), AppDir() + "Munchy");
+  window.show();
+  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("levels/grid1.jpg")));
+  GridView* grid = Grid(window);
+  window.findChild<QAction*>("SelectTool")->trigger();
+  QTest::mousePress(grid, Qt::LeftButton, {}, CellPoint(2, 2));
+  MoveTo(grid, CellPoint(5, 4));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, CellPoint(5, 4));
+  const QImage one = Shot(grid);
+  for (int factor : {2, 3}) {
+    SCOPED_TRACE(factor);
+    Item(window, factor)->trigger();
+    const QImage zoomed = Shot(grid);
+    ASSERT_EQ(zoomed.size(), one.size() * factor);
+    int wrong = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < zoomed.height(); ++y)
+      for (int x = 0; x < zoomed.width(); ++x)
+        if (zoomed.pixel(x, y) != one.pixel(x / factor, y / factor) && wrong++ == 0) first = QPoint(x, y);
+    EXPECT_EQ(wrong, 0) << "first at " << first.x() << "," << first.y();
+    if (const char* shots = std::getenv("MUNCHY_SCREENSHOT_DIR"))
+      window.grab().save(QString(shots) + QString("/editor_zoom%1x.png").arg(factor));
+  }
+}
+
+// A press or drag at a zoomed position lands on the cell drawn there, at its very edges too, for
+// painting, for a drawing tool and for the keyboard cursor.
+TEST_F(ZoomTest, PointerFollowsTheZoom) {
+  for (int factor : {1, 2, 3}) {
+    SCOPED_TRACE(factor);
+    EditorWindow window(AppDir(), AppDir() + "Munchy");
+    window.show();
+    Item(window, factor)->trigger();
+    window.findChild<QAction*>("New")->trigger();
+    GridView* grid = Grid(window);
+    ASSERT_EQ(grid->Zoom(), factor);
+    const LevelRows& rows = window.Document().CellRows;
+    window.findChild<QToolButton*>("TileButton5")->click();
+    // The last pixel of cell (6, 3) and the first of cell (7, 3).
+    const munchy::platform::Rect r6 = GridCellRect(6, 3), r7 = GridCellRect(7, 3);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(r6.Right * factor - 1, r6.Bottom * factor - 1));
+    EXPECT_EQ(rows[2][5], '5');
+    EXPECT_EQ(grid->CurrentColumn(), 6);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(r7.Left * factor, r7.Top * factor));
+    EXPECT_EQ(rows[2][6], '5');
+    // The line between cells paints nothing.
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(r7.Right * factor, r7.Top * factor));
+    EXPECT_EQ(rows[2][7], '0');
+    // The keyboard cursor moves by cells and paints there.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(rows[3][6], '5');
+    // A path drag, the pointer jumping a cell.
+    window.findChild<QAction*>("PathTool")->trigger();
+    QTest::mousePress(grid, Qt::LeftButton, {}, CellPoint(2, 8) * factor);
+    MoveTo(grid, CellPoint(4, 8) * factor);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, CellPoint(4, 8) * factor);
+    EXPECT_EQ(rows[7].substr(0, 5), "02A80");
+  }
+}
+
+// The palette's buttons and glyphs grow by the factor, the glyphs in whole pixels.
+TEST_F(ZoomTest, PaletteGrowsWithTheGrid) {
+  EditorWindow window(AppDir(), AppDir() + "Munchy");
+  auto* button = window.findChild<QToolButton*>("TileButton9");
+  const QSize icon1 = button->iconSize();
+  const QImage glyph1 = button->icon().pixmap(icon1).toImage();
+  Item(window, 3)->trigger();
+  EXPECT_EQ(button->geometry(), QRect(56 * 3, (8 + 48) * 3, 41 * 3, 41 * 3));
+  EXPECT_EQ(button->iconSize(), icon1 * 3);
+  const QImage glyph3 = button->icon().pixmap(icon1 * 3).toImage();
+  ASSERT_EQ(glyph3.size(), glyph1.size() * 3);
+  for (int y = 0; y < glyph3.height(); ++y)
+    for (int x = 0; x < glyph3.width(); ++x)
+      ASSERT_EQ(glyph3.pixel(x, y), glyph1.pixel(x / 3, y / 3)) << x << "," << y;
+  EXPECT_EQ(window.centralWidget()->size(), QSize(757 * 3, 457 * 3));
+  EXPECT_EQ(Grid(window)->geometry(), QRect(107 * 3, 0, 649 * 3, 457 * 3));
+}
+
+// The factor chosen comes back at the next start; a screen too small for it shows the largest
+// that fits without forgetting the choice, and a stored value that is no factor gives 1x.
+TEST_F(ZoomTest, ChoiceSurvivesARestartAndFallsBackOnASmallScreen) {
+  {
+    EditorWindow window(AppDir(), AppDir() + "Munchy");
+    Item(window, 2)->trigger();
+  }
+  {
+    EditorWindow window(AppDir(), AppDir() + "Munchy");
+    EXPECT_EQ(Zoom(window)->Zoom(), 2);
+    EXPECT_EQ(Grid(window)->size(), QSize(kGridWidth * 2, kGridHeight * 2));
+    EXPECT_TRUE(Item(window, 2)->isChecked());
+  }
+  {
+    ScopedZoomScreen small(SmallScreen);
+    EditorWindow window(AppDir(), AppDir() + "Munchy");
+    EXPECT_EQ(Zoom(window)->Zoom(), 1);
+    EXPECT_TRUE(Item(window, 1)->isChecked());
+    EXPECT_TRUE(Item(window, 1)->isEnabled());
+    EXPECT_FALSE(Item(window, 2)->isEnabled());
+    EXPECT_FALSE(Item(window, 3)->isEnabled());
+    EXPECT_EQ(window.centralWidget()->size(), QSize(757, 457));
+  }
+  {
+    EditorWindow window(AppDir(), AppDir() + "Munchy");
+    EXPECT_EQ(Zoom(window)->Zoom(), 2);
+  }
+  struct Stored {
+    const char* value;
+    int zoom;
+  };
+  for (const Stored& s : {Stored{"3", 3}, Stored{"0", 1}, Stored{"4", 1}, Stored{"-2", 1}, Stored{"2x", 1},
+                          Stored{"99999999999", 1}}) {
+    SCOPED_TRACE(s.value);
+    QSettings().setValue("Zoom", s.value);
+    EditorWindow window(AppDir(), AppDir() + "Munchy");
+    EXPECT_EQ(Zoom(window)->Zoom(), s.zoom);
+  }
+}
+
+}  // namespace
