@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include "editor/document/grid_painter.h"
 #include "editor/window/grid_view.h"
@@ -98,8 +100,13 @@ bool ZoomMenu::Fits(int factor) const {
   const QRect area = gZoomScreenArea(window_);
   QSize frame = window_.frameGeometry().size() - window_.geometry().size();
   if (!window_.isVisible() || frame.isEmpty()) frame = kFrameGuess;
-  const QSize needed =
-      QSize(kClientWidth, kClientHeight) * factor + QSize(0, window_.menuBar()->sizeHint().height()) + frame;
+  // What the window holds besides the client, which does not zoom: the menu bar and the docks
+  // (the set panel), these counted hidden too, as opening a level of a set shows its panel.
+  QSize chrome(0, window_.menuBar()->sizeHint().height());
+  for (const QDockWidget* dock : window_.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+    chrome.rwidth() += dock->sizeHint().expandedTo(dock->minimumSizeHint()).width() +
+                       window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window_);
+  const QSize needed = QSize(kClientWidth, kClientHeight) * factor + chrome + frame;
   return needed.width() <= area.width() && needed.height() <= area.height();
 }
 

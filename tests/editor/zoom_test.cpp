@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -202,6 +203,20 @@ TEST_F(ZoomTest, ChoiceSurvivesARestartAndFallsBackOnASmallScreen) {
   {
     EditorWindow window(AppDir(), AppDir() + "Munchy");
     EXPECT_EQ(Zoom(window)->Zoom(), 2);
+  }
+  // The window's menu bar and set panel, which keep their size, count against the screen too.
+  struct Screen {
+    int width, height;
+    int largest;  // the largest factor enabled
+  };
+  for (const Screen& screen : {Screen{1600, 1000, 1}, Screen{1920, 1200, 2}, Screen{3840, 2160, 3}}) {
+    SCOPED_TRACE(screen.width);
+    static QRect area;
+    area = QRect(0, 0, screen.width, screen.height);
+    ScopedZoomScreen sized([](const QWidget&) { return area; });
+    EditorWindow window(AppDir(), AppDir() + "Munchy");
+    for (int factor = 1; factor <= 3; ++factor) EXPECT_EQ(Item(window, factor)->isEnabled(), factor <= screen.largest);
+    EXPECT_EQ(Zoom(window)->Zoom(), std::min(2, screen.largest));
   }
   struct Stored {
     const char* value;
