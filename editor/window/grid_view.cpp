@@ -9,24 +9,6 @@
 
 namespace munchy::editor::ui {
 
-namespace {
-
-// Each pixel of from becomes a factor x factor square of to: nearest neighbour, never a blend.
-void ScaleByWholeFactor(const QImage& from, int factor, QImage& to) {
-  const QSize size(from.width() * factor, from.height() * factor);
-  if (to.size() != size || to.format() != from.format()) to = QImage(size, from.format());
-  for (int y = 0; y < from.height(); ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
-    auto* first = reinterpret_cast<QRgb*>(to.scanLine(y * factor));
-    for (int x = 0; x < from.width(); ++x)
-      for (int k = 0; k < factor; ++k) first[x * factor + k] = in[x];
-    for (int k = 1; k < factor; ++k)
-      std::copy(first, first + size.width(), reinterpret_cast<QRgb*>(to.scanLine(y * factor + k)));
-  }
-}
-
-}  // namespace
-
 GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorCommands& commands, QWidget* parent)
     : QWidget(parent), doc_(doc), tiles_(tiles), commands_(commands) {
   setObjectName("GridView");
@@ -57,14 +39,14 @@ void GridView::paintEvent(QPaintEvent*) {
   if (zoom_ == 1) {
     painter.drawImage(0, 0, image_);
   } else {
-    ScaleByWholeFactor(image_, zoom_, zoomed_);
-    painter.drawImage(0, 0, zoomed_);
+    // Scaled by a whole factor with no smoothing (the painter's default): each grid pixel
+    // becomes a square of its own colour.
+    painter.drawImage(QRect(0, 0, kGridWidth * zoom_, kGridHeight * zoom_), image_);
   }
 }
 
 void GridView::SetZoom(int factor) {
   zoom_ = factor >= 1 && factor <= 3 ? factor : 1;
-  if (zoom_ == 1) zoomed_ = QImage();
   setFixedSize(kGridWidth * zoom_, kGridHeight * zoom_);
   update();
 }

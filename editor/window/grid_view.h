@@ -54,7 +54,6 @@ class GridView : public QWidget {
   const TileSet& tiles_;
   EditorCommands& commands_;
   QImage image_;
-  QImage zoomed_;  // image_ scaled by zoom_, when zoom_ > 1
   int zoom_ = 1;
   int column_ = 1, row_ = 1;          // the current cell
   int dragColumn_ = -1, dragRow_ = -1; // the cell the pointer was last in during a drag
