@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include "editor/document/grid_painter.h"
 #include "editor/window/grid_view.h"
@@ -89,9 +90,28 @@ ZoomMenu::ZoomMenu(QMainWindow& window, QWidget& client, QWidget& panel, GridVie
   connect(view, &QMenu::aboutToShow, this, &ZoomMenu::ShowItems);
   // The remembered factor, or the largest that fits this screen; the choice itself is kept for
   // a larger screen.
+  FitRemembered();
+  window.installEventFilter(this);
+}
+
+void ZoomMenu::FitRemembered() {
   int factor = settings_.Zoom();
   while (factor > 1 && !Fits(factor)) --factor;
-  Apply(factor);
+  if (factor != zoom_ || grid_.Zoom() != factor)
+    Apply(factor);
+  else
+    ShowItems();
+}
+
+bool ZoomMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::Show) {
+    if (!watchingScreen_ && window_.windowHandle()) {
+      watchingScreen_ = true;
+      connect(window_.windowHandle(), &QWindow::screenChanged, this, &ZoomMenu::FitRemembered);
+    }
+    FitRemembered();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 bool ZoomMenu::Fits(int factor) const {

@@ -36,7 +36,14 @@ class ZoomMenu : public QObject {
   // True when the window at factor, its frame included, fits the screen's available area.
   bool Fits(int factor) const;
 
+ protected:
+  // Once the window shows, its real frame is known and its screen can change: the factor is
+  // weighed again then.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // The remembered factor, or the largest below it that fits the screen now.
+  void FitRemembered();
   // Enables the factors that fit the screen the window is on now and checks the one shown.
   void ShowItems();
 
@@ -48,6 +55,7 @@ class ZoomMenu : public QObject {
   EditorSettings settings_;
   std::array<QAction*, kMaxZoom> items_{};
   int zoom_ = 1;
+  bool watchingScreen_ = false;
 };
 
 }  // namespace munchy::editor::ui

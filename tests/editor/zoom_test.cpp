@@ -218,6 +218,24 @@ TEST_F(ZoomTest, ChoiceSurvivesARestartAndFallsBackOnASmallScreen) {
     for (int factor = 1; factor <= 3; ++factor) EXPECT_EQ(Item(window, factor)->isEnabled(), factor <= screen.largest);
     EXPECT_EQ(Zoom(window)->Zoom(), std::min(2, screen.largest));
   }
+  // Weighed again when the window shows (on whatever screen it is then), and back to the choice
+  // on a screen that holds it.
+  {
+    QSettings().setValue("Zoom", 3);
+    EditorWindow window(AppDir(), AppDir() + "Munchy");
+    ASSERT_EQ(Zoom(window)->Zoom(), 3);
+    {
+      ScopedZoomScreen small(SmallScreen);
+      window.show();
+      EXPECT_EQ(Zoom(window)->Zoom(), 1);
+      EXPECT_TRUE(Item(window, 1)->isChecked());
+      EXPECT_FALSE(Item(window, 3)->isEnabled());
+      window.hide();
+    }
+    window.show();
+    EXPECT_EQ(Zoom(window)->Zoom(), 3);
+    EXPECT_TRUE(Item(window, 3)->isChecked());
+  }
   struct Stored {
     const char* value;
     int zoom;
