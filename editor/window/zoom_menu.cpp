@@ -110,6 +110,10 @@ bool ZoomMenu::eventFilter(QObject* watched, QEvent* event) {
       connect(window_.windowHandle(), &QWindow::screenChanged, this, &ZoomMenu::FitRemembered);
     }
     FitRemembered();
+    KeepOnScreen();
+  } else if (watched == &window_ && event->type() == QEvent::Resize) {
+    // Grown by the zoom or by the set panel showing.
+    KeepOnScreen();
   }
   return QObject::eventFilter(watched, event);
 }
@@ -143,8 +147,14 @@ void ZoomMenu::Apply(int factor) {
   client_.setFixedSize(kClientWidth * z, kClientHeight * z);
   ShowItems();
   if (!window_.isVisible()) return;
-  // The window takes its new size now, and is moved back onto the screen if it grew off it.
+  // The window takes its new size now.
   if (window_.layout()) window_.layout()->activate();
+  KeepOnScreen();
+}
+
+void ZoomMenu::KeepOnScreen() {
+  // At 1x the window stays where it was put, as it always has.
+  if (!window_.isVisible() || zoom_ == 1) return;
   const QRect area = gZoomScreenArea(window_);
   QRect frame = window_.frameGeometry();
   if (frame.right() > area.right()) frame.moveRight(area.right());

@@ -38,12 +38,14 @@ class ZoomMenu : public QObject {
 
  protected:
   // Once the window shows, its real frame is known and its screen can change: the factor is
-  // weighed again then.
+  // weighed again then; and a window that grew is kept on the screen.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The remembered factor, or the largest below it that fits the screen now.
   void FitRemembered();
+  // Moves the shown window back onto the screen's available area where it grew off it.
+  void KeepOnScreen();
   // Enables the factors that fit the screen the window is on now and checks the one shown.
   void ShowItems();
 

@@ -177,6 +177,22 @@ TEST_F(ZoomTest, PaletteGrowsWithTheGrid) {
   EXPECT_EQ(Grid(window)->geometry(), QRect(107 * 3, 0, 649 * 3, 457 * 3));
 }
 
+// A window grown by the zoom, or by the set panel showing at a zoom, is moved back onto the
+// screen.
+TEST_F(ZoomTest, AGrownWindowStaysOnTheScreen) {
+  ScopedZoomScreen screen([](const QWidget&) { return QRect(0, 0, 2560, 1600); });
+  QSettings().setValue("Zoom", 3);
+  EditorWindow window(AppDir(), AppDir() + "Munchy");
+  window.show();
+  ASSERT_EQ(Zoom(window)->Zoom(), 3);
+  const QRect area(0, 0, 2560, 1600);
+  EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().x() << "," << window.frameGeometry().y();
+  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("levels/grid1.jpg")));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window.findChild<QWidget*>("SetPanel")->isVisible());
+  EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().x() << "," << window.frameGeometry().width();
+}
+
 // The factor chosen comes back at the next start; a screen too small for it shows the largest
 // that fits without forgetting the choice, and a stored value that is no factor gives 1x.
 TEST_F(ZoomTest, ChoiceSurvivesARestartAndFallsBackOnASmallScreen) {
