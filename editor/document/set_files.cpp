@@ -4,16 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "editor/document/set_rename_seam.h"
 #include "platform/file_moves.h"
 
 namespace munchy::editor {
 
 // The calls a plan makes, in one table so that a step can be made to fail where the renames
 // are tried out. The programs never change it.
-struct SetRenameCalls {
-  int (*rename)(const char* from, const char* to);
-  int (*mkdir)(const char* path);
-};
 SetRenameCalls gSetRenameCalls = {platform::RenameFileNoReplace, platform::MakeFolder};
 
 bool RunRenamePlan(const std::string& setDir, const RenamePlan& plan, std::string& error) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/rules/level_sets.h"
+#include "game/window/level_check_seam.h"
 #include "level/level_file.h"
 
 namespace munchy::game::ui {
@@ -13,9 +14,6 @@ namespace fs = std::filesystem;
 
 // The check of one level, in one table so that a test can see which thread runs it, count the
 // levels checked and hold one up. The programs never change it.
-struct LevelCheckCalls {
-  std::string (*check)(const std::string& dir, int n);
-};
 LevelCheckCalls gLevelCheckCalls = {LevelTrouble};
 
 LevelSetVerdicts::LevelSetVerdicts(QObject* parent) : QObject(parent) {
