@@ -29,12 +29,14 @@
 #include "game/window/starting_set.h"
 #include "level/level_set.h"
 #include "level_check_calls.h"
+#include "shown_scores.h"
 #include "window_fixture.h"
 
 using namespace munchy::level;
 using namespace munchy::game;
 using namespace munchy::game::ui;
 using namespace munchy::game::keep;
+using munchy::test::ShownScoreCell;
 
 namespace {
 
@@ -303,7 +305,7 @@ TEST_F(LevelSetWindow, EachSetKeepsItsOwnHighScoresAndTheTableNamesIt) {
   std::vector<Shown> shown;
   ModalCatcher catcher([&](QWidget* w) {
     if (auto* d = qobject_cast<HighScoresDialog*>(w))
-      shown.push_back({d->windowTitle(), Control<QLabel>(*d, "setLabel")->text(), d->CellText(1, 2)});
+      shown.push_back({d->windowTitle(), Control<QLabel>(*d, "setLabel")->text(), ShownScoreCell(*d, 1, 2)});
     w->close();
   });
   MenuItem(*window, 0, "High Scores")->trigger();
