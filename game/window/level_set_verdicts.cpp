@@ -38,7 +38,6 @@ void LevelSetVerdicts::Check(std::vector<Ask> sets) {
     const std::uint64_t round = ++round_;
     jobs_.clear();
     for (Ask& set : sets) jobs_.push_back({round, std::move(set)});
-    waiting_ = static_cast<int>(jobs_.size());
   }
   wake_.notify_all();
 }
@@ -47,7 +46,6 @@ void LevelSetVerdicts::Drop() {
   const std::lock_guard<std::mutex> lock(mutex_);
   ++round_;
   jobs_.clear();
-  waiting_ = 0;
 }
 
 LevelSetVerdicts::Stamp LevelSetVerdicts::StampOf(const std::string& path) {
@@ -103,7 +101,6 @@ void LevelSetVerdicts::Work() {
 
 void LevelSetVerdicts::Deliver(std::uint64_t round, const QString& dir, const QString& trouble) {
   if (round != round_) return;
-  --waiting_;
   emit Found(dir, trouble);
 }
 
