@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "level/cells.h"
+#include "platform/file_status.h"
 #include "platform/level_files.h"
 
 using namespace munchy::level;
@@ -53,13 +52,6 @@ bool SamePath(const std::string& a, const std::string& b) {
   if (a == b) return true;
   std::error_code ec;
   return PathExists(a) && PathExists(b) && fs::equivalent(fs::path(a), fs::path(b), ec);
-}
-
-// A file that exists and that the save must not replace: marked read-only, or not writable.
-bool IsReadOnlyFile(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return (st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -226,7 +218,7 @@ void EditorCommands::Close() {
 
 bool EditorCommands::WriteTo(const std::string& path) {
   std::string error;
-  if (IsReadOnlyFile(path)) {
+  if (platform::IsReadOnlyFile(path)) {
     host_.ShowError("Cannot save " + path + ": the file is read-only; the file on disk was not changed");
     return false;
   }

@@ -19,8 +19,6 @@ class GridView : public QWidget {
  public:
   GridView(const EditorDocument& doc, const TileSet& tiles, EditorCommands& commands, QWidget* parent);
 
-  int CurrentColumn() const { return column_; }
-  int CurrentRow() const { return row_; }
   // Ends a drag in progress as its release would (a dialog took over, and the release goes to
   // it): the stroke so far is one change, and moves after it paint nothing.
   void CancelDrag();

@@ -59,7 +59,6 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
     delete item->widget();
     delete item;
   }
-  markedRow_ = 0;
   const auto& entries = table.Entries();
   if (entries.empty()) {
     grid_->addWidget(new QLabel("No scores yet: finish a game to make the table.", this), 0, 0);
@@ -92,13 +91,6 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
       grid_->addWidget(label, row, c);
     }
   }
-  if (newest >= 0) markedRow_ = newest + 1;
-}
-
-QString HighScoresDialog::CellText(int row, int column) const {
-  QLayoutItem* item = grid_->itemAtPosition(row, column);
-  auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
-  return label ? label->text() : QString();
 }
 
 void HighScoresDialog::ShowTable(const keep::HighScoreTable& table, const QWidget& owner) {

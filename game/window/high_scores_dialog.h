@@ -25,11 +25,6 @@ class HighScoresDialog : public QDialog {
   // Fills the table, centres the dialog over owner and shows it modally until OK.
   void ShowTable(const keep::HighScoreTable& table, const QWidget& owner);
 
-  // The text of cell (row, column) as shown; row 0 is the heading. For tests.
-  QString CellText(int row, int column) const;
-  // The row (from 1) drawn as the newest entry, 0 when none.
-  int MarkedRow() const { return markedRow_; }
-
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -40,7 +35,6 @@ class HighScoresDialog : public QDialog {
   QGridLayout* grid_ = nullptr;
   QPushButton* okButton_ = nullptr;
   const QWidget* owner_ = nullptr;
-  int markedRow_ = 0;
 };
 
 }  // namespace munchy::game::ui

@@ -146,20 +146,34 @@ TEST_F(EditorWindowTest, GridPaintsByClickDragAndKeys) {
   QTest::mouseRelease(grid, Qt::LeftButton, {}, CellCentre(5, 1));
   EXPECT_EQ(window.Document().CellRows[0].substr(0, 6), "55555" + window.Document().CellRows[0].substr(5, 1));
   EXPECT_EQ(window.Commands().UndoStack().count(), 1);
-  EXPECT_EQ(grid->CurrentColumn(), 5);
 
-  // A border cell refuses: the current cell stays.
+  // The current cell is where the next key paints from: with another tile, each key below
+  // writes it into the one cell the current cell reached, which held something else before.
+  window.findChild<QToolButton*>("TileButton3")->click();
+  const munchy::level::LevelRows before = window.Document().CellRows;
+  ASSERT_NE(before[1][4], '3');
+  ASSERT_NE(before[0][5], '3');
+  // A border cell refuses: the current cell stays at (5, 1).
   QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(5, 40));
-  EXPECT_EQ(grid->CurrentColumn(), 5);
-  // Keys move the current cell and paint it.
+  EXPECT_EQ(window.Document().CellRows, before);
+  // Keys move the current cell and paint it: Down reaches (5, 2).
   grid->setFocus();
   QTest::keyClick(grid, Qt::Key_Down);
-  EXPECT_EQ(grid->CurrentRow(), 2);
-  EXPECT_EQ(window.Document().CellRows[1][4], '5');
+  munchy::level::LevelRows after = before;
+  after[1][4] = '3';
+  EXPECT_EQ(window.Document().CellRows, after);
+  // Up paints (5, 1) again; the second Up is refused at the border, so Right reaches (6, 1).
   QTest::keyClick(grid, Qt::Key_Up);
   QTest::keyClick(grid, Qt::Key_Up);  // row 0 is a border
-  EXPECT_EQ(grid->CurrentRow(), 1);
-  EXPECT_EQ(window.Commands().UndoStack().count(), 2);  // the click that wrote "5" again changed nothing
+  after[0][4] = '3';
+  EXPECT_EQ(window.Document().CellRows, after);
+  QTest::keyClick(grid, Qt::Key_Right);
+  after[0][5] = '3';
+  EXPECT_EQ(window.Document().CellRows, after);
+  EXPECT_EQ(window.Commands().UndoStack().count(), 4);  // the drag, Down, Up and Right
+  QTest::keyClick(grid, Qt::Key_Left);                   // (5, 1) holds "3" already
+  EXPECT_EQ(window.Document().CellRows, after);
+  EXPECT_EQ(window.Commands().UndoStack().count(), 4);  // writing what a cell holds changes nothing
 }
 
 TEST_F(EditorWindowTest, TheToolsMenuHandsTheGridToTheDrawingTools) {
