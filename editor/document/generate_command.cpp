@@ -141,7 +141,7 @@ int GenerateSet(const QCommandLineParser& parser) {
   std::string dir = parser.value("generate-set").toStdString();
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   const std::string name = fs::path(dir).filename().string();
-  if (dir.empty() || name == "." || name == "..") throw Misuse{"--generate-set needs the name of a new folder"};
+  if (name.empty() || name == "." || name == "..") throw Misuse{"--generate-set needs the name of a new folder"};
   const QStringList rest = parser.positionalArguments();
   if (rest.size() != 1) throw Misuse{"--generate-set needs a folder and how many levels to generate, COUNT"};
   const int count = static_cast<int>(NumberOption(rest.front(), "COUNT", 1, kMaxSetLevels));

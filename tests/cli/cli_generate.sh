@@ -123,6 +123,7 @@ expect "a set of too many levels" 2 '' 'not "201"' --generate-set S 201
 expect "a set's count that is no number" 2 '' 'not "many"' --generate-set S many
 expect "a set's bad seed" 2 '' '^MunED: --seed must be a whole number' --generate-set S 2 --seed -5
 expect "a set named ." 2 '' 'needs the name of a new folder' --generate-set . 2
+expect "a set named /" 2 '' 'needs the name of a new folder' --generate-set / 2 --force
 expect "an unknown option with --generate" 2 '' "Unknown option 'bogus'" --generate 1 --bogus a.jpg
 check "bad arguments wrote nothing" test -z "$(ls -A "$WORK/bad")"
 cd "$WORK" || exit 1
