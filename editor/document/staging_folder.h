@@ -27,9 +27,10 @@ class StagingFolder {
   bool Write(const std::string& name, const std::string& bytes, std::string& error);
   bool Flush(std::string& error);
 
-  // Moves each staged name onto its target path, in order. A target in the way is refused unless
-  // replace is set, and then moved into this folder first; a folder in the way is always refused. On any failure every move made is
-  // undone, last first, and error says what failed (and what could not be put back).
+  // Moves each staged name onto its target path, in order. A file in the way is refused unless
+  // replace is set, and then moved into this folder first; a folder in the way is always
+  // refused. On any failure every move made is undone, last first, and error says what failed
+  // (and what could not be put back).
   bool PlaceFiles(const std::vector<std::pair<std::string, std::string>>& nameAndTarget, bool replace,
                   std::string& error);
 

@@ -115,7 +115,8 @@ TEST(MazeGenerator, MoreLoopsKeepEveryOpeningAndCloseMoreLoops) {
         const LevelRows more = Generate(seed, o);
         for (int r = 1; r <= kGridRows; ++r)
           for (int c = 1; c <= kGridColumns; ++c)
-            ASSERT_EQ(Value(fewer, c, r) & ~Value(more, c, r), 0) << "an opening closed at column " << c << ", row " << r;
+            ASSERT_EQ(Value(fewer, c, r) & ~Value(more, c, r), 0)
+                << "an opening closed at column " << c << ", row " << r;
         // Every closed edge opened at last: the lattice holds 123 edges, a tree over 70 crossings 69.
         if (LoopCount(fewer) < 123 - 69) {
           ASSERT_GT(LoopCount(more), LoopCount(fewer));
