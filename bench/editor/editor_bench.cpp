@@ -44,6 +44,7 @@ class BenchHost : public EditorHost {
   std::optional<Pixel> ChooseColour(Pixel) override { return colours[colourTurn++ % 2]; }
   std::optional<std::string> ChooseNewPicture(const std::string&) override { return std::nullopt; }
   std::optional<int> ChooseTheme() override { return std::nullopt; }
+  std::optional<MazeChoice> ChooseMaze() override { return std::nullopt; }
   void ShowMessage(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
   void ShowError(const std::string& text) override { std::fprintf(stderr, "error: %s\n", text.c_str()); }
   void ShowProblems(const std::string&) override {}

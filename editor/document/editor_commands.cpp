@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "level/cells.h"
+#include "maze/maze_generator.h"
 #include "platform/file_status.h"
 #include "platform/level_files.h"
 
@@ -452,6 +453,28 @@ void EditorCommands::PictureFromGrid() {
   doc_.PictureDir = FolderOf(*path);
   // The rows are not in the new data file yet.
   if (moved) undo_.resetClean();
+  Changed();
+  host_.RepaintGrid();
+}
+
+void EditorCommands::GenerateMazeGrid() {
+  EndStroke();
+  if (!doc_.DocumentOpen) {
+    host_.ShowMessage("No level is open: start one with New or Open.");
+    return;
+  }
+  const std::optional<MazeChoice> choice = host_.ChooseMaze();
+  if (!choice) return;
+  const std::optional<LevelRows> rows = maze::GenerateMaze(choice->seed, choice->options);
+  if (!rows) {
+    host_.ShowError("Cannot generate that maze: " + maze::DescribeBadOptions(choice->options) + ".");
+    return;
+  }
+  const Snapshot before = Take();
+  doc_.CellRows = *rows;
+  const Snapshot after = Take();
+  undo_.push(
+      new EditCommand("Generate Maze", [this, before] { Restore(before); }, [this, after] { Restore(after); }));
   Changed();
   host_.RepaintGrid();
 }

@@ -69,6 +69,9 @@ class EditorCommands {
   void CheckLevelCommand();
   // Draws a picture from the codes in a chosen theme, writes it and makes it the document's.
   void PictureFromGrid();
+  // Replaces the grid with a generated maze of the chosen seed and options, as one undo step;
+  // the picture stays until Picture from Grid draws the new one.
+  void GenerateMazeGrid();
   // Starts the game on this level, after asking to save a changed document.
   void PlayLevel();
 

@@ -67,6 +67,7 @@ EditorMenus::EditorMenus(QMainWindow& window, EditorCommands& commands) : QObjec
   level->setObjectName("LevelMenu");
   item(level, "CheckLevel", "&Check Level", [this] { commands_.CheckLevelCommand(); }, {QKeySequence("F7")});
   item(level, "PictureFromGrid", "Picture from &Grid...", [this] { commands_.PictureFromGrid(); });
+  item(level, "GenerateMaze", "Generate &Maze...", [this] { commands_.GenerateMazeGrid(); });
   item(level, "PlayLevel", "&Play Level", [this] { commands_.PlayLevel(); }, {QKeySequence("F5")});
 }
 

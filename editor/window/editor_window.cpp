@@ -16,6 +16,7 @@
 #include <QSaveFile>
 
 #include "editor/window/editor_menus.h"
+#include "editor/window/generate_maze_dialog.h"
 #include "editor/window/grid_view.h"
 #include "editor/window/tools_menu.h"
 #include "editor/window/set_export_action.h"
@@ -227,6 +228,12 @@ std::optional<int> EditorWindow::ChooseTheme() {
       QInputDialog::getItem(this, "Picture from Grid", "Colour theme of the picture:", names, 0, false, &ok);
   if (!ok) return std::nullopt;
   return static_cast<int>(names.indexOf(chosen));
+}
+
+std::optional<MazeChoice> EditorWindow::ChooseMaze() {
+  GenerateMazeDialog dialog(this);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Choice();
 }
 
 // Every box below may name a file and quote what it holds: plain text, never rich text.

@@ -48,6 +48,7 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   std::optional<platform::Pixel> ChooseColour(platform::Pixel start) override;
   std::optional<std::string> ChooseNewPicture(const std::string& folder) override;
   std::optional<int> ChooseTheme() override;
+  std::optional<MazeChoice> ChooseMaze() override;
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& text) override;
   void ShowProblems(const std::string& text) override;

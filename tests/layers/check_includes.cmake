@@ -16,7 +16,15 @@ foreach(var SOURCE_DIR RULES QT_CORE QT_GUI QT_WIDGETS)
   endif()
 endforeach()
 
-set(folders level platform levelart levelpack game editor tools)
+# Every top folder of the tree but those that hold no product code, so that a new library's
+# folder is walked (and fails until it is given a rule) without a word here.
+file(GLOB tops RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+set(folders "")
+foreach(top IN LISTS tops)
+  if(IS_DIRECTORY "${SOURCE_DIR}/${top}" AND NOT top MATCHES "^(\\..*|build.*|tests|bench|cmake|scripts|docs|assets)$")
+    list(APPEND folders "${top}")
+  endif()
+endforeach()
 
 # The rules: for each PLACE, rule_<PLACE> holds what it may include and deny_<PLACE> what it may
 # not reach.

@@ -1,4 +1,4 @@
-// The ghosts' draw: the same numbers from a seed with every standard library, and no value
+// The project's draw (the ghosts' and the maze generator's): the same numbers from a seed with every standard library, and no value
 // favoured when n does not divide 2^32.
 
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "game/rules/random_draw.h"
+#include "level/random_draw.h"
 
-using namespace munchy::game;
+using namespace munchy::level;
 
 namespace {
 

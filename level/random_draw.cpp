@@ -1,9 +1,8 @@
-#include "game/rules/random_draw.h"
+#include "level/random_draw.h"
 
 #include <cstdint>
 
-
-namespace munchy::game {
+namespace munchy::level {
 
 static_assert(std::mt19937::min() == 0 && std::mt19937::max() == 0xFFFFFFFFu, "the draw needs 32 full bits");
 
@@ -19,4 +18,4 @@ int RandomBelow(std::mt19937& gen, int n) {
   }
 }
 
-}  // namespace munchy::game
+}  // namespace munchy::level
