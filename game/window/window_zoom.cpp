@@ -97,6 +97,8 @@ void WindowZoom::Begin(int zoom, bool fullScreen) {
   startSource_ = zoom != 0 ? "--zoom" : "the remembered window size";
   // The frame the window manager is going to put round the window, asked for before it shows
   // where the window system can say (X11); elsewhere it is looked at once the window shows.
+  // Where the frame would go by itself: Qt's place for a window not yet placed.
+  if (!window_.isVisible()) openingFrame_ = window_.pos();
   platform::ExpectedFrameExtents(window_);
   const StartZoom start = ChooseStartZoom(wanted, startSource_, Room());
   if (!start.note.empty()) std::fprintf(stderr, "Gulpo: %s.\n", start.note.c_str());
@@ -176,6 +178,13 @@ void WindowZoom::Apply() {
       room.frame = windowedFrame_;
       const QPoint inset(room.frame.left(), room.frame.top());
       const QPoint frame = PlaceWithin(windowedClient_ - inset, OuterSizeAt(windowed_, room), room.available);
+      window_.setGeometry(QRect(frame + inset, window_.size()));
+    } else if (!shown) {
+      // Before it shows, placed by its client area with the frame known or expected round it:
+      // a place given for the frame is taken as the client's once Qt learns the frame.
+      const QPoint inset(room.frame.left(), room.frame.top());
+      const QPoint wanted = openingFrame_ ? *openingFrame_ : window_.geometry().topLeft() - inset;
+      const QPoint frame = PlaceWithin(wanted, window_.size().grownBy(room.frame), room.available);
       window_.setGeometry(QRect(frame + inset, window_.size()));
     } else {
       const QPoint place = PlaceWithin(window_.pos(), OuterSizeAt(windowed_, room), room.available);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPoint>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "game/window/zoom_fit.h"
@@ -87,6 +88,8 @@ class WindowZoom : public QObject {
   // is still to be fitted once it first shows (its native window, watched till then).
   std::string startSource_;
   QWindow* shownHandle_ = nullptr;
+  // Where the frame would have gone by itself, before Begin placed the window.
+  std::optional<QPoint> openingFrame_;
   QObject* menuBar_ = nullptr;  // the window's, watched for Escape; never called through
 };
 
