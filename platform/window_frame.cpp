@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -103,12 +104,22 @@ std::optional<QMargins> X11RequestFrameExtents(WId id, int waitMs) {
   }
 }
 
+// The window manager counts in the screen's pixels; Qt's geometry, under a scale of its own
+// (QT_SCALE_FACTOR), in larger ones: a part of one counts as a whole.
+QMargins InWindowPixels(const QMargins& native, const QWidget& window) {
+  const qreal ratio = window.devicePixelRatioF();
+  if (ratio <= 1.0) return native;
+  auto up = [ratio](int v) { return static_cast<int>(std::ceil(v / ratio)); };
+  return {up(native.left()), up(native.top()), up(native.right()), up(native.bottom())};
+}
+
 }  // namespace
 
 QMargins ExpectedFrameExtents(QWidget& window, int waitMs) {
   if (!window.isWindow()) return {};
   if (!window.isVisible()) {
-    if (const std::optional<QMargins> extents = X11RequestFrameExtents(window.winId(), waitMs)) return *extents;
+    if (const std::optional<QMargins> extents = X11RequestFrameExtents(window.winId(), waitMs))
+      return InWindowPixels(*extents, window);
   }
   return WindowFrameExtents(window);
 }
@@ -116,7 +127,7 @@ QMargins ExpectedFrameExtents(QWidget& window, int waitMs) {
 QMargins WindowFrameExtents(const QWidget& window) {
   // internalWinId, unlike winId, leaves a window that is not created yet alone.
   if (const WId id = window.internalWinId(); id != 0 && window.isWindow()) {
-    if (const std::optional<QMargins> extents = X11FrameExtents(id)) return *extents;
+    if (const std::optional<QMargins> extents = X11FrameExtents(id)) return InWindowPixels(*extents, window);
   }
   const QRect frame = window.frameGeometry();
   const QRect client = window.geometry();
