@@ -94,11 +94,12 @@ void WindowZoom::Begin(int zoom, bool fullScreen) {
   if (store_) remembered = store_->Load();
   const bool asked = zoom != 0 || fullScreen;
   const int wanted = zoom != 0 ? zoom : remembered.zoom;
+  startAsked_ = wanted;
   startSource_ = zoom != 0 ? "--zoom" : "the remembered window size";
-  // The frame the window manager is going to put round the window, asked for before it shows
-  // where the window system can say (X11); elsewhere it is looked at once the window shows.
   // Where the frame would go by itself: Qt's place for a window not yet placed.
   if (!window_.isVisible()) openingFrame_ = window_.pos();
+  // The frame the window manager is going to put round the window, asked for before it shows
+  // where the window system can say (X11); elsewhere it is looked at once the window shows.
   platform::ExpectedFrameExtents(window_);
   const StartZoom start = ChooseStartZoom(wanted, startSource_, Room());
   if (!start.note.empty()) std::fprintf(stderr, "Gulpo: %s.\n", start.note.c_str());
@@ -116,7 +117,8 @@ void WindowZoom::FitShownWindow() {
   if (fullScreen_ || window_.windowState() & Qt::WindowFullScreen) return;
   const ZoomRoom room = Room();
   if (windowed_ > kSmallestZoom && !ZoomFits(windowed_, room)) {
-    const StartZoom start = ChooseStartZoom(windowed_, startSource_, room);
+    // Said as for the factor asked for at the start, which the window then falls back from.
+    const StartZoom start = ChooseStartZoom(startAsked_, startSource_, room);
     if (!start.note.empty()) std::fprintf(stderr, "Gulpo: %s.\n", start.note.c_str());
     SetZoom(start.zoom);
     return;  // placed by SetZoom, at the new size

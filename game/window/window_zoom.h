@@ -84,8 +84,9 @@ class WindowZoom : public QObject {
   std::array<QAction*, kLargestZoom> sizeItems_{};
   QAction* fullScreenItem_ = nullptr;
   QAction* escape_ = nullptr;
-  // Where the start's factor came from, for the line a fallback prints; and whether the window
-  // is still to be fitted once it first shows (its native window, watched till then).
+  // The factor asked for at the start and where it came from, for the line a fallback prints;
+  // and the native window watched until it first shows, when the window is fitted again.
+  int startAsked_ = kSmallestZoom;
   std::string startSource_;
   QWindow* shownHandle_ = nullptr;
   // Where the frame would have gone by itself, before Begin placed the window.
