@@ -6,6 +6,8 @@
 #              the same; and QT_SCALE_FACTOR=2 at 1x.
 #   800x600    1x, whose frame reaches past the bottom where it would open by itself; and
 #              --zoom 2, which fits no way and falls back to 1x, said on standard error.
+#   1920x1010  --zoom 2, whose client area would fit but not with the frame round it: it falls
+#              back to 1x as well.
 #
 #   e2e_place.sh RUN_DIR OUT_DIR SCREEN
 #
@@ -14,7 +16,7 @@ set -uo pipefail
 
 RUN_DIR=$(cd "${1:?run tree}" && pwd)
 OUT=${2:?output folder}
-SCREEN=${3:?screen size, 1920x1080 or 800x600}
+SCREEN=${3:?screen size: 1920x1080, 800x600 or 1920x1010}
 mkdir -p "$OUT"
 OUT=$(cd "$OUT" && pwd)
 rm -rf "$OUT"/*.png "$OUT/run" "$OUT/config" "$OUT/data" "$OUT/munchy.log"
@@ -110,6 +112,15 @@ if [ "$SCREEN" = 1920x1080 ]; then
   # The kit's menu places are in unscaled pixels: this run is simply ended.
   stop "$game_pid"
   game_pid=""
+elif [ "$SCREEN" = 1920x1010 ]; then
+  start_game "$OUT/run/Munchy" --zoom 2
+  check_within "--zoom 2 on $SCREEN"
+  place_window 492
+  [ "$WH" -lt 984 ] && pass "--zoom 2: the window opens at 1x ($WW x $WH)" || fail "--zoom 2: the window is $WW x $WH"
+  grep -q -- "--zoom 2x does not fit the screen (1920 x 1010 available); the window opens at 1x" "$OUT/munchy.log" &&
+    pass "--zoom 2: falls back to 1x, said on standard error" || fail "--zoom 2: no fallback said ($(tail -2 "$OUT/munchy.log"))"
+  check_status_bar 1 frame_fallback
+  exit_game 492 "--zoom 2 fallen back"
 else
   start_game "$OUT/run/Munchy"
   check_within "1x"
