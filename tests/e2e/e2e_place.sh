@@ -72,7 +72,7 @@ check_within() {
 # factor K, pixel for pixel: the bottom of the window is visible.
 #   check_status_bar K WHAT
 check_status_bar() {
-  local k=$1
+  local k=$1 d
   place_window $((492 * k))
   shot "$2"
   convert "$OUT/$2.png" -crop "$((40 * k))x$((43 * k))+$WX+$((CY + 448 * k))" +repage "$OUT/$2_statbar.png"

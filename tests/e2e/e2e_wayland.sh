@@ -67,7 +67,7 @@ run_game() {
   shift
   WAYLAND_DISPLAY=$SOCKET QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=nosuchdriver "$RUN_DIR/Munchy" "$@" >"$log" 2>&1 &
   game_pid=$!
-  local painted=""
+  local painted="" running
   for _ in $(seq 600); do
     grep -q "Unable to allocate sound channels" "$log" && { painted=yes; break; }
     kill -0 "$game_pid" 2>/dev/null || break
