@@ -285,6 +285,7 @@ void GameWindow::OpenControls() {
   const bool held = session_.game.State == stPlaying;
   if (held) PauseGame(session_);
   ControlsDialog dialog(keys_, this);
+  dialog.SetZoom(view_->Zoom());
   if (dialog.exec() == QDialog::Accepted) SetKeys(dialog.Bindings());
   if (held) ResumeGame(session_);
 }
@@ -466,6 +467,7 @@ void GameWindow::ShowHighScores() {
     table = &book->Table();
   }
   if (!highScores_) highScores_ = new HighScoresDialog(this);
+  highScores_->SetZoom(view_->Zoom());
   highScores_->NameSet(QString::fromStdString(chosenSet_.name), chosenSet_.key.empty());
   highScores_->ShowTable(*table, *this);
 }

@@ -1,13 +1,15 @@
 #include "game/window/high_scores_dialog.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "game/window/dialog_placement.h"
-
+#include "game/window/zoomed_font.h"
 
 namespace munchy::game::ui {
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int kColumns = 6;  // rank, name, score, level, date, the newest mark
 const char* const kHeadings[kColumns] = {"", "Name", "Score", "Level", "Date", ""};
+constexpr int kColumnGap = 16;
+constexpr int kButtonWidth = 105;
 constexpr const char* kNewestMark = "\xE2\x97\x80 newest";  // a left-pointing triangle
 
 QString DateOf(const std::string& when) {
@@ -36,16 +40,34 @@ HighScoresDialog::HighScoresDialog(QWidget* parent) : QDialog(parent) {
   setLabel_->hide();
   outer->addWidget(setLabel_);
   grid_ = new QGridLayout;
-  grid_->setHorizontalSpacing(16);
   outer->addLayout(grid_);
   okButton_ = new QPushButton("OK", this);
   okButton_->setObjectName("okButton");
   okButton_->setDefault(true);
-  okButton_->setFixedWidth(105);
   outer->addWidget(okButton_, 0, Qt::AlignHCenter);
   outer->setSizeConstraint(QLayout::SetFixedSize);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   setFocusProxy(okButton_);
+  margins_ = outer->contentsMargins();
+  spacing_ = outer->spacing();
+  LayOut();
+}
+
+void HighScoresDialog::SetZoom(int zoom) {
+  if (zoom == zoom_ || zoom < 1) return;
+  zoom_ = zoom;
+  LayOut();
+}
+
+void HighScoresDialog::LayOut() {
+  const int k = zoom_;
+  // At 1x the dialog keeps the desktop's font; the labels made by Fill take the dialog's.
+  setFont(k == 1 ? QFont() : ZoomedFont(QApplication::font(this), k));
+  layout()->setContentsMargins(margins_ * k);
+  layout()->setSpacing(spacing_ * k);
+  grid_->setHorizontalSpacing(kColumnGap * k);
+  grid_->setVerticalSpacing(std::max(spacing_, 0) * k);
+  okButton_->setFixedWidth(kButtonWidth * k);
 }
 
 void HighScoresDialog::NameSet(const QString& name, bool gameOwnSet) {

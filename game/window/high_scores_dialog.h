@@ -3,6 +3,7 @@
 // Game > High Scores. The game window makes it on first use.
 
 #include <QDialog>
+#include <QMargins>
 
 #include "game/keep/high_score_table.h"
 
@@ -22,6 +23,10 @@ class HighScoresDialog : public QDialog {
   // set: NAME") and, for a set other than the game's own, in the title ("High Scores: NAME").
   void NameSet(const QString& name, bool gameOwnSet);
 
+  // The dialog's text, spacing and button zoom times as large, to go with the game window.
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+
   // Fills the table, centres the dialog over owner and shows it modally until OK.
   void ShowTable(const keep::HighScoreTable& table, const QWidget& owner);
 
@@ -30,11 +35,17 @@ class HighScoresDialog : public QDialog {
 
  private:
   void Fill(const keep::HighScoreTable& table);
+  // Font, spacing and the button's width at the dialog's factor.
+  void LayOut();
 
   QLabel* setLabel_ = nullptr;
   QGridLayout* grid_ = nullptr;
   QPushButton* okButton_ = nullptr;
   const QWidget* owner_ = nullptr;
+  int zoom_ = 1;
+  // The style's own margins and spacing, which grow with the factor.
+  QMargins margins_;
+  int spacing_ = 0;
 };
 
 }  // namespace munchy::game::ui
