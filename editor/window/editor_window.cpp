@@ -14,9 +14,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
 
 #include "editor/window/editor_menus.h"
 #include "editor/window/grid_view.h"
+#include "editor/window/screen_fit.h"
 #include "editor/window/set_export_action.h"
 #include "editor/window/set_panel.h"
 #include "editor/window/set_properties_dialog.h"
@@ -25,6 +29,7 @@
 #include "platform/picture.h"
 #include "levelart/level_picture.h"
 #include "platform/plain_message_box.h"
+#include "platform/window_frame.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -64,6 +69,7 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(WindowFont());
+  // Its place where the screen has room for it; see KeepOnScreen.
   move(200, 104);
 
   auto* client = new QWidget(this);
@@ -93,6 +99,22 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
     exportSet->setObjectName("ExportSet");
     connect(exportSet, &QAction::triggered, this, &EditorWindow::ExportSet);
   }
+  QAction* panelItem = menus_->SetPanelItem();
+  panelItem->setChecked(settings_.SetPanelWanted());
+  connect(panelItem, &QAction::toggled, this, [this](bool wanted) {
+    settings_.SetSetPanelWanted(wanted);
+    UpdateSetPanel();
+  });
+  // The room is looked at again each time the menu opens: the window may be on another screen.
+  if (auto* view = menuBar()->findChild<QMenu*>("ViewMenu"))
+    connect(view, &QMenu::aboutToShow, this, &EditorWindow::UpdateSetPanel);
+  UpdateSetPanel();
+  frameWatch_ = new QTimer(this);
+  frameWatch_->setInterval(100);
+  connect(frameWatch_, &QTimer::timeout, this, [this] {
+    if (isVisible()) FollowScreen(false);
+    if (framed_ || ++frameWatchTicks_ >= 50) frameWatch_->stop();
+  });
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   StateChanged();
 }
@@ -147,7 +169,73 @@ void EditorWindow::BuildToolPanel(QWidget* panel) {
 bool EditorWindow::event(QEvent* event) {
   // A modal dialog over the window takes the pointer: a drag on the grid ends where it was.
   if (event->type() == QEvent::WindowBlocked) grid_->CancelDrag();
-  return QMainWindow::event(event);
+  const bool handled = QMainWindow::event(event);
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate) &&
+      isVisible())
+    FollowScreen(type == QEvent::Resize);
+  // The window manager sets the frame round a window after it shows, and Qt says nothing when
+  // it does; the window looks a few times a second until it has one, for five seconds at most
+  // (with no window manager there is never a frame).
+  if (type == QEvent::Show && !framed_) {
+    frameWatchTicks_ = 0;
+    frameWatch_->start();
+  }
+  return handled;
+}
+
+QRect EditorWindow::AvailableArea() const {
+  const QScreen* where = screen();
+  return where ? where->availableGeometry() : QRect();
+}
+
+bool EditorWindow::RoomForSetPanel() const {
+  const QRect available = AvailableArea();
+  if (available.isEmpty() || !setPanel_) return true;
+  // The grid's side with the panel and the separator before it, the frame round both.
+  const QMargins frame = WindowFrameExtents(*this);
+  const int panel = setPanel_->width() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+  return frame.left() + centralWidget()->width() + panel + frame.right() <= available.width();
+}
+
+void EditorWindow::UpdateSetPanel() {
+  if (!setPanel_ || !menus_) return;
+  QAction* item = menus_->SetPanelItem();
+  const bool room = RoomForSetPanel();
+  // Greyed where the screen is too narrow, as the game greys a window size with no room: the
+  // choice itself is kept for a wider screen.
+  item->setEnabled(room);
+  item->setStatusTip(room ? QString() : QString("The screen has no room for the set panel beside the grid."));
+  setPanel_->Allow(item->isChecked() && room);
+}
+
+void EditorWindow::KeepOnScreen() {
+  const QRect available = AvailableArea();
+  if (available.isEmpty()) return;
+  // Reckoned from the client area and the window manager's own frame: Qt learns the frame a
+  // little later, and its pos() may not include it yet.
+  const QMargins frame = WindowFrameExtents(*this);
+  const QPoint inset(frame.left(), frame.top());
+  const QPoint client = geometry().topLeft();
+  const QPoint place = PlaceFrame(client - inset, size().grownBy(frame), available) + inset;
+  if (place != client) setGeometry(QRect(place, size()));
+}
+
+void EditorWindow::FollowScreen(bool resized) {
+  // Moving or hiding the panel here brings more of these events.
+  if (fitting_) return;
+  fitting_ = true;
+  // Until the window manager has framed the window, each move may be it doing so: the panel's
+  // room and the window's place are looked at again with the frame it has now. After that only
+  // a resize (the set panel shown or hidden) moves the window, never the user's own moves.
+  if (!framed_) {
+    framed_ = !WindowFrameExtents(*this).isNull();
+    UpdateSetPanel();
+    KeepOnScreen();
+  } else if (resized) {
+    KeepOnScreen();
+  }
+  fitting_ = false;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
