@@ -222,4 +222,21 @@ TEST_F(ScreenFitTest, ViewLevelSetPanelHidesAndShowsThePanelAndIsRemembered) {
   EXPECT_TRUE(PanelItem(*window)->isChecked());
 }
 
+// MunED.conf is the user's to edit: only a value that reads as "off" hides the panel.
+TEST_F(ScreenFitTest, AnEditedSettingHidesThePanelOnlyWhenItSaysSo) {
+  struct Case {
+    const char* written;
+    bool shown;
+  };
+  for (const Case& c : {Case{"false", false}, Case{"0", false}, Case{"true", true}, Case{"yes please", true},
+                        Case{"", false}}) {
+    SCOPED_TRACE(c.written);
+    QSettings().clear();
+    QSettings().setValue("ShowSetPanel", QString(c.written));
+    const auto window = Open({0, 0, 1024, 768}, true);
+    EXPECT_EQ(PanelItem(*window)->isChecked(), c.shown);
+    EXPECT_EQ(Panel(*window)->isVisible(), c.shown);
+  }
+}
+
 }  // namespace
