@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include "editor/window/editor_menus.h"
 #include "editor/window/grid_view.h"
@@ -112,8 +113,15 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   frameWatch_ = new QTimer(this);
   frameWatch_->setInterval(100);
   connect(frameWatch_, &QTimer::timeout, this, [this] {
-    if (isVisible()) FollowScreen(false);
-    if (framed_ || ++frameWatchTicks_ >= 50) frameWatch_->stop();
+    // For a second after the frame comes the window is kept on the screen at each tick too: a
+    // window manager may still put it where it was first asked for.
+    if (isVisible()) {
+      FollowScreen(false);
+      if (framed_) KeepOnScreen();
+    }
+    ++frameWatchTicks_;
+    if (framed_) ++framedTicks_;
+    if (framedTicks_ >= 10 || frameWatchTicks_ >= 60) frameWatch_->stop();
   });
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   StateChanged();
@@ -175,10 +183,11 @@ bool EditorWindow::event(QEvent* event) {
       isVisible())
     FollowScreen(type == QEvent::Resize);
   // The window manager sets the frame round a window after it shows, and Qt says nothing when
-  // it does; the window looks a few times a second until it has one, for five seconds at most
+  // it does; the window looks ten times a second until it has one, for six seconds at most
   // (with no window manager there is never a frame).
   if (type == QEvent::Show && !framed_) {
     frameWatchTicks_ = 0;
+    framedTicks_ = 0;
     frameWatch_->start();
   }
   return handled;
@@ -212,11 +221,11 @@ void EditorWindow::UpdateSetPanel() {
 void EditorWindow::KeepOnScreen() {
   const QRect available = AvailableArea();
   if (available.isEmpty()) return;
-  // Reckoned from the client area and the window manager's own frame: Qt learns the frame a
-  // little later, and its pos() may not include it yet.
+  // Reckoned from the client area where the window system has it and the window manager's own
+  // frame: Qt learns both a little later, and acting on its stale record moves the window away.
   const QMargins frame = WindowFrameExtents(*this);
   const QPoint inset(frame.left(), frame.top());
-  const QPoint client = geometry().topLeft();
+  const QPoint client = WindowClientPosition(*this);
   const QPoint place = PlaceFrame(client - inset, size().grownBy(frame), available) + inset;
   if (place != client) setGeometry(QRect(place, size()));
 }
@@ -229,7 +238,9 @@ void EditorWindow::FollowScreen(bool resized) {
   // room and the window's place are looked at again with the frame it has now. After that only
   // a resize (the set panel shown or hidden) moves the window, never the user's own moves.
   if (!framed_) {
-    framed_ = !WindowFrameExtents(*this).isNull();
+    // Framed once the window manager has shown it: a move asked for before that may be undone
+    // when it places the window where it was first asked for.
+    framed_ = !WindowFrameExtents(*this).isNull() && windowHandle() && windowHandle()->isExposed();
     UpdateSetPanel();
     KeepOnScreen();
   } else if (resized) {

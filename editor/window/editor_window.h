@@ -113,6 +113,7 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   bool fitting_ = false;
   QTimer* frameWatch_ = nullptr;
   int frameWatchTicks_ = 0;
+  int framedTicks_ = 0;
 };
 
 }  // namespace munchy::editor::ui
