@@ -113,6 +113,23 @@ QMargins InWindowPixels(const QMargins& native, const QWidget& window) {
   return {up(native.left()), up(native.top()), up(native.right()), up(native.bottom())};
 }
 
+// The client area's top-left corner of the X window id on the root window, when the program runs
+// on X11 and the server answers.
+std::optional<QPoint> X11ClientPosition(WId id) {
+  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return std::nullopt;
+  const auto window = static_cast<xcb_window_t>(id);
+  // Translated to the window's own root window, which the geometry reply names.
+  const ReplyPtr<xcb_get_geometry_reply_t> geometry(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+  if (!geometry) return std::nullopt;
+  const ReplyPtr<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
+      connection, xcb_translate_coordinates(connection, window, geometry->root, 0, 0), nullptr));
+  if (!place || !place->same_screen) return std::nullopt;
+  return QPoint(place->dst_x, place->dst_y);
+}
+
 }  // namespace
 
 QMargins ExpectedFrameExtents(QWidget& window, int waitMs) {
@@ -122,6 +139,13 @@ QMargins ExpectedFrameExtents(QWidget& window, int waitMs) {
       return InWindowPixels(*extents, window);
   }
   return WindowFrameExtents(window);
+}
+
+QPoint WindowClientPosition(const QWidget& window) {
+  if (const WId id = window.internalWinId(); id != 0 && window.isWindow()) {
+    if (const std::optional<QPoint> place = X11ClientPosition(id)) return *place;
+  }
+  return window.geometry().topLeft();
 }
 
 QMargins WindowFrameExtents(const QWidget& window) {

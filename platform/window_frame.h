@@ -1,10 +1,12 @@
 #pragma once
 // The window manager's frame around a top-level window, read from the window system where it
-// says so, and the frame a window is going to get before it first shows. Used by the game's
-// dialogs to centre themselves over the game window, frame included, and by the game window to
-// fit itself to the screen at start-up.
+// says so, the frame a window is going to get before it first shows, and where its client area
+// lies now. Used by the game's dialogs to centre themselves over the game window, frame
+// included, by the game window to fit itself to the screen at start-up, and by the editor window
+// to keep itself on the screen.
 
 #include <QMargins>
+#include <QPoint>
 
 class QWidget;
 
@@ -20,5 +22,10 @@ QMargins WindowFrameExtents(const QWidget& window);
 // it does, WindowFrameExtents says the same from then on. Else what WindowFrameExtents says
 // now, which may be none until the window shows. Creates the window's native window.
 QMargins ExpectedFrameExtents(QWidget& window, int waitMs = 1000);
+
+// The top-left corner of window's client area on the screen: on X11 as the server has it at this
+// moment (Qt's own record lags behind while the window manager frames and places the window),
+// else as Qt records it. A window with no native window yet is not created by asking.
+QPoint WindowClientPosition(const QWidget& window);
 
 }  // namespace munchy::platform

@@ -69,6 +69,14 @@ EditorMenus::EditorMenus(QMainWindow& window, EditorCommands& commands) : QObjec
   item(level, "PictureFromGrid", "Picture from &Grid...", [this] { commands_.PictureFromGrid(); });
   item(level, "GenerateMaze", "Generate &Maze...", [this] { commands_.GenerateMazeGrid(); });
   item(level, "PlayLevel", "&Play Level", [this] { commands_.PlayLevel(); }, {QKeySequence("F5")});
+
+  // Last on the bar, so that the menus before it keep their places.
+  QMenu* view = bar->addMenu("&View");
+  view->setObjectName("ViewMenu");
+  setPanelItem_ = view->addAction("Level &Set Panel");
+  setPanelItem_->setObjectName("ShowSetPanel");
+  setPanelItem_->setCheckable(true);
+  setPanelItem_->setChecked(true);
 }
 
 // The recent pictures follow Exit, so the fixed items keep their places.

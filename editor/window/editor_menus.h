@@ -1,6 +1,7 @@
 #pragma once
 // The editor's menu bar: File (with the recent pictures after Exit), Select Music, Image, Edit
-// (undo and redo) and Level, each item running its command. Built by the editor window.
+// (undo and redo), Level and View (the set panel shown or hidden), each item running its command.
+// Built by the editor window.
 
 #include <QList>
 #include <QObject>
@@ -25,11 +26,14 @@ class EditorMenus : public QObject {
 
   // Lists the recent pictures after Exit, newest first, each opening its level.
   void ShowRecent(const QStringList& pictures);
+  // View > Level Set Panel: checked while the panel is wanted; the window follows its toggles.
+  QAction* SetPanelItem() const { return setPanelItem_; }
 
  private:
   EditorCommands& commands_;
   QMenu* file_ = nullptr;
   QAction* recentSeparator_ = nullptr;
+  QAction* setPanelItem_ = nullptr;
   QList<QAction*> recentActions_;
 };
 

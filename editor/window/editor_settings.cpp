@@ -27,4 +27,11 @@ void EditorSettings::Remember(const QString& picturePath) {
   settings_.setValue("LastPictureFolder", folder);
 }
 
+bool EditorSettings::SetPanelWanted() const {
+  // Only "false", "0" or an empty value turn it off: anything else read back keeps the panel.
+  return settings_.value("ShowSetPanel", true).toBool();
+}
+
+void EditorSettings::SetSetPanelWanted(bool wanted) { settings_.setValue("ShowSetPanel", wanted); }
+
 }  // namespace munchy::editor::ui

@@ -1,6 +1,6 @@
 #pragma once
-// What the editor remembers between runs: the last picture folder and the recent level
-// pictures, in QSettings under the application's organisation and name. Used by the window.
+// What the editor remembers between runs: the last picture folder, the recent level pictures
+// and whether the set panel is wanted, in QSettings under the application's organisation and name. Used by the window.
 
 #include <QSettings>
 #include <QStringList>
@@ -16,6 +16,10 @@ class EditorSettings {
   QStringList RecentPictures() const;
   // Puts a picture first in the recent list and remembers its folder.
   void Remember(const QString& picturePath);
+  // Whether the set panel shows beside the grid for a level of a set (View > Level Set Panel);
+  // shown unless it was turned off.
+  bool SetPanelWanted() const;
+  void SetSetPanelWanted(bool wanted);
 
  private:
   QSettings settings_;

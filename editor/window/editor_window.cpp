@@ -14,11 +14,16 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
 
 #include "editor/window/editor_menus.h"
 #include "editor/window/generate_maze_dialog.h"
 #include "editor/window/grid_view.h"
 #include "editor/window/tools_menu.h"
+#include "editor/window/screen_fit.h"
 #include "editor/window/set_export_action.h"
 #include "editor/window/set_panel.h"
 #include "editor/window/set_properties_dialog.h"
@@ -27,6 +32,7 @@
 #include "platform/picture.h"
 #include "levelart/level_picture.h"
 #include "platform/plain_message_box.h"
+#include "platform/window_frame.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -66,6 +72,7 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(WindowFont());
+  // Its place where the screen has room for it; see KeepOnScreen.
   move(200, 104);
 
   auto* client = new QWidget(this);
@@ -98,6 +105,29 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   // Tools, last on the menu bar: the drawing tools the grid hands its pointer to.
   grid_->SetDrawing(&drawing_);
   toolsMenu_ = new ToolsMenu(*this, drawing_, *grid_, *palette_);
+  QAction* panelItem = menus_->SetPanelItem();
+  panelItem->setChecked(settings_.SetPanelWanted());
+  connect(panelItem, &QAction::toggled, this, [this](bool wanted) {
+    settings_.SetSetPanelWanted(wanted);
+    UpdateSetPanel();
+  });
+  // The room is looked at again each time the menu opens: the window may be on another screen.
+  if (auto* view = menuBar()->findChild<QMenu*>("ViewMenu"))
+    connect(view, &QMenu::aboutToShow, this, &EditorWindow::UpdateSetPanel);
+  UpdateSetPanel();
+  frameWatch_ = new QTimer(this);
+  frameWatch_->setInterval(100);
+  connect(frameWatch_, &QTimer::timeout, this, [this] {
+    // For a second after the frame comes the window is kept on the screen at each tick too: a
+    // window manager may still put it where it was first asked for.
+    if (isVisible()) {
+      FollowScreen(false);
+      if (framed_) KeepOnScreen();
+    }
+    ++frameWatchTicks_;
+    if (framed_) ++framedTicks_;
+    if (framedTicks_ >= 10 || frameWatchTicks_ >= 60) frameWatch_->stop();
+  });
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   StateChanged();
 }
@@ -152,7 +182,76 @@ void EditorWindow::BuildToolPanel(QWidget* panel) {
 bool EditorWindow::event(QEvent* event) {
   // A modal dialog over the window takes the pointer: a drag on the grid ends where it was.
   if (event->type() == QEvent::WindowBlocked) grid_->CancelDrag();
-  return QMainWindow::event(event);
+  const bool handled = QMainWindow::event(event);
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate) &&
+      isVisible())
+    FollowScreen(type == QEvent::Resize);
+  // The window manager sets the frame round a window after it shows, and Qt says nothing when
+  // it does; the window looks ten times a second until it has one, for six seconds at most
+  // (with no window manager there is never a frame).
+  if (type == QEvent::Show && !framed_) {
+    frameWatchTicks_ = 0;
+    framedTicks_ = 0;
+    frameWatch_->start();
+  }
+  return handled;
+}
+
+QRect EditorWindow::AvailableArea() const {
+  const QScreen* where = screen();
+  return where ? where->availableGeometry() : QRect();
+}
+
+bool EditorWindow::RoomForSetPanel() const {
+  const QRect available = AvailableArea();
+  if (available.isEmpty() || !setPanel_) return true;
+  // The grid's side with the panel and the separator before it, the frame round both.
+  const QMargins frame = WindowFrameExtents(*this);
+  const int panel = setPanel_->width() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+  return frame.left() + centralWidget()->width() + panel + frame.right() <= available.width();
+}
+
+void EditorWindow::UpdateSetPanel() {
+  if (!setPanel_ || !menus_) return;
+  QAction* item = menus_->SetPanelItem();
+  const bool room = RoomForSetPanel();
+  // Greyed where the screen is too narrow, as the game greys a window size with no room: the
+  // choice itself is kept for a wider screen.
+  item->setEnabled(room);
+  item->setStatusTip(room ? QString() : QString("The screen has no room for the set panel beside the grid."));
+  setPanel_->Allow(item->isChecked() && room);
+}
+
+void EditorWindow::KeepOnScreen() {
+  const QRect available = AvailableArea();
+  if (available.isEmpty()) return;
+  // Reckoned from the client area where the window system has it and the window manager's own
+  // frame: Qt learns both a little later, and acting on its stale record moves the window away.
+  const QMargins frame = WindowFrameExtents(*this);
+  const QPoint inset(frame.left(), frame.top());
+  const QPoint client = WindowClientPosition(*this);
+  const QPoint place = PlaceFrame(client - inset, size().grownBy(frame), available) + inset;
+  if (place != client) setGeometry(QRect(place, size()));
+}
+
+void EditorWindow::FollowScreen(bool resized) {
+  // Moving or hiding the panel here brings more of these events.
+  if (fitting_) return;
+  fitting_ = true;
+  // Until the window manager has framed the window, each move may be it doing so: the panel's
+  // room and the window's place are looked at again with the frame it has now. After that only
+  // a resize (the set panel shown or hidden) moves the window, never the user's own moves.
+  if (!framed_) {
+    // Framed once the window manager has shown it: a move asked for before that may be undone
+    // when it places the window where it was first asked for.
+    framed_ = !WindowFrameExtents(*this).isNull() && windowHandle() && windowHandle()->isExposed();
+    UpdateSetPanel();
+    KeepOnScreen();
+  } else if (resized) {
+    KeepOnScreen();
+  }
+  fitting_ = false;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

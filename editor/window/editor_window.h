@@ -1,6 +1,8 @@
 #pragma once
 // The editor's main window: tool panel, grid view and menus, and the Qt side of the command rules
-// (dialogs, message boxes, questions, pictures, starting the game). Created by the editor's entry.
+// (dialogs, message boxes, questions, pictures, starting the game); it keeps itself on the screen,
+// frame included, and the set panel beside the grid where there is room. Created by the editor's
+// entry.
 
 #include <QMainWindow>
 #include <QString>
@@ -14,6 +16,8 @@
 #include "editor/window/editor_settings.h"
 
 class QLabel;
+class QRect;
+class QTimer;
 class QPushButton;
 
 namespace munchy::editor::ui {
@@ -71,6 +75,9 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The part of the window's screen it may take, the desktop's panels left out; empty where
+  // there is no screen. Tests give a screen of their own.
+  virtual QRect AvailableArea() const;
 
  private:
   // Loads the tiles, naming any missing picture in one message once the window shows.
@@ -79,6 +86,15 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   void RestorePictureFolder();
   // The tile palette and, under it, the arrow-colour label, button and swatch.
   void BuildToolPanel(QWidget* panel);
+  // True when the window with the set panel beside the grid fits the available area's width.
+  bool RoomForSetPanel() const;
+  // Shows or hides the set panel as View > Level Set Panel and the screen's room allow, and
+  // greys the item where there is no room.
+  void UpdateSetPanel();
+  // Pulls the window, frame included, within the available area (see PlaceFrame).
+  void KeepOnScreen();
+  // After the window shows, moves or resizes: see event().
+  void FollowScreen(bool resized);
 
   std::string appDir_;
   std::string gameProgram_;
@@ -97,6 +113,12 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   SetPanel* setPanel_ = nullptr;
   std::string lastPicture_;
   bool lastOpen_ = false;
+  // Set once the window manager's frame is known: from then on only a resize moves the window.
+  bool framed_ = false;
+  bool fitting_ = false;
+  QTimer* frameWatch_ = nullptr;
+  int frameWatchTicks_ = 0;
+  int framedTicks_ = 0;
 };
 
 }  // namespace munchy::editor::ui

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/document/level_thumbnail.h"
 #include "editor/document/set_commands.h"
@@ -19,6 +20,7 @@ namespace munchy::editor::ui {
 
 namespace {
 
+// The panel's width when its buttons need no more.
 constexpr int kPanelWidth = 200;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -31,7 +33,6 @@ QString PlainTip(const std::string& text) { return text.empty() ? QString() : Qt
 SetPanel::SetPanel(SetCommands& set, QMainWindow& window) : QDockWidget("Level Set", &window), set_(set) {
   setObjectName("SetPanel");
   setFeatures(QDockWidget::NoDockWidgetFeatures);
-  setFixedWidth(kPanelWidth);
 
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);
@@ -82,6 +83,7 @@ SetPanel::SetPanel(SetCommands& set, QMainWindow& window) : QDockWidget("Level S
   });
 
   setWidget(body);
+  FitWidth();
   window.addDockWidget(Qt::RightDockWidgetArea, this);
   AddMenuItems(window);
   hide();
@@ -122,9 +124,23 @@ void SetPanel::AddMenuItems(QMainWindow& window) {
   }
 }
 
+void SetPanel::FitWidth() {
+  // The buttons' words set the width: a caption cut short ("Move U...") hides what it does.
+  ensurePolished();
+  setMinimumWidth(0);
+  setMaximumWidth(QWIDGETSIZE_MAX);
+  setFixedWidth(std::max(kPanelWidth, minimumSizeHint().width()));
+}
+
+void SetPanel::Allow(bool allowed) {
+  allowed_ = allowed;
+  setVisible(hasSet_ && allowed_);
+}
+
 void SetPanel::Refresh() {
   const LevelSetModel& model = set_.Model();
-  if (!model.HasSet()) {
+  hasSet_ = model.HasSet();
+  if (!hasSet_) {
     list_->clear();
     hide();
     return;
@@ -167,7 +183,7 @@ void SetPanel::Refresh() {
   note_->setText(notes.join("\n"));
   note_->setVisible(!notes.isEmpty());
   UpdateButtons();
-  show();
+  setVisible(allowed_);
 }
 
 int SetPanel::SelectedNumber() const {

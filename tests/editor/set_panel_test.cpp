@@ -32,6 +32,10 @@ class QuietWindow : public EditorWindow {
     ++Questions;
     return Answer::Discard;
   }
+
+ protected:
+  // A 1024 x 768 screen: room for the panel beside the grid (the offscreen one has none).
+  QRect AvailableArea() const override { return {0, 0, 1024, 768}; }
 };
 
 class SetPanelTest : public ::testing::Test {

@@ -93,7 +93,7 @@ TEST_F(EditorWindowTest, MenusKeepTheirCaptionsAndOrder) {
   AnsweredWindow window(folder.Dir() + "app/");
   QStringList bar;
   for (QAction* a : window.menuBar()->actions()) bar << a->text();
-  EXPECT_EQ(bar, QStringList({"&File", "&Select Music", "&Image", "&Edit", "&Level", "&Tools"}));
+  EXPECT_EQ(bar, QStringList({"&File", "&Select Music", "&Image", "&Edit", "&Level", "&View", "&Tools"}));
   QStringList file;
   for (QAction* a : window.menuBar()->actions()[0]->menu()->actions()) file << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(file.mid(0, 9), QStringList({"&New", "-", "&Open", "&Close", "-", "&Save", "Save &As", "-", "E&xit"}));
