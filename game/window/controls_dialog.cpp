@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "game/window/zoomed_font.h"
+#include "game/window/zoomed_layout.h"
 
 namespace munchy::game::ui {
 
@@ -69,8 +69,7 @@ ControlsDialog::ControlsDialog(const KeyBindings& keys, QWidget* parent) : QDial
   });
   layout->addWidget(box);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  margins_ = layout->contentsMargins();
-  spacing_ = layout->spacing();
+  zoomed_.Remember(*this);
   LayOut();
   ShowKeys();
 }
@@ -83,11 +82,7 @@ void ControlsDialog::SetZoom(int zoom) {
 
 void ControlsDialog::LayOut() {
   const int k = zoom_;
-  // At 1x the dialog keeps the desktop's font; its labels and buttons take the dialog's.
-  setFont(k == 1 ? QFont() : ZoomedFont(QApplication::font(this), k));
-  layout()->setContentsMargins(margins_ * k);
-  layout()->setSpacing(spacing_ * k);
-  grid_->setSpacing(spacing_ * k);
+  grid_->setSpacing(zoomed_.Apply(*this, k));
   for (const auto& row : buttons_)
     for (QPushButton* button : row)
       if (button) button->setMinimumWidth(kKeyButtonWidth * k);

@@ -4,10 +4,10 @@
 // game window opens it modally and keeps the keys on OK; the rules of the keys are KeyBindings'.
 
 #include <QDialog>
-#include <QMargins>
 #include <array>
 
 #include "game/keep/key_bindings.h"
+#include "game/window/zoomed_layout.h"
 
 class QEvent;
 class QGridLayout;
@@ -52,9 +52,7 @@ class ControlsDialog : public QDialog {
   keep::KeySlot waitingSlot_;
   QGridLayout* grid_ = nullptr;
   int zoom_ = 1;
-  // The style's own margins and spacing, which grow with the factor.
-  QMargins margins_;
-  int spacing_ = 0;
+  ZoomedLayout zoomed_;
 };
 
 }  // namespace munchy::game::ui

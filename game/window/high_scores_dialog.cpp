@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "game/window/dialog_placement.h"
-#include "game/window/zoomed_font.h"
+#include "game/window/zoomed_layout.h"
 
 namespace munchy::game::ui {
 
@@ -48,8 +48,7 @@ HighScoresDialog::HighScoresDialog(QWidget* parent) : QDialog(parent) {
   outer->setSizeConstraint(QLayout::SetFixedSize);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   setFocusProxy(okButton_);
-  margins_ = outer->contentsMargins();
-  spacing_ = outer->spacing();
+  zoomed_.Remember(*this);
   LayOut();
 }
 
@@ -61,12 +60,9 @@ void HighScoresDialog::SetZoom(int zoom) {
 
 void HighScoresDialog::LayOut() {
   const int k = zoom_;
-  // At 1x the dialog keeps the desktop's font; the labels made by Fill take the dialog's.
-  setFont(k == 1 ? QFont() : ZoomedFont(QApplication::font(this), k));
-  layout()->setContentsMargins(margins_ * k);
-  layout()->setSpacing(spacing_ * k);
+  // The labels made by Fill take the dialog's font.
+  grid_->setVerticalSpacing(zoomed_.Apply(*this, k));
   grid_->setHorizontalSpacing(kColumnGap * k);
-  grid_->setVerticalSpacing(std::max(spacing_, 0) * k);
   okButton_->setFixedWidth(kButtonWidth * k);
 }
 

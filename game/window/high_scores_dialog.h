@@ -3,9 +3,9 @@
 // Game > High Scores. The game window makes it on first use.
 
 #include <QDialog>
-#include <QMargins>
 
 #include "game/keep/high_score_table.h"
+#include "game/window/zoomed_layout.h"
 
 class QGridLayout;
 class QLabel;
@@ -43,9 +43,7 @@ class HighScoresDialog : public QDialog {
   QPushButton* okButton_ = nullptr;
   const QWidget* owner_ = nullptr;
   int zoom_ = 1;
-  // The style's own margins and spacing, which grow with the factor.
-  QMargins margins_;
-  int spacing_ = 0;
+  ZoomedLayout zoomed_;
 };
 
 }  // namespace munchy::game::ui
