@@ -405,16 +405,19 @@ void GameWindow::PaintWindowImage() {
   view_->Redrawn();
 }
 
+// The picture is redrawn at once; the screen shows it at the event loop's next paint. A paint
+// here and now would wait on the display server for its previous paint to be done (a round
+// trip), inside a command or a tick: on a busy machine that held the game up.
 void GameWindow::RepaintWindow() {
   PaintWindowImage();
-  view_->repaint();
+  view_->update();
 }
 
+// The label paints with the next paint of the window, as the playfield does (setText asks it to).
 void GameWindow::SetLabelText(StatusLabel label, const std::string& text) {
   QLabel* l = labels_[label];
   l->setText(QString::fromStdString(text));
   if (label == PowerLabel) l->adjustSize();
-  l->repaint();
 }
 
 void GameWindow::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVisible(visible); }
