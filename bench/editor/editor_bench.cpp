@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/document/editor_commands.h"
+#include "editor/document/editor_actions.h"
 #include "editor/document/editor_document.h"
 #include "editor/document/editor_host.h"
 #include "editor/document/grid_painter.h"
@@ -75,7 +75,7 @@ struct Editor {
   EditorDocument doc;
   BenchHost host;
   TileSet tiles;
-  EditorCommands commands{doc, host, tiles, RunDir()};
+  EditorActions commands{doc, host, tiles, RunDir()};
   QImage grid{kGridWidth, kGridHeight, QImage::Format_RGB32};
 
   Editor() {

@@ -12,7 +12,7 @@ class QMainWindow;
 class QMenu;
 
 namespace munchy::editor {
-class EditorCommands;
+class EditorActions;
 }  // namespace munchy::editor
 
 namespace munchy::editor::ui {
@@ -22,7 +22,7 @@ class EditorMenus : public QObject {
 
  public:
   // Fills window's menu bar; Exit closes the window.
-  EditorMenus(QMainWindow& window, EditorCommands& commands);
+  EditorMenus(QMainWindow& window, EditorActions& commands);
 
   // Lists the recent pictures after Exit, newest first, each opening its level.
   void ShowRecent(const QStringList& pictures);
@@ -30,7 +30,7 @@ class EditorMenus : public QObject {
   QAction* SetPanelItem() const { return setPanelItem_; }
 
  private:
-  EditorCommands& commands_;
+  EditorActions& actions_;
   QMenu* file_ = nullptr;
   QAction* recentSeparator_ = nullptr;
   QAction* setPanelItem_ = nullptr;

@@ -25,7 +25,7 @@
 #include "editor/window/tools_menu.h"
 #include "editor/window/screen_fit.h"
 #include "editor/window/set_export_action.h"
-#include "editor/window/set_panel.h"
+#include "editor/window/level_set_panel.h"
 #include "editor/window/set_properties_dialog.h"
 #include "editor/window/tile_palette.h"
 #include "platform/fonts.h"
@@ -65,8 +65,8 @@ std::optional<std::string> RunDialog(QFileDialog& dialog) {
 }  // namespace
 
 EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, QWidget* parent)
-    : QMainWindow(parent), appDir_(appDir), gameProgram_(std::move(gameProgram)), commands_(doc_, *this, tiles_, appDir),
-      drawing_(commands_, doc_), set_(doc_, commands_, *this, *this) {
+    : QMainWindow(parent), appDir_(appDir), gameProgram_(std::move(gameProgram)), actions_(doc_, *this, tiles_, appDir),
+      drawing_(actions_, doc_), set_(doc_, actions_, *this, *this) {
   setObjectName("EditorWindow");
   setWindowTitle("Munchy For Windows Level Editor");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -86,15 +86,15 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(1);
 
-  grid_ = new GridView(doc_, tiles_, commands_, client);
+  grid_ = new GridView(doc_, tiles_, actions_, client);
   grid_->move(107, 0);
 
   LoadTiles();
   RestorePictureFolder();
   BuildToolPanel(panel);
-  menus_ = new EditorMenus(*this, commands_);
+  menus_ = new EditorMenus(*this, actions_);
   menus_->ShowRecent(settings_.RecentPictures());
-  setPanel_ = new SetPanel(set_, *this);
+  setPanel_ = new LevelSetPanel(set_, *this);
   // Level > Export Set..., last on the menu after the set panel's items, so that the items
   // before it keep their places.
   if (auto* levelMenu = menuBar()->findChild<QMenu*>("LevelMenu")) {
@@ -161,7 +161,7 @@ void EditorWindow::RestorePictureFolder() {
 
 void EditorWindow::BuildToolPanel(QWidget* panel) {
   palette_ = new TilePalette(panel, tiles_);
-  connect(palette_, &TilePalette::ToolChosen, this, [this](char code) { commands_.ChooseTool(code); });
+  connect(palette_, &TilePalette::ToolChosen, this, [this](char code) { actions_.ChooseTool(code); });
 
   auto* label = new QLabel("Arrow Colour:", panel);
   label->setObjectName("ArrowColourLabel");
@@ -171,7 +171,7 @@ void EditorWindow::BuildToolPanel(QWidget* panel) {
   arrowColourButton_ = new QPushButton("Select", panel);
   arrowColourButton_->setObjectName("ArrowColourButton");
   arrowColourButton_->setGeometry(8, 408, 41, 41);
-  connect(arrowColourButton_, &QPushButton::clicked, this, [this] { commands_.ChangeArrowColour(); });
+  connect(arrowColourButton_, &QPushButton::clicked, this, [this] { actions_.ChangeArrowColour(); });
 
   arrowColourSwatch_ = new QLabel(panel);
   arrowColourSwatch_->setObjectName("ArrowColourSwatch");
@@ -255,7 +255,7 @@ void EditorWindow::FollowScreen(bool resized) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (commands_.MayClose())
+  if (actions_.MayClose())
     event->accept();
   else
     event->ignore();

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "editor/document/drawing_session.h"
-#include "editor/document/editor_commands.h"
+#include "editor/document/editor_actions.h"
 #include "editor/document/editor_host.h"
-#include "editor/document/set_commands.h"
-#include "editor/document/set_host.h"
+#include "editor/document/level_set_actions.h"
+#include "editor/document/level_set_host.h"
 #include "editor/window/editor_settings.h"
 
 class QLabel;
@@ -24,11 +24,11 @@ namespace munchy::editor::ui {
 
 class EditorMenus;
 class GridView;
-class SetPanel;
+class LevelSetPanel;
 class TilePalette;
 class ToolsMenu;
 
-class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
+class EditorWindow : public QMainWindow, public EditorHost, public LevelSetHost {
   Q_OBJECT
 
  public:
@@ -37,8 +37,8 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   EditorWindow(const std::string& appDir, std::string gameProgram, QWidget* parent = nullptr);
   ~EditorWindow() override;
 
-  EditorCommands& Commands() { return commands_; }
-  SetCommands& Set() { return set_; }
+  EditorActions& Actions() { return actions_; }
+  LevelSetActions& Set() { return set_; }
   const EditorDocument& Document() const { return doc_; }
   // The folder of the open picture, which is the set it belongs to (trailing "/"); "" with none.
   std::string SetFolder() const;
@@ -66,7 +66,7 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   bool WriteLevelPicture(const level::LevelRows& rows, int theme, const std::string& path, std::string& error) override;
   bool StartGame(const std::string& picturePath, std::string& error) override;
 
-  // SetHost
+  // LevelSetHost
   bool AskRemoveLevel(int number) override;
   std::optional<level::SetDescription> EditDescription(const level::SetDescription& now) override;
   void SetChanged() override;
@@ -100,7 +100,7 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   std::string gameProgram_;
   EditorDocument doc_;
   TileSet tiles_;
-  EditorCommands commands_;
+  EditorActions actions_;
   DrawingSession drawing_;
   EditorSettings settings_;
   GridView* grid_ = nullptr;
@@ -109,8 +109,8 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   QLabel* arrowColourSwatch_ = nullptr;
   EditorMenus* menus_ = nullptr;
   ToolsMenu* toolsMenu_ = nullptr;
-  SetCommands set_;
-  SetPanel* setPanel_ = nullptr;
+  LevelSetActions set_;
+  LevelSetPanel* setPanel_ = nullptr;
   std::string lastPicture_;
   bool lastOpen_ = false;
   // Set once the window manager's frame is known: from then on only a resize moves the window.

@@ -1,7 +1,7 @@
 #pragma once
 // The Level > Generate Maze... dialog: the seed of the maze, its loops, how straight its
 // corridors run and whether it is symmetric. Opened by the editor window for
-// EditorCommands::GenerateMazeGrid.
+// EditorActions::GenerateMazeGrid.
 
 #include <QDialog>
 

@@ -116,7 +116,7 @@ quit "bare editor"
 start "a level of a set" "$WORK/set/grid2.jpg"
 if [ "$SW" -ge 1024 ]; then
   expect_fit "a level of a set" yes
-  shot set_panel
+  shot level_set_panel
   toggle_panel
   expect_fit "View > Level Set Panel once" no
   shot panel_hidden

@@ -358,7 +358,7 @@ TEST_F(EditorRulesTest, LiveCheckFollowsThePainting) {
   const auto& problems = cmds.Problems();
   EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
                           [](const LevelProblem& p) { return p.column == 19 && p.row == 13; }));
-  cmds.CheckLevelCommand();
+  cmds.CheckLevelAction();
   ASSERT_EQ(host.Problems.size(), 1u);
   EXPECT_NE(host.Problems[0].find("column 19, row 13: "), std::string::npos);
   EXPECT_EQ(host.Problems[0].rfind("4 errors and 0 warnings: the game cannot play", 0), 0u) << host.Problems[0];
@@ -401,7 +401,7 @@ TEST_F(EditorRulesTest, GenerateMazeReplacesTheGridAsOneUndoStep) {
     SCOPED_TRACE(c.name);
     EditorDocument d;
     RecordingEditorHost h;
-    EditorCommands commands(d, h, tiles, folder.Dir() + "app/");
+    EditorActions commands(d, h, tiles, folder.Dir() + "app/");
     if (c.open) commands.New();
     const LevelRows before = d.CellRows;
     if (c.choice) h.Mazes.push_back(c.choice);

@@ -17,7 +17,7 @@
 
 #include "editor/window/editor_window.h"
 #include "editor/window/screen_fit.h"
-#include "editor/window/set_panel.h"
+#include "editor/window/level_set_panel.h"
 #include "platform/window_frame.h"
 #include "tests/support/temp_folder.h"
 
@@ -88,12 +88,12 @@ class ScreenFitTest : public ::testing::Test {
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     if (withSet) {
-      EXPECT_TRUE(window->Commands().OpenPicture(folder.Path("set/grid2.jpg")));
+      EXPECT_TRUE(window->Actions().OpenPicture(folder.Path("set/grid2.jpg")));
     }
     QCoreApplication::processEvents();
     return window;
   }
-  static SetPanel* Panel(EditorWindow& window) { return window.findChild<SetPanel*>("SetPanel"); }
+  static LevelSetPanel* Panel(EditorWindow& window) { return window.findChild<LevelSetPanel*>("LevelSetPanel"); }
   static QAction* PanelItem(EditorWindow& window) { return window.findChild<QAction*>("ShowSetPanel"); }
   // The window's outer rectangle, frame included.
   static QRect Outer(const EditorWindow& window) {
@@ -198,7 +198,7 @@ TEST_F(ScreenFitTest, ViewLevelSetPanelHidesAndShowsThePanelAndIsRemembered) {
     EXPECT_FALSE(Panel(*window)->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->width() < wide; }, 3000));
     // Another level of the set, and the panel stays hidden.
-    ASSERT_TRUE(window->Commands().OpenPicture(folder.Path("set/grid3.jpg")));
+    ASSERT_TRUE(window->Actions().OpenPicture(folder.Path("set/grid3.jpg")));
     QCoreApplication::processEvents();
     EXPECT_FALSE(Panel(*window)->isVisible());
 
@@ -216,7 +216,7 @@ TEST_F(ScreenFitTest, ViewLevelSetPanelHidesAndShowsThePanelAndIsRemembered) {
   PanelItem(*window)->trigger();
   EXPECT_TRUE(Panel(*window)->isVisible());
   // Shown with no set open: nothing to show until one opens.
-  ASSERT_TRUE(window->Commands().OpenPicture(folder.Path("loose/maze.jpg")));
+  ASSERT_TRUE(window->Actions().OpenPicture(folder.Path("loose/maze.jpg")));
   QCoreApplication::processEvents();
   EXPECT_FALSE(Panel(*window)->isVisible());
   EXPECT_TRUE(PanelItem(*window)->isChecked());

@@ -37,7 +37,7 @@ TEST(SetExportWindow, LevelMenuEndsWithExportSetAndKnowsTheSetFolder) {
   ASSERT_NE(window.findChild<QAction*>("ExportSet"), nullptr);
 
   EXPECT_EQ(window.SetFolder(), "");
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("Caves/grid1.jpg")));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("Caves/grid1.jpg")));
   EXPECT_EQ(window.SetFolder(), folder.Dir() + "Caves/");
 }
 

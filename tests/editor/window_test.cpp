@@ -131,7 +131,7 @@ TEST_F(EditorWindowTest, EveryMenuAndItemHasAnAltLetterOfItsOwn) {
 TEST_F(EditorWindowTest, GridPaintsByClickDragAndKeys) {
   AnsweredWindow window(folder.Dir() + "app/");
   window.show();
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("levels/grid1.jpg")));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
   GridView* grid = Grid(window);
   ASSERT_TRUE(grid->isEnabled());
   window.findChild<QToolButton*>("TileButton5")->click();
@@ -145,7 +145,7 @@ TEST_F(EditorWindowTest, GridPaintsByClickDragAndKeys) {
   }
   QTest::mouseRelease(grid, Qt::LeftButton, {}, CellCentre(5, 1));
   EXPECT_EQ(window.Document().CellRows[0].substr(0, 6), "55555" + window.Document().CellRows[0].substr(5, 1));
-  EXPECT_EQ(window.Commands().UndoStack().count(), 1);
+  EXPECT_EQ(window.Actions().UndoStack().count(), 1);
 
   // The current cell is where the next key paints from: with another tile, each key below
   // writes it into the one cell the current cell reached, which held something else before.
@@ -170,10 +170,10 @@ TEST_F(EditorWindowTest, GridPaintsByClickDragAndKeys) {
   QTest::keyClick(grid, Qt::Key_Right);
   after[0][5] = '3';
   EXPECT_EQ(window.Document().CellRows, after);
-  EXPECT_EQ(window.Commands().UndoStack().count(), 4);  // the drag, Down, Up and Right
+  EXPECT_EQ(window.Actions().UndoStack().count(), 4);  // the drag, Down, Up and Right
   QTest::keyClick(grid, Qt::Key_Left);                   // (5, 1) holds "3" already
   EXPECT_EQ(window.Document().CellRows, after);
-  EXPECT_EQ(window.Commands().UndoStack().count(), 4);  // writing what a cell holds changes nothing
+  EXPECT_EQ(window.Actions().UndoStack().count(), 4);  // writing what a cell holds changes nothing
 }
 
 TEST_F(EditorWindowTest, TheToolsMenuHandsTheGridToTheDrawingTools) {
@@ -205,11 +205,11 @@ TEST_F(EditorWindowTest, TheToolsMenuHandsTheGridToTheDrawingTools) {
   EXPECT_TRUE(action("PaintTool")->isChecked());
 
   // A path drag, the pointer jumping a cell: one undo step.
-  const int steps = window.Commands().UndoStack().count();
+  const int steps = window.Actions().UndoStack().count();
   action("PathTool")->trigger();
   drag({{2, 2}, {4, 2}});
   EXPECT_EQ(rows[1].substr(0, 5), "02A80");
-  EXPECT_EQ(window.Commands().UndoStack().count(), steps + 1);
+  EXPECT_EQ(window.Actions().UndoStack().count(), steps + 1);
 
   // Symmetric drawing draws the mirror image too.
   action("SymmetricDrawing")->trigger();
@@ -227,7 +227,7 @@ TEST_F(EditorWindowTest, TheToolsMenuHandsTheGridToTheDrawingTools) {
   action("PasteSelection")->trigger();
   drag({{3, 8}});
   EXPECT_EQ(rows[7].substr(0, 6), "002A80");
-  EXPECT_EQ(window.Commands().UndoStack().count(), steps + 3);
+  EXPECT_EQ(window.Actions().UndoStack().count(), steps + 3);
 
   // A tile chosen on the palette paints again.
   window.findChild<QToolButton*>("TileButton5")->click();
@@ -242,9 +242,9 @@ TEST_F(EditorWindowTest, ClosingAChangedLevelAsks) {
   EXPECT_TRUE(window.close());  // nothing to lose: no question
   EXPECT_EQ(window.Questions, 0);
   window.show();
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("levels/grid1.jpg")));
-  window.Commands().ChooseTool('F');
-  window.Commands().PaintCell(2, 2);
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
+  window.Actions().ChooseTool('F');
+  window.Actions().PaintCell(2, 2);
   window.SaveAnswer = EditorHost::Answer::Cancel;
   EXPECT_FALSE(window.close());
   EXPECT_TRUE(window.isVisible());
@@ -263,16 +263,16 @@ TEST_F(EditorWindowTest, MissingPicturesAreNamedInOneMessage) {
   EXPECT_NE(window.Errors[0].find("7.bmp"), std::string::npos);
   EXPECT_EQ(window.findChild<QToolButton*>("TileButton7")->text(), "7");
   // Still usable.
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("levels/grid1.jpg")));
-  window.Commands().ChooseTool('7');
-  EXPECT_TRUE(window.Commands().PaintCell(8, 9));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
+  window.Actions().ChooseTool('7');
+  EXPECT_TRUE(window.Actions().PaintCell(8, 9));
   Grid(window)->repaint();
 }
 
 TEST_F(EditorWindowTest, RemembersThePictureFolderAndRecentLevels) {
   {
     AnsweredWindow window(folder.Dir() + "app/");
-    ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("levels/grid1.jpg")));
+    ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
   }
   AnsweredWindow again(folder.Dir() + "app/");
   EXPECT_TRUE(again.Document().PictureDirKnown);

@@ -1,4 +1,4 @@
-#include "editor/document/set_commands.h"
+#include "editor/document/level_set_actions.h"
 
 #include <QUndoCommand>
 #include <cstdio>
@@ -22,9 +22,9 @@ namespace {
 // One step of the set's undo stack: two functions, each false when it could not be done (it
 // has said why); such a step is dropped from the stack. The first redo (on push) does nothing,
 // since the edit has been made already.
-class SetStepCommand : public QUndoCommand {
+class LevelSetUndoStep : public QUndoCommand {
  public:
-  SetStepCommand(const QString& text, std::function<bool()> undo, std::function<bool()> redo)
+  LevelSetUndoStep(const QString& text, std::function<bool()> undo, std::function<bool()> redo)
       : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo)) {}
   void undo() override {
     if (!undo_()) setObsolete(true);
@@ -52,10 +52,10 @@ constexpr std::size_t kKeptDescriptionCap = 1024 * 1024;
 
 }  // namespace
 
-SetCommands::SetCommands(EditorDocument& doc, EditorCommands& commands, EditorHost& host, SetHost& setHost)
-    : doc_(doc), commands_(commands), host_(host), setHost_(setHost) {}
+LevelSetActions::LevelSetActions(EditorDocument& doc, EditorActions& commands, EditorHost& host, LevelSetHost& setHost)
+    : doc_(doc), actions_(commands), host_(host), setHost_(setHost) {}
 
-void SetCommands::Follow() {
+void LevelSetActions::Follow() {
   const std::string dir = doc_.DocumentOpen ? LevelSetModel::SetFolderOf(doc_.PicturePath) : std::string();
   if (dir.empty()) {
     // A level that a set edit moved into the set's "removed" folder keeps the set, so that
@@ -73,16 +73,16 @@ void SetCommands::Follow() {
   setHost_.SetChanged();
 }
 
-int SetCommands::OpenNumber() const {
+int LevelSetActions::OpenNumber() const {
   return doc_.DocumentOpen && model_.HasSet() ? model_.NumberOf(doc_.PicturePath) : 0;
 }
 
-void SetCommands::OpenLevel(int number) {
+void LevelSetActions::OpenLevel(int number) {
   if (number < 1 || number > static_cast<int>(model_.Levels().size())) return;
-  commands_.OpenPath(model_.Levels()[static_cast<size_t>(number - 1)].picturePath);
+  actions_.OpenPath(model_.Levels()[static_cast<size_t>(number - 1)].picturePath);
 }
 
-bool SetCommands::Run(const RenamePlan& plan) {
+bool LevelSetActions::Run(const RenamePlan& plan) {
   const std::string dir = model_.Dir();
   std::string error;
   const bool done = RunRenamePlan(dir, plan, error);
@@ -99,13 +99,13 @@ bool SetCommands::Run(const RenamePlan& plan) {
   return done;
 }
 
-void SetCommands::Push(const QString& name, RenamePlan plan) {
+void LevelSetActions::Push(const QString& name, RenamePlan plan) {
   const RenamePlan back = Reversed(plan);
-  undo_.push(new SetStepCommand(
+  undo_.push(new LevelSetUndoStep(
       name, [this, back] { return Run(back); }, [this, plan] { return Run(plan); }));
 }
 
-bool SetCommands::Swap(int low, const QString& name) {
+bool LevelSetActions::Swap(int low, const QString& name) {
   if (!model_.HasSet()) return false;
   model_.Load(model_.Dir());
   const RenamePlan plan = PlanSwap(model_.Listing(), low);
@@ -115,7 +115,7 @@ bool SetCommands::Swap(int low, const QString& name) {
   return true;
 }
 
-bool SetCommands::Remove(int number) {
+bool LevelSetActions::Remove(int number) {
   if (!model_.HasSet()) return false;
   model_.Load(model_.Dir());
   const RenamePlan plan = PlanRemove(model_.Listing(), number, model_.RemovedNames());
@@ -125,7 +125,7 @@ bool SetCommands::Remove(int number) {
   return true;
 }
 
-bool SetCommands::AddLevel() {
+bool LevelSetActions::AddLevel() {
   if (!model_.HasSet()) return false;
   const std::string dir = model_.Dir();
   model_.Load(dir);
@@ -166,11 +166,11 @@ bool SetCommands::AddLevel() {
   // Undoing the addition moves the new pair aside, as Remove does; redoing brings it back.
   Push("Add Level", Reversed(PlanRemove(model_.Listing(), number, model_.RemovedNames())));
   setHost_.SetChanged();
-  commands_.OpenPath(dir + PictureName(number));
+  actions_.OpenPath(dir + PictureName(number));
   return true;
 }
 
-bool SetCommands::WriteDescription(const std::optional<std::string>& bytes) {
+bool LevelSetActions::WriteDescription(const std::optional<std::string>& bytes) {
   const std::string path = model_.Dir() + kSetDescriptionFile;
   std::string error;
   bool done = true;
@@ -186,7 +186,7 @@ bool SetCommands::WriteDescription(const std::optional<std::string>& bytes) {
   return done;
 }
 
-bool SetCommands::EditProperties() {
+bool LevelSetActions::EditProperties() {
   if (!model_.HasSet()) return false;
   model_.Load(model_.Dir());
   // The old file is kept for the undo. A link in its place (to a private file, say) is never
@@ -206,22 +206,22 @@ bool SetCommands::EditProperties() {
   if (!edited || *edited == model_.Description()) return false;
   const std::optional<std::string> after = FormatSetDescription(*edited);
   if (!WriteDescription(after)) return false;
-  undo_.push(new SetStepCommand(
+  undo_.push(new LevelSetUndoStep(
       "Set Properties", [this, before] { return WriteDescription(before); },
       [this, after] { return WriteDescription(after); }));
   return true;
 }
 
-void SetCommands::PlayFromHere() {
+void LevelSetActions::PlayFromHere() {
   const int number = OpenNumber();
   if (number == 0) {
     host_.ShowMessage("The open level is not a level of a set: open a level gridN.jpg of a set's folder first.");
     return;
   }
-  if (commands_.Modified()) {
+  if (actions_.Modified()) {
     switch (host_.AskSaveChanges()) {
       case EditorHost::Answer::Save:
-        if (!commands_.Save()) return;
+        if (!actions_.Save()) return;
         break;
       case EditorHost::Answer::Discard: break;
       case EditorHost::Answer::Cancel: return;

@@ -1,4 +1,4 @@
-#include "editor/document/editor_commands.h"
+#include "editor/document/editor_actions.h"
 
 #include <QUndoCommand>
 #include <algorithm>
@@ -23,9 +23,9 @@ const std::string kZeroRow(kGridColumns, '0');
 
 // One undo step: applies itself through two functions; the first redo (on push) does
 // nothing, since the edit has been made already.
-class EditCommand : public QUndoCommand {
+class UndoStep : public QUndoCommand {
  public:
-  EditCommand(const QString& text, std::function<void()> undo, std::function<void()> redo)
+  UndoStep(const QString& text, std::function<void()> undo, std::function<void()> redo)
       : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo)) {}
   void undo() override { undo_(); }
   void redo() override {
@@ -83,10 +83,10 @@ std::string ShownCode(char code) {
 
 }  // namespace
 
-EditorCommands::EditorCommands(EditorDocument& doc, EditorHost& host, TileSet& tiles, std::string appDir)
+EditorActions::EditorActions(EditorDocument& doc, EditorHost& host, TileSet& tiles, std::string appDir)
     : doc_(doc), host_(host), tiles_(tiles), appDir_(std::move(appDir)) {}
 
-void EditorCommands::Changed() {
+void EditorActions::Changed() {
   if (doc_.DocumentOpen)
     problems_ = CheckLevel(doc_.CellRows);
   else
@@ -94,7 +94,7 @@ void EditorCommands::Changed() {
   host_.StateChanged();
 }
 
-void EditorCommands::Restore(const Snapshot& s) {
+void EditorActions::Restore(const Snapshot& s) {
   doc_.DocumentOpen = s.open;
   doc_.MusicName = s.music;
   doc_.CellRows = s.rows;
@@ -103,7 +103,7 @@ void EditorCommands::Restore(const Snapshot& s) {
   host_.RepaintGrid();
 }
 
-bool EditorCommands::SettleChanges() {
+bool EditorActions::SettleChanges() {
   if (!Modified()) return true;
   switch (host_.AskSaveChanges()) {
     case EditorHost::Answer::Save: return Save();
@@ -113,7 +113,7 @@ bool EditorCommands::SettleChanges() {
   return false;
 }
 
-void EditorCommands::New() {
+void EditorActions::New() {
   EndStroke();
   if (!SettleChanges()) return;
   const Snapshot before = Take();
@@ -121,7 +121,7 @@ void EditorCommands::New() {
   doc_.MusicName.clear();
   doc_.CellRows.fill(kZeroRow);
   const Snapshot after = Take();
-  undo_.push(new EditCommand("New", [this, before] { Restore(before); }, [this, after] { Restore(after); }));
+  undo_.push(new UndoStep("New", [this, before] { Restore(before); }, [this, after] { Restore(after); }));
   // A blank level has nothing to lose yet.
   undo_.setClean();
   host_.SetGridEnabled(true);
@@ -129,7 +129,7 @@ void EditorCommands::New() {
   host_.RepaintGrid();
 }
 
-void EditorCommands::Open() {
+void EditorActions::Open() {
   EndStroke();
   if (!SettleChanges()) return;
   const std::string folder = doc_.PictureDirKnown ? doc_.PictureDir : appDir_;
@@ -138,13 +138,13 @@ void EditorCommands::Open() {
   OpenPicture(*chosen);
 }
 
-void EditorCommands::OpenPath(const std::string& picturePath) {
+void EditorActions::OpenPath(const std::string& picturePath) {
   EndStroke();
   if (!SettleChanges()) return;
   OpenPicture(picturePath);
 }
 
-bool EditorCommands::OpenPicture(const std::string& picturePath) {
+bool EditorActions::OpenPicture(const std::string& picturePath) {
   if (IsOwnDataFile(picturePath)) {
     host_.ShowError("Cannot open " + picturePath + " as a level picture: " + OwnDataFileReason());
     return false;
@@ -207,7 +207,7 @@ bool EditorCommands::OpenPicture(const std::string& picturePath) {
   return true;
 }
 
-void EditorCommands::Close() {
+void EditorActions::Close() {
   EndStroke();
   if (!SettleChanges()) return;
   doc_.DocumentOpen = false;
@@ -217,7 +217,7 @@ void EditorCommands::Close() {
   Changed();
 }
 
-bool EditorCommands::WriteTo(const std::string& path) {
+bool EditorActions::WriteTo(const std::string& path) {
   std::string error;
   if (platform::IsReadOnlyFile(path)) {
     host_.ShowError("Cannot save " + path + ": the file is read-only; the file on disk was not changed");
@@ -233,7 +233,7 @@ bool EditorCommands::WriteTo(const std::string& path) {
   return true;
 }
 
-bool EditorCommands::Save() {
+bool EditorActions::Save() {
   EndStroke();
   if (doc_.MusicName.empty()) SelectMusic();
   // With no document, or a new one that was never given a file, Save asks where to write.
@@ -241,7 +241,7 @@ bool EditorCommands::Save() {
   return WriteTo(doc_.DataFileName);
 }
 
-bool EditorCommands::SaveAs() {
+bool EditorActions::SaveAs() {
   EndStroke();
   if (doc_.MusicName.empty()) SelectMusic();
   std::optional<std::string> chosen = host_.ChooseDataFile(appDir_);
@@ -252,12 +252,12 @@ bool EditorCommands::SaveAs() {
   return WriteTo(*chosen);
 }
 
-void EditorCommands::SetMusic(const std::string& name) {
+void EditorActions::SetMusic(const std::string& name) {
   doc_.MusicName = name;
   Changed();
 }
 
-bool EditorCommands::SelectMusic() {
+bool EditorActions::SelectMusic() {
   EndStroke();
   std::optional<std::string> chosen = host_.ChooseMusic(appDir_);
   if (!chosen) return false;
@@ -265,27 +265,27 @@ bool EditorCommands::SelectMusic() {
   const std::string after = BareName(*chosen);
   if (after != before) {
     SetMusic(after);
-    undo_.push(new EditCommand(
+    undo_.push(new UndoStep(
         "Select Music", [this, before] { SetMusic(before); }, [this, after] { SetMusic(after); }));
   }
   return true;
 }
 
-void EditorCommands::RefreshDisplay() {
+void EditorActions::RefreshDisplay() {
   if (host_.GridEnabled()) host_.RepaintGrid();
 }
 
-bool EditorCommands::MayClose() {
+bool EditorActions::MayClose() {
   EndStroke();
   return SettleChanges();
 }
 
-void EditorCommands::BeginStroke() {
+void EditorActions::BeginStroke() {
   EndStroke();
   inStroke_ = true;
 }
 
-bool EditorCommands::PaintCell(int column, int row) {
+bool EditorActions::PaintCell(int column, int row) {
   if (!IsInsideGrid(column, row)) return false;
   std::string& text = doc_.CellRows[static_cast<size_t>(row - 1)];
   if (text.size() < static_cast<size_t>(kGridColumns)) text = PaddedRow(text);
@@ -307,7 +307,7 @@ bool EditorCommands::PaintCell(int column, int row) {
   return true;
 }
 
-bool EditorCommands::BeginToolStroke(const QString& name) {
+bool EditorActions::BeginToolStroke(const QString& name) {
   EndStroke();
   if (!doc_.DocumentOpen) return false;
   inStroke_ = true;
@@ -317,14 +317,14 @@ bool EditorCommands::BeginToolStroke(const QString& name) {
   return true;
 }
 
-void EditorCommands::ShowToolStroke(const LevelRows& rows) {
+void EditorActions::ShowToolStroke(const LevelRows& rows) {
   if (!toolStroke_ || rows == doc_.CellRows) return;
   doc_.CellRows = rows;
   Changed();
   host_.RepaintGrid();
 }
 
-void EditorCommands::EndStroke() {
+void EditorActions::EndStroke() {
   inStroke_ = false;
   if (toolStroke_) {
     toolStroke_ = false;
@@ -346,11 +346,11 @@ void EditorCommands::EndStroke() {
     host_.RepaintGrid();
   };
   const QString name = changes.size() == 1 ? QString("Paint Cell") : QString("Paint %1 Cells").arg(changes.size());
-  undo_.push(new EditCommand(
+  undo_.push(new UndoStep(
       name, [apply, changes] { apply(changes, false); }, [apply, changes] { apply(changes, true); }));
 }
 
-bool EditorCommands::ApplyRows(const QString& name, const LevelRows& after) {
+bool EditorActions::ApplyRows(const QString& name, const LevelRows& after) {
   EndStroke();
   if (!doc_.DocumentOpen || after == doc_.CellRows) return false;
   const LevelRows before = doc_.CellRows;
@@ -360,17 +360,17 @@ bool EditorCommands::ApplyRows(const QString& name, const LevelRows& after) {
     host_.RepaintGrid();
   };
   set(after);
-  undo_.push(new EditCommand(
+  undo_.push(new UndoStep(
       name, [set, before] { set(before); }, [set, after] { set(after); }));
   return true;
 }
 
-void EditorCommands::ChooseTool(char code) {
+void EditorActions::ChooseTool(char code) {
   doc_.CurrentTool = code;
   host_.StateChanged();
 }
 
-void EditorCommands::ChangeArrowColour() {
+void EditorActions::ChangeArrowColour() {
   std::optional<Pixel> chosen = host_.ChooseColour(doc_.ArrowColour);
   if (!chosen) return;
   if (tiles_.HidesArrows(*chosen)) {
@@ -385,7 +385,7 @@ void EditorCommands::ChangeArrowColour() {
   if (host_.GridEnabled()) host_.RepaintGrid();
 }
 
-std::vector<std::pair<int, int>> EditorCommands::BadCells() const {
+std::vector<std::pair<int, int>> EditorActions::BadCells() const {
   std::vector<std::pair<int, int>> bad;
   for (int r = 1; r <= kGridRows; ++r)
     for (int c = 1; c <= kGridColumns; ++c) {
@@ -395,7 +395,7 @@ std::vector<std::pair<int, int>> EditorCommands::BadCells() const {
   return bad;
 }
 
-void EditorCommands::CheckLevelCommand() {
+void EditorActions::CheckLevelAction() {
   EndStroke();
   if (!doc_.DocumentOpen) {
     host_.ShowMessage("No level is open: start one with New or Open.");
@@ -416,7 +416,7 @@ void EditorCommands::CheckLevelCommand() {
   host_.ShowProblems(text + DescribeProblems(problems_));
 }
 
-void EditorCommands::PictureFromGrid() {
+void EditorActions::PictureFromGrid() {
   EndStroke();
   if (!doc_.DocumentOpen) {
     host_.ShowMessage("No level is open: start one with New or Open.");
@@ -457,7 +457,7 @@ void EditorCommands::PictureFromGrid() {
   host_.RepaintGrid();
 }
 
-void EditorCommands::GenerateMazeGrid() {
+void EditorActions::GenerateMazeGrid() {
   EndStroke();
   if (!doc_.DocumentOpen) {
     host_.ShowMessage("No level is open: start one with New or Open.");
@@ -474,12 +474,12 @@ void EditorCommands::GenerateMazeGrid() {
   doc_.CellRows = *rows;
   const Snapshot after = Take();
   undo_.push(
-      new EditCommand("Generate Maze", [this, before] { Restore(before); }, [this, after] { Restore(after); }));
+      new UndoStep("Generate Maze", [this, before] { Restore(before); }, [this, after] { Restore(after); }));
   Changed();
   host_.RepaintGrid();
 }
 
-void EditorCommands::PlayLevel() {
+void EditorActions::PlayLevel() {
   EndStroke();
   if (!doc_.DocumentOpen || doc_.PicturePath.empty()) {
     host_.ShowMessage("There is no level picture to play: open a level, or draw one with Picture from Grid.");

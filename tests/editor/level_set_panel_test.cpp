@@ -14,7 +14,7 @@
 #include <filesystem>
 
 #include "editor/window/editor_window.h"
-#include "editor/window/set_panel.h"
+#include "editor/window/level_set_panel.h"
 #include "tests/support/temp_folder.h"
 
 using namespace munchy::editor;
@@ -38,9 +38,9 @@ class QuietWindow : public EditorWindow {
   QRect AvailableArea() const override { return {0, 0, 1024, 768}; }
 };
 
-class SetPanelTest : public ::testing::Test {
+class LevelSetPanelTest : public ::testing::Test {
  public:
-  SetPanelTest() {
+  LevelSetPanelTest() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.Path("settings")));
     QSettings().clear();
     std::filesystem::create_directories(folder.Path("app"));
@@ -55,17 +55,17 @@ class SetPanelTest : public ::testing::Test {
   TempFolder folder;
 };
 
-TEST_F(SetPanelTest, ListsTheSetBesideTheGridAndOpensByDoubleClick) {
+TEST_F(LevelSetPanelTest, ListsTheSetBesideTheGridAndOpensByDoubleClick) {
   QuietWindow window(folder.Dir() + "app/");
   window.show();
-  auto* panel = window.findChild<SetPanel*>("SetPanel");
+  auto* panel = window.findChild<LevelSetPanel*>("LevelSetPanel");
   auto* list = window.findChild<QListWidget*>("SetLevelList");
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(panel->isVisible());
   const int narrow = window.width();
 
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("set/grid2.jpg")));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("set/grid2.jpg")));
   QCoreApplication::processEvents();
   EXPECT_TRUE(panel->isVisible());
   EXPECT_GT(window.width(), narrow);
@@ -91,8 +91,8 @@ TEST_F(SetPanelTest, ListsTheSetBesideTheGridAndOpensByDoubleClick) {
   }
 
   // A changed level: the double-click asks first, then opens level 3.
-  window.Commands().ChooseTool('F');
-  window.Commands().PaintCell(2, 2);
+  window.Actions().ChooseTool('F');
+  window.Actions().PaintCell(2, 2);
   const QRect third = list->visualItemRect(list->item(2));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, third.center());
@@ -106,13 +106,13 @@ TEST_F(SetPanelTest, ListsTheSetBesideTheGridAndOpensByDoubleClick) {
   EXPECT_NE(window.findChild<QAction*>("SetProperties"), nullptr);
 
   // Closing the level hides the panel; opening one of the set shows it again.
-  window.Commands().Close();
+  window.Actions().Close();
   EXPECT_FALSE(panel->isVisible());
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("set/grid3.jpg")));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("set/grid3.jpg")));
   EXPECT_TRUE(panel->isVisible());
 
   // A picture outside any set hides the panel again.
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("loose/maze.jpg")));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("loose/maze.jpg")));
   QCoreApplication::processEvents();
   EXPECT_FALSE(panel->isVisible());
 }

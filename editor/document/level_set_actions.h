@@ -1,24 +1,24 @@
 #pragma once
-// The editor's set commands: opening a level of the set around the open level, Add Level,
+// The editor's level set actions: opening a level of the set around the open level, Add Level,
 // Move Up/Down, Remove, Set Properties and Play Set From Here, with their own undo stack (one
-// named step per kind of edit). Run through the EditorHost and the SetHost; owned by the window.
+// named step per kind of edit). Run through the EditorHost and the LevelSetHost; owned by the window.
 
 #include <QUndoStack>
 #include <optional>
 #include <string>
 
-#include "editor/document/editor_commands.h"
+#include "editor/document/editor_actions.h"
 #include "editor/document/editor_document.h"
 #include "editor/document/editor_host.h"
 #include "editor/document/level_set_model.h"
 #include "editor/document/rename_plan.h"
-#include "editor/document/set_host.h"
+#include "editor/document/level_set_host.h"
 
 namespace munchy::editor {
 
-class SetCommands {
+class LevelSetActions {
  public:
-  SetCommands(EditorDocument& doc, EditorCommands& commands, EditorHost& host, SetHost& setHost);
+  LevelSetActions(EditorDocument& doc, EditorActions& commands, EditorHost& host, LevelSetHost& setHost);
 
   // Finds the set around the open picture (after Open, Picture from Grid, a set edit) and reads
   // it again. A different set, or none, empties the undo stack.
@@ -52,9 +52,9 @@ class SetCommands {
   void Push(const QString& name, RenamePlan plan);
 
   EditorDocument& doc_;
-  EditorCommands& commands_;
+  EditorActions& actions_;
   EditorHost& host_;
-  SetHost& setHost_;
+  LevelSetHost& setHost_;
   LevelSetModel model_;
   QUndoStack undo_;
 };

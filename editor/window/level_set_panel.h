@@ -12,16 +12,16 @@ class QMainWindow;
 class QPushButton;
 
 namespace munchy::editor {
-class SetCommands;
+class LevelSetActions;
 }  // namespace munchy::editor
 
 namespace munchy::editor::ui {
 
-class SetPanel : public QDockWidget {
+class LevelSetPanel : public QDockWidget {
   Q_OBJECT
 
  public:
-  SetPanel(SetCommands& set, QMainWindow& window);
+  LevelSetPanel(LevelSetActions& set, QMainWindow& window);
 
   // Shows the set as the model now holds it, or hides the panel when there is none.
   void Refresh();
@@ -37,7 +37,7 @@ class SetPanel : public QDockWidget {
   // Wide enough for every button's whole caption in the font and style it is drawn with.
   void FitWidth();
 
-  SetCommands& set_;
+  LevelSetActions& set_;
   QLabel* title_ = nullptr;
   QLabel* note_ = nullptr;
   QListWidget* list_ = nullptr;

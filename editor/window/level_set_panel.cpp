@@ -1,4 +1,4 @@
-#include "editor/window/set_panel.h"
+#include "editor/window/level_set_panel.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "editor/document/level_thumbnail.h"
-#include "editor/document/set_commands.h"
+#include "editor/document/level_set_actions.h"
 
 namespace munchy::editor::ui {
 
@@ -30,8 +30,8 @@ QString PlainTip(const std::string& text) { return text.empty() ? QString() : Qt
 
 }  // namespace
 
-SetPanel::SetPanel(SetCommands& set, QMainWindow& window) : QDockWidget("Level Set", &window), set_(set) {
-  setObjectName("SetPanel");
+LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window) : QDockWidget("Level Set", &window), set_(set) {
+  setObjectName("LevelSetPanel");
   setFeatures(QDockWidget::NoDockWidgetFeatures);
 
   auto* body = new QWidget(this);
@@ -89,7 +89,7 @@ SetPanel::SetPanel(SetCommands& set, QMainWindow& window) : QDockWidget("Level S
   hide();
 }
 
-void SetPanel::AddMenuItems(QMainWindow& window) {
+void LevelSetPanel::AddMenuItems(QMainWindow& window) {
   if (auto* level = window.findChild<QMenu*>("LevelMenu")) {
     level->addSeparator();
     QAction* play = level->addAction("Play &Set From Here");
@@ -124,7 +124,7 @@ void SetPanel::AddMenuItems(QMainWindow& window) {
   }
 }
 
-void SetPanel::FitWidth() {
+void LevelSetPanel::FitWidth() {
   // The buttons' words set the width: a caption cut short ("Move U...") hides what it does.
   ensurePolished();
   setMinimumWidth(0);
@@ -132,12 +132,12 @@ void SetPanel::FitWidth() {
   setFixedWidth(std::max(kPanelWidth, minimumSizeHint().width()));
 }
 
-void SetPanel::Allow(bool allowed) {
+void LevelSetPanel::Allow(bool allowed) {
   allowed_ = allowed;
   setVisible(hasSet_ && allowed_);
 }
 
-void SetPanel::Refresh() {
+void LevelSetPanel::Refresh() {
   const LevelSetModel& model = set_.Model();
   hasSet_ = model.HasSet();
   if (!hasSet_) {
@@ -186,12 +186,12 @@ void SetPanel::Refresh() {
   setVisible(allowed_);
 }
 
-int SetPanel::SelectedNumber() const {
+int LevelSetPanel::SelectedNumber() const {
   const QListWidgetItem* item = list_->currentItem();
   return item ? item->data(Qt::UserRole).toInt() : 0;
 }
 
-void SetPanel::UpdateButtons() {
+void LevelSetPanel::UpdateButtons() {
   const int n = SelectedNumber();
   const int count = list_->count();
   up_->setEnabled(n > 1);

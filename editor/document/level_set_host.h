@@ -1,5 +1,5 @@
 #pragma once
-// What the editor's set commands need from their window beyond the EditorHost: the question
+// What the editor's level set actions need from their window beyond the EditorHost: the question
 // before a removal, the set's properties dialog, a fresh listing, and starting the game on a set.
 // Implemented by the editor window, by a recorder in the tests.
 
@@ -10,9 +10,9 @@
 
 namespace munchy::editor {
 
-class SetHost {
+class LevelSetHost {
  public:
-  virtual ~SetHost() = default;
+  virtual ~LevelSetHost() = default;
 
   // True when the designer agrees to take level number out of the set.
   virtual bool AskRemoveLevel(int number) = 0;

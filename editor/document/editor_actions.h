@@ -1,5 +1,5 @@
 #pragma once
-// The editor's commands and their rules (File, Select Music, Image, Edit and Level items, painting,
+// The editor's actions and their rules (File, Select Music, Image, Edit and Level items, painting,
 // tools, the arrow colour), run on the document through an EditorHost: the window's and the tests'.
 
 #include <QUndoStack>
@@ -18,10 +18,10 @@ inline constexpr const char* kNoDataFileMessage = "A valid datafile does not exi
 inline constexpr const char* kSavedMessage = "File Saved!";
 inline constexpr const char* kBadColourMessage = "Sorry this colour cannot be used for the arrow color";
 
-class EditorCommands {
+class EditorActions {
  public:
   // appDir ends with "/": the editor's own folder, where the dialogs start.
-  EditorCommands(EditorDocument& doc, EditorHost& host, TileSet& tiles, std::string appDir);
+  EditorActions(EditorDocument& doc, EditorHost& host, TileSet& tiles, std::string appDir);
 
   void New();
   void Open();
@@ -66,7 +66,7 @@ class EditorCommands {
   void ChangeArrowColour();
 
   // Lists every problem of the level with its cell.
-  void CheckLevelCommand();
+  void CheckLevelAction();
   // Draws a picture from the codes in a chosen theme, writes it and makes it the document's.
   void PictureFromGrid();
   // Replaces the grid with a generated maze of the chosen seed and options, as one undo step;

@@ -3,7 +3,7 @@
 // has painted, with the set's own reading apart. Runs on any Qt platform (in a private X server
 // from run_editor_bench.sh; QT_QPA_PLATFORM=offscreen works too).
 //
-//   set_panel_bench [LEVELS]
+//   level_set_panel_bench [LEVELS]
 
 #include <QApplication>
 #include <QListWidget>
@@ -81,11 +81,11 @@ int main(int argc, char** argv) {
   std::vector<double> opens;
   for (int i = 0; i < 8; ++i) {
     // Another set in between, so that each open reads the set and builds the panel afresh.
-    window.Commands().OpenPicture(run + "levels/grid1.jpg");
+    window.Actions().OpenPicture(run + "levels/grid1.jpg");
     QCoreApplication::processEvents();
     const int before = paints.paints;
     const auto t0 = Clock::now();
-    window.Commands().OpenPicture(setDir + "grid1.jpg");
+    window.Actions().OpenPicture(setDir + "grid1.jpg");
     while (paints.paints == before && MsSince(t0) < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     opens.push_back(MsSince(t0));
   }
