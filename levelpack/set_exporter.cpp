@@ -2,7 +2,6 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "levelpack/set_archive_reader.h"
 #include "levelpack/set_contents.h"
 #include "platform/file_io.h"
+#include "platform/file_status.h"
 
 namespace munchy::levelpack {
 
@@ -86,8 +86,7 @@ bool CollectFiles(const fs::path& dir, std::vector<SetFile>& files, std::vector<
       error = "Cannot read " + path.string() + ": " + why;
       return false;
     }
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0) file.modified = info.st_mtime;
+    file.modified = platform::ModifiedTimeNoLink(path.string());
     total += file.bytes.size();
     if (total > kMaxSetBytes) {
       error = "The set in " + dir.string() + " holds more than " + std::to_string(kMaxSetBytes / (1024 * 1024)) +

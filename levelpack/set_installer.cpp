@@ -10,6 +10,7 @@
 #include "level/level_set.h"
 #include "levelpack/set_archive_reader.h"
 #include "levelpack/set_contents.h"
+#include "levelpack/set_install_seam.h"
 #include "platform/file_io.h"
 #include "platform/folder_lock.h"
 #include "platform/folder_moves.h"
@@ -33,12 +34,6 @@ int RemoveTree(const char* path) {
 
 // The renames and removals that put a set in place, in one table so that each can be made to
 // fail where the installer is tried out. The programs never change it.
-struct SetInstallCalls {
-  int (*rename)(const char* from, const char* to);
-  int (*exchange)(const char* first, const char* second);
-  int (*renameNoReplace)(const char* from, const char* to);
-  int (*removeTree)(const char* path);
-};
 SetInstallCalls gSetInstallCalls = {std::rename, platform::ExchangePaths, platform::RenameNoReplace, RemoveTree};
 
 namespace {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/file_write_seam.h"
+
 namespace munchy::platform {
 
 namespace fs = std::filesystem;
@@ -25,12 +27,6 @@ int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, fla
 
 // The system calls of a whole-file write, in one table so that each step can be made to fail
 // where the write is tried out. The programs never change it.
-struct FileWriteCalls {
-  int (*open)(const char* path, int flags, mode_t mode);
-  ssize_t (*write)(int fd, const void* data, size_t size);
-  int (*fsync)(int fd);
-  int (*rename)(const char* from, const char* to);
-};
 FileWriteCalls gFileWriteCalls = {OpenFile, ::write, ::fsync, std::rename};
 
 namespace {

@@ -5,23 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 namespace munchy::platform {
 
 FolderLock::FolderLock(const std::string& folder, Wait wait) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    reason_ = std::generic_category().message(errno);
-    return;
-  }
+  if (fd < 0) return;
   int rc = 0;
   do {
     rc = ::flock(fd, LOCK_EX | (wait == Wait::No ? LOCK_NB : 0));
   } while (rc != 0 && errno == EINTR);
   if (rc != 0) {
-    busy_ = errno == EWOULDBLOCK;
-    reason_ = std::generic_category().message(errno);
     ::close(fd);
     return;
   }

@@ -18,15 +18,9 @@ class FolderLock {
   ~FolderLock();
 
   bool Held() const { return fd_ >= 0; }
-  // Another copy holds the lock (only with Wait::No).
-  bool Busy() const { return busy_; }
-  // The system's words when the lock could not be taken for another reason.
-  const std::string& Reason() const { return reason_; }
 
  private:
   int fd_ = -1;
-  bool busy_ = false;
-  std::string reason_;
 };
 
 }  // namespace munchy::platform

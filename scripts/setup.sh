@@ -16,6 +16,9 @@ packages=(
   xvfb xdotool imagemagick x11-utils sox openmpt123
   # A real window manager for the end-to-end test of the game's boxes and focus.
   openbox
+  # A Wayland compositor (its headless backend) and Qt's Wayland platform, for the end-to-end
+  # test of the window's size under Wayland.
+  weston qt6-wayland
   fonts-liberation fonts-comfortaa
   # Installing and packaging: validators of the desktop files, the SVG icons and the manual
   # pages, and dpkg-shlibdeps for the Debian package's dependencies.

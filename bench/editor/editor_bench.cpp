@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/document/editor_commands.h"
+#include "editor/document/editor_actions.h"
 #include "editor/document/editor_document.h"
 #include "editor/document/editor_host.h"
 #include "editor/document/grid_painter.h"
@@ -44,6 +44,7 @@ class BenchHost : public EditorHost {
   std::optional<Pixel> ChooseColour(Pixel) override { return colours[colourTurn++ % 2]; }
   std::optional<std::string> ChooseNewPicture(const std::string&) override { return std::nullopt; }
   std::optional<int> ChooseTheme() override { return std::nullopt; }
+  std::optional<MazeChoice> ChooseMaze() override { return std::nullopt; }
   void ShowMessage(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
   void ShowError(const std::string& text) override { std::fprintf(stderr, "error: %s\n", text.c_str()); }
   void ShowProblems(const std::string&) override {}
@@ -74,7 +75,7 @@ struct Editor {
   EditorDocument doc;
   BenchHost host;
   TileSet tiles;
-  EditorCommands commands{doc, host, tiles, RunDir()};
+  EditorActions commands{doc, host, tiles, RunDir()};
   QImage grid{kGridWidth, kGridHeight, QImage::Format_RGB32};
 
   Editor() {

@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 15; ++i) {
     const int before = gridPaints.paints;
     const auto start = Clock::now();
-    if (!window.Commands().OpenPicture(level)) {
+    if (!window.Actions().OpenPicture(level)) {
       std::fprintf(stderr, "cannot open %s\n", level.c_str());
       return 1;
     }
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
   // A click on a cell, until the repainted grid is on the X server.
   std::vector<double> clicks;
   for (int i = 0; i < 60; ++i) {
-    window.Commands().ChooseTool(i % 2 ? 'A' : '5');
+    window.Actions().ChooseTool(i % 2 ? 'A' : '5');
     const QPoint at = CellCentre(2 + i % 17, 2 + (i / 17) % 11);
     const int before = gridPaints.paints;
     const auto start = Clock::now();
@@ -181,9 +181,9 @@ int main(int argc, char** argv) {
   // cell per report each cell is entered; at 48 pixels per report (6000 pixels a second) the
   // pointer jumps over cells, and what the grid paints shows whether it follows the path.
   for (const int step : {32, 48}) {
-    window.Commands().OpenPicture(level);
+    window.Actions().OpenPicture(level);
     const char tool = step == 32 ? 'A' : 'F';
-    window.Commands().ChooseTool(tool);
+    window.Actions().ChooseTool(tool);
     std::vector<double> moves;
     QPoint at = CellCentre(1, 7);
     Send(*grid, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);

@@ -2,14 +2,14 @@
 # The level editor's figures: its own work in process (editor_bench, no display needed), then
 # the real window in a private X server (editor_window_bench: start-up to the first painted
 # window, Open, a click to the painted cell on the X server, a fast drag across 19 cells,
-# recolouring; set_panel_bench: a set of 50 levels to its first painted panel), then the real
+# recolouring; level_set_panel_bench: a set of 50 levels to its first painted panel), then the real
 # program from outside (start-up to a mapped window, memory).
 #
 #   bench/editor/run_editor_bench.sh [BUILD_DIR]
 set -uo pipefail
 BUILD=${1:-build}
 RUN="$BUILD/bin"
-for p in editor_bench editor_window_bench set_panel_bench MunED; do
+for p in editor_bench editor_window_bench level_set_panel_bench MunED; do
   [ -x "$RUN/$p" ] || { echo "build the $p target first ($RUN/$p)"; exit 1; }
 done
 
@@ -32,8 +32,8 @@ echo "== the editor window in a private X server (editor_window_bench)"
 for _ in 1 2 3; do "$RUN/editor_window_bench" "$(date +%s%N)" bare 2>/dev/null; done
 for _ in 1 2 3; do "$RUN/editor_window_bench" "$(date +%s%N)" 2>/dev/null | grep -A1 '^start-up'; done
 
-echo "== the set panel: a set of 50 levels opened to its first painted panel (set_panel_bench)"
-"$RUN/set_panel_bench" 50 2>/dev/null
+echo "== the set panel: a set of 50 levels opened to its first painted panel (level_set_panel_bench)"
+"$RUN/level_set_panel_bench" 50 2>/dev/null
 
 echo "== the real program (MunED), from outside"
 best=""

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   PaintWatch watch;
   grid->installEventFilter(&watch);
   window.findChild<QAction*>("PathTool")->trigger();
-  window.Commands().New();
+  window.Actions().New();
   for (const int factor : {1, 3}) {
     zoom->Apply(factor);
     std::vector<double> steps;
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
       }
       Send(*grid, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
       // Taken back, so the next drag draws on the same empty row.
-      window.Commands().UndoStack().undo();
+      window.Actions().UndoStack().undo();
       QCoreApplication::processEvents();
     }
     std::sort(steps.begin(), steps.end());

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "editor/document/editor_paths.h"
+#include "editor/document/generate_command.h"
 #include "editor/document/set_check.h"
 #include "level/checker.h"
 #include "level/level_file.h"
@@ -93,7 +94,7 @@ bool WantsCommandLine(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg(argv[i]);
     if (arg == "--check" || arg == "--export" || arg == "--help" || arg == "-h" || arg == "--help-all" || arg == "--version" ||
-        arg == "-v")
+        arg == "-v" || WantsGenerate(arg))
       return true;
   }
   return false;
@@ -114,7 +115,12 @@ int RunCommandLine(int argc, char** argv) {
   parser.addOption(exportSet);
   parser.addPositionalArgument("FILE.dat", "Level data files or set folders to check (with --check).", "[FILE.dat|DIR...]");
   parser.addPositionalArgument("FILE.zip", "The archive to write (with --export).", "[FILE.zip]");
+  AddGenerateOptions(parser);
+  parser.addPositionalArgument("OUT.jpg", "The picture to write (with --generate).", "[OUT.jpg]");
+  parser.addPositionalArgument("COUNT", "How many levels to generate (with --generate-set).", "[COUNT]");
+  if (const std::optional<int> status = GenerateParseError(parser, app.arguments())) return *status;
   parser.process(app);  // --help, --version and unknown options end here
+  if (const std::optional<int> status = RunGenerateIfAsked(parser)) return *status;
   if (parser.isSet(exportSet)) return ExportFromCommandLine(parser.value(exportSet), parser.positionalArguments());
   if (!parser.isSet(check)) {
     std::cerr << "MunED: --check needs level data files\n";

@@ -13,8 +13,8 @@ namespace munchy::editor {
 // Returns 0 when no file has an error (warnings allowed), 1 otherwise.
 int CheckDataFiles(const std::vector<std::string>& files, std::ostream& out);
 
-// True when the arguments ask for the command-line mode (--check, --export, --help, --version), which
-// needs no display.
+// True when the arguments ask for the command-line mode (--check, --export, --generate,
+// --generate-set, --help, --version), which needs no display.
 bool WantsCommandLine(int argc, char** argv);
 
 // The command-line mode: parses the arguments and runs it; returns the exit status.

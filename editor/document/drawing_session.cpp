@@ -48,7 +48,7 @@ CellBorder DrawingSession::BorderAt(int x, int y) {
 bool DrawingSession::Held() {
   // A selection drag changes no cell and holds no stroke of the commands.
   const bool selecting = tool_ == DrawingTool::Select && !pasting_;
-  if (held_ && !selecting && !commands_.InStroke()) {
+  if (held_ && !selecting && !actions_.InStroke()) {
     held_ = false;
     pasting_ = false;
   }
@@ -67,7 +67,7 @@ bool DrawingSession::Press(GridCell cell, int side) {
     held_ = true;
     return true;
   }
-  if (!commands_.BeginToolStroke(StrokeName(tool_, pasting))) return false;
+  if (!actions_.BeginToolStroke(StrokeName(tool_, pasting))) return false;
   held_ = true;
   pasting_ = pasting;
   pasteArmed_ = false;
@@ -93,11 +93,11 @@ void DrawingSession::Move(GridCell cell, int side) {
       if (cells_.empty() || !(cells_.back() == cell)) cells_.push_back(cell);
       break;
   }
-  commands_.ShowToolStroke(StrokeRows());
+  actions_.ShowToolStroke(StrokeRows());
 }
 
 LevelRows DrawingSession::StrokeRows() const {
-  const LevelRows& base = commands_.ToolStrokeBase();
+  const LevelRows& base = actions_.ToolStrokeBase();
   if (pasting_) return tools_.Paste(base, clip_, corner_);
   switch (tool_) {
     case DrawingTool::Path: return tools_.Path(base, cells_);
@@ -112,7 +112,7 @@ void DrawingSession::Release() {
   const bool stroke = Held() && (tool_ != DrawingTool::Select || pasting_);
   held_ = false;
   pasting_ = false;
-  if (stroke) commands_.EndStroke();
+  if (stroke) actions_.EndStroke();
 }
 
 bool DrawingSession::Copy() {
@@ -123,13 +123,13 @@ bool DrawingSession::Copy() {
 
 bool DrawingSession::Cut() {
   if (!Copy()) return false;
-  commands_.ApplyRows("Cut", tools_.Delete(doc_.CellRows, selection_));
+  actions_.ApplyRows("Cut", tools_.Delete(doc_.CellRows, selection_));
   return true;
 }
 
 bool DrawingSession::Delete() {
   if (!HasSelection() || !doc_.DocumentOpen) return false;
-  commands_.ApplyRows("Delete", tools_.Delete(doc_.CellRows, selection_));
+  actions_.ApplyRows("Delete", tools_.Delete(doc_.CellRows, selection_));
   return true;
 }
 
@@ -143,13 +143,13 @@ bool DrawingSession::ArmPaste() {
 bool DrawingSession::MirrorLeftRight() {
   if (held_) Release();
   const CellRect rect = HasSelection() ? selection_ : CellRect::WholeGrid();
-  return commands_.ApplyRows("Mirror Left-Right", MazeTools::MirrorLeftRight(doc_.CellRows, rect));
+  return actions_.ApplyRows("Mirror Left-Right", MazeTools::MirrorLeftRight(doc_.CellRows, rect));
 }
 
 bool DrawingSession::MirrorTopBottom() {
   if (held_) Release();
   const CellRect rect = HasSelection() ? selection_ : CellRect::WholeGrid();
-  return commands_.ApplyRows("Mirror Top-Bottom", MazeTools::MirrorTopBottom(doc_.CellRows, rect));
+  return actions_.ApplyRows("Mirror Top-Bottom", MazeTools::MirrorTopBottom(doc_.CellRows, rect));
 }
 
 }  // namespace munchy::editor

@@ -1,13 +1,13 @@
 #pragma once
 // The drawing tools as the grid drives them: the tool chosen, symmetric drawing, the selection
 // and the copied block, and one stroke at a time from the pointer's press to its release, shown
-// as it grows and kept as one undo step (EditorCommands' tool strokes). The grid view and the
+// as it grows and kept as one undo step (EditorActions' tool strokes). The grid view and the
 // tool bar use it; the tests drive it with cells.
 
 #include <QString>
 #include <vector>
 
-#include "editor/document/editor_commands.h"
+#include "editor/document/editor_actions.h"
 #include "editor/document/maze_clip.h"
 #include "editor/document/maze_grid.h"
 #include "editor/document/maze_tools.h"
@@ -15,7 +15,7 @@
 namespace munchy::editor {
 
 enum class DrawingTool {
-  Paint,   // the palette's code, cell by cell (EditorCommands::PaintCell); not this class's work
+  Paint,   // the palette's code, cell by cell (EditorActions::PaintCell); not this class's work
   Path,    // corridors along the drag
   Wall,    // the borders the drag passes
   Erase,   // cells the drag passes become "0"
@@ -25,7 +25,7 @@ enum class DrawingTool {
 
 class DrawingSession {
  public:
-  DrawingSession(EditorCommands& commands, const EditorDocument& doc) : commands_(commands), doc_(doc) {}
+  DrawingSession(EditorActions& commands, const EditorDocument& doc) : actions_(commands), doc_(doc) {}
 
   DrawingTool Tool() const { return tool_; }
   // Ends a stroke in progress; a tool other than Select drops the selection and a paste armed.
@@ -67,7 +67,7 @@ class DrawingSession {
  private:
   level::LevelRows StrokeRows() const;
 
-  EditorCommands& commands_;
+  EditorActions& actions_;
   const EditorDocument& doc_;
   MazeTools tools_;
   DrawingTool tool_ = DrawingTool::Paint;

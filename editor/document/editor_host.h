@@ -6,9 +6,16 @@
 #include <string>
 
 #include "level/level_file.h"
+#include "maze/maze_generator.h"
 #include "platform/bitmap.h"
 
 namespace munchy::editor {
+
+// What Level > Generate Maze... asks for: the seed and the options of the maze.
+struct MazeChoice {
+  std::uint32_t seed = 0;
+  maze::MazeOptions options;
+};
 
 class EditorHost {
  public:
@@ -26,6 +33,8 @@ class EditorHost {
   // Where a picture drawn from the grid goes, and in which colour theme.
   virtual std::optional<std::string> ChooseNewPicture(const std::string& folder) = 0;
   virtual std::optional<int> ChooseTheme() = 0;
+  // The seed and options of a generated maze (Level > Generate Maze...). Nothing when cancelled.
+  virtual std::optional<MazeChoice> ChooseMaze() = 0;
 
   // A plain message box and an error box; both return when the designer closes them.
   virtual void ShowMessage(const std::string& text) = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The level editor's drawing tools over the level's rows: Path, Wall, Erase, Room, Delete,
 // Paste and Mirror, each taking the rows before one stroke and giving the rows after it, so the window
-// applies a whole stroke as one undo step (EditorCommands::ApplyRows). With symmetric drawing
+// applies a whole stroke as one undo step (EditorActions::ApplyRows). With symmetric drawing
 // on, every stroke is also made mirrored across the middle column. Every passage a tool opens
 // or closes changes on both sides at once. Used by the editor window and the tests.
 

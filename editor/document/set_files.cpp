@@ -1,37 +1,17 @@
 #include "editor/document/set_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "editor/document/set_rename_seam.h"
+#include "platform/file_moves.h"
+
 namespace munchy::editor {
-
-namespace {
-
-// A rename that never replaces: renameat2's RENAME_NOREPLACE, or where the file system lacks it,
-// a hard link (which refuses an existing name) and the removal of the old name.
-int RenameNoReplace(const char* from, const char* to) {
-  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return -1;
-  if (::link(from, to) != 0) return -1;
-  return ::unlink(from);
-}
-
-int MakeFolder(const char* path) { return ::mkdir(path, 0777); }
-
-}  // namespace
 
 // The calls a plan makes, in one table so that a step can be made to fail where the renames
 // are tried out. The programs never change it.
-struct SetRenameCalls {
-  int (*rename)(const char* from, const char* to);
-  int (*mkdir)(const char* path);
-};
-SetRenameCalls gSetRenameCalls = {RenameNoReplace, MakeFolder};
+SetRenameCalls gSetRenameCalls = {platform::RenameFileNoReplace, platform::MakeFolder};
 
 bool RunRenamePlan(const std::string& setDir, const RenamePlan& plan, std::string& error) {
   auto fail = [&](size_t done, const RenameStep& step, int code) {

@@ -5,11 +5,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "editor/document/editor_commands.h"
+#include "editor/document/editor_actions.h"
 
 namespace munchy::editor::ui {
 
-EditorMenus::EditorMenus(QMainWindow& window, EditorCommands& commands) : QObject(&window), commands_(commands) {
+EditorMenus::EditorMenus(QMainWindow& window, EditorActions& commands) : QObject(&window), actions_(commands) {
   auto item = [this](QMenu* menu, const char* name, const QString& caption, auto slot,
                      QList<QKeySequence> keys = {}) {
     QAction* action = menu->addAction(caption);
@@ -22,52 +22,61 @@ EditorMenus::EditorMenus(QMainWindow& window, EditorCommands& commands) : QObjec
   bar->setObjectName("MenuBar");
   file_ = bar->addMenu("&File");
   file_->setObjectName("FileMenu");
-  item(file_, "New", "&New", [this] { commands_.New(); }, {QKeySequence::New});
+  item(file_, "New", "&New", [this] { actions_.New(); }, {QKeySequence::New});
   file_->addSeparator();
-  item(file_, "Open", "&Open", [this] { commands_.Open(); }, {QKeySequence::Open});
-  item(file_, "Close", "&Close", [this] { commands_.Close(); });
+  item(file_, "Open", "&Open", [this] { actions_.Open(); }, {QKeySequence::Open});
+  item(file_, "Close", "&Close", [this] { actions_.Close(); });
   file_->addSeparator();
-  item(file_, "Save", "&Save", [this] { commands_.Save(); }, {QKeySequence::Save});
-  item(file_, "SaveAs", "Save &As", [this] { commands_.SaveAs(); }, {QKeySequence("Ctrl+Shift+S")});
+  item(file_, "Save", "&Save", [this] { actions_.Save(); }, {QKeySequence::Save});
+  item(file_, "SaveAs", "Save &As", [this] { actions_.SaveAs(); }, {QKeySequence("Ctrl+Shift+S")});
   file_->addSeparator();
   item(file_, "Exit", "E&xit", [&window] { window.close(); }, {QKeySequence("Ctrl+Q")});
 
   QAction* music = bar->addAction("&Select Music");
   music->setObjectName("SelectMusic");
-  connect(music, &QAction::triggered, this, [this] { commands_.SelectMusic(); });
+  connect(music, &QAction::triggered, this, [this] { actions_.SelectMusic(); });
 
   QMenu* image = bar->addMenu("&Image");
   image->setObjectName("ImageMenu");
-  item(image, "RefreshDisplay", "&Refresh Display", [this] { commands_.RefreshDisplay(); });
+  item(image, "RefreshDisplay", "&Refresh Display", [this] { actions_.RefreshDisplay(); });
 
   QMenu* edit = bar->addMenu("&Edit");
   edit->setObjectName("EditMenu");
-  QAction* undo = commands_.UndoStack().createUndoAction(edit, "&Undo");
+  QAction* undo = actions_.UndoStack().createUndoAction(edit, "&Undo");
   undo->setObjectName("Undo");
   undo->setShortcuts({QKeySequence("Ctrl+Z")});
-  QAction* redo = commands_.UndoStack().createRedoAction(edit, "&Redo");
+  QAction* redo = actions_.UndoStack().createRedoAction(edit, "&Redo");
   redo->setObjectName("Redo");
   redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
   // A drag still held ends first, so that Undo takes back that stroke and Redo never finds a
   // stroke pushed after it.
-  undo->disconnect(&commands_.UndoStack());
-  redo->disconnect(&commands_.UndoStack());
+  undo->disconnect(&actions_.UndoStack());
+  redo->disconnect(&actions_.UndoStack());
   connect(undo, &QAction::triggered, this, [this] {
-    commands_.EndStroke();
-    commands_.UndoStack().undo();
+    actions_.EndStroke();
+    actions_.UndoStack().undo();
   });
   connect(redo, &QAction::triggered, this, [this] {
-    commands_.EndStroke();
-    commands_.UndoStack().redo();
+    actions_.EndStroke();
+    actions_.UndoStack().redo();
   });
   edit->addAction(undo);
   edit->addAction(redo);
 
   QMenu* level = bar->addMenu("&Level");
   level->setObjectName("LevelMenu");
-  item(level, "CheckLevel", "&Check Level", [this] { commands_.CheckLevelCommand(); }, {QKeySequence("F7")});
-  item(level, "PictureFromGrid", "Picture from &Grid...", [this] { commands_.PictureFromGrid(); });
-  item(level, "PlayLevel", "&Play Level", [this] { commands_.PlayLevel(); }, {QKeySequence("F5")});
+  item(level, "CheckLevel", "&Check Level", [this] { actions_.CheckLevelAction(); }, {QKeySequence("F7")});
+  item(level, "PictureFromGrid", "Picture from &Grid...", [this] { actions_.PictureFromGrid(); });
+  item(level, "GenerateMaze", "Generate &Maze...", [this] { actions_.GenerateMazeGrid(); });
+  item(level, "PlayLevel", "&Play Level", [this] { actions_.PlayLevel(); }, {QKeySequence("F5")});
+
+  // Last on the bar, so that the menus before it keep their places.
+  QMenu* view = bar->addMenu("&View");
+  view->setObjectName("ViewMenu");
+  setPanelItem_ = view->addAction("Level &Set Panel");
+  setPanelItem_->setObjectName("ShowSetPanel");
+  setPanelItem_->setCheckable(true);
+  setPanelItem_->setChecked(true);
 }
 
 // The recent pictures follow Exit, so the fixed items keep their places.
@@ -84,7 +93,7 @@ void EditorMenus::ShowRecent(const QStringList& pictures) {
     // An "&" in a folder's name is shown as it is, not taken for the item's letter.
     QAction* action = file_->addAction(QString("&%1 %2").arg(i + 1).arg(QString(path).replace('&', "&&")));
     action->setObjectName(QString("Recent%1").arg(i + 1));
-    connect(action, &QAction::triggered, this, [this, path] { commands_.OpenPath(path.toStdString()); });
+    connect(action, &QAction::triggered, this, [this, path] { actions_.OpenPath(path.toStdString()); });
     recentActions_.append(action);
   }
 }

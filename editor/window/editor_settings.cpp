@@ -35,4 +35,11 @@ int EditorSettings::Zoom() const {
 
 void EditorSettings::SetZoom(int factor) { settings_.setValue("Zoom", factor); }
 
+bool EditorSettings::SetPanelWanted() const {
+  // Only "false", "0" or an empty value turn it off: anything else read back keeps the panel.
+  return settings_.value("ShowSetPanel", true).toBool();
+}
+
+void EditorSettings::SetSetPanelWanted(bool wanted) { settings_.setValue("ShowSetPanel", wanted); }
+
 }  // namespace munchy::editor::ui

@@ -1,6 +1,7 @@
 #pragma once
 // What the editor remembers between runs: the last picture folder, the recent level pictures
-// and the zoom, in QSettings under the application's organisation and name. Used by the window.
+// and the zoom, and whether the set panel is wanted, in QSettings under the application's
+// organisation and name. Used by the window and the zoom.
 
 #include <QSettings>
 #include <QStringList>
@@ -19,6 +20,10 @@ class EditorSettings {
   // The zoom factor last chosen, 1 to 3; 1 when none was or the stored value is anything else.
   int Zoom() const;
   void SetZoom(int factor);
+  // Whether the set panel shows beside the grid for a level of a set (View > Level Set Panel);
+  // shown unless it was turned off.
+  bool SetPanelWanted() const;
+  void SetSetPanelWanted(bool wanted);
 
  private:
   QSettings settings_;

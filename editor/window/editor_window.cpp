@@ -14,12 +14,18 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
 
 #include "editor/window/editor_menus.h"
+#include "editor/window/generate_maze_dialog.h"
 #include "editor/window/grid_view.h"
 #include "editor/window/tools_menu.h"
+#include "editor/window/screen_fit.h"
 #include "editor/window/set_export_action.h"
-#include "editor/window/set_panel.h"
+#include "editor/window/level_set_panel.h"
 #include "editor/window/set_properties_dialog.h"
 #include "editor/window/tile_palette.h"
 #include "editor/window/zoom_menu.h"
@@ -27,6 +33,7 @@
 #include "platform/picture.h"
 #include "levelart/level_picture.h"
 #include "platform/plain_message_box.h"
+#include "platform/window_frame.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -59,13 +66,14 @@ std::optional<std::string> RunDialog(QFileDialog& dialog) {
 }  // namespace
 
 EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, QWidget* parent)
-    : QMainWindow(parent), appDir_(appDir), gameProgram_(std::move(gameProgram)), commands_(doc_, *this, tiles_, appDir),
-      drawing_(commands_, doc_), set_(doc_, commands_, *this, *this) {
+    : QMainWindow(parent), appDir_(appDir), gameProgram_(std::move(gameProgram)), actions_(doc_, *this, tiles_, appDir),
+      drawing_(actions_, doc_), set_(doc_, actions_, *this, *this) {
   setObjectName("EditorWindow");
   setWindowTitle("Munchy For Windows Level Editor");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(WindowFont());
+  // Its place where the screen has room for it; see KeepOnScreen.
   move(200, 104);
 
   auto* client = new QWidget(this);
@@ -79,15 +87,15 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(1);
 
-  grid_ = new GridView(doc_, tiles_, commands_, client);
+  grid_ = new GridView(doc_, tiles_, actions_, client);
   grid_->move(107, 0);
 
   LoadTiles();
   RestorePictureFolder();
   BuildToolPanel(panel);
-  menus_ = new EditorMenus(*this, commands_);
+  menus_ = new EditorMenus(*this, actions_);
   menus_->ShowRecent(settings_.RecentPictures());
-  setPanel_ = new SetPanel(set_, *this);
+  setPanel_ = new LevelSetPanel(set_, *this);
   // Level > Export Set..., last on the menu after the set panel's items, so that the items
   // before it keep their places.
   if (auto* levelMenu = menuBar()->findChild<QMenu*>("LevelMenu")) {
@@ -98,7 +106,30 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   // Tools, last on the menu bar: the drawing tools the grid hands its pointer to.
   grid_->SetDrawing(&drawing_);
   toolsMenu_ = new ToolsMenu(*this, drawing_, *grid_, *palette_);
-  new ZoomMenu(*this, *client, *panel, *grid_, *palette_);
+  new ZoomMenu(*this, *client, *panel, *grid_, *palette_, [this] { return AvailableArea(); });
+  QAction* panelItem = menus_->SetPanelItem();
+  panelItem->setChecked(settings_.SetPanelWanted());
+  connect(panelItem, &QAction::toggled, this, [this](bool wanted) {
+    settings_.SetSetPanelWanted(wanted);
+    UpdateSetPanel();
+  });
+  // The room is looked at again each time the menu opens: the window may be on another screen.
+  if (auto* view = menuBar()->findChild<QMenu*>("ViewMenu"))
+    connect(view, &QMenu::aboutToShow, this, &EditorWindow::UpdateSetPanel);
+  UpdateSetPanel();
+  frameWatch_ = new QTimer(this);
+  frameWatch_->setInterval(100);
+  connect(frameWatch_, &QTimer::timeout, this, [this] {
+    // For a second after the frame comes the window is kept on the screen at each tick too: a
+    // window manager may still put it where it was first asked for.
+    if (isVisible()) {
+      FollowScreen(false);
+      if (framed_) KeepOnScreen();
+    }
+    ++frameWatchTicks_;
+    if (framed_) ++framedTicks_;
+    if (framedTicks_ >= 10 || frameWatchTicks_ >= 60) frameWatch_->stop();
+  });
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   StateChanged();
 }
@@ -132,7 +163,7 @@ void EditorWindow::RestorePictureFolder() {
 
 void EditorWindow::BuildToolPanel(QWidget* panel) {
   palette_ = new TilePalette(panel, tiles_);
-  connect(palette_, &TilePalette::ToolChosen, this, [this](char code) { commands_.ChooseTool(code); });
+  connect(palette_, &TilePalette::ToolChosen, this, [this](char code) { actions_.ChooseTool(code); });
 
   auto* label = new QLabel("Arrow Colour:", panel);
   label->setObjectName("ArrowColourLabel");
@@ -142,7 +173,7 @@ void EditorWindow::BuildToolPanel(QWidget* panel) {
   arrowColourButton_ = new QPushButton("Select", panel);
   arrowColourButton_->setObjectName("ArrowColourButton");
   arrowColourButton_->setGeometry(8, 408, 41, 41);
-  connect(arrowColourButton_, &QPushButton::clicked, this, [this] { commands_.ChangeArrowColour(); });
+  connect(arrowColourButton_, &QPushButton::clicked, this, [this] { actions_.ChangeArrowColour(); });
 
   arrowColourSwatch_ = new QLabel(panel);
   arrowColourSwatch_->setObjectName("ArrowColourSwatch");
@@ -153,11 +184,80 @@ void EditorWindow::BuildToolPanel(QWidget* panel) {
 bool EditorWindow::event(QEvent* event) {
   // A modal dialog over the window takes the pointer: a drag on the grid ends where it was.
   if (event->type() == QEvent::WindowBlocked) grid_->CancelDrag();
-  return QMainWindow::event(event);
+  const bool handled = QMainWindow::event(event);
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate) &&
+      isVisible())
+    FollowScreen(type == QEvent::Resize);
+  // The window manager sets the frame round a window after it shows, and Qt says nothing when
+  // it does; the window looks ten times a second until it has one, for six seconds at most
+  // (with no window manager there is never a frame).
+  if (type == QEvent::Show && !framed_) {
+    frameWatchTicks_ = 0;
+    framedTicks_ = 0;
+    frameWatch_->start();
+  }
+  return handled;
+}
+
+QRect EditorWindow::AvailableArea() const {
+  const QScreen* where = screen();
+  return where ? where->availableGeometry() : QRect();
+}
+
+bool EditorWindow::RoomForSetPanel() const {
+  const QRect available = AvailableArea();
+  if (available.isEmpty() || !setPanel_) return true;
+  // The grid's side with the panel and the separator before it, the frame round both.
+  const QMargins frame = WindowFrameExtents(*this);
+  const int panel = setPanel_->width() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+  return frame.left() + centralWidget()->width() + panel + frame.right() <= available.width();
+}
+
+void EditorWindow::UpdateSetPanel() {
+  if (!setPanel_ || !menus_) return;
+  QAction* item = menus_->SetPanelItem();
+  const bool room = RoomForSetPanel();
+  // Greyed where the screen is too narrow, as the game greys a window size with no room: the
+  // choice itself is kept for a wider screen.
+  item->setEnabled(room);
+  item->setStatusTip(room ? QString() : QString("The screen has no room for the set panel beside the grid."));
+  setPanel_->Allow(item->isChecked() && room);
+}
+
+void EditorWindow::KeepOnScreen() {
+  const QRect available = AvailableArea();
+  if (available.isEmpty()) return;
+  // Reckoned from the client area where the window system has it and the window manager's own
+  // frame: Qt learns both a little later, and acting on its stale record moves the window away.
+  const QMargins frame = WindowFrameExtents(*this);
+  const QPoint inset(frame.left(), frame.top());
+  const QPoint client = WindowClientPosition(*this);
+  const QPoint place = PlaceFrame(client - inset, size().grownBy(frame), available) + inset;
+  if (place != client) setGeometry(QRect(place, size()));
+}
+
+void EditorWindow::FollowScreen(bool resized) {
+  // Moving or hiding the panel here brings more of these events.
+  if (fitting_) return;
+  fitting_ = true;
+  // Until the window manager has framed the window, each move may be it doing so: the panel's
+  // room and the window's place are looked at again with the frame it has now. After that only
+  // a resize (the set panel shown or hidden) moves the window, never the user's own moves.
+  if (!framed_) {
+    // Framed once the window manager has shown it: a move asked for before that may be undone
+    // when it places the window where it was first asked for.
+    framed_ = !WindowFrameExtents(*this).isNull() && windowHandle() && windowHandle()->isExposed();
+    UpdateSetPanel();
+    KeepOnScreen();
+  } else if (resized) {
+    KeepOnScreen();
+  }
+  fitting_ = false;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (commands_.MayClose())
+  if (actions_.MayClose())
     event->accept();
   else
     event->ignore();
@@ -229,6 +329,12 @@ std::optional<int> EditorWindow::ChooseTheme() {
       QInputDialog::getItem(this, "Picture from Grid", "Colour theme of the picture:", names, 0, false, &ok);
   if (!ok) return std::nullopt;
   return static_cast<int>(names.indexOf(chosen));
+}
+
+std::optional<MazeChoice> EditorWindow::ChooseMaze() {
+  GenerateMazeDialog dialog(this);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Choice();
 }
 
 // Every box below may name a file and quote what it holds: plain text, never rich text.

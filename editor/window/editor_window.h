@@ -1,30 +1,34 @@
 #pragma once
 // The editor's main window: tool panel, grid view and menus, and the Qt side of the command rules
-// (dialogs, message boxes, questions, pictures, starting the game). Created by the editor's entry.
+// (dialogs, message boxes, questions, pictures, starting the game); it keeps itself on the screen,
+// frame included, and the set panel beside the grid where there is room. Created by the editor's
+// entry.
 
 #include <QMainWindow>
 #include <QString>
 #include <memory>
 
 #include "editor/document/drawing_session.h"
-#include "editor/document/editor_commands.h"
+#include "editor/document/editor_actions.h"
 #include "editor/document/editor_host.h"
-#include "editor/document/set_commands.h"
-#include "editor/document/set_host.h"
+#include "editor/document/level_set_actions.h"
+#include "editor/document/level_set_host.h"
 #include "editor/window/editor_settings.h"
 
 class QLabel;
+class QRect;
+class QTimer;
 class QPushButton;
 
 namespace munchy::editor::ui {
 
 class EditorMenus;
 class GridView;
-class SetPanel;
+class LevelSetPanel;
 class TilePalette;
 class ToolsMenu;
 
-class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
+class EditorWindow : public QMainWindow, public EditorHost, public LevelSetHost {
   Q_OBJECT
 
  public:
@@ -33,8 +37,8 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   EditorWindow(const std::string& appDir, std::string gameProgram, QWidget* parent = nullptr);
   ~EditorWindow() override;
 
-  EditorCommands& Commands() { return commands_; }
-  SetCommands& Set() { return set_; }
+  EditorActions& Actions() { return actions_; }
+  LevelSetActions& Set() { return set_; }
   const EditorDocument& Document() const { return doc_; }
   // The folder of the open picture, which is the set it belongs to (trailing "/"); "" with none.
   std::string SetFolder() const;
@@ -48,6 +52,7 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   std::optional<platform::Pixel> ChooseColour(platform::Pixel start) override;
   std::optional<std::string> ChooseNewPicture(const std::string& folder) override;
   std::optional<int> ChooseTheme() override;
+  std::optional<MazeChoice> ChooseMaze() override;
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& text) override;
   void ShowProblems(const std::string& text) override;
@@ -61,7 +66,7 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   bool WriteLevelPicture(const level::LevelRows& rows, int theme, const std::string& path, std::string& error) override;
   bool StartGame(const std::string& picturePath, std::string& error) override;
 
-  // SetHost
+  // LevelSetHost
   bool AskRemoveLevel(int number) override;
   std::optional<level::SetDescription> EditDescription(const level::SetDescription& now) override;
   void SetChanged() override;
@@ -70,6 +75,9 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The part of the window's screen it may take, the desktop's panels left out; empty where
+  // there is no screen. Tests give a screen of their own.
+  virtual QRect AvailableArea() const;
 
  private:
   // Loads the tiles, naming any missing picture in one message once the window shows.
@@ -78,12 +86,21 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   void RestorePictureFolder();
   // The tile palette and, under it, the arrow-colour label, button and swatch.
   void BuildToolPanel(QWidget* panel);
+  // True when the window with the set panel beside the grid fits the available area's width.
+  bool RoomForSetPanel() const;
+  // Shows or hides the set panel as View > Level Set Panel and the screen's room allow, and
+  // greys the item where there is no room.
+  void UpdateSetPanel();
+  // Pulls the window, frame included, within the available area (see PlaceFrame).
+  void KeepOnScreen();
+  // After the window shows, moves or resizes: see event().
+  void FollowScreen(bool resized);
 
   std::string appDir_;
   std::string gameProgram_;
   EditorDocument doc_;
   TileSet tiles_;
-  EditorCommands commands_;
+  EditorActions actions_;
   DrawingSession drawing_;
   EditorSettings settings_;
   GridView* grid_ = nullptr;
@@ -92,10 +109,16 @@ class EditorWindow : public QMainWindow, public EditorHost, public SetHost {
   QLabel* arrowColourSwatch_ = nullptr;
   EditorMenus* menus_ = nullptr;
   ToolsMenu* toolsMenu_ = nullptr;
-  SetCommands set_;
-  SetPanel* setPanel_ = nullptr;
+  LevelSetActions set_;
+  LevelSetPanel* setPanel_ = nullptr;
   std::string lastPicture_;
   bool lastOpen_ = false;
+  // Set once the window manager's frame is known: from then on only a resize moves the window.
+  bool framed_ = false;
+  bool fitting_ = false;
+  QTimer* frameWatch_ = nullptr;
+  int frameWatchTicks_ = 0;
+  int framedTicks_ = 0;
 };
 
 }  // namespace munchy::editor::ui

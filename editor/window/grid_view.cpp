@@ -9,8 +9,8 @@
 
 namespace munchy::editor::ui {
 
-GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorCommands& commands, QWidget* parent)
-    : QWidget(parent), doc_(doc), tiles_(tiles), commands_(commands) {
+GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorActions& commands, QWidget* parent)
+    : QWidget(parent), doc_(doc), tiles_(tiles), actions_(commands) {
   setObjectName("GridView");
   setFixedSize(kGridWidth, kGridHeight);
   setFocusPolicy(Qt::StrongFocus);
@@ -20,7 +20,7 @@ GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorComman
 
 void GridView::paintEvent(QPaintEvent*) {
   GridDecor decor;
-  decor.problems = &commands_.Problems();
+  decor.problems = &actions_.Problems();
   decor.currentColumn = column_;
   decor.currentRow = row_;
   decor.focused = hasFocus();
@@ -73,7 +73,7 @@ void GridView::DrawAt(const QPoint& at, bool press) {
 }
 
 void GridView::Select(int column, int row) {
-  if (commands_.PaintCell(column, row)) {
+  if (actions_.PaintCell(column, row)) {
     column_ = column;
     row_ = row;
     update();
@@ -89,7 +89,7 @@ void GridView::mousePressEvent(QMouseEvent* event) {
   int column = 0, row = 0;
   const QPoint p = GridPoint(event->position().toPoint());
   dragging_ = true;
-  commands_.BeginStroke();
+  actions_.BeginStroke();
   if (GridCellAt(p.x(), p.y(), column, row)) {
     dragColumn_ = column;
     dragRow_ = row;
@@ -99,7 +99,7 @@ void GridView::mousePressEvent(QMouseEvent* event) {
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
   // A command that arrived during the drag ended its stroke: the rest of the drag paints nothing.
-  if (dragging_ && !Drawing() && !commands_.InStroke()) CancelDrag();
+  if (dragging_ && !Drawing() && !actions_.InStroke()) CancelDrag();
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   if (Drawing()) {
     if (!drawing_->Held()) {
@@ -142,7 +142,7 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
     update();
     return;
   }
-  commands_.EndStroke();
+  actions_.EndStroke();
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
@@ -154,7 +154,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: dr = 1; break;
     default: QWidget::keyPressEvent(event); return;
   }
-  if (dragging_ && !Drawing() && !commands_.InStroke()) CancelDrag();
+  if (dragging_ && !Drawing() && !actions_.InStroke()) CancelDrag();
   if (dragging_) return;
   if (Drawing()) {
     // A drawing tool paints nothing from the keys: the current cell only moves.
@@ -165,9 +165,9 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     }
     return;
   }
-  commands_.BeginStroke();
+  actions_.BeginStroke();
   Select(column_ + dc, row_ + dr);
-  commands_.EndStroke();
+  actions_.EndStroke();
 }
 
 void GridView::focusInEvent(QFocusEvent*) { update(); }
@@ -178,7 +178,7 @@ void GridView::CancelDrag() {
   dragging_ = false;
   dragColumn_ = dragRow_ = -1;
   if (drawing_ && drawing_->Held()) drawing_->Release();
-  commands_.EndStroke();
+  actions_.EndStroke();
 }
 
 void GridView::changeEvent(QEvent* event) {

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "editor/document/drawing_session.h"
-#include "editor/document/editor_commands.h"
+#include "editor/document/editor_actions.h"
 #include "editor/document/grid_painter.h"
 
 namespace munchy::editor::ui {
@@ -18,10 +18,8 @@ class GridView : public QWidget {
   Q_OBJECT
 
  public:
-  GridView(const EditorDocument& doc, const TileSet& tiles, EditorCommands& commands, QWidget* parent);
+  GridView(const EditorDocument& doc, const TileSet& tiles, EditorActions& commands, QWidget* parent);
 
-  int CurrentColumn() const { return column_; }
-  int CurrentRow() const { return row_; }
   // Ends a drag in progress as its release would (a dialog took over, and the release goes to
   // it): the stroke so far is one change, and moves after it paint nothing.
   void CancelDrag();
@@ -52,7 +50,7 @@ class GridView : public QWidget {
 
   const EditorDocument& doc_;
   const TileSet& tiles_;
-  EditorCommands& commands_;
+  EditorActions& actions_;
   QImage image_;
   int zoom_ = 1;
   int column_ = 1, row_ = 1;          // the current cell

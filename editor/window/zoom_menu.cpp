@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QDockWidget>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -11,8 +9,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QWindow>
+#include <utility>
 
 #include "editor/document/grid_painter.h"
 #include "editor/window/grid_view.h"
@@ -21,12 +19,6 @@
 namespace munchy::editor::ui {
 
 namespace {
-
-// The screen area the window may take; the tests put a screen of their own size here.
-QRect ScreenArea(const QWidget& window) {
-  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect();
-}
 
 // The 1x layout: the tool panel, a gap, the grid and a line after it.
 constexpr int kClientWidth = 757;
@@ -58,10 +50,15 @@ void Place(QWidget* widget, const QRect& at1x, int factor, bool sized) {
 
 }  // namespace
 
-QRect (*gZoomScreenArea)(const QWidget& window) = ScreenArea;
-
-ZoomMenu::ZoomMenu(QMainWindow& window, QWidget& client, QWidget& panel, GridView& grid, TilePalette& palette)
-    : QObject(&window), window_(window), client_(client), panel_(panel), grid_(grid), palette_(palette) {
+ZoomMenu::ZoomMenu(QMainWindow& window, QWidget& client, QWidget& panel, GridView& grid, TilePalette& palette,
+                   std::function<QRect()> area)
+    : QObject(&window),
+      window_(window),
+      client_(client),
+      panel_(panel),
+      grid_(grid),
+      palette_(palette),
+      area_(std::move(area)) {
   QMenu* view = window.menuBar()->findChild<QMenu*>("ViewMenu");
   if (!view) {
     view = window.menuBar()->addMenu("&View");
@@ -110,10 +107,6 @@ bool ZoomMenu::eventFilter(QObject* watched, QEvent* event) {
       connect(window_.windowHandle(), &QWindow::screenChanged, this, &ZoomMenu::FitRemembered);
     }
     FitRemembered();
-    KeepOnScreen();
-  } else if (watched == &window_ && event->type() == QEvent::Resize) {
-    // Grown by the zoom or by the set panel showing.
-    KeepOnScreen();
   }
   return QObject::eventFilter(watched, event);
 }
@@ -121,15 +114,12 @@ bool ZoomMenu::eventFilter(QObject* watched, QEvent* event) {
 bool ZoomMenu::Fits(int factor) const {
   if (factor == 1) return true;
   if (factor < 1 || factor > kMaxZoom) return false;
-  const QRect area = gZoomScreenArea(window_);
+  const QRect area = area_();
   QSize frame = window_.frameGeometry().size() - window_.geometry().size();
   if (!window_.isVisible() || frame.isEmpty()) frame = kFrameGuess;
-  // What the window holds besides the client, which does not zoom: the menu bar and the docks
-  // (the set panel), these counted hidden too, as opening a level of a set shows its panel.
-  QSize chrome(0, window_.menuBar()->sizeHint().height());
-  for (const QDockWidget* dock : window_.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
-    chrome.rwidth() += dock->sizeHint().expandedTo(dock->minimumSizeHint()).width() +
-                       window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window_);
+  // The menu bar, which does not zoom; the set panel is left out, as the window hides it where
+  // there is no room beside the grid.
+  const QSize chrome(0, window_.menuBar()->sizeHint().height());
   const QSize needed = QSize(kClientWidth, kClientHeight) * factor + chrome + frame;
   return needed.width() <= area.width() && needed.height() <= area.height();
 }
@@ -146,22 +136,8 @@ void ZoomMenu::Apply(int factor) {
   Place(panel_.findChild<QLabel*>("ArrowColourSwatch"), QRect(56, 408, 41, 41), z, true);
   client_.setFixedSize(kClientWidth * z, kClientHeight * z);
   ShowItems();
-  if (!window_.isVisible()) return;
-  // The window takes its new size now.
-  if (window_.layout()) window_.layout()->activate();
-  KeepOnScreen();
-}
-
-void ZoomMenu::KeepOnScreen() {
-  // At 1x the window stays where it was put, as it always has.
-  if (!window_.isVisible() || zoom_ == 1) return;
-  const QRect area = gZoomScreenArea(window_);
-  QRect frame = window_.frameGeometry();
-  if (frame.right() > area.right()) frame.moveRight(area.right());
-  if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
-  if (frame.left() < area.left()) frame.moveLeft(area.left());
-  if (frame.top() < area.top()) frame.moveTop(area.top());
-  if (frame.topLeft() != window_.frameGeometry().topLeft()) window_.move(frame.topLeft());
+  // The window takes its new size now (and keeps itself on the screen as it does).
+  if (window_.isVisible() && window_.layout()) window_.layout()->activate();
 }
 
 void ZoomMenu::ShowItems() {

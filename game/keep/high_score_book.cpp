@@ -1,8 +1,5 @@
 #include "game/keep/high_score_book.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,7 +8,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdlib>
-#include <vector>
+
+#include "platform/user_name.h"
 
 namespace munchy::game::keep {
 
@@ -195,12 +193,7 @@ bool HighScoreBook::Record(const ScoreEntry& entry, int& row, std::string& messa
 }
 
 std::string PlayerLoginName() {
-  std::vector<char> buffer(16384);
-  passwd pw{};
-  passwd* found = nullptr;
-  if (getpwuid_r(geteuid(), &pw, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name &&
-      found->pw_name[0] != '\0')
-    return found->pw_name;
+  if (std::string name = platform::LoginName(); !name.empty()) return name;
   if (const char* user = std::getenv("USER"); user && user[0] != '\0') return user;
   return "player";
 }

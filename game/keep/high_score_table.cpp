@@ -78,11 +78,6 @@ void HighScoreTable::Merge(const HighScoreTable& other) {
   entries_ = std::move(all);
 }
 
-int HighScoreTable::RowOf(const ScoreEntry& entry) const {
-  const auto at = std::find(entries_.begin(), entries_.end(), entry);
-  return at == entries_.end() ? -1 : static_cast<int>(at - entries_.begin());
-}
-
 int HighScoreTable::NewestRow() const {
   int newest = -1;
   for (std::size_t i = 0; i < entries_.size(); ++i)

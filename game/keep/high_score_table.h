@@ -37,8 +37,6 @@ class HighScoreTable {
   // Takes in the entries of other that this table lacks (the same entry read back is not
   // taken twice), all in score order, the older above on equal scores, at most ten.
   void Merge(const HighScoreTable& other);
-  // The row of an entry equal to this one, -1 when there is none.
-  int RowOf(const ScoreEntry& entry) const;
 
   // The row of the entry made last (the latest date), -1 for an empty table.
   int NewestRow() const;

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "game/rules/playfield.h"
-#include "game/rules/random_draw.h"
 #include "game/rules/session.h"
 #include "level/cells.h"
+#include "level/random_draw.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;

@@ -27,7 +27,7 @@ struct Session {
   Game game;
   Pictures pictures;
   SoundState sound;
-  // The ghosts' draws, through RandomBelow (game/rules/random_draw.h). The window seeds it from the
+  // The ghosts' draws, through RandomBelow (level/random_draw.h). The window seeds it from the
   // clock; a given seed, levels and commands always play the same game.
   std::mt19937 random;
 

@@ -1,5 +1,6 @@
 #include "game/window/controls_dialog.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "game/window/zoomed_layout.h"
 
 namespace munchy::game::ui {
 
@@ -16,6 +19,7 @@ using keep::KeySlot;
 
 namespace {
 
+constexpr int kKeyButtonWidth = 110;
 const char* const kRowWords[keep::kKeyActionCount] = {"Up", "Down", "Left", "Right", "Pause"};
 
 }  // namespace
@@ -27,7 +31,7 @@ ControlsDialog::ControlsDialog(const KeyBindings& keys, QWidget* parent) : QDial
   auto* intro = new QLabel("Click a key's button, then press the key to use instead.", this);
   layout->addWidget(intro);
 
-  auto* grid = new QGridLayout;
+  auto* grid = grid_ = new QGridLayout;
   grid->addWidget(new QLabel("Key", this), 0, 1);
   grid->addWidget(new QLabel("Other key", this), 0, 2);
   for (int a = 0; a < keep::kKeyActionCount; ++a) {
@@ -37,7 +41,6 @@ ControlsDialog::ControlsDialog(const KeyBindings& keys, QWidget* parent) : QDial
       auto* button = new QPushButton(this);
       button->setObjectName(QStringLiteral("key_%1_%2").arg(keep::ActionName(action)).arg(i));
       button->setAutoDefault(false);
-      button->setMinimumWidth(110);
       connect(button, &QPushButton::clicked, this, [this, action, i] { Wait(KeySlot{action, i}); });
       grid->addWidget(button, a + 1, i + 1);
       buttons_[a][i] = button;
@@ -66,7 +69,23 @@ ControlsDialog::ControlsDialog(const KeyBindings& keys, QWidget* parent) : QDial
   });
   layout->addWidget(box);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  zoomed_.Remember(*this);
+  LayOut();
   ShowKeys();
+}
+
+void ControlsDialog::SetZoom(int zoom) {
+  if (zoom == zoom_ || zoom < 1) return;
+  zoom_ = zoom;
+  LayOut();
+}
+
+void ControlsDialog::LayOut() {
+  const int k = zoom_;
+  grid_->setSpacing(zoomed_.Apply(*this, k));
+  for (const auto& row : buttons_)
+    for (QPushButton* button : row)
+      if (button) button->setMinimumWidth(kKeyButtonWidth * k);
 }
 
 QString ControlsDialog::KeyName(int key) {

@@ -7,8 +7,10 @@
 #include <array>
 
 #include "game/keep/key_bindings.h"
+#include "game/window/zoomed_layout.h"
 
 class QEvent;
+class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -21,6 +23,10 @@ class ControlsDialog : public QDialog {
   // Object names: a key's button "key_<Action>_<n>" ("key_Up_0"), the refusal "refusal", the
   // button box "buttons".
   explicit ControlsDialog(const keep::KeyBindings& keys, QWidget* parent = nullptr);
+
+  // The dialog's text, spacing and buttons zoom times as large, to go with the game window.
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
 
   const keep::KeyBindings& Bindings() const { return keys_; }
   // How a key is named on the buttons and the title screen: "A", ",", "Up", "Space".
@@ -36,12 +42,17 @@ class ControlsDialog : public QDialog {
   void StopWaiting();
   void ShowKeys();
   QPushButton* Button(keep::KeySlot slot) const;
+  // Font, spacing and the keys' button widths at the dialog's factor.
+  void LayOut();
 
   keep::KeyBindings keys_;
   std::array<std::array<QPushButton*, keep::kKeysPerDirection>, keep::kKeyActionCount> buttons_{};
   QLabel* refusal_ = nullptr;
   bool waiting_ = false;
   keep::KeySlot waitingSlot_;
+  QGridLayout* grid_ = nullptr;
+  int zoom_ = 1;
+  ZoomedLayout zoomed_;
 };
 
 }  // namespace munchy::game::ui

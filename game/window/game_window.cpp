@@ -285,6 +285,7 @@ void GameWindow::OpenControls() {
   const bool held = session_.game.State == stPlaying;
   if (held) PauseGame(session_);
   ControlsDialog dialog(keys_, this);
+  dialog.SetZoom(view_->Zoom());
   if (dialog.exec() == QDialog::Accepted) SetKeys(dialog.Bindings());
   if (held) ResumeGame(session_);
 }
@@ -404,16 +405,19 @@ void GameWindow::PaintWindowImage() {
   view_->Redrawn();
 }
 
+// The picture is redrawn at once; the screen shows it at the event loop's next paint. A paint
+// here and now would wait on the display server for its previous paint to be done (a round
+// trip), inside a command or a tick: on a busy machine that held the game up.
 void GameWindow::RepaintWindow() {
   PaintWindowImage();
-  view_->repaint();
+  view_->update();
 }
 
+// The label paints with the next paint of the window, as the playfield does (setText asks it to).
 void GameWindow::SetLabelText(StatusLabel label, const std::string& text) {
   QLabel* l = labels_[label];
   l->setText(QString::fromStdString(text));
   if (label == PowerLabel) l->adjustSize();
-  l->repaint();
 }
 
 void GameWindow::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVisible(visible); }
@@ -466,6 +470,7 @@ void GameWindow::ShowHighScores() {
     table = &book->Table();
   }
   if (!highScores_) highScores_ = new HighScoresDialog(this);
+  highScores_->SetZoom(view_->Zoom());
   highScores_->NameSet(QString::fromStdString(chosenSet_.name), chosenSet_.key.empty());
   highScores_->ShowTable(*table, *this);
 }

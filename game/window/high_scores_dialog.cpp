@@ -1,13 +1,15 @@
 #include "game/window/high_scores_dialog.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "game/window/dialog_placement.h"
-
+#include "game/window/zoomed_layout.h"
 
 namespace munchy::game::ui {
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int kColumns = 6;  // rank, name, score, level, date, the newest mark
 const char* const kHeadings[kColumns] = {"", "Name", "Score", "Level", "Date", ""};
+constexpr int kColumnGap = 16;
+constexpr int kButtonWidth = 105;
 constexpr const char* kNewestMark = "\xE2\x97\x80 newest";  // a left-pointing triangle
 
 QString DateOf(const std::string& when) {
@@ -36,16 +40,30 @@ HighScoresDialog::HighScoresDialog(QWidget* parent) : QDialog(parent) {
   setLabel_->hide();
   outer->addWidget(setLabel_);
   grid_ = new QGridLayout;
-  grid_->setHorizontalSpacing(16);
   outer->addLayout(grid_);
   okButton_ = new QPushButton("OK", this);
   okButton_->setObjectName("okButton");
   okButton_->setDefault(true);
-  okButton_->setFixedWidth(105);
   outer->addWidget(okButton_, 0, Qt::AlignHCenter);
   outer->setSizeConstraint(QLayout::SetFixedSize);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   setFocusProxy(okButton_);
+  zoomed_.Remember(*this);
+  LayOut();
+}
+
+void HighScoresDialog::SetZoom(int zoom) {
+  if (zoom == zoom_ || zoom < 1) return;
+  zoom_ = zoom;
+  LayOut();
+}
+
+void HighScoresDialog::LayOut() {
+  const int k = zoom_;
+  // The labels made by Fill take the dialog's font.
+  grid_->setVerticalSpacing(zoomed_.Apply(*this, k));
+  grid_->setHorizontalSpacing(kColumnGap * k);
+  okButton_->setFixedWidth(kButtonWidth * k);
 }
 
 void HighScoresDialog::NameSet(const QString& name, bool gameOwnSet) {
@@ -59,7 +77,6 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
     delete item->widget();
     delete item;
   }
-  markedRow_ = 0;
   const auto& entries = table.Entries();
   if (entries.empty()) {
     grid_->addWidget(new QLabel("No scores yet: finish a game to make the table.", this), 0, 0);
@@ -92,13 +109,6 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
       grid_->addWidget(label, row, c);
     }
   }
-  if (newest >= 0) markedRow_ = newest + 1;
-}
-
-QString HighScoresDialog::CellText(int row, int column) const {
-  QLayoutItem* item = grid_->itemAtPosition(row, column);
-  auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
-  return label ? label->text() : QString();
 }
 
 void HighScoresDialog::ShowTable(const keep::HighScoreTable& table, const QWidget& owner) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "game/keep/high_score_table.h"
+#include "game/window/zoomed_layout.h"
 
 class QGridLayout;
 class QLabel;
@@ -22,25 +23,27 @@ class HighScoresDialog : public QDialog {
   // set: NAME") and, for a set other than the game's own, in the title ("High Scores: NAME").
   void NameSet(const QString& name, bool gameOwnSet);
 
+  // The dialog's text, spacing and button zoom times as large, to go with the game window.
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+
   // Fills the table, centres the dialog over owner and shows it modally until OK.
   void ShowTable(const keep::HighScoreTable& table, const QWidget& owner);
-
-  // The text of cell (row, column) as shown; row 0 is the heading. For tests.
-  QString CellText(int row, int column) const;
-  // The row (from 1) drawn as the newest entry, 0 when none.
-  int MarkedRow() const { return markedRow_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   void Fill(const keep::HighScoreTable& table);
+  // Font, spacing and the button's width at the dialog's factor.
+  void LayOut();
 
   QLabel* setLabel_ = nullptr;
   QGridLayout* grid_ = nullptr;
   QPushButton* okButton_ = nullptr;
   const QWidget* owner_ = nullptr;
-  int markedRow_ = 0;
+  int zoom_ = 1;
+  ZoomedLayout zoomed_;
 };
 
 }  // namespace munchy::game::ui

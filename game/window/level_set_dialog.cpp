@@ -108,8 +108,6 @@ LevelSetDialog::LevelSetDialog(Lister lister, Installer installer, QWidget* pare
   connect(verdicts_, &LevelSetVerdicts::Found, this, &LevelSetDialog::TakeVerdict);
 }
 
-bool LevelSetDialog::Checking() const { return verdicts_->Pending(); }
-
 int LevelSetDialog::SelectedRow() const {
   QTreeWidgetItem* item = list_->currentItem();
   return item ? list_->indexOfTopLevelItem(item) : -1;

@@ -41,8 +41,6 @@ class LevelSetDialog : public QDialog {
 
   // The sets as listed, in the order of the list's rows, with the verdicts found so far.
   const std::vector<LevelSetEntry>& Sets() const { return sets_; }
-  // True while a listed set's levels are still being checked.
-  bool Checking() const;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/rules/level_sets.h"
+#include "game/window/level_check_seam.h"
 #include "level/level_file.h"
 
 namespace munchy::game::ui {
@@ -13,9 +14,6 @@ namespace fs = std::filesystem;
 
 // The check of one level, in one table so that a test can see which thread runs it, count the
 // levels checked and hold one up. The programs never change it.
-struct LevelCheckCalls {
-  std::string (*check)(const std::string& dir, int n);
-};
 LevelCheckCalls gLevelCheckCalls = {LevelTrouble};
 
 LevelSetVerdicts::LevelSetVerdicts(QObject* parent) : QObject(parent) {
@@ -40,7 +38,6 @@ void LevelSetVerdicts::Check(std::vector<Ask> sets) {
     const std::uint64_t round = ++round_;
     jobs_.clear();
     for (Ask& set : sets) jobs_.push_back({round, std::move(set)});
-    waiting_ = static_cast<int>(jobs_.size());
   }
   wake_.notify_all();
 }
@@ -49,7 +46,6 @@ void LevelSetVerdicts::Drop() {
   const std::lock_guard<std::mutex> lock(mutex_);
   ++round_;
   jobs_.clear();
-  waiting_ = 0;
 }
 
 LevelSetVerdicts::Stamp LevelSetVerdicts::StampOf(const std::string& path) {
@@ -105,7 +101,6 @@ void LevelSetVerdicts::Work() {
 
 void LevelSetVerdicts::Deliver(std::uint64_t round, const QString& dir, const QString& trouble) {
   if (round != round_) return;
-  --waiting_;
   emit Found(dir, trouble);
 }
 

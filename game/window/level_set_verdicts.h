@@ -2,8 +2,7 @@
 // LevelSetVerdicts: whether each level set's levels check clean, worked out on a thread of its
 // own and handed to the GUI thread by queued call, one set at a time. Each level's verdict is
 // kept with the size and modification time of its picture and data file, so a set listed again
-// is answered from what was kept unless a file changed. The Level Set dialog owns one; its
-// tests and benchmark watch Pending().
+// is answered from what was kept unless a file changed. The Level Set dialog owns one.
 
 #include <QObject>
 #include <QString>
@@ -43,8 +42,6 @@ class LevelSetVerdicts : public QObject {
   void Check(std::vector<Ask> sets);
   // Drops every set not yet delivered; what was learnt of their levels so far is kept.
   void Drop();
-  // True while a set of the last request has no verdict delivered.
-  bool Pending() const { return waiting_ > 0; }
 
  signals:
   // The verdict of the set in dir, on the GUI thread: trouble empty when every level loads as
@@ -83,8 +80,6 @@ class LevelSetVerdicts : public QObject {
   std::atomic<bool> stopping_{false};
   // Touched by the worker thread only: the verdict of each level, by its files' base path.
   std::map<std::string, Kept> kept_;
-  // GUI thread only.
-  int waiting_ = 0;
 };
 
 }  // namespace munchy::game::ui

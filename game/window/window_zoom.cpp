@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <cstdio>
 
 #include "game/keep/window_choice_store.h"
@@ -60,6 +62,12 @@ void WindowZoom::LeaveFullScreen() {
 }
 
 bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == shownHandle_ && event->type() == QEvent::Expose && shownHandle_->isExposed()) {
+    shownHandle_ = nullptr;
+    watched->removeEventFilter(this);
+    // After the expose is handled, not within it.
+    QTimer::singleShot(0, this, [this] { FitShownWindow(); });
+  }
   // Only the bar's own object is compared: the window may be half destroyed by now.
   if (event->type() == QEvent::KeyPress && watched == menuBar_) {
     const auto* key = static_cast<const QKeyEvent*>(event);
@@ -86,14 +94,38 @@ void WindowZoom::Begin(int zoom, bool fullScreen) {
   if (store_) remembered = store_->Load();
   const bool asked = zoom != 0 || fullScreen;
   const int wanted = zoom != 0 ? zoom : remembered.zoom;
-  const StartZoom start =
-      ChooseStartZoom(wanted, zoom != 0 ? "--zoom" : "the remembered window size", Room());
+  startAsked_ = wanted;
+  startSource_ = zoom != 0 ? "--zoom" : "the remembered window size";
+  // Where the frame would go by itself: Qt's place for a window not yet placed.
+  if (!window_.isVisible()) openingFrame_ = window_.pos();
+  // The frame the window manager is going to put round the window, asked for before it shows
+  // where the window system can say (X11); elsewhere it is looked at once the window shows.
+  platform::ExpectedFrameExtents(window_);
+  const StartZoom start = ChooseStartZoom(wanted, startSource_, Room());
   if (!start.note.empty()) std::fprintf(stderr, "Gulpo: %s.\n", start.note.c_str());
   windowed_ = start.zoom;
   fullScreen_ = asked ? fullScreen : remembered.fullScreen;
   // Out of a full screen it started in, the window goes where it would have opened.
-  windowedClient_ = window_.pos();
+  windowedFrame_ = Room().frame;
+  windowedClient_ = window_.pos() + QPoint(windowedFrame_.left(), windowedFrame_.top());
   Apply();
+  // Once shown, the frame is the window manager's own: the window is fitted again by it.
+  if ((shownHandle_ = window_.windowHandle())) shownHandle_->installEventFilter(this);
+}
+
+void WindowZoom::FitShownWindow() {
+  if (fullScreen_ || window_.windowState() & Qt::WindowFullScreen) return;
+  const ZoomRoom room = Room();
+  if (windowed_ > kSmallestZoom && !ZoomFits(windowed_, room)) {
+    // Said as for the factor asked for at the start, which the window then falls back from.
+    const StartZoom start = ChooseStartZoom(startAsked_, startSource_, room);
+    if (!start.note.empty()) std::fprintf(stderr, "Gulpo: %s.\n", start.note.c_str());
+    SetZoom(start.zoom);
+    return;  // placed by SetZoom, at the new size
+  }
+  const QPoint frame = window_.geometry().topLeft() - QPoint(room.frame.left(), room.frame.top());
+  const QPoint place = PlaceWithin(frame, OuterSizeAt(windowed_, room), room.available);
+  if (place != frame) window_.move(place);
 }
 
 void WindowZoom::SetZoom(int zoom) {
@@ -148,6 +180,13 @@ void WindowZoom::Apply() {
       room.frame = windowedFrame_;
       const QPoint inset(room.frame.left(), room.frame.top());
       const QPoint frame = PlaceWithin(windowedClient_ - inset, OuterSizeAt(windowed_, room), room.available);
+      window_.setGeometry(QRect(frame + inset, window_.size()));
+    } else if (!shown) {
+      // Before it shows, placed by its client area with the frame known or expected round it:
+      // a place given for the frame is taken as the client's once Qt learns the frame.
+      const QPoint inset(room.frame.left(), room.frame.top());
+      const QPoint wanted = openingFrame_ ? *openingFrame_ : window_.geometry().topLeft() - inset;
+      const QPoint frame = PlaceWithin(wanted, window_.size().grownBy(room.frame), room.available);
       window_.setGeometry(QRect(frame + inset, window_.size()));
     } else {
       const QPoint place = PlaceWithin(window_.pos(), OuterSizeAt(windowed_, room), room.available);

@@ -7,12 +7,15 @@
 #include <QObject>
 #include <QPoint>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "game/window/zoom_fit.h"
 
 class QAction;
 class QMainWindow;
 class QMenu;
+class QWindow;
 
 namespace munchy::game::keep {
 class WindowChoiceStore;
@@ -34,7 +37,10 @@ class WindowZoom : public QObject {
 
   // Before the window first shows: the factor and full screen the command line asked for
   // (zoom 0 and no full screen: the remembered ones). A factor that does not fit the screen
-  // falls back to the largest that does, said on the standard error stream.
+  // falls back to the largest that does, said on the standard error stream. The window is
+  // placed so that all of it, frame included, lies in the screen's available area; the frame
+  // is asked of the window manager beforehand where it can say, and once the window first
+  // shows its real frame fits it again (a smaller factor or a move) if it must.
   void Begin(int zoom, bool fullScreen);
 
   // The window at this factor, leaving full screen; not checked against the screen.
@@ -59,6 +65,8 @@ class WindowZoom : public QObject {
 
  private:
   void LeaveFullScreen();
+  // Once the window first shows: its factor and place checked against its real frame.
+  void FitShownWindow();
   // The view and the window's constraints at the current choice.
   void Apply();
   // Check marks and greying as the screen has room.
@@ -76,6 +84,13 @@ class WindowZoom : public QObject {
   std::array<QAction*, kLargestZoom> sizeItems_{};
   QAction* fullScreenItem_ = nullptr;
   QAction* escape_ = nullptr;
+  // The factor asked for at the start and where it came from, for the line a fallback prints;
+  // and the native window watched until it first shows, when the window is fitted again.
+  int startAsked_ = kSmallestZoom;
+  std::string startSource_;
+  QWindow* shownHandle_ = nullptr;
+  // Where the frame would have gone by itself, before Begin placed the window.
+  std::optional<QPoint> openingFrame_;
   QObject* menuBar_ = nullptr;  // the window's, watched for Escape; never called through
 };
 

@@ -9,8 +9,8 @@
 #include "drawing_fixture.h"
 #include "game/rules/movement.h"
 #include "game/rules/playfield.h"
-#include "game/rules/random_draw.h"
 #include "game/rules/transitions.h"
+#include "level/random_draw.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;

@@ -420,6 +420,11 @@ sleep 0.2
 menu_keys f o
 file_dialog "Select Level File.." "$LEVEL/grid1.jpg"
 wait_no_dialog || fail "the file dialog stayed open"
+# grid1 is a set of one: the set panel widens the window, which moves left to stay on the
+# 1024-pixel screen; the clicks below aim at where it now lies.
+panel_beside() { panel_shown && [ $((WX + WW)) -le 1024 ]; }
+poll 10 panel_beside || fail "open: the window with the set panel is $WW wide at $WX, off the screen"
+place_window 457
 sleep 0.4
 shot opened
 # Cells with code 0 show the picture; (1, 1) shows its tile; (8, 9) the start marker.

@@ -81,15 +81,15 @@ TEST_F(GridDragTest, PaintsEveryCellThePointerJumpsOver) {
   for (const Case& c : cases) {
     EditorWindow window(RUN_DIR, RUN_DIR "Munchy");
     window.show();
-    window.Commands().New();
-    window.Commands().ChooseTool('F');
+    window.Actions().New();
+    window.Actions().ChooseTool('F');
     auto* grid = window.findChild<GridView*>("GridView");
     ASSERT_NE(grid, nullptr);
     QTest::mousePress(grid, Qt::LeftButton, {}, c.path.front());
     for (size_t i = 1; i < c.path.size(); ++i) Move(grid, c.path[i]);
     QTest::mouseRelease(grid, Qt::LeftButton, {}, c.path.back());
     EXPECT_EQ(Painted(window), c.painted) << c.what;
-    EXPECT_EQ(window.Commands().UndoStack().count(), 2) << c.what << ": New and one stroke";
+    EXPECT_EQ(window.Actions().UndoStack().count(), 2) << c.what << ": New and one stroke";
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(GridDragTest, ACommandOrDialogDuringADragEndsIt) {
     int questions;
   };
   const std::vector<Case> cases = {
-      {"New, cancelled", [](CancellingWindow& w) { w.Commands().New(); }, 1},
+      {"New, cancelled", [](CancellingWindow& w) { w.Actions().New(); }, 1},
       {"Exit, cancelled", [](CancellingWindow& w) { w.close(); }, 1},
       {"a message box",
        [](CancellingWindow& w) {
@@ -128,19 +128,19 @@ TEST_F(GridDragTest, ACommandOrDialogDuringADragEndsIt) {
     SCOPED_TRACE(c.what);
     CancellingWindow window;
     window.show();
-    window.Commands().New();
-    window.Commands().ChooseTool('F');
+    window.Actions().New();
+    window.Actions().ChooseTool('F');
     auto* grid = window.findChild<GridView*>("GridView");
     ASSERT_NE(grid, nullptr);
     QTest::mousePress(grid, Qt::LeftButton, {}, Centre({2, 2}));
     Move(grid, Centre({4, 2}));
     c.arrive(window);
     EXPECT_EQ(window.Questions, c.questions);
-    EXPECT_TRUE(window.Commands().Modified());
+    EXPECT_TRUE(window.Actions().Modified());
     Move(grid, Centre({7, 2}));
     QTest::mouseRelease(grid, Qt::LeftButton, {}, Centre({7, 2}));
     EXPECT_EQ(Painted(window), (std::set<Cell>{{2, 2}, {3, 2}, {4, 2}}));
-    EXPECT_EQ(window.Commands().UndoStack().count(), 2) << "New and the stroke up to the command";
+    EXPECT_EQ(window.Actions().UndoStack().count(), 2) << "New and the stroke up to the command";
     QTest::keyClick(grid, Qt::Key_Down);
     EXPECT_EQ(Painted(window), (std::set<Cell>{{2, 2}, {3, 2}, {4, 2}, {4, 3}}));
   }
@@ -150,9 +150,9 @@ TEST_F(GridDragTest, ACommandOrDialogDuringADragEndsIt) {
 TEST_F(GridDragTest, UndoDuringADragTakesBackTheStrokeSoFar) {
   CancellingWindow window;
   window.show();
-  window.Commands().New();
-  window.Commands().ChooseTool('F');
-  window.Commands().PaintCell(9, 9);  // an earlier step, so that Undo is offered
+  window.Actions().New();
+  window.Actions().ChooseTool('F');
+  window.Actions().PaintCell(9, 9);  // an earlier step, so that Undo is offered
   auto* grid = window.findChild<GridView*>("GridView");
   auto* undo = window.findChild<QAction*>("Undo");
   ASSERT_NE(grid, nullptr);
@@ -163,7 +163,7 @@ TEST_F(GridDragTest, UndoDuringADragTakesBackTheStrokeSoFar) {
   Move(grid, Centre({7, 2}));
   QTest::mouseRelease(grid, Qt::LeftButton, {}, Centre({7, 2}));
   EXPECT_EQ(Painted(window), (std::set<Cell>{{9, 9}}));
-  EXPECT_TRUE(window.Commands().UndoStack().canRedo()) << "the stroke waits to be redone";
+  EXPECT_TRUE(window.Actions().UndoStack().canRedo()) << "the stroke waits to be redone";
   window.findChild<QAction*>("Redo")->trigger();
   EXPECT_EQ(Painted(window), (std::set<Cell>{{2, 2}, {3, 2}, {4, 2}, {9, 9}}));
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "editor/document/editor_commands.h"
+#include "editor/document/editor_actions.h"
 #include "tests/support/temp_folder.h"
 #include "recording_editor_host.h"
 
@@ -41,7 +41,7 @@ class EditorRulesTest : public ::testing::Test {
   EditorDocument doc;
   RecordingEditorHost host;
   TileSet tiles;
-  EditorCommands cmds;
+  EditorActions cmds;
 };
 
 inline const std::string kZeros = "0000000000000000000";

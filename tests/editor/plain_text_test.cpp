@@ -69,13 +69,13 @@ class EditorPlainTextTest : public ::testing::Test {
   TempFolder folder;
 };
 
-TEST_F(EditorPlainTextTest, SetPanelShowsTheDescriptionAsWritten) {
+TEST_F(EditorPlainTextTest, LevelSetPanelShowsTheDescriptionAsWritten) {
   folder.Write("set/set.txt", "name=" + kMarkup + "\nauthor=<i>Ann</i>\ntext=" + kMarkup + "\n");
   folder.Write("set/grid2.jpg", "not a picture");
   folder.Write("set/grid2.dat", ReadBytes(std::string(RUN_DIR) + "levels/grid2.dat"));
   EditorWindow window(folder.Dir() + "app/", folder.Dir() + "app/Munchy");
   window.show();
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("set/grid1.jpg")));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("set/grid1.jpg")));
   auto* title = window.findChild<QLabel*>("SetTitle");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(Shown(title->text(), title->textFormat()), QString::fromStdString(kMarkup + " by <i>Ann</i>"));

@@ -18,6 +18,7 @@ class RecordingEditorHost : public EditorHost {
   std::deque<std::optional<std::string>> Pictures, DataFiles, Music, NewPictures;
   std::deque<std::optional<platform::Pixel>> Colours;
   std::deque<std::optional<int>> Themes;
+  std::deque<std::optional<MazeChoice>> Mazes;
   std::deque<Answer> SaveAnswers;
   std::deque<bool> OverwriteAnswers;
   std::map<std::string, platform::Bitmap> PictureFiles;  // what LoadPicture finds
@@ -57,6 +58,10 @@ class RecordingEditorHost : public EditorHost {
   std::optional<int> ChooseTheme() override {
     Log.push_back("ChooseTheme");
     return Next(Themes, std::optional<int>());
+  }
+  std::optional<MazeChoice> ChooseMaze() override {
+    Log.push_back("ChooseMaze");
+    return Next(Mazes, std::optional<MazeChoice>());
   }
   void ShowMessage(const std::string& text) override {
     Log.push_back("Message " + text);

@@ -358,7 +358,7 @@ TEST_F(EditorRulesTest, LiveCheckFollowsThePainting) {
   const auto& problems = cmds.Problems();
   EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
                           [](const LevelProblem& p) { return p.column == 19 && p.row == 13; }));
-  cmds.CheckLevelCommand();
+  cmds.CheckLevelAction();
   ASSERT_EQ(host.Problems.size(), 1u);
   EXPECT_NE(host.Problems[0].find("column 19, row 13: "), std::string::npos);
   EXPECT_EQ(host.Problems[0].rfind("4 errors and 0 warnings: the game cannot play", 0), 0u) << host.Problems[0];
@@ -380,6 +380,48 @@ TEST_F(EditorRulesTest, PictureFromGridBecomesTheDocumentsPicture) {
   cmds.PlayLevel();
   EXPECT_EQ(ReadBytes(folder.Path("levels/made.dat")), "a.mod\r\n" + Rows(kZeros));
   EXPECT_EQ(host.Started, std::vector<std::string>{folder.Path("levels/made.jpg")});
+}
+
+TEST_F(EditorRulesTest, GenerateMazeReplacesTheGridAsOneUndoStep) {
+  struct Case {
+    const char* name;
+    bool open;                        // a level is open first
+    std::optional<MazeChoice> choice; // what the dialog answers; nothing for Cancel
+    bool replaced;
+    const char* says;  // part of the message or error, "" for none
+  };
+  const Case cases[] = {
+      {"a symmetric maze", true, MazeChoice{7, {4, 80, true}}, true, ""},
+      {"cancelled", true, std::nullopt, false, ""},
+      {"no level open", false, MazeChoice{7, {}}, false, "No level is open"},
+      {"options out of range", true, MazeChoice{7, {munchy::maze::kMaxLoops + 1, 50, false}}, false,
+       "Cannot generate that maze: loops must be from 0 to 50, not 51."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorDocument d;
+    RecordingEditorHost h;
+    EditorActions commands(d, h, tiles, folder.Dir() + "app/");
+    if (c.open) commands.New();
+    const LevelRows before = d.CellRows;
+    if (c.choice) h.Mazes.push_back(c.choice);
+    commands.GenerateMazeGrid();
+    EXPECT_EQ(Contains(h.Log, "ChooseMaze"), c.open);
+    if (!c.replaced) {
+      EXPECT_EQ(d.CellRows, before);
+      EXPECT_FALSE(commands.Modified());
+      const std::string shown = h.Messages.empty() ? (h.Errors.empty() ? "" : h.Errors[0]) : h.Messages[0];
+      EXPECT_NE(shown.find(c.says), std::string::npos) << shown;
+      continue;
+    }
+    EXPECT_EQ(d.CellRows, *munchy::maze::GenerateMaze(c.choice->seed, c.choice->options));
+    EXPECT_TRUE(commands.Problems().empty());  // the maze passes the checker as it stands
+    EXPECT_TRUE(commands.Modified());
+    commands.UndoStack().undo();
+    EXPECT_EQ(d.CellRows, before);
+    commands.UndoStack().redo();
+    EXPECT_EQ(d.CellRows, *munchy::maze::GenerateMaze(c.choice->seed, c.choice->options));
+  }
 }
 
 TEST_F(EditorRulesTest, PlayCancelledOrWithoutPictureStartsNothing) {

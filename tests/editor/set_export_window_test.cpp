@@ -31,12 +31,13 @@ TEST(SetExportWindow, LevelMenuEndsWithExportSetAndKnowsTheSetFolder) {
   EditorWindow window(folder.Dir() + "app/", folder.Dir() + "app/Munchy");
   QStringList level;
   for (QAction* a : window.menuBar()->actions()[4]->menu()->actions()) level << (a->isSeparator() ? "-" : a->text());
-  EXPECT_EQ(level, QStringList({"&Check Level", "Picture from &Grid...", "&Play Level", "-", "Play &Set From Here",
+  EXPECT_EQ(level, QStringList({"&Check Level", "Picture from &Grid...", "Generate &Maze...",
+                                "&Play Level", "-", "Play &Set From Here",
                                 "Set P&roperties...", "&Export Set..."}));
   ASSERT_NE(window.findChild<QAction*>("ExportSet"), nullptr);
 
   EXPECT_EQ(window.SetFolder(), "");
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("Caves/grid1.jpg")));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("Caves/grid1.jpg")));
   EXPECT_EQ(window.SetFolder(), folder.Dir() + "Caves/");
 }
 

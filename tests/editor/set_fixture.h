@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/document/set_commands.h"
+#include "editor/document/level_set_actions.h"
 #include "recording_editor_host.h"
 #include "tests/support/temp_folder.h"
 
@@ -38,7 +38,7 @@ class DiskPictureHost : public RecordingEditorHost {
   }
 };
 
-class RecordingSetHost : public SetHost {
+class RecordingLevelSetHost : public LevelSetHost {
  public:
   std::deque<bool> RemoveAnswers;
   std::optional<level::SetDescription> Edited;
@@ -104,9 +104,9 @@ class SetTest : public ::testing::Test {
   EditorDocument doc;
   DiskPictureHost host;
   TileSet tiles;
-  EditorCommands cmds;
-  RecordingSetHost setHost;
-  SetCommands set;
+  EditorActions cmds;
+  RecordingLevelSetHost setHost;
+  LevelSetActions set;
 };
 
 inline std::vector<std::string> Tunes(std::initializer_list<int> identities) {

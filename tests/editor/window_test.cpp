@@ -93,7 +93,7 @@ TEST_F(EditorWindowTest, MenusKeepTheirCaptionsAndOrder) {
   AnsweredWindow window(folder.Dir() + "app/");
   QStringList bar;
   for (QAction* a : window.menuBar()->actions()) bar << a->text();
-  EXPECT_EQ(bar, QStringList({"&File", "&Select Music", "&Image", "&Edit", "&Level", "&Tools", "&View"}));
+  EXPECT_EQ(bar, QStringList({"&File", "&Select Music", "&Image", "&Edit", "&Level", "&View", "&Tools"}));
   QStringList file;
   for (QAction* a : window.menuBar()->actions()[0]->menu()->actions()) file << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(file.mid(0, 9), QStringList({"&New", "-", "&Open", "&Close", "-", "&Save", "Save &As", "-", "E&xit"}));
@@ -131,7 +131,7 @@ TEST_F(EditorWindowTest, EveryMenuAndItemHasAnAltLetterOfItsOwn) {
 TEST_F(EditorWindowTest, GridPaintsByClickDragAndKeys) {
   AnsweredWindow window(folder.Dir() + "app/");
   window.show();
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("levels/grid1.jpg")));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
   GridView* grid = Grid(window);
   ASSERT_TRUE(grid->isEnabled());
   window.findChild<QToolButton*>("TileButton5")->click();
@@ -145,21 +145,35 @@ TEST_F(EditorWindowTest, GridPaintsByClickDragAndKeys) {
   }
   QTest::mouseRelease(grid, Qt::LeftButton, {}, CellCentre(5, 1));
   EXPECT_EQ(window.Document().CellRows[0].substr(0, 6), "55555" + window.Document().CellRows[0].substr(5, 1));
-  EXPECT_EQ(window.Commands().UndoStack().count(), 1);
-  EXPECT_EQ(grid->CurrentColumn(), 5);
+  EXPECT_EQ(window.Actions().UndoStack().count(), 1);
 
-  // A border cell refuses: the current cell stays.
+  // The current cell is where the next key paints from: with another tile, each key below
+  // writes it into the one cell the current cell reached, which held something else before.
+  window.findChild<QToolButton*>("TileButton3")->click();
+  const munchy::level::LevelRows before = window.Document().CellRows;
+  ASSERT_NE(before[1][4], '3');
+  ASSERT_NE(before[0][5], '3');
+  // A border cell refuses: the current cell stays at (5, 1).
   QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(5, 40));
-  EXPECT_EQ(grid->CurrentColumn(), 5);
-  // Keys move the current cell and paint it.
+  EXPECT_EQ(window.Document().CellRows, before);
+  // Keys move the current cell and paint it: Down reaches (5, 2).
   grid->setFocus();
   QTest::keyClick(grid, Qt::Key_Down);
-  EXPECT_EQ(grid->CurrentRow(), 2);
-  EXPECT_EQ(window.Document().CellRows[1][4], '5');
+  munchy::level::LevelRows after = before;
+  after[1][4] = '3';
+  EXPECT_EQ(window.Document().CellRows, after);
+  // Up paints (5, 1) again; the second Up is refused at the border, so Right reaches (6, 1).
   QTest::keyClick(grid, Qt::Key_Up);
   QTest::keyClick(grid, Qt::Key_Up);  // row 0 is a border
-  EXPECT_EQ(grid->CurrentRow(), 1);
-  EXPECT_EQ(window.Commands().UndoStack().count(), 2);  // the click that wrote "5" again changed nothing
+  after[0][4] = '3';
+  EXPECT_EQ(window.Document().CellRows, after);
+  QTest::keyClick(grid, Qt::Key_Right);
+  after[0][5] = '3';
+  EXPECT_EQ(window.Document().CellRows, after);
+  EXPECT_EQ(window.Actions().UndoStack().count(), 4);  // the drag, Down, Up and Right
+  QTest::keyClick(grid, Qt::Key_Left);                   // (5, 1) holds "3" already
+  EXPECT_EQ(window.Document().CellRows, after);
+  EXPECT_EQ(window.Actions().UndoStack().count(), 4);  // writing what a cell holds changes nothing
 }
 
 TEST_F(EditorWindowTest, TheToolsMenuHandsTheGridToTheDrawingTools) {
@@ -191,11 +205,11 @@ TEST_F(EditorWindowTest, TheToolsMenuHandsTheGridToTheDrawingTools) {
   EXPECT_TRUE(action("PaintTool")->isChecked());
 
   // A path drag, the pointer jumping a cell: one undo step.
-  const int steps = window.Commands().UndoStack().count();
+  const int steps = window.Actions().UndoStack().count();
   action("PathTool")->trigger();
   drag({{2, 2}, {4, 2}});
   EXPECT_EQ(rows[1].substr(0, 5), "02A80");
-  EXPECT_EQ(window.Commands().UndoStack().count(), steps + 1);
+  EXPECT_EQ(window.Actions().UndoStack().count(), steps + 1);
 
   // Symmetric drawing draws the mirror image too.
   action("SymmetricDrawing")->trigger();
@@ -213,7 +227,7 @@ TEST_F(EditorWindowTest, TheToolsMenuHandsTheGridToTheDrawingTools) {
   action("PasteSelection")->trigger();
   drag({{3, 8}});
   EXPECT_EQ(rows[7].substr(0, 6), "002A80");
-  EXPECT_EQ(window.Commands().UndoStack().count(), steps + 3);
+  EXPECT_EQ(window.Actions().UndoStack().count(), steps + 3);
 
   // A tile chosen on the palette paints again.
   window.findChild<QToolButton*>("TileButton5")->click();
@@ -228,9 +242,9 @@ TEST_F(EditorWindowTest, ClosingAChangedLevelAsks) {
   EXPECT_TRUE(window.close());  // nothing to lose: no question
   EXPECT_EQ(window.Questions, 0);
   window.show();
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("levels/grid1.jpg")));
-  window.Commands().ChooseTool('F');
-  window.Commands().PaintCell(2, 2);
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
+  window.Actions().ChooseTool('F');
+  window.Actions().PaintCell(2, 2);
   window.SaveAnswer = EditorHost::Answer::Cancel;
   EXPECT_FALSE(window.close());
   EXPECT_TRUE(window.isVisible());
@@ -249,16 +263,16 @@ TEST_F(EditorWindowTest, MissingPicturesAreNamedInOneMessage) {
   EXPECT_NE(window.Errors[0].find("7.bmp"), std::string::npos);
   EXPECT_EQ(window.findChild<QToolButton*>("TileButton7")->text(), "7");
   // Still usable.
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("levels/grid1.jpg")));
-  window.Commands().ChooseTool('7');
-  EXPECT_TRUE(window.Commands().PaintCell(8, 9));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
+  window.Actions().ChooseTool('7');
+  EXPECT_TRUE(window.Actions().PaintCell(8, 9));
   Grid(window)->repaint();
 }
 
 TEST_F(EditorWindowTest, RemembersThePictureFolderAndRecentLevels) {
   {
     AnsweredWindow window(folder.Dir() + "app/");
-    ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("levels/grid1.jpg")));
+    ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
   }
   AnsweredWindow again(folder.Dir() + "app/");
   EXPECT_TRUE(again.Document().PictureDirKnown);

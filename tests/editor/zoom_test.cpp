@@ -14,13 +14,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "editor/document/grid_painter.h"
 #include "editor/window/editor_window.h"
 #include "editor/window/grid_view.h"
 #include "editor/window/zoom_menu.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/zoom_screen.h"
 
 using namespace munchy::level;
 using namespace munchy::editor;
@@ -28,8 +28,23 @@ using namespace munchy::editor::ui;
 
 namespace {
 
-QRect LargeScreen(const QWidget&) { return QRect(0, 0, 3840, 2160); }
-QRect SmallScreen(const QWidget&) { return QRect(0, 0, 1366, 740); }  // room for 1x alone
+const QRect kLargeScreen(0, 0, 3840, 2160);
+const QRect kSmallScreen(0, 0, 1366, 740);  // room for 1x alone
+
+// The window on a screen whose available area the test gives (a large one unless told); the
+// zoom weighs its factors against it from the moment the window shows.
+class AreaWindow : public EditorWindow {
+ public:
+  explicit AreaWindow(const std::string& appDir, QRect area = kLargeScreen)
+      : EditorWindow(appDir, appDir + "Munchy"), Area(area) {}
+  void ShowError(const std::string&) override {}
+  void ShowMessage(const std::string&) override {}
+  Answer AskSaveChanges() override { return Answer::Discard; }
+  QRect Area;
+
+ protected:
+  QRect AvailableArea() const override { return Area; }
+};
 
 class ZoomTest : public ::testing::Test {
  public:
@@ -60,22 +75,21 @@ class ZoomTest : public ::testing::Test {
   }
 
   TempFolder folder;
-  ScopedZoomScreen screen{LargeScreen};
 };
 
 // The grid at 1x is the drawing the grid has always shown, RenderGrid's picture put down pixel
 // for pixel, also after a trip through 3x.
 TEST_F(ZoomTest, OneXIsTheGridAsItWasDrawn) {
-  EditorWindow window(AppDir(), AppDir() + "Munchy");
+  AreaWindow window(AppDir());
   window.show();
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("levels/grid1.jpg")));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
   GridView* grid = Grid(window);
   QTest::mouseClick(grid, Qt::LeftButton, {}, CellPoint(3, 4));
   ASSERT_EQ(grid->Zoom(), 1);
   GridDecor decor;
-  decor.problems = &window.Commands().Problems();
-  decor.currentColumn = grid->CurrentColumn();
-  decor.currentRow = grid->CurrentRow();
+  decor.problems = &window.Actions().Problems();
+  decor.currentColumn = 3;  // the cell clicked
+  decor.currentRow = 4;
   decor.focused = grid->hasFocus();
   const QImage before = Shot(grid);
   ASSERT_EQ(before.size(), QSize(kGridWidth, kGridHeight));
@@ -98,9 +112,9 @@ TEST_F(ZoomTest, OneXIsTheGridAsItWasDrawn) {
 // At 2x and 3x every pixel of the 1x grid, the selection outline included, is a square of its
 // own colour: no blur, nothing shifted.
 TEST_F(ZoomTest, ZoomedGridIsTheOneXGridInWholePixels) {
-  EditorWindow window(AppDir(), AppDir() + "Munchy");
+  AreaWindow window(AppDir());
   window.show();
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("levels/grid1.jpg")));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
   GridView* grid = Grid(window);
   window.findChild<QAction*>("SelectTool")->trigger();
   QTest::mousePress(grid, Qt::LeftButton, {}, CellPoint(2, 2));
@@ -128,7 +142,7 @@ TEST_F(ZoomTest, ZoomedGridIsTheOneXGridInWholePixels) {
 TEST_F(ZoomTest, PointerFollowsTheZoom) {
   for (int factor : {1, 2, 3}) {
     SCOPED_TRACE(factor);
-    EditorWindow window(AppDir(), AppDir() + "Munchy");
+    AreaWindow window(AppDir());
     window.show();
     Item(window, factor)->trigger();
     window.findChild<QAction*>("New")->trigger();
@@ -140,7 +154,6 @@ TEST_F(ZoomTest, PointerFollowsTheZoom) {
     const munchy::platform::Rect r6 = GridCellRect(6, 3), r7 = GridCellRect(7, 3);
     QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(r6.Right * factor - 1, r6.Bottom * factor - 1));
     EXPECT_EQ(rows[2][5], '5');
-    EXPECT_EQ(grid->CurrentColumn(), 6);
     QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(r7.Left * factor, r7.Top * factor));
     EXPECT_EQ(rows[2][6], '5');
     // The line between cells paints nothing.
@@ -161,7 +174,8 @@ TEST_F(ZoomTest, PointerFollowsTheZoom) {
 
 // The palette's buttons and glyphs grow by the factor, the glyphs in whole pixels.
 TEST_F(ZoomTest, PaletteGrowsWithTheGrid) {
-  EditorWindow window(AppDir(), AppDir() + "Munchy");
+  AreaWindow window(AppDir());
+  window.show();
   auto* button = window.findChild<QToolButton*>("TileButton9");
   const QSize icon1 = button->iconSize();
   const QImage glyph1 = button->icon().pixmap(icon1).toImage();
@@ -180,16 +194,15 @@ TEST_F(ZoomTest, PaletteGrowsWithTheGrid) {
 // A window grown by the zoom, or by the set panel showing at a zoom, is moved back onto the
 // screen.
 TEST_F(ZoomTest, AGrownWindowStaysOnTheScreen) {
-  ScopedZoomScreen screen([](const QWidget&) { return QRect(0, 0, 2560, 1600); });
   QSettings().setValue("Zoom", 3);
-  EditorWindow window(AppDir(), AppDir() + "Munchy");
+  AreaWindow window(AppDir(), QRect(0, 0, 2560, 1600));
   window.show();
   ASSERT_EQ(Zoom(window)->Zoom(), 3);
   const QRect area(0, 0, 2560, 1600);
   EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().x() << "," << window.frameGeometry().y();
-  ASSERT_TRUE(window.Commands().OpenPicture(folder.Path("levels/grid1.jpg")));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
   QCoreApplication::processEvents();
-  ASSERT_TRUE(window.findChild<QWidget*>("SetPanel")->isVisible());
+  ASSERT_TRUE(window.findChild<QWidget*>("LevelSetPanel")->isVisible());
   EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().x() << "," << window.frameGeometry().width();
 }
 
@@ -197,18 +210,20 @@ TEST_F(ZoomTest, AGrownWindowStaysOnTheScreen) {
 // that fits without forgetting the choice, and a stored value that is no factor gives 1x.
 TEST_F(ZoomTest, ChoiceSurvivesARestartAndFallsBackOnASmallScreen) {
   {
-    EditorWindow window(AppDir(), AppDir() + "Munchy");
+    AreaWindow window(AppDir());
+    window.show();
     Item(window, 2)->trigger();
   }
   {
-    EditorWindow window(AppDir(), AppDir() + "Munchy");
+    AreaWindow window(AppDir());
+    window.show();
     EXPECT_EQ(Zoom(window)->Zoom(), 2);
     EXPECT_EQ(Grid(window)->size(), QSize(kGridWidth * 2, kGridHeight * 2));
     EXPECT_TRUE(Item(window, 2)->isChecked());
   }
   {
-    ScopedZoomScreen small(SmallScreen);
-    EditorWindow window(AppDir(), AppDir() + "Munchy");
+    AreaWindow window(AppDir(), kSmallScreen);
+    window.show();
     EXPECT_EQ(Zoom(window)->Zoom(), 1);
     EXPECT_TRUE(Item(window, 1)->isChecked());
     EXPECT_TRUE(Item(window, 1)->isEnabled());
@@ -217,20 +232,20 @@ TEST_F(ZoomTest, ChoiceSurvivesARestartAndFallsBackOnASmallScreen) {
     EXPECT_EQ(window.centralWidget()->size(), QSize(757, 457));
   }
   {
-    EditorWindow window(AppDir(), AppDir() + "Munchy");
+    AreaWindow window(AppDir());
+    window.show();
     EXPECT_EQ(Zoom(window)->Zoom(), 2);
   }
-  // The window's menu bar and set panel, which keep their size, count against the screen too.
+  // The menu bar counts against the screen too, and the frame round the window.
   struct Screen {
     int width, height;
     int largest;  // the largest factor enabled
   };
-  for (const Screen& screen : {Screen{1600, 1000, 1}, Screen{1920, 1200, 2}, Screen{3840, 2160, 3}}) {
-    SCOPED_TRACE(screen.width);
-    static QRect area;
-    area = QRect(0, 0, screen.width, screen.height);
-    ScopedZoomScreen sized([](const QWidget&) { return area; });
-    EditorWindow window(AppDir(), AppDir() + "Munchy");
+  for (const Screen& screen : {Screen{1500, 1000, 1}, Screen{1920, 930, 1}, Screen{1920, 1200, 2},
+                               Screen{3840, 2160, 3}}) {
+    SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+    AreaWindow window(AppDir(), QRect(0, 0, screen.width, screen.height));
+    window.show();
     for (int factor = 1; factor <= 3; ++factor) EXPECT_EQ(Item(window, factor)->isEnabled(), factor <= screen.largest);
     EXPECT_EQ(Zoom(window)->Zoom(), std::min(2, screen.largest));
   }
@@ -238,16 +253,13 @@ TEST_F(ZoomTest, ChoiceSurvivesARestartAndFallsBackOnASmallScreen) {
   // on a screen that holds it.
   {
     QSettings().setValue("Zoom", 3);
-    EditorWindow window(AppDir(), AppDir() + "Munchy");
-    ASSERT_EQ(Zoom(window)->Zoom(), 3);
-    {
-      ScopedZoomScreen small(SmallScreen);
-      window.show();
-      EXPECT_EQ(Zoom(window)->Zoom(), 1);
-      EXPECT_TRUE(Item(window, 1)->isChecked());
-      EXPECT_FALSE(Item(window, 3)->isEnabled());
-      window.hide();
-    }
+    AreaWindow window(AppDir(), kSmallScreen);
+    window.show();
+    EXPECT_EQ(Zoom(window)->Zoom(), 1);
+    EXPECT_TRUE(Item(window, 1)->isChecked());
+    EXPECT_FALSE(Item(window, 3)->isEnabled());
+    window.hide();
+    window.Area = kLargeScreen;
     window.show();
     EXPECT_EQ(Zoom(window)->Zoom(), 3);
     EXPECT_TRUE(Item(window, 3)->isChecked());
@@ -260,7 +272,8 @@ TEST_F(ZoomTest, ChoiceSurvivesARestartAndFallsBackOnASmallScreen) {
                           Stored{"99999999999", 1}}) {
     SCOPED_TRACE(s.value);
     QSettings().setValue("Zoom", s.value);
-    EditorWindow window(AppDir(), AppDir() + "Munchy");
+    AreaWindow window(AppDir());
+    window.show();
     EXPECT_EQ(Zoom(window)->Zoom(), s.zoom);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -123,7 +125,10 @@ TEST(HighScoreTable, MergeTakesTheUnionInOrderOnceEachAndKeepsTen) {
     std::string error;
     EXPECT_TRUE(HighScoreTable::Parse(mine.Serialise(), back, error)) << error;
     if (!k.after.empty()) {
-      EXPECT_EQ(mine.RowOf(mine.Entries().back()), static_cast<int>(k.after.size()) - 1);
+      // The last entry is there once: the first equal to it is itself.
+      const std::vector<ScoreEntry>& entries = mine.Entries();
+      EXPECT_EQ(std::find(entries.begin(), entries.end(), entries.back()) - entries.begin(),
+                static_cast<std::ptrdiff_t>(k.after.size()) - 1);
     }
   }
 }

@@ -279,7 +279,7 @@ TEST_F(SetReplaceTest, TidyingLeavesAnInstallUnderWayAlone) {
   {
     // Another copy of the program is installing: it holds the folder's lock.
     const munchy::platform::FolderLock installing(sets_.Dir(), munchy::platform::FolderLock::Wait::No);
-    ASSERT_TRUE(installing.Held()) << installing.Reason();
+    ASSERT_TRUE(installing.Held());
     const TidyResult tidy = TidySetLeftovers(sets_.Dir());
     EXPECT_TRUE(tidy.putBack.empty() && tidy.problems.empty());
     EXPECT_EQ(sets_.Names(), (std::set<std::string>{"Caves", ".Caves.new-abcdefgh"}));

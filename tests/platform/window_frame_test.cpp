@@ -1,5 +1,5 @@
-// The frame extents of a top-level window on a real X server with no window manager: the
-// property a window manager would set is set here by hand.
+// The frame extents of a top-level window on a real X server with no window manager (the
+// property a window manager would set is set here by hand), and where its client area lies.
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -97,6 +97,29 @@ TEST(WindowFrameExtents, LeavesAWindowThatIsNotCreatedAlone) {
   EXPECT_EQ(WindowFrameExtents(window), QMargins());
   EXPECT_EQ(window.internalWinId(), WId{0});
   EXPECT_FALSE(window.testAttribute(Qt::WA_WState_Created));
+}
+
+// Moved by someone else (a window manager placing it), the window is where the server says at
+// once, before Qt hears of the move.
+TEST(WindowClientPosition, ReadsTheServersPlaceAheadOfQtsRecord) {
+  QWidget window;
+  window.setGeometry(50, 60, 200, 100);
+  window.show();
+  xcb_connection_t* c = Connection();
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  const std::uint32_t place[] = {300, 200};
+  xcb_configure_window(c, static_cast<xcb_window_t>(window.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                       place);
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  EXPECT_EQ(WindowClientPosition(window), QPoint(300, 200));
+  EXPECT_EQ(window.geometry().topLeft(), QPoint(50, 60)) << "Qt has not yet heard of the move";
+}
+
+TEST(WindowClientPosition, LeavesAWindowThatIsNotCreatedAlone) {
+  QWidget window;
+  window.move(40, 30);
+  EXPECT_EQ(WindowClientPosition(window), QPoint(40, 30));
+  EXPECT_EQ(window.internalWinId(), WId{0});
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 
 #include "game/rules/command.h"
 #include "game/rules/playfield.h"
-#include "game/rules/random_draw.h"
 #include "game/rules/session.h"
 #include "game/rules/transitions.h"
 #include "level/cells.h"
 #include "level/checker.h"
+#include "level/random_draw.h"
 #include "tests/support/disc_sprites.h"
 
 using namespace munchy::level;

@@ -153,9 +153,14 @@ descendants() {
                    if (under[parent[i]] && !under[pid[i]] && pid[i] != skip) { under[pid[i]] = 1; more = 1 } } while (more)
             for (i = 1; i <= NR; i++) if (under[pid[i]] && pid[i] != root) print line[i] }'
 }
-# A real window manager (openbox), as on a desktop; its log in OUT.
+# A real window manager, as on a desktop: openbox, or the one named (icewm); its log in OUT.
+#   start_wm [icewm]
 start_wm() {
-  openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
+  if [ "${1:-openbox}" = icewm ]; then
+    icewm >"$OUT/icewm.log" 2>&1 &
+  else
+    openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
+  fi
   wm_pid=$!
   for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
@@ -518,6 +523,17 @@ corridor() {
   awk 'BEGIN { print "tune1.mod"; print "2AAAAAAC00000000000"
                for (r = 2; r <= 8; r++) print "0000000500000000000"
                print "00000003AAA80000000"
+               for (r = 10; r <= 13; r++) print "0000000000000000000" }' >levels/grid1.dat
+}
+
+# Level 1 a loop round rows 1 to 9 of columns 1 to 8: the ghosts start on its corner (1, 1) and
+# the hero on the opposite corner (8, 9), so that ghosts running round the loop reach the
+# waiting hero within a lap, about 15 cells.
+loop_to_start() {
+  rm -f levels/grid1.dat
+  awk 'BEGIN { print "tune1.mod"; print "6AAAAAAC00000000000"
+               for (r = 2; r <= 8; r++) print "5000000500000000000"
+               print "3AAAAAA900000000000"
                for (r = 10; r <= 13; r++) print "0000000000000000000" }' >levels/grid1.dat
 }
 

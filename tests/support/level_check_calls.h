@@ -1,17 +1,11 @@
 #pragma once
-// The check of one level behind the Level Set dialog's verdicts (the table is defined in
-// game/window/level_set_verdicts.cpp), for the tests that see which thread checks, count the
+// The check of one level behind the Level Set dialog's verdicts (the table is declared in
+// game/window/level_check_seam.h and defined in game/window/level_set_verdicts.cpp), for the tests that see which thread checks, count the
 // levels checked and hold a check up.
 
-#include <string>
+#include "game/window/level_check_seam.h"
 
 namespace munchy::game::ui {
-
-// Must match the definition in game/window/level_set_verdicts.cpp token for token.
-struct LevelCheckCalls {
-  std::string (*check)(const std::string& dir, int n);
-};
-extern LevelCheckCalls gLevelCheckCalls;
 
 // Puts another check in place while it lives; the real one comes back when it goes.
 class ScopedLevelCheckCalls {

@@ -1,18 +1,11 @@
 #pragma once
-// The renames and removals behind InstallSetArchive and TidySetLeftovers (the table is defined
-// in levelpack/set_installer.cpp), for the tests that make one step of putting a set in place
+// The renames and removals behind InstallSetArchive and TidySetLeftovers (the table is declared
+// in levelpack/set_install_seam.h and defined in levelpack/set_installer.cpp), for the tests that make one step of putting a set in place
 // fail, or stop an install between two of its steps.
 
-namespace munchy::levelpack {
+#include "levelpack/set_install_seam.h"
 
-// Must match the definition in levelpack/set_installer.cpp token for token.
-struct SetInstallCalls {
-  int (*rename)(const char* from, const char* to);
-  int (*exchange)(const char* first, const char* second);
-  int (*renameNoReplace)(const char* from, const char* to);
-  int (*removeTree)(const char* path);
-};
-extern SetInstallCalls gSetInstallCalls;
+namespace munchy::levelpack {
 
 // Puts other calls in place while it lives; the real ones come back when it goes.
 class ScopedSetInstallCalls {

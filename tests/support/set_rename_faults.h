@@ -1,15 +1,11 @@
 #pragma once
-// The calls behind RunRenamePlan (the table is defined in editor/document/set_files.cpp), for
+// The calls behind RunRenamePlan (the table is declared in
+// editor/document/set_rename_seam.h and defined in editor/document/set_files.cpp), for
 // the tests that make one rename of a set's renumbering fail part way.
 
-namespace munchy::editor {
+#include "editor/document/set_rename_seam.h"
 
-// Must match the definition in editor/document/set_files.cpp token for token.
-struct SetRenameCalls {
-  int (*rename)(const char* from, const char* to);
-  int (*mkdir)(const char* path);
-};
-extern SetRenameCalls gSetRenameCalls;
+namespace munchy::editor {
 
 // Puts other calls in place while it lives; the real ones come back when it goes.
 class ScopedSetRenameCalls {

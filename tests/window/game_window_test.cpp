@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <functional>
 
+#include "game/rules/status_bar.h"
 #include "game/rules/transitions.h"
+#include "game/window/game_view.h"
 #include "menu_letters.h"
 #include "window_fixture.h"
 
@@ -95,6 +98,63 @@ TEST_F(WindowTest, EveryMenuAndItemHasAnAltLetterOfItsOwn) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   munchy::test::ExpectAltLettersOpenMenus(*window);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+struct PaintCase {
+  const char* name;
+  std::function<QWidget*(GameWindow&)> widget;
+  std::function<void(GameWindow&)> call;
+};
+
+// What the rules ask of the window inside a command or a tick never paints there and then: a
+// paint waits on the display server for the one before it, and held the game up on a busy
+// machine. The paint comes from the event loop right after.
+TEST_F(WindowTest, CommandsAndTicksLeaveThePaintToTheEventLoop) {
+  MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const PaintCase cases[] = {
+      {"the whole window", [](GameWindow& w) { return static_cast<QWidget*>(&w.View()); },
+       [](GameWindow& w) { w.RepaintWindow(); }},
+      {"the score", [](GameWindow& w) { return static_cast<QWidget*>(w.StatusLabelWidget(ScoreLabel)); },
+       [](GameWindow& w) { w.SetLabelText(ScoreLabel, "100"); }},
+      {"the lives", [](GameWindow& w) { return static_cast<QWidget*>(w.StatusLabelWidget(LivesLabel)); },
+       [](GameWindow& w) { w.SetLabelText(LivesLabel, "2"); }},
+      {"the countdown", [](GameWindow& w) { return static_cast<QWidget*>(w.StatusLabelWidget(PowerLabel)); },
+       [](GameWindow& w) {
+         w.SetPowerLabelVisible(true);
+         w.SetLabelText(PowerLabel, "12");
+       }},
+      {"the status bar after a pill", [](GameWindow& w) { return static_cast<QWidget*>(w.StatusLabelWidget(PillsLabel)); },
+       [](GameWindow& w) {
+         w.GameSession().game.PillsEaten += 1;
+         UpdateStatus(w.GameSession());
+       }},
+  };
+  for (const PaintCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* widget = c.widget(*window);
+    ASSERT_NE(widget, nullptr);
+    // Paints still pending from before are done first.
+    QTest::qWait(50);
+    PaintCounter counter(*widget);
+    c.call(*window);
+    EXPECT_EQ(counter.paints, 0) << "painted inside the call";
+    EXPECT_TRUE(QTest::qWaitFor([&counter] { return counter.paints > 0; }, 5000)) << "never painted afterwards";
+  }
 }
 
 struct LabelCase {

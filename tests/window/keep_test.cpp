@@ -13,6 +13,7 @@
 #include "game/keep/high_score_book.h"
 #include "game/rules/transitions.h"
 #include "game/window/high_scores_dialog.h"
+#include "shown_scores.h"
 #include "window_fixture.h"
 
 using namespace munchy::level;
@@ -20,6 +21,8 @@ using namespace munchy::platform;
 using namespace munchy::game;
 using namespace munchy::game::ui;
 using namespace munchy::game::keep;
+using munchy::test::ShownNewestRow;
+using munchy::test::ShownScoreCell;
 
 namespace {
 
@@ -133,11 +136,14 @@ TEST_F(WindowTest, FinishedGamesFillTheHighScoreTableWithTheNewestMarked) {
   ASSERT_EQ(book.Table().Entries().size(), 3u);
   std::vector<std::vector<QString>> shown;
   int marked = -1;
+  QString name;
   ModalCatcher catcher([&](QWidget* w) {
     auto* d = qobject_cast<HighScoresDialog*>(w);
     if (d) {
-      for (int r = 1; r <= 3; ++r) shown.push_back({d->CellText(r, 0), d->CellText(r, 2), d->CellText(r, 3)});
-      marked = d->MarkedRow();
+      for (int r = 1; r <= 3; ++r)
+        shown.push_back({ShownScoreCell(*d, r, 0), ShownScoreCell(*d, r, 2), ShownScoreCell(*d, r, 3)});
+      marked = ShownNewestRow(*d);
+      name = ShownScoreCell(*d, 1, 1);
     }
     w->close();
   });
@@ -147,7 +153,7 @@ TEST_F(WindowTest, FinishedGamesFillTheHighScoreTableWithTheNewestMarked) {
   const std::vector<std::vector<QString>> expected = {{"1.", "1200", "3"}, {"2.", "1200", "2"}, {"3.", "400", "1"}};
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(marked, 2);
-  EXPECT_FALSE(window->ScoresDialog()->CellText(1, 1).isEmpty()) << "the player's name";
+  EXPECT_FALSE(name.isEmpty()) << "the player's name";
   // The file holds the same table for the next run.
   HighScoreBook again(book.Path());
   EXPECT_EQ(again.Table().Entries(), book.Table().Entries());

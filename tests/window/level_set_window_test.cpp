@@ -29,16 +29,28 @@
 #include "game/window/starting_set.h"
 #include "level/level_set.h"
 #include "level_check_calls.h"
+#include "shown_scores.h"
 #include "window_fixture.h"
 
 using namespace munchy::level;
 using namespace munchy::game;
 using namespace munchy::game::ui;
 using namespace munchy::game::keep;
+using munchy::test::ShownScoreCell;
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Whether a row of the Level Set dialog's list still says "checking..." where its verdict goes:
+// the checks of its levels are not all in.
+bool ShowsChecking(const LevelSetDialog& dialog) {
+  const auto* list = dialog.findChild<QTreeWidget*>("setList");
+  if (!list) return false;
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    if (list->topLevelItem(i)->text(3) == "checking...") return true;
+  return false;
+}
 
 class CommandLineSets : public ::testing::Test {
  protected:
@@ -180,7 +192,7 @@ class LevelSetWindow : public WindowTest {
         return;
       }
       // The levels are checked off the GUI thread: the verdicts come while the dialog shows.
-      EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->Checking(); }, 10000));
+      EXPECT_TRUE(QTest::qWaitFor([dialog] { return !ShowsChecking(*dialog); }, 10000));
       auto* list = Control<QTreeWidget>(*dialog, "setList");
       rows.clear();
       for (int i = 0; i < list->topLevelItemCount(); ++i) {
@@ -303,7 +315,7 @@ TEST_F(LevelSetWindow, EachSetKeepsItsOwnHighScoresAndTheTableNamesIt) {
   std::vector<Shown> shown;
   ModalCatcher catcher([&](QWidget* w) {
     if (auto* d = qobject_cast<HighScoresDialog*>(w))
-      shown.push_back({d->windowTitle(), Control<QLabel>(*d, "setLabel")->text(), d->CellText(1, 2)});
+      shown.push_back({d->windowTitle(), Control<QLabel>(*d, "setLabel")->text(), ShownScoreCell(*d, 1, 2)});
     w->close();
   });
   MenuItem(*window, 0, "High Scores")->trigger();
@@ -385,7 +397,7 @@ class LevelSetChecks : public LevelSetWindow {
     return rows;
   }
   static bool WaitForVerdicts(const LevelSetDialog& dialog) {
-    return QTest::qWaitFor([&dialog] { return !dialog.Checking(); }, 10000);
+    return QTest::qWaitFor([&dialog] { return !ShowsChecking(dialog); }, 10000);
   }
   void MakeWindow() {
     window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
@@ -414,7 +426,7 @@ TEST_F(LevelSetChecks, TheListShowsAtOnceAndNoLevelIsCheckedOnTheGuiThread) {
         {"caves", "", "1", "checking..."},
     };
     EXPECT_EQ(Rows(dialog), listed) << "listed while the first check is held";
-    EXPECT_TRUE(dialog.Checking());
+    EXPECT_TRUE(ShowsChecking(dialog));
     auto* list = Control<QTreeWidget>(dialog, "setList");
     list->setCurrentItem(list->topLevelItem(1));
     EXPECT_EQ(Control<QLabel>(dialog, "setText")->text(), "") << "no verdict yet";
@@ -492,7 +504,7 @@ TEST_F(LevelSetChecks, ALevelIsCheckedAgainOnlyWhenItsFilesChange) {
 TEST_F(LevelSetChecks, ClosingTheDialogStopsTheChecks) {
   MakeWindow();
   CheckWatch::held = true;
-  Open([](LevelSetDialog& dialog) { EXPECT_TRUE(dialog.Checking()); });
+  Open([](LevelSetDialog& dialog) { EXPECT_TRUE(ShowsChecking(dialog)); });
   CheckWatch::held = false;
   QTest::qWait(300);
   EXPECT_LE(CheckWatch::Count(), 1u) << "only the level under way when the dialog closed";

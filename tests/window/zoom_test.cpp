@@ -10,9 +10,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <random>
 
+#include "game/keep/high_score_book.h"
 #include "game/keep/window_choice_store.h"
 #include "game/window/command_line.h"
 #include "game/window/game_view.h"
@@ -366,6 +368,66 @@ TEST_F(WindowTest, DialogsGrowWithTheWindowAndComeBack) {
   }
 }
 
+// The boxes laid out by Qt grow with the window as the drawn ones do: their text, spacing and
+// buttons zoom times as large, so that a box stays in proportion beside the game at 2x or 3x.
+TEST_F(WindowTest, HighScoresAndControlsGrowWithTheWindowAndComeBack) {
+  QTemporaryDir dir;
+  HighScoreBook book(dir.path() + "/highscores.txt");
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
+                                        SoundStart::AtCreate);
+  window->RecordScore(1200, 3);
+  struct Seen {
+    QSize size;
+    int textPixels = 0;
+    int buttonWidth = 0;
+  };
+  auto open = [this](bool scores) {
+    Seen seen;
+    ModalCatcher catcher([&](QWidget* box) {
+      seen.size = box->size();
+      // A cell of the table (the score) or a row's words, and OK or the first key's button.
+      for (const QLabel* label : box->findChildren<QLabel*>())
+        if (label->text() == (scores ? "1200" : "Up")) seen.textPixels = QFontInfo(label->font()).pixelSize();
+      if (const auto* button = box->findChild<QPushButton*>(scores ? "okButton" : "key_Up_0"))
+        seen.buttonWidth = button->width();
+      box->close();
+    });
+    if (scores)
+      MenuItem(*window, 0, "High Scores")->trigger();
+    else
+      MenuItem(*window, 1, "Controls...")->trigger();
+    EXPECT_EQ(catcher.seen.size(), 1u);
+    return seen;
+  };
+  struct Box {
+    const char* name;
+    bool scores;
+  };
+  const Box boxes[] = {{"High Scores", true}, {"Controls", false}};
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.name);
+    window->Zoom().SetZoom(1);
+    const Seen at1 = open(b.scores);
+    ASSERT_GT(at1.textPixels, 0);
+    for (int zoom : {2, 3, 1}) {
+      SCOPED_TRACE(zoom);
+      window->Zoom().SetZoom(zoom);
+      const Seen now = open(b.scores);
+      // Text is set at the larger size, and a font's lines do not grow quite in step with it: the
+      // boxes grow nearly, not exactly, k times.
+      EXPECT_NEAR(now.textPixels, at1.textPixels * zoom, zoom) << "the text";
+      EXPECT_GE(now.buttonWidth, at1.buttonWidth * zoom) << "the button";
+      EXPECT_NEAR(now.size.width(), at1.size.width() * zoom, at1.size.width() * zoom / 5)
+          << now.size.width() << " x " << now.size.height();
+      EXPECT_NEAR(now.size.height(), at1.size.height() * zoom, at1.size.height() * zoom / 5)
+          << now.size.width() << " x " << now.size.height();
+      if (zoom == 1) {
+        EXPECT_EQ(now.size, at1.size) << "back at 1x the box is as it was";
+      }
+    }
+  }
+}
+
 TEST_F(WindowTest, TheWindowSizeIsRememberedAndFallsBackToTheScreen) {
   WindowChoiceStore store;
   QFile::remove(store.FileName());
@@ -431,8 +493,14 @@ TEST_F(WindowTest, FullScreenCentresThePictureOnBlackAndEscapeLeavesIt) {
   QFile::remove(store.FileName());
   window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store},
                                         SoundStart::AtCreate);
+  // As the program starts it: the window placed before it shows.
+  window->Zoom().Begin(0, false);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const QRect available = window->screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(window->frameGeometry()))
+      << "opens on the screen: " << window->frameGeometry().x() << ", " << window->frameGeometry().y() << " of width "
+      << window->frameGeometry().width() << " in " << available.width() << " x " << available.height();
   const QPoint place = window->pos();
   window->Zoom().FullScreenItem()->trigger();
   ASSERT_TRUE(Soon([this] { return bool(window->windowState() & Qt::WindowFullScreen); }));
@@ -462,13 +530,10 @@ TEST_F(WindowTest, FullScreenCentresThePictureOnBlackAndEscapeLeavesIt) {
   EXPECT_FALSE(window->Zoom().FullScreen());
   EXPECT_TRUE(Soon([this] { return window->centralWidget()->size() == QSize(640, 492); }));
   EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->geometry(), QRect(440, 460, 193, 22));
-  // Back where it stood, pulled left just enough to lie on the screen whole: the window opens at
-  // (192, 107), and the offscreen screen is too narrow to hold it there.
-  const QRect available = window->screen()->availableGeometry();
-  EXPECT_TRUE(Soon([&] { return available.contains(window->frameGeometry()) && window->pos().y() == place.y(); }))
-      << window->frameGeometry().x() << ", " << window->frameGeometry().y() << " of width "
-      << window->frameGeometry().width();
-  EXPECT_LE(window->pos().x(), place.x());
+  // Back where it stood, which lay on the screen whole.
+  EXPECT_TRUE(Soon([&] { return window->pos() == place; }))
+      << window->pos().x() << ", " << window->pos().y() << ", not " << place.x() << ", " << place.y();
+  EXPECT_TRUE(available.contains(window->frameGeometry()));
   EXPECT_EQ(store.Load(), (WindowChoices{1, false}));
   window.reset();
   QFile::remove(store.FileName());

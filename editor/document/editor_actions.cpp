@@ -1,0 +1,506 @@
+#include "editor/document/editor_actions.h"
+
+#include <QUndoCommand>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "level/cells.h"
+#include "maze/maze_generator.h"
+#include "platform/file_status.h"
+#include "platform/level_files.h"
+
+using namespace munchy::level;
+using namespace munchy::platform;
+
+namespace munchy::editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kZeroRow(kGridColumns, '0');
+
+// One undo step: applies itself through two functions; the first redo (on push) does
+// nothing, since the edit has been made already.
+class UndoStep : public QUndoCommand {
+ public:
+  UndoStep(const QString& text, std::function<void()> undo, std::function<void()> redo)
+      : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo)) {}
+  void undo() override { undo_(); }
+  void redo() override {
+    if (applied_) redo_();
+    applied_ = true;
+  }
+
+ private:
+  std::function<void()> undo_;
+  std::function<void()> redo_;
+  bool applied_ = false;
+};
+
+bool PathExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::exists(fs::path(path), ec);
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(fs::path(path), ec);
+}
+
+bool SamePath(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code ec;
+  return PathExists(a) && PathExists(b) && fs::equivalent(fs::path(a), fs::path(b), ec);
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string BareName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The data file is named after the picture, less its last three characters, plus "dat": a
+// picture whose name already ends in "dat" would be its own data file, and a save would write
+// the level's text over it.
+bool IsOwnDataFile(const std::string& picturePath) { return DataFileNameFor(picturePath) == picturePath; }
+
+std::string OwnDataFileReason() {
+  return "its name ends in \"dat\", so the level's data file would be the picture itself and saving would "
+         "write over it. A level picture's name ends in \".jpg\".";
+}
+
+std::string ShownCode(char code) {
+  const auto u = static_cast<unsigned char>(code);
+  if (u >= 0x21 && u < 0x7f) return std::string("\"") + code + "\"";
+  return std::string("byte 0x") + HexDigit(u >> 4) + HexDigit(u);
+}
+
+}  // namespace
+
+EditorActions::EditorActions(EditorDocument& doc, EditorHost& host, TileSet& tiles, std::string appDir)
+    : doc_(doc), host_(host), tiles_(tiles), appDir_(std::move(appDir)) {}
+
+void EditorActions::Changed() {
+  if (doc_.DocumentOpen)
+    problems_ = CheckLevel(doc_.CellRows);
+  else
+    problems_.clear();
+  host_.StateChanged();
+}
+
+void EditorActions::Restore(const Snapshot& s) {
+  doc_.DocumentOpen = s.open;
+  doc_.MusicName = s.music;
+  doc_.CellRows = s.rows;
+  host_.SetGridEnabled(s.open);
+  Changed();
+  host_.RepaintGrid();
+}
+
+bool EditorActions::SettleChanges() {
+  if (!Modified()) return true;
+  switch (host_.AskSaveChanges()) {
+    case EditorHost::Answer::Save: return Save();
+    case EditorHost::Answer::Discard: return true;
+    case EditorHost::Answer::Cancel: break;
+  }
+  return false;
+}
+
+void EditorActions::New() {
+  EndStroke();
+  if (!SettleChanges()) return;
+  const Snapshot before = Take();
+  doc_.DocumentOpen = true;
+  doc_.MusicName.clear();
+  doc_.CellRows.fill(kZeroRow);
+  const Snapshot after = Take();
+  undo_.push(new UndoStep("New", [this, before] { Restore(before); }, [this, after] { Restore(after); }));
+  // A blank level has nothing to lose yet.
+  undo_.setClean();
+  host_.SetGridEnabled(true);
+  Changed();
+  host_.RepaintGrid();
+}
+
+void EditorActions::Open() {
+  EndStroke();
+  if (!SettleChanges()) return;
+  const std::string folder = doc_.PictureDirKnown ? doc_.PictureDir : appDir_;
+  std::optional<std::string> chosen = host_.ChoosePicture(folder);
+  if (!chosen) return;
+  OpenPicture(*chosen);
+}
+
+void EditorActions::OpenPath(const std::string& picturePath) {
+  EndStroke();
+  if (!SettleChanges()) return;
+  OpenPicture(picturePath);
+}
+
+bool EditorActions::OpenPicture(const std::string& picturePath) {
+  if (IsOwnDataFile(picturePath)) {
+    host_.ShowError("Cannot open " + picturePath + " as a level picture: " + OwnDataFileReason());
+    return false;
+  }
+  // Everything is read before anything of the open document is replaced.
+  Bitmap picture;
+  std::string error;
+  if (!host_.LoadPicture(picturePath, picture, error)) {
+    host_.ShowError("Cannot open " + picturePath + ": " + error);
+    return false;
+  }
+  if (picture.Width() != kPictureWidth || picture.Height() != kPictureHeight) {
+    host_.ShowMessage(kWrongSizeMessage);
+    return false;
+  }
+  const std::string dataFile = DataFileNameFor(picturePath);
+  std::string music = doc_.MusicName;
+  LevelRows rows;
+  const bool found = PathExists(dataFile);
+  if (found) {
+    if (IsFolder(dataFile)) {
+      host_.ShowError("Cannot open " + dataFile + ": it is a folder, not a level data file");
+      return false;
+    }
+    if (!ReadEditorDataFile(dataFile, music, rows, error)) {
+      host_.ShowError(error);
+      return false;
+    }
+    for (std::string& row : rows) row = PaddedRow(row);
+  } else {
+    rows.fill(kZeroRow);
+  }
+
+  doc_.DataFileName = dataFile;
+  doc_.PictureDirKnown = true;
+  doc_.PictureDir = FolderOf(picturePath);
+  doc_.PicturePath = picturePath;
+  doc_.LevelPicture = std::move(picture);
+  doc_.DocumentOpen = true;
+  doc_.MusicName = std::move(music);
+  doc_.CellRows = std::move(rows);
+  undo_.clear();
+  host_.SetGridEnabled(true);
+  Changed();
+  host_.RepaintGrid();
+
+  if (!found) {
+    host_.ShowMessage(kNoDataFileMessage);
+  } else if (const auto bad = BadCells(); !bad.empty()) {
+    std::string text = BareName(dataFile) + " holds characters that are not cell codes (0 to 9, A to F) at ";
+    for (size_t i = 0; i < bad.size(); ++i) {
+      const auto [c, r] = bad[i];
+      if (i > 0) text += "; ";
+      text += "column " + std::to_string(c) + ", row " + std::to_string(r) + " (" +
+              ShownCode(doc_.CellRows[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)]) + ")";
+    }
+    text += ". They are marked on the grid and kept until painted over.";
+    host_.ShowMessage(text);
+  }
+  return true;
+}
+
+void EditorActions::Close() {
+  EndStroke();
+  if (!SettleChanges()) return;
+  doc_.DocumentOpen = false;
+  host_.RepaintGrid();
+  host_.SetGridEnabled(false);
+  undo_.clear();
+  Changed();
+}
+
+bool EditorActions::WriteTo(const std::string& path) {
+  std::string error;
+  if (platform::IsReadOnlyFile(path)) {
+    host_.ShowError("Cannot save " + path + ": the file is read-only; the file on disk was not changed");
+    return false;
+  }
+  if (!WriteEditorDataFile(path, doc_.MusicName, doc_.CellRows, error)) {
+    host_.ShowError(error);
+    return false;
+  }
+  undo_.setClean();
+  Changed();
+  host_.ShowMessage(kSavedMessage);
+  return true;
+}
+
+bool EditorActions::Save() {
+  EndStroke();
+  if (doc_.MusicName.empty()) SelectMusic();
+  // With no document, or a new one that was never given a file, Save asks where to write.
+  if (!doc_.DocumentOpen || doc_.DataFileName.empty()) return SaveAs();
+  return WriteTo(doc_.DataFileName);
+}
+
+bool EditorActions::SaveAs() {
+  EndStroke();
+  if (doc_.MusicName.empty()) SelectMusic();
+  std::optional<std::string> chosen = host_.ChooseDataFile(appDir_);
+  if (!chosen) return false;
+  if (PathExists(*chosen) && !SamePath(*chosen, doc_.DataFileName) && !host_.AskOverwrite(*chosen)) return false;
+  doc_.DataFileName = *chosen;
+  Changed();
+  return WriteTo(*chosen);
+}
+
+void EditorActions::SetMusic(const std::string& name) {
+  doc_.MusicName = name;
+  Changed();
+}
+
+bool EditorActions::SelectMusic() {
+  EndStroke();
+  std::optional<std::string> chosen = host_.ChooseMusic(appDir_);
+  if (!chosen) return false;
+  const std::string before = doc_.MusicName;
+  const std::string after = BareName(*chosen);
+  if (after != before) {
+    SetMusic(after);
+    undo_.push(new UndoStep(
+        "Select Music", [this, before] { SetMusic(before); }, [this, after] { SetMusic(after); }));
+  }
+  return true;
+}
+
+void EditorActions::RefreshDisplay() {
+  if (host_.GridEnabled()) host_.RepaintGrid();
+}
+
+bool EditorActions::MayClose() {
+  EndStroke();
+  return SettleChanges();
+}
+
+void EditorActions::BeginStroke() {
+  EndStroke();
+  inStroke_ = true;
+}
+
+bool EditorActions::PaintCell(int column, int row) {
+  if (!IsInsideGrid(column, row)) return false;
+  std::string& text = doc_.CellRows[static_cast<size_t>(row - 1)];
+  if (text.size() < static_cast<size_t>(kGridColumns)) text = PaddedRow(text);
+  char& cell = text[static_cast<size_t>(column - 1)];
+  const char before = cell;
+  cell = doc_.CurrentTool;
+  if (before != cell) {
+    bool seen = false;
+    for (CellChange& change : stroke_)
+      if (change.column == column && change.row == row) {
+        change.after = cell;
+        seen = true;
+      }
+    if (!seen) stroke_.push_back({column, row, before, cell});
+  }
+  if (!inStroke_) EndStroke();
+  Changed();
+  host_.RepaintGrid();
+  return true;
+}
+
+bool EditorActions::BeginToolStroke(const QString& name) {
+  EndStroke();
+  if (!doc_.DocumentOpen) return false;
+  inStroke_ = true;
+  toolStroke_ = true;
+  toolName_ = name;
+  toolBase_ = doc_.CellRows;
+  return true;
+}
+
+void EditorActions::ShowToolStroke(const LevelRows& rows) {
+  if (!toolStroke_ || rows == doc_.CellRows) return;
+  doc_.CellRows = rows;
+  Changed();
+  host_.RepaintGrid();
+}
+
+void EditorActions::EndStroke() {
+  inStroke_ = false;
+  if (toolStroke_) {
+    toolStroke_ = false;
+    const LevelRows after = doc_.CellRows;
+    doc_.CellRows = toolBase_;
+    if (after != toolBase_) ApplyRows(toolName_, after);
+    return;
+  }
+  if (stroke_.empty()) return;
+  std::vector<CellChange> changes = std::move(stroke_);
+  stroke_.clear();
+  auto apply = [this](const std::vector<CellChange>& list, bool forward) {
+    for (const CellChange& ch : list) {
+      std::string& text = doc_.CellRows[static_cast<size_t>(ch.row - 1)];
+      if (text.size() < static_cast<size_t>(kGridColumns)) text = PaddedRow(text);
+      text[static_cast<size_t>(ch.column - 1)] = forward ? ch.after : ch.before;
+    }
+    Changed();
+    host_.RepaintGrid();
+  };
+  const QString name = changes.size() == 1 ? QString("Paint Cell") : QString("Paint %1 Cells").arg(changes.size());
+  undo_.push(new UndoStep(
+      name, [apply, changes] { apply(changes, false); }, [apply, changes] { apply(changes, true); }));
+}
+
+bool EditorActions::ApplyRows(const QString& name, const LevelRows& after) {
+  EndStroke();
+  if (!doc_.DocumentOpen || after == doc_.CellRows) return false;
+  const LevelRows before = doc_.CellRows;
+  auto set = [this](const LevelRows& rows) {
+    doc_.CellRows = rows;
+    Changed();
+    host_.RepaintGrid();
+  };
+  set(after);
+  undo_.push(new UndoStep(
+      name, [set, before] { set(before); }, [set, after] { set(after); }));
+  return true;
+}
+
+void EditorActions::ChooseTool(char code) {
+  doc_.CurrentTool = code;
+  host_.StateChanged();
+}
+
+void EditorActions::ChangeArrowColour() {
+  std::optional<Pixel> chosen = host_.ChooseColour(doc_.ArrowColour);
+  if (!chosen) return;
+  if (tiles_.HidesArrows(*chosen)) {
+    host_.ShowMessage(kBadColourMessage);
+    return;
+  }
+  const Pixel old = doc_.ArrowColour;
+  if (*chosen == old) return;
+  doc_.ArrowColour = *chosen;
+  tiles_.Recolour(old, *chosen);
+  host_.StateChanged();
+  if (host_.GridEnabled()) host_.RepaintGrid();
+}
+
+std::vector<std::pair<int, int>> EditorActions::BadCells() const {
+  std::vector<std::pair<int, int>> bad;
+  for (int r = 1; r <= kGridRows; ++r)
+    for (int c = 1; c <= kGridColumns; ++c) {
+      const char code = CellAt(doc_.CellRows, c, r);
+      if (IsMazeCell(code) && !CellValue(code)) bad.emplace_back(c, r);
+    }
+  return bad;
+}
+
+void EditorActions::CheckLevelAction() {
+  EndStroke();
+  if (!doc_.DocumentOpen) {
+    host_.ShowMessage("No level is open: start one with New or Open.");
+    return;
+  }
+  if (problems_.empty()) {
+    host_.ShowProblems("No problems: the level is playable.\n");
+    return;
+  }
+  const auto errors = std::count_if(problems_.begin(), problems_.end(),
+                                    [](const LevelProblem& p) { return p.severity == LevelProblem::Error; });
+  const auto warnings = static_cast<long>(problems_.size()) - errors;
+  auto counted = [](long n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+  };
+  std::string text = counted(errors, "error") + " and " + counted(warnings, "warning") +
+                     (errors > 0 ? ": the game cannot play this level as it is.\n\n" : ": the level is playable.\n\n");
+  host_.ShowProblems(text + DescribeProblems(problems_));
+}
+
+void EditorActions::PictureFromGrid() {
+  EndStroke();
+  if (!doc_.DocumentOpen) {
+    host_.ShowMessage("No level is open: start one with New or Open.");
+    return;
+  }
+  std::optional<int> theme = host_.ChooseTheme();
+  if (!theme) return;
+  std::optional<std::string> path = host_.ChooseNewPicture(doc_.PictureDirKnown ? doc_.PictureDir : appDir_);
+  if (!path) return;
+  if (IsOwnDataFile(*path)) {
+    host_.ShowError("Cannot write the level picture to " + *path + ": " + OwnDataFileReason());
+    return;
+  }
+  if (PathExists(*path) && !SamePath(*path, doc_.PicturePath) && !host_.AskOverwrite(*path)) return;
+  const std::string dataFile = DataFileNameFor(*path);
+  // The level's data file follows the picture: a later Save would replace what is there.
+  if (PathExists(dataFile) && !SamePath(dataFile, doc_.DataFileName) && !host_.AskOverwrite(dataFile)) return;
+
+  std::string error;
+  if (!host_.WriteLevelPicture(doc_.CellRows, *theme, *path, error)) {
+    host_.ShowError("Cannot write " + *path + ": " + error);
+    return;
+  }
+  Bitmap picture;
+  if (!host_.LoadPicture(*path, picture, error)) {
+    host_.ShowError("Cannot open " + *path + ": " + error);
+    return;
+  }
+  const bool moved = !SamePath(dataFile, doc_.DataFileName);
+  doc_.LevelPicture = std::move(picture);
+  doc_.PicturePath = *path;
+  doc_.DataFileName = dataFile;
+  doc_.PictureDirKnown = true;
+  doc_.PictureDir = FolderOf(*path);
+  // The rows are not in the new data file yet.
+  if (moved) undo_.resetClean();
+  Changed();
+  host_.RepaintGrid();
+}
+
+void EditorActions::GenerateMazeGrid() {
+  EndStroke();
+  if (!doc_.DocumentOpen) {
+    host_.ShowMessage("No level is open: start one with New or Open.");
+    return;
+  }
+  const std::optional<MazeChoice> choice = host_.ChooseMaze();
+  if (!choice) return;
+  const std::optional<LevelRows> rows = maze::GenerateMaze(choice->seed, choice->options);
+  if (!rows) {
+    host_.ShowError("Cannot generate that maze: " + maze::DescribeBadOptions(choice->options) + ".");
+    return;
+  }
+  const Snapshot before = Take();
+  doc_.CellRows = *rows;
+  const Snapshot after = Take();
+  undo_.push(
+      new UndoStep("Generate Maze", [this, before] { Restore(before); }, [this, after] { Restore(after); }));
+  Changed();
+  host_.RepaintGrid();
+}
+
+void EditorActions::PlayLevel() {
+  EndStroke();
+  if (!doc_.DocumentOpen || doc_.PicturePath.empty()) {
+    host_.ShowMessage("There is no level picture to play: open a level, or draw one with Picture from Grid.");
+    return;
+  }
+  if (Modified()) {
+    switch (host_.AskSaveChanges()) {
+      case EditorHost::Answer::Save:
+        if (!Save()) return;
+        break;
+      case EditorHost::Answer::Discard: break;
+      case EditorHost::Answer::Cancel: return;
+    }
+  }
+  const std::string expected = DataFileNameFor(doc_.PicturePath);
+  if (!PathExists(expected)) {
+    host_.ShowMessage("The game reads the level from " + expected + ", which does not exist yet: save the level first.");
+    return;
+  }
+  std::string error;
+  if (!host_.StartGame(doc_.PicturePath, error)) host_.ShowError("Cannot start the game: " + error);
+}
+
+}  // namespace munchy::editor

@@ -1,0 +1,117 @@
+#pragma once
+// The editor's actions and their rules (File, Select Music, Image, Edit and Level items, painting,
+// tools, the arrow colour), run on the document through an EditorHost: the window's and the tests'.
+
+#include <QUndoStack>
+#include <string>
+#include <vector>
+
+#include "editor/document/editor_document.h"
+#include "editor/document/editor_host.h"
+#include "editor/document/tile_set.h"
+#include "level/checker.h"
+
+namespace munchy::editor {
+
+inline constexpr const char* kWrongSizeMessage = "Error: Image must be 640x447 pixels in size!";
+inline constexpr const char* kNoDataFileMessage = "A valid datafile does not exist so one was created!";
+inline constexpr const char* kSavedMessage = "File Saved!";
+inline constexpr const char* kBadColourMessage = "Sorry this colour cannot be used for the arrow color";
+
+class EditorActions {
+ public:
+  // appDir ends with "/": the editor's own folder, where the dialogs start.
+  EditorActions(EditorDocument& doc, EditorHost& host, TileSet& tiles, std::string appDir);
+
+  void New();
+  void Open();
+  // Open of a picture already chosen (a recent document): the question, then as Open.
+  void OpenPath(const std::string& picturePath);
+  // Reads the picture and its data file into the document; false, with the document as it
+  // was, when anything fails.
+  bool OpenPicture(const std::string& picturePath);
+  void Close();
+  // Both return true when the file was written.
+  bool Save();
+  bool SaveAs();
+  // True when a music file was chosen.
+  bool SelectMusic();
+  void RefreshDisplay();
+  // Exit and closing the window: true when the window may close (after the question, if
+  // the document changed and was saved or discarded).
+  bool MayClose();
+
+  // Painting: a press starts a stroke, every cell the pointer reaches is painted, the release
+  // ends it; one stroke is one undo step. A paint outside a stroke is a stroke of its own.
+  // False for a border cell, which refuses the selection. Every other command ends a stroke
+  // still held first, so the painted cells count as a change before it asks or replaces anything.
+  void BeginStroke();
+  bool PaintCell(int column, int row);
+  void EndStroke();
+  // True between BeginStroke and the end of that stroke (its own, or one a command forced).
+  bool InStroke() const { return inStroke_; }
+  // A drawing tool's stroke (maze_tools.h): the rows after it replace the document's as one
+  // undo step named `name`. Ends a paint stroke still held first. False, with nothing changed,
+  // when no document is open or the stroke changes no cell.
+  bool ApplyRows(const QString& name, const level::LevelRows& after);
+  // A drawing tool's stroke shown as the pointer moves: BeginToolStroke keeps the rows as they
+  // are, each ShowToolStroke shows the rows the stroke so far makes of them, and EndStroke (the
+  // release, or any other command) makes the last rows shown one undo step named `name`.
+  // InStroke() holds meanwhile. False when no document is open.
+  bool BeginToolStroke(const QString& name);
+  void ShowToolStroke(const level::LevelRows& rows);
+  // The rows the tool stroke in progress started from.
+  const level::LevelRows& ToolStrokeBase() const { return toolBase_; }
+  void ChooseTool(char code);
+  void ChangeArrowColour();
+
+  // Lists every problem of the level with its cell.
+  void CheckLevelAction();
+  // Draws a picture from the codes in a chosen theme, writes it and makes it the document's.
+  void PictureFromGrid();
+  // Replaces the grid with a generated maze of the chosen seed and options, as one undo step;
+  // the picture stays until Picture from Grid draws the new one.
+  void GenerateMazeGrid();
+  // Starts the game on this level, after asking to save a changed document.
+  void PlayLevel();
+
+  bool Modified() const { return !undo_.isClean(); }
+  QUndoStack& UndoStack() { return undo_; }
+  // The level checker's findings on the current rows.
+  const std::vector<level::LevelProblem>& Problems() const { return problems_; }
+  // Cells whose character is not a cell code.
+  std::vector<std::pair<int, int>> BadCells() const;
+
+ private:
+  struct Snapshot {
+    bool open;
+    std::string music;
+    level::LevelRows rows;
+  };
+  Snapshot Take() const { return {doc_.DocumentOpen, doc_.MusicName, doc_.CellRows}; }
+  void Restore(const Snapshot& s);
+  // Asks Save / Discard / Cancel when the document changed; false to stop the command.
+  bool SettleChanges();
+  bool WriteTo(const std::string& path);
+  void SetMusic(const std::string& name);
+  void Changed();
+
+  struct CellChange {
+    int column, row;
+    char before, after;
+  };
+
+  EditorDocument& doc_;
+  EditorHost& host_;
+  TileSet& tiles_;
+  std::string appDir_;
+  QUndoStack undo_;
+  bool inStroke_ = false;
+  bool toolStroke_ = false;
+  QString toolName_;
+  level::LevelRows toolBase_;
+  std::vector<CellChange> stroke_;
+  std::vector<level::LevelProblem> problems_;
+};
+
+}  // namespace munchy::editor

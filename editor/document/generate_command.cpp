@@ -1,0 +1,253 @@
+#include "editor/document/generate_command.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "editor/document/staging_folder.h"
+#include "level/level_file.h"
+#include "level/level_set.h"
+#include "level/printable.h"
+#include "levelart/level_picture.h"
+#include "maze/maze_generator.h"
+
+namespace fs = std::filesystem;
+using namespace munchy::level;
+using namespace munchy::maze;
+
+namespace munchy::editor {
+
+namespace {
+
+// More than a game is likely to hold, and few enough to write in seconds.
+constexpr int kMaxSetLevels = 200;
+// The game's own tunes, tune1.mod to tune8.mod.
+constexpr int kTunes = 8;
+
+struct Misuse {
+  std::string message;
+};
+
+// A whole number from low to high, or a Misuse naming the option.
+long long NumberOption(const QString& text, const char* what, long long low, long long high) {
+  bool ok = false;
+  const long long value = text.trimmed().toLongLong(&ok);
+  if (!ok || value < low || value > high)
+    throw Misuse{std::string(what) + " must be a whole number from " + std::to_string(low) + " to " +
+                 std::to_string(high) + ", not \"" + EscapeControls(text.toStdString()) + "\""};
+  return value;
+}
+
+MazeOptions OptionsFrom(const QCommandLineParser& parser) {
+  MazeOptions options;
+  if (parser.isSet("loops"))
+    options.loops = static_cast<int>(NumberOption(parser.value("loops"), "--loops", 0, kMaxLoops));
+  if (parser.isSet("straight"))
+    options.straightness = static_cast<int>(NumberOption(parser.value("straight"), "--straight", 0, kMaxStraightness));
+  options.symmetric = parser.isSet("symmetric");
+  return options;
+}
+
+// The theme asked for with --theme (counted from 1 on the command line), else fallback.
+int ThemeFrom(const QCommandLineParser& parser, int fallback) {
+  if (!parser.isSet("theme")) return fallback;
+  return static_cast<int>(NumberOption(parser.value("theme"), "--theme", 1, levelart::LevelThemeCount())) - 1;
+}
+
+std::string TuneName(long long n) { return "tune" + std::to_string(n % kTunes + 1) + ".mod"; }
+
+// The picture as JPEG bytes and the data file as the editor saves it.
+bool LevelFiles(const LevelRows& rows, int theme, const std::string& tune, std::string& picture, std::string& data,
+                std::string& error) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !levelart::RenderLevelPicture(rows, theme).save(&buffer, "JPEG", 95)) {
+    error = "Cannot encode the picture as JPEG";
+    return false;
+  }
+  picture.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return FormatEditorData(tune, rows, data, error);
+}
+
+std::string Describe(const MazeOptions& o) {
+  return "loops " + std::to_string(o.loops) + ", straightness " + std::to_string(o.straightness) +
+         (o.symmetric ? ", symmetric" : "");
+}
+
+std::string ParentOf(const std::string& path) {
+  const std::string parent = fs::path(path).parent_path().string();
+  return parent.empty() ? "." : parent;
+}
+
+int GenerateLevel(const QCommandLineParser& parser) {
+  const auto seed =
+      static_cast<std::uint32_t>(NumberOption(parser.value("generate"), "The seed of --generate", 0, UINT32_MAX));
+  if (parser.isSet("seed")) throw Misuse{"--seed goes with --generate-set; --generate takes its seed as its value"};
+  const QStringList rest = parser.positionalArguments();
+  if (rest.size() != 1) throw Misuse{"--generate needs a seed and one picture to write, OUT.jpg"};
+  const std::string out = rest.front().toStdString();
+  if (out.size() <= 4 || out.compare(out.size() - 4, 4, ".jpg") != 0 || out.back() == '/' ||
+      fs::path(out).filename().string() == ".jpg")
+    throw Misuse{"--generate writes a picture whose name ends in .jpg, not \"" + EscapeControls(out) + "\""};
+  const MazeOptions options = OptionsFrom(parser);
+  const int theme = ThemeFrom(parser, static_cast<int>(seed % static_cast<std::uint32_t>(levelart::LevelThemeCount())));
+  const std::string dat = out.substr(0, out.size() - 4) + ".dat";
+  const bool force = parser.isSet("force");
+
+  std::string error, picture, data;
+  StagingFolder staging;
+  const std::optional<LevelRows> rows = GenerateMaze(seed, options);
+  const bool ok = rows && LevelFiles(*rows, theme, TuneName(seed), picture, data, error) &&
+                  staging.Create(ParentOf(out), error) && staging.Write("level.jpg", picture, error) &&
+                  staging.Write("level.dat", data, error) && staging.Flush(error) &&
+                  staging.PlaceFiles({{"level.dat", dat}, {"level.jpg", out}}, force, error);
+  if (!ok) {
+    std::cerr << "MunED: " << EscapeControls(rows ? error : DescribeBadOptions(options)) << "\n";
+    return 1;
+  }
+  std::cout << "Generated " << EscapeControls(out) << " and " << EscapeControls(dat) << " from seed " << seed << " ("
+            << Describe(options) << ", theme " << theme + 1 << " " << levelart::LevelThemeName(theme).toStdString()
+            << ")\n";
+  return 0;
+}
+
+// A folder that --force may replace: nothing in it but the files of a level set, each a
+// regular file as it lies. False with why not.
+bool IsReplaceableSet(const std::string& dir, std::string& why) {
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(dir, ec);
+  if (!fs::is_directory(st)) {
+    why = dir + " is not a folder; --force replaces only a level set's folder";
+    return false;
+  }
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code e;
+    if (!IsSetFileName(name) || !fs::is_regular_file(fs::symlink_status(it->path(), e))) {
+      why = dir + " holds " + name + ", which is not a level set's file; it was not replaced";
+      return false;
+    }
+  }
+  if (ec) {
+    why = "Cannot read " + dir + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+int GenerateSet(const QCommandLineParser& parser) {
+  std::string dir = parser.value("generate-set").toStdString();
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  const std::string name = fs::path(dir).filename().string();
+  if (name.empty() || name == "." || name == "..") throw Misuse{"--generate-set needs the name of a new folder"};
+  const QStringList rest = parser.positionalArguments();
+  if (rest.size() != 1) throw Misuse{"--generate-set needs a folder and how many levels to generate, COUNT"};
+  const int count = static_cast<int>(NumberOption(rest.front(), "COUNT", 1, kMaxSetLevels));
+  std::uint32_t seed = 0;
+  if (parser.isSet("seed"))
+    seed = static_cast<std::uint32_t>(NumberOption(parser.value("seed"), "--seed", 0, UINT32_MAX));
+  else
+    seed = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  const MazeOptions options = OptionsFrom(parser);
+  const bool fixedTheme = parser.isSet("theme");
+  const int theme = ThemeFrom(parser, 0);
+  const bool force = parser.isSet("force");
+
+  std::error_code ec;
+  std::string error;
+  if (fs::exists(fs::symlink_status(dir, ec))) {
+    if (!force) error = dir + " already exists; add --force to replace it";
+    else IsReplaceableSet(dir, error);
+    if (!error.empty()) {
+      std::cerr << "MunED: " << EscapeControls(error) << "\n";
+      return 1;
+    }
+  }
+  const std::vector<LevelRows> mazes = GenerateMazeSeries(seed, options, count);
+  if (static_cast<int>(mazes.size()) < count) {
+    std::cerr << "MunED: these options give only " << mazes.size() << " different mazes; ask for fewer levels or "
+              << "for more loops or less straightness\n";
+    return 1;
+  }
+  StagingFolder staging;
+  bool ok = staging.Create(ParentOf(dir), error);
+  for (int n = 1; ok && n <= count; ++n) {
+    std::string picture, data;
+    const std::string stem = "grid" + std::to_string(n);
+    ok = LevelFiles(mazes[static_cast<std::size_t>(n - 1)], fixedTheme ? theme : (n - 1) % levelart::LevelThemeCount(),
+                    TuneName(n - 1), picture, data, error) &&
+         staging.Write(stem + ".jpg", picture, error) && staging.Write(stem + ".dat", data, error);
+  }
+  const SetDescription description{
+      name, "", std::to_string(count) + " mazes generated by MunED from seed " + std::to_string(seed)};
+  ok = ok && staging.Write(kSetDescriptionFile, FormatSetDescription(description), error) && staging.Flush(error) &&
+       (!force || !fs::exists(fs::symlink_status(dir, ec)) || IsReplaceableSet(dir, error)) &&
+       staging.PlaceAsFolder(dir, force, error);
+  if (!ok) {
+    std::cerr << "MunED: " << EscapeControls(error) << "\n";
+    return 1;
+  }
+  std::cout << "Generated a set of " << count << " levels in " << EscapeControls(dir) << " from seed " << seed << " ("
+            << Describe(options) << ")\n";
+  return 0;
+}
+
+}  // namespace
+
+void AddGenerateOptions(QCommandLineParser& parser) {
+  parser.addOption(
+      {"generate", "Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens.",
+       "seed"});
+  parser.addOption({"generate-set",
+                    "Write a new level set of COUNT generated mazes, no two alike, in <folder>; no window opens.",
+                    "folder"});
+  parser.addOption({"seed", "The first seed of --generate-set (else one from the clock, printed).", "S"});
+  parser.addOption({"loops", QString("Loops added to a generated maze, 0 to %1 (default 6).").arg(kMaxLoops), "N"});
+  parser.addOption({"straight",
+                    QString("How often a generated corridor runs on straight, 0 to %1 percent (default 50).")
+                        .arg(kMaxStraightness),
+                    "N"});
+  parser.addOption({"symmetric", "Make each generated maze's right half the mirror of its left."});
+  parser.addOption({"theme", QString("The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).")
+                                 .arg(levelart::LevelThemeCount()),
+                    "N"});
+  parser.addOption({"force", "Let --generate and --generate-set replace what is already there."});
+}
+
+bool WantsGenerate(std::string_view argument) {
+  for (std::string_view option : {"--generate", "--generate-set"})
+    if (argument == option || argument.substr(0, option.size() + 1) == std::string(option) + "=") return true;
+  return false;
+}
+
+std::optional<int> GenerateParseError(QCommandLineParser& parser, const QStringList& arguments) {
+  bool asked = false;
+  for (const QString& argument : arguments) asked = asked || WantsGenerate(argument.toStdString());
+  if (!asked || parser.parse(arguments)) return std::nullopt;
+  std::cerr << "MunED: " << EscapeControls(parser.errorText().toStdString()) << "\nTry \"MunED --help\".\n";
+  return 2;
+}
+
+std::optional<int> RunGenerateIfAsked(const QCommandLineParser& parser) {
+  const bool one = parser.isSet("generate"), set = parser.isSet("generate-set");
+  try {
+    if (!one && !set) {
+      for (const char* option : {"seed", "loops", "straight", "symmetric", "theme", "force"})
+        if (parser.isSet(option)) throw Misuse{std::string("--") + option + " goes with --generate or --generate-set"};
+      return std::nullopt;
+    }
+    if (one && set) throw Misuse{"--generate and --generate-set cannot be used together"};
+    if (parser.isSet("check") || parser.isSet("export"))
+      throw Misuse{std::string(one ? "--generate" : "--generate-set") + " cannot be used with --check or --export"};
+    return one ? GenerateLevel(parser) : GenerateSet(parser);
+  } catch (const Misuse& misuse) {
+    std::cerr << "MunED: " << misuse.message << "\n";
+    return 2;
+  }
+}
+
+}  // namespace munchy::editor

@@ -1,0 +1,234 @@
+#include "editor/document/level_set_actions.h"
+
+#include <QUndoCommand>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <system_error>
+
+#include "editor/document/set_files.h"
+#include "platform/file_io.h"
+#include "platform/level_files.h"
+
+using namespace munchy::level;
+
+namespace munchy::editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One step of the set's undo stack: two functions, each false when it could not be done (it
+// has said why); such a step is dropped from the stack. The first redo (on push) does nothing,
+// since the edit has been made already.
+class LevelSetUndoStep : public QUndoCommand {
+ public:
+  LevelSetUndoStep(const QString& text, std::function<bool()> undo, std::function<bool()> redo)
+      : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo)) {}
+  void undo() override {
+    if (!undo_()) setObsolete(true);
+  }
+  void redo() override {
+    if (applied_ && !redo_()) setObsolete(true);
+    applied_ = true;
+  }
+
+ private:
+  std::function<bool()> undo_;
+  std::function<bool()> redo_;
+  bool applied_ = false;
+};
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+// The bytes of a file, or nothing when there is none.
+// The most of an old description that Set Properties keeps for its undo; a description is a few
+// short lines, and one a reader takes is at most kSetDescriptionCap bytes.
+constexpr std::size_t kKeptDescriptionCap = 1024 * 1024;
+
+}  // namespace
+
+LevelSetActions::LevelSetActions(EditorDocument& doc, EditorActions& commands, EditorHost& host, LevelSetHost& setHost)
+    : doc_(doc), actions_(commands), host_(host), setHost_(setHost) {}
+
+void LevelSetActions::Follow() {
+  const std::string dir = doc_.DocumentOpen ? LevelSetModel::SetFolderOf(doc_.PicturePath) : std::string();
+  if (dir.empty()) {
+    // A level that a set edit moved into the set's "removed" folder keeps the set, so that
+    // the edit can be undone.
+    if (model_.HasSet() && doc_.DocumentOpen && doc_.PicturePath.rfind(model_.Dir(), 0) == 0) {
+      model_.Load(model_.Dir());
+    } else if (model_.HasSet()) {
+      model_.Clear();
+      undo_.clear();
+    }
+  } else {
+    if (dir != model_.Dir()) undo_.clear();
+    model_.Load(dir);
+  }
+  setHost_.SetChanged();
+}
+
+int LevelSetActions::OpenNumber() const {
+  return doc_.DocumentOpen && model_.HasSet() ? model_.NumberOf(doc_.PicturePath) : 0;
+}
+
+void LevelSetActions::OpenLevel(int number) {
+  if (number < 1 || number > static_cast<int>(model_.Levels().size())) return;
+  actions_.OpenPath(model_.Levels()[static_cast<size_t>(number - 1)].picturePath);
+}
+
+bool LevelSetActions::Run(const RenamePlan& plan) {
+  const std::string dir = model_.Dir();
+  std::string error;
+  const bool done = RunRenamePlan(dir, plan, error);
+  if (done) {
+    // The open level's files keep their names in the document through the renames.
+    for (std::string* path : {&doc_.PicturePath, &doc_.DataFileName})
+      if (path->rfind(dir, 0) == 0) *path = dir + Followed(plan, path->substr(dir.size()));
+  } else {
+    host_.ShowError(error);
+  }
+  model_.Load(dir);
+  host_.StateChanged();
+  setHost_.SetChanged();
+  return done;
+}
+
+void LevelSetActions::Push(const QString& name, RenamePlan plan) {
+  const RenamePlan back = Reversed(plan);
+  undo_.push(new LevelSetUndoStep(
+      name, [this, back] { return Run(back); }, [this, plan] { return Run(plan); }));
+}
+
+bool LevelSetActions::Swap(int low, const QString& name) {
+  if (!model_.HasSet()) return false;
+  model_.Load(model_.Dir());
+  const RenamePlan plan = PlanSwap(model_.Listing(), low);
+  if (plan.empty()) return false;
+  if (!Run(plan)) return false;
+  Push(name, plan);
+  return true;
+}
+
+bool LevelSetActions::Remove(int number) {
+  if (!model_.HasSet()) return false;
+  model_.Load(model_.Dir());
+  const RenamePlan plan = PlanRemove(model_.Listing(), number, model_.RemovedNames());
+  if (plan.empty() || !setHost_.AskRemoveLevel(number)) return false;
+  if (!Run(plan)) return false;
+  Push("Remove Level", plan);
+  return true;
+}
+
+bool LevelSetActions::AddLevel() {
+  if (!model_.HasSet()) return false;
+  const std::string dir = model_.Dir();
+  model_.Load(dir);
+  const int number = model_.Listing().levels + 1;
+  for (const std::string& name : {PictureName(number), DataName(number)})
+    if (Exists(dir + name)) {
+      host_.ShowError("Cannot add level " + std::to_string(number) + ": " + name + " already lies in " + dir +
+                      " without its pair. Move it out of the folder, or give it its pair, first.");
+      return false;
+    }
+  LevelRows rows;
+  rows.fill(std::string(kGridColumns, '0'));
+  std::string music = doc_.DocumentOpen ? doc_.MusicName : std::string();
+  if (music.empty() && !model_.Levels().empty()) music = model_.Levels().front().music;
+
+  // Both files are made under hidden names and then put in place by renames that never replace.
+  const std::string picture = "." + PictureName(number) + ".new", data = "." + DataName(number) + ".new";
+  std::string error;
+  auto discard = [&] {
+    std::remove((dir + picture).c_str());
+    std::remove((dir + data).c_str());
+  };
+  if (!platform::WriteEditorDataFile(dir + data, music, rows, error) ||
+      !host_.WriteLevelPicture(rows, number - 1, dir + picture, error)) {
+    discard();
+    host_.ShowError("Cannot add level " + std::to_string(number) + ": " + error);
+    return false;
+  }
+  const RenamePlan place = {{picture, PictureName(number)}, {data, DataName(number)}};
+  if (!RunRenamePlan(dir, place, error)) {
+    discard();
+    host_.ShowError("Cannot add level " + std::to_string(number) + ": " + error);
+    model_.Load(dir);
+    setHost_.SetChanged();
+    return false;
+  }
+  model_.Load(dir);
+  // Undoing the addition moves the new pair aside, as Remove does; redoing brings it back.
+  Push("Add Level", Reversed(PlanRemove(model_.Listing(), number, model_.RemovedNames())));
+  setHost_.SetChanged();
+  actions_.OpenPath(dir + PictureName(number));
+  return true;
+}
+
+bool LevelSetActions::WriteDescription(const std::optional<std::string>& bytes) {
+  const std::string path = model_.Dir() + kSetDescriptionFile;
+  std::string error;
+  bool done = true;
+  if (bytes) {
+    done = platform::WriteFileWhole(path, *bytes, error);
+  } else if (std::remove(path.c_str()) != 0 && Exists(path)) {
+    done = false;
+    error = "Cannot remove " + path;
+  }
+  if (!done) host_.ShowError(error);
+  model_.Load(model_.Dir());
+  setHost_.SetChanged();
+  return done;
+}
+
+bool LevelSetActions::EditProperties() {
+  if (!model_.HasSet()) return false;
+  model_.Load(model_.Dir());
+  // The old file is kept for the undo. A link in its place (to a private file, say) is never
+  // read or written through, nor is a pipe opened: the designer is told to remove it.
+  const std::string path = model_.Dir() + kSetDescriptionFile;
+  std::optional<std::string> before;
+  if (const std::string what = platform::NotRegularFileKind(path); what != "missing") {
+    std::string bytes, why;
+    if (platform::ReadCappedFileNoLink(path, kKeptDescriptionCap, bytes, why) != platform::FileFault::None) {
+      host_.ShowError(path + " is " + (what.empty() ? "a file that cannot be read (" + why + ")" : what) +
+                      ": Set Properties writes no description in its place. Remove it, then try again.");
+      return false;
+    }
+    before = std::move(bytes);
+  }
+  const std::optional<SetDescription> edited = setHost_.EditDescription(model_.Description());
+  if (!edited || *edited == model_.Description()) return false;
+  const std::optional<std::string> after = FormatSetDescription(*edited);
+  if (!WriteDescription(after)) return false;
+  undo_.push(new LevelSetUndoStep(
+      "Set Properties", [this, before] { return WriteDescription(before); },
+      [this, after] { return WriteDescription(after); }));
+  return true;
+}
+
+void LevelSetActions::PlayFromHere() {
+  const int number = OpenNumber();
+  if (number == 0) {
+    host_.ShowMessage("The open level is not a level of a set: open a level gridN.jpg of a set's folder first.");
+    return;
+  }
+  if (actions_.Modified()) {
+    switch (host_.AskSaveChanges()) {
+      case EditorHost::Answer::Save:
+        if (!actions_.Save()) return;
+        break;
+      case EditorHost::Answer::Discard: break;
+      case EditorHost::Answer::Cancel: return;
+    }
+  }
+  std::string error;
+  if (!setHost_.StartSetGame(model_.Dir(), number, error)) host_.ShowError("Cannot start the game: " + error);
+}
+
+}  // namespace munchy::editor

@@ -1,0 +1,202 @@
+#include "editor/window/level_set_panel.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "editor/document/level_thumbnail.h"
+#include "editor/document/level_set_actions.h"
+
+namespace munchy::editor::ui {
+
+namespace {
+
+// The panel's width when its buttons need no more.
+constexpr int kPanelWidth = 200;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A tooltip that shows text as it is written.
+QString PlainTip(const std::string& text) { return text.empty() ? QString() : Qt::convertFromPlainText(Q(text)); }
+
+}  // namespace
+
+LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window) : QDockWidget("Level Set", &window), set_(set) {
+  setObjectName("LevelSetPanel");
+  setFeatures(QDockWidget::NoDockWidgetFeatures);
+
+  auto* body = new QWidget(this);
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(4, 2, 4, 4);
+  title_ = new QLabel(body);
+  title_->setObjectName("SetTitle");
+  title_->setWordWrap(true);
+  title_->setTextFormat(Qt::RichText);
+  layout->addWidget(title_);
+
+  list_ = new QListWidget(body);
+  list_->setObjectName("SetLevelList");
+  list_->setIconSize(QSize((level::kGridColumns + 2) * kThumbnailCell, (level::kGridRows + 2) * kThumbnailCell));
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setUniformItemSizes(true);
+  layout->addWidget(list_, 1);
+  connect(list_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { set_.OpenLevel(item->data(Qt::UserRole).toInt()); });
+  connect(list_, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
+
+  note_ = new QLabel(body);
+  note_->setObjectName("SetNote");
+  note_->setWordWrap(true);
+  note_->setTextFormat(Qt::PlainText);
+  layout->addWidget(note_);
+
+  auto* buttons = new QGridLayout();
+  auto button = [&](const char* name, const QString& caption, int row, int column) {
+    auto* b = new QPushButton(caption, body);
+    b->setObjectName(name);
+    buttons->addWidget(b, row, column);
+    return b;
+  };
+  add_ = button("AddLevelButton", "&Add Level", 0, 0);
+  remove_ = button("RemoveLevelButton", "Re&move", 0, 1);
+  up_ = button("MoveUpButton", "Move &Up", 1, 0);
+  down_ = button("MoveDownButton", "Move &Down", 1, 1);
+  layout->addLayout(buttons);
+  connect(add_, &QPushButton::clicked, this, [this] { set_.AddLevel(); });
+  connect(remove_, &QPushButton::clicked, this, [this] { set_.Remove(SelectedNumber()); });
+  connect(up_, &QPushButton::clicked, this, [this] {
+    const int n = SelectedNumber();
+    if (set_.MoveUp(n)) list_->setCurrentRow(n - 2);
+  });
+  connect(down_, &QPushButton::clicked, this, [this] {
+    const int n = SelectedNumber();
+    if (set_.MoveDown(n)) list_->setCurrentRow(n);
+  });
+
+  setWidget(body);
+  FitWidth();
+  window.addDockWidget(Qt::RightDockWidgetArea, this);
+  AddMenuItems(window);
+  hide();
+}
+
+void LevelSetPanel::AddMenuItems(QMainWindow& window) {
+  if (auto* level = window.findChild<QMenu*>("LevelMenu")) {
+    level->addSeparator();
+    QAction* play = level->addAction("Play &Set From Here");
+    play->setObjectName("PlaySetFromHere");
+    play->setShortcut(QKeySequence("Shift+F5"));
+    connect(play, &QAction::triggered, this, [this] { set_.PlayFromHere(); });
+    QAction* properties = level->addAction("Set P&roperties...");
+    properties->setObjectName("SetProperties");
+    connect(properties, &QAction::triggered, this, [this] { set_.EditProperties(); });
+  }
+  if (auto* edit = window.findChild<QMenu*>("EditMenu")) {
+    // The set's renames have their own steps, apart from the level's edits.
+    edit->addSeparator();
+    QUndoStack& stack = set_.UndoStack();
+    QAction* undo = edit->addAction("Undo in &Set");
+    undo->setObjectName("UndoSet");
+    QAction* redo = edit->addAction("Redo &in Set");
+    redo->setObjectName("RedoSet");
+    // A step's name shows as it is: an "&" in it is no letter of the menu.
+    auto plain = [](QString text) { return text.replace('&', "&&"); };
+    auto follow = [&stack, undo, redo, plain] {
+      undo->setEnabled(stack.canUndo());
+      undo->setText(stack.canUndo() ? "Undo " + plain(stack.undoText()) + " in &Set" : QString("Undo in &Set"));
+      redo->setEnabled(stack.canRedo());
+      redo->setText(stack.canRedo() ? "Redo " + plain(stack.redoText()) + " &in Set" : QString("Redo &in Set"));
+    };
+    connect(&stack, &QUndoStack::indexChanged, this, follow);
+    connect(&stack, &QUndoStack::cleanChanged, this, follow);
+    connect(undo, &QAction::triggered, &stack, &QUndoStack::undo);
+    connect(redo, &QAction::triggered, &stack, &QUndoStack::redo);
+    follow();
+  }
+}
+
+void LevelSetPanel::FitWidth() {
+  // The buttons' words set the width: a caption cut short ("Move U...") hides what it does.
+  ensurePolished();
+  setMinimumWidth(0);
+  setMaximumWidth(QWIDGETSIZE_MAX);
+  setFixedWidth(std::max(kPanelWidth, minimumSizeHint().width()));
+}
+
+void LevelSetPanel::Allow(bool allowed) {
+  allowed_ = allowed;
+  setVisible(hasSet_ && allowed_);
+}
+
+void LevelSetPanel::Refresh() {
+  const LevelSetModel& model = set_.Model();
+  hasSet_ = model.HasSet();
+  if (!hasSet_) {
+    list_->clear();
+    hide();
+    return;
+  }
+  // The name, author and text come from the set's description file, and the paths and reasons
+  // from its folder: the title is rich text made of escaped parts, each tooltip plain text made
+  // into rich text (a tooltip, like a label, would otherwise guess).
+  const level::SetDescription& d = model.Description();
+  QString title = "<b>" + Q(d.name).toHtmlEscaped() + "</b>";
+  if (!d.author.empty()) title += " by " + Q(d.author).toHtmlEscaped();
+  title_->setText(title);
+  title_->setToolTip(PlainTip(d.text));
+
+  const int open = set_.OpenNumber();
+  list_->clear();
+  for (const SetLevel& level : model.Levels()) {
+    // The small picture keeps its colours on the selected row too.
+    const QPixmap picture = QPixmap::fromImage(LevelThumbnail(level.rows));
+    QIcon icon(picture);
+    icon.addPixmap(picture, QIcon::Selected);
+    auto* item = new QListWidgetItem(icon, QString("%1  %2").arg(level.number).arg(Q(LevelSetModel::Summary(level))));
+    item->setData(Qt::UserRole, level.number);
+    item->setToolTip(PlainTip(level.readable ? level.picturePath : level.error));
+    if (level.number == open) {
+      QFont bold = item->font();
+      bold.setBold(true);
+      item->setFont(bold);
+    }
+    list_->addItem(item);
+  }
+  if (open > 0) list_->setCurrentRow(open - 1);
+
+  const level::SetListing& listing = model.Listing();
+  QStringList notes;
+  if (!listing.unplayed.empty()) {
+    QStringList numbers;
+    for (int n : listing.unplayed) numbers << QString::number(n);
+    notes << "Not played (after a gap or half a pair): " + numbers.join(", ");
+  }
+  note_->setText(notes.join("\n"));
+  note_->setVisible(!notes.isEmpty());
+  UpdateButtons();
+  setVisible(allowed_);
+}
+
+int LevelSetPanel::SelectedNumber() const {
+  const QListWidgetItem* item = list_->currentItem();
+  return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+void LevelSetPanel::UpdateButtons() {
+  const int n = SelectedNumber();
+  const int count = list_->count();
+  up_->setEnabled(n > 1);
+  down_->setEnabled(n >= 1 && n < count);
+  remove_->setEnabled(n >= 1);
+}
+
+}  // namespace munchy::editor::ui

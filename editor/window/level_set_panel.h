@@ -1,0 +1,52 @@
+#pragma once
+// The set panel at the editor window's right: the levels of the set around the open level (number,
+// small picture, the checker's verdict), Add Level, Move Up/Down and Remove, and the set's items
+// on the Level and Edit menus. Shown only while the open level belongs to a set and the window
+// allows it (View > Level Set Panel, and room on the screen); built by the editor window.
+
+#include <QDockWidget>
+
+class QLabel;
+class QListWidget;
+class QMainWindow;
+class QPushButton;
+
+namespace munchy::editor {
+class LevelSetActions;
+}  // namespace munchy::editor
+
+namespace munchy::editor::ui {
+
+class LevelSetPanel : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  LevelSetPanel(LevelSetActions& set, QMainWindow& window);
+
+  // Shows the set as the model now holds it, or hides the panel when there is none.
+  void Refresh();
+  // Whether the panel may show; it shows when allowed and a set is open.
+  void Allow(bool allowed);
+  bool HasSet() const { return hasSet_; }
+  // The level of the selected row, 0 when none is selected.
+  int SelectedNumber() const;
+
+ private:
+  void AddMenuItems(QMainWindow& window);
+  void UpdateButtons();
+  // Wide enough for every button's whole caption in the font and style it is drawn with.
+  void FitWidth();
+
+  LevelSetActions& set_;
+  QLabel* title_ = nullptr;
+  QLabel* note_ = nullptr;
+  QListWidget* list_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QPushButton* up_ = nullptr;
+  QPushButton* down_ = nullptr;
+  QPushButton* remove_ = nullptr;
+  bool hasSet_ = false;
+  bool allowed_ = true;
+};
+
+}  // namespace munchy::editor::ui

@@ -1,0 +1,17 @@
+#include "editor/window/screen_fit.h"
+
+#include <algorithm>
+
+namespace munchy::editor::ui {
+
+bool FitsWithin(const QSize& outer, const QRect& available) {
+  return outer.width() <= available.width() && outer.height() <= available.height();
+}
+
+QPoint PlaceFrame(const QPoint& wanted, const QSize& outer, const QRect& available) {
+  const int x = std::max(std::min(wanted.x(), available.left() + available.width() - outer.width()), available.left());
+  const int y = std::max(std::min(wanted.y(), available.top() + available.height() - outer.height()), available.top());
+  return {x, y};
+}
+
+}  // namespace munchy::editor::ui

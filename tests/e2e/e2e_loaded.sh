@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The game on a loaded machine, under icewm in a private X server: two busy loops take the
+# processor while the game plays a loop-shaped level on which the ghosts run round to the
+# waiting hero. Each round starts a game from the menu (Game > Start) and the hero must be
+# caught (the lost-life dialog shows) within 60 s: a game that stands still after its first
+# steps until some input arrives fails here. A round that stalls leaves a screenshot and,
+# where gdb may attach, every thread's stack of the stalled program (stalled_threads.txt).
+# The seconds each catch took are printed. Each round is a fresh start of the program.
+#
+#   e2e_loaded.sh RUN_DIR SHOT_DIR [ROUNDS]   (ROUNDS: 4 by default)
+#
+# Exit status: 0 passed, 1 failed, 77 skipped (no assets or no icewm).
+set -uo pipefail
+
+RUN_DIR=${1:?run tree}
+OUT=${2:?screenshot folder}
+ROUNDS=${3:-4}
+mkdir -p "$OUT"
+rm -f "$OUT"/*.png "$OUT/stalled_threads.txt"
+
+for f in Munchy images/title.bmp images/statbar.bmp images/dl_lostlife.bmp levels/grid1.jpg audio/tune1.mod; do
+  if [ ! -e "$RUN_DIR/$f" ]; then
+    echo "SKIP: $RUN_DIR/$f is missing"
+    exit 77
+  fi
+done
+command -v icewm >/dev/null || { echo "SKIP: icewm is not installed"; exit 77; }
+
+# shellcheck source=../support/e2e_kit.sh
+source "$(dirname "$0")/../support/e2e_kit.sh"
+
+# A run tree of its own: the program and its pictures and sounds, and level 1 a loop.
+TREE="$OUT/tree"
+copy_run_tree "$RUN_DIR" "$TREE" Munchy images audio
+mkdir -p "$TREE/levels"
+cp "$RUN_DIR/levels/grid1.jpg" "$TREE/levels/"
+(cd "$TREE" && loop_to_start)
+
+busy_pids=()
+script_end() {
+  local pid
+  for pid in "${busy_pids[@]}"; do stop "$pid"; done
+  busy_pids=()
+}
+open_display
+rm -rf "$OUT/config" "$OUT/data"
+export XDG_CONFIG_HOME="$OUT/config" XDG_DATA_HOME="$OUT/data"
+start_wm icewm || die "icewm did not start"
+
+for _ in 1 2; do
+  sh -c 'while :; do :; done' &
+  busy_pids+=($!)
+done
+
+# Every thread's stack of the program, where gdb is there and may attach, into OUT/NAME.txt.
+threads() {
+  command -v gdb >/dev/null || return 0
+  timeout 60 gdb -p "$game_pid" -batch -nx -ex "set pagination off" -ex "thread apply all bt 25" \
+    >"$OUT/$1.txt" 2>&1 && echo "note: the program's threads are in $OUT/$1.txt"
+}
+
+# Each round a fresh program: a stall came in the first steps of the first game after start-up.
+for round in $(seq "$ROUNDS"); do
+  SDL_AUDIODRIVER=dummy "$TREE/Munchy" >"$OUT/munchy_$round.log" 2>&1 &
+  game_pid=$!
+  W=$(find_window '^Zandor Gulpo$' 20) || die "round $round: no window captioned 'Zandor Gulpo' within 20 s"
+  settled "$W"
+  place_window 492
+  menu "${GAME_MENU[@]}" "${START_ITEM[@]}"
+  started=$(now_ms)
+  if find_window '^Oh Dear!$' 60 >/dev/null; then
+    pass "round $round: a ghost caught the waiting hero after $((($(now_ms) - started) / 1000)) s"
+  else
+    shot "stalled_$round"
+    threads stalled_threads
+    # Whether some input then sets it going again.
+    move_to $((WX + 320)) $((WY + 250))
+    move_to $((WX + 330)) $((WY + 260))
+    if find_window '^Oh Dear!$' 15 >/dev/null; then
+      note="it went on once the pointer moved over the window"
+    else
+      note="it stood still also after the pointer moved"
+    fi
+    fail "round $round: no catch within 60 s of Game > Start; $note (see stalled_$round.png)"
+    break
+  fi
+  check_log "$OUT/munchy_$round.log"
+  stop "$game_pid"
+  game_pid=""
+done
+
+report_end

@@ -1,0 +1,3 @@
+// The kept scores calling the system themselves.
+#include <QString>
+#include <unistd.h>

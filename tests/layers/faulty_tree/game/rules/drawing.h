@@ -1,0 +1,3 @@
+#pragma once
+// The rules' drawing, Qt-free.
+#include <vector>

@@ -1,0 +1,2 @@
+// A new top folder, which no rule holds yet.
+#include <vector>

@@ -1,0 +1,3 @@
+#pragma once
+// A Qt-free platform header.
+#include <string>

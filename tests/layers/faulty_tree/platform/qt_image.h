@@ -1,0 +1,3 @@
+#pragma once
+// A platform header that holds Qt.
+#include <QImage>

@@ -1,0 +1,3 @@
+// The one place libxcb may be included.
+#include <xcb/xcb.h>
+#include <QWidget>
