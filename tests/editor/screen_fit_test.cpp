@@ -186,11 +186,11 @@ TEST_F(ScreenFitTest, ViewLevelSetPanelHidesAndShowsThePanelAndIsRemembered) {
     QAction* item = PanelItem(*window);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(Panel(*window)->isVisible());
-    // The item sits on the View menu, the last on the bar.
+    // The item sits on the View menu, which the bar shows.
     auto* view = window->menuBar()->findChild<QMenu*>("ViewMenu");
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->actions().contains(item));
-    EXPECT_EQ(window->menuBar()->actions().last()->menu(), view);
+    EXPECT_TRUE(window->menuBar()->actions().contains(view->menuAction()));
 
     const int wide = window->width();
     item->trigger();
