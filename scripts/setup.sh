@@ -14,8 +14,9 @@ packages=(
   # Level set archives: zip and tar, read and written.
   libarchive-dev unzip
   xvfb xdotool imagemagick x11-utils sox openmpt123
-  # A real window manager for the end-to-end test of the game's boxes and focus.
-  openbox
+  # Real window managers: openbox for the end-to-end tests of the game's boxes, focus and
+  # placement, icewm for the game under load.
+  openbox icewm
   # A Wayland compositor (its headless backend) and Qt's Wayland platform, for the end-to-end
   # test of the window's size under Wayland.
   weston qt6-wayland
