@@ -48,13 +48,13 @@ ToolsMenu::ToolsMenu(QMainWindow& window, DrawingSession& session, GridView& gri
   connect(symmetric, &QAction::toggled, this, [this](bool on) { session_.SetSymmetric(on); });
 
   menu->addSeparator();
-  struct Command {
+  struct SelectionItem {
     const char* caption;
     const char* name;
     QKeySequence key;
     std::function<void()> run;
   };
-  const Command commands[] = {
+  const SelectionItem selectionItems[] = {
       {"&Copy", "CopySelection", QKeySequence::Copy, [this] { session_.Copy(); }},
       {"C&ut", "CutSelection", QKeySequence::Cut, [this] { session_.Cut(); }},
       {"P&aste", "PasteSelection", QKeySequence::Paste,
@@ -65,7 +65,7 @@ ToolsMenu::ToolsMenu(QMainWindow& window, DrawingSession& session, GridView& gri
       {"&Mirror Left-Right", "MirrorLeftRight", QKeySequence("Shift+H"), [this] { session_.MirrorLeftRight(); }},
       {"Mirror T&op-Bottom", "MirrorTopBottom", QKeySequence("Shift+V"), [this] { session_.MirrorTopBottom(); }},
   };
-  for (const Command& c : commands) {
+  for (const SelectionItem& c : selectionItems) {
     QAction* action = menu->addAction(c.caption);
     action->setObjectName(c.name);
     action->setShortcut(c.key);
