@@ -39,8 +39,19 @@ void GridView::paintEvent(QPaintEvent*) {
 
 void GridView::DrawAt(const QPoint& p, bool press) {
   int column = 0, row = 0;
-  if (!GridCellAt(p.x(), p.y(), column, row)) return;
-  const CellBorder border = DrawingSession::BorderAt(p.x(), p.y());
+  QPoint at = p;
+  // A press on the one-pixel line after a cell takes that cell, left of or above the line: the
+  // drag it starts would otherwise be lost whole. A move on a line is passed over.
+  if (press) {
+    for (const QPoint step : {QPoint(0, 0), QPoint(-1, 0), QPoint(0, -1), QPoint(-1, -1)}) {
+      if (GridCellAt(p.x() + step.x(), p.y() + step.y(), column, row)) {
+        at = p + step;
+        break;
+      }
+    }
+  }
+  if (!GridCellAt(at.x(), at.y(), column, row)) return;
+  const CellBorder border = DrawingSession::BorderAt(at.x(), at.y());
   if (press) {
     if (drawing_->Press({column, row}, border.dir)) dragging_ = true;
   } else {
