@@ -14,6 +14,8 @@ GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorComman
   setObjectName("GridView");
   setFixedSize(kGridWidth, kGridHeight);
   setFocusPolicy(Qt::StrongFocus);
+  // The pointer is followed with no button held too: an armed paste shows where it would land.
+  setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setEnabled(false);
 }
@@ -34,6 +36,18 @@ void GridView::paintEvent(QPaintEvent*) {
     painter.drawRect(QRect(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1)));
     painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
     painter.drawRect(QRect(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1)));
+  }
+  // An armed paste: the copied block's outline under the pointer, where the press would put it.
+  if (drawing_ && drawing_->PasteArmed() && hover_.column >= 0) {
+    const MazeClip& clip = drawing_->Clip();
+    const platform::Rect first = GridCellRect(hover_.column, hover_.row);
+    const platform::Rect last = GridCellRect(std::min(hover_.column + clip.Width() - 1, kGridColumnsShown - 1),
+                                             std::min(hover_.row + clip.Height() - 1, kGridRowsShown - 1));
+    const QRect block(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1));
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine));
+    painter.drawRect(block);
+    painter.setPen(QPen(Qt::black, 2, Qt::DotLine));
+    painter.drawRect(block);
   }
 }
 
@@ -88,6 +102,15 @@ void GridView::mousePressEvent(QMouseEvent* event) {
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragging_ && drawing_ && drawing_->PasteArmed()) {
+    int column = -1, row = -1;
+    const QPoint p = event->position().toPoint();
+    if (!GridCellAt(p.x(), p.y(), column, row)) column = row = -1;
+    if (column != hover_.column || row != hover_.row) {
+      hover_ = {column, row};
+      update();
+    }
+  }
   // A command that arrived during the drag ended its stroke: the rest of the drag paints nothing.
   if (dragging_ && !Drawing() && !commands_.InStroke()) CancelDrag();
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
@@ -158,6 +181,11 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   commands_.BeginStroke();
   Select(column_ + dc, row_ + dr);
   commands_.EndStroke();
+}
+
+void GridView::leaveEvent(QEvent*) {
+  hover_ = {-1, -1};
+  update();
 }
 
 void GridView::focusInEvent(QFocusEvent*) { update(); }
