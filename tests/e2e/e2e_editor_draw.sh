@@ -3,11 +3,11 @@
 # New, the Path tool dragging a loop through the hero's start and out of the ghosts' start, a
 # stroke with Symmetric Drawing, a Room joined to the rest, each tool chosen by its key. The
 # grid is checked cell by cell against what those strokes make (each maze cell shows its code's
-# tile, every other cell shows none); the picture is made from the grid and the level saved;
-# the saved rows must be those cells, "MunED --check" must print nothing, and "Munchy --level"
-# must play it (the ghosts leave their start, the hero runs when steered). Last, Select, Copy
-# and Paste: the copied block follows the pointer while the button is held and lands where it
-# is let go.
+# tile, every other cell shows none). Select, Copy and Paste: before the press the block's
+# outline follows the pointer, while the button is held the block is carried, and it lands where
+# it is let go; Undo takes it back. Then the picture is made from the grid and the level saved:
+# the saved rows must be the strokes' cells, "MunED --check" must print nothing, and "Munchy
+# --level" must play it (the ghosts leave their start, the hero runs when steered).
 #
 #   e2e_editor_draw.sh RUN_DIR SHOT_DIR
 #
@@ -123,7 +123,8 @@ drag() {
   shift
   while read -r c r; do cells+=("$c" "$r"); done < <(line "$@")
   move_to $((WX + $(cell_x "${cells[0]}"))) $((CY + $(cell_y "${cells[1]}")))
-  half=$((${#cells[@]} / 4 * 2))
+  half=$((${#cells[@]} / 2))
+  half=$((half - half % 2)) # a cell's column
   args=(mousedown 1)
   for ((i = 2; i < ${#cells[@]}; i += 2)); do
     args+=(sleep 0.01 mousemove --sync $((WX + $(cell_x "${cells[i]}"))) $((CY + $(cell_y "${cells[i + 1]}"))))
@@ -263,6 +264,21 @@ drag - 12 3 13 4
 shot selected
 xdo windowfocus --sync "$W" key ctrl+c ctrl+v
 sleep 0.3
+# Before the press the block's outline follows the pointer: over (6, 8), then over (3, 6).
+# Dark pixels down the left side of the 2 x 2 block, where the empty grid is white and grey.
+outline_at() { # outline_at SHOT C R: dark pixels on the first pixel column of cells (C, R) and (C, R + 1)
+  convert "$OUT/$1.png" -crop "1x62+$((WX + 107 + 32 * $2 - 16))+$((CY + 32 * $3 - 16))" +repage -depth 8 txt:- |
+    awk -F'[(),:]' 'NR > 1 && $4 + $5 + $6 < 192 { n++ } END { print n + 0 }'
+}
+move_to $((WX + $(cell_x 6))) $((CY + $(cell_y 8)))
+sleep 0.3
+move_to $((WX + $(cell_x 3))) $((CY + $(cell_y 6)))
+sleep 0.4
+shot paste_armed
+now=$(outline_at paste_armed 3 6)
+left=$(outline_at paste_armed 6 8)
+[ "$now" -gt 8 ] && [ "$left" = 0 ] && pass "paste: before the press the block's outline follows the pointer ($now dark pixels)" ||
+  fail "paste: no outline under the pointer before the press ($now dark pixels at (3, 6), $left where it was)"
 drag paste_held 3 6 4 6 4 5 4 4
 declare -A DRAWN
 for k in "${!V[@]}"; do DRAWN[$k]=${V[$k]}; done
