@@ -170,8 +170,10 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   if (dragging_ && !Drawing() && !commands_.InStroke()) CancelDrag();
   if (dragging_) return;
   if (Drawing()) {
-    // A drawing tool paints nothing from the keys: the current cell only moves.
+    // The current cell moves; with Path chosen the keys draw the corridor it moves along, as
+    // they paint with Paint. The other drawing tools draw nothing from the keys.
     if (level::IsInsideGrid(column_ + dc, row_ + dr)) {
+      if (level::IsInsideGrid(column_, row_)) drawing_->KeyStep({column_, row_}, {column_ + dc, row_ + dr});
       column_ += dc;
       row_ += dr;
       update();

@@ -269,6 +269,27 @@ TEST_F(EditorWindowTest, AnArmedPasteShowsItsBlockUnderThePointer) {
   }
 }
 
+// With Path chosen the cursor keys draw the corridor the current cell moves along; with Room
+// they only move the current cell.
+TEST_F(EditorWindowTest, TheCursorKeysDrawAPathWithThePathTool) {
+  AnsweredWindow window(folder.Dir() + "app/");
+  window.show();
+  window.findChild<QAction*>("New")->trigger();
+  GridView* grid = Grid(window);
+  const LevelRows& rows = window.Document().CellRows;
+  window.findChild<QAction*>("RoomTool")->trigger();
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Right);  // from (1, 1) to (2, 1): nothing drawn
+  EXPECT_EQ(rows[0].substr(0, 4), "0000");
+  window.findChild<QAction*>("PathTool")->trigger();
+  QTest::keyClick(grid, Qt::Key_Right);
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(rows[0].substr(0, 4), "02C0");
+  EXPECT_EQ(rows[1].substr(0, 4), "0010");
+  EXPECT_EQ(grid->CurrentColumn(), 3);
+  EXPECT_EQ(grid->CurrentRow(), 2);
+}
+
 TEST_F(EditorWindowTest, ClosingAChangedLevelAsks) {
   AnsweredWindow window(folder.Dir() + "app/");
   window.show();
