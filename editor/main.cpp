@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   SetEditorApplicationNames();
   QGuiApplication::setDesktopFileName("muned");
+  // Every pointer position of a drag reaches the grid: on a busy desktop X11 merges the motions
+  // queued while the editor draws into the last one, and a path dragged round a corner would
+  // then be joined the other way round. Set after the application, which sets it on for X11.
+  QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
   // Qt has taken its own options out of argv by now.
   std::string picture, error;
   std::error_code ec;

@@ -115,6 +115,11 @@ void DrawingSession::Release() {
   if (stroke) actions_.EndStroke();
 }
 
+bool DrawingSession::KeyStep(GridCell from, GridCell to) {
+  if (tool_ != DrawingTool::Path || !doc_.DocumentOpen || Held()) return false;
+  return actions_.ApplyRows("Path", tools_.Path(doc_.CellRows, {from, to}));
+}
+
 bool DrawingSession::Copy() {
   if (!HasSelection() || !doc_.DocumentOpen) return false;
   clip_ = MazeClip::Copy(doc_.CellRows, selection_);

@@ -45,6 +45,10 @@ class DrawingSession {
   void Release();
   // True while a press is held; a command that ended the stroke ends it here too.
   bool Held();
+  // A cursor key moving the current cell from `from` to its neighbour `to`: with Path chosen,
+  // the corridor between them (mirrored too with symmetric drawing), one undo step. False, with
+  // nothing changed, for the other tools, while a press is held, or with no document.
+  bool KeyStep(GridCell from, GridCell to);
 
   // The selection: empty until the Select tool made one.
   CellRect Selection() const { return selection_; }

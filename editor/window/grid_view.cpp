@@ -14,6 +14,8 @@ GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorAction
   setObjectName("GridView");
   setFixedSize(kGridWidth, kGridHeight);
   setFocusPolicy(Qt::StrongFocus);
+  // The pointer is followed with no button held too: an armed paste shows where it would land.
+  setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setEnabled(false);
 }
@@ -43,6 +45,18 @@ void GridView::paintEvent(QPaintEvent*) {
     // becomes a square of its own colour.
     painter.drawImage(QRect(0, 0, kGridWidth * zoom_, kGridHeight * zoom_), image_);
   }
+  // An armed paste: the copied block's outline under the pointer, where the press would put it.
+  if (drawing_ && drawing_->PasteArmed() && hover_.column >= 0) {
+    const MazeClip& clip = drawing_->Clip();
+    const platform::Rect first = GridCellRect(hover_.column, hover_.row);
+    const platform::Rect last = GridCellRect(std::min(hover_.column + clip.Width() - 1, kGridColumnsShown - 1),
+                                             std::min(hover_.row + clip.Height() - 1, kGridRowsShown - 1));
+    const QRect block(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1));
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine));
+    painter.drawRect(block);
+    painter.setPen(QPen(Qt::black, 2, Qt::DotLine));
+    painter.drawRect(block);
+  }
 }
 
 void GridView::SetZoom(int factor) {
@@ -60,8 +74,19 @@ QPoint GridView::GridPoint(const QPoint& p) const {
 void GridView::DrawAt(const QPoint& at, bool press) {
   const QPoint p = GridPoint(at);
   int column = 0, row = 0;
-  if (!GridCellAt(p.x(), p.y(), column, row)) return;
-  const CellBorder border = DrawingSession::BorderAt(p.x(), p.y());
+  QPoint at = p;
+  // A press on the one-pixel line after a cell takes that cell, left of or above the line: the
+  // drag it starts would otherwise be lost whole. A move on a line is passed over.
+  if (press) {
+    for (const QPoint step : {QPoint(0, 0), QPoint(-1, 0), QPoint(0, -1), QPoint(-1, -1)}) {
+      if (GridCellAt(p.x() + step.x(), p.y() + step.y(), column, row)) {
+        at = p + step;
+        break;
+      }
+    }
+  }
+  if (!GridCellAt(at.x(), at.y(), column, row)) return;
+  const CellBorder border = DrawingSession::BorderAt(at.x(), at.y());
   if (press) {
     if (drawing_->Press({column, row}, border.dir)) dragging_ = true;
   } else {
@@ -98,6 +123,15 @@ void GridView::mousePressEvent(QMouseEvent* event) {
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragging_ && drawing_ && drawing_->PasteArmed()) {
+    int column = -1, row = -1;
+    const QPoint p = event->position().toPoint();
+    if (!GridCellAt(p.x(), p.y(), column, row)) column = row = -1;
+    if (column != hover_.column || row != hover_.row) {
+      hover_ = {column, row};
+      update();
+    }
+  }
   // A command that arrived during the drag ended its stroke: the rest of the drag paints nothing.
   if (dragging_ && !Drawing() && !actions_.InStroke()) CancelDrag();
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
@@ -157,8 +191,10 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   if (dragging_ && !Drawing() && !actions_.InStroke()) CancelDrag();
   if (dragging_) return;
   if (Drawing()) {
-    // A drawing tool paints nothing from the keys: the current cell only moves.
+    // The current cell moves; with Path chosen the keys draw the corridor it moves along, as
+    // they paint with Paint. The other drawing tools draw nothing from the keys.
     if (level::IsInsideGrid(column_ + dc, row_ + dr)) {
+      if (level::IsInsideGrid(column_, row_)) drawing_->KeyStep({column_, row_}, {column_ + dc, row_ + dr});
       column_ += dc;
       row_ += dr;
       update();
@@ -168,6 +204,11 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   actions_.BeginStroke();
   Select(column_ + dc, row_ + dr);
   actions_.EndStroke();
+}
+
+void GridView::leaveEvent(QEvent*) {
+  hover_ = {-1, -1};
+  update();
 }
 
 void GridView::focusInEvent(QFocusEvent*) { update(); }

@@ -1,9 +1,10 @@
 #pragma once
 // The editor's grid view: the document drawn under 21 x 15 cells with a current cell, painted by
 // click, by a drag with the left button held and by the cursor keys; with a drawing tool chosen
-// the press, drag and release go to the DrawingSession, and the selection is outlined. Drawn at a
-// whole zoom factor (1, 2 or 3), each pixel of the grid a square of pixels, with the pointer read
-// back through the same factor. Owned by the editor window.
+// the press, drag and release go to the DrawingSession, the selection is outlined, and so is an
+// armed paste's block under the pointer. Drawn at a whole zoom factor (1, 2 or 3), each pixel of
+// the grid a square of pixels, with the pointer read back through the same factor. Owned by the
+// editor window.
 
 #include <QImage>
 #include <QWidget>
@@ -35,6 +36,7 @@ class GridView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -56,6 +58,7 @@ class GridView : public QWidget {
   int column_ = 1, row_ = 1;          // the current cell
   int dragColumn_ = -1, dragRow_ = -1; // the cell the pointer was last in during a drag
   bool dragging_ = false;
+  GridCell hover_{-1, -1};            // the cell under the pointer while a paste is armed
   DrawingSession* drawing_ = nullptr;
 };
 

@@ -169,3 +169,41 @@ TEST_F(GridDragTest, UndoDuringADragTakesBackTheStrokeSoFar) {
 }
 
 }  // namespace
+
+// A drawing tool's drag may start with the pointer on the one-pixel line between two cells: the
+// press takes the cell left of (above) the line, and the drag draws as from that cell's centre.
+TEST_F(GridDragTest, ADrawingToolsDragPressedOnAGridLineDraws) {
+  struct Case {
+    const char* what;
+    const char* tool;
+    QPoint press;
+    Cell to;
+    std::set<Cell> drawn;
+  };
+  const std::vector<Case> cases = {
+      {"Path, pressed on the line right of (2, 6)", "PathTool", QPoint(32 * 2 + 15, 32 * 6 - 1), {5, 6},
+       {{2, 6}, {3, 6}, {4, 6}, {5, 6}}},
+      {"Path, pressed on the line under (3, 2)", "PathTool", QPoint(32 * 3 - 1, 32 * 2 + 15), {3, 4},
+       {{3, 2}, {3, 3}, {3, 4}}},
+      {"Path, pressed where two lines cross right of and under (4, 4)", "PathTool", QPoint(32 * 4 + 15, 32 * 4 + 15),
+       {6, 4}, {{4, 4}, {5, 4}, {6, 4}}},
+      {"Room, pressed on the line right of (2, 2)", "RoomTool", QPoint(32 * 2 + 15, 32 * 2 - 1), {4, 3},
+       {{2, 2}, {3, 2}, {4, 2}, {2, 3}, {3, 3}, {4, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorWindow window(RUN_DIR, RUN_DIR "Munchy");
+    window.show();
+    window.Actions().New();
+    auto* grid = window.findChild<GridView*>("GridView");
+    auto* tool = window.findChild<QAction*>(c.tool);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(tool, nullptr);
+    tool->trigger();
+    QTest::mousePress(grid, Qt::LeftButton, {}, c.press);
+    Move(grid, Centre(c.to));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, Centre(c.to));
+    EXPECT_EQ(Painted(window), c.drawn);
+    EXPECT_EQ(window.Actions().UndoStack().count(), 2) << "New and the stroke";
+  }
+}

@@ -160,6 +160,42 @@ TEST_F(DrawingSessionTest, SymmetricDrawingMirrorsTheDrag) {
   EXPECT_EQ(doc.CellRows, Level({"", "0400000000000000040", "0100000000000000010"})) << Shown(doc.CellRows);
 }
 
+// The cursor keys with Path chosen draw the corridor the current cell moves along, each key one
+// undo step; the other tools draw nothing from the keys.
+TEST_F(DrawingSessionTest, TheCursorKeysDrawAPathStepByStep) {
+  struct Case {
+    const char* name;
+    DrawingTool tool;
+    bool symmetric;
+    std::vector<GridCell> cells;  // the current cell, then each cell a key moves it to
+    LevelRows after;
+    int kept;  // undo steps: a key over a corridor already open changes nothing
+  };
+  const LevelRows empty = Level({});
+  const Case cases[] = {
+      {"Path: right, then down", DrawingTool::Path, false, {{2, 2}, {3, 2}, {3, 3}}, Level({"", "02C", "001"}), 2},
+      {"Path, symmetric: right", DrawingTool::Path, true, {{2, 2}, {3, 2}}, Level({"", "0280000000000000280"}), 1},
+      {"Path: right and back left", DrawingTool::Path, false, {{5, 1}, {6, 1}, {5, 1}}, Level({"00002800"}), 1},
+      {"Room", DrawingTool::Room, false, {{2, 2}, {3, 2}}, empty, 0},
+      {"Erase", DrawingTool::Erase, false, {{2, 2}, {3, 2}}, empty, 0},
+      {"Select", DrawingTool::Select, false, {{2, 2}, {3, 2}}, empty, 0},
+      {"Paint (the grid paints with the palette's tile itself)", DrawingTool::Paint, false, {{2, 2}, {3, 2}}, empty, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cmds.UndoStack().setClean();
+    cmds.New();
+    const int steps = cmds.UndoStack().count();
+    session.SetSymmetric(c.symmetric);
+    session.SetTool(c.tool);
+    int drawn = 0;
+    for (size_t i = 1; i < c.cells.size(); ++i) drawn += session.KeyStep(c.cells[i - 1], c.cells[i]) ? 1 : 0;
+    EXPECT_EQ(doc.CellRows, c.after) << Shown(doc.CellRows);
+    EXPECT_EQ(drawn, c.kept);
+    EXPECT_EQ(cmds.UndoStack().count(), steps + c.kept);
+  }
+}
+
 TEST(DrawingSession, TheWallToolTakesTheNearestBorder) {
   const munchy::platform::Rect r = GridCellRect(5, 5);
   struct Case {

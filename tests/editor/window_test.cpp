@@ -236,6 +236,74 @@ TEST_F(EditorWindowTest, TheToolsMenuHandsTheGridToTheDrawingTools) {
   EXPECT_EQ(rows[9][9], '5');
 }
 
+// After Paste and before the press that places it, the copied block's outline follows the
+// pointer over the grid, as wide and high as the block; with no paste armed nothing follows it.
+TEST_F(EditorWindowTest, AnArmedPasteShowsItsBlockUnderThePointer) {
+  struct Case {
+    const char* what;
+    bool arm;
+  };
+  const std::vector<Case> cases = {{"a paste armed", true}, {"a selection, no paste armed", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnsweredWindow window(folder.Dir() + "app/");
+    window.show();
+    window.findChild<QAction*>("New")->trigger();
+    GridView* grid = Grid(window);
+    window.findChild<QAction*>("SelectTool")->trigger();
+    // A 3 x 2 block from the empty grid's top-left corner.
+    QTest::mousePress(grid, Qt::LeftButton, {}, CellCentre(1, 1));
+    QMouseEvent drag(QEvent::MouseMove, CellCentre(3, 2), grid->mapToGlobal(CellCentre(3, 2)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &drag);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, CellCentre(3, 2));
+    window.findChild<QAction*>("CopySelection")->trigger();
+    if (c.arm) window.findChild<QAction*>("PasteSelection")->trigger();
+    // The pointer over (6, 8), no button held.
+    QMouseEvent hover(QEvent::MouseMove, CellCentre(6, 8), grid->mapToGlobal(CellCentre(6, 8)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &hover);
+    const QImage shown = grid->grab().toImage();
+    // Dark pixels along the left side of (6, 8) and (6, 9), and along the bottom of (6, 9) to (8, 9).
+    auto dark = [&](int x0, int y0, int dx, int dy, int n) {
+      int count = 0;
+      for (int i = 0; i < n; ++i)
+        if (qGray(shown.pixel(x0 + dx * i, y0 + dy * i)) < 64) ++count;
+      return count;
+    };
+    const int left = 32 * 6 - 16, top = 32 * 8 - 16, bottom = 32 * 10 - 16 - 2;
+    const int side = dark(left, top, 0, 1, 62), foot = dark(left, bottom, 1, 0, 94);
+    if (c.arm) {
+      EXPECT_GT(side, 8) << "no outline on the block's left side";
+      EXPECT_GT(foot, 12) << "no outline along the block's foot";
+      EXPECT_EQ(dark(left + 32 * 3 + 4, top, 0, 1, 62), 0) << "the outline is wider than the block";
+    } else {
+      EXPECT_EQ(side + foot, 0);
+    }
+  }
+}
+
+// With Path chosen the cursor keys draw the corridor the current cell moves along; with Room
+// they only move the current cell.
+TEST_F(EditorWindowTest, TheCursorKeysDrawAPathWithThePathTool) {
+  AnsweredWindow window(folder.Dir() + "app/");
+  window.show();
+  window.findChild<QAction*>("New")->trigger();
+  GridView* grid = Grid(window);
+  const LevelRows& rows = window.Document().CellRows;
+  window.findChild<QAction*>("RoomTool")->trigger();
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Right);  // from (1, 1) to (2, 1): nothing drawn
+  EXPECT_EQ(rows[0].substr(0, 4), "0000");
+  window.findChild<QAction*>("PathTool")->trigger();
+  QTest::keyClick(grid, Qt::Key_Right);
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(rows[0].substr(0, 4), "02C0");
+  EXPECT_EQ(rows[1].substr(0, 4), "0010");
+  EXPECT_EQ(grid->CurrentColumn(), 3);
+  EXPECT_EQ(grid->CurrentRow(), 2);
+}
+
 TEST_F(EditorWindowTest, ClosingAChangedLevelAsks) {
   AnsweredWindow window(folder.Dir() + "app/");
   window.show();
