@@ -71,8 +71,8 @@ QPoint GridView::GridPoint(const QPoint& p) const {
   return {down(p.x()), down(p.y())};
 }
 
-void GridView::DrawAt(const QPoint& at, bool press) {
-  const QPoint p = GridPoint(at);
+void GridView::DrawAt(const QPoint& pointer, bool press) {
+  const QPoint p = GridPoint(pointer);
   int column = 0, row = 0;
   QPoint at = p;
   // A press on the one-pixel line after a cell takes that cell, left of or above the line: the

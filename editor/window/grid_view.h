@@ -46,7 +46,7 @@ class GridView : public QWidget {
   void Select(int column, int row);
   // True when the pointer goes to a drawing tool rather than painting.
   bool Drawing() const { return drawing_ && drawing_->Tool() != DrawingTool::Paint; }
-  void DrawAt(const QPoint& p, bool press);
+  void DrawAt(const QPoint& pointer, bool press);
   // The unzoomed grid pixel under a point of the view.
   QPoint GridPoint(const QPoint& p) const;
 

@@ -300,8 +300,9 @@ TEST_F(EditorWindowTest, TheCursorKeysDrawAPathWithThePathTool) {
   QTest::keyClick(grid, Qt::Key_Down);
   EXPECT_EQ(rows[0].substr(0, 4), "02C0");
   EXPECT_EQ(rows[1].substr(0, 4), "0010");
-  EXPECT_EQ(grid->CurrentColumn(), 3);
-  EXPECT_EQ(grid->CurrentRow(), 2);
+  // The current cell went with the corridor to (3, 2): the next key draws on from there.
+  QTest::keyClick(grid, Qt::Key_Right);
+  EXPECT_EQ(rows[1].substr(0, 5), "00380");
 }
 
 TEST_F(EditorWindowTest, ClosingAChangedLevelAsks) {
