@@ -120,9 +120,6 @@ class GameWindow : public QMainWindow, public GameHost {
   WindowZoom& Zoom() { return *zoom_; }
   GameView& View() { return *view_; }
 
-  // The high score dialog, once it has been shown; null before.
-  HighScoresDialog* ScoresDialog() const { return highScores_; }
-
   // What the client area shows, without the status bar picture and labels.
   const QImage& WindowImage() const { return windowImage_; }
   QLabel* StatusLabelWidget(StatusLabel label) const { return labels_[label]; }
