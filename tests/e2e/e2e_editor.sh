@@ -31,6 +31,10 @@ fi
 
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+# The editor's (or game's) dialogs, through the kit.
+dialogs() { dialogs_of "${1:-$ed_pid}"; }
+wait_dialog() { wait_dialog_of "$ed_pid"; }
+wait_no_dialog() { wait_no_dialog_of "$ed_pid"; }
 
 WORK=$(mktemp -d)
 CAPTION="Munchy For Windows Level Editor"
@@ -156,33 +160,6 @@ menu_keys() {
   sleep 0.2
 }
 
-# The visible dialogs of a process other than its main window: dialogs PID
-dialogs() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-    [ "$w" = "$W" ] && continue
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    [ "$WIDTH" -ge 120 ] && [ "$HEIGHT" -ge 60 ] && echo "$w"
-  done
-}
-# Waits up to 5 s for a dialog of the editor; prints its id.
-wait_dialog() {
-  local d
-  for _ in $(seq 50); do
-    d=$(dialogs "$ed_pid" | head -1)
-    [ -n "$d" ] && { echo "$d"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-# Waits up to 5 s until no dialog of the editor shows.
-wait_no_dialog() {
-  for _ in $(seq 50); do
-    [ -z "$(dialogs "$ed_pid")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # A message box of the editor: its title is the program's name. Its words are not readable
 # from outside, so a box is told by its picture: the first box of a kind is kept as that kind's
 # reference, and each later one must match it pixel for pixel.

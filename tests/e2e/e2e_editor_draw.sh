@@ -28,6 +28,10 @@ done
 
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+# The editor's (or game's) dialogs, through the kit.
+dialogs() { dialogs_of "${1:-$game_pid}"; }
+wait_dialog() { wait_dialog_of "$game_pid"; }
+wait_no_dialog() { wait_no_dialog_of "$game_pid"; }
 
 WORK=$(mktemp -d)
 CAPTION="Munchy For Windows Level Editor"
@@ -304,31 +308,6 @@ tool_key p
 
 # ---- picture, save, check ---------------------------------------------------------------------
 
-# The dialogs the editor opens, other than its window: dialogs PID
-dialogs() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-    [ "$w" = "$W" ] && continue
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    [ "$WIDTH" -ge 120 ] && [ "$HEIGHT" -ge 60 ] && echo "$w"
-  done
-}
-wait_dialog() {
-  local d
-  for _ in $(seq 50); do
-    d=$(dialogs "$game_pid" | head -1)
-    [ -n "$d" ] && { echo "$d"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-wait_no_dialog() {
-  for _ in $(seq 50); do
-    [ -z "$(dialogs "$game_pid")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # True once the window no longer shows, within 5 s.
 gone_window() {
   for _ in $(seq 50); do

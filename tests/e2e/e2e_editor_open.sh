@@ -25,6 +25,9 @@ done
 
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+# The editor's (or game's) dialogs, through the kit.
+dialogs() { dialogs_of "${1:-$game_pid}"; }
+wait_dialog() { wait_dialog_of "$game_pid"; }
 
 WORK=$(mktemp -d)
 CAPTION="Munchy For Windows Level Editor"
@@ -45,24 +48,6 @@ cp "$RUN_DIR/levels/grid1.jpg" "$RUN_DIR/levels/grid1.dat" "$WORK/sets/caves/"
 cp "$RUN_DIR/levels/grid1.jpg" "$WORK/sets/caves/level.dat"
 conf="$XDG_CONFIG_HOME/Munchy/MunED.conf"
 
-# The visible windows of the editor other than its main window, at least 120 x 60.
-dialogs() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
-    [ "$w" = "$W" ] && continue
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    [ "$WIDTH" -ge 120 ] && [ "$HEIGHT" -ge 60 ] && echo "$w"
-  done
-}
-wait_dialog() {
-  local d
-  for _ in $(seq 50); do
-    d=$(dialogs | head -1)
-    [ -n "$d" ] && { echo "$d"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 # start_on NAME ARG : the editor started from $WORK/elsewhere on ARG; W is its window.
 start_on() {
   (cd "$WORK/elsewhere" && exec "$ED" "$2") >>"$OUT/muned_$1.log" 2>&1 &

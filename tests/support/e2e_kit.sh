@@ -437,6 +437,34 @@ hero_x() {
 # Waits up to SECONDS for the game's message dialog, takes the screenshot SHOT (dialog) of it,
 # answers it with Return and waits for it to go; false when none came.
 #   answer_dialog SECONDS [SHOT]
+# The visible dialogs of process PID other than its main window $W: dialogs_of PID
+dialogs_of() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    [ "$w" = "$W" ] && continue
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    [ "$WIDTH" -ge 120 ] && [ "$HEIGHT" -ge 60 ] && echo "$w"
+  done
+}
+# Waits up to 5 s for a dialog of process PID and prints its id: wait_dialog_of PID
+wait_dialog_of() {
+  local d
+  for _ in $(seq 50); do
+    d=$(dialogs_of "$1" | head -1)
+    [ -n "$d" ] && { echo "$d"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# Waits up to 5 s until no dialog of process PID shows: wait_no_dialog_of PID
+wait_no_dialog_of() {
+  for _ in $(seq 50); do
+    [ -z "$(dialogs_of "$1")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 answer_dialog() {
   local d deadline=$(($(now_ms) + $1 * 1000))
   while :; do
