@@ -13,32 +13,9 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -m 0700 "$WORK/runtime"
 export XDG_RUNTIME_DIR="$WORK/runtime"
 
-failures=0
-# expect NAME STATUS OUT_PATTERN ERR_PATTERN ARGS...: an empty pattern wants an empty stream.
-expect() {
-  local name=$1 status=$2 outPattern=$3 errPattern=$4
-  shift 4
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$EDITOR" "$@" >"$WORK/out" 2>"$WORK/err" </dev/null
-  local got=$?
-  local ok=1
-  [ "$got" -eq "$status" ] || { echo "FAIL: $name: status $got, wanted $status"; ok=0; }
-  for stream in out err; do
-    local pattern=$outPattern
-    [ "$stream" = err ] && pattern=$errPattern
-    if [ -z "$pattern" ]; then
-      [ -s "$WORK/$stream" ] && { echo "FAIL: $name: standard $stream not empty:"; cat "$WORK/$stream"; ok=0; }
-    else
-      grep -qE -- "$pattern" "$WORK/$stream" || { echo "FAIL: $name: standard $stream lacks /$pattern/:"; cat "$WORK/$stream"; ok=0; }
-    fi
-  done
-  if [ "$ok" -eq 1 ]; then echo "ok: $name"; else failures=$((failures + 1)); fi
-}
-# check NAME COMMAND...: a plain condition.
-check() {
-  local name=$1
-  shift
-  if "$@"; then echo "ok: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
-}
+CLI_PROGRAM=$EDITOR
+# shellcheck source=cli_kit.sh
+source "$(dirname "$0")/cli_kit.sh"
 # What a folder holds, names and bytes, to compare before and after a refusal.
 snapshot() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 -r md5sum) 2>/dev/null; }
 differ() { ! cmp -s "$1" "$2"; }
