@@ -114,5 +114,17 @@ expect "a control character in a name is printed escaped" 1 '' 'MunED: .*/x\\x1B
 check "no raw escape printed" test -z "$(grep -l $'\e' "$WORK/err")"
 check "no staging folder left behind" no_leftovers
 
+# Links where the level's files go, leading to a designer's private files: refused without
+# --force, and with it the links themselves are replaced, nothing written through them.
+mkdir "$WORK/links"
+echo private >"$WORK/links/private.jpg"
+echo private >"$WORK/links/private.dat"
+ln -s "$WORK/links/private.jpg" "$WORK/links/maze.jpg"
+ln -s "$WORK/links/private.dat" "$WORK/links/maze.dat"
+expect "links in the way are refused" 1 '' 'already exists' --generate 1 "$WORK/links/maze.jpg"
+expect "--force replaces the links" 0 '^Generated ' '' --generate 1 --force "$WORK/links/maze.jpg"
+check "the links are files now" test -f "$WORK/links/maze.jpg" -a ! -L "$WORK/links/maze.jpg" -a ! -L "$WORK/links/maze.dat"
+check "nothing written through them" test "$(cat "$WORK/links/private.jpg" "$WORK/links/private.dat")" = $'private\nprivate'
+
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]
