@@ -29,6 +29,7 @@ void LevelFiles(const AssetFolders& folders, int n, std::string& picture, std::s
 }
 
 bool LoadLevel(Session& s, int n, std::string& error) {
+  if (s.levels) return s.levels->Load(s, n, error);
   std::string jpg, dat;
   LevelFiles(s.folders, n, jpg, dat);
   const std::string what = "Level " + std::to_string(n) + " cannot be loaded from " + jpg + " and " + dat + ": ";

@@ -17,7 +17,8 @@ int CountGameLevels(const AssetFolders& folders);
 // it, else "gridN.jpg" and "gridN.dat" in the levels folder.
 void LevelFiles(const AssetFolders& folders, int n, std::string& picture, std::string& data);
 
-// Level N's picture into the three playfield bitmaps, then its data file. False on failure,
+// Level N from the session's LevelSource when it has one. Otherwise level N's picture into the
+// three playfield bitmaps, then its data file. False on failure,
 // with a plain-words reason naming the level's files in error. In a levels folder neither file is
 // read through a symbolic link ("the picture is a symbolic link, not followed").
 bool LoadLevel(Session& s, int n, std::string& error);

@@ -10,6 +10,7 @@
 #include "game/rules/command.h"
 #include "game/rules/game.h"
 #include "game/rules/game_host.h"
+#include "game/rules/level_source.h"
 #include "game/rules/pictures.h"
 #include "game/rules/sound_state.h"
 #include "platform/audio_device.h"
@@ -24,6 +25,9 @@ struct Session {
   platform::AudioDevice* audio;
 
   AssetFolders folders;
+  // Where the levels come from when not from folders' files (the random mazes of a seed). Not
+  // owned; null: the levels of folders.
+  LevelSource* levels = nullptr;
   Game game;
   Pictures pictures;
   SoundState sound;
