@@ -113,6 +113,10 @@ class GameWindow : public QMainWindow, public GameHost {
   // The Level Set dialog, once it has been shown; null before.
   LevelSetDialog* SetDialog() const { return setDialog_; }
 
+  // Plays the replay in the file at path in the window (Game > Replays..., the High Scores box,
+  // --replay); a replay that cannot be played is refused with the reason.
+  void WatchReplay(const std::string& path);
+
   // The game the window plays: its state, pictures, sound and generator.
   Session& GameSession() { return session_; }
 
