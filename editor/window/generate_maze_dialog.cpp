@@ -82,7 +82,8 @@ GenerateMazeDialog::GenerateMazeDialog(QWidget* parent) : QDialog(parent) {
   form->addRow(pictureRow);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
-  connect(seed_, &QLineEdit::textChanged, this, [this](const QString& text) { ok_->setEnabled(SeedFromText(text).has_value()); });
+  connect(seed_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { ok_->setEnabled(SeedFromText(text).has_value()); });
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     if (SeedFromText(seed_->text())) accept();
   });

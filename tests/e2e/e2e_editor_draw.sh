@@ -5,7 +5,8 @@
 # grid is checked cell by cell against what those strokes make (each maze cell shows its code's
 # tile, every other cell shows none). Select, Copy and Paste: before the press the block's
 # outline follows the pointer, while the button is held the block is carried, and it lands where
-# it is let go; Undo takes it back. Then the picture is made from the grid and the level saved:
+# it is let go; Undo takes it back; pasted again, the cursor keys carry the floating block and
+# Return puts it down in the same place. Then the picture is made from the grid and the level saved:
 # the saved rows must be the strokes' cells, "MunED --check" must print nothing, and "Munchy
 # --level" must play it (the ghosts leave their start, the hero runs when steered).
 #
@@ -304,6 +305,29 @@ declare -A V
 for k in "${!DRAWN[@]}"; do V[$k]=${DRAWN[$k]}; done
 shot paste_undone
 check_grid paste_undone "undo: the paste taken back in one step"
+# The same block pasted from the keys: it floats under the pointer at (3, 6), the cursor keys
+# carry it to (4, 4), Return puts it down where the drag put it; Undo takes it back again.
+xdo windowfocus --sync "$W" key ctrl+v
+sleep 0.3
+move_to $((WX + $(cell_x 6))) $((CY + $(cell_y 8)))
+sleep 0.2
+move_to $((WX + $(cell_x 3))) $((CY + $(cell_y 6)))
+sleep 0.4
+keys Right Up Up Return
+sleep 0.3
+link 4 4 5 4
+link 5 4 5 5
+link 5 5 4 5
+link 4 5 4 4
+shot pasted_by_keys
+check_grid pasted_by_keys "paste: carried by the cursor keys and put down by Return"
+xdo windowfocus --sync "$W" key ctrl+z
+sleep 0.3
+unset V
+declare -A V
+for k in "${!DRAWN[@]}"; do V[$k]=${DRAWN[$k]}; done
+shot paste_by_keys_undone
+check_grid paste_by_keys_undone "undo: the keys' paste taken back in one step"
 tool_key p
 
 # ---- picture, save, check ---------------------------------------------------------------------

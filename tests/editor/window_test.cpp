@@ -343,7 +343,7 @@ TEST_F(EditorWindowTest, TheToolButtonsAndTheToolsMenuAreOneState) {
     const char* checked;
   };
   const std::vector<Case> cases = {
-      {"the Path button", [&] { button("PathTool")->click(); }, "PathTool"},
+      {"the Path button, clicked", [&] { QTest::mouseClick(button("PathTool"), Qt::LeftButton); }, "PathTool"},
       {"the menu's Room", [&] { window.findChild<QAction*>("RoomTool")->trigger(); }, "RoomTool"},
       {"the key W", [&] { QTest::keyClick(Grid(window), Qt::Key_W); }, "WallTool"},
       {"the Select button", [&] { button("SelectTool")->click(); }, "SelectTool"},
@@ -358,6 +358,7 @@ TEST_F(EditorWindowTest, TheToolButtonsAndTheToolsMenuAreOneState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     c.choose();
+    EXPECT_TRUE(Grid(window)->hasFocus()) << "the keys still reach the grid";
     for (auto [name, caption] : buttons) {
       if (std::string(name) == "SymmetricDrawing") continue;
       EXPECT_EQ(button(name)->isChecked(), std::string(name) == c.checked) << name;
