@@ -1,8 +1,9 @@
 #pragma once
 // The drawing tools as the grid drives them: the tool chosen, symmetric drawing, the selection
 // and the copied block, and one stroke at a time from the pointer's press to its release, shown
-// as it grows and kept as one undo step (EditorActions' tool strokes). The grid view and the
-// tool bar use it; the tests drive it with cells.
+// as it grows and kept as one undo step (EditorActions' tool strokes); a paste floating over the
+// grid before it is put down, and each tool from the keys. The grid view and the Tools menu use
+// it; the tests drive it with cells.
 
 #include <QString>
 #include <optional>

@@ -284,13 +284,25 @@ now=$(outline_at paste_armed 3 6)
 left=$(outline_at paste_armed 6 8)
 [ "$now" -gt 8 ] && [ "$left" = 0 ] && pass "paste: before the press the block's outline follows the pointer ($now dark pixels)" ||
   fail "paste: no outline under the pointer before the press ($now dark pixels at (3, 6), $left where it was)"
+# The model's pasted block: a ring of four from (4, 4).
+model_ring() {
+  link 4 4 5 4
+  link 5 4 5 5
+  link 5 5 4 5
+  link 4 5 4 4
+}
+# Edit > Undo, and the model back to the grid as it was before the paste (DRAWN).
+undo_paste() {
+  xdo windowfocus --sync "$W" key ctrl+z
+  sleep 0.3
+  local k
+  for k in "${!V[@]}"; do unset "V[$k]"; done
+  for k in "${!DRAWN[@]}"; do V[$k]=${DRAWN[$k]}; done
+}
 drag paste_held 3 6 4 6 4 5 4 4
 declare -A DRAWN
 for k in "${!V[@]}"; do DRAWN[$k]=${V[$k]}; done
-link 4 4 5 4
-link 5 4 5 5
-link 5 5 4 5
-link 4 5 4 4
+model_ring
 shot pasted
 check_grid pasted "paste: the block where it was let go, nothing where it was carried"
 # Halfway through the carry, held over (4, 5), the block showed there already.
@@ -298,11 +310,7 @@ bad=$(cells_off paste_held "$RUN_DIR/6.bmp" auto 4 4,5 2>/dev/null)
 [ "$bad" = 0 ] && pass "paste: halfway through the carry the block shows under the pointer" ||
   fail "paste: halfway through the carry cell (4, 5) does not show the block's corner"
 # Edit > Undo takes the whole paste back in one step.
-xdo windowfocus --sync "$W" key ctrl+z
-sleep 0.3
-unset V
-declare -A V
-for k in "${!DRAWN[@]}"; do V[$k]=${DRAWN[$k]}; done
+undo_paste
 shot paste_undone
 check_grid paste_undone "undo: the paste taken back in one step"
 # The same block pasted from the keys: it floats under the pointer at (3, 6), the cursor keys
@@ -315,17 +323,10 @@ move_to $((WX + $(cell_x 3))) $((CY + $(cell_y 6)))
 sleep 0.4
 keys Right Up Up Return
 sleep 0.3
-link 4 4 5 4
-link 5 4 5 5
-link 5 5 4 5
-link 4 5 4 4
+model_ring
 shot pasted_by_keys
 check_grid pasted_by_keys "paste: carried by the cursor keys and put down by Return"
-xdo windowfocus --sync "$W" key ctrl+z
-sleep 0.3
-unset V
-declare -A V
-for k in "${!DRAWN[@]}"; do V[$k]=${DRAWN[$k]}; done
+undo_paste
 shot paste_by_keys_undone
 check_grid paste_by_keys_undone "undo: the keys' paste taken back in one step"
 tool_key p
