@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QValidator>
 
 #include "editor/window/generate_maze_dialog.h"
 
@@ -84,6 +85,17 @@ TEST(GenerateMazeDialog, TheSeedTakesAny32BitNumberAndRefusesMore) {
     EXPECT_EQ(Ok(dialog)->isEnabled(), c.ok);
     EXPECT_EQ(GenerateMazeDialog::SeedFromText(field->text()).has_value(), c.ok);
     EXPECT_EQ(dialog.Choice().seed, c.seed);
+  }
+  // Digits of other scripts, which QString would read as numbers, never reach the field.
+  GenerateMazeDialog dialog(nullptr);
+  const QValidator* validator = dialog.findChild<QLineEdit*>("MazeSeed")->validator();
+  ASSERT_NE(validator, nullptr);
+  const QStringList refused = {QString::fromUtf8("\u0663"), QString::fromUtf8("\uFF17"), "1 2", "12345678901"};
+  for (const QString& text : refused) {
+    QString typed = text;
+    int at = 0;
+    EXPECT_EQ(validator->validate(typed, at), QValidator::Invalid) << text.toStdString();
+    EXPECT_EQ(GenerateMazeDialog::SeedFromText(text), std::nullopt) << text.toStdString();
   }
   EXPECT_EQ(GenerateMazeDialog::SeedFromText("99999999999"), std::nullopt);
   EXPECT_EQ(GenerateMazeDialog::SeedFromText(" 1"), std::nullopt);
