@@ -14,7 +14,7 @@ using namespace munchy::game::keep;
 namespace {
 
 ScoreEntry Entry(int score, const std::string& when, const std::string& name = "ann") {
-  return ScoreEntry{score, 1, name, when};
+  return ScoreEntry{score, 1, name, when, ""};
 }
 
 std::vector<int> Scores(const HighScoreTable& t) {
