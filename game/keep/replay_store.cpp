@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -78,7 +80,10 @@ QString ReplayStore::DefaultFolder() {
 
 std::string ReplayStore::NewName() {
   const QString time = QDateTime::currentDateTimeUtc().toString("yyyy-MM-ddTHH-mm-ss.zzz'Z'");
+  // Names made in one millisecond by this copy sort in the order they were made.
+  static std::atomic<std::uint32_t> made{0};
   const QString unique = QString::number(QCoreApplication::applicationPid()) + "-" +
+                         QString::number(made++ % 1000000).rightJustified(6, '0') + "-" +
                          QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
   return Std(time + "-" + unique) + std::string(kEnding);
 }

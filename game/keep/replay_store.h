@@ -44,8 +44,9 @@ class ReplayStore {
   const QString& Folder() const { return folder_; }
 
   // A name for a game that starts now: its UTC time to the millisecond first, so that names sort
-  // as the games began, then this process's id and a random number, so that two copies of the
-  // game never pick the same one. "2027-01-03T22-55-16.123Z-4242-1a2b3c4d.replay".
+  // as the games began, then this process's id, a count of the names it made (for two in one
+  // millisecond) and a random number, so that two copies of the game never pick the same one:
+  // "2027-01-03T22-55-16.123Z-4242-000001-1a2b3c4d.replay".
   static std::string NewName();
   // Whether name is one NewName could have made: what the store writes, lists and prunes.
   static bool IsReplayName(const std::string& name);
