@@ -63,6 +63,7 @@ void GameWindow::StartRecordedGame() {
   session_.random.seed(seed);
   session_.ticksApplied = 0;
 
+  std::string trouble;
   if (recordGames_ && stores_.replays) {
     Replay& replay = recording_.replay;
     replay = Replay{};
@@ -71,7 +72,6 @@ void GameWindow::StartRecordedGame() {
     replay.randomSeed = seed;
     replay.levelCount = session_.game.LevelCount;
     replay.firstLevel = session_.game.FirstLevel;
-    std::string trouble;
     if (const auto* mazes = dynamic_cast<const game::mazes::RandomMazeLevels*>(session_.levels)) {
       replay.levels.kind = ReplayLevels::Kind::Maze;
       replay.levels.mazeSeed = mazes->Seed();
@@ -97,12 +97,12 @@ void GameWindow::StartRecordedGame() {
       // from its seed and levels by applying the commands in order from there.
       recording_.commands.clear();
       session_.recording = &recording_.commands;
-    } else if (session_.game.LevelCount > 0) {
-      SayNotRecorded(trouble);
     }
   }
 
   Apply(session_, {Command::Start});
+  // Said of a game only: a set whose files cannot be read plays none.
+  if (!trouble.empty() && session_.game.State != stIdle) SayNotRecorded(trouble);
   // A Start that could not load its level is no game.
   if (session_.recording == &recording_.commands && session_.game.State == stIdle) {
     session_.recording = nullptr;
