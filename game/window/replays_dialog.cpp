@@ -1,6 +1,7 @@
 #include "game/window/replays_dialog.h"
 
 #include <QDateTime>
+#include <QTextDocument>
 #include <QTimeZone>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -129,6 +130,9 @@ void ReplaysDialog::TakeReplay(int row, const keep::ReplaySummary& summary) {
   item->setText(DateColumn, DateText(summary));
   if (!summary.damage.empty()) {
     item->setText(LevelsColumn, "Damaged: " + Shown(summary.damage));
+    // The whole reason, however narrow the column: a tool tip spelt out as HTML of the plain text,
+    // so that Qt never takes it for rich text.
+    item->setToolTip(LevelsColumn, Qt::convertFromPlainText("Damaged: " + Shown(summary.damage), Qt::WhiteSpaceNormal));
     for (int c : {ScoreColumn, LevelColumn, LengthColumn}) item->setText(c, QString());
   } else {
     const Replay& r = summary.replay;
