@@ -76,7 +76,8 @@ TEST_F(RecordingWindow, AGameFromStartToEndIsKeptFromItsStartAtTickZeroWithItsSe
   ASSERT_EQ(session().game.State, stPlaying);
   // The generator just after the start, to find the seed it came from.
   const std::mt19937 afterStart = session().random;
-  Play(300);
+  Play(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return session().ticksApplied >= 3; }, 5000));
   End();
   ASSERT_TRUE(WaitForReplays(1));
   const std::vector<Replay> kept = Written();
