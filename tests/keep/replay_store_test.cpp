@@ -232,6 +232,20 @@ TEST_F(ReplayStoreTest, AWriteThatFailsOnTheWayLeavesNothing) {
   }
 }
 
+TEST_F(ReplayStoreTest, AFolderThatCannotBeMadeOrAGameTheFormCannotHoldIsRefusedWithItsReason) {
+  std::ofstream(Folder().toStdString()) << "a file where the folder goes";
+  std::string error;
+  EXPECT_FALSE(Store().Write(NameOf(1), Game(1, 1), error));
+  EXPECT_NE(error.find("cannot be made"), std::string::npos) << error;
+  fs::remove(Folder().toStdString());
+  // An outcome that does not match its commands would not read back: it is never written.
+  Replay wrong = Game(1, 5);
+  wrong.outcome.ticks = 4;
+  EXPECT_FALSE(Store().Write(NameOf(2), wrong, error));
+  EXPECT_NE(error.find("cannot be written as a replay"), std::string::npos) << error;
+  EXPECT_EQ(Names(), std::set<std::string>{});
+}
+
 TEST_F(ReplayStoreTest, ADamagedReplayIsListedWithItsReason) {
   const std::string whole = FormatReplay(Game(300, 20));
   struct Case {

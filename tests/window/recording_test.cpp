@@ -188,4 +188,40 @@ TEST_F(RecordingWindow, AScoredGameNamesItsReplayAndTheHighScoresBoxOffersToWatc
   EXPECT_FALSE(watchShown);
 }
 
+// What a replay names its levels by: a set's name as shown, control characters and all written
+// out so that the replay reads back; the one level of --level by its picture's file name, pinned
+// by its picture and data file.
+TEST_F(RecordingWindow, TheLevelsAreNamedAsShownAndTheOneLevelOfLevelByItsPicture) {
+  struct Case {
+    const char* name;
+    std::string setText;   // the set's set.txt; "" for --level
+    std::string named;     // the name the replay keeps
+  };
+  const Case cases[] = {
+      {"a set with an escape in its name", "name=Red\x1b[31m Ring\n", "Red\\x1B[31m Ring"},
+      {"the one level of --level", "", "grid1.jpg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = data.path().toStdString() + "/" + (c.setText.empty() ? "single" : "named") + "/";
+    WriteLevelSet(dir, 1, c.setText);
+    std::filesystem::remove_all(replays.Folder().toStdString());
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book, nullptr, &replays},
+                                          SoundStart::AtCreate, c.setText.empty() ? dir + "grid1.jpg" : std::string());
+    window->UseDialogs(*dialog, *about);
+    if (!c.setText.empty()) window->UseLevelSet(dir, "named");
+    Start();
+    ASSERT_EQ(session().game.State, stPlaying);
+    End();
+    ASSERT_TRUE(WaitForReplays(1));
+    const std::vector<Replay> kept = Written();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].levels.setName, c.named);
+    const std::vector<std::string> files =
+        c.setText.empty() ? std::vector<std::string>{dir + "grid1.jpg", dir + "grid1.dat"} : replay::LevelFilesOf(dir, 1);
+    EXPECT_EQ(kept[0].levels.setHash, replay::HashLevelFiles(files).hash);
+    window.reset();
+  }
+}
+
 }  // namespace
