@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "game/keep/replay_store.h"
@@ -105,6 +106,37 @@ TEST_F(ReplaysDialogTest, ListsNewestFirstAsWrittenAndDamagedFilesWithTheirReaso
   auto* list = dialog.findChild<QTreeWidget*>("replayList");
   EXPECT_EQ(list->topLevelItem(3)->data(ReplaysDialog::LevelsColumn, Qt::DisplayRole).toString(),
             "<b>Bold</b> &amp; <i>x</i>");
+}
+
+TEST_F(ReplaysDialogTest, ReturnOrADoubleClickWatchesTheChosenReplay) {
+  const std::string name = "2027-01-01T10-00-01.000Z-1-000000-00000000.replay";
+  Put(name, FormatReplay(Game(5, 10)));
+  const std::pair<const char*, std::function<void(QTreeWidget&)>> cases[] = {
+      {"Return", [](QTreeWidget& list) { QTest::keyClick(&list, Qt::Key_Return); }},
+      {"a double click",
+       [](QTreeWidget& list) {
+         const QRect row = list.visualItemRect(list.topLevelItem(0));
+         // A double click as the system sends it: a press first, then the double click.
+         QTest::mousePress(list.viewport(), Qt::LeftButton, {}, row.center());
+         QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, row.center());
+         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
+       }},
+  };
+  for (const auto& [how, act] : cases) {
+    SCOPED_TRACE(how);
+    ReplaysDialog dialog(store);
+    ModalCatcher catcher([&, act = act](QWidget* w) {
+      auto* d = qobject_cast<ReplaysDialog*>(w);
+      if (!d) return AnswerOk(w);
+      Rows(*d);
+      auto* list = d->findChild<QTreeWidget*>("replayList");
+      list->setFocus();
+      act(*list);
+      if (d->isVisible()) d->reject();
+    });
+    QWidget owner;
+    EXPECT_EQ(dialog.Choose(owner), store.Folder().toStdString() + "/" + name);
+  }
 }
 
 TEST_F(ReplaysDialogTest, TheGameHoldsWhileTheDialogIsOpen) {
