@@ -3,6 +3,7 @@
 // window and its two dialogs.
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
+#include "game/keep/replay_store.h"
 #include "game/keep/window_choice_store.h"
 #include "game/window/about_box.h"
 #include "game/window/command_line.h"
@@ -34,6 +36,7 @@ using namespace munchy::platform;
 
 using munchy::game::keep::ChoiceStore;
 using munchy::game::keep::HighScoreBook;
+using munchy::game::keep::ReplayStore;
 using munchy::game::keep::WindowChoiceStore;
 using munchy::game::ui::GameCommandLine;
 using munchy::game::ui::GameWindow;
@@ -121,8 +124,13 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<AudioDevice> audio = MakeMixerAudioDevice();
   HighScoreBook scores(HighScoreBook::DefaultPath());
+  // Every game played, in ~/.local/share/Gulpo/replays/; what a write cut short left goes first.
+  const ReplayStore replays(ReplayStore::DefaultFolder(), QFileInfo(scores.Path()).absolutePath());
+  std::vector<std::string> replayProblems;
+  replays.TidyLeftovers(replayProblems);
+  for (const std::string& problem : replayProblems) std::fprintf(stderr, "Munchy: %s\n", EscapeControls(problem).c_str());
   WindowChoiceStore windowChoices;
-  GameWindow window(*audio, dataDir, nullptr, WindowStores{&choices, &scores, &windowChoices},
+  GameWindow window(*audio, dataDir, nullptr, WindowStores{&choices, &scores, &windowChoices, &replays},
                     SoundStart::AfterFirstPaint, command.levelPicture);
   // The window's size: the command line's for this run, else the remembered one.
   window.Zoom().Begin(command.zoom, command.fullScreen);

@@ -8,6 +8,27 @@ namespace munchy::game::keep {
 namespace {
 
 constexpr std::string_view kHeader = "Gulpo high scores 1";
+// Between an entry's date and its replay's name, in the date's field.
+constexpr std::string_view kReplayMark = " replay=";
+
+bool IsReplayName(std::string_view name) {
+  return !name.empty() && name.size() <= HighScoreTable::kMaxReplayNameBytes &&
+         std::all_of(name.begin(), name.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+                  c == '_';
+         });
+}
+
+// The date's field as read: a date, then the replay's name when the field ends in a mark and one.
+void SplitWhen(std::string_view field, ScoreEntry& e) {
+  const std::size_t at = field.rfind(kReplayMark);
+  if (at != std::string_view::npos && at > 0 && IsReplayName(field.substr(at + kReplayMark.size()))) {
+    e.when = std::string(field.substr(0, at));
+    e.replay = std::string(field.substr(at + kReplayMark.size()));
+  } else {
+    e.when = std::string(field);
+  }
+}
 
 // A name or date never carries a tab or a line break into the file.
 std::string Clean(std::string_view text) {
@@ -61,6 +82,7 @@ std::vector<std::string_view> Split(std::string_view line, char sep, std::size_t
 int HighScoreTable::Add(ScoreEntry entry) {
   entry.name = Cut(Clean(entry.name), kMaxNameBytes);
   entry.when = Cut(Clean(entry.when), kMaxNameBytes);
+  if (!IsReplayName(entry.replay)) entry.replay.clear();
   std::size_t row = 0;
   while (row < entries_.size() && entries_[row].score >= entry.score) ++row;
   if (row >= kMaxEntries) return -1;
@@ -89,7 +111,8 @@ std::string HighScoreTable::Serialise() const {
   std::string out(kHeader);
   out += '\n';
   for (const ScoreEntry& e : entries_)
-    out += std::to_string(e.score) + '\t' + std::to_string(e.level) + '\t' + e.when + '\t' + e.name + '\n';
+    out += std::to_string(e.score) + '\t' + std::to_string(e.level) + '\t' + e.when +
+           (e.replay.empty() ? std::string() : std::string(kReplayMark) + e.replay) + '\t' + e.name + '\n';
   return out;
 }
 
@@ -137,7 +160,7 @@ bool HighScoreTable::Parse(std::string_view text, HighScoreTable& out, std::stri
       error = where + " is out of order";
       return false;
     }
-    e.when = std::string(fields[2]);
+    SplitWhen(fields[2], e);
     e.name = std::string(fields[3]);
     table.entries_.push_back(std::move(e));
   }

@@ -15,6 +15,8 @@ struct ScoreEntry {
   std::string name;
   // Local date and time of the game's end, "yyyy-MM-ddTHH:mm:ss.zzz": sorts as it reads.
   std::string when;
+  // The file name of the game's replay in the replays folder (keep::ReplayStore); "" for none.
+  std::string replay;
 
   bool operator==(const ScoreEntry&) const = default;
 };
@@ -41,8 +43,15 @@ class HighScoreTable {
   // The row of the entry made last (the latest date), -1 for an empty table.
   int NewestRow() const;
 
+  // A replay's name longer than this, or holding anything but letters, digits, ".", "-" and "_",
+  // is no replay's name: Add leaves it out, Parse reads it as part of the date.
+  static constexpr std::size_t kMaxReplayNameBytes = 96;
+
   // The file form: a first line naming the format, then one line per entry,
-  // "score<TAB>level<TAB>when<TAB>name".
+  // "score<TAB>level<TAB>when<TAB>name". An entry with a replay has it after the date in the
+  // same field, "when replay=NAME": copies of the game from before replays read that field as
+  // the date, show its first ten characters (the day) and write it back as it was, so they keep
+  // working on a new file, and a file without replays reads exactly as it always did.
   std::string Serialise() const;
   // Reads the file form. False, with a reason in plain words, for anything this program
   // would not have written (more lines than the table holds, counted before any is read; a

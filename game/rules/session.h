@@ -31,8 +31,9 @@ struct Session {
   Game game;
   Pictures pictures;
   SoundState sound;
-  // The ghosts' draws, through RandomBelow (level/random_draw.h). The window seeds it from the
-  // clock; a given seed, levels and commands always play the same game.
+  // The ghosts' draws, through RandomBelow (level/random_draw.h). The window seeds it afresh at
+  // every start and keeps the seed in the game's replay; a given seed, levels and commands always
+  // play the same game.
   std::mt19937 random;
 
   // When set, every command applied (game/rules/command.h) is appended here first. Not owned.

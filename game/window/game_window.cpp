@@ -19,6 +19,7 @@
 
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
+#include "game/keep/replay_store.h"
 #include "game/rules/command.h"
 #include "game/rules/level_loading.h"
 #include "game/rules/playfield.h"
@@ -107,6 +108,8 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
   session_.folders.SingleLevelPicture = singleLevelPicture;
   if (stores_.choices) keys_ = stores_.choices->LoadKeys();
   SetUpGame(appDir);
+  endCheck_.setSingleShot(true);
+  connect(&endCheck_, &QTimer::timeout, this, [this] { CheckGameEnded(); });
 
   // Another application takes the focus: a running game pauses. The game's own dialogs and
   // menus keep the application active, so they never count as leaving.
@@ -136,6 +139,7 @@ void GameWindow::BuildMenus() {
   });
   connect(game->addAction("&High Scores"), &QAction::triggered, this, [this] { Apply(session_, {Command::HighScores}); });
   connect(game->addAction("&Level Set..."), &QAction::triggered, this, [this] { ChooseLevelSet(); });
+  connect(game->addAction("&Replays..."), &QAction::triggered, this, [this] { OpenReplays(); });
   game->addSeparator();
   connect(game->addAction("E&xit"), &QAction::triggered, this, [this] { close(); });
 
@@ -309,6 +313,7 @@ void GameWindow::ShutDown() {
   if (closed_) return;
   closed_ = true;
   EndGame(session_);
+  FinishRecording();
   EnableGameTimer(false);
   CloseSound(session_);
   session_.pictures = Pictures{};
@@ -357,6 +362,8 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 void GameWindow::EnableGameTimer(bool on) {
   if (!on) {
     gameTimer_.stop();
+    // Every end of a game stops the timer with the game idle.
+    if (session_.recording == &recording_.commands && session_.game.State == stIdle) endCheck_.start(0);
   } else if (!gameTimer_.isActive()) {
     lastTick_ = {};
     gameTimer_.start();
@@ -457,7 +464,9 @@ void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   if (!book) return;
   int row = -1;
   std::string message;
-  book->Record(keep::ScoreEntry{score, level, keep::PlayerLoginName(), keep::NowForScores()}, row, message);
+  // The entry names the game's replay, written when the game is done.
+  const std::string replay = session_.recording == &recording_.commands ? recording_.name : std::string();
+  book->Record(keep::ScoreEntry{score, level, keep::PlayerLoginName(), keep::NowForScores(), replay}, row, message);
   if (!message.empty()) ShowError(message);
 }
 
@@ -469,10 +478,17 @@ void GameWindow::ShowHighScores() {
     if (!trouble.empty()) ShowError(trouble);
     table = &book->Table();
   }
-  if (!highScores_) highScores_ = new HighScoresDialog(this);
+  if (!highScores_) {
+    highScores_ = new HighScoresDialog(this);
+    if (stores_.replays)
+      highScores_->OfferReplays([this](const std::string& name) { return stores_.replays->PathOf(name); });
+  }
   highScores_->SetZoom(view_->Zoom());
   highScores_->NameSet(QString::fromStdString(chosenSet_.name), chosenSet_.key.empty());
   highScores_->ShowTable(*table, *this);
+  // The table shows within the command that opened it: the replay is watched once it is done.
+  if (const std::string path = highScores_->ChosenReplay(); !path.empty())
+    QTimer::singleShot(0, this, [this, path] { WatchReplay(path); });
 }
 
 }  // namespace munchy::game::ui

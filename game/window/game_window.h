@@ -16,6 +16,7 @@
 
 #include "game/keep/key_bindings.h"
 #include "game/rules/game_host.h"
+#include "game/rules/replay_file.h"
 #include "game/rules/session.h"
 #include "level/level_set.h"
 #include "platform/audio_device.h"
@@ -27,6 +28,7 @@ class QLabel;
 namespace munchy::game::keep {
 class ChoiceStore;
 class HighScoreBook;
+class ReplayStore;
 class WindowChoiceStore;
 }  // namespace munchy::game::keep
 
@@ -38,16 +40,18 @@ class GameView;
 class HighScoresDialog;
 class LevelSetDialog;
 class MessageDialog;
+class ReplaysDialog;
 class WindowZoom;
 
 // What the window keeps beyond one run; main wires them. Either may be missing: then the
 // Options start as the audio device allows and nothing is remembered, or finished games are
 // not recorded and the high score table shows empty. Without window, the window's size is not
-// remembered.
+// remembered. Without replays, no game is recorded.
 struct WindowStores {
   keep::ChoiceStore* choices = nullptr;
   keep::HighScoreBook* scores = nullptr;
   keep::WindowChoiceStore* window = nullptr;
+  const keep::ReplayStore* replays = nullptr;
 };
 
 // When the window opens the audio device: right after its first paint, so that the window
@@ -116,6 +120,10 @@ class GameWindow : public QMainWindow, public GameHost {
   // Plays the replay in the file at path in the window (Game > Replays..., the High Scores box,
   // --replay); a replay that cannot be played is refused with the reason.
   void WatchReplay(const std::string& path);
+  // Whether the games started from now on are recorded into the replays store (on from the
+  // start). Off while a replay is watched: the game being recorded, if any, is kept as it
+  // stands first (game_window_record.cpp).
+  void RecordGames(bool on);
 
   // The game the window plays: its state, pictures, sound and generator.
   Session& GameSession() { return session_; }
@@ -163,6 +171,16 @@ class GameWindow : public QMainWindow, public GameHost {
   void TakeChosenSet();
   // Game > Start, from the menu or a controller: TakeChosenSet, then the start.
   void StartWithChosenSet();
+  // Every start of a game (game_window_record.cpp): the game running ends and is kept, a fresh
+  // seed, then Command::Start, recorded from tick 0 when games are recorded.
+  void StartRecordedGame();
+  // The game recorded so far handed to the replays store; nothing when none is recorded.
+  void FinishRecording();
+  // The game timer went off with the game idle: the game ended, once the command that ended it
+  // has been applied whole.
+  void CheckGameEnded();
+  // Game > Replays...: the dialog, with the game held while it shows.
+  void OpenReplays();
   // The table of the set with this key; null without a score store.
   keep::HighScoreBook* ScoresFor(const std::string& key);
 
@@ -198,6 +216,16 @@ class GameWindow : public QMainWindow, public GameHost {
   keep::KeyBindings keys_ = keep::KeyBindings::Defaults();
   GamepadInput* gamepad_ = nullptr;
   std::chrono::steady_clock::time_point lastTick_{};
+  // The game being recorded: its replay but for the commands (which session_.recording points
+  // at) and the outcome, and its file's name. Set while session_.recording is.
+  struct GameRecording {
+    std::string name;
+    Replay replay;
+    std::vector<RecordedCommand> commands;
+  } recording_;
+  bool recordGames_ = true;
+  QTimer endCheck_;
+  ReplaysDialog* replaysDialog_ = nullptr;
 };
 
 }  // namespace munchy::game::ui

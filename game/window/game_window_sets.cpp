@@ -39,7 +39,7 @@ void GameWindow::TakeChosenSet() {
 void GameWindow::StartWithChosenSet() {
   TakeChosenSet();
   playedSetKey_ = chosenSet_.key;
-  Apply(session_, {Command::Start});
+  StartRecordedGame();
 }
 
 void GameWindow::ChooseLevelSet() {

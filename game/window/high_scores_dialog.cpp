@@ -15,8 +15,9 @@ namespace munchy::game::ui {
 
 namespace {
 
-constexpr int kColumns = 6;  // rank, name, score, level, date, the newest mark
+constexpr int kColumns = 6;  // rank, name, score, level, date, the newest mark; then Watch
 const char* const kHeadings[kColumns] = {"", "Name", "Score", "Level", "Date", ""};
+constexpr int kWatchColumn = kColumns;
 constexpr int kColumnGap = 16;
 constexpr int kButtonWidth = 105;
 constexpr const char* kNewestMark = "\xE2\x97\x80 newest";  // a left-pointing triangle
@@ -108,10 +109,22 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
       }
       grid_->addWidget(label, row, c);
     }
+    const std::string path = replayPath_ && !e.replay.empty() ? replayPath_(e.replay) : std::string();
+    if (!path.empty()) {
+      auto* watch = new QPushButton("Watch", this);
+      watch->setObjectName("watchButton" + QString::number(row));
+      watch->setAutoDefault(false);
+      connect(watch, &QPushButton::clicked, this, [this, path] {
+        chosenReplay_ = path;
+        accept();
+      });
+      grid_->addWidget(watch, row, kWatchColumn);
+    }
   }
 }
 
 void HighScoresDialog::ShowTable(const keep::HighScoreTable& table, const QWidget& owner) {
+  chosenReplay_.clear();
   Fill(table);
   owner_ = &owner;
   exec();

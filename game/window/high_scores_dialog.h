@@ -1,8 +1,11 @@
 #pragma once
 // HighScoresDialog, the ten best games of a level set with the newest marked, shown modally by
-// Game > High Scores. The game window makes it on first use.
+// Game > High Scores, with Watch beside each game whose replay is kept. The game window makes it
+// on first use.
 
 #include <QDialog>
+#include <functional>
+#include <string>
 
 #include "game/keep/high_score_table.h"
 #include "game/window/zoomed_layout.h"
@@ -27,8 +30,16 @@ class HighScoresDialog : public QDialog {
   void SetZoom(int zoom);
   int Zoom() const { return zoom_; }
 
-  // Fills the table, centres the dialog over owner and shows it modally until OK.
+  // Where an entry's replay lies: the path of the replay named, "" when it is not kept. Without
+  // it no Watch is offered.
+  using ReplayPath = std::function<std::string(const std::string& replayName)>;
+  void OfferReplays(ReplayPath pathOf) { replayPath_ = std::move(pathOf); }
+
+  // Fills the table, centres the dialog over owner and shows it modally until OK, or until a
+  // Watch button (object name "watchButtonN", N the row from 1) is pressed.
   void ShowTable(const keep::HighScoreTable& table, const QWidget& owner);
+  // The path of the replay whose Watch closed the dialog last; "" when OK did.
+  const std::string& ChosenReplay() const { return chosenReplay_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -42,6 +53,8 @@ class HighScoresDialog : public QDialog {
   QGridLayout* grid_ = nullptr;
   QPushButton* okButton_ = nullptr;
   const QWidget* owner_ = nullptr;
+  ReplayPath replayPath_;
+  std::string chosenReplay_;
   int zoom_ = 1;
   ZoomedLayout zoomed_;
 };

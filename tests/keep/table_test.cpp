@@ -14,7 +14,7 @@ using namespace munchy::game::keep;
 namespace {
 
 ScoreEntry Entry(int score, const std::string& when, const std::string& name = "ann") {
-  return ScoreEntry{score, 1, name, when};
+  return ScoreEntry{score, 1, name, when, ""};
 }
 
 std::vector<int> Scores(const HighScoreTable& t) {
@@ -204,6 +204,67 @@ TEST(HighScoreTable, ParseAcceptsOwnFilesOnly) {
       EXPECT_EQ(t.Entries()[0].name, "kept");
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An entry's replay rides in its date's field: the file of a game from before replays reads as
+// it always did, and what a copy from before replays reads of a new file is its old form.
+TEST(HighScoreTable, AnEntryKnowsItsReplayAndOldFilesReadAsBefore) {
+  const std::string replay = "2027-01-03T22-55-16.123Z-4242-000001-1a2b3c4d.replay";
+  struct Case {
+    const char* name;
+    std::string line;  // the entry's line in the file
+    std::string when, replay;
+  };
+  const Case cases[] = {
+      {"written before replays", "500\t2\t2026-01-01T10:00:00.000\tann", "2026-01-01T10:00:00.000", ""},
+      {"with its replay", "500\t2\t2026-01-01T10:00:00.000 replay=" + replay + "\tann", "2026-01-01T10:00:00.000",
+       replay},
+      {"a mark without a name is the date", "500\t2\t2026-01-01T10:00:00.000 replay=\tann",
+       "2026-01-01T10:00:00.000 replay=", ""},
+      {"a path is no replay's name", "500\t2\t2026-01-01T10:00:00.000 replay=../../x\tann",
+       "2026-01-01T10:00:00.000 replay=../../x", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = "Gulpo high scores 1\n" + c.line + "\n";
+    HighScoreTable table;
+    std::string error;
+    ASSERT_TRUE(HighScoreTable::Parse(file, table, error)) << error;
+    ASSERT_EQ(table.Entries().size(), 1u);
+    EXPECT_EQ(table.Entries()[0].when, c.when);
+    EXPECT_EQ(table.Entries()[0].replay, c.replay);
+    EXPECT_EQ(table.Entries()[0].name, "ann");
+    EXPECT_EQ(table.Serialise(), file) << "written back byte for byte";
+  }
+}
+
+TEST(HighScoreTable, ANewEntryNamesItsReplayInAFormOlderCopiesRead) {
+  HighScoreTable table;
+  const std::string replay = "2027-01-03T22-55-16.123Z-4242-000001-1a2b3c4d.replay";
+  table.Add(ScoreEntry{900, 3, "bob", "2026-01-02T10:00:00.000", replay});
+  table.Add(ScoreEntry{800, 2, "cy", "2026-01-03T10:00:00.000", "not/a name"});
+  const std::string text = table.Serialise();
+  EXPECT_EQ(text, "Gulpo high scores 1\n900\t3\t2026-01-02T10:00:00.000 replay=" + replay +
+                      "\tbob\n800\t2\t2026-01-03T10:00:00.000\tcy\n");
+  // What a copy from before replays relies on: four fields a line, no control character, the
+  // day in the first ten characters of the date's field, which it shows, and the newest entry
+  // still the one whose field sorts last.
+  std::size_t start = text.find('\n') + 1;
+  while (start < text.size()) {
+    const std::string line = text.substr(start, text.find('\n', start) - start);
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 3) << line;
+    EXPECT_EQ(line.substr(line.find('\t', line.find('\t') + 1) + 1, 10).size(), 10u);
+    start += line.size() + 1;
+  }
+  HighScoreTable back;
+  std::string error;
+  ASSERT_TRUE(HighScoreTable::Parse(text, back, error)) << error;
+  EXPECT_EQ(back.Entries(), table.Entries());
+  EXPECT_EQ(back.Entries()[1].replay, "") << "a name that is no replay's is left out";
 }
 
 }  // namespace

@@ -179,41 +179,12 @@ TEST(WriteEditorDataFile, SavingThroughALinkReplacesTheFileItPointsTo) {
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"link.dat", "real.dat"}));
 }
 
-// A save whose step fails as the system would fail it.
-struct SaveFault {
-  const char* step;
-  FileWriteCalls calls;
-};
-
-std::vector<SaveFault> SaveFaults() {
-  const FileWriteCalls real = gFileWriteCalls;
-  FileWriteCalls create = real, write = real, flush = real, replace = real;
-  create.open = [](const char*, int, mode_t) -> int {
-    errno = EACCES;
-    return -1;
-  };
-  // Half the data goes out, as when a disk fills up part way.
-  write.write = [](int fd, const void* data, size_t size) -> ssize_t {
-    if (::write(fd, data, size / 2) >= 0) errno = ENOSPC;
-    return -1;
-  };
-  flush.fsync = [](int) -> int {
-    errno = EIO;
-    return -1;
-  };
-  replace.rename = [](const char*, const char*) -> int {
-    errno = EXDEV;
-    return -1;
-  };
-  return {{"create", create}, {"write", write}, {"flush", flush}, {"replace", replace}};
-}
-
 TEST(WriteEditorDataFile, AFailingSaveLeavesTheOldFileByteForByte) {
   // An old file with every byte value, so that any rewrite or truncation shows.
   std::string old;
   for (int i = 0; i < 256; ++i) old.push_back(static_cast<char>(i));
   old += Layout("old.mod", Ring());
-  for (const SaveFault& fault : SaveFaults()) {
+  for (const WriteFault& fault : WriteFaults()) {
     SCOPED_TRACE(fault.step);
     TempFolder dir;
     dir.Write("grid1.dat", old);
@@ -229,7 +200,7 @@ TEST(WriteEditorDataFile, AFailingSaveLeavesTheOldFileByteForByte) {
 }
 
 TEST(WriteEditorDataFile, AFailingFirstSaveLeavesNoFileAtAll) {
-  for (const SaveFault& fault : SaveFaults()) {
+  for (const WriteFault& fault : WriteFaults()) {
     SCOPED_TRACE(fault.step);
     TempFolder dir;
     std::string error;

@@ -1,0 +1,83 @@
+#pragma once
+// ReplayStore, the folder of recorded games ($XDG_DATA_HOME/Gulpo/replays/, QtCore only): the
+// game window hands it every finished game; Game > Replays... and the High Scores box list and
+// find them. Every copy of the game the user runs shares the folder.
+
+#include <QString>
+#include <cstddef>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/rules/replay_file.h"
+
+namespace munchy::game::keep {
+
+// One replay as the list shows it: its file and what it says of its game, or why it cannot be
+// read (the replay then holds nothing).
+struct ReplaySummary {
+  std::string name;  // the file's name in the folder
+  std::string path;  // the folder's path and the name
+  Replay replay;     // without its commands: the list needs none
+  std::string damage;
+};
+
+class ReplayStore {
+ public:
+  // The games kept besides those a high score table refers to.
+  static constexpr std::size_t kKeptGames = 20;
+  // The most entries of the folder looked at, of any kind, before the rest is left unseen.
+  static constexpr std::size_t kMaxFolderEntries = 10000;
+  // The most replays one listing reads, the newest.
+  static constexpr std::size_t kMaxListed = 200;
+  // How long a write waits for another copy's lock, and how old a lock held by a copy that
+  // still runs must be before it counts as left behind.
+  static constexpr int kLockWaitMs = 5000;
+  static constexpr int kStaleLockMs = 30000;
+
+  // folder: where the replays lie, made when first written to. scoresFolder: where the high
+  // score tables lie ("highscores*.txt"); every replay they refer to is kept. Empty: none is.
+  ReplayStore(QString folder, QString scoresFolder);
+
+  // The player's data folder (QStandardPaths::AppDataLocation) + "/replays".
+  static QString DefaultFolder();
+  const QString& Folder() const { return folder_; }
+
+  // A name for a game that starts now: its UTC time to the millisecond first, so that names sort
+  // as the games began, then this process's id, a count of the names it made (for two in one
+  // millisecond) and a random number, so that two copies of the game never pick the same one:
+  // "2027-01-03T22-55-16.123Z-4242-000001-1a2b3c4d.replay".
+  static std::string NewName();
+  // Whether name is one NewName could have made: what the store writes, lists and prunes.
+  static bool IsReplayName(const std::string& name);
+
+  // Writes the replay under name whole (a temporary file, flushed, renamed; nothing left when a
+  // step fails), then removes every replay but the newest kKeptGames and those a table refers
+  // to, all under the folder's lock (QLockFile "replays.lock" in the folder), the folder read
+  // again once the lock is held. False, with the reason in error, when it was not written.
+  bool Write(const std::string& name, const Replay& replay, std::string& error) const;
+
+  // Removes the temporary files a write cut short left behind (".NAME.tmp..."), under the lock,
+  // so never one a running copy is writing. What could not be removed is said in problems.
+  void TidyLeftovers(std::vector<std::string>& problems) const;
+
+  // The names of the replays in the folder, newest first, at most kMaxListed: regular files
+  // with a replay's name only, a link among them not followed. Reads no replay.
+  std::vector<std::string> ListNames() const;
+  // One replay read for the list: a regular file, not through a link, of at most
+  // kReplayMaxBytes, parsed; its commands dropped. Off the GUI thread.
+  ReplaySummary Read(const std::string& name) const;
+  // The replay's path when name is a replay's name lying in the folder as a regular file; ""
+  // otherwise.
+  std::string PathOf(const std::string& name) const;
+
+  // The replays the high score tables in scoresFolder refer to, each table read within its
+  // budget and not through a link.
+  static std::set<std::string> NamedByTables(const QString& scoresFolder);
+
+ private:
+  QString folder_;
+  QString scoresFolder_;
+};
+
+}  // namespace munchy::game::keep

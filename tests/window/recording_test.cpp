@@ -1,0 +1,227 @@
+// The window records every game it plays: a start, keys and an end become a replay in the store
+// that begins with the start at tick 0 and names the seed and the set's hash; every way a game
+// ends keeps it, a start that plays nothing keeps nothing, and a scored game's entry names its
+// replay, which the High Scores box offers to watch.
+
+#include <QPushButton>
+#include <algorithm>
+#include <set>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "game/keep/high_score_book.h"
+#include "game/keep/replay_store.h"
+#include "game/replay/level_set_hash.h"
+#include "game/rules/replay_file.h"
+#include "game/window/high_scores_dialog.h"
+#include "window_fixture.h"
+
+using namespace munchy::game;
+using namespace munchy::game::ui;
+using namespace munchy::game::keep;
+
+namespace {
+
+class RecordingWindow : public WindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(data.isValid());
+    WriteLevelSet(SetDir(), 2, "name=Ring <b>round</b>\n");
+    folder.WriteSprites();
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr,
+                                          WindowStores{nullptr, &book, nullptr, &replays}, SoundStart::AtCreate);
+    dialog = std::make_unique<MessageDialog>();
+    about = std::make_unique<AboutBox>();
+    window->UseDialogs(*dialog, *about);
+    window->UseLevelSet(SetDir(), "ring");
+  }
+  std::string SetDir() const { return data.path().toStdString() + "/sets/ring/"; }
+  // The replays written so far, oldest first, read back whole.
+  std::vector<Replay> Written() const {
+    std::vector<std::string> names = replays.ListNames();
+    std::reverse(names.begin(), names.end());
+    std::vector<Replay> out;
+    for (const std::string& name : names) {
+      std::ifstream in(replays.Folder().toStdString() + "/" + name);
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      ReplayRead read = ParseReplay(bytes.str());
+      EXPECT_TRUE(read.replay) << name << ": " << read.error;
+      if (read.replay) out.push_back(*read.replay);
+    }
+    return out;
+  }
+  // Waits until count replays are kept.
+  bool WaitForReplays(std::size_t count) const {
+    return QTest::qWaitFor([&] { return replays.ListNames().size() == count; }, 5000);
+  }
+  void Start() { MenuItem(*window, 0, "Start")->trigger(); }
+  void End() { MenuItem(*window, 0, "End")->trigger(); }
+  void Play(int ms) {
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    QTest::qWait(ms);
+  }
+
+  QTemporaryDir data;
+  HighScoreBook book{data.path() + "/highscores.txt"};
+  ReplayStore replays{data.path() + "/replays", data.path()};
+};
+
+TEST_F(RecordingWindow, AGameFromStartToEndIsKeptFromItsStartAtTickZeroWithItsSeedAndItsSetsHash) {
+  Start();
+  ASSERT_EQ(session().game.State, stPlaying);
+  // The generator just after the start, to find the seed it came from.
+  const std::mt19937 afterStart = session().random;
+  Play(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return session().ticksApplied >= 3; }, 5000));
+  End();
+  ASSERT_TRUE(WaitForReplays(1));
+  const std::vector<Replay> kept = Written();
+  ASSERT_EQ(kept.size(), 1u);
+  const Replay& r = kept[0];
+  ASSERT_FALSE(r.commands.empty());
+  EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}, 0}));
+  EXPECT_EQ(r.commands.back().command, Command{Command::End});
+  EXPECT_TRUE(std::any_of(r.commands.begin(), r.commands.end(), [](const RecordedCommand& c) {
+    return c.command == Command{Command::Direction, munchy::level::dirLeft};
+  })) << "the key is there";
+  std::mt19937 fromSeed(r.randomSeed);
+  int draws = 0;
+  while (fromSeed != afterStart && draws < 100000) {
+    fromSeed();
+    ++draws;
+  }
+  EXPECT_EQ(fromSeed, afterStart) << "the recorded seed is the one the game's draws came from";
+  EXPECT_EQ(r.levels.kind, ReplayLevels::Kind::Set);
+  EXPECT_EQ(r.levels.setName, "Ring <b>round</b>");
+  EXPECT_EQ(r.levels.setHash, replay::HashLevelFiles(replay::LevelFilesOf(SetDir(), 2)).hash);
+  EXPECT_EQ(r.firstLevel, 1);
+  EXPECT_EQ(r.levelCount, 2);
+  EXPECT_EQ(r.program, MUNCHY_VERSION);
+  EXPECT_EQ(r.outcome.level, 1);
+  EXPECT_EQ(r.outcome.lives, session().game.Lives);
+  EXPECT_GT(r.outcome.ticks, 0);
+}
+
+TEST_F(RecordingWindow, EveryEndOfAGameKeepsItAndAStartThatPlaysNothingKeepsNothing) {
+  // A Start over a running game ends the first: each gets its own replay and its own seed.
+  Start();
+  Play(100);
+  Start();
+  Play(100);
+  End();
+  ASSERT_TRUE(WaitForReplays(2));
+  std::vector<Replay> kept = Written();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_NE(kept[0].randomSeed, kept[1].randomSeed);
+  for (const Replay& r : kept) EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}, 0}));
+  EXPECT_EQ(std::count_if(kept[0].commands.begin(), kept[0].commands.end(),
+                          [](const RecordedCommand& c) { return c.command.kind == Command::Start; }),
+            1)
+      << "the second Start is the second game's";
+
+  // Watching records nothing.
+  window->RecordGames(false);
+  Start();
+  Play(100);
+  End();
+  QTest::qWait(100);
+  EXPECT_EQ(replays.ListNames().size(), 2u);
+  window->RecordGames(true);
+
+  // A Start whose level cannot be loaded is no game.
+  std::filesystem::remove(SetDir() + "grid1.dat");
+  {
+    ModalCatcher catcher;
+    Start();
+    EXPECT_EQ(session().game.State, stIdle);
+  }
+  QTest::qWait(100);
+  EXPECT_EQ(replays.ListNames().size(), 2u);
+  WriteLevelSet(SetDir(), 2, "name=Ring <b>round</b>\n");
+
+  // Closing the window on a running game keeps it.
+  Start();
+  Play(100);
+  window->close();
+  EXPECT_EQ(replays.ListNames().size(), 3u);
+}
+
+TEST_F(RecordingWindow, AScoredGameNamesItsReplayAndTheHighScoresBoxOffersToWatchIt) {
+  Start();
+  Play(100);
+  window->RecordScore(700, 1);
+  End();
+  ASSERT_TRUE(WaitForReplays(1));
+  HighScoreBook ring(HighScoreBook::PathForSet(book.Path(), "ring"));
+  ASSERT_EQ(ring.Table().Entries().size(), 1u);
+  const std::string name = ring.Table().Entries()[0].replay;
+  EXPECT_EQ(replays.ListNames(), std::vector<std::string>{name});
+  EXPECT_EQ(ReplayStore::NamedByTables(data.path()), std::set<std::string>{name});
+
+  std::string chosen;
+  bool watchShown = false;
+  ModalCatcher catcher([&](QWidget* w) {
+    if (auto* box = qobject_cast<HighScoresDialog*>(w)) {
+      auto* watch = box->findChild<QPushButton*>("watchButton1");
+      watchShown = watch && watch->text() == "Watch";
+      if (watch) watch->click();
+      chosen = box->ChosenReplay();
+      if (box->isVisible()) box->close();
+      return;
+    }
+    AnswerOk(w);  // what watching shows
+  });
+  MenuItem(*window, 0, "High Scores")->trigger();
+  EXPECT_TRUE(watchShown);
+  EXPECT_EQ(chosen, replays.Folder().toStdString() + "/" + name);
+  QTest::qWait(100);
+
+  // A replay no longer kept is not offered.
+  std::filesystem::remove(chosen);
+  watchShown = true;
+  MenuItem(*window, 0, "High Scores")->trigger();
+  EXPECT_FALSE(watchShown);
+}
+
+// What a replay names its levels by: a set's name as shown, control characters and all written
+// out so that the replay reads back; the one level of --level by its picture's file name, pinned
+// by its picture and data file.
+TEST_F(RecordingWindow, TheLevelsAreNamedAsShownAndTheOneLevelOfLevelByItsPicture) {
+  struct Case {
+    const char* name;
+    std::string setText;   // the set's set.txt; "" for --level
+    std::string named;     // the name the replay keeps
+  };
+  const Case cases[] = {
+      {"a set with an escape in its name", "name=Red\x1b[31m Ring\n", "Red\\x1B[31m Ring"},
+      {"the one level of --level", "", "grid1.jpg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = data.path().toStdString() + "/" + (c.setText.empty() ? "single" : "named") + "/";
+    WriteLevelSet(dir, 1, c.setText);
+    std::filesystem::remove_all(replays.Folder().toStdString());
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book, nullptr, &replays},
+                                          SoundStart::AtCreate, c.setText.empty() ? dir + "grid1.jpg" : std::string());
+    window->UseDialogs(*dialog, *about);
+    if (!c.setText.empty()) window->UseLevelSet(dir, "named");
+    Start();
+    ASSERT_EQ(session().game.State, stPlaying);
+    End();
+    ASSERT_TRUE(WaitForReplays(1));
+    const std::vector<Replay> kept = Written();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].levels.setName, c.named);
+    const std::vector<std::string> files =
+        c.setText.empty() ? std::vector<std::string>{dir + "grid1.jpg", dir + "grid1.dat"} : replay::LevelFilesOf(dir, 1);
+    EXPECT_EQ(kept[0].levels.setHash, replay::HashLevelFiles(files).hash);
+    window.reset();
+  }
+}
+
+}  // namespace
