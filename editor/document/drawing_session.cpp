@@ -26,6 +26,7 @@ QString StrokeName(DrawingTool tool, bool pasting) {
 void DrawingSession::SetTool(DrawingTool tool) {
   if (held_) Release();
   tool_ = tool;
+  keyRect_ = false;
   // The selection and a paste belong to the Select tool: another tool leaves them, so that
   // Delete or a mirror never acts on a selection no longer shown.
   if (tool != DrawingTool::Select) {
@@ -59,6 +60,7 @@ bool DrawingSession::Press(GridCell cell, int side) {
   if (held_) Release();
   const bool pasting = tool_ == DrawingTool::Select && pasteArmed_;
   if (tool_ == DrawingTool::Paint || !doc_.DocumentOpen) return false;
+  keyRect_ = false;
   cells_.clear();
   borders_.clear();
   anchor_ = corner_ = cell;
@@ -116,8 +118,50 @@ void DrawingSession::Release() {
 }
 
 bool DrawingSession::KeyStep(GridCell from, GridCell to) {
-  if (tool_ != DrawingTool::Path || !doc_.DocumentOpen || Held()) return false;
-  return actions_.ApplyRows("Path", tools_.Path(doc_.CellRows, {from, to}));
+  if (Held()) return false;
+  keyRect_ = false;
+  if (!doc_.DocumentOpen) return false;
+  switch (tool_) {
+    case DrawingTool::Path: return actions_.ApplyRows("Path", tools_.Path(doc_.CellRows, {from, to}));
+    case DrawingTool::Erase:
+      return actions_.ApplyRows("Erase", tools_.Erase(doc_.CellRows, MazeTools::Joined({from, to})));
+    default: return false;
+  }
+}
+
+bool DrawingSession::KeyExtend(GridCell from, GridCell to) {
+  if ((tool_ != DrawingTool::Room && tool_ != DrawingTool::Select) || !doc_.DocumentOpen || Held()) return false;
+  if (!keyRect_) keyAnchor_ = from;
+  keyRect_ = true;
+  keyCorner_ = to;
+  if (tool_ == DrawingTool::Select) selection_ = CellRect::Normalised(keyAnchor_, keyCorner_).ClippedToGrid();
+  return true;
+}
+
+bool DrawingSession::KeyWall(GridCell cell, int dir) {
+  if (tool_ != DrawingTool::Wall || !IsDirection(dir) || !doc_.DocumentOpen || Held()) return false;
+  return actions_.ApplyRows("Wall", tools_.Wall(doc_.CellRows, {CellBorder{cell, dir}}));
+}
+
+bool DrawingSession::KeyApply() {
+  if (pasteArmed_) return PlacePaste();
+  if (!keyRect_ || tool_ != DrawingTool::Room || !doc_.DocumentOpen || Held()) return false;
+  keyRect_ = false;
+  actions_.ApplyRows("Room", tools_.Room(doc_.CellRows, CellRect::Normalised(keyAnchor_, keyCorner_)));
+  return true;
+}
+
+bool DrawingSession::KeyCancel() {
+  if (Held()) return false;
+  if (pasteArmed_ || (keyRect_ && tool_ == DrawingTool::Room)) {
+    pasteArmed_ = false;
+    keyRect_ = false;
+    return true;
+  }
+  keyRect_ = false;
+  if (!HasSelection()) return false;
+  selection_ = {};
+  return true;
 }
 
 bool DrawingSession::Copy() {
@@ -138,11 +182,37 @@ bool DrawingSession::Delete() {
   return true;
 }
 
-bool DrawingSession::ArmPaste() {
+bool DrawingSession::ArmPaste(GridCell at) {
   if (clip_.Empty()) return false;
   SetTool(DrawingTool::Select);
   pasteArmed_ = true;
+  pasteAt_ = at;
   return true;
+}
+
+void DrawingSession::MovePaste(GridCell at) {
+  if (pasteArmed_) pasteAt_ = at;
+}
+
+void DrawingSession::NudgePaste(int dc, int dr) {
+  if (!pasteArmed_) return;
+  pasteAt_.column = std::clamp(pasteAt_.column + dc, 1, kGridColumns);
+  pasteAt_.row = std::clamp(pasteAt_.row + dr, 1, kGridRows);
+}
+
+bool DrawingSession::PlacePaste() {
+  if (!pasteArmed_ || !doc_.DocumentOpen || Held()) return false;
+  pasteArmed_ = false;
+  actions_.ApplyRows("Paste", tools_.Paste(doc_.CellRows, clip_, pasteAt_));
+  return true;
+}
+
+std::optional<LevelRows> DrawingSession::Preview() const {
+  if (!doc_.DocumentOpen) return std::nullopt;
+  if (pasteArmed_) return tools_.Paste(doc_.CellRows, clip_, pasteAt_);
+  if (keyRect_ && tool_ == DrawingTool::Room)
+    return tools_.Room(doc_.CellRows, CellRect::Normalised(keyAnchor_, keyCorner_));
+  return std::nullopt;
 }
 
 bool DrawingSession::MirrorLeftRight() {

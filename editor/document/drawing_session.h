@@ -1,10 +1,12 @@
 #pragma once
 // The drawing tools as the grid drives them: the tool chosen, symmetric drawing, the selection
 // and the copied block, and one stroke at a time from the pointer's press to its release, shown
-// as it grows and kept as one undo step (EditorActions' tool strokes). The grid view and the
-// tool bar use it; the tests drive it with cells.
+// as it grows and kept as one undo step (EditorActions' tool strokes); a paste floating over the
+// grid before it is put down, and each tool from the keys. The grid view and the Tools menu use
+// it; the tests drive it with cells.
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "editor/document/editor_actions.h"
@@ -46,9 +48,24 @@ class DrawingSession {
   // True while a press is held; a command that ended the stroke ends it here too.
   bool Held();
   // A cursor key moving the current cell from `from` to its neighbour `to`: with Path chosen,
-  // the corridor between them (mirrored too with symmetric drawing), one undo step. False, with
+  // the corridor between them, with Erase both cells emptied (each mirrored too with symmetric
+  // drawing), one undo step. It ends a rectangle the keys were drawing (KeyExtend). False, with
   // nothing changed, for the other tools, while a press is held, or with no document.
   bool KeyStep(GridCell from, GridCell to);
+  // Shift with a cursor key, the current cell moving from `from` to `to`: with Room or Select,
+  // the rectangle from the cell the first such key left to the cell reached; the selection is
+  // made at once, the room floats over the grid (Preview) until KeyApply puts it down. False for
+  // the other tools, while a press is held, or with no document.
+  bool KeyExtend(GridCell from, GridCell to);
+  // Shift with a cursor key under Wall: the side of `cell` facing `dir` walled (mirrored too),
+  // one undo step. False when that changes nothing or no document is open.
+  bool KeyWall(GridCell cell, int dir);
+  // Return: the paste armed or the room from the keys put down, one undo step. False when
+  // neither floats.
+  bool KeyApply();
+  // Escape: the paste armed and the room from the keys dropped, or else the selection. False
+  // when there was none of them.
+  bool KeyCancel();
 
   // The selection: empty until the Select tool made one.
   CellRect Selection() const { return selection_; }
@@ -60,10 +77,24 @@ class DrawingSession {
   bool Cut();
   bool Delete();
   const MazeClip& Clip() const { return clip_; }
-  // Arms a paste of the copied block: the next press places its top-left cell where it is
-  // (the block follows the pointer until the release). False when nothing was copied.
-  bool ArmPaste();
+  // Arms a paste of the copied block with its top-left cell at `at`: the block floats over the
+  // grid (Preview), following the pointer (MovePaste) or the cursor keys (NudgePaste), until a
+  // press picks it up (it follows the pointer until the release puts it down, one undo step),
+  // PlacePaste puts it down where it floats, or DropPaste drops it. False when nothing was copied.
+  bool ArmPaste(GridCell at);
   bool PasteArmed() const { return pasteArmed_; }
+  GridCell PasteAt() const { return pasteAt_; }
+  void MovePaste(GridCell at);
+  // A cell at a time, the top-left cell kept inside the 19 x 13 grid.
+  void NudgePaste(int dc, int dr);
+  // The floating block put down as one undo step "Paste" (mirrored too with symmetric drawing).
+  // False, the paste still armed, with nothing armed or no document; a paste that changes no
+  // cell is put down with no step.
+  bool PlacePaste();
+  void DropPaste() { pasteArmed_ = false; }
+  // The rows as they would be with what floats over the grid put down (the paste armed, or the
+  // room from the keys), nothing when there is none.
+  std::optional<level::LevelRows> Preview() const;
   // The mirrors of the selection, or of the whole level when there is none: one undo step.
   bool MirrorLeftRight();
   bool MirrorTopBottom();
@@ -78,6 +109,9 @@ class DrawingSession {
   bool held_ = false;
   bool pasting_ = false;  // the stroke held places the copied block
   bool pasteArmed_ = false;
+  GridCell pasteAt_{1, 1};  // the floating block's top-left cell
+  bool keyRect_ = false;    // Shift and the cursor keys are drawing a rectangle from keyAnchor_
+  GridCell keyAnchor_, keyCorner_;
   std::vector<GridCell> cells_;
   std::vector<CellBorder> borders_;
   GridCell anchor_, corner_;

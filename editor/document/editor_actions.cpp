@@ -416,13 +416,13 @@ void EditorActions::CheckLevelAction() {
   host_.ShowProblems(text + DescribeProblems(problems_));
 }
 
-void EditorActions::PictureFromGrid() {
+void EditorActions::PictureFromGrid(std::optional<int> theme) {
   EndStroke();
   if (!doc_.DocumentOpen) {
     host_.ShowMessage("No level is open: start one with New or Open.");
     return;
   }
-  std::optional<int> theme = host_.ChooseTheme();
+  if (!theme) theme = host_.ChooseTheme();
   if (!theme) return;
   std::optional<std::string> path = host_.ChooseNewPicture(doc_.PictureDirKnown ? doc_.PictureDir : appDir_);
   if (!path) return;
@@ -477,6 +477,8 @@ void EditorActions::GenerateMazeGrid() {
       new UndoStep("Generate Maze", [this, before] { Restore(before); }, [this, after] { Restore(after); }));
   Changed();
   host_.RepaintGrid();
+  // The old picture shows another maze: the new one drawn in the theme chosen, where wanted.
+  if (choice->pictureTheme) PictureFromGrid(*choice->pictureTheme);
 }
 
 void EditorActions::PlayLevel() {

@@ -68,9 +68,11 @@ class EditorActions {
   // Lists every problem of the level with its cell.
   void CheckLevelAction();
   // Draws a picture from the codes in a chosen theme, writes it and makes it the document's.
-  void PictureFromGrid();
+  // The theme is asked for unless given (Generate Maze... may have chosen it).
+  void PictureFromGrid(std::optional<int> theme = std::nullopt);
   // Replaces the grid with a generated maze of the chosen seed and options, as one undo step;
-  // the picture stays until Picture from Grid draws the new one.
+  // Picture from Grid follows in the theme chosen with them, if one was, or else the picture
+  // stays until Picture from Grid draws the new one.
   void GenerateMazeGrid();
   // Starts the game on this level, after asking to save a changed document.
   void PlayLevel();

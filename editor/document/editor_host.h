@@ -11,10 +11,13 @@
 
 namespace munchy::editor {
 
-// What Level > Generate Maze... asks for: the seed and the options of the maze.
+// What Level > Generate Maze... asks for: the seed and the options of the maze, and whether a
+// picture is drawn from it.
 struct MazeChoice {
   std::uint32_t seed = 0;
   maze::MazeOptions options;
+  // The theme of a picture drawn from the new grid at once (Picture from Grid), if wanted.
+  std::optional<int> pictureTheme;
 };
 
 class EditorHost {

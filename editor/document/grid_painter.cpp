@@ -113,13 +113,17 @@ bool GridCellAt(int x, int y, int& column, int& row) {
   return column >= 0 && row >= 0;
 }
 
-void DrawGridCell(QImage& target, const EditorDocument& doc, const TileSet& tiles, int column, int row) {
+namespace {
+
+// One cell as DrawGridCell draws it, with its code from rows.
+void DrawCellOf(QImage& target, const EditorDocument& doc, const LevelRows& rows, const TileSet& tiles, int column,
+                int row) {
   const Rect r = GridCellRect(column, row);
   Fill(target, r, kGridWindowColour);
   if (!doc.DocumentOpen) return;
   CopyUnder(target, doc.LevelPicture, r);
   if (IsInsideGrid(column, row)) {
-    const char code = CellAt(doc.CellRows, column, row);
+    const char code = CellAt(rows, column, row);
     if (code != '0') {
       if (std::optional<int> value = CellValue(code)) {
         if (const Bitmap* tile = tiles.Tile(*value))
@@ -136,6 +140,12 @@ void DrawGridCell(QImage& target, const EditorDocument& doc, const TileSet& tile
   }
 }
 
+}  // namespace
+
+void DrawGridCell(QImage& target, const EditorDocument& doc, const TileSet& tiles, int column, int row) {
+  DrawCellOf(target, doc, doc.CellRows, tiles, column, row);
+}
+
 void RenderGrid(QImage& target, const EditorDocument& doc, const TileSet& tiles, const GridDecor& decor) {
   if (target.width() != kGridWidth || target.height() != kGridHeight || target.format() != QImage::Format_RGB32)
     target = QImage(kGridWidth, kGridHeight, QImage::Format_RGB32);
@@ -145,7 +155,7 @@ void RenderGrid(QImage& target, const EditorDocument& doc, const TileSet& tiles,
   for (int c = 0; c < kGridColumnsShown; ++c) Fill(target, Rect{GridCellRect(c, 0).Right, 0, GridCellRect(c, 0).Right + 1, lastCell.Bottom + 1}, kGridLineColour);
   for (int r = 0; r < kGridRowsShown; ++r) Fill(target, Rect{0, GridCellRect(0, r).Bottom, lastCell.Right + 1, GridCellRect(0, r).Bottom + 1}, kGridLineColour);
   for (int r = 0; r < kGridRowsShown; ++r)
-    for (int c = 0; c < kGridColumnsShown; ++c) DrawGridCell(target, doc, tiles, c, r);
+    for (int c = 0; c < kGridColumnsShown; ++c) DrawCellOf(target, doc, decor.rows ? *decor.rows : doc.CellRows, tiles, c, r);
   if (!doc.DocumentOpen) return;
 
   if (decor.problems) {

@@ -29,6 +29,7 @@ struct GridDecor {
   const std::vector<level::LevelProblem>* problems = nullptr;  // outlined cells
   int currentColumn = 0, currentRow = 0;                 // 0 when there is none shown
   bool focused = false;
+  const level::LevelRows* rows = nullptr;  // shown instead of the document's (a paste in flight)
 };
 
 // Draws the whole grid (kGridWidth x kGridHeight, RGB32) as the document and tiles show it.

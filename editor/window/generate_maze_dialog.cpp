@@ -1,15 +1,36 @@
 #include "editor/window/generate_maze_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
-#include <climits>
+#include <limits>
+
+#include "levelart/level_picture.h"
 
 namespace munchy::editor::ui {
+
+namespace {
+
+QString RandomSeed() { return QString::number(QRandomGenerator::global()->generate()); }
+
+}  // namespace
+
+std::optional<std::uint32_t> GenerateMazeDialog::SeedFromText(const QString& text) {
+  if (text.isEmpty() || text.size() > 10) return std::nullopt;
+  for (const QChar c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  bool ok = false;
+  const qulonglong value = text.toULongLong(&ok);
+  if (!ok || value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  return static_cast<std::uint32_t>(value);
+}
 
 GenerateMazeDialog::GenerateMazeDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Generate Maze");
@@ -22,12 +43,15 @@ GenerateMazeDialog::GenerateMazeDialog(QWidget* parent) : QDialog(parent) {
     box->setValue(value);
     return box;
   };
-  // The spin box holds an int: seeds up to 2^31 - 1 (MunED --generate takes any 32-bit seed).
-  seed_ = spin("MazeSeed", INT_MAX, static_cast<int>(QRandomGenerator::global()->bounded(1000000)));
+  // A line edit rather than a spin box, whose int stops at 2^31 - 1: up to ten digits are
+  // typed, and OK waits for a number the generator takes.
+  seed_ = new QLineEdit(RandomSeed(), this);
+  seed_->setObjectName("MazeSeed");
+  seed_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), seed_));
+  seed_->setToolTip("A whole number from 0 to 4294967295: the same seed gives the same maze");
   auto* another = new QPushButton("&Another", this);
   another->setObjectName("AnotherSeed");
-  connect(another, &QPushButton::clicked, this,
-          [this] { seed_->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1000000))); });
+  connect(another, &QPushButton::clicked, this, [this] { seed_->setText(RandomSeed()); });
   auto* seedRow = new QHBoxLayout;
   seedRow->addWidget(seed_, 1);
   seedRow->addWidget(another);
@@ -44,18 +68,36 @@ GenerateMazeDialog::GenerateMazeDialog(QWidget* parent) : QDialog(parent) {
   symmetric_->setObjectName("MazeSymmetric");
   symmetric_->setChecked(defaults.symmetric);
   form->addRow(symmetric_);
+  // The level's old picture shows another maze: Picture from Grid is offered at once.
+  picture_ = new QCheckBox("Then &draw its picture (Picture from Grid) in", this);
+  picture_->setObjectName("MazePicture");
+  picture_->setChecked(true);
+  theme_ = new QComboBox(this);
+  theme_->setObjectName("MazeTheme");
+  for (int t = 0; t < levelart::LevelThemeCount(); ++t) theme_->addItem(levelart::LevelThemeName(t));
+  connect(picture_, &QCheckBox::toggled, theme_, &QWidget::setEnabled);
+  auto* pictureRow = new QHBoxLayout;
+  pictureRow->addWidget(picture_);
+  pictureRow->addWidget(theme_, 1);
+  form->addRow(pictureRow);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  ok_ = buttons->button(QDialogButtonBox::Ok);
+  connect(seed_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { ok_->setEnabled(SeedFromText(text).has_value()); });
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    if (SeedFromText(seed_->text())) accept();
+  });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);
 }
 
 MazeChoice GenerateMazeDialog::Choice() const {
   MazeChoice choice;
-  choice.seed = static_cast<std::uint32_t>(seed_->value());
+  choice.seed = SeedFromText(seed_->text()).value_or(0);
   choice.options.loops = loops_->value();
   choice.options.straightness = straightness_->value();
   choice.options.symmetric = symmetric_->isChecked();
+  if (picture_->isChecked()) choice.pictureTheme = theme_->currentIndex();
   return choice;
 }
 

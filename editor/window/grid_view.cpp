@@ -26,16 +26,32 @@ void GridView::paintEvent(QPaintEvent*) {
   decor.currentColumn = column_;
   decor.currentRow = row_;
   decor.focused = hasFocus();
+  // What floats over the grid shows as if put down.
+  const std::optional<level::LevelRows> preview = drawing_ ? drawing_->Preview() : std::nullopt;
+  if (preview) decor.rows = &*preview;
   RenderGrid(image_, doc_, tiles_, decor);
+  // The outlines are drawn into the grid's own picture, so that they grow with the cells at any
+  // zoom: a white line under a broken black one.
+  const auto outline = [this](int left, int top, int right, int bottom, Qt::PenStyle style) {
+    QPainter painter(&image_);
+    const platform::Rect first = GridCellRect(left, top);
+    const platform::Rect last =
+        GridCellRect(std::min(right, kGridColumnsShown - 1), std::min(bottom, kGridRowsShown - 1));
+    const QRect block(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1));
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine));
+    painter.drawRect(block);
+    painter.setPen(QPen(Qt::black, 2, style));
+    painter.drawRect(block);
+  };
   if (drawing_ && drawing_->Tool() == DrawingTool::Select && drawing_->HasSelection()) {
-    // Drawn into the grid's own picture, so that it grows with the cells at any zoom.
-    QPainter outline(&image_);
     const CellRect s = drawing_->Selection();
-    const platform::Rect first = GridCellRect(s.left, s.top), last = GridCellRect(s.right, s.bottom);
-    outline.setPen(QPen(Qt::white, 2, Qt::SolidLine));
-    outline.drawRect(QRect(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1)));
-    outline.setPen(QPen(Qt::black, 2, Qt::DashLine));
-    outline.drawRect(QRect(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1)));
+    outline(s.left, s.top, s.right, s.bottom, Qt::DashLine);
+  }
+  // An armed paste: the floating block's outline, where a click or Return would put it.
+  if (drawing_ && drawing_->PasteArmed()) {
+    const GridCell at = drawing_->PasteAt();
+    const MazeClip& clip = drawing_->Clip();
+    outline(at.column, at.row, at.column + clip.Width() - 1, at.row + clip.Height() - 1, Qt::DotLine);
   }
   QPainter painter(this);
   if (zoom_ == 1) {
@@ -45,18 +61,13 @@ void GridView::paintEvent(QPaintEvent*) {
     // becomes a square of its own colour.
     painter.drawImage(QRect(0, 0, kGridWidth * zoom_, kGridHeight * zoom_), image_);
   }
-  // An armed paste: the copied block's outline under the pointer, where the press would put it.
-  if (drawing_ && drawing_->PasteArmed() && hover_.column >= 0) {
-    const MazeClip& clip = drawing_->Clip();
-    const platform::Rect first = GridCellRect(hover_.column, hover_.row);
-    const platform::Rect last = GridCellRect(std::min(hover_.column + clip.Width() - 1, kGridColumnsShown - 1),
-                                             std::min(hover_.row + clip.Height() - 1, kGridRowsShown - 1));
-    const QRect block(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1));
-    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine));
-    painter.drawRect(block);
-    painter.setPen(QPen(Qt::black, 2, Qt::DotLine));
-    painter.drawRect(block);
-  }
+}
+
+bool GridView::ArmPaste() {
+  if (!drawing_) return false;
+  const bool armed = drawing_->ArmPaste(hover_.column >= 0 ? hover_ : GridCell{column_, row_});
+  update();
+  return armed;
 }
 
 void GridView::SetZoom(int factor) {
@@ -123,14 +134,19 @@ void GridView::mousePressEvent(QMouseEvent* event) {
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
-  if (!dragging_ && drawing_ && drawing_->PasteArmed()) {
+  {
+    // The cell under the pointer, read through the zoom; a line between cells keeps the last.
     int column = -1, row = -1;
-    const QPoint p = event->position().toPoint();
-    if (!GridCellAt(p.x(), p.y(), column, row)) column = row = -1;
-    if (column != hover_.column || row != hover_.row) {
+    const QPoint p = GridPoint(event->position().toPoint());
+    if (GridCellAt(p.x(), p.y(), column, row)) {
       hover_ = {column, row};
-      update();
+    } else if (!QRect(0, 0, kGridWidth, kGridHeight).contains(p)) {
+      hover_ = {-1, -1};
     }
+  }
+  if (!dragging_ && drawing_ && drawing_->PasteArmed() && hover_.column >= 0 && !(drawing_->PasteAt() == hover_)) {
+    drawing_->MovePaste(hover_);
+    update();
   }
   // A command that arrived during the drag ended its stroke: the rest of the drag paints nothing.
   if (dragging_ && !Drawing() && !actions_.InStroke()) CancelDrag();
@@ -179,24 +195,67 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
   actions_.EndStroke();
 }
 
-void GridView::keyPressEvent(QKeyEvent* event) {
-  int dc = 0, dr = 0;
+bool GridView::PasteKey(QKeyEvent* event) {
+  if (!drawing_ || !drawing_->PasteArmed() || dragging_) return false;
   switch (event->key()) {
-    case Qt::Key_Left: dc = -1; break;
-    case Qt::Key_Right: dc = 1; break;
-    case Qt::Key_Up: dr = -1; break;
-    case Qt::Key_Down: dr = 1; break;
+    case Qt::Key_Left: drawing_->NudgePaste(-1, 0); break;
+    case Qt::Key_Right: drawing_->NudgePaste(1, 0); break;
+    case Qt::Key_Up: drawing_->NudgePaste(0, -1); break;
+    case Qt::Key_Down: drawing_->NudgePaste(0, 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: drawing_->PlacePaste(); break;
+    case Qt::Key_Escape: drawing_->DropPaste(); break;
+    default: return false;
+  }
+  update();
+  return true;
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  if (PasteKey(event)) return;
+  if (Drawing() && !dragging_) {
+    // Return puts down the room the keys drew, Escape drops it (or the selection).
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+      const bool done = key == Qt::Key_Escape ? drawing_->KeyCancel() : drawing_->KeyApply();
+      if (done)
+        update();
+      else
+        QWidget::keyPressEvent(event);
+      return;
+    }
+  }
+  int dc = 0, dr = 0, dir = level::dirNone;
+  switch (event->key()) {
+    case Qt::Key_Left: dc = -1, dir = level::dirLeft; break;
+    case Qt::Key_Right: dc = 1, dir = level::dirRight; break;
+    case Qt::Key_Up: dr = -1, dir = level::dirUp; break;
+    case Qt::Key_Down: dr = 1, dir = level::dirDown; break;
     default: QWidget::keyPressEvent(event); return;
   }
   if (dragging_ && !Drawing() && !actions_.InStroke()) CancelDrag();
   if (dragging_) return;
   if (Drawing()) {
-    // The current cell moves; with Path chosen the keys draw the corridor it moves along, as
-    // they paint with Paint. The other drawing tools draw nothing from the keys.
-    if (level::IsInsideGrid(column_ + dc, row_ + dr)) {
-      if (level::IsInsideGrid(column_, row_)) drawing_->KeyStep({column_, row_}, {column_ + dc, row_ + dr});
-      column_ += dc;
-      row_ += dr;
+    const GridCell from{column_, row_}, to{column_ + dc, row_ + dr};
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (shift && drawing_->Tool() == DrawingTool::Wall) {
+      // The side of the current cell toward the key walled; the current cell stays.
+      if (level::IsInsideGrid(column_, row_)) drawing_->KeyWall(from, dir);
+      update();
+      return;
+    }
+    // The current cell moves. With Path the keys draw the corridor it moves along and with Erase
+    // they empty the cells it passes, as they paint with Paint; with Shift, Room and Select draw
+    // the rectangle from where the first such key left.
+    if (level::IsInsideGrid(to.column, to.row)) {
+      if (level::IsInsideGrid(column_, row_)) {
+        if (shift)
+          drawing_->KeyExtend(from, to);
+        else
+          drawing_->KeyStep(from, to);
+      }
+      column_ = to.column;
+      row_ = to.row;
       update();
     }
     return;
@@ -207,8 +266,8 @@ void GridView::keyPressEvent(QKeyEvent* event) {
 }
 
 void GridView::leaveEvent(QEvent*) {
+  // A floating paste stays where it was last, for the keys to move on from.
   hover_ = {-1, -1};
-  update();
 }
 
 void GridView::focusInEvent(QFocusEvent*) { update(); }

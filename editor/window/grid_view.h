@@ -1,8 +1,9 @@
 #pragma once
 // The editor's grid view: the document drawn under 21 x 15 cells with a current cell, painted by
 // click, by a drag with the left button held and by the cursor keys; with a drawing tool chosen
-// the press, drag and release go to the DrawingSession, the selection is outlined, and so is an
-// armed paste's block under the pointer. Drawn at a whole zoom factor (1, 2 or 3), each pixel of
+// the press, drag and release go to the DrawingSession, the selection is outlined, and an armed
+// paste's block floats over the grid, outlined, following the pointer or the cursor keys, put
+// down by a click or Return and dropped by Escape. Drawn at a whole zoom factor (1, 2 or 3), each pixel of
 // the grid a square of pixels, with the pointer read back through the same factor. Owned by the
 // editor window.
 
@@ -26,6 +27,9 @@ class GridView : public QWidget {
   void CancelDrag();
   // The drawing tools the pointer drives when one other than Paint is chosen.
   void SetDrawing(DrawingSession* session) { drawing_ = session; }
+  // Edit's Paste: the copied block floats over the grid from the cell under the pointer, or from
+  // the current cell with the pointer elsewhere. False when nothing was copied.
+  bool ArmPaste();
   // Draws the grid factor times larger (1 to 3; others are taken as 1) and resizes the view.
   void SetZoom(int factor);
   int Zoom() const { return zoom_; }
@@ -49,6 +53,8 @@ class GridView : public QWidget {
   void DrawAt(const QPoint& pointer, bool press);
   // The unzoomed grid pixel under a point of the view.
   QPoint GridPoint(const QPoint& p) const;
+  // The keys an armed paste takes: true when the key was one of them.
+  bool PasteKey(QKeyEvent* event);
 
   const EditorDocument& doc_;
   const TileSet& tiles_;
@@ -58,7 +64,7 @@ class GridView : public QWidget {
   int column_ = 1, row_ = 1;          // the current cell
   int dragColumn_ = -1, dragRow_ = -1; // the cell the pointer was last in during a drag
   bool dragging_ = false;
-  GridCell hover_{-1, -1};            // the cell under the pointer while a paste is armed
+  GridCell hover_{-1, -1};            // the cell under the pointer, -1 off the grid
   DrawingSession* drawing_ = nullptr;
 };
 

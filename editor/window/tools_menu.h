@@ -1,8 +1,10 @@
 #pragma once
-// The editor's Tools menu: the drawing tools (Paint with the palette's tile, Path, Wall, Erase,
-// Room, Select), each with a key of its own, symmetric drawing, and the selection's Copy, Cut,
-// Paste and Delete and the mirrors. Choosing a tile on the palette goes back to Paint. Built by
-// the editor window over its DrawingSession.
+// The editor's Tools menu and its tool buttons: the drawing tools (Paint with the palette's tile,
+// Path, Wall, Erase, Room, Select), each with a key of its own and a tooltip saying how it is used
+// from the pointer and the keys, symmetric drawing, and the selection's Copy, Cut, Paste and Delete
+// and the mirrors. The buttons (the "ToolButtons" tool bar over the palette and the grid, laid out
+// at each zoom by ZoomMenu) hold the menu's own actions, so the two never disagree. Choosing a tile
+// on the palette goes back to Paint. Built by the editor window over its DrawingSession.
 
 #include <QObject>
 #include <map>

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolBar>
 #include <QWindow>
 #include <utility>
 
@@ -25,8 +26,23 @@ constexpr int kClientWidth = 757;
 constexpr int kClientHeight = kGridHeight;
 constexpr int kPanelWidth = 105;
 constexpr int kGridLeft = 107;
+// The tool buttons' row over the panel and the grid (ToolsMenu's "ToolButtons").
+constexpr int kToolBarHeight = 24;
 // The frame a window manager adds, until the window shows and its own can be measured.
 constexpr QSize kFrameGuess(12, 40);
+
+// The window's font, factor times larger (at 1x the widget takes it again, as it was built).
+void ScaleFont(QWidget& widget, int factor) {
+  widget.setFont(QFont());
+  if (factor > 1) {
+    QFont font = widget.font();
+    if (font.pixelSize() > 0)
+      font.setPixelSize(font.pixelSize() * factor);
+    else
+      font.setPointSizeF(font.pointSizeF() * factor);
+    widget.setFont(font);
+  }
+}
 
 // Places a panel widget as the 1x layout puts it, factor times larger, its text too.
 void Place(QWidget* widget, const QRect& at1x, int factor, bool sized) {
@@ -35,16 +51,7 @@ void Place(QWidget* widget, const QRect& at1x, int factor, bool sized) {
     widget->setGeometry(at1x.x() * factor, at1x.y() * factor, at1x.width() * factor, at1x.height() * factor);
   else
     widget->move(at1x.topLeft() * factor);
-  // At 1x the widget takes the window's font again, as it was built.
-  widget->setFont(QFont());
-  if (factor > 1) {
-    QFont font = widget->font();
-    if (font.pixelSize() > 0)
-      font.setPixelSize(font.pixelSize() * factor);
-    else
-      font.setPointSizeF(font.pointSizeF() * factor);
-    widget->setFont(font);
-  }
+  ScaleFont(*widget, factor);
   if (!sized) widget->adjustSize();
 }
 
@@ -119,7 +126,8 @@ bool ZoomMenu::Fits(int factor) const {
   if (!window_.isVisible() || frame.isEmpty()) frame = kFrameGuess;
   // The menu bar, which does not zoom; the set panel is left out, as the window hides it where
   // there is no room beside the grid.
-  const QSize chrome(0, window_.menuBar()->sizeHint().height());
+  const QSize chrome(0, window_.menuBar()->sizeHint().height() +
+                           (window_.findChild<QToolBar*>("ToolButtons") ? kToolBarHeight * factor : 0));
   const QSize needed = QSize(kClientWidth, kClientHeight) * factor + chrome + frame;
   return needed.width() <= area.width() && needed.height() <= area.height();
 }
@@ -134,6 +142,11 @@ void ZoomMenu::Apply(int factor) {
   Place(panel_.findChild<QLabel*>("ArrowColourLabel"), QRect(8, 392, 0, 0), z, false);
   Place(panel_.findChild<QPushButton*>("ArrowColourButton"), QRect(8, 408, 41, 41), z, true);
   Place(panel_.findChild<QLabel*>("ArrowColourSwatch"), QRect(56, 408, 41, 41), z, true);
+  if (auto* bar = window_.findChild<QToolBar*>("ToolButtons")) {
+    // The buttons' captions grow with the factor, the row's height with them.
+    ScaleFont(*bar, z);
+    bar->setFixedHeight(kToolBarHeight * z);
+  }
   client_.setFixedSize(kClientWidth * z, kClientHeight * z);
   ShowItems();
   // The window takes its new size now (and keeps itself on the screen as it does).

@@ -1,6 +1,6 @@
 #pragma once
 // The View menu's Zoom 1x, 2x and 3x for high-density screens: the grid with its picture and
-// tiles, the tile palette and the tool panel drawn at a whole factor (each pixel a square of
+// tiles, the tile palette, the tool panel and the tool buttons drawn at a whole factor (each pixel a square of
 // pixels, never blurred), the window growing with them. The choice is kept in the editor's
 // settings; a factor whose window the screen's available area cannot hold is disabled, and a
 // remembered one falls back to the largest that fits (the set panel is not counted: the window

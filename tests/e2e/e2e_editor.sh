@@ -338,10 +338,11 @@ start_editor
 name=$(xdotool getwindowname "$W")
 [ "$name" = "$CAPTION" ] && pass "caption '$name'" || fail "caption is '$name', not '$CAPTION'"
 [ "$WW" -eq 757 ] && pass "window width 757" || fail "window width $WW, not 757"
-if [ "$MENU_H" -ge 15 ] && [ "$MENU_H" -le 40 ]; then
-  pass "client area 757 x 457 under a menu bar $MENU_H pixels high"
+# The menu bar and the row of tool buttons under it.
+if [ "$MENU_H" -ge 35 ] && [ "$MENU_H" -le 80 ]; then
+  pass "client area 757 x 457 under a menu bar and tool buttons $MENU_H pixels high"
 else
-  fail "window height $WH leaves no 457-pixel client area under a menu bar"
+  fail "window height $WH leaves no 457-pixel client area under a menu bar and tool buttons"
 fi
 [ "$WX" -eq 200 ] && [ "$WY" -eq 104 ] && pass "placed at (200, 104)" || fail "placed at ($WX, $WY), not (200, 104)"
 hints=$(xprop -id "$W" WM_NORMAL_HINTS)

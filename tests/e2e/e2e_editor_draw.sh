@@ -5,7 +5,8 @@
 # grid is checked cell by cell against what those strokes make (each maze cell shows its code's
 # tile, every other cell shows none). Select, Copy and Paste: before the press the block's
 # outline follows the pointer, while the button is held the block is carried, and it lands where
-# it is let go; Undo takes it back. Then the picture is made from the grid and the level saved:
+# it is let go; Undo takes it back; pasted again, the cursor keys carry the floating block and
+# Return puts it down in the same place. Then the picture is made from the grid and the level saved:
 # the saved rows must be the strokes' cells, "MunED --check" must print nothing, and "Munchy
 # --level" must play it (the ghosts leave their start, the hero runs when steered).
 #
@@ -283,13 +284,25 @@ now=$(outline_at paste_armed 3 6)
 left=$(outline_at paste_armed 6 8)
 [ "$now" -gt 8 ] && [ "$left" = 0 ] && pass "paste: before the press the block's outline follows the pointer ($now dark pixels)" ||
   fail "paste: no outline under the pointer before the press ($now dark pixels at (3, 6), $left where it was)"
+# The model's pasted block: a ring of four from (4, 4).
+model_ring() {
+  link 4 4 5 4
+  link 5 4 5 5
+  link 5 5 4 5
+  link 4 5 4 4
+}
+# Edit > Undo, and the model back to the grid as it was before the paste (DRAWN).
+undo_paste() {
+  xdo windowfocus --sync "$W" key ctrl+z
+  sleep 0.3
+  local k
+  for k in "${!V[@]}"; do unset "V[$k]"; done
+  for k in "${!DRAWN[@]}"; do V[$k]=${DRAWN[$k]}; done
+}
 drag paste_held 3 6 4 6 4 5 4 4
 declare -A DRAWN
 for k in "${!V[@]}"; do DRAWN[$k]=${V[$k]}; done
-link 4 4 5 4
-link 5 4 5 5
-link 5 5 4 5
-link 4 5 4 4
+model_ring
 shot pasted
 check_grid pasted "paste: the block where it was let go, nothing where it was carried"
 # Halfway through the carry, held over (4, 5), the block showed there already.
@@ -297,13 +310,25 @@ bad=$(cells_off paste_held "$RUN_DIR/6.bmp" auto 4 4,5 2>/dev/null)
 [ "$bad" = 0 ] && pass "paste: halfway through the carry the block shows under the pointer" ||
   fail "paste: halfway through the carry cell (4, 5) does not show the block's corner"
 # Edit > Undo takes the whole paste back in one step.
-xdo windowfocus --sync "$W" key ctrl+z
-sleep 0.3
-unset V
-declare -A V
-for k in "${!DRAWN[@]}"; do V[$k]=${DRAWN[$k]}; done
+undo_paste
 shot paste_undone
 check_grid paste_undone "undo: the paste taken back in one step"
+# The same block pasted from the keys: it floats under the pointer at (3, 6), the cursor keys
+# carry it to (4, 4), Return puts it down where the drag put it; Undo takes it back again.
+xdo windowfocus --sync "$W" key ctrl+v
+sleep 0.3
+move_to $((WX + $(cell_x 6))) $((CY + $(cell_y 8)))
+sleep 0.2
+move_to $((WX + $(cell_x 3))) $((CY + $(cell_y 6)))
+sleep 0.4
+keys Right Up Up Return
+sleep 0.3
+model_ring
+shot pasted_by_keys
+check_grid pasted_by_keys "paste: carried by the cursor keys and put down by Return"
+undo_paste
+shot paste_by_keys_undone
+check_grid paste_by_keys_undone "undo: the keys' paste taken back in one step"
 tool_key p
 
 # ---- picture, save, check ---------------------------------------------------------------------

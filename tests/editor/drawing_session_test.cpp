@@ -1,8 +1,11 @@
 // The drawing tools driven as the grid drives them: a drag shown as it grows and kept as one
-// undo step, a command that ends a drag, the selection with Copy, Cut and a placed Paste, the
-// mirrors, symmetric drawing, and the border the pointer is nearest for the Wall tool.
+// undo step, a command that ends a drag, the selection with Copy, Cut and a placed Paste, a paste
+// floating before it is put down, the mirrors, symmetric drawing, every tool from the keys, and
+// the border the pointer is nearest for the Wall tool.
 
 #include "editor/document/drawing_session.h"
+
+#include <functional>
 
 #include "editor/document/grid_painter.h"
 #include "editor_fixture.h"
@@ -110,7 +113,7 @@ TEST_F(DrawingSessionTest, SelectCopyAndPastePlacedByAPress) {
   const int steps = cmds.UndoStack().count();
   ASSERT_TRUE(session.Copy());
   EXPECT_EQ(cmds.UndoStack().count(), steps);
-  ASSERT_TRUE(session.ArmPaste());
+  ASSERT_TRUE(session.ArmPaste({1, 1}));
   // The block follows the pointer until the release places it.
   ASSERT_TRUE(session.Press({5, 5}));
   session.Move({6, 4});
@@ -193,6 +196,155 @@ TEST_F(DrawingSessionTest, TheCursorKeysDrawAPathStepByStep) {
     EXPECT_EQ(doc.CellRows, c.after) << Shown(doc.CellRows);
     EXPECT_EQ(drawn, c.kept);
     EXPECT_EQ(cmds.UndoStack().count(), steps + c.kept);
+  }
+}
+
+// After Paste the copied block (a 2 x 2 room from the top-left corner) floats: shown, never in
+// the document, until it is put down as one undo step where the pointer or the keys left it.
+TEST_F(DrawingSessionTest, APasteFloatsUntilItIsPutDown) {
+  struct Case {
+    const char* name;
+    bool symmetric;
+    GridCell armedAt;
+    std::function<void(DrawingSession&)> moves;  // after arming, before putting down
+    bool put;                                     // put down (Return or a click), else dropped
+    GridCell at;                                  // where it floats last
+    LevelRows after;
+    int steps;
+  };
+  const LevelRows room = Level({"6C", "39"});
+  const LevelRows pasted = Level({"6C", "39", "", "000006C", "0000039"});
+  const Case cases[] = {
+      {"following the pointer", false, {1, 1}, [](DrawingSession& s) { s.MovePaste({4, 4}), s.MovePaste({6, 4}); },
+       true, {6, 4}, pasted, 1},
+      {"moved by the keys", false, {5, 5}, [](DrawingSession& s) { s.NudgePaste(1, 0), s.NudgePaste(0, -1); }, true,
+       {6, 4}, pasted, 1},
+      {"held at the grid's top-left by the keys: put down on itself, no step", false, {3, 2},
+       [](DrawingSession& s) {
+         for (int i = 0; i < 5; ++i) s.NudgePaste(-1, -1);
+       },
+       true, {1, 1}, room, 0},
+      {"held at the grid's bottom-right by the keys", false, {17, 11},
+       [](DrawingSession& s) {
+         for (int i = 0; i < 5; ++i) s.NudgePaste(1, 1);
+       },
+       false, {19, 13}, room, 0},
+      {"dropped", false, {1, 1}, [](DrawingSession& s) { s.MovePaste({6, 4}); }, false, {6, 4}, room, 0},
+      {"symmetric drawing: put down with its mirror image", true, {6, 4}, [](DrawingSession&) {}, true, {6, 4},
+       Level({"6C", "39", "", "000006C000006C00000", "0000039000003900000"}), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cmds.UndoStack().setClean();
+    cmds.New();
+    ASSERT_TRUE(cmds.ApplyRows("Room", MazeTools().Room(doc.CellRows, {1, 1, 2, 2})));
+    DrawingSession paste(cmds, doc);
+    paste.SetTool(DrawingTool::Select);
+    EXPECT_FALSE(paste.ArmPaste({1, 1})) << "nothing copied yet";
+    ASSERT_TRUE(paste.Press({1, 1}));
+    paste.Move({2, 2});
+    paste.Release();
+    ASSERT_TRUE(paste.Copy());
+    paste.SetSymmetric(c.symmetric);
+    const int steps = cmds.UndoStack().count();
+    ASSERT_TRUE(paste.ArmPaste(c.armedAt));
+    c.moves(paste);
+    EXPECT_EQ(paste.PasteAt(), c.at);
+    EXPECT_EQ(doc.CellRows, room) << "a floating paste is not in the document";
+    ASSERT_TRUE(paste.Preview().has_value());
+    if (c.put) {
+      EXPECT_EQ(*paste.Preview(), c.after) << Shown(*paste.Preview());
+      EXPECT_TRUE(paste.KeyApply());
+    } else {
+      EXPECT_TRUE(paste.KeyCancel());
+    }
+    EXPECT_FALSE(paste.PasteArmed());
+    EXPECT_FALSE(paste.Preview().has_value());
+    EXPECT_EQ(doc.CellRows, c.after) << Shown(doc.CellRows);
+    EXPECT_EQ(cmds.UndoStack().count(), steps + c.steps);
+    EXPECT_FALSE(paste.KeyApply()) << "nothing floats any more";
+  }
+}
+
+// Every tool from the keys: Shift and the cursor keys draw a room or a selection from the
+// current cell (Return puts the room down, Escape drops it), Shift and a cursor key wall that
+// side of the current cell, and the cursor keys erase the cells they pass with Erase.
+TEST_F(DrawingSessionTest, EveryToolFromTheKeys) {
+  struct Case {
+    const char* name;
+    DrawingTool tool;
+    LevelRows before;
+    std::function<void(DrawingSession&)> keys;
+    LevelRows after;
+    int steps;
+    CellRect selection;
+  };
+  const LevelRows empty = Level({});
+  const LevelRows room = Level({"6C", "39"});
+  const Case cases[] = {
+      {"Room: Shift+Right, Shift+Down, Return", DrawingTool::Room, empty,
+       [](DrawingSession& s) {
+         s.KeyExtend({1, 1}, {2, 1});
+         s.KeyExtend({2, 1}, {2, 2});
+         EXPECT_EQ(s.Preview(), Level({"6C", "39"})) << "the room floats before Return";
+         EXPECT_TRUE(s.KeyApply());
+       },
+       room, 1, {}},
+      {"Room: Escape drops it", DrawingTool::Room, empty,
+       [](DrawingSession& s) {
+         s.KeyExtend({1, 1}, {2, 2});
+         EXPECT_TRUE(s.KeyCancel());
+         EXPECT_FALSE(s.Preview().has_value());
+         EXPECT_FALSE(s.KeyApply());
+       },
+       empty, 0, {}},
+      {"Room: a plain key ends the rectangle, the next starts from the current cell", DrawingTool::Room, empty,
+       [](DrawingSession& s) {
+         s.KeyExtend({1, 1}, {2, 1});
+         EXPECT_FALSE(s.KeyStep({2, 1}, {3, 1}));
+         s.KeyExtend({3, 1}, {4, 1});
+         s.KeyExtend({4, 1}, {4, 2});
+         s.KeyApply();
+       },
+       Level({"006C", "0039"}), 1, {}},
+      {"Select: Shift+Right, Shift+Down select from the current cell", DrawingTool::Select, room,
+       [](DrawingSession& s) {
+         s.KeyExtend({2, 2}, {3, 2});
+         s.KeyExtend({3, 2}, {3, 3});
+       },
+       room, 0, {2, 2, 3, 3}},
+      {"Select: Escape drops the selection", DrawingTool::Select, room,
+       [](DrawingSession& s) {
+         s.KeyExtend({2, 2}, {3, 3});
+         EXPECT_TRUE(s.KeyCancel());
+         EXPECT_FALSE(s.KeyCancel()) << "nothing left to drop";
+       },
+       room, 0, {}},
+      {"Wall: Shift+Right walls the current cell's right side", DrawingTool::Wall, room,
+       [](DrawingSession& s) {
+         EXPECT_TRUE(s.KeyWall({1, 1}, dirRight));
+         EXPECT_FALSE(s.KeyWall({1, 1}, dirRight)) << "walled already: no second step";
+       },
+       Level({"44", "39"}), 1, {}},
+      {"Erase: the cursor keys empty the cells they pass", DrawingTool::Erase, Level({"2AA8"}),
+       [](DrawingSession& s) { EXPECT_TRUE(s.KeyStep({1, 1}, {2, 1})); }, Level({"0028"}), 1, {}},
+      {"Shift with Path or Erase extends nothing", DrawingTool::Path, empty,
+       [](DrawingSession& s) { EXPECT_FALSE(s.KeyExtend({1, 1}, {2, 1})); }, empty, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cmds.UndoStack().setClean();
+    cmds.New();
+    if (c.before != doc.CellRows) {
+      ASSERT_TRUE(cmds.ApplyRows("Before", c.before));
+    }
+    DrawingSession keys(cmds, doc);
+    keys.SetTool(c.tool);
+    const int steps = cmds.UndoStack().count();
+    c.keys(keys);
+    EXPECT_EQ(doc.CellRows, c.after) << Shown(doc.CellRows);
+    EXPECT_EQ(cmds.UndoStack().count(), steps + c.steps);
+    EXPECT_EQ(keys.Selection(), c.selection);
   }
 }
 

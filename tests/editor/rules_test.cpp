@@ -391,10 +391,10 @@ TEST_F(EditorRulesTest, GenerateMazeReplacesTheGridAsOneUndoStep) {
     const char* says;  // part of the message or error, "" for none
   };
   const Case cases[] = {
-      {"a symmetric maze", true, MazeChoice{7, {4, 80, true}}, true, ""},
+      {"a symmetric maze", true, MazeChoice{7, {4, 80, true}, {}}, true, ""},
       {"cancelled", true, std::nullopt, false, ""},
-      {"no level open", false, MazeChoice{7, {}}, false, "No level is open"},
-      {"options out of range", true, MazeChoice{7, {munchy::maze::kMaxLoops + 1, 50, false}}, false,
+      {"no level open", false, MazeChoice{7, {}, {}}, false, "No level is open"},
+      {"options out of range", true, MazeChoice{7, {munchy::maze::kMaxLoops + 1, 50, false}, {}}, false,
        "Cannot generate that maze: loops must be from 0 to 50, not 51."},
   };
   for (const Case& c : cases) {
@@ -421,6 +421,42 @@ TEST_F(EditorRulesTest, GenerateMazeReplacesTheGridAsOneUndoStep) {
     EXPECT_EQ(d.CellRows, before);
     commands.UndoStack().redo();
     EXPECT_EQ(d.CellRows, *munchy::maze::GenerateMaze(c.choice->seed, c.choice->options));
+  }
+}
+
+// A theme chosen with the maze draws its picture at once, with no second question for the
+// theme; cancelling the file chooser keeps the new grid and the old picture.
+TEST_F(EditorRulesTest, GenerateMazeDrawsItsPictureInTheThemeChosen) {
+  std::filesystem::create_directories(folder.Path("levels"));
+  struct Case {
+    const char* name;
+    std::optional<int> theme;
+    std::optional<std::string> file;  // the file chooser's answer
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"theme 3 and a file", 3, folder.Path("levels/maze.jpg"), true},
+      {"theme 0, the file chooser cancelled", 0, std::nullopt, false},
+      {"no picture wanted", std::nullopt, folder.Path("levels/unasked.jpg"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorDocument d;
+    RecordingEditorHost h;
+    EditorActions commands(d, h, tiles, folder.Dir() + "app/");
+    commands.New();
+    h.Mazes.push_back(MazeChoice{11, {}, c.theme});
+    h.NewPictures.push_back(c.file);
+    commands.GenerateMazeGrid();
+    EXPECT_EQ(d.CellRows, *munchy::maze::GenerateMaze(11, {}));
+    EXPECT_FALSE(Contains(h.Log, "ChooseTheme"));
+    EXPECT_EQ(Contains(h.Log, "ChooseNewPicture " + folder.Dir() + "app/"), c.theme.has_value());
+    if (c.drawn) {
+      EXPECT_TRUE(Contains(h.Log, "WritePicture 3 " + *c.file));
+      EXPECT_EQ(d.PicturePath, *c.file);
+    } else {
+      EXPECT_TRUE(d.PicturePath.empty());
+    }
   }
 }
 

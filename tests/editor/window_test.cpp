@@ -1,6 +1,7 @@
 // The editor window on Qt's offscreen platform: its layout and menus, the grid under the
-// mouse and keys, the drawing tools from the Tools menu, the question on closing, missing
-// pictures and the remembered settings.
+// mouse and keys, the drawing tools from the Tools menu and the tool buttons, a paste in flight,
+// every tool from the keys, the question on closing, missing pictures and the remembered
+// settings.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,9 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 
@@ -57,6 +60,12 @@ class EditorWindowTest : public ::testing::Test {
   }
   GridView* Grid(EditorWindow& window) { return window.findChild<GridView*>("GridView"); }
   static QPoint CellCentre(int column, int row) { return QPoint(32 * column, 32 * row); }
+  // The pointer moved over the grid to the centre of a cell, with the buttons held.
+  static void MoveOver(QWidget* grid, QPoint cell, Qt::MouseButtons held = Qt::NoButton) {
+    const QPoint at = CellCentre(cell.x(), cell.y());
+    QMouseEvent move(QEvent::MouseMove, at, grid->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(grid, &move);
+  }
 
   TempFolder folder;
 };
@@ -303,6 +312,197 @@ TEST_F(EditorWindowTest, TheCursorKeysDrawAPathWithThePathTool) {
   // The current cell went with the corridor to (3, 2): the next key draws on from there.
   QTest::keyClick(grid, Qt::Key_Right);
   EXPECT_EQ(rows[1].substr(0, 5), "00380");
+}
+
+// The tool buttons hold the Tools menu's own actions: a button, its menu item, its key and the
+// palette move one state, each button's tooltip naming its key.
+TEST_F(EditorWindowTest, TheToolButtonsAndTheToolsMenuAreOneState) {
+  AnsweredWindow window(folder.Dir() + "app/");
+  window.show();
+  window.findChild<QAction*>("New")->trigger();
+  auto* bar = window.findChild<QToolBar*>("ToolButtons");
+  ASSERT_NE(bar, nullptr);
+  auto button = [&](const char* action) { return window.findChild<QToolButton*>(QString(action) + "Button"); };
+  const std::vector<std::pair<const char*, const char*>> buttons = {
+      {"PathTool", "Path"}, {"WallTool", "Wall"},     {"EraseTool", "Erase"},          {"RoomTool", "Room"},
+      {"SelectTool", "Select"}, {"PaintTool", "Tiles"}, {"SymmetricDrawing", "Symmetric"}};
+  for (auto [name, caption] : buttons) {
+    SCOPED_TRACE(name);
+    QToolButton* b = button(name);
+    ASSERT_NE(b, nullptr);
+    auto* action = window.findChild<QAction*>(name);
+    EXPECT_EQ(b->defaultAction(), action);
+    EXPECT_EQ(b->text(), caption);
+    EXPECT_TRUE(b->isCheckable());
+    EXPECT_TRUE(b->toolTip().contains("(" + action->shortcut().toString() + ")")) << b->toolTip().toStdString();
+    EXPECT_TRUE(bar->rect().contains(b->geometry()));
+  }
+  struct Case {
+    const char* how;
+    std::function<void()> choose;
+    const char* checked;
+  };
+  const std::vector<Case> cases = {
+      {"the Path button, clicked", [&] { QTest::mouseClick(button("PathTool"), Qt::LeftButton); }, "PathTool"},
+      {"the menu's Room", [&] { window.findChild<QAction*>("RoomTool")->trigger(); }, "RoomTool"},
+      {"the key W", [&] { QTest::keyClick(Grid(window), Qt::Key_W); }, "WallTool"},
+      {"the Select button", [&] { button("SelectTool")->click(); }, "SelectTool"},
+      {"a tile on the palette", [&] { window.findChild<QToolButton*>("TileButton3")->click(); }, "PaintTool"},
+      {"the Erase button", [&] { button("EraseTool")->click(); }, "EraseTool"},
+      {"the Tiles button", [&] { button("PaintTool")->click(); }, "PaintTool"},
+  };
+  // A key reaches the menu's shortcuts only in the active window.
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  Grid(window)->setFocus();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    c.choose();
+    EXPECT_TRUE(Grid(window)->hasFocus()) << "the keys still reach the grid";
+    for (auto [name, caption] : buttons) {
+      if (std::string(name) == "SymmetricDrawing") continue;
+      EXPECT_EQ(button(name)->isChecked(), std::string(name) == c.checked) << name;
+      EXPECT_EQ(window.findChild<QAction*>(name)->isChecked(), std::string(name) == c.checked) << name;
+    }
+  }
+  // Symmetric Drawing from its button: the menu item follows and the next stroke is mirrored.
+  button("SymmetricDrawing")->click();
+  EXPECT_TRUE(window.findChild<QAction*>("SymmetricDrawing")->isChecked());
+  button("PathTool")->click();
+  QTest::mousePress(Grid(window), Qt::LeftButton, {}, CellCentre(2, 4));
+  MoveOver(Grid(window), {2, 5}, Qt::LeftButton);
+  QTest::mouseRelease(Grid(window), Qt::LeftButton, {}, CellCentre(2, 5));
+  EXPECT_EQ(window.Document().CellRows[3][1], '4');
+  EXPECT_EQ(window.Document().CellRows[3][17], '4');
+  window.findChild<QAction*>("SymmetricDrawing")->trigger();
+  EXPECT_FALSE(button("SymmetricDrawing")->isChecked());
+}
+
+// After Paste the copied block floats over the grid, drawn as if put down but not in the level:
+// it follows the pointer with no button held, the cursor keys move it a cell at a time, and a
+// click or Return puts it down as one undo step, Escape drops it.
+TEST_F(EditorWindowTest, APasteInFlightFollowsThePointerAndTheKeys) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;  // after the pointer came to (6, 8)
+    int finish;             // Qt::Key_Return, Qt::Key_Escape, or 0 for a click where it floats
+    QPoint at;              // the block's top-left cell in the end
+  };
+  const std::vector<Case> cases = {
+      {"a click", {}, 0, {6, 8}},
+      {"moved by the keys, then Return", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Up}, Qt::Key_Return, {8, 7}},
+      {"moved by the keys, then a click where it floats", {Qt::Key_Left, Qt::Key_Down}, 0, {5, 9}},
+      {"Escape", {Qt::Key_Down}, Qt::Key_Escape, {6, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnsweredWindow window(folder.Dir() + "app/");
+    window.show();
+    window.findChild<QAction*>("New")->trigger();
+    GridView* grid = Grid(window);
+    const LevelRows& rows = window.Document().CellRows;
+    // A 2 x 2 room in the top-left corner, selected and copied.
+    window.findChild<QAction*>("RoomTool")->trigger();
+    QTest::mousePress(grid, Qt::LeftButton, {}, CellCentre(1, 1));
+    MoveOver(grid, {2, 2}, Qt::LeftButton);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, CellCentre(2, 2));
+    window.findChild<QAction*>("SelectTool")->trigger();
+    QTest::mousePress(grid, Qt::LeftButton, {}, CellCentre(1, 1));
+    MoveOver(grid, {2, 2}, Qt::LeftButton);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, CellCentre(2, 2));
+    window.findChild<QAction*>("CopySelection")->trigger();
+    const LevelRows before = rows;
+    const int steps = window.Actions().UndoStack().count();
+    window.findChild<QAction*>("PasteSelection")->trigger();
+    grid->setFocus();
+    // Pixels of a cell's tile as shown (the empty grid is white where no tile lies).
+    auto inked = [&](QPoint cell) {
+      const QImage shown = grid->grab().toImage();
+      const munchy::platform::Rect r = GridCellRect(cell.x(), cell.y());
+      int n = 0;
+      for (int y = r.Top + 3; y < r.Bottom - 3; ++y)
+        for (int x = r.Left + 3; x < r.Right - 3; ++x) n += shown.pixel(x, y) != 0xFFFFFFFFu ? 1 : 0;
+      return n;
+    };
+    MoveOver(grid, {6, 8});
+    EXPECT_GT(inked({7, 9}), 20) << "the block's bottom-right corner floats under the pointer";
+    EXPECT_EQ(rows, before) << "a paste in flight is not in the level";
+    for (int key : c.keys) QTest::keyClick(grid, static_cast<Qt::Key>(key));
+    EXPECT_EQ(rows, before);
+    EXPECT_GT(inked(c.at + QPoint(1, 1)), 20) << "the block floats where the keys took it";
+    if (c.finish == 0) {
+      // The click where the pointer is; the block goes where it floats.
+      MoveOver(grid, c.at);
+      QTest::mouseClick(grid, Qt::LeftButton, {}, CellCentre(c.at.x(), c.at.y()));
+    } else {
+      QTest::keyClick(grid, static_cast<Qt::Key>(c.finish));
+    }
+    const bool put = c.finish != Qt::Key_Escape;
+    EXPECT_EQ(rows[static_cast<size_t>(c.at.y() - 1)][static_cast<size_t>(c.at.x() - 1)], put ? '6' : '0');
+    EXPECT_EQ(rows[static_cast<size_t>(c.at.y())][static_cast<size_t>(c.at.x())], put ? '9' : '0');
+    EXPECT_EQ(window.Actions().UndoStack().count(), steps + (put ? 1 : 0));
+    // After it nothing floats: the pointer moves on over the grid and draws nothing.
+    MoveOver(grid, {14, 4});
+    EXPECT_EQ(inked({15, 5}), 0);
+    if (put) {
+      window.findChild<QAction*>("Undo")->trigger();
+      EXPECT_EQ(rows, before) << "one undo step takes the paste back";
+    }
+  }
+}
+
+// Every drawing tool from the keyboard, the grid focused with its current cell at (1, 1):
+// Shift and the cursor keys draw a room (Return puts it down) or a selection from the current
+// cell, Shift and a cursor key wall that side of the current cell, the cursor keys erase with
+// Erase.
+TEST_F(EditorWindowTest, EveryToolFromTheKeyboard) {
+  struct Key {
+    int key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  };
+  struct Case {
+    const char* what;
+    const char* tool;
+    std::vector<Key> keys;
+    std::vector<std::string> after;  // the first rows
+    int steps;
+  };
+  const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+  const std::vector<Case> cases = {
+      {"Room: Shift+Right twice, Shift+Down, Return", "RoomTool",
+       {{Qt::Key_Right, shift}, {Qt::Key_Right, shift}, {Qt::Key_Down, shift}, {Qt::Key_Return}},
+       {"6EC", "3B9"}, 1},
+      {"Room: Escape drops it", "RoomTool", {{Qt::Key_Right, shift}, {Qt::Key_Down, shift}, {Qt::Key_Escape}},
+       {"000", "000"}, 0},
+      {"Wall: Shift+Right and Shift+Down wall two sides of (1, 1), which stays current", "WallTool",
+       {{Qt::Key_Right, shift}, {Qt::Key_Down, shift}, {Qt::Key_Right, shift}},
+       {"040", "290"}, 2},
+      {"Erase: Right empties the cells passed", "EraseTool", {{Qt::Key_Right}}, {"000", "280"}, 1},
+      {"Select: Shift+Right, Shift+Down, then Delete", "SelectTool",
+       {{Qt::Key_Right, shift}, {Qt::Key_Down, shift}, {Qt::Key_Delete}}, {"000", "000"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnsweredWindow window(folder.Dir() + "app/");
+    window.show();
+    window.findChild<QAction*>("New")->trigger();
+    GridView* grid = Grid(window);
+    const LevelRows& rows = window.Document().CellRows;
+    // A 2 x 2 room in the corner for the tools that take cells away.
+    if (std::string(c.tool) != "RoomTool") {
+      ASSERT_TRUE(window.Actions().ApplyRows("Room", MazeTools().Room(rows, {1, 1, 2, 2})));
+      ASSERT_EQ(rows[0].substr(0, 3), "6C0");
+    }
+    const int steps = window.Actions().UndoStack().count();
+    window.findChild<QAction*>(c.tool)->trigger();
+    // Delete is the Tools menu's, which takes keys only in the active window.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    for (const Key& k : c.keys) QTest::keyClick(grid, static_cast<Qt::Key>(k.key), k.modifiers);
+    for (size_t r = 0; r < c.after.size(); ++r) EXPECT_EQ(rows[r].substr(0, 3), c.after[r]) << "row " << r + 1;
+    EXPECT_EQ(window.Actions().UndoStack().count(), steps + c.steps);
+  }
 }
 
 TEST_F(EditorWindowTest, ClosingAChangedLevelAsks) {

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
@@ -189,6 +190,56 @@ TEST_F(ZoomTest, PaletteGrowsWithTheGrid) {
       ASSERT_EQ(glyph3.pixel(x, y), glyph1.pixel(x / 3, y / 3)) << x << "," << y;
   EXPECT_EQ(window.centralWidget()->size(), QSize(757 * 3, 457 * 3));
   EXPECT_EQ(Grid(window)->geometry(), QRect(107 * 3, 0, 649 * 3, 457 * 3));
+}
+
+// The tool buttons' row grows with the factor, each button's caption whole within it, and a
+// paste in flight follows the pointer read back through the factor.
+TEST_F(ZoomTest, ToolButtonsAndAPasteInFlightFollowTheZoom) {
+  for (int factor : {1, 2, 3}) {
+    SCOPED_TRACE(factor);
+    AreaWindow window(AppDir());
+    window.show();
+    Item(window, factor)->trigger();
+    window.findChild<QAction*>("New")->trigger();
+    auto* bar = window.findChild<QToolBar*>("ToolButtons");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->height(), 24 * factor);
+    EXPECT_GE(bar->width(), window.centralWidget()->width());
+    for (const char* name : {"PathTool", "WallTool", "EraseTool", "RoomTool", "SelectTool", "PaintTool",
+                             "SymmetricDrawing"}) {
+      auto* button = window.findChild<QToolButton*>(QString(name) + "Button");
+      ASSERT_NE(button, nullptr) << name;
+      EXPECT_TRUE(button->isVisible()) << name;
+      EXPECT_TRUE(bar->rect().contains(button->geometry())) << name;
+      EXPECT_GE(button->width(), button->sizeHint().width()) << name << ": its caption cut";
+      EXPECT_LE(button->sizeHint().height(), bar->height()) << name;
+    }
+    // A 2 x 2 room copied and pasted: it floats under the pointer at (6, 8).
+    GridView* grid = Grid(window);
+    for (const char* tool : {"RoomTool", "SelectTool"}) {
+      window.findChild<QAction*>(tool)->trigger();
+      QTest::mousePress(grid, Qt::LeftButton, {}, CellPoint(1, 1) * factor);
+      MoveTo(grid, CellPoint(2, 2) * factor);
+      QTest::mouseRelease(grid, Qt::LeftButton, {}, CellPoint(2, 2) * factor);
+    }
+    ASSERT_EQ(window.Document().CellRows[0].substr(0, 2), "6C");
+    window.findChild<QAction*>("CopySelection")->trigger();
+    window.findChild<QAction*>("PasteSelection")->trigger();
+    QMouseEvent hover(QEvent::MouseMove, QPointF(CellPoint(6, 8) * factor),
+                      QPointF(grid->mapToGlobal(CellPoint(6, 8) * factor)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(grid, &hover);
+    const QImage shown = Shot(grid);
+    auto inked = [&](int column, int row) {
+      const munchy::platform::Rect r = GridCellRect(column, row);
+      int n = 0;
+      for (int y = r.Top + 3; y < r.Bottom - 3; ++y)
+        for (int x = r.Left + 3; x < r.Right - 3; ++x) n += shown.pixel(x * factor, y * factor) != 0xFFFFFFFFu;
+      return n;
+    };
+    EXPECT_GT(inked(6, 8), 20) << "the block floats under the pointer";
+    EXPECT_EQ(window.Document().CellRows[7][5], '0');
+  }
 }
 
 // A window grown by the zoom, or by the set panel showing at a zoom, is moved back onto the
