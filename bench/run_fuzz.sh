@@ -5,21 +5,21 @@
 # build-fuzz/artifacts. Prints executions, time and findings per target.
 #
 #   bench/run_fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
-#   targets: level_data editor_data checker picture ticks set_archive replay_file (all by default)
+#   targets: level_data editor_data checker picture ticks set_archive replay_file replay_play (all by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 shift || true
 targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then targets=(level_data editor_data checker picture ticks set_archive replay_file); fi
+if [ ${#targets[@]} -eq 0 ]; then targets=(level_data editor_data checker picture ticks set_archive replay_file replay_play); fi
 
 dir=build-fuzz
 cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMUNCHY_FUZZ=ON -DMUNCHY_BENCH=OFF -DMUNCHY_WERROR=ON >/dev/null
 cmake --build "$dir" --target "${targets[@]/#/fuzz_}"
 
-declare -A max_len=([level_data]=2048 [editor_data]=2048 [checker]=1024 [picture]=4096 [ticks]=600 [set_archive]=32768 [replay_file]=4096)
+declare -A max_len=([level_data]=2048 [editor_data]=2048 [checker]=1024 [picture]=4096 [ticks]=600 [set_archive]=32768 [replay_file]=4096 [replay_play]=32768)
 summary=()
 for t in "${targets[@]}"; do
   corpus=$dir/corpus/$t

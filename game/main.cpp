@@ -20,6 +20,7 @@
 #include "game/window/starting_set.h"
 #include "game/window/install_levels.h"
 #include "game/window/install_set_flow.h"
+#include "game/window/verify_replay.h"
 #include "game/window/window_dialogs.h"
 #include "game/window/window_zoom.h"
 #include "level/level_file.h"
@@ -42,6 +43,7 @@ using munchy::game::ui::GameCommandLine;
 using munchy::game::ui::GameWindow;
 using munchy::game::ui::HeroPicture;
 using munchy::game::ui::InstallLevelsFromCommandLine;
+using munchy::game::ui::VerifyReplayFromCommandLine;
 using munchy::game::ui::ReadGameCommandLine;
 using munchy::game::ui::SoundStart;
 using munchy::game::ui::StartingLevelSet;
@@ -75,12 +77,15 @@ int main(int argc, char** argv) {
   if (command.outcome == GameCommandLine::Exit) return Finish(command);
   // Installing a level set needs no window and no display.
   if (command.outcome == GameCommandLine::Install) return Finish(InstallLevelsFromCommandLine(command));
+  // Nor does playing a replay again.
+  if (command.outcome == GameCommandLine::VerifyReplay) return Finish(VerifyReplayFromCommandLine(command));
   const bool readAgain = command.outcome == GameCommandLine::Unknown;
 
   QApplication app(argc, argv);
   if (readAgain) {
     command = ReadGameCommandLine(QApplication::arguments());
     if (command.outcome == GameCommandLine::Install) return Finish(InstallLevelsFromCommandLine(command));
+    if (command.outcome == GameCommandLine::VerifyReplay) return Finish(VerifyReplayFromCommandLine(command));
     if (command.outcome != GameCommandLine::Play) return Finish(command);
   }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A GameHost for benchmarks: it remembers the Options check marks, counts time in 45 ms steps
-// and otherwise does nothing, so what is measured is the game's own work.
+// A GameHost for benchmarks: it remembers the Options check marks and otherwise does nothing,
+// so what is measured is the game's own work.
 
 #include <array>
 #include <cstdint>
@@ -11,8 +11,6 @@
 
 class QuietHost : public munchy::game::GameHost {
  public:
-  std::uint32_t ticks = 0;
-
   void EnableGameTimer(bool) override {}
   void EnablePowerTimer(bool) override {}
   bool PauseChecked() const override { return false; }
@@ -27,7 +25,6 @@ class QuietHost : public munchy::game::GameHost {
   void ShowError(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
   bool OptionChecked(munchy::game::OptionItem item) const override { return checked_[item]; }
   void SetOption(munchy::game::OptionItem item, bool checked, bool) override { checked_[item] = checked; }
-  std::uint32_t TickCount() override { return ticks += 45; }
 
  private:
   std::array<bool, 2> checked_{false, false};

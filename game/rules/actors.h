@@ -19,7 +19,8 @@ struct Actors {
   // Set by the first way asked for: the mouth moves only from then on.
   bool PlayerStarted = false;
   int MouthFrame = 1;
-  std::uint32_t LastMouthTick = 0;
+  // The game tick (Session::ticksApplied) at which the mouth last moved.
+  std::int64_t LastMouthTick = 0;
   // The sprite column the hero was last drawn with: a standing hero keeps facing that way.
   int LastPlayerColumn = 0;
   // The ghosts, numbered 1 to 4: Ghosts[0] is unused.

@@ -40,8 +40,6 @@ class GameHost {
   virtual bool OptionChecked(OptionItem item) const = 0;
   virtual void SetOption(OptionItem item, bool checked, bool enabled) = 0;
 
-  virtual std::uint32_t TickCount() = 0;
-
   // A game ended by game over or by completing the last level: its final score and the level
   // reached. Called once per such game, after its last dialog, with the game timer off.
   virtual void RecordScore(std::int32_t /*score*/, std::int32_t /*level*/) {}

@@ -36,7 +36,7 @@ int FallbackDirection(int column, int row, int dir) {
 void ResetActors(Session& s) {
   // The hero and the ghosts at their start places; the mouth's clock starts now.
   static_cast<Actors&>(s.game) = Actors{};
-  s.game.LastMouthTick = s.host.TickCount();
+  s.game.LastMouthTick = s.ticksApplied;
 }
 
 void RequestDirection(Session& s, int dir) {

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kSpriteSize = 31;    // a drawn sprite is the top-left 31 x 31 of its 32 x 32 cell
 constexpr int kPillSize = 24;      // pills are drawn whole, 24 x 24
-constexpr std::uint32_t kMouthPeriodMs = 200;
+// The mouth opens or closes once more than 200 ms of play have passed: every fifth game tick.
+constexpr std::int64_t kMouthPeriodTicks = 200 / kGameTickMs;
 
 Rect SpriteSquare(int x, int y) { return Rect{x, y, x + kSpriteSize, y + kSpriteSize}; }
 
@@ -143,10 +144,9 @@ void DrawPlayer(Session& s, int newX, int newY, int oldX, int oldY) {
   const Rect oldSquare = SpriteSquare(oldX, oldY);
   const Rect newSquare = SpriteSquare(newX, newY);
   s.pictures.FrameImage.CopyRect(oldSquare, s.pictures.PlayfieldImage, oldSquare, SRCCOPY);
-  const std::uint32_t now = s.host.TickCount();
-  // Unsigned difference: right across a wrap of the counter.
-  if (static_cast<std::uint32_t>(now - s.game.LastMouthTick) > kMouthPeriodMs && s.game.PlayerStarted) {
-    s.game.LastMouthTick = s.host.TickCount();
+  // Counted in game ticks, not by the clock: a replay draws the frames its game drew.
+  if (s.ticksApplied - s.game.LastMouthTick > kMouthPeriodTicks && s.game.PlayerStarted) {
+    s.game.LastMouthTick = s.ticksApplied;
     s.game.MouthFrame = 1 - s.game.MouthFrame;
   }
   const int top = s.game.MouthFrame == 1 ? 0 : 32;

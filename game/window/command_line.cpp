@@ -111,6 +111,13 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
       QStringLiteral("replace"),
       QStringLiteral("With --install-levels: replace an installed level set of the same name."));
   parser.addOption(replace);
+  const QCommandLineOption verify(
+      QStringLiteral("verify-replay"),
+      QStringLiteral("Play the replay in <file> again as fast as it goes, with no window, and print the score, "
+                     "level and lives it ends with; or say why it cannot be played (its level set changed or "
+                     "missing, a newer or damaged file, a game that went another way) and exit with status 1."),
+      QStringLiteral("file"));
+  parser.addOption(verify);
   const QCommandLineOption zoom(
       QStringLiteral("zoom"),
       QStringLiteral("Draw the window <factor> times as large, 1 to 4, for this run (a size that does not "
@@ -154,6 +161,16 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
     result.zoom = factor;
   }
   result.fullScreen = parser.isSet(fullScreen);
+  if (parser.isSet(verify)) {
+    if (parser.isSet(install) || parser.isSet(level) || parser.isSet(levels) || parser.isSet(firstLevel))
+      return Exit(kMisuseExitCode, {},
+                  "Munchy: --verify-replay plays the levels its replay names: it takes no --level, --levels, "
+                  "--first-level or --install-levels\n");
+    if (parser.value(verify).isEmpty()) return Exit(kMisuseExitCode, {}, "Munchy: --verify-replay needs a replay file\n");
+    result.outcome = GameCommandLine::VerifyReplay;
+    result.replayFile = parser.value(verify).toStdString();
+    return result;
+  }
   if (parser.isSet(install)) {
     if (parser.isSet(level)) return Exit(kMisuseExitCode, {}, "Munchy: --install-levels and --level do not go together\n");
     if (parser.value(install).isEmpty()) return Exit(kMisuseExitCode, {}, "Munchy: --install-levels needs an archive\n");

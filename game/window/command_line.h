@@ -1,8 +1,8 @@
 #pragma once
 // The game's command line: --help, --version, --level PICTURE (play that one level, its data
 // file beside it), --levels DIR (play that level set), --first-level N, --zoom N and
-// --full-screen (the window's size for this run) and --install-levels ARCHIVE [--replace] (no
-// window). Read by main before any window opens; tests read it too.
+// --full-screen (the window's size for this run), --install-levels ARCHIVE [--replace] and
+// --verify-replay FILE (no window). Read by main before any window opens; tests read it too.
 
 #include <QStringList>
 #include <string>
@@ -15,6 +15,7 @@ struct GameCommandLine {
     Exit,     // print out and err, then exit with exitCode
     Unknown,  // options the application object takes for itself: read again after it has
     Install,  // install the level set in installArchive, then exit (no window)
+    VerifyReplay,  // play the replay in replayFile headless, print how it ended, exit (no window)
   };
   Outcome outcome = Play;
   int exitCode = 0;
@@ -23,6 +24,7 @@ struct GameCommandLine {
   int firstLevel = 1;        // the level a game starts on
   std::string installArchive;  // with Install: the archive to install
   bool replaceSet = false;     // with Install: an installed set of the same name is replaced
+  std::string replayFile;      // with VerifyReplay: the replay file, as given
   int zoom = 0;              // --zoom, 1 to 4; 0 when not given (the remembered size)
   bool fullScreen = false;   // --full-screen
   std::string out;           // for standard output

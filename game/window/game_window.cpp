@@ -40,7 +40,6 @@
 #include "platform/picture.h"
 #include "platform/plain_message_box.h"
 #include "platform/qt_image.h"
-#include "platform/timer.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -457,7 +456,6 @@ void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {
   optionItems_[item]->setEnabled(enabled);
 }
 
-std::uint32_t GameWindow::TickCount() { return platform::TickCount(); }
 
 void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   keep::HighScoreBook* book = ScoresFor(playedSetKey_);

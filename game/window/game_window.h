@@ -102,7 +102,6 @@ class GameWindow : public QMainWindow, public GameHost {
   void ShowError(const std::string& text) override;
   bool OptionChecked(OptionItem item) const override;
   void SetOption(OptionItem item, bool checked, bool enabled) override;
-  std::uint32_t TickCount() override;
   void RecordScore(std::int32_t score, std::int32_t level) override;
   void ShowHighScores() override;
 

@@ -125,23 +125,22 @@ TEST_F(ComposeTest, HeroUsesTheSameSquareOfMaskAndSheet) {
   }
 }
 
-TEST_F(ComposeTest, MouthTogglesOnlyAfterMoreThan200ms) {
+TEST_F(ComposeTest, MouthTogglesOnlyAfterMoreThan200msOfGameTicks) {
+  // Game ticks of 45 ms: four are 180 ms, five 225 ms, whatever the clock says.
   struct Case {
     const char* name;
-    std::uint32_t last, now;
+    std::int64_t last, now;
     bool started;
     bool toggles;
   };
   const Case cases[] = {
-      {"exactly 200 ms", 1000, 1200, true, false},
-      {"201 ms", 1000, 1201, true, true},
+      {"four ticks, 180 ms", 1000, 1004, true, false},
+      {"five ticks, 225 ms", 1000, 1005, true, true},
       {"much later", 1000, 90000, true, true},
-      {"no time at all", 5000, 5000, true, false},
-      {"not started", 1000, 1201, false, false},
-      {"across the wrap, 201 ms", 0xFFFFFF9Cu, 0x00000065u, true, true},
-      {"across the wrap, 200 ms", 0xFFFFFF9Cu, 0x00000064u, true, false},
-      {"across the wrap, 16 ms", 0xFFFFFFF8u, 0x00000008u, true, false},
-      {"just before the wrap", 0xFFFFFF00u, 0xFFFFFFC9u, true, true},
+      {"no tick at all", 5000, 5000, true, false},
+      {"not started", 1000, 1005, false, false},
+      {"past 32 bits of ticks, five more", 0xFFFFFFFEll, 0x100000003ll, true, true},
+      {"past 32 bits of ticks, four more", 0xFFFFFFFEll, 0x100000002ll, true, false},
   };
   for (const Case& c : cases) {
     for (int frame : {0, 1}) {
@@ -149,7 +148,7 @@ TEST_F(ComposeTest, MouthTogglesOnlyAfterMoreThan200ms) {
       game.PlayerDir = dirRight;
       game.MouthFrame = frame;
       game.LastMouthTick = c.last;
-      host.Ticks = c.now;
+      session.ticksApplied = c.now;
       DrawPlayer(session, 244, 272, 240, 272);
       EXPECT_EQ(game.MouthFrame, c.toggles ? 1 - frame : frame) << c.name;
       EXPECT_EQ(game.LastMouthTick, c.toggles ? c.now : c.last) << c.name;
@@ -161,12 +160,12 @@ TEST_F(ComposeTest, MouthTogglesAtMostOncePerDraw) {
   game.PlayerStarted = true;
   game.PlayerDir = dirNone;  // standing, after a key: the mouth keeps moving
   game.LastMouthTick = 0;
-  host.Ticks = 1000;
+  session.ticksApplied = 1000;
   DrawPlayer(session, 240, 272, 240, 272);
   EXPECT_EQ(game.MouthFrame, 0);
   DrawPlayer(session, 240, 272, 240, 272);
   EXPECT_EQ(game.MouthFrame, 0);
-  host.Ticks = 1201;
+  session.ticksApplied = 1005;
   DrawPlayer(session, 240, 272, 240, 272);
   EXPECT_EQ(game.MouthFrame, 1);
 }

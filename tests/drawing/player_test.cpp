@@ -52,7 +52,7 @@ TEST_F(PlayerTest, ResetPutsTheHeroAndGhostsOnTheirStartCells) {
   game.MouthFrame = 0;
   game.LastPlayerColumn = 96;
   game.Ghosts[3] = Ghost{100, 200, dirUp};
-  host.Ticks = 123456;
+  session.ticksApplied = 123456;
   ResetActors(session);
   EXPECT_EQ(game.PlayerX, 240);
   EXPECT_EQ(game.PlayerY, 272);
@@ -60,7 +60,7 @@ TEST_F(PlayerTest, ResetPutsTheHeroAndGhostsOnTheirStartCells) {
   EXPECT_EQ(game.WantedDir, dirNone);
   EXPECT_FALSE(game.PlayerStarted);
   EXPECT_EQ(game.MouthFrame, 1);
-  EXPECT_EQ(game.LastMouthTick, 123456u);
+  EXPECT_EQ(game.LastMouthTick, 123456);
   EXPECT_EQ(game.LastPlayerColumn, 0);
   for (int i = 1; i <= 4; ++i) {
     EXPECT_EQ(game.Ghosts[i].X, 16);

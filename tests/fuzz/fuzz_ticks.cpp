@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Apply(session, {Command::End});
     }
     for (int t = 0; t < count && ticks < kMaxTicks; ++t, ++ticks) {
-      ApplyAtSoakPace(session, host, {Command::GameTimer});
+      Apply(session, {Command::GameTimer});
       power.Tick(session, host);
       const std::string broken = watch.Check(session.game, host);
       if (!broken.empty()) std::fprintf(stderr, "tick %d: %s\n", ticks, broken.c_str());

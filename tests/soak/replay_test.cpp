@@ -121,7 +121,7 @@ class Replay : public ::testing::TestWithParam<const char*> {
     PrepareSoakSession(session, host, folder_.string(), seed_);
     std::size_t next = 0;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-      ApplyAtSoakPace(session, host, commands[i].command);
+      Apply(session, commands[i].command);
       if (checks && next < checks->checkedAfter.size() && i + 1 == checks->checkedAfter[next]) {
         const Game& want = checks->checked[next];
         if (!(session.game == want)) {

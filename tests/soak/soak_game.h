@@ -12,10 +12,9 @@
 #include "level/level_file.h"
 
 // A host that remembers only what the checks need: the timers, the Pause mark, the dialogs
-// and errors shown, and a clock that the driver moves 45 ms a tick.
+// and errors shown.
 class SoakHost : public munchy::game::GameHost {
  public:
-  std::uint32_t Clock = 0;
   bool GameTimerOn = false;
   bool PowerTimerOn = false;
   int PowerTimerStarts = 0;
@@ -48,7 +47,6 @@ class SoakHost : public munchy::game::GameHost {
   }
   bool OptionChecked(munchy::game::OptionItem) const override { return false; }
   void SetOption(munchy::game::OptionItem, bool, bool) override {}
-  std::uint32_t TickCount() override { return Clock; }
 };
 
 // Puts drawn sprite sheets and their masks in place, so that a game starts without pictures.

@@ -14,11 +14,6 @@ void PrepareSoakSession(Session& session, SoakHost& host, const std::string& fol
   InstallSoakSprites(session.pictures);
 }
 
-void ApplyAtSoakPace(Session& session, SoakHost& host, const Command& command) {
-  if (command.kind == Command::GameTimer) host.Clock += kGameTickMs;
-  Apply(session, command);
-}
-
 SoakPlayer::SoakPlayer(Session& session, SoakHost& host, std::mt19937& gen, std::uint32_t seed, bool consistentLevels)
     : session_(session),
       host_(host),
@@ -43,7 +38,7 @@ std::string SoakPlayer::Tick() {
   hero_.Steer(session_);
   using Clock = std::chrono::steady_clock;
   const auto t0 = Clock::now();
-  ApplyAtSoakPace(session_, host_, {Command::GameTimer});
+  Apply(session_, {Command::GameTimer});
   power_.Tick(session_, host_);
   lastTickMs_ = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
   return watch_.Check(session_.game, host_);

@@ -16,10 +16,6 @@
 // ghosts seeded with seed, silent; the host checks its dialogs against session's game.
 void PrepareSoakSession(munchy::game::Session& session, SoakHost& host, const std::string& folder, std::uint32_t seed);
 
-// Applies command as the soak's clock sees it: each game timer event comes 45 ms after the
-// one before, so the host's clock moves first.
-void ApplyAtSoakPace(munchy::game::Session& session, SoakHost& host, const munchy::game::Command& command);
-
 // Plays as the soak does, through commands: Game > Start whenever the game is idle, now and
 // then Game > Pause held for up to 40 ticks, the scripted hero's keys, the game timer's event
 // and, once a second of power mode, the power timer's.

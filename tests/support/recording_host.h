@@ -29,7 +29,6 @@ class RecordingHost : public munchy::game::GameHost {
   std::vector<std::string> Errors;
   std::array<bool, 2> OptionCheckedState{false, false};
   std::array<bool, 2> OptionEnabledState{true, true};
-  std::uint32_t Ticks = 0;
 
   // Run while a modal dialog or the about box is "open", to look at the state then.
   std::function<void(munchy::game::MessageKind)> OnDialog;
@@ -84,7 +83,6 @@ class RecordingHost : public munchy::game::GameHost {
     OptionCheckedState[item] = checked;
     OptionEnabledState[item] = enabled;
   }
-  std::uint32_t TickCount() override { return Ticks; }
   void RecordScore(std::int32_t score, std::int32_t level) override {
     Log.push_back("Score " + std::to_string(score) + " level " + std::to_string(level));
   }

@@ -72,12 +72,24 @@ TEST_F(CommandLine, WhatEachCommandLineAsks) {
        "bogus"},
       {"the application's own options", {"-platform", "offscreen", "-style=fusion"}, GameCommandLine::Unknown, 2, "",
        "", "platform"},
+      // The file is looked at when it is played, not here.
+      {"verify a replay", {"--verify-replay", "no such.replay"}, GameCommandLine::VerifyReplay, 0, "", "", ""},
+      {"verify without a file", {"--verify-replay", ""}, GameCommandLine::Exit, 2, "", "", "needs a replay file"},
+      {"verify on other levels", {"--verify-replay", "a.replay", "--level", Path("maze.jpg")}, GameCommandLine::Exit, 2,
+       "", "", "takes no --level"},
+      {"verify from a level on", {"--verify-replay", "a.replay", "--first-level", "2"}, GameCommandLine::Exit, 2, "", "",
+       "takes no --level"},
+      {"verify and install", {"--verify-replay", "a.replay", "--install-levels", "x.zip"}, GameCommandLine::Exit, 2, "",
+       "", "takes no --level"},
   };
   for (const Case& c : cases) {
     const GameCommandLine got = ReadGameCommandLine(QStringList{"Munchy"} + c.arguments);
     EXPECT_EQ(got.outcome, c.outcome) << c.name;
     EXPECT_EQ(got.exitCode, c.exitCode) << c.name;
     EXPECT_EQ(got.levelPicture, c.levelPicture) << c.name;
+    if (c.outcome == GameCommandLine::VerifyReplay) {
+      EXPECT_EQ(got.replayFile, c.arguments[1].toStdString()) << c.name;
+    }
     EXPECT_TRUE(Contains(got.out, c.outHas)) << c.name << ": " << got.out;
     EXPECT_TRUE(Contains(got.err, c.errHas)) << c.name << ": " << got.err;
     // Help and version go to standard output alone; complaints to standard error alone.

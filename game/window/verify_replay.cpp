@@ -1,0 +1,44 @@
+#include "game/window/verify_replay.h"
+
+#include "game/replay/replay_levels.h"
+#include "game/replay/replay_run.h"
+#include "game/rules/replay_file.h"
+#include "level/level_set.h"
+#include "level/printable.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+
+namespace munchy::game::ui {
+
+GameCommandLine VerifyReplayFromCommandLine(const GameCommandLine& command) {
+  using level::EscapeControls;
+  GameCommandLine done;
+  done.outcome = GameCommandLine::Exit;
+  done.exitCode = 1;
+  const std::string name = EscapeControls(command.replayFile);
+  auto refuse = [&](const std::string& reason) {
+    done.err = "Munchy: " + name + " cannot be played: " + EscapeControls(reason) + "\n";
+    return done;
+  };
+  // The user names the file, so a link to it is followed; a folder, pipe or device is refused
+  // without waiting on it, and a file past the budget is refused by its size before it is read.
+  std::string bytes, reason;
+  if (platform::ReadCappedFile(command.replayFile, kReplayMaxBytes, bytes, reason) != platform::FileFault::None)
+    return refuse(reason);
+  const ReplayRead read = ParseReplay(bytes);
+  if (!read.replay) return refuse(read.error);
+  // The program's own file, whichever name or link started it.
+  std::string error;
+  const std::string dataDir = platform::FindDataDir(platform::ProgramDirOf("/proc/self/exe"), "images", error);
+  if (dataDir.empty()) return refuse("the game's pictures, levels and sounds cannot be found: " + error);
+  replay::ReplayLevelsFound levels =
+      replay::FindReplayLevels(*read.replay, replay::ReplayFolders{dataDir + "levels/", level::UserSetsDir(), dataDir + "audio/"});
+  const replay::ReplayPlayed played = replay::PlayReplay(*read.replay, levels, dataDir);
+  if (!played.error.empty()) return refuse(played.error);
+  done.exitCode = 0;
+  done.out = "score " + std::to_string(played.game.Score) + ", level " + std::to_string(played.game.Level) +
+             ", lives " + std::to_string(played.game.Lives) + "\n";
+  return done;
+}
+
+}  // namespace munchy::game::ui

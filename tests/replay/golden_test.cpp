@@ -1,0 +1,46 @@
+// The same game in every build: the checked-in replay of a scripted game, played again headless,
+// ends with the checked-in score, level, lives, ticks and last frame. The Debug and sanitizer
+// builds run it in the suite; replay_golden.release builds it alone in Release and runs it there.
+// With MUNCHY_SCREENSHOT_DIR set it saves the last frame there as golden_replay_frame.png.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <string>
+
+#include "game/replay/replay_levels.h"
+#include "game/replay/replay_run.h"
+#include "game/rules/replay_file.h"
+#include "golden.h"
+#include "platform/qt_image.h"
+#include "temp_folder.h"
+
+using namespace munchy::game;
+using namespace munchy::game::replay;
+using munchy::testing::Golden;
+
+namespace {
+
+TEST(GoldenReplay, PlaysTheSameGameToTheSameLastFrame) {
+  const std::string dir = REPLAY_GAME_DIR;
+  const ReplayRead read = ParseReplay(ReadBytes(dir + "two_levels.replay"));
+  ASSERT_TRUE(read.replay) << read.error;
+  const std::optional<Golden> golden = munchy::testing::ParseGolden(ReadBytes(dir + "two_levels.golden"));
+  ASSERT_TRUE(golden);
+  // A game worth comparing: it went past a dialog and into the second level.
+  EXPECT_EQ(golden->level, 2);
+  EXPECT_GT(golden->score, 0);
+
+  ReplayLevelsFound levels = FindReplayLevels(*read.replay, ReplayFolders{dir + "levels/", dir + "sets/", dir + "audio/"});
+  ASSERT_EQ(levels.error, "");
+  EXPECT_EQ(levels.setDir, dir + "sets/two_levels/");
+  const ReplayPlayed played = PlayReplay(*read.replay, levels, dir);
+  EXPECT_EQ(played.error, "");
+  EXPECT_EQ(munchy::testing::GoldenOf(played), *golden) << munchy::testing::FormatGolden(munchy::testing::GoldenOf(played));
+  // With MUNCHY_SCREENSHOT_DIR set, the last frame to look at.
+  if (const char* shots = std::getenv("MUNCHY_SCREENSHOT_DIR"))
+    munchy::platform::ToQImage(played.frame).save(QString(shots) + "/golden_replay_frame.png");
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// PlayReplay: a recorded game plays again to its outcome, commands that came under a dialog
+// included, through its text form too; a replay that went another way, that does not begin with
+// Game > Start, outruns its tick budget or has no levels is refused with the reason.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "game/replay/replay_levels.h"
+#include "game/replay/replay_run.h"
+#include "game/rules/replay_file.h"
+#include "scripted_replay.h"
+
+using namespace munchy::game;
+using namespace munchy::game::replay;
+
+namespace {
+
+const std::string kGame = REPLAY_GAME_DIR;
+
+class ReplayRunTest : public ::testing::Test {
+ protected:
+  static Replay Recorded(std::uint32_t seed, bool underDialogs) {
+    munchy::testing::ScriptedGame g;
+    g.appDir = kGame;
+    g.setDir = kGame + "sets/two_levels/";
+    g.setName = "Two Levels";
+    g.levelCount = 2;
+    g.seed = seed;
+    g.maxTicks = 6000;
+    g.commandsUnderDialogs = underDialogs;
+    return munchy::testing::RecordScriptedGame(g);
+  }
+  static ReplayPlayed Played(const Replay& r, std::int64_t budget = kReplayMaxTicks) {
+    ReplayLevelsFound levels = FindReplayLevels(r, ReplayFolders{kGame + "levels/", kGame + "sets/", kGame + "audio/"});
+    return PlayReplay(r, levels, kGame, budget);
+  }
+};
+
+TEST_F(ReplayRunTest, ARecordedGamePlaysAgainToItsOutcome) {
+  for (const bool underDialogs : {false, true}) {
+    SCOPED_TRACE(underDialogs ? "commands under the dialogs" : "no command under a dialog");
+    const Replay r = Recorded(3, underDialogs);
+    std::size_t under = 0;
+    for (const RecordedCommand& c : r.commands) under += c.dialog != 0;
+    EXPECT_EQ(under > 0, underDialogs);
+    ASSERT_GT(r.outcome.ticks, 100);
+    const ReplayPlayed played = Played(r);
+    EXPECT_EQ(played.error, "");
+    EXPECT_EQ(played.game.Score, r.outcome.score);
+    EXPECT_EQ(played.game.Lives, r.outcome.lives);
+    EXPECT_EQ(played.ticks, r.outcome.ticks);
+    EXPECT_EQ(played.frame.Width(), 640);
+    // Written and read back, the same game to the last pixel.
+    const ReplayRead read = ParseReplay(FormatReplay(r));
+    ASSERT_TRUE(read.replay) << read.error;
+    const ReplayPlayed again = Played(*read.replay);
+    EXPECT_EQ(again.error, "");
+    EXPECT_TRUE(again.game == played.game);
+    EXPECT_EQ(again.frame.Pixels(), played.frame.Pixels());
+  }
+}
+
+TEST_F(ReplayRunTest, AReplayThatGoesAnotherWayIsRefusedWithItsReason) {
+  const Replay recorded = Recorded(3, true);
+  struct Case {
+    const char* name;
+    void (*spoil)(Replay& r);
+    const char* error;  // the start of the reason
+  };
+  const Case cases[] = {
+      {"the keys of the last half left out",
+       [](Replay& r) {
+         const auto half = r.commands.begin() + static_cast<long>(r.commands.size() / 2);
+         r.commands.erase(std::remove_if(half, r.commands.end(),
+                                         [](const RecordedCommand& c) {
+                                           return c.command.kind == Command::Direction && c.dialog == 0;
+                                         }),
+                          r.commands.end());
+       },
+       "the replay went another way"},
+      {"another score recorded", [](Replay& r) { r.outcome.score += 100; }, "the replay went another way: it ended with score "},
+      {"another seed", [](Replay& r) { r.randomSeed += 1; }, "the replay went another way"},
+      {"a command under a dialog that never opens",
+       [](Replay& r) {
+         r.commands.insert(r.commands.begin() + 3, RecordedCommand{r.commands[2].tick, {Command::GameTimer}, 1});
+       },
+       "the replay went another way: command 4 came under a dialog"},
+      {"no start first", [](Replay& r) { r.commands.erase(r.commands.begin()); }, "the replay does not begin with Game > Start"},
+      {"nothing at all", [](Replay& r) { r.commands.clear(); }, "the replay does not begin with Game > Start"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Replay r = recorded;
+    c.spoil(r);
+    const ReplayPlayed played = Played(r);
+    EXPECT_EQ(played.error.rfind(c.error, 0), 0u) << played.error;
+  }
+}
+
+TEST_F(ReplayRunTest, TheTickBudgetStopsALongReplay) {
+  const Replay r = Recorded(3, false);
+  const ReplayPlayed played = Played(r, 50);
+  EXPECT_EQ(played.ticks, 50);
+  EXPECT_EQ(played.error, "the replay is longer than 50 game ticks");
+}
+
+TEST_F(ReplayRunTest, LevelsNotFoundArePassedOn) {
+  Replay r = Recorded(3, false);
+  r.levels.setHash = std::string(64, '0');
+  const ReplayPlayed played = Played(r);
+  EXPECT_EQ(played.error, "the level set \"Two Levels\" has changed since the replay was recorded, or is not installed");
+  EXPECT_EQ(played.ticks, 0);
+}
+
+}  // namespace
