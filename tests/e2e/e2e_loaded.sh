@@ -4,7 +4,9 @@
 # waiting hero. Each round starts a game from the menu (Game > Start) and the hero must be
 # caught (the lost-life dialog shows) within 60 s: a game that stands still after its first
 # steps until some input arrives fails here. A round that stalls leaves a screenshot and,
-# where gdb may attach, every thread's stack of the stalled program (stalled_threads.txt).
+# where gdb may attach, every thread's stack of the stalled program (stalled_threads.txt), and
+# the program's event trace (trace_N.txt, platform/event_trace.h: every timer event, tick, update
+# request, paint, expose and X event it had). E2E_KEEP_TRACES=1 keeps the passing rounds' too.
 # The seconds each catch took are printed. Each round is a fresh start of the program.
 #
 #   e2e_loaded.sh RUN_DIR SHOT_DIR [ROUNDS]   (ROUNDS: 4 by default)
@@ -16,7 +18,7 @@ RUN_DIR=${1:?run tree}
 OUT=${2:?screenshot folder}
 ROUNDS=${3:-4}
 mkdir -p "$OUT"
-rm -f "$OUT"/*.png "$OUT/stalled_threads.txt"
+rm -f "$OUT"/*.png "$OUT/stalled_threads.txt" "$OUT"/trace_*.txt
 
 for f in Munchy images/title.bmp images/statbar.bmp images/dl_lostlife.bmp levels/grid1.jpg audio/tune1.mod; do
   if [ ! -e "$RUN_DIR/$f" ]; then
@@ -59,9 +61,24 @@ threads() {
     >"$OUT/$1.txt" 2>&1 && echo "note: the program's threads are in $OUT/$1.txt"
 }
 
+# What the trace says of the stall: when the last tick ran, and what the event loop still did in
+# the last 10 s of the trace (its heartbeat goes on every 250 ms while the loop turns).
+trace_summary() {
+  [ -s "$1" ] || { echo "note: no event trace"; return 0; }
+  awk '{ t[NR] = $1; line[NR] = $0 }
+       $2 == "note" && $3 == "tick" { last = $1; ticks = $4 }
+       END { end = t[NR]; from = end - 10e6
+             for (i = 1; i <= NR; i++) if (t[i] >= from) {
+               split(line[i], f, " "); key = f[2] " " f[3]; n[key]++
+               if (f[2] == "beat") { if (w0 == "") w0 = f[4]; w1 = f[4] } }
+             printf "note: trace: %d ticks, the last %.1f s before its end; in its last 10 s:", ticks, (end - last) / 1e6
+             for (k in n) printf " [%s] %d", k, n[k]
+             printf "; xcb %s .. %s\n", w0, w1 }' "$1"
+}
+
 # Each round a fresh program: a stall came in the first steps of the first game after start-up.
 for round in $(seq "$ROUNDS"); do
-  SDL_AUDIODRIVER=dummy "$TREE/Munchy" >"$OUT/munchy_$round.log" 2>&1 &
+  MUNCHY_EVENT_TRACE="$OUT/trace_$round.txt" SDL_AUDIODRIVER=dummy "$TREE/Munchy" >"$OUT/munchy_$round.log" 2>&1 &
   game_pid=$!
   W=$(find_window '^Zandor Gulpo$' 20) || die "round $round: no window captioned 'Zandor Gulpo' within 20 s"
   settled "$W"
@@ -70,9 +87,11 @@ for round in $(seq "$ROUNDS"); do
   started=$(now_ms)
   if find_window '^Oh Dear!$' 60 >/dev/null; then
     pass "round $round: a ghost caught the waiting hero after $((($(now_ms) - started) / 1000)) s"
+    [ -n "${E2E_KEEP_TRACES:-}" ] || rm -f "$OUT/trace_$round.txt"
   else
     shot "stalled_$round"
     threads stalled_threads
+    trace_summary "$OUT/trace_$round.txt"
     # Whether some input then sets it going again.
     move_to $((WX + 320)) $((WY + 250))
     move_to $((WX + 330)) $((WY + 260))
