@@ -4,6 +4,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QExposeEvent>
@@ -115,6 +116,9 @@ bool StartEventTraceFromEnvironment() {
   if (!traceFile) return false;
   traceOn = true;
   traceClock.start();
+  // Where the trace's clock starts on the wall clock, in microseconds: a reader can tell how long
+  // ago each line was written.
+  Line("start", "epoch-us", QString::number(QDateTime::currentMSecsSinceEpoch() * 1000));
   qApp->installEventFilter(new QtEvents(qApp));
   static XEvents xEvents;
   qApp->installNativeEventFilter(&xEvents);
