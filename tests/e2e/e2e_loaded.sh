@@ -7,7 +7,8 @@
 # what set it going again (an X event that is no input, gdb, the pointer), leaves where gdb may
 # attach every thread's stack of the stalled program (stalled_threads.txt), and
 # the program's event trace (trace_N.txt, platform/event_trace.h: every timer event, tick, update
-# request, paint, expose and X event it had). E2E_KEEP_TRACES=1 keeps the passing rounds' too.
+# request, paint, expose and X event it had); a passing round checks that its trace saw the
+# ticks, then drops it (E2E_KEEP_TRACES=1 keeps it).
 # The seconds each catch took are printed. Each round is a fresh start of the program.
 #
 #   e2e_loaded.sh RUN_DIR SHOT_DIR [ROUNDS]   (ROUNDS: 4 by default)
@@ -92,6 +93,11 @@ for round in $(seq "$ROUNDS"); do
   started=$(now_ms)
   if find_window '^Oh Dear!$' 60 >/dev/null; then
     pass "round $round: a ghost caught the waiting hero after $((($(now_ms) - started) / 1000)) s"
+    # The trace a stall would leave: it must have seen the game's ticks and its timer's events.
+    if ! grep -qs ' note tick ' "$OUT/trace_$round.txt" || ! grep -qs ' timer GameTimer ' "$OUT/trace_$round.txt"; then
+      fail "round $round: the event trace ($OUT/trace_$round.txt) holds no tick or no game timer event"
+      break
+    fi
     [ -n "${E2E_KEEP_TRACES:-}" ] || rm -f "$OUT/trace_$round.txt"
   else
     shot "stalled_$round"
