@@ -3,7 +3,7 @@
 // machine: every timer event, update request, paint and expose, each X event Qt reads and a
 // heartbeat with the bytes written to the X server, one timestamped line each, in the file that
 // MUNCHY_EVENT_TRACE names. Off (and costing one test of a flag) when it is unset. Started by the
-// game's main; the game window adds its own notes (each tick, each command).
+// game's main; the game window adds its own notes (each tick, the game timer's starts and stops).
 
 namespace munchy::platform {
 
