@@ -28,6 +28,7 @@
 #include "level/printable.h"
 #include "levelpack/set_installer.h"
 #include "platform/audio_device.h"
+#include "platform/event_trace.h"
 #include "platform/gamepad.h"
 #include "platform/paths.h"
 #include "platform/plain_message_box.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   const bool readAgain = command.outcome == GameCommandLine::Unknown;
 
   QApplication app(argc, argv);
+  munchy::platform::StartEventTraceFromEnvironment();
   if (readAgain) {
     command = ReadGameCommandLine(QApplication::arguments());
     if (command.outcome == GameCommandLine::Install) return Finish(InstallLevelsFromCommandLine(command));

@@ -36,6 +36,7 @@
 #include "game/window/window_zoom.h"
 #include "level/level_file.h"
 #include "level/printable.h"
+#include "platform/event_trace.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
 #include "platform/plain_message_box.h"
@@ -359,6 +360,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::EnableGameTimer(bool on) {
+  TraceNote("game-timer", on);
   if (!on) {
     gameTimer_.stop();
     // Every end of a game stops the timer with the game idle.
@@ -373,7 +375,10 @@ void GameWindow::GameTimerFired() {
   // A late event makes the precise timer fire the next one early, to keep its schedule;
   // the steps of the actors stay at least this far apart instead.
   const auto now = std::chrono::steady_clock::now();
-  if (lastTick_ != std::chrono::steady_clock::time_point{} && now - lastTick_ < kShortestTickGap) return;
+  if (lastTick_ != std::chrono::steady_clock::time_point{} && now - lastTick_ < kShortestTickGap) {
+    TraceNote("tick-too-soon", std::chrono::duration_cast<std::chrono::milliseconds>(now - lastTick_).count());
+    return;
+  }
   lastTick_ = now;
   // What the controllers did since the last tick reaches this step; a Start that paused the
   // game stops it here.
@@ -382,6 +387,7 @@ void GameWindow::GameTimerFired() {
     if (!gameTimer_.isActive()) return;
   }
   Apply(session_, {Command::GameTimer});
+  TraceNote("tick", session_.ticksApplied);
 }
 
 void GameWindow::EnablePowerTimer(bool on) {

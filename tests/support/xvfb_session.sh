@@ -3,7 +3,9 @@
 # is ever killed.
 #
 #   start_xvfb LOGFILE     sets DISPLAY, xvfb_pid and a private XDG_RUNTIME_DIR; false on failure;
-#                          the screen is XVFB_SCREEN (WxHxDEPTH) where set, else 1024x768x24
+#                          the screen is XVFB_SCREEN (WxHxDEPTH) where set, else 1024x768x24; the
+#                          display is the first free one of XVFB_DISPLAYS (numbers) where set, else
+#                          of 97 to 160
 #   stop PID               asks the process to end, then makes sure it has
 #   end_session            stops game_pid and xvfb_pid where set and removes the runtime folder;
 #                          meant for `trap end_session EXIT`
@@ -28,7 +30,7 @@ start_xvfb() {
   # display's lock file names it, so the one that lost the race never borrows the other's
   # server (which another session ends) and moves on. The server does not reset when its last
   # client leaves: a program started just then would find no server to connect to.
-  for d in $(seq 97 160); do
+  for d in ${XVFB_DISPLAYS:-$(seq 97 160)}; do
     [ -e "/tmp/.X11-unix/X$d" ] || [ -e "/tmp/.X$d-lock" ] && continue
     Xvfb ":$d" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset >"$log" 2>&1 &
     xvfb_pid=$!
