@@ -3,6 +3,7 @@
 // by HighScoreBook (high_score_book.h), shown by the game window's high score dialog.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ struct ScoreEntry {
   std::string name;
   // Local date and time of the game's end, "yyyy-MM-ddTHH:mm:ss.zzz": sorts as it reads.
   std::string when;
+  // The seed of a game of random mazes; none for a set's game.
+  std::optional<std::uint32_t> seed;
 
   bool operator==(const ScoreEntry&) const = default;
 };
@@ -42,7 +45,8 @@ class HighScoreTable {
   int NewestRow() const;
 
   // The file form: a first line naming the format, then one line per entry,
-  // "score<TAB>level<TAB>when<TAB>name".
+  // "score<TAB>level<TAB>when<TAB>name", with "<TAB>seed" after the name for a game of random
+  // mazes (a name never holds a tab, so a line of a set's table reads as it always did).
   std::string Serialise() const;
   // Reads the file form. False, with a reason in plain words, for anything this program
   // would not have written (more lines than the table holds, counted before any is read; a

@@ -136,6 +136,7 @@ void GameWindow::BuildMenus() {
   });
   connect(game->addAction("&High Scores"), &QAction::triggered, this, [this] { Apply(session_, {Command::HighScores}); });
   connect(game->addAction("&Level Set..."), &QAction::triggered, this, [this] { ChooseLevelSet(); });
+  connect(game->addAction("&Random Mazes"), &QAction::triggered, this, [this] { PlayRandomMazes(); });
   game->addSeparator();
   connect(game->addAction("E&xit"), &QAction::triggered, this, [this] { close(); });
 
@@ -361,6 +362,7 @@ void GameWindow::EnableGameTimer(bool on) {
     lastTick_ = {};
     gameTimer_.start();
   }
+  UpdateTitle();
 }
 
 void GameWindow::GameTimerFired() {
@@ -418,6 +420,7 @@ void GameWindow::SetLabelText(StatusLabel label, const std::string& text) {
   QLabel* l = labels_[label];
   l->setText(QString::fromStdString(text));
   if (label == PowerLabel) l->adjustSize();
+  if (label == LevelLabel) UpdateTitle();
 }
 
 void GameWindow::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVisible(visible); }
@@ -457,21 +460,26 @@ void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   if (!book) return;
   int row = -1;
   std::string message;
-  book->Record(keep::ScoreEntry{score, level, keep::PlayerLoginName(), keep::NowForScores()}, row, message);
+  keep::ScoreEntry entry{score, level, keep::PlayerLoginName(), keep::NowForScores(), std::nullopt};
+  if (playedSetKey_ == kRandomMazesScoreKey && randomMazes_) entry.seed = randomMazes_->Seed();
+  book->Record(entry, row, message);
   if (!message.empty()) ShowError(message);
 }
 
 void GameWindow::ShowHighScores() {
   static const keep::HighScoreTable kNone;
   const keep::HighScoreTable* table = &kNone;
-  if (keep::HighScoreBook* book = ScoresFor(chosenSet_.key)) {
+  // The random mazes' table when they were played last, else the chosen set's.
+  const std::string& key = randomMazesLast_ ? std::string(kRandomMazesScoreKey) : chosenSet_.key;
+  if (keep::HighScoreBook* book = ScoresFor(key)) {
     const std::string trouble = book->TakeTrouble();
     if (!trouble.empty()) ShowError(trouble);
     table = &book->Table();
   }
   if (!highScores_) highScores_ = new HighScoresDialog(this);
   highScores_->SetZoom(view_->Zoom());
-  highScores_->NameSet(QString::fromStdString(chosenSet_.name), chosenSet_.key.empty());
+  highScores_->NameSet(randomMazesLast_ ? QString("Random Mazes") : QString::fromStdString(chosenSet_.name),
+                       !randomMazesLast_ && chosenSet_.key.empty());
   highScores_->ShowTable(*table, *this);
 }
 
