@@ -29,6 +29,17 @@ QImage ToQImage(const Bitmap& bitmap, const Rect& r) {
   return image;
 }
 
+Bitmap ToBitmap(const QImage& image) {
+  const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+  Bitmap bitmap(rgb.width(), rgb.height());
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    Pixel* row = bitmap.Row(y);
+    for (int x = 0; x < rgb.width(); ++x) row[x] = line[x] & 0x00FFFFFFu;
+  }
+  return bitmap;
+}
+
 void CopyToImage(const Bitmap& bitmap, const Rect& r, QImage& target) {
   if (target.isNull()) return;
   if (target.format() != QImage::Format_RGB32) target = target.convertToFormat(QImage::Format_RGB32);

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   for (int t = 0; t < 10; ++t) {
     HighScoreTable table;
     for (int i = 0; i < 10; ++i)
-      table.Add(ScoreEntry{1000 - i, 1, "ann", "2026-01-01T10:00:00.000", "2026-" + std::to_string(t * 10 + i) + ".replay"});
+      table.Add(ScoreEntry{1000 - i, 1, "ann", "2026-01-01T10:00:00.000", "2026-" + std::to_string(t * 10 + i) + ".replay", {}});
     std::ofstream(dir.path().toStdString() + "/highscores-" + std::to_string(t) + ".txt") << table.Serialise();
   }
   for (int i = 0; i < 20; ++i)

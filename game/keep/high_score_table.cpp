@@ -65,6 +65,17 @@ bool ParseNumber(std::string_view text, std::int32_t& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// A seed as Serialise writes it: decimal digits only, 0 to 4294967295.
+bool ParseSeed(std::string_view text, std::optional<std::uint32_t>& out) {
+  std::uint32_t seed = 0;
+  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+  if (ec != std::errc() || ptr != end) return false;
+  out = seed;
+  return true;
+}
+
 std::vector<std::string_view> Split(std::string_view line, char sep, std::size_t maxParts) {
   std::vector<std::string_view> parts;
   while (parts.size() + 1 < maxParts) {
@@ -112,7 +123,8 @@ std::string HighScoreTable::Serialise() const {
   out += '\n';
   for (const ScoreEntry& e : entries_)
     out += std::to_string(e.score) + '\t' + std::to_string(e.level) + '\t' + e.when +
-           (e.replay.empty() ? std::string() : std::string(kReplayMark) + e.replay) + '\t' + e.name + '\n';
+           (e.replay.empty() ? std::string() : std::string(kReplayMark) + e.replay) + '\t' + e.name +
+           (e.seed ? '\t' + std::to_string(*e.seed) : std::string()) + '\n';
   return out;
 }
 
@@ -141,10 +153,10 @@ bool HighScoreTable::Parse(std::string_view text, HighScoreTable& out, std::stri
       error = where + " is longer than " + std::to_string(kMaxLineBytes) + " bytes";
       return false;
     }
-    const auto fields = Split(lines[i], '\t', 4);
+    const auto fields = Split(lines[i], '\t', 5);
     ScoreEntry e;
-    if (fields.size() != 4 || !ParseNumber(fields[0], e.score) || !ParseNumber(fields[1], e.level) ||
-        fields[2].empty()) {
+    if (fields.size() < 4 || !ParseNumber(fields[0], e.score) || !ParseNumber(fields[1], e.level) ||
+        fields[2].empty() || (fields.size() == 5 && !ParseSeed(fields[4], e.seed))) {
       error = where + " is not a score entry";
       return false;
     }

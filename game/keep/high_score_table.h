@@ -3,6 +3,7 @@
 // by HighScoreBook (high_score_book.h), shown by the game window's high score dialog.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ struct ScoreEntry {
   std::string when;
   // The file name of the game's replay in the replays folder (keep::ReplayStore); "" for none.
   std::string replay;
+  // The seed of a game of random mazes; none for a set's game.
+  std::optional<std::uint32_t> seed;
 
   bool operator==(const ScoreEntry&) const = default;
 };
@@ -48,10 +51,12 @@ class HighScoreTable {
   static constexpr std::size_t kMaxReplayNameBytes = 96;
 
   // The file form: a first line naming the format, then one line per entry,
-  // "score<TAB>level<TAB>when<TAB>name". An entry with a replay has it after the date in the
-  // same field, "when replay=NAME": copies of the game from before replays read that field as
-  // the date, show its first ten characters (the day) and write it back as it was, so they keep
-  // working on a new file, and a file without replays reads exactly as it always did.
+  // "score<TAB>level<TAB>when<TAB>name", with "<TAB>seed" after the name for a game of random
+  // mazes (a name never holds a tab, so a line of a set's table reads as it always did). An entry
+  // with a replay has it after the date in the same field, "when replay=NAME": copies of the game
+  // from before replays read that field as the date, show its first ten characters (the day) and
+  // write it back as it was, so they keep working on a new file, and a file without replays reads
+  // exactly as it always did.
   std::string Serialise() const;
   // Reads the file form. False, with a reason in plain words, for anything this program
   // would not have written (more lines than the table holds, counted before any is read; a

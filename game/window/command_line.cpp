@@ -7,6 +7,7 @@
 
 #include "level/level_file.h"
 #include "level/level_set.h"
+#include "level/printable.h"
 
 using namespace munchy::level;
 
@@ -127,6 +128,12 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   const QCommandLineOption fullScreen(QStringLiteral("full-screen"),
                                       QStringLiteral("Fill the screen for this run (F11 leaves it)."));
   parser.addOption(fullScreen);
+  const QCommandLineOption seed(
+      QStringLiteral("seed"),
+      QStringLiteral("Game > Random Mazes plays the mazes of seed <n>, 0 to 4294967295, instead of the maze of "
+                     "the day."),
+      QStringLiteral("n"));
+  parser.addOption(seed);
 
   const std::string tryHelp = "Try \"Munchy --help\".\n";
   if (!parser.parse(arguments)) {
@@ -161,6 +168,19 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
     result.zoom = factor;
   }
   result.fullScreen = parser.isSet(fullScreen);
+  if (parser.isSet(seed)) {
+    // Digits only: no sign, space or base prefix, and at most 32 bits.
+    const QString text = parser.value(seed);
+    bool digits = !text.isEmpty() && text.size() <= 10;
+    for (const QChar c : text) digits = digits && c >= u'0' && c <= u'9';
+    const qulonglong n = digits ? text.toULongLong() : 0;
+    if (!digits || n > 0xFFFFFFFFull)
+      return Exit(kMisuseExitCode, {},
+                  "Munchy: --seed takes a whole number from 0 to 4294967295, not \"" +
+                      level::EscapeControls(text.toStdString()) + "\"\n" +
+                      tryHelp);
+    result.mazeSeed = static_cast<std::uint32_t>(n);
+  }
   if (parser.isSet(verify)) {
     if (parser.isSet(install) || parser.isSet(level) || parser.isSet(levels) || parser.isSet(firstLevel))
       return Exit(kMisuseExitCode, {},

@@ -139,6 +139,7 @@ void GameWindow::BuildMenus() {
   });
   connect(game->addAction("&High Scores"), &QAction::triggered, this, [this] { Apply(session_, {Command::HighScores}); });
   connect(game->addAction("&Level Set..."), &QAction::triggered, this, [this] { ChooseLevelSet(); });
+  connect(game->addAction("Random &Mazes"), &QAction::triggered, this, [this] { PlayRandomMazes(); });
   connect(game->addAction("&Replays..."), &QAction::triggered, this, [this] { OpenReplays(); });
   game->addSeparator();
   connect(game->addAction("E&xit"), &QAction::triggered, this, [this] { close(); });
@@ -369,6 +370,7 @@ void GameWindow::EnableGameTimer(bool on) {
     lastTick_ = {};
     gameTimer_.start();
   }
+  UpdateTitle();
 }
 
 void GameWindow::GameTimerFired() {
@@ -430,6 +432,7 @@ void GameWindow::SetLabelText(StatusLabel label, const std::string& text) {
   QLabel* l = labels_[label];
   l->setText(QString::fromStdString(text));
   if (label == PowerLabel) l->adjustSize();
+  if (label == LevelLabel) UpdateTitle();
 }
 
 void GameWindow::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVisible(visible); }
@@ -469,15 +472,19 @@ void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   int row = -1;
   std::string message;
   // The entry names the game's replay, written when the game is done.
-  const std::string replay = session_.recording == &recording_.commands ? recording_.name : std::string();
-  book->Record(keep::ScoreEntry{score, level, keep::PlayerLoginName(), keep::NowForScores(), replay}, row, message);
+  keep::ScoreEntry entry{score, level, keep::PlayerLoginName(), keep::NowForScores(),
+                         session_.recording == &recording_.commands ? recording_.name : std::string(), std::nullopt};
+  if (playedSetKey_ == kRandomMazesScoreKey && randomMazes_) entry.seed = randomMazes_->Seed();
+  book->Record(entry, row, message);
   if (!message.empty()) ShowError(message);
 }
 
 void GameWindow::ShowHighScores() {
   static const keep::HighScoreTable kNone;
   const keep::HighScoreTable* table = &kNone;
-  if (keep::HighScoreBook* book = ScoresFor(chosenSet_.key)) {
+  // The random mazes' table when they were played last, else the chosen set's.
+  const std::string& key = randomMazesLast_ ? std::string(kRandomMazesScoreKey) : chosenSet_.key;
+  if (keep::HighScoreBook* book = ScoresFor(key)) {
     const std::string trouble = book->TakeTrouble();
     if (!trouble.empty()) ShowError(trouble);
     table = &book->Table();
@@ -488,7 +495,8 @@ void GameWindow::ShowHighScores() {
       highScores_->OfferReplays([this](const std::string& name) { return stores_.replays->PathOf(name); });
   }
   highScores_->SetZoom(view_->Zoom());
-  highScores_->NameSet(QString::fromStdString(chosenSet_.name), chosenSet_.key.empty());
+  highScores_->NameSet(randomMazesLast_ ? QString("Random Mazes") : QString::fromStdString(chosenSet_.name),
+                       !randomMazesLast_ && chosenSet_.key.empty());
   highScores_->ShowTable(*table, *this);
   // The table shows within the command that opened it: the replay is watched once it is done.
   if (const std::string path = highScores_->ChosenReplay(); !path.empty())

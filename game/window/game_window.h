@@ -11,10 +11,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/keep/key_bindings.h"
+#include "game/mazes/random_maze_levels.h"
 #include "game/rules/game_host.h"
 #include "game/rules/replay_file.h"
 #include "game/rules/session.h"
@@ -116,6 +118,15 @@ class GameWindow : public QMainWindow, public GameHost {
   // The Level Set dialog, once it has been shown; null before.
   LevelSetDialog* SetDialog() const { return setDialog_; }
 
+  // Game > Random Mazes: a new game on the random mazes of MazeSeed(), their scores in a table of
+  // their own (kRandomMazesScoreKey), the title naming the seed and level while they play. The
+  // next Game > Start plays the set again.
+  void PlayRandomMazes();
+  // --seed: the seed Game > Random Mazes plays; without it, the maze of the day's.
+  void SetMazeSeed(std::uint32_t seed);
+  std::uint32_t MazeSeed() const;
+  static constexpr const char* kRandomMazesScoreKey = ".random-mazes";  // no set's folder starts with "."
+
   // Plays the replay in the file at path in the window (Game > Replays..., the High Scores box,
   // --replay); a replay that cannot be played is refused with the reason.
   void WatchReplay(const std::string& path);
@@ -180,6 +191,9 @@ class GameWindow : public QMainWindow, public GameHost {
   void CheckGameEnded();
   // Game > Replays...: the dialog, with the game held while it shows.
   void OpenReplays();
+  // Back from the random mazes to the set played before them.
+  void LeaveRandomMazes();
+  void UpdateTitle();
   // The table of the set with this key; null without a score store.
   keep::HighScoreBook* ScoresFor(const std::string& key);
 
@@ -208,6 +222,13 @@ class GameWindow : public QMainWindow, public GameHost {
   std::map<std::string, std::unique_ptr<keep::HighScoreBook>> setScores_;
   LevelSetDialog* setDialog_ = nullptr;
   std::function<void(QWidget&)> installer_;
+  std::unique_ptr<mazes::RandomMazeLevels> randomMazes_;
+  std::optional<std::uint32_t> mazeSeed_;
+  bool randomMazesLast_ = false;  // the game running or last played was on random mazes
+  struct {
+    AssetFolders folders;
+    int firstLevel = 1, levelCount = 0;
+  } beforeMazes_;  // the set's, while random mazes are played
   bool soundPending_ = false;
   bool painted_ = false;
   std::vector<std::function<void()>> afterFirstPaint_;

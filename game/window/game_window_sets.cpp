@@ -21,7 +21,7 @@ void GameWindow::UseLevelSet(const std::string& dir, const std::string& key, int
   chosenSet_.name = dir.empty() ? std::string(kShippedSetName) : ReadSetDescription(chosenSet_.dir).name;
   chosenSet_.firstLevel = firstLevel;
   chosenSet_.pending = true;
-  if (session_.game.State == stIdle) TakeChosenSet();
+  if (session_.game.State == stIdle && !randomMazesLast_) TakeChosenSet();
 }
 
 void GameWindow::SetInstaller(std::function<void(QWidget& parent)> installer) { installer_ = std::move(installer); }
@@ -37,6 +37,7 @@ void GameWindow::TakeChosenSet() {
 }
 
 void GameWindow::StartWithChosenSet() {
+  LeaveRandomMazes();
   TakeChosenSet();
   playedSetKey_ = chosenSet_.key;
   StartRecordedGame();

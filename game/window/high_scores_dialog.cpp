@@ -15,9 +15,9 @@ namespace munchy::game::ui {
 
 namespace {
 
-constexpr int kColumns = 6;  // rank, name, score, level, date, the newest mark; then Watch
-const char* const kHeadings[kColumns] = {"", "Name", "Score", "Level", "Date", ""};
-constexpr int kWatchColumn = kColumns;
+constexpr int kColumns = 7;  // rank, name, score, level, seed (random mazes only), date, the newest mark; then Watch
+const char* const kHeadings[kColumns] = {"", "Name", "Score", "Level", "Seed", "Date", ""};
+constexpr int kSeedColumn = 4;
 constexpr int kColumnGap = 16;
 constexpr int kButtonWidth = 105;
 constexpr const char* kNewestMark = "\xE2\x97\x80 newest";  // a left-pointing triangle
@@ -83,31 +83,36 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
     grid_->addWidget(new QLabel("No scores yet: finish a game to make the table.", this), 0, 0);
     return;
   }
-  for (int c = 0; c < kColumns; ++c) {
+  // The seed column only for a table of random mazes, whose games each have one.
+  const bool seeds = std::any_of(entries.begin(), entries.end(), [](const keep::ScoreEntry& e) { return e.seed; });
+  for (int c = 0, at = 0; c < kColumns; ++c) {
+    if (c == kSeedColumn && !seeds) continue;
     auto* heading = new QLabel(kHeadings[c], this);
     QFont f = heading->font();
     f.setBold(true);
     heading->setFont(f);
-    grid_->addWidget(heading, 0, c);
+    grid_->addWidget(heading, 0, at++);
   }
   const int newest = table.NewestRow();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const keep::ScoreEntry& e = entries[i];
     const int row = static_cast<int>(i) + 1;
     const QString cells[kColumns] = {QString::number(row) + ".", QString::fromStdString(e.name),
-                                     QString::number(e.score), QString::number(e.level), DateOf(e.when),
+                                     QString::number(e.score), QString::number(e.level),
+                                     e.seed ? QString::number(*e.seed) : QString(), DateOf(e.when),
                                      static_cast<int>(i) == newest ? QString::fromUtf8(kNewestMark) : QString()};
-    for (int c = 0; c < kColumns; ++c) {
+    for (int c = 0, at = 0; c < kColumns; ++c) {
+      if (c == kSeedColumn && !seeds) continue;
       // The names come from the table file that every copy of the game shares: shown as written.
       auto* label = new QLabel(cells[c], this);
       label->setTextFormat(Qt::PlainText);
-      if (c == 0 || c == 2 || c == 3) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (c == 0 || c == 2 || c == 3 || c == kSeedColumn) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (static_cast<int>(i) == newest) {
         QFont f = label->font();
         f.setBold(true);
         label->setFont(f);
       }
-      grid_->addWidget(label, row, c);
+      grid_->addWidget(label, row, at++);
     }
     const std::string path = replayPath_ && !e.replay.empty() ? replayPath_(e.replay) : std::string();
     if (!path.empty()) {
@@ -118,7 +123,7 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
         chosenReplay_ = path;
         accept();
       });
-      grid_->addWidget(watch, row, kWatchColumn);
+      grid_->addWidget(watch, row, seeds ? kColumns : kColumns - 1);
     }
   }
 }

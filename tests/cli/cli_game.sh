@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real game with command lines that end before any window opens, with no display at
 # all: --help and --version (status 0, standard output only), and misuse (status 2, a message
-# naming the trouble on standard error only), among it a --zoom that is not 1 to 4.
+# naming the trouble on standard error only), among it a --zoom that is not 1 to 4 and a
+# --seed past 32 bits.
 #
 #   cli_game.sh PATH/TO/Munchy VERSION
 set -uo pipefail
@@ -30,6 +31,9 @@ expect "zoom 0" 2 '' '^Munchy: --zoom takes a whole number from 1 to 4, not "0"$
 expect "zoom 9" 2 '' 'not "9"' --zoom 9
 expect "zoom x" 2 '' 'not "x"' --zoom=x
 expect "zoom without a factor" 2 '' 'Missing value' --zoom
+expect "seed past 32 bits" 2 '' '^Munchy: --seed takes a whole number from 0 to 4294967295, not "4294967296"$' --seed 4294967296
+expect "seed negative" 2 '' 'not "-1"' --seed=-1
+expect "help names the seed" 0 '^ *--seed <n> ' '' --help
 expect "version after the application's own option" 0 "^Munchy ${VERSION//./\\.}\$" '' -platform offscreen --version
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }

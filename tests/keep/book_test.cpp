@@ -31,7 +31,7 @@ class ScoreBookTest : public ::testing::Test {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
   }
-  static ScoreEntry Game(int score, const std::string& when) { return ScoreEntry{score, 3, "ann", when, ""}; }
+  static ScoreEntry Game(int score, const std::string& when) { return ScoreEntry{score, 3, "ann", when, "", {}}; }
 
   QTemporaryDir dir;
 };

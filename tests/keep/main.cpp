@@ -50,7 +50,7 @@ int RecordScores(const char* path, int first, int count, int copies) {
     int row = -1;
     std::string message;
     const munchy::game::keep::ScoreEntry entry{first + i, 1, "copy" + std::to_string(first),
-                                               munchy::game::keep::NowForScores(), ""};
+                                               munchy::game::keep::NowForScores(), "", {}};
     if (!book.Record(entry, row, message)) {
       std::fprintf(stderr, "%s\n", message.c_str());
       ++failed;
@@ -67,7 +67,7 @@ int WriteUnderLock(const char* path, int score) {
   QFile(QFileInfo(table).absolutePath() + "/READY").open(QIODevice::WriteOnly);
   QThread::msleep(300);
   munchy::game::keep::HighScoreTable mine;
-  mine.Add({score, 1, "other", munchy::game::keep::NowForScores(), ""});
+  mine.Add({score, 1, "other", munchy::game::keep::NowForScores(), "", {}});
   QSaveFile file(table);
   const std::string text = mine.Serialise();
   if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||

@@ -68,7 +68,7 @@ class ReplayStoreTest : public ::testing::Test {
   void WriteTable(const std::string& file, const std::vector<std::string>& replays) const {
     HighScoreTable table;
     int score = 1000;
-    for (const std::string& r : replays) table.Add(ScoreEntry{score--, 1, "ann", "2027-01-01T10:00:00.000", r});
+    for (const std::string& r : replays) table.Add(ScoreEntry{score--, 1, "ann", "2027-01-01T10:00:00.000", r, {}});
     std::ofstream(dir.path().toStdString() + "/" + file) << table.Serialise();
   }
   void Put(const std::string& name, const std::string& bytes) const {

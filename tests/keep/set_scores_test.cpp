@@ -60,9 +60,9 @@ TEST(SetScores, ASetScoreLeavesTheOtherTablesAlone) {
   int row = -1;
   std::string message;
   HighScoreBook own(gulpo);
-  ASSERT_TRUE(own.Record(ScoreEntry{500, 2, "ann", "2026-01-01T10:00:00.000", ""}, row, message)) << message;
+  ASSERT_TRUE(own.Record(ScoreEntry{500, 2, "ann", "2026-01-01T10:00:00.000", "", {}}, row, message)) << message;
   HighScoreBook castles(HighScoreBook::PathForSet(gulpo, "castles"));
-  ASSERT_TRUE(castles.Record(ScoreEntry{900, 4, "bob", "2026-01-02T10:00:00.000", ""}, row, message)) << message;
+  ASSERT_TRUE(castles.Record(ScoreEntry{900, 4, "bob", "2026-01-02T10:00:00.000", "", {}}, row, message)) << message;
 
   ASSERT_EQ(HighScoreBook(gulpo).Table().Entries().size(), 1u);
   EXPECT_EQ(HighScoreBook(gulpo).Table().Entries()[0].score, 500);

@@ -44,7 +44,7 @@ class SharedBookTest : public ::testing::Test {
     return out;
   }
   static ScoreEntry Game(int score, const std::string& when, const std::string& name = "ann") {
-    return ScoreEntry{score, 2, name, when, ""};
+    return ScoreEntry{score, 2, name, when, "", {}};
   }
 
   QTemporaryDir dir;

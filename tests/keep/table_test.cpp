@@ -14,7 +14,7 @@ using namespace munchy::game::keep;
 namespace {
 
 ScoreEntry Entry(int score, const std::string& when, const std::string& name = "ann") {
-  return ScoreEntry{score, 1, name, when, ""};
+  return ScoreEntry{score, 1, name, when, "", {}};
 }
 
 std::vector<int> Scores(const HighScoreTable& t) {
@@ -78,6 +78,30 @@ TEST(HighScoreTable, FileFormRoundTripsAndKeepsNamesToOneField) {
   EXPECT_EQ(back.Entries(), t.Entries());
   EXPECT_EQ(back.Entries()[1].name, "o'neil with tabs and a line");
   EXPECT_EQ(back.NewestRow(), 1);
+}
+
+TEST(HighScoreTable, SeedsRoundTripAndATableWithoutThemReadsAndWritesAsEver) {
+  // A file of a set's table as the game has always written it: the same entries, no seeds, and
+  // the same bytes back.
+  const std::string old =
+      "Gulpo high scores 1\n900\t4\t2026-02-01T10:00:00.000\tann\n300\t1\t2026-01-01T09:00:00.000\tbob smith\n";
+  HighScoreTable table;
+  std::string error;
+  ASSERT_TRUE(HighScoreTable::Parse(old, table, error)) << error;
+  ASSERT_EQ(table.Entries().size(), 2u);
+  EXPECT_EQ(table.Entries()[1].name, "bob smith");
+  for (const ScoreEntry& e : table.Entries()) EXPECT_FALSE(e.seed.has_value());
+  EXPECT_EQ(table.Serialise(), old);
+  // The random mazes' entries keep their seeds, 0 and the largest among them.
+  for (const std::uint32_t seed : {0u, 20270103u, 4294967295u}) {
+    ScoreEntry e = Entry(static_cast<int>(seed % 1000), "2026-03-01T12:00:00.000", "cyd");
+    e.seed = seed;
+    table.Add(e);
+  }
+  HighScoreTable back;
+  ASSERT_TRUE(HighScoreTable::Parse(table.Serialise(), back, error)) << error;
+  EXPECT_EQ(back.Entries(), table.Entries());
+  EXPECT_NE(table.Serialise().find("\tcyd\t4294967295\n"), std::string::npos);
 }
 
 TEST(HighScoreTable, MergeTakesTheUnionInOrderOnceEachAndKeepsTen) {
@@ -186,6 +210,13 @@ TEST(HighScoreTable, ParseAcceptsOwnFilesOnly) {
       {"a NUL in a date", head + std::string("500\t2\t2026\0-01\tann\n", 19), "line 2 holds a control character",
        0},
       {"UTF-8 name", head + "500\t2\t2026-01-01T00:00:00.000\t\xC3\xA9mile\n", nullptr, 1},
+      {"a random mazes' seed", head + "500\t2\t2026-01-01T00:00:00.000\tann\t4294967295\n", nullptr, 1},
+      {"a seed past 32 bits", head + "500\t2\t2026-01-01T00:00:00.000\tann\t4294967296\n",
+       "line 2 is not a score entry", 0},
+      {"an empty seed", head + "500\t2\t2026-01-01T00:00:00.000\tann\t\n", "line 2 is not a score entry", 0},
+      {"a signed seed", head + "500\t2\t2026-01-01T00:00:00.000\tann\t+7\n", "line 2 is not a score entry", 0},
+      {"a seed and more", head + "500\t2\t2026-01-01T00:00:00.000\tann\t7\t8\n", "line 2 is not a score entry",
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -245,8 +276,8 @@ TEST(HighScoreTable, AnEntryKnowsItsReplayAndOldFilesReadAsBefore) {
 TEST(HighScoreTable, ANewEntryNamesItsReplayInAFormOlderCopiesRead) {
   HighScoreTable table;
   const std::string replay = "2027-01-03T22-55-16.123Z-4242-000001-1a2b3c4d.replay";
-  table.Add(ScoreEntry{900, 3, "bob", "2026-01-02T10:00:00.000", replay});
-  table.Add(ScoreEntry{800, 2, "cy", "2026-01-03T10:00:00.000", "not/a name"});
+  table.Add(ScoreEntry{900, 3, "bob", "2026-01-02T10:00:00.000", replay, {}});
+  table.Add(ScoreEntry{800, 2, "cy", "2026-01-03T10:00:00.000", "not/a name", {}});
   const std::string text = table.Serialise();
   EXPECT_EQ(text, "Gulpo high scores 1\n900\t3\t2026-01-02T10:00:00.000 replay=" + replay +
                       "\tbob\n800\t2\t2026-01-03T10:00:00.000\tcy\n");

@@ -1,4 +1,4 @@
-// The bridge from bitmaps to the images the windows paint.
+// The bridge between bitmaps and the images the windows paint, both ways.
 
 #include <gtest/gtest.h>
 
@@ -77,3 +77,30 @@ TEST(Video, CopyToImageTouchesOnlyTheRectangleInsideBoth) {
 }
 
 }  // namespace
+
+TEST(Video, ImageBecomesABitmapWithoutAlpha) {
+  // Whatever the image's format, the bitmap holds 0x00RRGGBB, as a decoded picture file does.
+  struct Case {
+    const char* name;
+    QImage::Format format;
+    QRgb colour;
+  };
+  const Case cases[] = {
+      {"opaque RGB32", QImage::Format_RGB32, qRgb(10, 200, 30)},
+      {"half-transparent ARGB32", QImage::Format_ARGB32, qRgba(10, 200, 30, 128)},
+      {"RGB888", QImage::Format_RGB888, qRgb(250, 1, 128)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage image(3, 2, c.format);
+    image.fill(QColor::fromRgba(c.colour));
+    image.setPixel(2, 1, qRgb(1, 2, 3));
+    const Bitmap b = ToBitmap(image);
+    ASSERT_EQ(b.Width(), 3);
+    ASSERT_EQ(b.Height(), 2);
+    EXPECT_EQ(b.GetPixel(0, 0), c.colour & 0x00FFFFFFu);
+    EXPECT_EQ(b.GetPixel(2, 1), RGB(1, 2, 3));
+    EXPECT_EQ(ToQImage(b).pixel(0, 0), (c.colour & 0x00FFFFFFu) | 0xFF000000u);
+  }
+  EXPECT_TRUE(ToBitmap(QImage()).Empty());
+}

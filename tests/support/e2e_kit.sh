@@ -398,15 +398,17 @@ keys() { xdo windowfocus --sync "$W" key --delay "${KEY_DELAY:-60}" "$@" 2>/dev/
 # has no "&" letters, so items are clicked by place: a new item in the Game menu moves the ones
 # below it down by one row (22 pixels for an item, 12 for a separator).
 #
-# Game menu: Start, End, separator, Pause, High Scores, Level Set..., Replays..., separator, Exit.
+# Game menu: Start, End, separator, Pause, High Scores, Level Set..., Random Mazes, Replays...,
+# separator, Exit.
 GAME_MENU=(20 9)
 START_ITEM=(40 29)
 END_ITEM=(40 51)
 PAUSE_ITEM=(40 74)
 HIGH_SCORES_ITEM=(40 96)
 LEVEL_SET_ITEM=(40 118)
-REPLAYS_ITEM=(40 140)
-EXIT_ITEM=(40 164)
+RANDOM_MAZES_ITEM=(40 140)
+REPLAYS_ITEM=(40 162)
+EXIT_ITEM=(40 186)
 # Help menu: About.
 HELP_MENU=(117 9)
 ABOUT_ITEM=(140 29)

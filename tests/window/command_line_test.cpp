@@ -1,11 +1,13 @@
-// The game's command line: help and version, --level with its picture and data file, and the
-// misuse that ends the program with status 2 before any window opens.
+// The game's command line: help and version, --level with its picture and data file, --seed, and
+// the misuse that ends the program with status 2 before any window opens.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/window/command_line.h"
@@ -99,6 +101,44 @@ TEST_F(CommandLine, WhatEachCommandLineAsks) {
     if (c.outcome == GameCommandLine::Exit && c.exitCode == 0) {
       EXPECT_TRUE(got.err.empty()) << c.name;
     }
+  }
+}
+
+TEST_F(CommandLine, SeedOfTheRandomMazesIsAWholeNumberOf32Bits) {
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    std::optional<std::uint32_t> seed;
+    std::string errHas;
+  };
+  const Case cases[] = {
+      {"none", {}, 0, std::nullopt, ""},
+      {"0", {"--seed", "0"}, 0, 0u, ""},
+      {"the day's form", {"--seed=20270103"}, 0, 20270103u, ""},
+      {"the largest", {"--seed", "4294967295"}, 0, 4294967295u, ""},
+      {"leading zeros", {"--seed", "0000000007"}, 0, 7u, ""},
+      {"one past the largest", {"--seed", "4294967296"}, 2, std::nullopt,
+       "--seed takes a whole number from 0 to 4294967295, not \"4294967296\""},
+      {"far past", {"--seed", "99999999999999999999"}, 2, std::nullopt, "not \"99999999999999999999\""},
+      {"negative", {"--seed", "-1"}, 2, std::nullopt, "not \"-1\""},
+      {"a plus", {"--seed", "+5"}, 2, std::nullopt, "not \"+5\""},
+      {"spaced", {"--seed", " 5"}, 2, std::nullopt, "not \" 5\""},
+      {"hexadecimal", {"--seed", "0x10"}, 2, std::nullopt, "not \"0x10\""},
+      {"a fraction", {"--seed", "1.5"}, 2, std::nullopt, "not \"1.5\""},
+      {"Arabic-Indic digits", {"--seed", QString::fromUtf8("\xD9\xA3")}, 2, std::nullopt, "--seed takes"},
+      {"empty", {"--seed", ""}, 2, std::nullopt, "not \"\""},
+      {"a terminal escape, printed escaped", {"--seed", "1\x1b[2J"}, 2, std::nullopt, "not \"1\\x1B[2J\""},
+      {"without a value", {"--seed"}, 2, std::nullopt, "Missing value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GameCommandLine got = ReadGameCommandLine(QStringList{"Munchy"} + c.arguments);
+    EXPECT_EQ(got.exitCode, c.exitCode);
+    EXPECT_EQ(got.outcome, c.exitCode == 0 ? GameCommandLine::Play : GameCommandLine::Exit);
+    EXPECT_EQ(got.mazeSeed, c.seed);
+    EXPECT_TRUE(Contains(got.err, c.errHas)) << got.err;
+    EXPECT_EQ(got.err.find('\x1b'), std::string::npos) << "a raw escape on standard error";
   }
 }
 

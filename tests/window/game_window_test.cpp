@@ -57,6 +57,7 @@ TEST_F(WindowTest, MenusCaptionsCheckItemsAndShortcuts) {
         {"&Pause", true},
         {"&High Scores", false},
         {"&Level Set...", false},
+        {"Random &Mazes", false},
         {"&Replays...", false},
         {"", false},
         {"E&xit", false}}},
