@@ -38,6 +38,8 @@ class GameView;
 class HighScoresDialog;
 class LevelSetDialog;
 class MessageDialog;
+class ReplayWatch;
+class WatchInput;
 class WindowZoom;
 
 // What the window keeps beyond one run; main wires them. Either may be missing: then the
@@ -113,9 +115,21 @@ class GameWindow : public QMainWindow, public GameHost {
   // The Level Set dialog, once it has been shown; null before.
   LevelSetDialog* SetDialog() const { return setDialog_; }
 
-  // Plays the replay in the file at path in the window (Game > Replays..., the High Scores box,
-  // --replay); a replay that cannot be played is refused with the reason.
+  // Watching (game_window_watch.cpp). WatchReplay plays the replay in the file at path in the
+  // window (Game > Replays..., the High Scores box, --replay); a replay that cannot be played is
+  // refused with the reason. BeginWatch starts one of a kind, the timer only for Replay and Demo:
+  // "" or why not, with nothing changed. While watching the window records nothing and scores
+  // nothing, its own timers and the player's commands leave the session alone, and the rules'
+  // dialogs are not shown. StopWatching puts the title back, with the set chosen before.
+  enum class WatchKind { Replay, Demo, Timedemo };
   void WatchReplay(const std::string& path);
+  std::string BeginWatch(const std::string& path, WatchKind kind);
+  void StopWatching();
+  ReplayWatch* Watch() const { return watch_.get(); }
+  // The demo at path plays after a wait on the title with no key, click or controller input:
+  // 30 s, or the milliseconds in MUNCHY_DEMO_IDLE_MS.
+  void UseDemo(const std::string& path);
+  QTimer& DemoIdleTimer() { return demoIdle_; }
 
   // The game the window plays: its state, pictures, sound and generator.
   Session& GameSession() { return session_; }
@@ -165,6 +179,15 @@ class GameWindow : public QMainWindow, public GameHost {
   void StartWithChosenSet();
   // The table of the set with this key; null without a score store.
   keep::HighScoreBook* ScoresFor(const std::string& key);
+  // Watching (game_window_watch.cpp): the input filter, a dialog the rules open handed to the
+  // watch, the title, the end, the demo's wait.
+  void SetUpWatching();
+  bool WatchTakesDialog();
+  void ShowWatchTitle();
+  void WatchEnded();
+  void DemoWaitOver();
+  // A menu's command: a replay being watched stops first.
+  void PlayerCommand(Command command);
 
   platform::AudioDevice& audio_;
   Session session_;
@@ -198,6 +221,18 @@ class GameWindow : public QMainWindow, public GameHost {
   keep::KeyBindings keys_ = keep::KeyBindings::Defaults();
   GamepadInput* gamepad_ = nullptr;
   std::chrono::steady_clock::time_point lastTick_{};
+  // What watching changes in the session, put back when it ends.
+  struct BeforeWatch {
+    AssetFolders folders;
+    LevelSource* levels = nullptr;
+    std::vector<RecordedCommand>* recording = nullptr;
+    std::int32_t levelCount = 0, firstLevel = 1;
+  } beforeWatch_;
+  std::unique_ptr<LevelSource> watchLevels_;
+  std::unique_ptr<ReplayWatch> watch_;
+  WatchKind watchKind_ = WatchKind::Replay;
+  QTimer demoIdle_;
+  std::string demoPath_;
 };
 
 }  // namespace munchy::game::ui

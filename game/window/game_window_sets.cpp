@@ -37,12 +37,14 @@ void GameWindow::TakeChosenSet() {
 }
 
 void GameWindow::StartWithChosenSet() {
+  StopWatching();
   TakeChosenSet();
   playedSetKey_ = chosenSet_.key;
   Apply(session_, {Command::Start});
 }
 
 void GameWindow::ChooseLevelSet() {
+  StopWatching();
   if (!setDialog_) {
     // The game's own set and the user's; a set given on the command line from elsewhere is
     // listed after the game's own. Counted only: the dialog checks the levels off this thread.

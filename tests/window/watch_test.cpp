@@ -1,0 +1,313 @@
+// Watching a replay in the game window: a game recorded in the window and watched at 8x ends in
+// the same game and frame; the keys set the speed, pause, step and stop; no timer of the window
+// drives the session meanwhile; a replay that cannot be played is refused and changes nothing.
+
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "game/replay/level_set_hash.h"
+#include "game/rules/command.h"
+#include "game/rules/replay_file.h"
+#include "game/window/game_view.h"
+#include "game/window/replay_watch.h"
+#include "level/level_file.h"
+#include "window_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::game;
+using namespace munchy::game::ui;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint32_t kSeed = 12345;
+
+// The hero's mouth moves by the wall clock (GameHost::TickCount) until it is counted in game
+// ticks: a game played again matches in everything else.
+Game WithoutTheMouth(Game g) {
+  g.MouthFrame = 0;
+  g.LastMouthTick = 0;
+  return g;
+}
+
+class WatchTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WriteLevelSet(folder.Dir() + "levels", 2);
+    folder.WriteSprites();
+    MakeWindow();
+  }
+
+  // A game played in the window through its commands, as a player's would be: the window's own
+  // timers run on under the dialogs the catcher answers, and what they apply is recorded too.
+  // Played to its end and ended, or (endIt false) stopped 30 ticks after the first life lost.
+  Replay RecordAGame(bool endIt) {
+    std::vector<RecordedCommand> recording;
+    Session& s = session();
+    s.random.seed(kSeed);
+    s.ticksApplied = 0;
+    s.recording = &recording;
+    ModalCatcher catcher;
+    Apply(s, {Command::Start});
+    window->GameTimer().stop();
+    int afterLoss = 0;
+    for (int t = 0; t < 420 && s.game.State != stIdle; ++t) {
+      if (!endIt && s.game.Lives < 3 && ++afterLoss > 30) break;
+      Apply(s, {Command::GameTimer});
+      if (t == 60) Apply(s, {Command::Direction, dirDown});
+      if (t == 150) Apply(s, {Command::Direction, dirRight});
+      if (t == 230) Apply(s, {Command::Direction, dirLeft});
+      if (s.game.PowerMode && t % 22 == 0) Apply(s, {Command::PowerTimer});
+      window->GameTimer().stop();
+    }
+    if (endIt) Apply(s, {Command::End});
+    s.recording = nullptr;
+    window->GameTimer().stop();
+    window->PowerTimer().stop();
+    dialogsSeen = static_cast<int>(catcher.seen.size());
+
+    Replay r;
+    r.program = "0.1";
+    r.recordedAt = "2027-01-01T00:00:00Z";
+    r.levels.setName = "Ring";
+    r.levels.setHash = munchy::game::replay::HashLevelFiles(
+                           munchy::game::replay::LevelFilesOf(folder.Dir() + "levels/", 2))
+                           .hash;
+    r.randomSeed = kSeed;
+    r.levelCount = 2;
+    r.outcome = {s.game.Score, s.game.Level, s.game.Lives, s.ticksApplied};
+    r.commands = std::move(recording);
+    return r;
+  }
+
+  std::string WriteReplay(const Replay& r, const std::string& name = "game.replay") {
+    const std::string path = folder.Dir() + name;
+    std::ofstream(path, std::ios::binary) << FormatReplay(r);
+    return path;
+  }
+
+  // The game back on the title with nothing of the recorded one left.
+  void BackToTitle() {
+    Apply(session(), {Command::End});
+    session().game = Game{};
+    session().game.LevelCount = 2;
+  }
+
+  bool WaitFinished(int ms = 20000) {
+    return QTest::qWaitFor([&] { return window->Watch() && window->Watch()->Finished(); }, ms);
+  }
+
+  int dialogsSeen = 0;
+};
+
+TEST_F(WatchTest, AtEightTimesTheGameEndsAsRecordedFrameIncluded) {
+  const Replay recorded = RecordAGame(false);
+  ASSERT_GT(dialogsSeen, 0) << "the recorded game lost no life";
+  ASSERT_EQ(session().game.State, stPlaying);
+  const Game recordedGame = session().game;
+  const QImage recordedFrame = window->WindowImage().copy();
+  const std::string path = WriteReplay(recorded);
+  BackToTitle();
+
+  ModalCatcher catcher;
+  window->WatchReplay(path);
+  ASSERT_NE(window->Watch(), nullptr);
+  EXPECT_TRUE(window->windowTitle().startsWith("Zandor Gulpo - Replay 1x")) << window->windowTitle().toStdString();
+  QTest::keyClick(window.get(), Qt::Key_4);
+  EXPECT_EQ(window->Watch()->Speed(), 8);
+  EXPECT_TRUE(window->windowTitle().startsWith("Zandor Gulpo - Replay 8x")) << window->windowTitle().toStdString();
+
+  // No timer of the window's own runs while the replay plays.
+  int realTimerSeen = 0;
+  QObject::connect(&window->Watch()->Timer(), &QTimer::timeout, [&] {
+    realTimerSeen += window->GameTimer().isActive() || window->PowerTimer().isActive();
+  });
+  ASSERT_TRUE(WaitFinished());
+  EXPECT_EQ(window->Watch()->Error(), "");
+  EXPECT_EQ(realTimerSeen, 0);
+  EXPECT_TRUE(WithoutTheMouth(session().game) == WithoutTheMouth(recordedGame));
+  EXPECT_EQ(session().game.Score, recordedGame.Score);
+  EXPECT_EQ(session().game.Lives, recordedGame.Lives);
+  EXPECT_EQ(session().ticksApplied, recorded.outcome.ticks);
+  EXPECT_TRUE(window->WindowImage() == recordedFrame);
+  // The rules' dialogs were not shown, and nothing else was.
+  EXPECT_TRUE(catcher.seen.empty());
+
+  // The last moment stays a little, then the title is back with no game running.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watch() == nullptr; }, 5000));
+  EXPECT_EQ(session().game.State, stIdle);
+  EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+  EXPECT_FALSE(window->GameTimer().isActive());
+}
+
+TEST_F(WatchTest, AWatchedGameIsNotRecorded) {
+  const std::string path = WriteReplay(RecordAGame(true));
+  BackToTitle();
+  std::vector<RecordedCommand> kept;
+  session().recording = &kept;
+  window->WatchReplay(path);
+  QTest::keyClick(window.get(), Qt::Key_4);
+  ASSERT_TRUE(WaitFinished());
+  EXPECT_TRUE(kept.empty());
+  // Back on the title the window records as before.
+  window->StopWatching();
+  EXPECT_EQ(session().recording, &kept);
+  session().recording = nullptr;
+}
+
+TEST_F(WatchTest, KeysSetTheSpeedPauseStepAndStop) {
+  const std::string path = WriteReplay(RecordAGame(true));
+  BackToTitle();
+  window->WatchReplay(path);
+  ReplayWatch* watch = window->Watch();
+  ASSERT_NE(watch, nullptr);
+
+  struct SpeedKey {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int speed;
+  };
+  for (const SpeedKey& c : {SpeedKey{"2", Qt::Key_2, Qt::NoModifier, 2}, SpeedKey{"3", Qt::Key_3, Qt::NoModifier, 4},
+                            SpeedKey{"+", Qt::Key_Plus, Qt::ShiftModifier, 8},
+                            SpeedKey{"+ at the top", Qt::Key_Plus, Qt::ShiftModifier, 8},
+                            SpeedKey{"-", Qt::Key_Minus, Qt::NoModifier, 4}, SpeedKey{"1", Qt::Key_1, Qt::NoModifier, 1},
+                            SpeedKey{"- at the bottom", Qt::Key_Minus, Qt::NoModifier, 1},
+                            SpeedKey{"4", Qt::Key_4, Qt::NoModifier, 8}}) {
+    SCOPED_TRACE(c.name);
+    // Shift alone, on the way to "+", stops nothing.
+    QTest::keyClick(window.get(), Qt::Key_Shift);
+    QTest::keyClick(window.get(), c.key, c.modifiers);
+    ASSERT_EQ(window->Watch(), watch);
+    EXPECT_EQ(watch->Speed(), c.speed);
+    EXPECT_EQ(watch->Timer().interval(), (45 + c.speed / 2) / c.speed);
+  }
+
+  QTest::keyClick(window.get(), Qt::Key_Space);
+  EXPECT_TRUE(watch->Paused());
+  EXPECT_TRUE(window->windowTitle().startsWith("Zandor Gulpo - Replay paused"));
+  const std::int64_t held = session().ticksApplied;
+  QTest::qWait(150);
+  EXPECT_EQ(session().ticksApplied, held) << "ticks ran while paused";
+  for (int key : {Qt::Key_S, Qt::Key_Period}) {
+    const std::int64_t before = session().ticksApplied;
+    QTest::keyClick(window.get(), key);
+    EXPECT_EQ(session().ticksApplied, before + 1);
+    EXPECT_TRUE(watch->Paused());
+  }
+  QTest::keyClick(window.get(), Qt::Key_Space);
+  EXPECT_FALSE(watch->Paused());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return session().ticksApplied > held + 10; }, 3000));
+
+  // Any other key stops it: the title, no game, the window's own title back.
+  QTest::keyClick(window.get(), Qt::Key_X);
+  EXPECT_EQ(window->Watch(), nullptr);
+  EXPECT_EQ(session().game.State, stIdle);
+  EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+  EXPECT_FALSE(window->GameTimer().isActive());
+  EXPECT_FALSE(window->PowerTimer().isActive());
+}
+
+TEST_F(WatchTest, AClickOrGameEndStopsIt) {
+  const std::string path = WriteReplay(RecordAGame(true));
+  BackToTitle();
+  struct Stop {
+    const char* name;
+    std::function<void()> stop;
+  };
+  for (const Stop& c : {Stop{"click", [&] { QTest::mouseClick(&window->View(), Qt::LeftButton); }},
+                        Stop{"Game > End", [&] { MenuItem(*window, 0, "End")->trigger(); }},
+                        Stop{"Game > Start", [&] {
+                               ModalCatcher catcher;
+                               MenuItem(*window, 0, "Start")->trigger();
+                             }}}) {
+    SCOPED_TRACE(c.name);
+    window->WatchReplay(path);
+    ASSERT_NE(window->Watch(), nullptr);
+    QTest::qWait(50);
+    c.stop();
+    EXPECT_EQ(window->Watch(), nullptr);
+    EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+    BackToTitle();
+  }
+}
+
+TEST_F(WatchTest, ARefusedReplayChangesNothing) {
+  const Replay good = RecordAGame(true);
+  BackToTitle();
+  Replay otherLevels = good;
+  otherLevels.levels.setHash = std::string(64, 'a');
+  Replay noStart = good;
+  noStart.commands.erase(noStart.commands.begin());
+  const std::string link = folder.Dir() + "link.replay";
+  fs::create_symlink(WriteReplay(good), link);
+  const std::string big = folder.Dir() + "big.replay";
+  {
+    std::ofstream out(big, std::ios::binary);
+    out << FormatReplay(good) << std::string(kReplayMaxBytes, '#');
+  }
+  std::ofstream(folder.Dir() + "damaged.replay", std::ios::binary) << "gulpo-replay 1\nprogram \x1b[31mred\n";
+
+  struct Refusal {
+    const char* name;
+    std::string path;
+    const char* reason;
+  };
+  const Refusal cases[] = {
+      {"missing", folder.Dir() + "none.replay", "No such file"},
+      {"a folder", folder.Dir() + "levels", "folder"},
+      {"a link", link, "symbolic link"},
+      {"too large", big, "larger than"},
+      {"damaged", folder.Dir() + "damaged.replay", ""},
+      {"other levels", WriteReplay(otherLevels, "other.replay"), "level set"},
+      {"no start", WriteReplay(noStart, "nostart.replay"), "start"},
+  };
+  // A game runs meanwhile, and runs on.
+  ModalCatcher catcher;
+  Apply(session(), {Command::Start});
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    catcher.seen.clear();
+    const Game before = session().game;
+    const AssetFolders folders = session().folders;
+    window->WatchReplay(c.path);
+    EXPECT_EQ(window->Watch(), nullptr);
+    EXPECT_TRUE(session().game == before);
+    EXPECT_EQ(session().folders.LevelsDir, folders.LevelsDir);
+    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+    ASSERT_EQ(catcher.seen.size(), 1u);
+    const QString text = catcher.seen[0].text;
+    EXPECT_TRUE(text.contains("cannot be played")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(c.reason))) << text.toStdString();
+  }
+  Apply(session(), {Command::End});
+}
+
+TEST_F(WatchTest, AReplayThatGoesAnotherWayIsStoppedWithTheReason) {
+  // A key kept as having come under a dialog of the third tick, which opens none: the game
+  // played again goes another way than the one recorded.
+  Replay r = RecordAGame(true);
+  BackToTitle();
+  ASSERT_GT(r.commands.size(), 4u);
+  ASSERT_EQ(r.commands[3].command.kind, Command::GameTimer);
+  r.commands.insert(r.commands.begin() + 4, RecordedCommand{r.commands[3].tick, {Command::Direction, dirUp}, 1});
+  const std::string path = WriteReplay(r);
+
+  ModalCatcher catcher;
+  window->WatchReplay(path);
+  ASSERT_NE(window->Watch(), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !catcher.seen.empty(); }, 5000));
+  EXPECT_EQ(window->Watch(), nullptr);
+  EXPECT_TRUE(catcher.seen[0].text.contains("went another way")) << catcher.seen[0].text.toStdString();
+  EXPECT_EQ(session().game.State, stIdle);
+  EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+}
+
+}  // namespace
