@@ -1,8 +1,8 @@
 #pragma once
 // The game's command line: --help, --version, --level PICTURE (play that one level, its data
 // file beside it), --levels DIR (play that level set), --first-level N, --zoom N and
-// --full-screen (the window's size for this run) and --install-levels ARCHIVE [--replace] (no
-// window). Read by main before any window opens; tests read it too.
+// --full-screen (the window's size for this run), --install-levels ARCHIVE [--replace] (no
+// window), --replay FILE (watch it) and --timedemo FILE (play it as fast as drawing allows). Read by main before any window opens; tests read it too.
 
 #include <QStringList>
 #include <string>
@@ -25,14 +25,16 @@ struct GameCommandLine {
   bool replaceSet = false;     // with Install: an installed set of the same name is replaced
   int zoom = 0;              // --zoom, 1 to 4; 0 when not given (the remembered size)
   bool fullScreen = false;   // --full-screen
+  std::string replay;        // --replay or --timedemo: the replay file, absolute; empty: none
+  bool timedemo = false;     // --timedemo: play it as fast as drawing allows, print the figures, exit
   std::string out;           // for standard output
   std::string err;           // for standard error (the parser's complaint when Unknown)
 };
 
 // Command-line misuse ends the program with this status: an unknown option, a stray
 // argument, a --level whose picture or data file does not exist, a --levels folder that holds
-// no level, a --first-level past the levels there are, or a --zoom that is not a whole number
-// from 1 to 4.
+// no level, a --first-level past the levels there are, a --zoom that is not a whole number
+// from 1 to 4, or a --replay or --timedemo file that does not exist.
 inline constexpr int kMisuseExitCode = 2;
 
 // Reads arguments (the program's name first). A --level picture and its data file must exist

@@ -136,11 +136,11 @@ void GameWindow::ShowWatchTitle() {
   if (!watch_) {
     setWindowTitle("Zandor Gulpo");
   } else if (watchKind_ == WatchKind::Demo) {
-    setWindowTitle("Zandor Gulpo - Demo - any key or click returns to the title");
+    setWindowTitle("Zandor Gulpo - Demo - any key or click for the title");
   } else if (watch_->Paused()) {
-    setWindowTitle("Zandor Gulpo - Replay paused - Space plays, S steps, 1-4 speed, other keys stop");
+    setWindowTitle("Zandor Gulpo - Replay paused - Space plays, S steps");
   } else {
-    setWindowTitle(QString("Zandor Gulpo - Replay %1x - 1-4 or +/- speed, Space pause, S step, other keys stop")
+    setWindowTitle(QString("Zandor Gulpo - Replay %1x - 1-4 speed, Space pause, S step")
                        .arg(watch_->Speed()));
   }
 }

@@ -1,0 +1,126 @@
+// gen_demo, which makes the title's demo at build time: a game on the game's own levels played
+// by DemoDriver through the rules' commands, recorded, and written as a replay.
+//
+//   gen_demo RUN_DIR OUT_FILE
+//
+// RUN_DIR holds the built images/ and levels/; the same levels and seed always make the same
+// replay, pinned to those levels' files.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "demo_driver.h"
+#include "game/replay/level_set_hash.h"
+#include "game/rules/command.h"
+#include "game/rules/game_host.h"
+#include "game/rules/replay_file.h"
+#include "game/rules/session.h"
+#include "level/level_file.h"
+#include "level/level_set.h"
+#include "platform/file_io.h"
+
+using namespace munchy;
+using namespace munchy::game;
+
+namespace {
+
+// The demo's seed and its length at most: some three minutes of play.
+constexpr std::uint32_t kDemoSeed = 20270103;
+constexpr int kMostTicks = 4000;
+
+// A window that shows nothing and answers every dialog at once; its clock is the game's.
+class QuietHost : public GameHost {
+ public:
+  void EnableGameTimer(bool) override {}
+  void EnablePowerTimer(bool) override {}
+  bool PauseChecked() const override { return paused_; }
+  void SetPauseChecked(bool checked) override { paused_ = checked; }
+  void ShowOnWindow(const platform::Bitmap&, const platform::Rect&) override {}
+  void RepaintWindow() override {}
+  void SetLabelText(StatusLabel, const std::string&) override {}
+  void SetPowerLabelVisible(bool visible) override { powerVisible_ = visible; }
+  bool PowerLabelVisible() const override { return powerVisible_; }
+  bool ShowMessageDialog(MessageKind) override { return true; }
+  void ShowAbout() override {}
+  void ShowError(const std::string& text) override { errors.push_back(text); }
+  bool OptionChecked(OptionItem) const override { return false; }
+  void SetOption(OptionItem, bool, bool) override {}
+  std::uint32_t TickCount() override { return clock; }
+
+  std::uint32_t clock = 0;
+  std::vector<std::string> errors;
+
+ private:
+  bool paused_ = false;
+  bool powerVisible_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fputs("usage: gen_demo RUN_DIR OUT_FILE\n", stderr);
+    return 2;
+  }
+  std::string run = argv[1];
+  if (run.back() != '/') run += '/';
+  QuietHost host;
+  Session session(host);
+  session.folders.SetAppDir(run);
+  session.game.LevelCount = level::CountLevels(session.folders.LevelsDir);
+  if (session.game.LevelCount < 1) {
+    std::fprintf(stderr, "gen_demo: no levels in %s\n", session.folders.LevelsDir.c_str());
+    return 1;
+  }
+  session.random.seed(kDemoSeed);
+  std::vector<RecordedCommand> recording;
+  session.recording = &recording;
+
+  const tools::demo::DemoDriver driver;
+  Apply(session, {Command::Start});
+  int powerMs = 0;
+  for (int t = 0; t < kMostTicks && session.game.State != stIdle; ++t) {
+    const int dir = driver.Choose(session);
+    if (dir != level::dirNone && dir != session.game.WantedDir) Apply(session, {Command::Direction, dir});
+    host.clock += kGameTickMs;
+    Apply(session, {Command::GameTimer});
+    // The power timer's second, as the window's would come between the ticks.
+    if (!session.game.PowerTimerEnabled) {
+      powerMs = 0;
+    } else if ((powerMs += kGameTickMs) >= kPowerTickMs) {
+      powerMs -= kPowerTickMs;
+      Apply(session, {Command::PowerTimer});
+    }
+  }
+  if (session.game.State != stIdle) Apply(session, {Command::End});
+  session.recording = nullptr;
+  if (!host.errors.empty()) {
+    std::fprintf(stderr, "gen_demo: %s\n", host.errors.front().c_str());
+    return 1;
+  }
+
+  Replay r;
+  r.program = MUNCHY_VERSION;
+  r.recordedAt = "2027-01-03T00:00:00Z";
+  r.levels.setName = level::kShippedSetName;
+  const replay::HashResult hash =
+      replay::HashLevelFiles(replay::LevelFilesOf(session.folders.LevelsDir, session.game.LevelCount));
+  if (hash.hash.empty()) {
+    std::fprintf(stderr, "gen_demo: %s\n", hash.error.c_str());
+    return 1;
+  }
+  r.levels.setHash = hash.hash;
+  r.randomSeed = kDemoSeed;
+  r.levelCount = session.game.LevelCount;
+  r.outcome = {session.game.Score, session.game.Level, session.game.Lives, session.ticksApplied};
+  r.commands = std::move(recording);
+  std::string error;
+  if (!platform::WriteFileWhole(argv[2], FormatReplay(r), error)) {
+    std::fprintf(stderr, "gen_demo: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("gen_demo: %lld ticks, score %d, level %d, %zu commands\n", static_cast<long long>(session.ticksApplied),
+              session.game.Score, session.game.Level, r.commands.size());
+  return 0;
+}
