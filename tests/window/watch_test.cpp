@@ -310,4 +310,59 @@ TEST_F(WatchTest, AReplayThatGoesAnotherWayIsStoppedWithTheReason) {
   EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
 }
 
+TEST_F(WatchTest, TheDemoComesAfterTheIdleWaitAndAnyKeyEndsIt) {
+  const std::string path = WriteReplay(RecordAGame(true), "demo.replay");
+  BackToTitle();
+  // Only a window on the screen plays its demo.
+  window->show();
+  qputenv("MUNCHY_DEMO_IDLE_MS", "1000");
+  window->UseDemo(path);
+  qunsetenv("MUNCHY_DEMO_IDLE_MS");
+  EXPECT_EQ(window->DemoIdleTimer().interval(), 1000);
+
+  // Keys now and then keep the wait from running out.
+  for (int i = 0; i < 15; ++i) {
+    QTest::qWait(100);
+    QTest::keyClick(window.get(), Qt::Key_Q);
+  }
+  EXPECT_EQ(window->Watch(), nullptr);
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watch() != nullptr; }, 3000));
+    EXPECT_TRUE(window->windowTitle().startsWith("Zandor Gulpo - Demo")) << window->windowTitle().toStdString();
+    EXPECT_FALSE(window->DemoIdleTimer().isActive());
+    QTest::qWait(100);
+    EXPECT_EQ(session().game.State, stPlaying);
+    // Even the watch's own speed key gives the title back in the demo.
+    QTest::keyClick(window.get(), Qt::Key_4);
+    EXPECT_EQ(window->Watch(), nullptr);
+    EXPECT_EQ(session().game.State, stIdle);
+    EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+    // The wait starts again.
+    EXPECT_TRUE(window->DemoIdleTimer().isActive());
+  }
+
+  // Not while a game runs: it comes once the game has ended.
+  ModalCatcher catcher;
+  Apply(session(), {Command::Start});
+  QTest::qWait(1500);
+  EXPECT_EQ(window->Watch(), nullptr);
+  Apply(session(), {Command::End});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->Watch() != nullptr; }, 3000));
+  window->StopWatching();
+}
+
+TEST_F(WatchTest, ADemoThatCannotBePlayedIsSaidOnceAndTheTitleStays) {
+  window->show();
+  qputenv("MUNCHY_DEMO_IDLE_MS", "100");
+  window->UseDemo(folder.Dir() + "none.replay");
+  qunsetenv("MUNCHY_DEMO_IDLE_MS");
+  ModalCatcher catcher;
+  QTest::qWait(400);
+  EXPECT_EQ(window->Watch(), nullptr);
+  EXPECT_FALSE(window->DemoIdleTimer().isActive());
+  EXPECT_TRUE(catcher.seen.empty()) << "a box came for the demo";
+}
+
 }  // namespace
