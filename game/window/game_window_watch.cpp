@@ -80,6 +80,7 @@ void GameWindow::SetUpWatching() {
   qApp->installEventFilter(new WatchInput(*this, std::move(actions)));
   demoIdle_.setObjectName("DemoIdle");
   demoIdle_.setSingleShot(true);
+  demoIdle_.setTimerType(Qt::PreciseTimer);
   connect(&demoIdle_, &QTimer::timeout, this, [this] { DemoWaitOver(); });
 }
 
