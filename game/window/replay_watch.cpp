@@ -48,13 +48,13 @@ void ReplayWatch::SetPaused(bool paused) {
 bool ReplayWatch::StepTick() {
   if (finished_) return false;
   const std::int64_t before = session_.ticksApplied;
-  while (session_.ticksApplied == before) {
+  for (int n = 0; n < kMostCommandsAStep && session_.ticksApplied == before; ++n) {
     if (!player_.Step()) {
       Finish();
       return false;
     }
   }
-  ++ticks_;
+  if (session_.ticksApplied != before) ++ticks_;
   if (player_.AtEnd()) Finish();
   return true;
 }

@@ -27,6 +27,9 @@ class ReplayWatch : public QObject {
   static constexpr int kSpeeds[] = {1, 2, 4, 8};
   // How long the game stays on a dialog's moment at 1x, divided by the speed.
   static constexpr int kDialogHoldMs = 1200;
+  // The most commands one step applies: a stranger's replay of thousands of starts between two
+  // ticks, each loading a level, plays out over many timer events rather than holding the window.
+  static constexpr int kMostCommandsAStep = 64;
 
   // Plays commands on session; the first is Game > Start at tick 0. Begin starts the timer.
   ReplayWatch(Session& session, std::vector<RecordedCommand> commands, QObject* parent = nullptr);
@@ -43,7 +46,7 @@ class ReplayWatch : public QObject {
   void SetPaused(bool paused);
 
   // The commands up to and including the next game tick (the game timer's event), with those
-  // that come under its dialogs. False when none is left or the replay went another way:
+  // that come under its dialogs, kMostCommandsAStep at most. False when none is left or the replay went another way:
   // Finished() is then true and Ended has been emitted.
   bool StepTick();
 
@@ -59,6 +62,8 @@ class ReplayWatch : public QObject {
   // Why the replay stopped before its end ("the replay went another way: ..."), or empty.
   const std::string& Error() const { return player_.Error(); }
   std::int64_t TicksPlayed() const { return ticks_; }
+  // The outermost commands applied so far.
+  std::size_t CommandsDone() const { return player_.StepsDone(); }
 
   QTimer& Timer() { return timer_; }
 

@@ -365,4 +365,22 @@ TEST_F(WatchTest, ADemoThatCannotBePlayedIsSaidOnceAndTheTitleStays) {
   EXPECT_TRUE(catcher.seen.empty()) << "a box came for the demo";
 }
 
+TEST_F(WatchTest, ThousandsOfStartsWithoutATickPlayOutStepByStep) {
+  // A stranger's replay: every start loads a level; one step of the watch loads a few of them.
+  Replay r = RecordAGame(true);
+  BackToTitle();
+  const RecordedCommand start = r.commands.front();
+  r.commands.insert(r.commands.begin() + 1, 3000, start);
+  const std::string path = WriteReplay(r, "starts.replay");
+  window->WatchReplay(path);
+  ASSERT_NE(window->Watch(), nullptr);
+  QTest::keyClick(window.get(), Qt::Key_Space);
+  const std::size_t before = window->Watch()->CommandsDone();
+  QTest::keyClick(window.get(), Qt::Key_S);
+  EXPECT_LE(window->Watch()->CommandsDone() - before, static_cast<std::size_t>(ReplayWatch::kMostCommandsAStep));
+  EXPECT_GT(window->Watch()->CommandsDone(), before);
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_EQ(window->Watch(), nullptr);
+}
+
 }  // namespace
