@@ -25,8 +25,9 @@ using namespace munchy::game;
 
 namespace {
 
-// The demo's seed and its length at most: some three minutes of play.
+// The first seed tried, how many are tried, and a game's length at most: some three minutes.
 constexpr std::uint32_t kDemoSeed = 20270103;
+constexpr std::uint32_t kDemoTries = 12;
 constexpr int kMostTicks = 4000;
 
 // A window that shows nothing and answers every dialog at once; its clock is the game's.
@@ -56,26 +57,24 @@ class QuietHost : public GameHost {
   bool powerVisible_ = false;
 };
 
-}  // namespace
+// One game of the driver's from a seed of the ghosts' draws.
+struct PlayedGame {
+  std::uint32_t seed = 0;
+  Game end;
+  std::int64_t ticks = 0;
+  std::vector<RecordedCommand> commands;
+  std::string error;
+};
 
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: gen_demo RUN_DIR OUT_FILE\n", stderr);
-    return 2;
-  }
-  std::string run = argv[1];
-  if (run.back() != '/') run += '/';
+PlayedGame Play(const std::string& run, std::uint32_t seed) {
   QuietHost host;
   Session session(host);
   session.folders.SetAppDir(run);
   session.game.LevelCount = level::CountLevels(session.folders.LevelsDir);
-  if (session.game.LevelCount < 1) {
-    std::fprintf(stderr, "gen_demo: no levels in %s\n", session.folders.LevelsDir.c_str());
-    return 1;
-  }
-  session.random.seed(kDemoSeed);
-  std::vector<RecordedCommand> recording;
-  session.recording = &recording;
+  session.random.seed(seed);
+  PlayedGame played;
+  played.seed = seed;
+  session.recording = &played.commands;
 
   const tools::demo::DemoDriver driver;
   Apply(session, {Command::Start});
@@ -95,32 +94,60 @@ int main(int argc, char** argv) {
   }
   if (session.game.State != stIdle) Apply(session, {Command::End});
   session.recording = nullptr;
-  if (!host.errors.empty()) {
-    std::fprintf(stderr, "gen_demo: %s\n", host.errors.front().c_str());
+  played.end = session.game;
+  played.ticks = session.ticksApplied;
+  if (!host.errors.empty()) played.error = host.errors.front();
+  return played;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fputs("usage: gen_demo RUN_DIR OUT_FILE\n", stderr);
+    return 2;
+  }
+  std::string run = argv[1];
+  if (run.back() != '/') run += '/';
+  const std::string levelsDir = run + "levels/";
+  const int levelCount = level::CountLevels(levelsDir);
+  if (levelCount < 1) {
+    std::fprintf(stderr, "gen_demo: no levels in %s\n", levelsDir.c_str());
     return 1;
+  }
+  // The liveliest of a few games: the furthest level, then the highest score.
+  PlayedGame best;
+  for (std::uint32_t n = 0; n < kDemoTries; ++n) {
+    PlayedGame played = Play(run, kDemoSeed + n);
+    if (!played.error.empty()) {
+      std::fprintf(stderr, "gen_demo: %s\n", played.error.c_str());
+      return 1;
+    }
+    if (best.commands.empty() || played.end.Level > best.end.Level ||
+        (played.end.Level == best.end.Level && played.end.Score > best.end.Score))
+      best = std::move(played);
   }
 
   Replay r;
   r.program = MUNCHY_VERSION;
   r.recordedAt = "2027-01-03T00:00:00Z";
   r.levels.setName = level::kShippedSetName;
-  const replay::HashResult hash =
-      replay::HashLevelFiles(replay::LevelFilesOf(session.folders.LevelsDir, session.game.LevelCount));
+  const replay::HashResult hash = replay::HashLevelFiles(replay::LevelFilesOf(levelsDir, levelCount));
   if (hash.hash.empty()) {
     std::fprintf(stderr, "gen_demo: %s\n", hash.error.c_str());
     return 1;
   }
   r.levels.setHash = hash.hash;
-  r.randomSeed = kDemoSeed;
-  r.levelCount = session.game.LevelCount;
-  r.outcome = {session.game.Score, session.game.Level, session.game.Lives, session.ticksApplied};
-  r.commands = std::move(recording);
+  r.randomSeed = best.seed;
+  r.levelCount = levelCount;
+  r.outcome = {best.end.Score, best.end.Level, best.end.Lives, best.ticks};
+  r.commands = std::move(best.commands);
   std::string error;
   if (!platform::WriteFileWhole(argv[2], FormatReplay(r), error)) {
     std::fprintf(stderr, "gen_demo: %s\n", error.c_str());
     return 1;
   }
-  std::printf("gen_demo: %lld ticks, score %d, level %d, %zu commands\n", static_cast<long long>(session.ticksApplied),
-              session.game.Score, session.game.Level, r.commands.size());
+  std::printf("gen_demo: seed %u, %lld ticks, score %d, level %d, %zu commands\n", best.seed,
+              static_cast<long long>(best.ticks), best.end.Score, best.end.Level, r.commands.size());
   return 0;
 }
