@@ -227,6 +227,8 @@ class GameWindow : public QMainWindow, public GameHost {
     LevelSource* levels = nullptr;
     std::vector<RecordedCommand>* recording = nullptr;
     std::int32_t levelCount = 0, firstLevel = 1;
+    std::array<QString, kStatusLabelCount> labels;  // the last game's figures, not the replay's
+    bool powerLabel = false;
   } beforeWatch_;
   std::unique_ptr<LevelSource> watchLevels_;
   std::unique_ptr<ReplayWatch> watch_;

@@ -2,6 +2,7 @@
 // played on the window's own session by a ReplayWatch.
 
 #include <QApplication>
+#include <QLabel>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -107,7 +108,8 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind) {
   StopWatching();
   if (session_.game.State != stIdle) EndGame(session_);
   beforeWatch_ = {session_.folders, session_.levels, session_.recording, session_.game.LevelCount,
-                  session_.game.FirstLevel};
+                  session_.game.FirstLevel, {}, PowerLabelVisible()};
+  for (int i = 0; i < kStatusLabelCount; ++i) beforeWatch_.labels[i] = labels_[i]->text();
   session_.recording = nullptr;
   watchLevels_ = std::move(found.mazes);
   session_.levels = watchLevels_.get();
@@ -173,6 +175,8 @@ void GameWindow::StopWatching() {
   session_.recording = beforeWatch_.recording;
   session_.game.LevelCount = beforeWatch_.levelCount;
   session_.game.FirstLevel = beforeWatch_.firstLevel;
+  for (int i = 0; i < kStatusLabelCount; ++i) SetLabelText(static_cast<StatusLabel>(i), beforeWatch_.labels[i].toStdString());
+  SetPowerLabelVisible(beforeWatch_.powerLabel);
   watchLevels_.reset();
   session_.random.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   SetPauseChecked(false);

@@ -164,6 +164,8 @@ TEST_F(WatchTest, AWatchedGameIsNotRecorded) {
 TEST_F(WatchTest, KeysSetTheSpeedPauseStepAndStop) {
   const std::string path = WriteReplay(RecordAGame(true));
   BackToTitle();
+  window->SetLabelText(ScoreLabel, "4321");
+  const QString scoreBefore = window->StatusLabelWidget(ScoreLabel)->text();
   window->WatchReplay(path);
   ReplayWatch* watch = window->Watch();
   ASSERT_NE(watch, nullptr);
@@ -205,8 +207,10 @@ TEST_F(WatchTest, KeysSetTheSpeedPauseStepAndStop) {
   EXPECT_FALSE(watch->Paused());
   EXPECT_TRUE(QTest::qWaitFor([&] { return session().ticksApplied > held + 10; }, 3000));
 
-  // Any other key stops it: the title, no game, the window's own title back.
+  // Any other key stops it: the title, no game, the window's own title back, and the status bar
+  // as it was before (not the watched game's score).
   QTest::keyClick(window.get(), Qt::Key_X);
+  EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->text(), scoreBefore);
   EXPECT_EQ(window->Watch(), nullptr);
   EXPECT_EQ(session().game.State, stIdle);
   EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
