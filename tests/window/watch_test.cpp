@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "game/replay/level_set_hash.h"
@@ -257,6 +258,9 @@ TEST_F(WatchTest, ARefusedReplayChangesNothing) {
     out << FormatReplay(good) << std::string(kReplayMaxBytes, '#');
   }
   std::ofstream(folder.Dir() + "damaged.replay", std::ios::binary) << "gulpo-replay 1\nprogram \x1b[31mred\n";
+  const std::string pipe = folder.Dir() + "pipe.replay";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string escaped = folder.Dir() + "\x1b]0;owned\x07.replay";
 
   struct Refusal {
     const char* name;
@@ -271,6 +275,8 @@ TEST_F(WatchTest, ARefusedReplayChangesNothing) {
       {"damaged", folder.Dir() + "damaged.replay", ""},
       {"other levels", WriteReplay(otherLevels, "other.replay"), "level set"},
       {"no start", WriteReplay(noStart, "nostart.replay"), "start"},
+      {"a pipe", pipe, "not a regular file"},
+      {"a terminal escape in its name", escaped, "No such file"},
   };
   // A game runs meanwhile, and runs on.
   ModalCatcher catcher;
@@ -280,7 +286,12 @@ TEST_F(WatchTest, ARefusedReplayChangesNothing) {
     catcher.seen.clear();
     const Game before = session().game;
     const AssetFolders folders = session().folders;
+    testing::internal::CaptureStderr();
     window->WatchReplay(c.path);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot be played"), std::string::npos) << said;
+    // What the terminal gets has no control character of the file's name.
+    EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
     EXPECT_EQ(window->Watch(), nullptr);
     EXPECT_TRUE(session().game == before);
     EXPECT_EQ(session().folders.LevelsDir, folders.LevelsDir);
