@@ -304,9 +304,7 @@ void GameWindow::UseGamepads(Gamepads& pads) {
   GamepadInput::WindowActions actions;
   actions.pressOk = [this] { return dialog_ && dialog_->PressOk(); };
   actions.start = [this] { StartWithChosenSet(); };
-  actions.input = [this] {
-    if (!demoPath_.empty() && !watch_) demoIdle_.start();
-  };
+  actions.input = [this] { PlayerActed(); };
   gamepad_ = new GamepadInput(pads, session_, std::move(actions), this);
   gamepad_->Start();
 }

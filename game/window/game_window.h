@@ -182,6 +182,8 @@ class GameWindow : public QMainWindow, public GameHost {
   // Watching (game_window_watch.cpp): the input filter, a dialog the rules open handed to the
   // watch, the title, the end, the demo's wait.
   void SetUpWatching();
+  // A key, click or controller event: the title's wait for the demo starts again.
+  void PlayerActed();
   bool WatchTakesDialog();
   void ShowWatchTitle();
   void WatchEnded();

@@ -72,9 +72,7 @@ replay::ReplayLevelsFound LevelsToWatch(const Replay& r, const AssetFolders& fol
 
 void GameWindow::SetUpWatching() {
   WatchInput::Actions actions;
-  actions.input = [this] {
-    if (!demoPath_.empty() && !watch_) demoIdle_.start();
-  };
+  actions.input = [this] { PlayerActed(); };
   actions.watching = [this] { return watch_ != nullptr; };
   actions.key = [this](int key) { return watchKind_ == WatchKind::Replay && watch_->TakeKey(key); };
   actions.stop = [this] { StopWatching(); };
@@ -83,6 +81,10 @@ void GameWindow::SetUpWatching() {
   demoIdle_.setSingleShot(true);
   demoIdle_.setTimerType(Qt::PreciseTimer);
   connect(&demoIdle_, &QTimer::timeout, this, [this] { DemoWaitOver(); });
+}
+
+void GameWindow::PlayerActed() {
+  if (!demoPath_.empty() && !watch_) demoIdle_.start();
 }
 
 void GameWindow::WatchReplay(const std::string& path) {
