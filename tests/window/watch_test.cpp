@@ -3,6 +3,8 @@
 // drives the session meanwhile; a replay that cannot be played is refused and changes nothing.
 
 #include <QAction>
+#include <QApplication>
+#include <QMenuBar>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -222,11 +224,22 @@ TEST_F(WatchTest, KeysSetTheSpeedPauseStepAndStop) {
 TEST_F(WatchTest, AClickOrGameEndStopsIt) {
   const std::string path = WriteReplay(RecordAGame(true));
   BackToTitle();
+  // Shown, for the menu bar's menu to open.
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   struct Stop {
     const char* name;
     std::function<void()> stop;
   };
   for (const Stop& c : {Stop{"click", [&] { QTest::mouseClick(&window->View(), Qt::LeftButton); }},
+                        Stop{"a click on the menu bar, which opens its menu on the title",
+                             [&] {
+                               QMenuBar* bar = window->menuBar();
+                               const QRect game = bar->actionGeometry(bar->actions()[0]);
+                               QTest::mouseClick(bar, Qt::LeftButton, {}, game.center());
+                               EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+                               if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+                             }},
                         Stop{"Game > End", [&] { MenuItem(*window, 0, "End")->trigger(); }},
                         Stop{"Game > Start", [&] {
                                ModalCatcher catcher;
