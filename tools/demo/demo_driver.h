@@ -1,7 +1,7 @@
 #pragma once
 // DemoDriver, the simple player of the title's demo: at each cell it heads for the nearest pill
-// along the maze's passages, away from a ghost close by unless power mode is on. Used by
-// gen_demo only.
+// along the maze's passages that keeps two steps from every ghost (unless power mode is on), or,
+// with none, the way furthest from them. Used by gen_demo only.
 
 #include "game/rules/session.h"
 

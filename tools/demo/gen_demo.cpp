@@ -25,10 +25,10 @@ using namespace munchy::game;
 
 namespace {
 
-// The first seed tried, how many are tried, and a game's length at most: some three minutes.
+// The first seed tried, how many are tried, and a game's length at most: 90 seconds.
 constexpr std::uint32_t kDemoSeed = 20270103;
-constexpr std::uint32_t kDemoTries = 12;
-constexpr int kMostTicks = 4000;
+constexpr std::uint32_t kDemoTries = 40;
+constexpr int kMostTicks = 2000;
 
 // A window that shows nothing and answers every dialog at once; its clock is the game's.
 class QuietHost : public GameHost {
