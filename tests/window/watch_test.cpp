@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "game/keep/high_score_book.h"
 #include "game/replay/level_set_hash.h"
 #include "game/rules/command.h"
 #include "game/rules/replay_file.h"
@@ -147,6 +148,25 @@ TEST_F(WatchTest, AtEightTimesTheGameEndsAsRecordedFrameIncluded) {
   EXPECT_EQ(session().game.State, stIdle);
   EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
   EXPECT_FALSE(window->GameTimer().isActive());
+}
+
+TEST_F(WatchTest, AWatchedGameIsNotScored) {
+  // A window that keeps scores: the recorded game, ended by the ghosts, is scored once.
+  munchy::game::keep::HighScoreBook book(QString::fromStdString(folder.Dir() + "highscores.txt"));
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
+                                        SoundStart::AtCreate);
+  window->UseDialogs(*dialog, *about);
+  const std::string path = WriteReplay(RecordAGame(true));
+  ASSERT_EQ(session().game.Lives, 0) << "the recorded game did not end by the ghosts";
+  ASSERT_EQ(book.Table().Entries().size(), 1u);
+  BackToTitle();
+  ModalCatcher catcher;
+  window->WatchReplay(path);
+  QTest::keyClick(window.get(), Qt::Key_4);
+  ASSERT_TRUE(WaitFinished());
+  EXPECT_EQ(session().game.Lives, 0);
+  EXPECT_EQ(book.Table().Entries().size(), 1u);
+  EXPECT_TRUE(catcher.seen.empty());
 }
 
 TEST_F(WatchTest, AWatchedGameIsNotRecorded) {
