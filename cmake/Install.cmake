@@ -2,7 +2,7 @@
 # end of the top CMakeLists.txt, once every program and asset target exists.
 #
 #   bin/                                  Munchy, MunED
-#   share/munchy/                         images/, levels/, audio/ and the editor's tiles
+#   share/munchy/                         images/, levels/, audio/, the title's demo/ and the editor's tiles
 #   share/applications/, share/metainfo/  desktop entries, the game's AppStream metainfo
 #   share/icons/hicolor/                  the icons, at every size and scalable
 #   share/man/man6/, share/man/man1/      the manual pages
@@ -51,6 +51,8 @@ install(DIRECTORY ${MUNCHY_RUN_DIR}/levels DESTINATION ${MUNCHY_DATA_DESTINATION
         FILES_MATCHING PATTERN "grid*.jpg" PATTERN "grid*.dat")
 install(DIRECTORY ${MUNCHY_RUN_DIR}/audio DESTINATION ${MUNCHY_DATA_DESTINATION}
         FILES_MATCHING PATTERN "*.wav" PATTERN "*.mod")
+# The demo replay, pinned to the levels installed beside it.
+install(FILES ${MUNCHY_DEMO_REPLAY} DESTINATION ${MUNCHY_DATA_DESTINATION}/demo)
 install(FILES ${PROJECT_SOURCE_DIR}/game/gulpo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/game/gulpo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME org.example.munchy.gulpo.metainfo.xml)

@@ -18,6 +18,7 @@
 #include "game/window/command_line.h"
 #include "game/window/game_window.h"
 #include "game/window/starting_set.h"
+#include "game/window/timedemo.h"
 #include "game/window/install_levels.h"
 #include "game/window/install_set_flow.h"
 #include "game/window/verify_replay.h"
@@ -151,5 +152,19 @@ int main(int argc, char** argv) {
   // The game controllers are looked for once the window has painted, like the audio device.
   window.AfterFirstPaint([&window, &pads] { window.UseGamepads(*pads); });
   window.show();
+  // --replay and --timedemo play once the window has painted; else the title's demo waits.
+  if (command.timedemo) {
+    window.AfterFirstPaint([&window, &command] {
+      std::string out, err;
+      const int status = munchy::game::ui::RunTimedemo(window, command.replay, out, err);
+      std::fputs(out.c_str(), stdout);
+      std::fputs(err.c_str(), stderr);
+      QCoreApplication::exit(status);
+    });
+  } else if (!command.replay.empty()) {
+    window.AfterFirstPaint([&window, &command] { window.WatchReplay(command.replay); });
+  } else {
+    window.UseDemo(dataDir + "demo/demo.replay");
+  }
   return app.exec();
 }

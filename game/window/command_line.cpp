@@ -19,12 +19,12 @@ namespace munchy::game::ui {
 
 namespace {
 
-// Empty when path names an existing file, else why not, naming it.
+// Empty when path names an existing file, else why not, naming it: what is "the level's picture".
 std::string Missing(const char* what, const QString& path) {
   const QFileInfo info(path);
   const std::string name = "\"" + path.toStdString() + "\"";
-  if (!info.exists()) return std::string("the level's ") + what + " " + name + " does not exist";
-  if (!info.isFile()) return std::string("the level's ") + what + " " + name + " is not a file";
+  if (!info.exists()) return std::string(what) + " " + name + " does not exist";
+  if (!info.isFile()) return std::string(what) + " " + name + " is not a file";
   return {};
 }
 
@@ -134,6 +134,16 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
                      "the day."),
       QStringLiteral("n"));
   parser.addOption(seed);
+  const QCommandLineOption replay(QStringLiteral("replay"),
+                                  QStringLiteral("Watch the replay in <file> once the window opens."),
+                                  QStringLiteral("file"));
+  parser.addOption(replay);
+  const QCommandLineOption timedemo(
+      QStringLiteral("timedemo"),
+      QStringLiteral("Play the replay in <file> as fast as the window can draw it, at the window's size, "
+                     "then print the ticks per second and the mean and worst frame time and exit."),
+      QStringLiteral("file"));
+  parser.addOption(timedemo);
 
   const std::string tryHelp = "Try \"Munchy --help\".\n";
   if (!parser.parse(arguments)) {
@@ -191,6 +201,19 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
     result.replayFile = parser.value(verify).toStdString();
     return result;
   }
+  if (parser.isSet(replay) || parser.isSet(timedemo)) {
+    if (parser.isSet(replay) && parser.isSet(timedemo))
+      return Exit(kMisuseExitCode, {}, "Munchy: --replay and --timedemo cannot be given together\n" + tryHelp);
+    result.timedemo = parser.isSet(timedemo);
+    const QString given = parser.value(result.timedemo ? timedemo : replay);
+    if (given.isEmpty())
+      return Exit(kMisuseExitCode, {},
+                  std::string("Munchy: ") + (result.timedemo ? "--timedemo" : "--replay") + " needs the path of a replay\n");
+    const QString file = QFileInfo(given).absoluteFilePath();
+    if (const std::string trouble = Missing("the replay", file); !trouble.empty())
+      return Exit(kMisuseExitCode, {}, "Munchy: " + trouble + "\n");
+    result.replay = file.toStdString();
+  }
   if (parser.isSet(install)) {
     if (parser.isSet(level)) return Exit(kMisuseExitCode, {}, "Munchy: --install-levels and --level do not go together\n");
     if (parser.value(install).isEmpty()) return Exit(kMisuseExitCode, {}, "Munchy: --install-levels needs an archive\n");
@@ -227,8 +250,8 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   const QString picture = QFileInfo(parser.value(level)).absoluteFilePath();
   const QString data = QString::fromStdString(DataFileNameFor(picture.toStdString()));
   std::string trouble =
-      parser.value(level).isEmpty() ? "--level needs the path of a level picture" : Missing("picture", picture);
-  if (trouble.empty()) trouble = Missing("data file", data);
+      parser.value(level).isEmpty() ? "--level needs the path of a level picture" : Missing("the level's picture", picture);
+  if (trouble.empty()) trouble = Missing("the level's data file", data);
   if (!trouble.empty()) return Exit(kMisuseExitCode, {}, "Munchy: " + trouble + "\n");
   result.levelPicture = picture.toStdString();
   CheckFirstLevel(result, 1);

@@ -2,8 +2,9 @@
 // The game's command line: --help, --version, --level PICTURE (play that one level, its data
 // file beside it), --levels DIR (play that level set), --first-level N, --zoom N and
 // --full-screen (the window's size for this run), --seed N (the random mazes' seed),
-// --install-levels ARCHIVE [--replace] and --verify-replay FILE (no window). Read by main before
-// any window opens; tests read it too.
+// --install-levels ARCHIVE [--replace] and --verify-replay FILE (no window), --replay FILE (watch
+// it) and --timedemo FILE (play it as fast as drawing allows). Read by main before any window
+// opens; tests read it too.
 
 #include <QStringList>
 #include <cstdint>
@@ -31,6 +32,8 @@ struct GameCommandLine {
   int zoom = 0;              // --zoom, 1 to 4; 0 when not given (the remembered size)
   bool fullScreen = false;   // --full-screen
   std::optional<std::uint32_t> mazeSeed;  // --seed: Game > Random Mazes plays it, not the day's
+  std::string replay;        // --replay or --timedemo: the replay file, absolute; empty: none
+  bool timedemo = false;     // --timedemo: play it as fast as drawing allows, print the figures, exit
   std::string out;           // for standard output
   std::string err;           // for standard error (the parser's complaint when Unknown)
 };
@@ -38,7 +41,8 @@ struct GameCommandLine {
 // Command-line misuse ends the program with this status: an unknown option, a stray
 // argument, a --level whose picture or data file does not exist, a --levels folder that holds
 // no level, a --first-level past the levels there are, a --zoom that is not a whole number
-// from 1 to 4, or a --seed that is not one from 0 to 4294967295.
+// from 1 to 4, a --seed that is not one from 0 to 4294967295, or a --replay or --timedemo file
+// that does not exist.
 inline constexpr int kMisuseExitCode = 2;
 
 // Reads arguments (the program's name first). A --level picture and its data file must exist

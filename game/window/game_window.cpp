@@ -32,6 +32,7 @@
 #include "game/window/game_view.h"
 #include "game/window/high_scores_dialog.h"
 #include "game/window/message_dialog.h"
+#include "game/window/replay_watch.h"
 #include "game/window/title_keys.h"
 #include "game/window/window_zoom.h"
 #include "level/level_file.h"
@@ -110,11 +111,12 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
   SetUpGame(appDir);
   endCheck_.setSingleShot(true);
   connect(&endCheck_, &QTimer::timeout, this, [this] { CheckGameEnded(); });
+  SetUpWatching();
 
   // Another application takes the focus: a running game pauses. The game's own dialogs and
   // menus keep the application active, so they never count as leaving.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive && !closed_) Apply(session_, {Command::Leave});
+    if (state != Qt::ApplicationActive && !closed_ && !watch_) Apply(session_, {Command::Leave});
   });
 }
 
@@ -128,16 +130,16 @@ void GameWindow::UseDialogs(MessageDialog& dialog, AboutBox& about) {
 void GameWindow::BuildMenus() {
   QMenu* game = menuBar()->addMenu("&Game");
   connect(game->addAction("&Start"), &QAction::triggered, this, [this] { StartWithChosenSet(); });
-  connect(game->addAction("&End"), &QAction::triggered, this, [this] { Apply(session_, {Command::End}); });
+  connect(game->addAction("&End"), &QAction::triggered, this, [this] { PlayerCommand({Command::End}); });
   game->addSeparator();
   pauseItem_ = game->addAction("&Pause");
   pauseItem_->setCheckable(true);
   // The handlers set the check marks themselves: undo the toggle Qt made on the click.
   connect(pauseItem_, &QAction::triggered, this, [this](bool checked) {
     pauseItem_->setChecked(!checked);
-    Apply(session_, {Command::Pause});
+    PlayerCommand({Command::Pause});
   });
-  connect(game->addAction("&High Scores"), &QAction::triggered, this, [this] { Apply(session_, {Command::HighScores}); });
+  connect(game->addAction("&High Scores"), &QAction::triggered, this, [this] { PlayerCommand({Command::HighScores}); });
   connect(game->addAction("&Level Set..."), &QAction::triggered, this, [this] { ChooseLevelSet(); });
   connect(game->addAction("Random &Mazes"), &QAction::triggered, this, [this] { PlayRandomMazes(); });
   connect(game->addAction("&Replays..."), &QAction::triggered, this, [this] { OpenReplays(); });
@@ -163,7 +165,7 @@ void GameWindow::BuildMenus() {
   connect(options->addAction("&Controls..."), &QAction::triggered, this, [this] { OpenControls(); });
 
   QMenu* help = menuBar()->addMenu("&Help");
-  connect(help->addAction("&About"), &QAction::triggered, this, [this] { Apply(session_, {Command::About}); });
+  connect(help->addAction("&About"), &QAction::triggered, this, [this] { PlayerCommand({Command::About}); });
 }
 
 void GameWindow::CreateLabels() {
@@ -287,6 +289,7 @@ void GameWindow::SaveChoices() {
 }
 
 void GameWindow::OpenControls() {
+  StopWatching();
   const bool held = session_.game.State == stPlaying;
   if (held) PauseGame(session_);
   ControlsDialog dialog(keys_, this);
@@ -306,6 +309,7 @@ void GameWindow::UseGamepads(Gamepads& pads) {
   GamepadInput::WindowActions actions;
   actions.pressOk = [this] { return dialog_ && dialog_->PressOk(); };
   actions.start = [this] { StartWithChosenSet(); };
+  actions.input = [this] { PlayerActed(); };
   gamepad_ = new GamepadInput(pads, session_, std::move(actions), this);
   gamepad_->Start();
 }
@@ -313,6 +317,8 @@ void GameWindow::UseGamepads(Gamepads& pads) {
 void GameWindow::ShutDown() {
   if (closed_) return;
   closed_ = true;
+  demoIdle_.stop();
+  StopWatching();
   EndGame(session_);
   FinishRecording();
   EnableGameTimer(false);
@@ -346,7 +352,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GameWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_) Apply(session_, {Command::Leave});
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_ && !watch_) Apply(session_, {Command::Leave});
   QMainWindow::changeEvent(event);
 }
 
@@ -362,7 +368,8 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 
 void GameWindow::EnableGameTimer(bool on) {
   TraceNote("game-timer", on);
-  if (!on) {
+  // A replay's own tick commands drive the session while it is watched.
+  if (!on || watch_) {
     gameTimer_.stop();
     // Every end of a game stops the timer with the game idle.
     if (session_.recording == &recording_.commands && session_.game.State == stIdle) endCheck_.start(0);
@@ -393,7 +400,7 @@ void GameWindow::GameTimerFired() {
 }
 
 void GameWindow::EnablePowerTimer(bool on) {
-  if (!on)
+  if (!on || watch_)
     powerTimer_.stop();
   else if (!powerTimer_.isActive())
     powerTimer_.start();
@@ -441,12 +448,13 @@ void GameWindow::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVi
 bool GameWindow::PowerLabelVisible() const { return labels_[PowerLabel]->isVisibleTo(this); }
 
 bool GameWindow::ShowMessageDialog(MessageKind kind) {
+  if (WatchTakesDialog()) return true;
   if (dialog_) dialog_->SetZoom(view_->Zoom());
   return dialog_ && dialog_->ShowMessage(kind, *this, session_.folders.ImagesDir);
 }
 
 void GameWindow::ShowAbout() {
-  if (!about_) return;
+  if (WatchTakesDialog() || !about_) return;
   about_->SetZoom(view_->Zoom());
   about_->ShowCentred(*this);
 }
@@ -455,6 +463,7 @@ void GameWindow::ShowError(const std::string& text) {
   // The same words on the standard error stream, for whoever started the game from a shell.
   // It names files, and may quote what they hold: written out on the terminal, plain in the box.
   std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(text).c_str());
+  if (WatchTakesDialog()) return;
   platform::ShowPlainMessageBox(this, QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text));
 }
 
@@ -467,6 +476,8 @@ void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {
 
 
 void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
+  // A watched game is no one's score.
+  if (WatchTakesDialog()) return;
   keep::HighScoreBook* book = ScoresFor(playedSetKey_);
   if (!book) return;
   int row = -1;
@@ -480,6 +491,7 @@ void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
 }
 
 void GameWindow::ShowHighScores() {
+  if (WatchTakesDialog()) return;
   static const keep::HighScoreTable kNone;
   const keep::HighScoreTable* table = &kNone;
   // The random mazes' table when they were played last, else the chosen set's.

@@ -43,6 +43,8 @@ class HighScoresDialog;
 class LevelSetDialog;
 class MessageDialog;
 class ReplaysDialog;
+class ReplayWatch;
+class WatchInput;
 class WindowZoom;
 
 // What the window keeps beyond one run; main wires them. Either may be missing: then the
@@ -127,13 +129,25 @@ class GameWindow : public QMainWindow, public GameHost {
   std::uint32_t MazeSeed() const;
   static constexpr const char* kRandomMazesScoreKey = ".random-mazes";  // no set's folder starts with "."
 
-  // Plays the replay in the file at path in the window (Game > Replays..., the High Scores box,
-  // --replay); a replay that cannot be played is refused with the reason.
-  void WatchReplay(const std::string& path);
   // Whether the games started from now on are recorded into the replays store (on from the
   // start). Off while a replay is watched: the game being recorded, if any, is kept as it
   // stands first (game_window_record.cpp).
   void RecordGames(bool on);
+  // Watching (game_window_watch.cpp). WatchReplay plays the replay in the file at path in the
+  // window (Game > Replays..., the High Scores box, --replay); a replay that cannot be played is
+  // refused with the reason. BeginWatch starts one of a kind, the timer only for Replay and Demo:
+  // "" or why not, with nothing changed. While watching the window records nothing and scores
+  // nothing, its own timers and the player's commands leave the session alone, and the rules'
+  // dialogs are not shown. StopWatching puts the title back, with the set chosen before.
+  enum class WatchKind { Replay, Demo, Timedemo };
+  void WatchReplay(const std::string& path);
+  std::string BeginWatch(const std::string& path, WatchKind kind);
+  void StopWatching();
+  ReplayWatch* Watch() const { return watch_.get(); }
+  // The demo at path plays after a wait on the title with no key, click or controller input:
+  // 30 s, or the milliseconds in MUNCHY_DEMO_IDLE_MS.
+  void UseDemo(const std::string& path);
+  QTimer& DemoIdleTimer() { return demoIdle_; }
 
   // The game the window plays: its state, pictures, sound and generator.
   Session& GameSession() { return session_; }
@@ -196,6 +210,17 @@ class GameWindow : public QMainWindow, public GameHost {
   void UpdateTitle();
   // The table of the set with this key; null without a score store.
   keep::HighScoreBook* ScoresFor(const std::string& key);
+  // Watching (game_window_watch.cpp): the input filter, a dialog the rules open handed to the
+  // watch, the title, the end, the demo's wait.
+  void SetUpWatching();
+  // A key, click or controller event: the title's wait for the demo starts again.
+  void PlayerActed();
+  bool WatchTakesDialog();
+  void ShowWatchTitle();
+  void WatchEnded();
+  void DemoWaitOver();
+  // A menu's command: a replay being watched stops first.
+  void PlayerCommand(Command command);
 
   platform::AudioDevice& audio_;
   Session session_;
@@ -246,6 +271,21 @@ class GameWindow : public QMainWindow, public GameHost {
   bool recordGames_ = true;
   QTimer endCheck_;
   ReplaysDialog* replaysDialog_ = nullptr;
+  // What watching changes in the session, put back when it ends.
+  struct BeforeWatch {
+    AssetFolders folders;
+    LevelSource* levels = nullptr;
+    std::vector<RecordedCommand>* recording = nullptr;
+    std::int32_t levelCount = 0, firstLevel = 1;
+    std::array<QString, kStatusLabelCount> labels;  // the last game's figures, not the replay's
+    bool powerLabel = false;
+    bool recordGames = true;
+  } beforeWatch_;
+  std::unique_ptr<LevelSource> watchLevels_;
+  std::unique_ptr<ReplayWatch> watch_;
+  WatchKind watchKind_ = WatchKind::Replay;
+  QTimer demoIdle_;
+  std::string demoPath_;
 };
 
 }  // namespace munchy::game::ui

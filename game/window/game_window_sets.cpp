@@ -37,6 +37,7 @@ void GameWindow::TakeChosenSet() {
 }
 
 void GameWindow::StartWithChosenSet() {
+  StopWatching();
   LeaveRandomMazes();
   TakeChosenSet();
   playedSetKey_ = chosenSet_.key;
@@ -44,6 +45,7 @@ void GameWindow::StartWithChosenSet() {
 }
 
 void GameWindow::ChooseLevelSet() {
+  StopWatching();
   if (!setDialog_) {
     // The game's own set and the user's; a set given on the command line from elsewhere is
     // listed after the game's own. Counted only: the dialog checks the levels off this thread.

@@ -1,9 +1,205 @@
-// GameWindow's watching of a replay.
+// GameWindow's watching of a replay: one from a file, the title's demo and --timedemo's run, each
+// played on the window's own session by a ReplayWatch.
 
+#include <QApplication>
+#include <QLabel>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+
+#include "game/replay/replay_levels.h"
+#include "game/rules/level_loading.h"
+#include "game/rules/replay_file.h"
+#include "game/rules/transitions.h"
 #include "game/window/game_window.h"
+#include "game/window/gamepad_input.h"
+#include "game/window/replay_watch.h"
+#include "game/window/watch_input.h"
+#include "level/level_set.h"
+#include "level/printable.h"
+#include "platform/file_io.h"
 
 namespace munchy::game::ui {
 
-void GameWindow::WatchReplay(const std::string& path) { ShowError("Replays cannot be watched yet: " + path); }
+namespace {
+
+// The title's wait for the demo, and the bounds of MUNCHY_DEMO_IDLE_MS.
+constexpr int kDemoIdleMs = 30'000;
+constexpr int kDemoIdleLeastMs = 100;
+constexpr int kDemoIdleMostMs = 3'600'000;
+// How long the last moment of a replay stays before the title comes back.
+constexpr int kEndHoldMs = 2'000;
+// A demo that cannot start now (a game runs, a box is open) is tried again this often.
+constexpr int kDemoRetryMs = 1'000;
+
+int DemoIdleMs() {
+  const char* text = std::getenv("MUNCHY_DEMO_IDLE_MS");
+  if (!text || !*text) return kDemoIdleMs;
+  char* end = nullptr;
+  const long ms = std::strtol(text, &end, 10);
+  if (*end != '\0' || ms < kDemoIdleLeastMs || ms > kDemoIdleMostMs) return kDemoIdleMs;
+  return static_cast<int>(ms);
+}
+
+}  // namespace
+
+void GameWindow::SetUpWatching() {
+  WatchInput::Actions actions;
+  actions.input = [this] { PlayerActed(); };
+  actions.watching = [this] { return watch_ != nullptr; };
+  actions.key = [this](int key) { return watchKind_ == WatchKind::Replay && watch_->TakeKey(key); };
+  actions.stop = [this] { StopWatching(); };
+  qApp->installEventFilter(new WatchInput(*this, std::move(actions)));
+  demoIdle_.setObjectName("DemoIdle");
+  demoIdle_.setSingleShot(true);
+  demoIdle_.setTimerType(Qt::PreciseTimer);
+  connect(&demoIdle_, &QTimer::timeout, this, [this] { DemoWaitOver(); });
+}
+
+void GameWindow::PlayerActed() {
+  if (!demoPath_.empty() && !watch_) demoIdle_.start();
+}
+
+void GameWindow::WatchReplay(const std::string& path) {
+  const std::string error = BeginWatch(path, WatchKind::Replay);
+  if (!error.empty()) ShowError("The replay " + path + " cannot be played: " + error);
+}
+
+std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind) {
+  if (closed_) return "the game is closing";
+  // A replay is a stranger's file: counted before it is read, not read through a link.
+  std::string bytes, reason;
+  if (platform::ReadCappedFileNoLink(path, kReplayMaxBytes, bytes, reason) != platform::FileFault::None) return reason;
+  ReplayRead read = ParseReplay(bytes);
+  if (!read.replay) return read.error;
+  Replay& r = *read.replay;
+  if (r.commands.empty() || r.commands.front().command.kind != Command::Start || r.commands.front().tick != 0)
+    return "it does not begin with a game's start";
+  if (r.firstLevel < 1 || r.firstLevel > r.levelCount) return "its first level is not one of its levels";
+  replay::ReplayLevelsFound found = replay::FindReplayLevels(
+      r, replay::ReplayFolders{session_.folders.AppDir + "levels/", level::UserSetsDir(), session_.folders.AudioDir});
+  if (!found.error.empty()) return found.error;
+
+  // From here the window changes: a running game ends, and the session plays the replay.
+  StopWatching();
+  if (session_.game.State != stIdle) EndGame(session_);
+  // The game that ran is kept as it stands; nothing watched is recorded.
+  const bool recordingGames = recordGames_;
+  RecordGames(false);
+  beforeWatch_ = {session_.folders, session_.levels, session_.recording, session_.game.LevelCount,
+                  session_.game.FirstLevel, {}, PowerLabelVisible(), recordingGames};
+  for (int i = 0; i < kStatusLabelCount; ++i) beforeWatch_.labels[i] = labels_[i]->text();
+  session_.recording = nullptr;
+  watchLevels_ = std::move(found.mazes);
+  session_.levels = watchLevels_.get();
+  if (!watchLevels_) {
+    session_.folders.SingleLevelPicture.clear();
+    session_.folders.UseSet(found.setDir == session_.folders.AppDir + "levels/" ? std::string() : found.setDir);
+  }
+  session_.game.LevelCount = r.levelCount;
+  session_.game.FirstLevel = r.firstLevel;
+  session_.random.seed(r.randomSeed);
+  session_.ticksApplied = 0;
+  gameTimer_.stop();
+  powerTimer_.stop();
+  demoIdle_.stop();
+  if (gamepad_) gamepad_->IdlePoll().stop();
+
+  watchKind_ = kind;
+  watch_ = std::make_unique<ReplayWatch>(session_, std::move(r.commands));
+  connect(watch_.get(), &ReplayWatch::Changed, this, [this] { ShowWatchTitle(); });
+  connect(watch_.get(), &ReplayWatch::Ended, this, [this] { WatchEnded(); });
+  ShowWatchTitle();
+  if (kind != WatchKind::Timedemo) watch_->Begin();
+  return {};
+}
+
+void GameWindow::ShowWatchTitle() {
+  if (!watch_) {
+    setWindowTitle("Zandor Gulpo");
+  } else if (watchKind_ == WatchKind::Demo) {
+    setWindowTitle("Zandor Gulpo - Demo - any key or click for the title");
+  } else if (watch_->Paused()) {
+    setWindowTitle("Zandor Gulpo - Replay paused - Space plays, S steps");
+  } else {
+    setWindowTitle(QString("Zandor Gulpo - Replay %1x - 1-4 speed, Space pause, S step")
+                       .arg(watch_->Speed()));
+  }
+}
+
+bool GameWindow::WatchTakesDialog() {
+  if (!watch_) return false;
+  watch_->DialogOpened();
+  return true;
+}
+
+void GameWindow::WatchEnded() {
+  if (watchKind_ == WatchKind::Timedemo) return;
+  // Called from inside the watch: it is let go once it has returned.
+  const std::string error = watch_->Error();
+  QTimer::singleShot(error.empty() ? kEndHoldMs : 0, this, [this, w = watch_.get(), error] {
+    if (watch_.get() != w) return;
+    StopWatching();
+    if (!error.empty()) ShowError("The replay cannot be played on: " + error);
+  });
+}
+
+void GameWindow::StopWatching() {
+  if (!watch_) return;
+  watch_->Timer().stop();
+  if (session_.game.State != stIdle) EndGame(session_);
+  watch_.reset();
+  session_.folders = beforeWatch_.folders;
+  session_.levels = beforeWatch_.levels;
+  session_.recording = beforeWatch_.recording;
+  RecordGames(beforeWatch_.recordGames);
+  session_.game.LevelCount = beforeWatch_.levelCount;
+  session_.game.FirstLevel = beforeWatch_.firstLevel;
+  for (int i = 0; i < kStatusLabelCount; ++i) SetLabelText(static_cast<StatusLabel>(i), beforeWatch_.labels[i].toStdString());
+  SetPowerLabelVisible(beforeWatch_.powerLabel);
+  watchLevels_.reset();
+  session_.random.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  SetPauseChecked(false);
+  ShowWatchTitle();
+  if (closed_) return;
+  RepaintWindow();
+  if (gamepad_) gamepad_->IdlePoll().start();
+  if (!demoPath_.empty()) demoIdle_.start();
+}
+
+void GameWindow::UseDemo(const std::string& path) {
+  demoPath_ = path;
+  demoIdle_.setInterval(DemoIdleMs());
+  demoIdle_.start();
+}
+
+void GameWindow::DemoWaitOver() {
+  if (demoPath_.empty() || watch_ || closed_) return;
+  // Only on the title, with nothing else open.
+  if (session_.game.State != stIdle || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+      !isVisible() || isMinimized()) {
+    // Input meanwhile starts the whole wait again, which this try then leaves alone.
+    QTimer::singleShot(std::min(kDemoRetryMs, demoIdle_.interval()), this, [this] {
+      if (!demoIdle_.isActive()) DemoWaitOver();
+    });
+    return;
+  }
+  const std::string error = BeginWatch(demoPath_, WatchKind::Demo);
+  if (error.empty()) return;
+  // Said once; the title stays without a demo.
+  std::fprintf(stderr, "Gulpo: the demo %s cannot be played: %s\n", level::EscapeControls(demoPath_).c_str(),
+               level::EscapeControls(error).c_str());
+  demoPath_.clear();
+}
+
+void GameWindow::PlayerCommand(Command command) {
+  if (watch_) {
+    StopWatching();
+    if (command.kind == Command::End) return;
+  }
+  Apply(session_, command);
+}
 
 }  // namespace munchy::game::ui

@@ -72,6 +72,7 @@ void GamepadInput::Poll() {
 }
 
 void GamepadInput::Handle(const GamepadEvent& e) {
+  if (actions_.input) actions_.input();
   const bool boxOpen = QApplication::activeModalWidget() != nullptr;
   const bool away = PlayerAway();
   switch (e.kind) {

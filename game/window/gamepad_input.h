@@ -31,6 +31,8 @@ class GamepadInput : public QObject {
     std::function<bool()> pressOk;
     // Game > Start as the menu runs it: one way to start a game, whatever presses it.
     std::function<void()> start;
+    // Any event of a controller, before what it does: the title's wait for the demo starts again.
+    std::function<void()> input;
   };
   GamepadInput(platform::Gamepads& pads, Session& session, WindowActions actions, QObject* parent);
 

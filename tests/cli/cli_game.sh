@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real game with command lines that end before any window opens, with no display at
 # all: --help and --version (status 0, standard output only), and misuse (status 2, a message
-# naming the trouble on standard error only), among it a --zoom that is not 1 to 4 and a
-# --seed past 32 bits.
+# naming the trouble on standard error only), among it a --zoom that is not 1 to 4, a --seed
+# past 32 bits and a replay that does not exist; and --timedemo on the offscreen platform: the
+# built demo's figures (status 0), a damaged replay's reason (status 1).
 #
 #   cli_game.sh PATH/TO/Munchy VERSION
 set -uo pipefail
@@ -34,6 +35,21 @@ expect "zoom without a factor" 2 '' 'Missing value' --zoom
 expect "seed past 32 bits" 2 '' '^Munchy: --seed takes a whole number from 0 to 4294967295, not "4294967296"$' --seed 4294967296
 expect "seed negative" 2 '' 'not "-1"' --seed=-1
 expect "help names the seed" 0 '^ *--seed <n> ' '' --help
+expect "missing replay" 2 '' "^Munchy: the replay \"$WORK/none.replay\" does not exist\$" --replay "$WORK/none.replay"
+expect "missing timedemo" 2 '' 'does not exist' --timedemo "$WORK/none.replay"
+expect "replay and timedemo" 2 '' 'cannot be given together' --replay "$WORK/lonely.jpg" --timedemo "$WORK/lonely.jpg"
+DEMO="$(dirname "$GAME")/demo/demo.replay"
+if [ -e "$DEMO" ]; then
+  export SDL_AUDIODRIVER=dummy
+  # The offscreen platform's one remark is all standard error holds.
+  expect "timedemo of the demo" 0 '^Timedemo: [0-9]+ ticks in .* ticks per second; frame time mean .* ms, worst .* ms \(1x' \
+    '^This plugin does not support propagateSizeHints\(\)$' \
+    -platform offscreen --timedemo "$DEMO"
+  printf 'gulpo-replay 1\nprogram \033[31m\n' >"$WORK/damaged.replay"
+  expect "timedemo of a damaged replay" 1 '' "^Munchy: the replay $WORK/damaged.replay cannot be played: " \
+    -platform offscreen --timedemo "$WORK/damaged.replay"
+  check "its reason printed with no control character" bash -c "! grep -q $'\033' '$WORK/err'"
+fi
 expect "version after the application's own option" 0 "^Munchy ${VERSION//./\\.}\$" '' -platform offscreen --version
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }

@@ -56,6 +56,8 @@ for p in "${programs[@]}"; do
 done
 expect bin/Munchy "${images[@]}" && pass "the game and its ${#images[@]} pictures"
 expect "${levels[@]}" "${sounds[@]}" && pass "${#levels[@]} level files and ${#sounds[@]} sounds"
+expect "$data/demo/demo.replay" && cmp -s "$BUILD/bin/demo/demo.replay" "$PREFIX/$data/demo/demo.replay" &&
+  pass "the title's demo, beside the levels it was played on"
 # The game reads no level file through a symbolic link: each installed one is a file of its own.
 linked=$(find "$PREFIX/$data/levels" -mindepth 1 ! -type f -printf '%f ')
 [ -z "$linked" ] && pass "the level files are regular files" || fail "levels/ holds what is no regular file: $linked"

@@ -94,6 +94,24 @@ check_log() {
   [ -z "$errors" ] && pass "no errors printed by the program" || fail "the program reported errors (see $1): $errors"
 }
 
+# ---- what a script needs ---------------------------------------------------------------------
+# Exits with the skip status 77 unless every FILE lies in the run tree RUN_DIR.
+#   needs_run_files RUN_DIR FILE...
+needs_run_files() {
+  local run=$1 f
+  shift
+  for f in "$@"; do
+    [ -e "$run/$f" ] && continue
+    echo "SKIP: $run/$f is missing"
+    exit 77
+  done
+}
+# Remembered options and high scores of this run only, in OUT: none from the user, none left.
+own_user_folders() {
+  rm -rf "$OUT/config" "$OUT/data"
+  export XDG_CONFIG_HOME="$OUT/config" XDG_DATA_HOME="$OUT/data"
+}
+
 # ---- the session -----------------------------------------------------------------------------
 # open_display starts the private X server (its log in OUT) and ends everything at exit: the
 # program game_pid, the window manager, the X server, in that order. A script with more to do

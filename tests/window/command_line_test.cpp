@@ -1,5 +1,6 @@
-// The game's command line: help and version, --level with its picture and data file, --seed, and
-// the misuse that ends the program with status 2 before any window opens.
+// The game's command line: help and version, --level with its picture and data file, --seed,
+// --replay and --timedemo, and the misuse that ends the program with status 2 before any window
+// opens.
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,37 @@ TEST_F(CommandLine, WhatEachCommandLineAsks) {
     if (c.outcome == GameCommandLine::Exit && c.exitCode == 0) {
       EXPECT_TRUE(got.err.empty()) << c.name;
     }
+  }
+}
+
+TEST_F(CommandLine, ReplayAndTimedemoNameAFileThatExists) {
+  Touch("game.replay");
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    std::string replay;
+    bool timedemo;
+    std::string errHas;
+  };
+  const std::string replay = Path("game.replay").toStdString();
+  const Case cases[] = {
+      {"replay", {"--replay", Path("game.replay")}, 0, replay, false, ""},
+      {"timedemo with a zoom", {"--timedemo", Path("game.replay"), "--zoom", "3"}, 0, replay, true, ""},
+      {"missing replay", {"--replay", Path("none.replay")}, 2, "", false, "the replay"},
+      {"missing timedemo", {"--timedemo", Path("none.replay")}, 2, "", false, "does not exist"},
+      {"replay is a folder", {"--replay", Path("folder.jpg")}, 2, "", false, "is not a file"},
+      {"empty replay", {"--replay", ""}, 2, "", false, "needs the path"},
+      {"both", {"--replay", Path("game.replay"), "--timedemo", Path("game.replay")}, 2, "", false, "together"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GameCommandLine got = ReadGameCommandLine(QStringList{"Munchy"} + c.arguments);
+    EXPECT_EQ(got.exitCode, c.exitCode);
+    EXPECT_EQ(got.outcome, c.exitCode == 0 ? GameCommandLine::Play : GameCommandLine::Exit);
+    EXPECT_EQ(got.replay, c.replay);
+    EXPECT_EQ(got.timedemo, c.timedemo);
+    EXPECT_TRUE(Contains(got.err, c.errHas)) << got.err;
   }
 }
 

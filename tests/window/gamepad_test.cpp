@@ -295,6 +295,31 @@ TEST_F(GamepadTest, TheSouthButtonAnswersTheMessageDialogAndNothingElseDoes) {
   session().game.State = stIdle;
 }
 
+TEST_F(GamepadTest, AControllerStartsTheTitlesWaitForTheDemoAgain) {
+  Plug();
+  StartWindow();
+  Rest();
+  qputenv("MUNCHY_DEMO_IDLE_MS", "5000");
+  window->UseDemo(folder.Dir() + "demo.replay");
+  qunsetenv("MUNCHY_DEMO_IDLE_MS");
+  struct Touch {
+    const char* name;
+    std::function<void()> act;
+  };
+  for (const Touch& t : {Touch{"a button", [&] { Button(SDL_CONTROLLER_BUTTON_B, true); }},
+                         Touch{"the stick", [&] { Axis(SDL_CONTROLLER_AXIS_LEFTX, 20000); }}}) {
+    SCOPED_TRACE(t.name);
+    QTest::qWait(800);
+    const int before = window->DemoIdleTimer().remainingTime();
+    ASSERT_GT(before, 0);
+    ASSERT_LT(before, 4700);
+    t.act();
+    Poll();
+    EXPECT_GT(window->DemoIdleTimer().remainingTime(), before + 500);
+    Rest();
+  }
+}
+
 TEST_F(GamepadTest, PullingAControllerOutPausesARunningGameOnly) {
   struct Case {
     GameState state;

@@ -1,0 +1,91 @@
+#pragma once
+// ReplayWatch, a recorded game played again on the game window's session: at 1x, 2x, 4x or 8x
+// (a tick 45 ms apart divided by the speed), paused, or a tick at a time, driven by its own
+// timer while the window's game and power timers stay off. The window's WatchReplay, its demo
+// and --timedemo make one; the window hands it every dialog the rules open meanwhile.
+
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/rules/command.h"
+#include "game/rules/replay_player.h"
+
+namespace munchy::game {
+struct Session;
+}
+
+namespace munchy::game::ui {
+
+class ReplayWatch : public QObject {
+  Q_OBJECT
+ public:
+  // The speeds, slowest first.
+  static constexpr int kSpeeds[] = {1, 2, 4, 8};
+  // How long the game stays on a dialog's moment at 1x, divided by the speed.
+  static constexpr int kDialogHoldMs = 1200;
+  // The most commands one step applies: a stranger's replay of thousands of starts between two
+  // ticks, each loading a level, plays out over many timer events rather than holding the window.
+  static constexpr int kMostCommandsAStep = 64;
+
+  // Plays commands on session; the first is Game > Start at tick 0. Begin starts the timer.
+  ReplayWatch(Session& session, std::vector<RecordedCommand> commands, QObject* parent = nullptr);
+
+  // Starts the timer at the current speed, the first tick at once.
+  void Begin();
+
+  int Speed() const { return speed_; }
+  // One of kSpeeds; another value is ignored.
+  void SetSpeed(int speed);
+  void Faster();
+  void Slower();
+  bool Paused() const { return paused_; }
+  void SetPaused(bool paused);
+
+  // The commands up to and including the next game tick (the game timer's event), with those
+  // that come under its dialogs, kMostCommandsAStep at most. False when none is left or the replay went another way:
+  // Finished() is then true and Ended has been emitted.
+  bool StepTick();
+
+  // The host's dialog call: the commands that came under this dialog are applied now, and the
+  // next tick waits a moment so that the dialog's moment is seen.
+  void DialogOpened();
+
+  // Speed, pause and step keys (1 to 4, + and -, Space, S or period): true when key is one of
+  // them and was acted on.
+  bool TakeKey(int key);
+
+  bool Finished() const { return finished_; }
+  // Why the replay stopped before its end ("the replay went another way: ..."), or empty.
+  const std::string& Error() const { return player_.Error(); }
+  std::int64_t TicksPlayed() const { return ticks_; }
+  // The outermost commands applied so far.
+  std::size_t CommandsDone() const { return player_.StepsDone(); }
+
+  QTimer& Timer() { return timer_; }
+
+ signals:
+  // The speed or the pause changed: the window's title says so.
+  void Changed();
+  // The last command was applied, or the replay went another way (Error).
+  void Ended();
+
+ private:
+  void TimerFired();
+  int TickInterval() const;
+  void Finish();
+
+  Session& session_;
+  ReplayPlayer player_;
+  QTimer timer_;
+  int speed_ = 1;
+  bool paused_ = false;
+  bool hold_ = false;
+  bool finished_ = false;
+  std::int64_t ticks_ = 0;
+};
+
+}  // namespace munchy::game::ui

@@ -1,0 +1,56 @@
+#include "game/window/timedemo.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "game/window/game_view.h"
+#include "game/window/game_window.h"
+#include "game/window/replay_watch.h"
+#include "level/printable.h"
+
+namespace munchy::game::ui {
+
+int RunTimedemo(GameWindow& window, const std::string& path, std::string& out, std::string& err) {
+  const std::string error = window.BeginWatch(path, GameWindow::WatchKind::Timedemo);
+  if (!error.empty()) {
+    err = "Munchy: the replay " + level::EscapeControls(path) + " cannot be played: " + level::EscapeControls(error) + "\n";
+    return 1;
+  }
+  ReplayWatch& watch = *window.Watch();
+  GameView& view = window.View();
+  using Clock = std::chrono::steady_clock;
+  double worstMs = 0, totalMs = 0;
+  long frames = 0;
+  const Clock::time_point start = Clock::now();
+  bool more = true;
+  while (more) {
+    const Clock::time_point t0 = Clock::now();
+    more = watch.StepTick();
+    view.repaint();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    worstMs = std::max(worstMs, ms);
+    totalMs += ms;
+    ++frames;
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const std::string stopped = watch.Error();
+  const long long ticks = watch.TicksPlayed();
+  window.StopWatching();
+  if (!stopped.empty()) {
+    err = "Munchy: the replay " + level::EscapeControls(path) + " cannot be played on: " +
+          level::EscapeControls(stopped) + "\n";
+    return 1;
+  }
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "Timedemo: %lld ticks in %.2f s, %.1f ticks per second; frame time mean %.3f ms, worst %.3f ms "
+                "(%dx, %d x %d pixels)\n",
+                ticks, seconds, seconds > 0 ? static_cast<double>(ticks) / seconds : 0.0,
+                frames > 0 ? totalMs / static_cast<double>(frames) : 0.0, worstMs, view.Zoom(), view.width(),
+                view.height());
+  out = line;
+  return 0;
+}
+
+}  // namespace munchy::game::ui

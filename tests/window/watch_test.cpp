@@ -1,0 +1,426 @@
+// Watching a replay in the game window: a game recorded in the window and watched at 8x ends in
+// the same game and frame; the keys set the speed, pause, step and stop; no timer of the window
+// drives the session meanwhile; a replay that cannot be played is refused and changes nothing.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "game/keep/high_score_book.h"
+#include "game/replay/level_set_hash.h"
+#include "game/rules/command.h"
+#include "game/rules/replay_file.h"
+#include "game/window/game_view.h"
+#include "game/window/replay_watch.h"
+#include "level/level_file.h"
+#include "window_fixture.h"
+
+using namespace munchy::level;
+using namespace munchy::game;
+using namespace munchy::game::ui;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint32_t kSeed = 12345;
+
+class WatchTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WriteLevelSet(folder.Dir() + "levels", 2);
+    folder.WriteSprites();
+    MakeWindow();
+  }
+
+  // A game played in the window through its commands, as a player's would be: the window's own
+  // timers run on under the dialogs the catcher answers, and what they apply is recorded too.
+  // Played to its end and ended, or (endIt false) stopped 30 ticks after the first life lost.
+  Replay RecordAGame(bool endIt) {
+    std::vector<RecordedCommand> recording;
+    Session& s = session();
+    s.random.seed(kSeed);
+    s.ticksApplied = 0;
+    s.recording = &recording;
+    ModalCatcher catcher;
+    Apply(s, {Command::Start});
+    window->GameTimer().stop();
+    int afterLoss = 0;
+    for (int t = 0; t < 420 && s.game.State != stIdle; ++t) {
+      if (!endIt && s.game.Lives < 3 && ++afterLoss > 30) break;
+      Apply(s, {Command::GameTimer});
+      if (t == 60) Apply(s, {Command::Direction, dirDown});
+      if (t == 150) Apply(s, {Command::Direction, dirRight});
+      if (t == 230) Apply(s, {Command::Direction, dirLeft});
+      if (s.game.PowerMode && t % 22 == 0) Apply(s, {Command::PowerTimer});
+      window->GameTimer().stop();
+    }
+    if (endIt) Apply(s, {Command::End});
+    s.recording = nullptr;
+    window->GameTimer().stop();
+    window->PowerTimer().stop();
+    dialogsSeen = static_cast<int>(catcher.seen.size());
+
+    Replay r;
+    r.program = "0.1";
+    r.recordedAt = "2027-01-01T00:00:00Z";
+    r.levels.setName = "Ring";
+    r.levels.setHash = munchy::game::replay::HashLevelFiles(
+                           munchy::game::replay::LevelFilesOf(folder.Dir() + "levels/", 2))
+                           .hash;
+    r.randomSeed = kSeed;
+    r.levelCount = 2;
+    r.outcome = {s.game.Score, s.game.Level, s.game.Lives, s.ticksApplied};
+    r.commands = std::move(recording);
+    return r;
+  }
+
+  std::string WriteReplay(const Replay& r, const std::string& name = "game.replay") {
+    const std::string path = folder.Dir() + name;
+    std::ofstream(path, std::ios::binary) << FormatReplay(r);
+    return path;
+  }
+
+  // The game back on the title with nothing of the recorded one left.
+  void BackToTitle() {
+    Apply(session(), {Command::End});
+    session().game = Game{};
+    session().game.LevelCount = 2;
+  }
+
+  bool WaitFinished(int ms = 20000) {
+    return QTest::qWaitFor([&] { return window->Watch() && window->Watch()->Finished(); }, ms);
+  }
+
+  int dialogsSeen = 0;
+};
+
+TEST_F(WatchTest, AtEightTimesTheGameEndsAsRecordedFrameIncluded) {
+  const Replay recorded = RecordAGame(false);
+  ASSERT_GT(dialogsSeen, 0) << "the recorded game lost no life";
+  ASSERT_EQ(session().game.State, stPlaying);
+  const Game recordedGame = session().game;
+  const QImage recordedFrame = window->WindowImage().copy();
+  const std::string path = WriteReplay(recorded);
+  BackToTitle();
+
+  ModalCatcher catcher;
+  window->WatchReplay(path);
+  ASSERT_NE(window->Watch(), nullptr);
+  EXPECT_TRUE(window->windowTitle().startsWith("Zandor Gulpo - Replay 1x")) << window->windowTitle().toStdString();
+  QTest::keyClick(window.get(), Qt::Key_4);
+  EXPECT_EQ(window->Watch()->Speed(), 8);
+  EXPECT_TRUE(window->windowTitle().startsWith("Zandor Gulpo - Replay 8x")) << window->windowTitle().toStdString();
+
+  // No timer of the window's own runs while the replay plays.
+  int realTimerSeen = 0;
+  QObject::connect(&window->Watch()->Timer(), &QTimer::timeout, [&] {
+    realTimerSeen += window->GameTimer().isActive() || window->PowerTimer().isActive();
+  });
+  ASSERT_TRUE(WaitFinished());
+  EXPECT_EQ(window->Watch()->Error(), "");
+  EXPECT_EQ(realTimerSeen, 0);
+  EXPECT_TRUE(session().game == recordedGame);
+  EXPECT_EQ(session().game.Score, recordedGame.Score);
+  EXPECT_EQ(session().game.Lives, recordedGame.Lives);
+  EXPECT_EQ(session().ticksApplied, recorded.outcome.ticks);
+  EXPECT_TRUE(window->WindowImage() == recordedFrame);
+  // The rules' dialogs were not shown, and nothing else was.
+  EXPECT_TRUE(catcher.seen.empty());
+
+  // The last moment stays a little, then the title is back with no game running.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watch() == nullptr; }, 5000));
+  EXPECT_EQ(session().game.State, stIdle);
+  EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+  EXPECT_FALSE(window->GameTimer().isActive());
+}
+
+TEST_F(WatchTest, AWatchedGameIsNotScored) {
+  // A window that keeps scores: the recorded game, ended by the ghosts, is scored once.
+  munchy::game::keep::HighScoreBook book(QString::fromStdString(folder.Dir() + "highscores.txt"));
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
+                                        SoundStart::AtCreate);
+  window->UseDialogs(*dialog, *about);
+  const std::string path = WriteReplay(RecordAGame(true));
+  ASSERT_EQ(session().game.Lives, 0) << "the recorded game did not end by the ghosts";
+  ASSERT_EQ(book.Table().Entries().size(), 1u);
+  BackToTitle();
+  ModalCatcher catcher;
+  window->WatchReplay(path);
+  QTest::keyClick(window.get(), Qt::Key_4);
+  ASSERT_TRUE(WaitFinished());
+  EXPECT_EQ(session().game.Lives, 0);
+  EXPECT_EQ(book.Table().Entries().size(), 1u);
+  EXPECT_TRUE(catcher.seen.empty());
+}
+
+TEST_F(WatchTest, AWatchedGameIsNotRecorded) {
+  const std::string path = WriteReplay(RecordAGame(true));
+  BackToTitle();
+  std::vector<RecordedCommand> kept;
+  session().recording = &kept;
+  window->WatchReplay(path);
+  QTest::keyClick(window.get(), Qt::Key_4);
+  ASSERT_TRUE(WaitFinished());
+  EXPECT_TRUE(kept.empty());
+  // Back on the title the window records as before.
+  window->StopWatching();
+  EXPECT_EQ(session().recording, &kept);
+  session().recording = nullptr;
+}
+
+TEST_F(WatchTest, KeysSetTheSpeedPauseStepAndStop) {
+  const std::string path = WriteReplay(RecordAGame(true));
+  BackToTitle();
+  window->SetLabelText(ScoreLabel, "4321");
+  const QString scoreBefore = window->StatusLabelWidget(ScoreLabel)->text();
+  window->WatchReplay(path);
+  ReplayWatch* watch = window->Watch();
+  ASSERT_NE(watch, nullptr);
+
+  struct SpeedKey {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int speed;
+  };
+  for (const SpeedKey& c : {SpeedKey{"2", Qt::Key_2, Qt::NoModifier, 2}, SpeedKey{"3", Qt::Key_3, Qt::NoModifier, 4},
+                            SpeedKey{"+", Qt::Key_Plus, Qt::ShiftModifier, 8},
+                            SpeedKey{"+ at the top", Qt::Key_Plus, Qt::ShiftModifier, 8},
+                            SpeedKey{"-", Qt::Key_Minus, Qt::NoModifier, 4}, SpeedKey{"1", Qt::Key_1, Qt::NoModifier, 1},
+                            SpeedKey{"- at the bottom", Qt::Key_Minus, Qt::NoModifier, 1},
+                            SpeedKey{"4", Qt::Key_4, Qt::NoModifier, 8}}) {
+    SCOPED_TRACE(c.name);
+    // Shift alone, on the way to "+", stops nothing.
+    QTest::keyClick(window.get(), Qt::Key_Shift);
+    QTest::keyClick(window.get(), c.key, c.modifiers);
+    ASSERT_EQ(window->Watch(), watch);
+    EXPECT_EQ(watch->Speed(), c.speed);
+    EXPECT_EQ(watch->Timer().interval(), (45 + c.speed / 2) / c.speed);
+  }
+
+  QTest::keyClick(window.get(), Qt::Key_Space);
+  EXPECT_TRUE(watch->Paused());
+  EXPECT_TRUE(window->windowTitle().startsWith("Zandor Gulpo - Replay paused"));
+  const std::int64_t held = session().ticksApplied;
+  QTest::qWait(150);
+  EXPECT_EQ(session().ticksApplied, held) << "ticks ran while paused";
+  for (int key : {Qt::Key_S, Qt::Key_Period}) {
+    const std::int64_t before = session().ticksApplied;
+    QTest::keyClick(window.get(), key);
+    EXPECT_EQ(session().ticksApplied, before + 1);
+    EXPECT_TRUE(watch->Paused());
+  }
+  QTest::keyClick(window.get(), Qt::Key_Space);
+  EXPECT_FALSE(watch->Paused());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return session().ticksApplied > held + 10; }, 3000));
+
+  // Any other key stops it: the title, no game, the window's own title back, and the status bar
+  // as it was before (not the watched game's score).
+  QTest::keyClick(window.get(), Qt::Key_X);
+  EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->text(), scoreBefore);
+  EXPECT_EQ(window->Watch(), nullptr);
+  EXPECT_EQ(session().game.State, stIdle);
+  EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+  EXPECT_FALSE(window->GameTimer().isActive());
+  EXPECT_FALSE(window->PowerTimer().isActive());
+}
+
+TEST_F(WatchTest, AClickOrGameEndStopsIt) {
+  const std::string path = WriteReplay(RecordAGame(true));
+  BackToTitle();
+  // Shown, for the menu bar's menu to open.
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  struct Stop {
+    const char* name;
+    std::function<void()> stop;
+  };
+  for (const Stop& c : {Stop{"click", [&] { QTest::mouseClick(&window->View(), Qt::LeftButton); }},
+                        Stop{"a click on the menu bar, which opens its menu on the title",
+                             [&] {
+                               QMenuBar* bar = window->menuBar();
+                               const QRect game = bar->actionGeometry(bar->actions()[0]);
+                               QTest::mouseClick(bar, Qt::LeftButton, {}, game.center());
+                               EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+                               if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+                             }},
+                        Stop{"Game > End", [&] { MenuItem(*window, 0, "End")->trigger(); }},
+                        Stop{"Game > Start", [&] {
+                               ModalCatcher catcher;
+                               MenuItem(*window, 0, "Start")->trigger();
+                             }}}) {
+    SCOPED_TRACE(c.name);
+    window->WatchReplay(path);
+    ASSERT_NE(window->Watch(), nullptr);
+    QTest::qWait(50);
+    c.stop();
+    EXPECT_EQ(window->Watch(), nullptr);
+    EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+    BackToTitle();
+  }
+}
+
+TEST_F(WatchTest, ARefusedReplayChangesNothing) {
+  const Replay good = RecordAGame(true);
+  BackToTitle();
+  Replay otherLevels = good;
+  otherLevels.levels.setHash = std::string(64, 'a');
+  Replay noStart = good;
+  noStart.commands.erase(noStart.commands.begin());
+  const std::string link = folder.Dir() + "link.replay";
+  fs::create_symlink(WriteReplay(good), link);
+  const std::string big = folder.Dir() + "big.replay";
+  {
+    std::ofstream out(big, std::ios::binary);
+    out << FormatReplay(good) << std::string(kReplayMaxBytes, '#');
+  }
+  std::ofstream(folder.Dir() + "damaged.replay", std::ios::binary) << "gulpo-replay 1\nprogram \x1b[31mred\n";
+  const std::string pipe = folder.Dir() + "pipe.replay";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string escaped = folder.Dir() + "\x1b]0;owned\x07.replay";
+
+  struct Refusal {
+    const char* name;
+    std::string path;
+    const char* reason;
+  };
+  const Refusal cases[] = {
+      {"missing", folder.Dir() + "none.replay", "No such file"},
+      {"a folder", folder.Dir() + "levels", "folder"},
+      {"a link", link, "symbolic link"},
+      {"too large", big, "larger than"},
+      {"damaged", folder.Dir() + "damaged.replay", ""},
+      {"other levels", WriteReplay(otherLevels, "other.replay"), "level set"},
+      {"no start", WriteReplay(noStart, "nostart.replay"), "start"},
+      {"a pipe", pipe, "not a regular file"},
+      {"a terminal escape in its name", escaped, "No such file"},
+  };
+  // A game runs meanwhile, and runs on.
+  ModalCatcher catcher;
+  Apply(session(), {Command::Start});
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    catcher.seen.clear();
+    const Game before = session().game;
+    const AssetFolders folders = session().folders;
+    testing::internal::CaptureStderr();
+    window->WatchReplay(c.path);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot be played"), std::string::npos) << said;
+    // What the terminal gets has no control character of the file's name.
+    EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+    EXPECT_EQ(window->Watch(), nullptr);
+    EXPECT_TRUE(session().game == before);
+    EXPECT_EQ(session().folders.LevelsDir, folders.LevelsDir);
+    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+    ASSERT_EQ(catcher.seen.size(), 1u);
+    const QString text = catcher.seen[0].text;
+    EXPECT_TRUE(text.contains("cannot be played")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(c.reason))) << text.toStdString();
+  }
+  Apply(session(), {Command::End});
+}
+
+TEST_F(WatchTest, AReplayThatGoesAnotherWayIsStoppedWithTheReason) {
+  // A key kept as having come under a dialog of the third tick, which opens none: the game
+  // played again goes another way than the one recorded.
+  Replay r = RecordAGame(true);
+  BackToTitle();
+  ASSERT_GT(r.commands.size(), 4u);
+  ASSERT_EQ(r.commands[3].command.kind, Command::GameTimer);
+  r.commands.insert(r.commands.begin() + 4, RecordedCommand{r.commands[3].tick, {Command::Direction, dirUp}, 1});
+  const std::string path = WriteReplay(r);
+
+  ModalCatcher catcher;
+  window->WatchReplay(path);
+  ASSERT_NE(window->Watch(), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !catcher.seen.empty(); }, 5000));
+  EXPECT_EQ(window->Watch(), nullptr);
+  EXPECT_TRUE(catcher.seen[0].text.contains("went another way")) << catcher.seen[0].text.toStdString();
+  EXPECT_EQ(session().game.State, stIdle);
+  EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+}
+
+TEST_F(WatchTest, TheDemoComesAfterTheIdleWaitAndAnyKeyEndsIt) {
+  const std::string path = WriteReplay(RecordAGame(true), "demo.replay");
+  BackToTitle();
+  // Only a window on the screen plays its demo.
+  window->show();
+  qputenv("MUNCHY_DEMO_IDLE_MS", "1000");
+  window->UseDemo(path);
+  qunsetenv("MUNCHY_DEMO_IDLE_MS");
+  EXPECT_EQ(window->DemoIdleTimer().interval(), 1000);
+
+  // Keys now and then keep the wait from running out.
+  for (int i = 0; i < 15; ++i) {
+    QTest::qWait(100);
+    QTest::keyClick(window.get(), Qt::Key_Q);
+  }
+  EXPECT_EQ(window->Watch(), nullptr);
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watch() != nullptr; }, 3000));
+    EXPECT_TRUE(window->windowTitle().startsWith("Zandor Gulpo - Demo")) << window->windowTitle().toStdString();
+    EXPECT_FALSE(window->DemoIdleTimer().isActive());
+    QTest::qWait(100);
+    EXPECT_EQ(session().game.State, stPlaying);
+    // Even the watch's own speed key gives the title back in the demo.
+    QTest::keyClick(window.get(), Qt::Key_4);
+    EXPECT_EQ(window->Watch(), nullptr);
+    EXPECT_EQ(session().game.State, stIdle);
+    EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+    // The wait starts again.
+    EXPECT_TRUE(window->DemoIdleTimer().isActive());
+  }
+
+  // Not while a game runs: it comes once the game has ended.
+  ModalCatcher catcher;
+  Apply(session(), {Command::Start});
+  QTest::qWait(1500);
+  EXPECT_EQ(window->Watch(), nullptr);
+  Apply(session(), {Command::End});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->Watch() != nullptr; }, 3000));
+  window->StopWatching();
+}
+
+TEST_F(WatchTest, ADemoThatCannotBePlayedIsSaidOnceAndTheTitleStays) {
+  window->show();
+  qputenv("MUNCHY_DEMO_IDLE_MS", "100");
+  window->UseDemo(folder.Dir() + "none.replay");
+  qunsetenv("MUNCHY_DEMO_IDLE_MS");
+  ModalCatcher catcher;
+  QTest::qWait(400);
+  EXPECT_EQ(window->Watch(), nullptr);
+  EXPECT_FALSE(window->DemoIdleTimer().isActive());
+  EXPECT_TRUE(catcher.seen.empty()) << "a box came for the demo";
+}
+
+TEST_F(WatchTest, ThousandsOfStartsWithoutATickPlayOutStepByStep) {
+  // A stranger's replay: every start loads a level; one step of the watch loads a few of them.
+  Replay r = RecordAGame(true);
+  BackToTitle();
+  const RecordedCommand start = r.commands.front();
+  r.commands.insert(r.commands.begin() + 1, 3000, start);
+  const std::string path = WriteReplay(r, "starts.replay");
+  window->WatchReplay(path);
+  ASSERT_NE(window->Watch(), nullptr);
+  QTest::keyClick(window.get(), Qt::Key_Space);
+  const std::size_t before = window->Watch()->CommandsDone();
+  QTest::keyClick(window.get(), Qt::Key_S);
+  EXPECT_LE(window->Watch()->CommandsDone() - before, static_cast<std::size_t>(ReplayWatch::kMostCommandsAStep));
+  EXPECT_GT(window->Watch()->CommandsDone(), before);
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_EQ(window->Watch(), nullptr);
+}
+
+}  // namespace
