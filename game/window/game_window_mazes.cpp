@@ -45,6 +45,11 @@ void GameWindow::LeaveRandomMazes() {
 }
 
 void GameWindow::UpdateTitle() {
+  // A replay being watched says so instead.
+  if (watch_) {
+    ShowWatchTitle();
+    return;
+  }
   const Game& g = session_.game;
   const bool playing = session_.levels && randomMazes_ && (g.State != stIdle || g.GameTimerEnabled);
   const QString title = playing ? QString("Zandor Gulpo - Random Mazes %1, level %2").arg(randomMazes_->Seed()).arg(g.Level)

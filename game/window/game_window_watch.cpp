@@ -118,7 +118,7 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind) {
 
 void GameWindow::ShowWatchTitle() {
   if (!watch_) {
-    setWindowTitle("Zandor Gulpo");
+    UpdateTitle();
   } else if (watchKind_ == WatchKind::Demo) {
     setWindowTitle("Zandor Gulpo - Demo - any key or click for the title");
   } else if (watch_->Paused()) {

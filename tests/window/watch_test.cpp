@@ -119,14 +119,18 @@ TEST_F(WatchTest, AtEightTimesTheGameEndsAsRecordedFrameIncluded) {
   EXPECT_EQ(window->Watch()->Speed(), 8);
   EXPECT_TRUE(window->windowTitle().startsWith("Zandor Gulpo - Replay 8x")) << window->windowTitle().toStdString();
 
-  // No timer of the window's own runs while the replay plays.
+  // No timer of the window's own runs while the replay plays, and the caption keeps saying that a
+  // replay plays as the ticks change the level's labels.
   int realTimerSeen = 0;
+  int otherCaptions = 0;
   QObject::connect(&window->Watch()->Timer(), &QTimer::timeout, [&] {
     realTimerSeen += window->GameTimer().isActive() || window->PowerTimer().isActive();
+    otherCaptions += window->Watch() && !window->windowTitle().startsWith("Zandor Gulpo - Replay");
   });
   ASSERT_TRUE(WaitFinished());
   EXPECT_EQ(window->Watch()->Error(), "");
   EXPECT_EQ(realTimerSeen, 0);
+  EXPECT_EQ(otherCaptions, 0);
   EXPECT_TRUE(session().game == recordedGame);
   EXPECT_EQ(session().game.Score, recordedGame.Score);
   EXPECT_EQ(session().game.Lives, recordedGame.Lives);
