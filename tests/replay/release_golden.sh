@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The golden replay in a Release build: configures BUILD_DIR (inside the test's build tree) from
-# SOURCE_DIR as Release, builds only replay_golden_test, through LAUNCHER (ccache) when given, and
-# runs it. The Debug and sanitizer builds run the same test in their suites.
+# What must come out the same in every build, in a Release build: configures BUILD_DIR (inside the
+# test's build tree) from SOURCE_DIR as Release, builds only the golden replay's test and the maze
+# tests, through LAUNCHER (ccache) when given, and runs the golden replay and the golden mazes (the
+# generator's rows and the random mazes' levels of fixed seeds). The Debug and sanitizer builds
+# run the same tests in their suites.
 #
 #   release_golden.sh SOURCE_DIR BUILD_DIR [LAUNCHER]
 set -euo pipefail
@@ -16,6 +18,9 @@ fi
 start=$(date +%s)
 cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMUNCHY_WERROR=ON -DMUNCHY_BENCH=OFF \
   -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
-cmake --build "$dir" --target replay_golden_test -j 4 >"$dir.build.log" 2>&1 || { tail -50 "$dir.build.log"; exit 1; }
+cmake --build "$dir" --target replay_golden_test maze_tests mazes_tests -j 4 >"$dir.build.log" 2>&1 || { tail -50 "$dir.build.log"; exit 1; }
 echo "configured and built in $(($(date +%s) - start)) s"
 "$dir/bin/replay_golden_test"
+"$dir/bin/maze_tests" --gtest_filter='*GoldenMazesAreTheSameInEveryBuild*'
+QT_QPA_PLATFORM=offscreen "$dir/bin/mazes_tests" --gtest_filter='*LevelsOfASeedAreTheSameInEveryBuild*'
+
