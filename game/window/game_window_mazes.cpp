@@ -17,6 +17,8 @@ void GameWindow::SetMazeSeed(std::uint32_t seed) { mazeSeed_ = seed; }
 std::uint32_t GameWindow::MazeSeed() const { return mazeSeed_ ? *mazeSeed_ : MazeOfTheDay(QDate::currentDate()); }
 
 void GameWindow::PlayRandomMazes() {
+  // A replay being watched gives the session back first: it keeps the levels it was playing.
+  StopWatching();
   if (!randomMazesLast_) {
     // What the set's game was played on, for the next Game > Start.
     beforeMazes_ = {session_.folders, session_.game.FirstLevel, session_.game.LevelCount};
@@ -30,7 +32,8 @@ void GameWindow::PlayRandomMazes() {
   session_.game.LevelCount = randomMazes_->Count();
   session_.game.FirstLevel = 1;
   playedSetKey_ = kRandomMazesScoreKey;
-  Apply(session_, {Command::Start});
+  // Recorded as any game is, its levels named by the seed.
+  StartRecordedGame();
   UpdateTitle();
 }
 

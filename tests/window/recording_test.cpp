@@ -16,6 +16,7 @@
 #include "game/keep/high_score_book.h"
 #include "game/keep/replay_store.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_run.h"
 #include "game/rules/replay_file.h"
 #include "game/window/high_scores_dialog.h"
 #include "window_fixture.h"
@@ -105,6 +106,31 @@ TEST_F(RecordingWindow, AGameFromStartToEndIsKeptFromItsStartAtTickZeroWithItsSe
   EXPECT_EQ(r.outcome.level, 1);
   EXPECT_EQ(r.outcome.lives, session().game.Lives);
   EXPECT_GT(r.outcome.ticks, 0);
+}
+
+TEST_F(RecordingWindow, AGameOfRandomMazesIsKeptByItsSeedAndPlaysAgainToTheSameEnd) {
+  window->SetMazeSeed(4242);
+  MenuItem(*window, 0, "Random Mazes")->trigger();
+  ASSERT_EQ(session().game.State, stPlaying);
+  Play(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return session().ticksApplied >= 40; }, 10000));
+  End();
+  ASSERT_TRUE(WaitForReplays(1));
+  const Game ended = session().game;
+  const std::vector<Replay> kept = Written();
+  ASSERT_EQ(kept.size(), 1u);
+  const Replay& r = kept[0];
+  EXPECT_EQ(r.levels.kind, ReplayLevels::Kind::Maze);
+  EXPECT_EQ(r.levels.mazeSeed, 4242u);
+  EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}, 0}));
+
+  // Played again headless on the mazes of its seed, it ends where the window's game ended.
+  replay::ReplayLevelsFound levels = replay::FindReplayLevels(r, {folder.Dir() + "levels/", "", folder.Dir() + "audio/"});
+  ASSERT_EQ(levels.error, "");
+  const replay::ReplayPlayed played = replay::PlayReplay(r, levels, folder.Dir());
+  EXPECT_EQ(played.error, "");
+  EXPECT_TRUE(played.game == ended);
+  EXPECT_EQ(played.ticks, r.outcome.ticks);
 }
 
 TEST_F(RecordingWindow, EveryEndOfAGameKeepsItAndAStartThatPlaysNothingKeepsNothing) {
