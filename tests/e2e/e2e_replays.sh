@@ -15,16 +15,11 @@ mkdir -p "$OUT"
 OUT=$(cd "$OUT" && pwd)
 rm -rf "$OUT"/*.png
 
-for f in Munchy images/title.bmp levels/grid1.jpg levels/grid1.dat; do
-  [ -e "$RUN_DIR/$f" ] || { echo "SKIP: $RUN_DIR/$f is missing"; exit 77; }
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
-
+needs_run_files "$RUN_DIR" Munchy images/title.bmp levels/grid1.jpg levels/grid1.dat
 open_display
-rm -rf "$OUT/config" "$OUT/data"
-export XDG_CONFIG_HOME="$OUT/config" XDG_DATA_HOME="$OUT/data"
+own_user_folders
 REPLAYS="$XDG_DATA_HOME/Gulpo/replays"
 
 SDL_AUDIODRIVER=dummy "$RUN_DIR/Munchy" >"$OUT/munchy.log" 2>&1 &
