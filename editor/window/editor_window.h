@@ -42,7 +42,6 @@ class EditorWindow : public QMainWindow, public EditorHost, public LevelSetHost 
   ~EditorWindow() override;
 
   EditorActions& Actions() { return actions_; }
-  LevelSetActions& Set() { return set_; }
   // The folder of the open picture, which is the set it belongs to (trailing "/"); "" with none.
   std::string SetFolder() const;
   // Export Set...: asks for a .zip and writes the set of the open picture into it.
@@ -83,7 +82,7 @@ class EditorWindow : public QMainWindow, public EditorHost, public LevelSetHost 
   virtual QRect AvailableArea() const;
 
  private:
-  // The editor's window tests and benchmarks read the document through it
+  // The editor's window tests and benchmarks read the document and the set's actions through it
   // (tests/support/editor_window_probe.h).
   friend class munchy::testing::EditorWindowProbe;
 

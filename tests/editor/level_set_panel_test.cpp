@@ -100,7 +100,7 @@ TEST_F(LevelSetPanelTest, ListsTheSetBesideTheGridAndOpensByDoubleClick) {
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, third.center());
   EXPECT_EQ(window.Questions, 1);
   EXPECT_EQ(EditorWindowProbe::Document(window).PicturePath, folder.Path("set/grid3.jpg"));
-  EXPECT_EQ(window.Set().OpenNumber(), 3);
+  EXPECT_EQ(EditorWindowProbe::Set(window).OpenNumber(), 3);
 
   auto* play = window.findChild<QAction*>("PlaySetFromHere");
   ASSERT_NE(play, nullptr);
