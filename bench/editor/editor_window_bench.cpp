@@ -25,9 +25,11 @@
 #include "editor/document/editor_paths.h"
 #include "editor/window/editor_window.h"
 #include "editor/window/grid_view.h"
+#include "tests/support/editor_window_probe.h"
 
 using namespace munchy::editor;
 using namespace munchy::editor::ui;
+using munchy::testing::EditorWindowProbe;
 
 namespace {
 
@@ -202,7 +204,7 @@ int main(int argc, char** argv) {
     Send(*grid, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     QCoreApplication::processEvents();
     int painted = 0;
-    for (int c = 1; c <= 19; ++c) painted += window.Document().CellRows[6][static_cast<size_t>(c - 1)] == tool;
+    for (int c = 1; c <= 19; ++c) painted += EditorWindowProbe::Document(window).CellRows[6][static_cast<size_t>(c - 1)] == tool;
     const Spread move = Of(moves);
     std::printf("drag across row 7, %d px per 8 ms report: %d of 19 cells painted; each report on screen after "
                 "median %.2f ms, max %.2f ms (keeps up when under 8 ms)\n",

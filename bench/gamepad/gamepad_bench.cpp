@@ -26,11 +26,13 @@
 #include "game/window/window_dialogs.h"
 #include "platform/audio_device.h"
 #include "platform/gamepad.h"
+#include "tests/support/game_window_probe.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using munchy::testing::GameWindowProbe;
 
 namespace {
 
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
   const WindowDialogs dialogs(window);
   window.show();
   window.UseGamepads(*pads);
-  if (!window.Gamepad()) return 1;
+  GamepadInput* const gamepad = GameWindowProbe::Gamepad(window);
+  if (!gamepad) return 1;
 
   SDL_VirtualJoystickDesc d;
   SDL_zero(d);
@@ -74,7 +77,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  Session& s = window.GameSession();
+  Session& s = GameWindowProbe::GameSession(window);
   // Every message dialog is answered at once with the controller's south button.
   QTimer answer;
   answer.setInterval(5);
@@ -97,7 +100,7 @@ int main(int argc, char** argv) {
   int wanted = dirNone;
   bool waiting = false;
   // After the window's own handler: the tick has run.
-  QObject::connect(&window.GameTimer(), &QTimer::timeout, [&] {
+  QObject::connect(&GameWindowProbe::GameTimer(window), &QTimer::timeout, [&] {
     if (!waiting || s.ticksApplied == ticksAtPress) return;
     waiting = false;
     if (s.game.State != stPlaying || s.game.WantedDir != wanted) {
@@ -114,7 +117,7 @@ int main(int argc, char** argv) {
     }
     if (s.game.State == stIdle) Apply(s, {Command::Start});
     for (auto b : ways) SDL_JoystickSetVirtualButton(joystick, b, 0);
-    window.Gamepad()->Poll();
+    gamepad->Poll();
     if (s.game.State == stPlaying && !waiting) {
       const int i = n % 4;
       wanted = dirs[i];
@@ -134,7 +137,7 @@ int main(int argc, char** argv) {
   // One poll with nothing to read, as the idle timer and each tick make it.
   const auto t0 = Clock::now();
   constexpr int kPolls = 20000;
-  for (int i = 0; i < kPolls; ++i) window.Gamepad()->Poll();
+  for (int i = 0; i < kPolls; ++i) gamepad->Poll();
   const double pollUs = Ms(Clock::now() - t0) * 1000.0 / kPolls;
 
   std::printf("presses timed          %zu (%d left out: a catch or a level's end came between)\n", delays.size(),

@@ -38,11 +38,13 @@
 #include "game/window/window_dialogs.h"
 #include "game/window/window_zoom.h"
 #include "platform/audio_device.h"
+#include "tests/support/game_window_probe.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using munchy::testing::GameWindowProbe;
 
 namespace {
 
@@ -189,9 +191,9 @@ int main(int argc, char** argv) {
   const WindowDialogs windowDialogs(window);
 
   TickRecorder ticks;
-  ticks.game_ = &window.GameSession().game;
-  window.GameTimer().installEventFilter(&ticks);
-  QObject::connect(&window.GameTimer(), &QTimer::timeout, &ticks, [&ticks] { ticks.TickDone(); });
+  ticks.game_ = &GameWindowProbe::GameSession(window).game;
+  GameWindowProbe::GameTimer(window).installEventFilter(&ticks);
+  QObject::connect(&GameWindowProbe::GameTimer(window), &QTimer::timeout, &ticks, [&ticks] { ticks.TickDone(); });
 
   int dialogs = 0, games = 0;
   QTimer answer;  // every message dialog is answered at once
@@ -210,7 +212,7 @@ int main(int argc, char** argv) {
   std::mt19937 rng(12345);
   QTimer wander;  // a direction key every 700 ms; a new game when one has ended
   QObject::connect(&wander, &QTimer::timeout, [&] {
-    if (window.GameSession().game.State == stIdle) {
+    if (GameWindowProbe::GameSession(window).game.State == stIdle) {
       ++games;
       GameItem(window, "Start")->trigger();
     }

@@ -20,6 +20,10 @@ class QRect;
 class QTimer;
 class QPushButton;
 
+namespace munchy::testing {
+class EditorWindowProbe;
+}
+
 namespace munchy::editor::ui {
 
 class EditorMenus;
@@ -38,8 +42,6 @@ class EditorWindow : public QMainWindow, public EditorHost, public LevelSetHost 
   ~EditorWindow() override;
 
   EditorActions& Actions() { return actions_; }
-  LevelSetActions& Set() { return set_; }
-  const EditorDocument& Document() const { return doc_; }
   // The folder of the open picture, which is the set it belongs to (trailing "/"); "" with none.
   std::string SetFolder() const;
   // Export Set...: asks for a .zip and writes the set of the open picture into it.
@@ -80,6 +82,10 @@ class EditorWindow : public QMainWindow, public EditorHost, public LevelSetHost 
   virtual QRect AvailableArea() const;
 
  private:
+  // The editor's window tests and benchmarks read the document and the set's actions through it
+  // (tests/support/editor_window_probe.h).
+  friend class munchy::testing::EditorWindowProbe;
+
   // Loads the tiles, naming any missing picture in one message once the window shows.
   void LoadTiles();
   // The picture dialog starts in the folder of the picture opened last time.

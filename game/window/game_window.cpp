@@ -55,16 +55,17 @@ struct LabelDesign {
   Qt::Alignment align;
   QColor colour;
   const char* text;
+  const char* name;  // its object name, by which tests find it
 };
 
 // In the order of StatusLabel. The countdown sizes itself to its text.
 constexpr int kLabelHeight = 22;
 const std::array<LabelDesign, kStatusLabelCount> kLabelDesigns{{
-    {48, 460, 97, Qt::AlignRight, QColor(0, 0, 255), "000/000"},
-    {232, 460, 22, Qt::AlignHCenter, QColor(0, 0, 255), "1"},
-    {338, 460, 20, Qt::AlignHCenter, QColor(0, 0, 255), "3"},
-    {440, 460, 193, Qt::AlignRight, QColor(0, 0, 255), "0"},
-    {0, 0, 0, Qt::AlignLeft, QColor(255, 0, 0), "0"},
+    {48, 460, 97, Qt::AlignRight, QColor(0, 0, 255), "000/000", "PillsLabel"},
+    {232, 460, 22, Qt::AlignHCenter, QColor(0, 0, 255), "1", "LevelLabel"},
+    {338, 460, 20, Qt::AlignHCenter, QColor(0, 0, 255), "3", "LivesLabel"},
+    {440, 460, 193, Qt::AlignRight, QColor(0, 0, 255), "0", "ScoreLabel"},
+    {0, 0, 0, Qt::AlignLeft, QColor(255, 0, 0), "0", "PowerLabel"},
 }};
 
 // 14 points at 96 dots per inch.
@@ -174,6 +175,7 @@ void GameWindow::CreateLabels() {
   for (int i = 0; i < kStatusLabelCount; ++i) {
     const LabelDesign& d = kLabelDesigns[i];
     auto* label = new QLabel(QString::fromLatin1(d.text), view_);
+    label->setObjectName(d.name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(d.align | Qt::AlignTop);
     label->setAutoFillBackground(true);

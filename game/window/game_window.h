@@ -47,6 +47,14 @@ class ReplayWatch;
 class WatchInput;
 class WindowZoom;
 
+}  // namespace munchy::game::ui
+
+namespace munchy::testing {
+class GameWindowProbe;
+}
+
+namespace munchy::game::ui {
+
 // What the window keeps beyond one run; main wires them. Either may be missing: then the
 // Options start as the audio device allows and nothing is remembered, or finished games are
 // not recorded and the high score table shows empty. Without window, the window's size is not
@@ -85,10 +93,8 @@ class GameWindow : public QMainWindow, public GameHost {
   // The game controllers: from now on they steer, start, pause and answer the message dialog.
   // Nothing changes when the system has none to offer.
   void UseGamepads(platform::Gamepads& pads);
-  GamepadInput* Gamepad() const { return gamepad_; }
 
-  // The keys in force, and new ones (Options > Controls... sets them and keeps them).
-  const keep::KeyBindings& Keys() const { return keys_; }
+  // New keys in force (Options > Controls... sets them and keeps them).
   void SetKeys(const keep::KeyBindings& keys);
 
   // GameHost.
@@ -114,11 +120,8 @@ class GameWindow : public QMainWindow, public GameHost {
   // Each game starts on firstLevel. A game running now plays on in its own set; an idle
   // window takes the set at once.
   void UseLevelSet(const std::string& dir, const std::string& key, int firstLevel = 1);
-  const std::string& LevelSetKey() const { return chosenSet_.key; }
   // The work of the Level Set dialog's Install... button; without it the button is hidden.
   void SetInstaller(std::function<void(QWidget& parent)> installer);
-  // The Level Set dialog, once it has been shown; null before.
-  LevelSetDialog* SetDialog() const { return setDialog_; }
 
   // Game > Random Mazes: a new game on the random mazes of MazeSeed(), their scores in a table of
   // their own (kRandomMazesScoreKey), the title naming the seed and level while they play. The
@@ -147,20 +150,10 @@ class GameWindow : public QMainWindow, public GameHost {
   // The demo at path plays after a wait on the title with no key, click or controller input:
   // 30 s, or the milliseconds in MUNCHY_DEMO_IDLE_MS.
   void UseDemo(const std::string& path);
-  QTimer& DemoIdleTimer() { return demoIdle_; }
-
-  // The game the window plays: its state, pictures, sound and generator.
-  Session& GameSession() { return session_; }
 
   // The window's size and full screen.
   WindowZoom& Zoom() { return *zoom_; }
   GameView& View() { return *view_; }
-
-  // What the client area shows, without the status bar picture and labels.
-  const QImage& WindowImage() const { return windowImage_; }
-  QLabel* StatusLabelWidget(StatusLabel label) const { return labels_[label]; }
-  QTimer& GameTimer() { return gameTimer_; }
-  QTimer& PowerTimer() { return powerTimer_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -172,6 +165,10 @@ class GameWindow : public QMainWindow, public GameHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The window tests and benchmarks read the session, the chosen set, the keys in force and the
+  // client area's picture through it (tests/support/game_window_probe.h).
+  friend class munchy::testing::GameWindowProbe;
+
   void SetUpGame(const std::string& appDir);
   void ShutDown();
   // InitSound, then the remembered choices on top of what the device allows.
@@ -224,13 +221,15 @@ class GameWindow : public QMainWindow, public GameHost {
 
   platform::AudioDevice& audio_;
   Session session_;
-  QImage windowImage_;
+  QImage windowImage_;  // what the client area shows, without the status bar picture and labels
   QImage statbar_;
   GameView* view_ = nullptr;
   WindowZoom* zoom_ = nullptr;
   QFont labelFont_;
-  QTimer gameTimer_;
-  QTimer powerTimer_;
+  // The timers are the window's children, found in its object tree by their names ("GameTimer",
+  // "PowerTimer", "DemoIdle"), as the status labels are by theirs ("ScoreLabel"...).
+  QTimer gameTimer_{this};
+  QTimer powerTimer_{this};
   std::array<QLabel*, kStatusLabelCount> labels_{};
   QAction* pauseItem_ = nullptr;
   std::array<QAction*, 2> optionItems_{};
@@ -284,7 +283,7 @@ class GameWindow : public QMainWindow, public GameHost {
   std::unique_ptr<LevelSource> watchLevels_;
   std::unique_ptr<ReplayWatch> watch_;
   WatchKind watchKind_ = WatchKind::Replay;
-  QTimer demoIdle_;
+  QTimer demoIdle_{this};
   std::string demoPath_;
 };
 

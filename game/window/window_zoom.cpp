@@ -85,10 +85,6 @@ ZoomRoom WindowZoom::Room() const {
   return room;
 }
 
-QAction* WindowZoom::SizeItem(int zoom) const {
-  return zoom >= kSmallestZoom && zoom <= kLargestZoom ? sizeItems_[zoom - 1] : nullptr;
-}
-
 void WindowZoom::Begin(int zoom, bool fullScreen) {
   keep::WindowChoices remembered;
   if (store_) remembered = store_->Load();

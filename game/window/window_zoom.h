@@ -21,6 +21,10 @@ namespace munchy::game::keep {
 class WindowChoiceStore;
 }
 
+namespace munchy::testing {
+class GameWindowProbe;
+}
+
 namespace munchy::game::ui {
 
 class GameView;
@@ -48,15 +52,8 @@ class WindowZoom : public QObject {
   // Full screen at the largest whole factor that fits, or back to the window at its size.
   void SetFullScreen(bool on);
 
-  // The factor of the window when it is not full screen, and whether it is.
-  int WindowedZoom() const { return windowed_; }
-  bool FullScreen() const { return fullScreen_; }
   // The room the window's screen gives it now.
   ZoomRoom Room() const;
-
-  // Options > Window Size > "1x".."4x", Options > Full Screen; null before AddMenuItems.
-  QAction* SizeItem(int zoom) const;
-  QAction* FullScreenItem() const { return fullScreenItem_; }
 
  protected:
   // Escape while the menu bar holds the keys (a menu was just closed with Escape, or Alt was
@@ -64,6 +61,10 @@ class WindowZoom : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The window tests read the factor and full screen chosen through it
+  // (tests/support/game_window_probe.h).
+  friend class munchy::testing::GameWindowProbe;
+
   void LeaveFullScreen();
   // Once the window first shows: its factor and place checked against its real frame.
   void FitShownWindow();
@@ -76,7 +77,7 @@ class WindowZoom : public QObject {
   QMainWindow& window_;
   GameView& view_;
   keep::WindowChoiceStore* store_;
-  int windowed_ = 1;
+  int windowed_ = 1;  // the factor of the window when it is not full screen
   bool fullScreen_ = false;
   // Where the window's client area stood before it filled the screen, and its frame then.
   QPoint windowedClient_;

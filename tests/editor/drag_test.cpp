@@ -19,9 +19,11 @@
 
 #include "editor/window/editor_window.h"
 #include "editor/window/grid_view.h"
+#include "tests/support/editor_window_probe.h"
 #include "tests/support/temp_folder.h"
 
 using namespace munchy::editor::ui;
+using munchy::testing::EditorWindowProbe;
 
 namespace {
 
@@ -43,7 +45,7 @@ std::set<Cell> Painted(const EditorWindow& window) {
   std::set<Cell> cells;
   for (int r = 1; r <= 13; ++r)
     for (int c = 1; c <= 19; ++c)
-      if (window.Document().CellRows[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] != '0') cells.insert({c, r});
+      if (EditorWindowProbe::Document(window).CellRows[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] != '0') cells.insert({c, r});
   return cells;
 }
 

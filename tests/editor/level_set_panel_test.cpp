@@ -15,10 +15,12 @@
 
 #include "editor/window/editor_window.h"
 #include "editor/window/level_set_panel.h"
+#include "tests/support/editor_window_probe.h"
 #include "tests/support/temp_folder.h"
 
 using namespace munchy::editor;
 using namespace munchy::editor::ui;
+using munchy::testing::EditorWindowProbe;
 
 namespace {
 
@@ -97,8 +99,8 @@ TEST_F(LevelSetPanelTest, ListsTheSetBesideTheGridAndOpensByDoubleClick) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, third.center());
   EXPECT_EQ(window.Questions, 1);
-  EXPECT_EQ(window.Document().PicturePath, folder.Path("set/grid3.jpg"));
-  EXPECT_EQ(window.Set().OpenNumber(), 3);
+  EXPECT_EQ(EditorWindowProbe::Document(window).PicturePath, folder.Path("set/grid3.jpg"));
+  EXPECT_EQ(EditorWindowProbe::Set(window).OpenNumber(), 3);
 
   auto* play = window.findChild<QAction*>("PlaySetFromHere");
   ASSERT_NE(play, nullptr);

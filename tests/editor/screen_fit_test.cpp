@@ -19,10 +19,12 @@
 #include "editor/window/screen_fit.h"
 #include "editor/window/level_set_panel.h"
 #include "platform/window_frame.h"
+#include "tests/support/editor_window_probe.h"
 #include "tests/support/temp_folder.h"
 
 using namespace munchy::editor;
 using namespace munchy::editor::ui;
+using munchy::testing::EditorWindowProbe;
 
 namespace {
 
@@ -212,7 +214,7 @@ TEST_F(ScreenFitTest, ViewLevelSetPanelHidesAndShowsThePanelAndIsRemembered) {
   const auto window = Open(area, true);
   EXPECT_FALSE(PanelItem(*window)->isChecked());
   EXPECT_FALSE(Panel(*window)->isVisible());
-  EXPECT_EQ(window->Set().OpenNumber(), 2) << "the set is followed all the same";
+  EXPECT_EQ(EditorWindowProbe::Set(*window).OpenNumber(), 2) << "the set is followed all the same";
   PanelItem(*window)->trigger();
   EXPECT_TRUE(Panel(*window)->isVisible());
   // Shown with no set open: nothing to show until one opens.

@@ -19,6 +19,7 @@
 #include "editor/window/editor_menus.h"
 #include "editor/window/editor_window.h"
 #include "editor/window/grid_view.h"
+#include "tests/support/editor_window_probe.h"
 #include "tests/support/menu_letters.h"
 #include "tests/support/temp_folder.h"
 
@@ -26,6 +27,7 @@ using namespace munchy::level;
 using namespace munchy::platform;
 using namespace munchy::editor;
 using namespace munchy::editor::ui;
+using munchy::testing::EditorWindowProbe;
 
 namespace {
 
@@ -144,7 +146,7 @@ TEST_F(EditorWindowTest, GridPaintsByClickDragAndKeys) {
   GridView* grid = Grid(window);
   ASSERT_TRUE(grid->isEnabled());
   window.findChild<QToolButton*>("TileButton5")->click();
-  EXPECT_EQ(window.Document().CurrentTool, '5');
+  EXPECT_EQ(EditorWindowProbe::Document(window).CurrentTool, '5');
 
   QTest::mousePress(grid, Qt::LeftButton, {}, CellCentre(1, 1));
   for (int c = 2; c <= 5; ++c) {
@@ -153,35 +155,35 @@ TEST_F(EditorWindowTest, GridPaintsByClickDragAndKeys) {
     QApplication::sendEvent(grid, &move);
   }
   QTest::mouseRelease(grid, Qt::LeftButton, {}, CellCentre(5, 1));
-  EXPECT_EQ(window.Document().CellRows[0].substr(0, 6), "55555" + window.Document().CellRows[0].substr(5, 1));
+  EXPECT_EQ(EditorWindowProbe::Document(window).CellRows[0].substr(0, 6), "55555" + EditorWindowProbe::Document(window).CellRows[0].substr(5, 1));
   EXPECT_EQ(window.Actions().UndoStack().count(), 1);
 
   // The current cell is where the next key paints from: with another tile, each key below
   // writes it into the one cell the current cell reached, which held something else before.
   window.findChild<QToolButton*>("TileButton3")->click();
-  const munchy::level::LevelRows before = window.Document().CellRows;
+  const munchy::level::LevelRows before = EditorWindowProbe::Document(window).CellRows;
   ASSERT_NE(before[1][4], '3');
   ASSERT_NE(before[0][5], '3');
   // A border cell refuses: the current cell stays at (5, 1).
   QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(5, 40));
-  EXPECT_EQ(window.Document().CellRows, before);
+  EXPECT_EQ(EditorWindowProbe::Document(window).CellRows, before);
   // Keys move the current cell and paint it: Down reaches (5, 2).
   grid->setFocus();
   QTest::keyClick(grid, Qt::Key_Down);
   munchy::level::LevelRows after = before;
   after[1][4] = '3';
-  EXPECT_EQ(window.Document().CellRows, after);
+  EXPECT_EQ(EditorWindowProbe::Document(window).CellRows, after);
   // Up paints (5, 1) again; the second Up is refused at the border, so Right reaches (6, 1).
   QTest::keyClick(grid, Qt::Key_Up);
   QTest::keyClick(grid, Qt::Key_Up);  // row 0 is a border
   after[0][4] = '3';
-  EXPECT_EQ(window.Document().CellRows, after);
+  EXPECT_EQ(EditorWindowProbe::Document(window).CellRows, after);
   QTest::keyClick(grid, Qt::Key_Right);
   after[0][5] = '3';
-  EXPECT_EQ(window.Document().CellRows, after);
+  EXPECT_EQ(EditorWindowProbe::Document(window).CellRows, after);
   EXPECT_EQ(window.Actions().UndoStack().count(), 4);  // the drag, Down, Up and Right
   QTest::keyClick(grid, Qt::Key_Left);                   // (5, 1) holds "3" already
-  EXPECT_EQ(window.Document().CellRows, after);
+  EXPECT_EQ(EditorWindowProbe::Document(window).CellRows, after);
   EXPECT_EQ(window.Actions().UndoStack().count(), 4);  // writing what a cell holds changes nothing
 }
 
@@ -191,7 +193,7 @@ TEST_F(EditorWindowTest, TheToolsMenuHandsTheGridToTheDrawingTools) {
   window.findChild<QAction*>("New")->trigger();
   GridView* grid = Grid(window);
   ASSERT_TRUE(grid->isEnabled());
-  const LevelRows& rows = window.Document().CellRows;
+  const LevelRows& rows = EditorWindowProbe::Document(window).CellRows;
   auto action = [&](const char* name) {
     auto* a = window.findChild<QAction*>(name);
     EXPECT_NE(a, nullptr) << name;
@@ -299,7 +301,7 @@ TEST_F(EditorWindowTest, TheCursorKeysDrawAPathWithThePathTool) {
   window.show();
   window.findChild<QAction*>("New")->trigger();
   GridView* grid = Grid(window);
-  const LevelRows& rows = window.Document().CellRows;
+  const LevelRows& rows = EditorWindowProbe::Document(window).CellRows;
   window.findChild<QAction*>("RoomTool")->trigger();
   grid->setFocus();
   QTest::keyClick(grid, Qt::Key_Right);  // from (1, 1) to (2, 1): nothing drawn
@@ -372,8 +374,8 @@ TEST_F(EditorWindowTest, TheToolButtonsAndTheToolsMenuAreOneState) {
   QTest::mousePress(Grid(window), Qt::LeftButton, {}, CellCentre(2, 4));
   MoveOver(Grid(window), {2, 5}, Qt::LeftButton);
   QTest::mouseRelease(Grid(window), Qt::LeftButton, {}, CellCentre(2, 5));
-  EXPECT_EQ(window.Document().CellRows[3][1], '4');
-  EXPECT_EQ(window.Document().CellRows[3][17], '4');
+  EXPECT_EQ(EditorWindowProbe::Document(window).CellRows[3][1], '4');
+  EXPECT_EQ(EditorWindowProbe::Document(window).CellRows[3][17], '4');
   window.findChild<QAction*>("SymmetricDrawing")->trigger();
   EXPECT_FALSE(button("SymmetricDrawing")->isChecked());
 }
@@ -400,7 +402,7 @@ TEST_F(EditorWindowTest, APasteInFlightFollowsThePointerAndTheKeys) {
     window.show();
     window.findChild<QAction*>("New")->trigger();
     GridView* grid = Grid(window);
-    const LevelRows& rows = window.Document().CellRows;
+    const LevelRows& rows = EditorWindowProbe::Document(window).CellRows;
     // A 2 x 2 room in the top-left corner, selected and copied.
     window.findChild<QAction*>("RoomTool")->trigger();
     QTest::mousePress(grid, Qt::LeftButton, {}, CellCentre(1, 1));
@@ -487,7 +489,7 @@ TEST_F(EditorWindowTest, EveryToolFromTheKeyboard) {
     window.show();
     window.findChild<QAction*>("New")->trigger();
     GridView* grid = Grid(window);
-    const LevelRows& rows = window.Document().CellRows;
+    const LevelRows& rows = EditorWindowProbe::Document(window).CellRows;
     // A 2 x 2 room in the corner for the tools that take cells away.
     if (std::string(c.tool) != "RoomTool") {
       ASSERT_TRUE(window.Actions().ApplyRows("Room", MazeTools().Room(rows, {1, 1, 2, 2})));
@@ -544,13 +546,13 @@ TEST_F(EditorWindowTest, RemembersThePictureFolderAndRecentLevels) {
     ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
   }
   AnsweredWindow again(folder.Dir() + "app/");
-  EXPECT_TRUE(again.Document().PictureDirKnown);
-  EXPECT_EQ(again.Document().PictureDir, folder.Dir() + "levels/");
+  EXPECT_TRUE(EditorWindowProbe::Document(again).PictureDirKnown);
+  EXPECT_EQ(EditorWindowProbe::Document(again).PictureDir, folder.Dir() + "levels/");
   auto* recent = again.findChild<QAction*>("Recent1");
   ASSERT_NE(recent, nullptr);
   EXPECT_TRUE(recent->text().endsWith(QString::fromStdString(folder.Path("levels/grid1.jpg"))));
   recent->trigger();
-  EXPECT_TRUE(again.Document().DocumentOpen);
+  EXPECT_TRUE(EditorWindowProbe::Document(again).DocumentOpen);
   EXPECT_TRUE(std::filesystem::exists(folder.Path("settings")));
 }
 

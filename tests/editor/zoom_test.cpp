@@ -21,11 +21,13 @@
 #include "editor/window/editor_window.h"
 #include "editor/window/grid_view.h"
 #include "editor/window/zoom_menu.h"
+#include "tests/support/editor_window_probe.h"
 #include "tests/support/temp_folder.h"
 
 using namespace munchy::level;
 using namespace munchy::editor;
 using namespace munchy::editor::ui;
+using munchy::testing::EditorWindowProbe;
 
 namespace {
 
@@ -98,7 +100,7 @@ TEST_F(ZoomTest, OneXIsTheGridAsItWasDrawn) {
   QImage drawn;
   TileSet tiles;
   tiles.Load(AppDir());
-  RenderGrid(drawn, window.Document(), tiles, decor);
+  RenderGrid(drawn, EditorWindowProbe::Document(window), tiles, decor);
   EXPECT_EQ(before, drawn.convertToFormat(QImage::Format_RGB32));
 
   Item(window, 3)->trigger();
@@ -149,7 +151,7 @@ TEST_F(ZoomTest, PointerFollowsTheZoom) {
     window.findChild<QAction*>("New")->trigger();
     GridView* grid = Grid(window);
     ASSERT_EQ(grid->Zoom(), factor);
-    const LevelRows& rows = window.Document().CellRows;
+    const LevelRows& rows = EditorWindowProbe::Document(window).CellRows;
     window.findChild<QToolButton*>("TileButton5")->click();
     // The last pixel of cell (6, 3) and the first of cell (7, 3).
     const munchy::platform::Rect r6 = GridCellRect(6, 3), r7 = GridCellRect(7, 3);
@@ -222,7 +224,7 @@ TEST_F(ZoomTest, ToolButtonsAndAPasteInFlightFollowTheZoom) {
       MoveTo(grid, CellPoint(2, 2) * factor);
       QTest::mouseRelease(grid, Qt::LeftButton, {}, CellPoint(2, 2) * factor);
     }
-    ASSERT_EQ(window.Document().CellRows[0].substr(0, 2), "6C");
+    ASSERT_EQ(EditorWindowProbe::Document(window).CellRows[0].substr(0, 2), "6C");
     window.findChild<QAction*>("CopySelection")->trigger();
     window.findChild<QAction*>("PasteSelection")->trigger();
     QMouseEvent hover(QEvent::MouseMove, QPointF(CellPoint(6, 8) * factor),
@@ -238,7 +240,7 @@ TEST_F(ZoomTest, ToolButtonsAndAPasteInFlightFollowTheZoom) {
       return n;
     };
     EXPECT_GT(inked(6, 8), 20) << "the block floats under the pointer";
-    EXPECT_EQ(window.Document().CellRows[7][5], '0');
+    EXPECT_EQ(EditorWindowProbe::Document(window).CellRows[7][5], '0');
   }
 }
 

@@ -13,12 +13,14 @@
 #include "game/keep/choice_store.h"
 #include "game/window/controls_dialog.h"
 #include "game/window/title_keys.h"
+#include "game_window_probe.h"
 #include "window_fixture.h"
 
 using namespace munchy::level;
 using namespace munchy::game;
 using namespace munchy::game::ui;
 using namespace munchy::game::keep;
+using munchy::testing::GameWindowProbe;
 
 namespace {
 
@@ -79,11 +81,11 @@ TEST_F(WindowTest, TheDefaultPauseKeyPausesAndResumes) {
   Press(*window, Qt::Key_P, Qt::NoModifier, "p");
   EXPECT_EQ(session().game.State, stSuspended);
   EXPECT_TRUE(window->PauseChecked());
-  EXPECT_FALSE(window->GameTimer().isActive());
+  EXPECT_FALSE(GameWindowProbe::GameTimer(*window).isActive());
   Press(*window, Qt::Key_P, Qt::NoModifier, "p");
   EXPECT_EQ(session().game.State, stPlaying);
   EXPECT_FALSE(window->PauseChecked());
-  EXPECT_TRUE(window->GameTimer().isActive());
+  EXPECT_TRUE(GameWindowProbe::GameTimer(*window).isActive());
   window->EnableGameTimer(false);
   session().game.State = stIdle;
 }
@@ -162,7 +164,7 @@ TEST_F(WindowTest, ControlsFromTheMenuAreKeptAndHoldTheGameWhileOpen) {
     window->EnableGameTimer(true);
     bool heldWhileOpen = false;
     ModalCatcher catcher([&](QWidget* box) {
-      heldWhileOpen = session().game.State == stSuspended && !window->GameTimer().isActive();
+      heldWhileOpen = session().game.State == stSuspended && !GameWindowProbe::GameTimer(*window).isActive();
       Control<QPushButton>(*box, "key_Right_0")->click();
       Press(*box, Qt::Key_D, Qt::NoModifier, "d");
       auto* buttons = Control<QDialogButtonBox>(*box, "buttons");
@@ -171,9 +173,9 @@ TEST_F(WindowTest, ControlsFromTheMenuAreKeptAndHoldTheGameWhileOpen) {
     item->trigger();
     EXPECT_TRUE(heldWhileOpen);
     EXPECT_EQ(session().game.State, stPlaying) << "the game runs on after the dialog";
-    EXPECT_TRUE(window->GameTimer().isActive());
-    EXPECT_EQ(window->Keys().Key({KeyAction::Right, 0}), a.ok ? Qt::Key_D : Qt::Key_Period);
-    EXPECT_EQ(ChoiceStore().LoadKeys(), window->Keys());
+    EXPECT_TRUE(GameWindowProbe::GameTimer(*window).isActive());
+    EXPECT_EQ(GameWindowProbe::Keys(*window).Key({KeyAction::Right, 0}), a.ok ? Qt::Key_D : Qt::Key_Period);
+    EXPECT_EQ(ChoiceStore().LoadKeys(), GameWindowProbe::Keys(*window));
     EXPECT_EQ(QFile::exists(store.FileName()), a.ok) << "cancel writes nothing";
   }
   window->EnableGameTimer(false);
@@ -181,7 +183,7 @@ TEST_F(WindowTest, ControlsFromTheMenuAreKeptAndHoldTheGameWhileOpen) {
 
   // The next run starts with them.
   window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr}, SoundStart::AtCreate);
-  EXPECT_EQ(window->Keys().Key({KeyAction::Right, 0}), Qt::Key_D);
+  EXPECT_EQ(GameWindowProbe::Keys(*window).Key({KeyAction::Right, 0}), Qt::Key_D);
   Press(*window, Qt::Key_D, Qt::NoModifier, "d");
   EXPECT_EQ(session().game.WantedDir, dirRight);
   QFile::remove(store.FileName());
@@ -198,20 +200,20 @@ int PanelPixelsChanged(const QImage& image) {
 
 TEST_F(WindowTest, TheTitleShowsTheKeysOnlyOnceTheyChanged) {
   MakeWindow();
-  EXPECT_EQ(PanelPixelsChanged(window->WindowImage()), 0) << "the defaults are the picture's own";
+  EXPECT_EQ(PanelPixelsChanged(GameWindowProbe::WindowImage(*window)), 0) << "the defaults are the picture's own";
   window->SetKeys(Rebound());
   const int panel = kKeysPanelWidth * kKeysPanelHeight;
-  EXPECT_GT(PanelPixelsChanged(window->WindowImage()), panel * 9 / 10) << "the panel covers the picture's keys";
-  EXPECT_EQ(window->WindowImage().pixel(kKeysPanelLeft - 1, kKeysPanelTop + 10), AppFolder::kTitleColour);
-  EXPECT_EQ(window->WindowImage().pixel(kKeysPanelLeft + kKeysPanelWidth, kKeysPanelTop + 10), AppFolder::kTitleColour);
+  EXPECT_GT(PanelPixelsChanged(GameWindowProbe::WindowImage(*window)), panel * 9 / 10) << "the panel covers the picture's keys";
+  EXPECT_EQ(GameWindowProbe::WindowImage(*window).pixel(kKeysPanelLeft - 1, kKeysPanelTop + 10), AppFolder::kTitleColour);
+  EXPECT_EQ(GameWindowProbe::WindowImage(*window).pixel(kKeysPanelLeft + kKeysPanelWidth, kKeysPanelTop + 10), AppFolder::kTitleColour);
   // The names differ from one set of keys to another.
-  const QImage rebound = window->WindowImage().copy();
+  const QImage rebound = GameWindowProbe::WindowImage(*window).copy();
   KeyBindings other = Rebound();
   ASSERT_TRUE(other.Assign({KeyAction::Left, 0}, Qt::Key_J).Ok());
   window->SetKeys(other);
-  EXPECT_NE(window->WindowImage(), rebound);
+  EXPECT_NE(GameWindowProbe::WindowImage(*window), rebound);
   window->SetKeys(KeyBindings::Defaults());
-  EXPECT_EQ(PanelPixelsChanged(window->WindowImage()), 0);
+  EXPECT_EQ(PanelPixelsChanged(GameWindowProbe::WindowImage(*window)), 0);
 }
 
 // The panel names each key in words a player reads as a key: a lone mark would read as the

@@ -16,12 +16,14 @@
 
 #include "game/rules/transitions.h"
 #include "game/window/dialog_placement.h"
+#include "game_window_probe.h"
 #include "window_fixture.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using munchy::testing::GameWindowProbe;
 
 namespace {
 
@@ -316,7 +318,7 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
   const HoldCase cases[] = {
       {"Help > About", [aboutItem](GameWindow&) { aboutItem->trigger(); }, "About", 3},
       {"Game > High Scores", [scoresItem](GameWindow&) { scoresItem->trigger(); }, "High Scores", 3},
-      {"a lost life", [](GameWindow& f) { LoseLife(f.GameSession()); }, "Oh Dear!", 2},
+      {"a lost life", [](GameWindow& f) { LoseLife(GameWindowProbe::GameSession(f)); }, "Oh Dear!", 2},
   };
   for (const HoldCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -328,8 +330,8 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
     bool gameTimerOpen = true, powerTimerOpen = true;
     GameState stateOpen = stPlaying;
     ModalCatcher catcher([&](QWidget* w) {
-      gameTimerOpen = window->GameTimer().isActive();
-      powerTimerOpen = window->PowerTimer().isActive();
+      gameTimerOpen = GameWindowProbe::GameTimer(*window).isActive();
+      powerTimerOpen = GameWindowProbe::PowerTimer(*window).isActive();
       stateOpen = session().game.State;
       AnswerOk(w);
     });
@@ -340,7 +342,7 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
     EXPECT_FALSE(powerTimerOpen);
     EXPECT_EQ(stateOpen, stSuspended);
     EXPECT_EQ(session().game.State, stPlaying);
-    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_TRUE(GameWindowProbe::GameTimer(*window).isActive());
     EXPECT_EQ(session().game.Lives, c.livesAfter);
     // The game's own boxes are no leaving: nothing paused it.
     EXPECT_FALSE(window->PauseChecked());

@@ -10,6 +10,7 @@
 #include "game/rules/status_bar.h"
 #include "game/rules/transitions.h"
 #include "game/window/game_view.h"
+#include "game_window_probe.h"
 #include "menu_letters.h"
 #include "window_fixture.h"
 
@@ -17,6 +18,7 @@ using namespace munchy::level;
 using namespace munchy::platform;
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using munchy::testing::GameWindowProbe;
 
 namespace {
 
@@ -131,19 +133,19 @@ TEST_F(WindowTest, CommandsAndTicksLeaveThePaintToTheEventLoop) {
   const PaintCase cases[] = {
       {"the whole window", [](GameWindow& w) { return static_cast<QWidget*>(&w.View()); },
        [](GameWindow& w) { w.RepaintWindow(); }},
-      {"the score", [](GameWindow& w) { return static_cast<QWidget*>(w.StatusLabelWidget(ScoreLabel)); },
+      {"the score", [](GameWindow& w) { return static_cast<QWidget*>(GameWindowProbe::StatusLabelWidget(w, ScoreLabel)); },
        [](GameWindow& w) { w.SetLabelText(ScoreLabel, "100"); }},
-      {"the lives", [](GameWindow& w) { return static_cast<QWidget*>(w.StatusLabelWidget(LivesLabel)); },
+      {"the lives", [](GameWindow& w) { return static_cast<QWidget*>(GameWindowProbe::StatusLabelWidget(w, LivesLabel)); },
        [](GameWindow& w) { w.SetLabelText(LivesLabel, "2"); }},
-      {"the countdown", [](GameWindow& w) { return static_cast<QWidget*>(w.StatusLabelWidget(PowerLabel)); },
+      {"the countdown", [](GameWindow& w) { return static_cast<QWidget*>(GameWindowProbe::StatusLabelWidget(w, PowerLabel)); },
        [](GameWindow& w) {
          w.SetPowerLabelVisible(true);
          w.SetLabelText(PowerLabel, "12");
        }},
-      {"the status bar after a pill", [](GameWindow& w) { return static_cast<QWidget*>(w.StatusLabelWidget(PillsLabel)); },
+      {"the status bar after a pill", [](GameWindow& w) { return static_cast<QWidget*>(GameWindowProbe::StatusLabelWidget(w, PillsLabel)); },
        [](GameWindow& w) {
-         w.GameSession().game.PillsEaten += 1;
-         UpdateStatus(w.GameSession());
+         GameWindowProbe::GameSession(w).game.PillsEaten += 1;
+         UpdateStatus(GameWindowProbe::GameSession(w));
        }},
   };
   for (const PaintCase& c : cases) {
@@ -182,7 +184,7 @@ TEST_F(WindowTest, StatusLabelsAtCreation) {
   };
   for (const LabelCase& c : cases) {
     SCOPED_TRACE(c.label);
-    QLabel* l = window->StatusLabelWidget(c.label);
+    QLabel* l = GameWindowProbe::StatusLabelWidget(*window, c.label);
     ASSERT_NE(l, nullptr);
     if (c.label == PowerLabel)
       EXPECT_EQ(l->pos(), QPoint(0, 0));
@@ -208,19 +210,19 @@ TEST_F(WindowTest, CountdownSizesItselfToItsText) {
   window->SetPowerLabelVisible(true);
   EXPECT_TRUE(window->PowerLabelVisible());
   window->SetLabelText(PowerLabel, "9");
-  const int narrow = window->StatusLabelWidget(PowerLabel)->width();
+  const int narrow = GameWindowProbe::StatusLabelWidget(*window, PowerLabel)->width();
   window->SetLabelText(PowerLabel, "10");
-  EXPECT_GT(window->StatusLabelWidget(PowerLabel)->width(), narrow);
+  EXPECT_GT(GameWindowProbe::StatusLabelWidget(*window, PowerLabel)->width(), narrow);
   window->SetLabelText(ScoreLabel, "123456");
-  EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->text(), "123456");
-  EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->width(), 193);
+  EXPECT_EQ(GameWindowProbe::StatusLabelWidget(*window, ScoreLabel)->text(), "123456");
+  EXPECT_EQ(GameWindowProbe::StatusLabelWidget(*window, ScoreLabel)->width(), 193);
 }
 
 TEST_F(WindowTest, IdleWindowShowsTitleThenStatusBar) {
   MakeWindow();
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  const QImage& img = window->WindowImage();
+  const QImage& img = GameWindowProbe::WindowImage(*window);
   EXPECT_EQ(img.pixel(0, 0), AppFolder::kTitleColour);
   EXPECT_EQ(img.pixel(638, 478), AppFolder::kTitleColour);
   // The paint copies 639 x 479 pixels: the last column and row of the title stay black.
@@ -238,7 +240,7 @@ TEST_F(WindowTest, ShowOnWindowCopiesOnlyTheRectangle) {
   MakeWindow();
   Bitmap source(640, 447, RGB(10, 200, 30));
   window->ShowOnWindow(source, Rect{100, 50, 135, 81});
-  const QImage& img = window->WindowImage();
+  const QImage& img = GameWindowProbe::WindowImage(*window);
   EXPECT_EQ(img.pixel(100, 50), 0xFF0AC81Eu);
   EXPECT_EQ(img.pixel(134, 80), 0xFF0AC81Eu);
   EXPECT_EQ(img.pixel(135, 80), AppFolder::kTitleColour);
@@ -263,13 +265,13 @@ TEST_F(WindowTest, MissingPicturesNamedInOneMessageAndGameStillCreated) {
     EXPECT_EQ(catcher.seen[0].title, "Gulpo");
     for (const auto& m : c.missing) EXPECT_TRUE(catcher.seen[0].text.contains(QString::fromStdString(m)));
     // Everything after the pictures was still created: the labels, the timers and the session().sound.
-    EXPECT_NE(f->StatusLabelWidget(PowerLabel), nullptr);
-    EXPECT_EQ(f->GameTimer().interval(), 45);
+    EXPECT_NE(GameWindowProbe::StatusLabelWidget(*f, PowerLabel), nullptr);
+    EXPECT_EQ(GameWindowProbe::GameTimer(*f).interval(), 45);
     EXPECT_TRUE(localAudio.IsOpen);
     EXPECT_TRUE(f->OptionChecked(SoundFxOption));
     // The window shows black where the title is missing.
     if (c.missing.back() == "title.bmp") {
-      EXPECT_EQ(f->WindowImage().pixel(5, 5), 0xFF000000u);
+      EXPECT_EQ(GameWindowProbe::WindowImage(*f).pixel(5, 5), 0xFF000000u);
     }
     f.reset();
   }
@@ -292,8 +294,8 @@ TEST_F(WindowTest, ClosingEndsTheGameAndClosesTheAudio) {
   ASSERT_TRUE(audio.IsOpen);
   window->close();
   EXPECT_EQ(session().game.State, stIdle);
-  EXPECT_FALSE(window->GameTimer().isActive());
-  EXPECT_FALSE(window->PowerTimer().isActive());
+  EXPECT_FALSE(GameWindowProbe::GameTimer(*window).isActive());
+  EXPECT_FALSE(GameWindowProbe::PowerTimer(*window).isActive());
   EXPECT_FALSE(audio.IsOpen);
   // The music stopped before the device closed.
   auto stop = std::find(log.begin(), log.end(), "Audio StopAllSongs");
@@ -336,7 +338,7 @@ TEST_F(WindowTest, UncoveredWindowPaintsTheStatesPicture) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QApplication::processEvents();
-    EXPECT_EQ(window->WindowImage().pixel(300, 200), c.expected);
+    EXPECT_EQ(GameWindowProbe::WindowImage(*window).pixel(300, 200), c.expected);
   }
   session().game.State = stIdle;
 }

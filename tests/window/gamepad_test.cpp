@@ -12,6 +12,7 @@
 #include "game/rules/movement.h"
 #include "game/rules/transitions.h"
 #include "game/window/gamepad_input.h"
+#include "game_window_probe.h"
 #include "platform/gamepad.h"
 #include "window_fixture.h"
 
@@ -19,6 +20,7 @@ using namespace munchy::level;
 using namespace munchy::platform;
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using munchy::testing::GameWindowProbe;
 
 namespace {
 
@@ -49,7 +51,7 @@ class GamepadTest : public WindowTest {
     session().recording = &recorded;
     pads = MakeSdlGamepads();
     window->UseGamepads(*pads);
-    ASSERT_NE(window->Gamepad(), nullptr);
+    ASSERT_NE(GameWindowProbe::Gamepad(*window), nullptr);
     // The pads act for the application that has the focus.
     window->show();
     window->activateWindow();
@@ -78,7 +80,7 @@ class GamepadTest : public WindowTest {
 
   void Button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick, b, down ? 1 : 0); }
   void Axis(SDL_GameControllerAxis a, int value) { SDL_JoystickSetVirtualAxis(joystick, a, static_cast<Sint16>(value)); }
-  void Poll() { window->Gamepad()->Poll(); }
+  void Poll() { GameWindowProbe::Gamepad(*window)->Poll(); }
   // The pad at rest, read, and the record cleared.
   void Rest() {
     for (auto b : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
@@ -183,7 +185,7 @@ TEST_F(GamepadTest, StartStartsAGameWhenIdleAndPausesAndResumesOne) {
     EXPECT_EQ(Sent(), std::vector<Command>{Command{Command::Pause}});
     EXPECT_EQ(session().game.State, after);
     EXPECT_EQ(window->PauseChecked(), after == stSuspended);
-    EXPECT_EQ(window->GameTimer().isActive(), after == stPlaying);
+    EXPECT_EQ(GameWindowProbe::GameTimer(*window).isActive(), after == stPlaying);
     recorded.clear();
   }
   window->EnableGameTimer(false);
@@ -310,12 +312,12 @@ TEST_F(GamepadTest, AControllerStartsTheTitlesWaitForTheDemoAgain) {
                          Touch{"the stick", [&] { Axis(SDL_CONTROLLER_AXIS_LEFTX, 20000); }}}) {
     SCOPED_TRACE(t.name);
     QTest::qWait(800);
-    const int before = window->DemoIdleTimer().remainingTime();
+    const int before = GameWindowProbe::DemoIdleTimer(*window).remainingTime();
     ASSERT_GT(before, 0);
     ASSERT_LT(before, 4700);
     t.act();
     Poll();
-    EXPECT_GT(window->DemoIdleTimer().remainingTime(), before + 500);
+    EXPECT_GT(GameWindowProbe::DemoIdleTimer(*window).remainingTime(), before + 500);
     Rest();
   }
 }
@@ -352,9 +354,9 @@ TEST_F(GamepadTest, AWayAskedForIsTakenByTheNextTick) {
   session().game.State = stPlaying;
   // The timer runs as in a game; the one event comes here, before the loop is back.
   window->EnableGameTimer(true);
-  window->Gamepad()->IdlePoll().stop();
+  GameWindowProbe::Gamepad(*window)->IdlePoll().stop();
   Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
-  ASSERT_TRUE(QMetaObject::invokeMethod(&window->GameTimer(), "timeout"));
+  ASSERT_TRUE(QMetaObject::invokeMethod(&GameWindowProbe::GameTimer(*window), "timeout"));
   ASSERT_EQ(recorded.size(), 2u);
   EXPECT_EQ(recorded[0].command, (Command{Command::Direction, dirLeft}));
   EXPECT_EQ(recorded[1].command, Command{Command::GameTimer});
@@ -377,7 +379,7 @@ TEST_F(GamepadTest, NoControllerChangesNothingAndShowsNothing) {
 // by itself; with one plugged in it reads it every 40 ms, and pulled out it looks slowly again.
 TEST_F(GamepadTest, TheIdlePollLooksOnceASecondWithNoControllerAndReadsOneEvery40Ms) {
   StartWindow();
-  QTimer& poll = window->Gamepad()->IdlePoll();
+  QTimer& poll = GameWindowProbe::Gamepad(*window)->IdlePoll();
   enum Change { Nothing, PlugIn, PullOut };
   struct Step {
     const char* name;

@@ -13,6 +13,7 @@
 #include "game/keep/high_score_book.h"
 #include "game/rules/transitions.h"
 #include "game/window/high_scores_dialog.h"
+#include "game_window_probe.h"
 #include "shown_scores.h"
 #include "window_fixture.h"
 
@@ -23,6 +24,7 @@ using namespace munchy::game::ui;
 using namespace munchy::game::keep;
 using munchy::test::ShownNewestRow;
 using munchy::test::ShownScoreCell;
+using munchy::testing::GameWindowProbe;
 
 namespace {
 
@@ -115,13 +117,13 @@ TEST_F(WindowTest, MinimisingPausesARunningGameAndOnlyPauseResumesIt) {
   window->setWindowState(Qt::WindowMinimized);
   EXPECT_EQ(session().game.State, stSuspended);
   EXPECT_TRUE(window->PauseChecked());
-  EXPECT_FALSE(window->GameTimer().isActive());
+  EXPECT_FALSE(GameWindowProbe::GameTimer(*window).isActive());
   window->setWindowState(Qt::WindowNoState);
   EXPECT_EQ(session().game.State, stSuspended) << "coming back does not resume";
   MenuItem(*window, 0, "Pause")->trigger();
   EXPECT_EQ(session().game.State, stPlaying);
   EXPECT_FALSE(window->PauseChecked());
-  EXPECT_TRUE(window->GameTimer().isActive());
+  EXPECT_TRUE(GameWindowProbe::GameTimer(*window).isActive());
   window->EnableGameTimer(false);
   session().game.State = stIdle;
 }

@@ -12,12 +12,14 @@
 #include "game/rules/playfield.h"
 #include "game/rules/sound.h"
 #include "game/rules/transitions.h"
+#include "game_window_probe.h"
 #include "window_fixture.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using munchy::testing::GameWindowProbe;
 
 namespace {
 
@@ -94,7 +96,7 @@ TEST_F(WindowTest, PauseItemCheckMarkFollowsTheGame) {
     EXPECT_EQ(pause->isChecked(), c.checkedAfter);
     EXPECT_EQ(window->PauseChecked(), c.checkedAfter);
     EXPECT_EQ(session().game.State, c.stateAfter);
-    EXPECT_EQ(window->GameTimer().isActive(), c.timerAfter);
+    EXPECT_EQ(GameWindowProbe::GameTimer(*window).isActive(), c.timerAfter);
   }
 }
 
@@ -138,16 +140,16 @@ TEST_F(WindowTest, NoAudioDeviceGreysTheOptions) {
 
 TEST_F(WindowTest, TimersArePreciseWithTheirPeriods) {
   MakeWindow();
-  EXPECT_EQ(window->GameTimer().interval(), 45);
-  EXPECT_EQ(window->PowerTimer().interval(), 1000);
-  EXPECT_EQ(window->GameTimer().timerType(), Qt::PreciseTimer);
-  EXPECT_EQ(window->PowerTimer().timerType(), Qt::PreciseTimer);
-  EXPECT_FALSE(window->GameTimer().isActive());
-  EXPECT_FALSE(window->PowerTimer().isActive());
+  EXPECT_EQ(GameWindowProbe::GameTimer(*window).interval(), 45);
+  EXPECT_EQ(GameWindowProbe::PowerTimer(*window).interval(), 1000);
+  EXPECT_EQ(GameWindowProbe::GameTimer(*window).timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(GameWindowProbe::PowerTimer(*window).timerType(), Qt::PreciseTimer);
+  EXPECT_FALSE(GameWindowProbe::GameTimer(*window).isActive());
+  EXPECT_FALSE(GameWindowProbe::PowerTimer(*window).isActive());
   window->EnableGameTimer(true);
-  EXPECT_TRUE(window->GameTimer().isActive());
+  EXPECT_TRUE(GameWindowProbe::GameTimer(*window).isActive());
   window->EnableGameTimer(false);
-  EXPECT_FALSE(window->GameTimer().isActive());
+  EXPECT_FALSE(GameWindowProbe::GameTimer(*window).isActive());
 }
 
 TEST_F(WindowTest, EnablingARunningPowerTimerKeepsItsPeriod) {
@@ -156,12 +158,12 @@ TEST_F(WindowTest, EnablingARunningPowerTimerKeepsItsPeriod) {
   QTest::qWait(400);
   window->EnablePowerTimer(true);
   // Restarting would put the next event a full second away again.
-  EXPECT_LE(window->PowerTimer().remainingTime(), 700);
+  EXPECT_LE(GameWindowProbe::PowerTimer(*window).remainingTime(), 700);
   // A stopped timer starts afresh.
   window->EnablePowerTimer(false);
-  EXPECT_FALSE(window->PowerTimer().isActive());
+  EXPECT_FALSE(GameWindowProbe::PowerTimer(*window).isActive());
   window->EnablePowerTimer(true);
-  EXPECT_GT(window->PowerTimer().remainingTime(), 900);
+  EXPECT_GT(GameWindowProbe::PowerTimer(*window).remainingTime(), 900);
 }
 
 // A late timer event makes the precise timer fire the next one early; the game runs no extra
@@ -172,7 +174,7 @@ TEST_F(WindowTest, AnEarlyCatchUpEventRunsNoStep) {
   ResetActors(session());
   session().game.State = stPlaying;
   const int x0 = session().game.Ghosts[1].X;
-  const auto fire = [this] { return QMetaObject::invokeMethod(&window->GameTimer(), "timeout"); };
+  const auto fire = [this] { return QMetaObject::invokeMethod(&GameWindowProbe::GameTimer(*window), "timeout"); };
 
   const auto first = std::chrono::steady_clock::now();
   ASSERT_TRUE(fire());

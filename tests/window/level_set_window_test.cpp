@@ -31,12 +31,14 @@
 #include "level_check_calls.h"
 #include "shown_scores.h"
 #include "window_fixture.h"
+#include "game_window_probe.h"
 
 using namespace munchy::level;
 using namespace munchy::game;
 using namespace munchy::game::ui;
 using namespace munchy::game::keep;
 using munchy::test::ShownScoreCell;
+using munchy::testing::GameWindowProbe;
 
 namespace {
 
@@ -234,7 +236,7 @@ TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
   };
   EXPECT_EQ(rows, listed);
   EXPECT_FALSE(installVisible) << "no installer given";
-  EXPECT_EQ(window->LevelSetKey(), "castles");
+  EXPECT_EQ(GameWindowProbe::LevelSetKey(*window), "castles");
   EXPECT_EQ(choices.LevelSet(), "castles") << "remembered for the next run";
   EXPECT_EQ(session().folders.LevelsDir, users + "castles/");
   EXPECT_EQ(session().game.LevelCount, 2);
@@ -253,7 +255,7 @@ TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
     MenuItem(*window, 0, "Level Set...")->trigger();
   }
   EXPECT_FALSE(okEnabled);
-  EXPECT_EQ(window->LevelSetKey(), "castles");
+  EXPECT_EQ(GameWindowProbe::LevelSetKey(*window), "castles");
   EXPECT_EQ(session().game.State, stPlaying) << "the game was held while the dialog showed, then went on";
 }
 

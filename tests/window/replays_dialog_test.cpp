@@ -13,11 +13,13 @@
 #include "game/keep/replay_store.h"
 #include "game/rules/replay_file.h"
 #include "game/window/replays_dialog.h"
+#include "game_window_probe.h"
 #include "window_fixture.h"
 
 using namespace munchy::game;
 using namespace munchy::game::ui;
 using namespace munchy::game::keep;
+using munchy::testing::GameWindowProbe;
 
 namespace {
 
@@ -149,15 +151,15 @@ TEST_F(ReplaysDialogTest, TheGameHoldsWhileTheDialogIsOpen) {
   GameWindow window(audio, app.Dir(), nullptr, WindowStores{nullptr, nullptr, nullptr, &store}, SoundStart::AtCreate);
   window.UseLevelSet(data.path().toStdString() + "/set/", "set");
   MenuItem(window, 0, "Start")->trigger();
-  ASSERT_EQ(window.GameSession().game.State, stPlaying);
+  ASSERT_EQ(GameWindowProbe::GameSession(window).game.State, stPlaying);
   GameState shown = stIdle;
   ModalCatcher catcher([&](QWidget* w) {
-    if (qobject_cast<ReplaysDialog*>(w)) shown = window.GameSession().game.State;
+    if (qobject_cast<ReplaysDialog*>(w)) shown = GameWindowProbe::GameSession(window).game.State;
     w->close();
   });
   MenuItem(window, 0, "Replays...")->trigger();
   EXPECT_EQ(shown, stSuspended);
-  EXPECT_EQ(window.GameSession().game.State, stPlaying);
+  EXPECT_EQ(GameWindowProbe::GameSession(window).game.State, stPlaying);
 }
 
 }  // namespace

@@ -19,12 +19,14 @@
 #include "game/rules/replay_file.h"
 #include "game/window/game_view.h"
 #include "game/window/replay_watch.h"
+#include "game_window_probe.h"
 #include "level/level_file.h"
 #include "window_fixture.h"
 
 using namespace munchy::level;
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using munchy::testing::GameWindowProbe;
 
 namespace fs = std::filesystem;
 
@@ -51,7 +53,7 @@ class WatchTest : public WindowTest {
     s.recording = &recording;
     ModalCatcher catcher;
     Apply(s, {Command::Start});
-    window->GameTimer().stop();
+    GameWindowProbe::GameTimer(*window).stop();
     int afterLoss = 0;
     for (int t = 0; t < 420 && s.game.State != stIdle; ++t) {
       if (!endIt && s.game.Lives < 3 && ++afterLoss > 30) break;
@@ -60,12 +62,12 @@ class WatchTest : public WindowTest {
       if (t == 150) Apply(s, {Command::Direction, dirRight});
       if (t == 230) Apply(s, {Command::Direction, dirLeft});
       if (s.game.PowerMode && t % 22 == 0) Apply(s, {Command::PowerTimer});
-      window->GameTimer().stop();
+      GameWindowProbe::GameTimer(*window).stop();
     }
     if (endIt) Apply(s, {Command::End});
     s.recording = nullptr;
-    window->GameTimer().stop();
-    window->PowerTimer().stop();
+    GameWindowProbe::GameTimer(*window).stop();
+    GameWindowProbe::PowerTimer(*window).stop();
     dialogsSeen = static_cast<int>(catcher.seen.size());
 
     Replay r;
@@ -107,7 +109,7 @@ TEST_F(WatchTest, AtEightTimesTheGameEndsAsRecordedFrameIncluded) {
   ASSERT_GT(dialogsSeen, 0) << "the recorded game lost no life";
   ASSERT_EQ(session().game.State, stPlaying);
   const Game recordedGame = session().game;
-  const QImage recordedFrame = window->WindowImage().copy();
+  const QImage recordedFrame = GameWindowProbe::WindowImage(*window).copy();
   const std::string path = WriteReplay(recorded);
   BackToTitle();
 
@@ -124,7 +126,7 @@ TEST_F(WatchTest, AtEightTimesTheGameEndsAsRecordedFrameIncluded) {
   int realTimerSeen = 0;
   int otherCaptions = 0;
   QObject::connect(&window->Watch()->Timer(), &QTimer::timeout, [&] {
-    realTimerSeen += window->GameTimer().isActive() || window->PowerTimer().isActive();
+    realTimerSeen += GameWindowProbe::GameTimer(*window).isActive() || GameWindowProbe::PowerTimer(*window).isActive();
     otherCaptions += window->Watch() && !window->windowTitle().startsWith("Zandor Gulpo - Replay");
   });
   ASSERT_TRUE(WaitFinished());
@@ -135,7 +137,7 @@ TEST_F(WatchTest, AtEightTimesTheGameEndsAsRecordedFrameIncluded) {
   EXPECT_EQ(session().game.Score, recordedGame.Score);
   EXPECT_EQ(session().game.Lives, recordedGame.Lives);
   EXPECT_EQ(session().ticksApplied, recorded.outcome.ticks);
-  EXPECT_TRUE(window->WindowImage() == recordedFrame);
+  EXPECT_TRUE(GameWindowProbe::WindowImage(*window) == recordedFrame);
   // The rules' dialogs were not shown, and nothing else was.
   EXPECT_TRUE(catcher.seen.empty());
 
@@ -143,7 +145,7 @@ TEST_F(WatchTest, AtEightTimesTheGameEndsAsRecordedFrameIncluded) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watch() == nullptr; }, 5000));
   EXPECT_EQ(session().game.State, stIdle);
   EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
-  EXPECT_FALSE(window->GameTimer().isActive());
+  EXPECT_FALSE(GameWindowProbe::GameTimer(*window).isActive());
 }
 
 TEST_F(WatchTest, AWatchedGameIsNotScored) {
@@ -184,7 +186,7 @@ TEST_F(WatchTest, KeysSetTheSpeedPauseStepAndStop) {
   const std::string path = WriteReplay(RecordAGame(true));
   BackToTitle();
   window->SetLabelText(ScoreLabel, "4321");
-  const QString scoreBefore = window->StatusLabelWidget(ScoreLabel)->text();
+  const QString scoreBefore = GameWindowProbe::StatusLabelWidget(*window, ScoreLabel)->text();
   window->WatchReplay(path);
   ReplayWatch* watch = window->Watch();
   ASSERT_NE(watch, nullptr);
@@ -229,12 +231,12 @@ TEST_F(WatchTest, KeysSetTheSpeedPauseStepAndStop) {
   // Any other key stops it: the title, no game, the window's own title back, and the status bar
   // as it was before (not the watched game's score).
   QTest::keyClick(window.get(), Qt::Key_X);
-  EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->text(), scoreBefore);
+  EXPECT_EQ(GameWindowProbe::StatusLabelWidget(*window, ScoreLabel)->text(), scoreBefore);
   EXPECT_EQ(window->Watch(), nullptr);
   EXPECT_EQ(session().game.State, stIdle);
   EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
-  EXPECT_FALSE(window->GameTimer().isActive());
-  EXPECT_FALSE(window->PowerTimer().isActive());
+  EXPECT_FALSE(GameWindowProbe::GameTimer(*window).isActive());
+  EXPECT_FALSE(GameWindowProbe::PowerTimer(*window).isActive());
 }
 
 TEST_F(WatchTest, AClickOrGameEndStopsIt) {
@@ -324,7 +326,7 @@ TEST_F(WatchTest, ARefusedReplayChangesNothing) {
     EXPECT_EQ(window->Watch(), nullptr);
     EXPECT_TRUE(session().game == before);
     EXPECT_EQ(session().folders.LevelsDir, folders.LevelsDir);
-    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_TRUE(GameWindowProbe::GameTimer(*window).isActive());
     EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
     ASSERT_EQ(catcher.seen.size(), 1u);
     const QString text = catcher.seen[0].text;
@@ -362,7 +364,7 @@ TEST_F(WatchTest, TheDemoComesAfterTheIdleWaitAndAnyKeyEndsIt) {
   qputenv("MUNCHY_DEMO_IDLE_MS", "1000");
   window->UseDemo(path);
   qunsetenv("MUNCHY_DEMO_IDLE_MS");
-  EXPECT_EQ(window->DemoIdleTimer().interval(), 1000);
+  EXPECT_EQ(GameWindowProbe::DemoIdleTimer(*window).interval(), 1000);
 
   // Keys now and then keep the wait from running out.
   for (int i = 0; i < 15; ++i) {
@@ -375,7 +377,7 @@ TEST_F(WatchTest, TheDemoComesAfterTheIdleWaitAndAnyKeyEndsIt) {
     SCOPED_TRACE(round);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watch() != nullptr; }, 3000));
     EXPECT_TRUE(window->windowTitle().startsWith("Zandor Gulpo - Demo")) << window->windowTitle().toStdString();
-    EXPECT_FALSE(window->DemoIdleTimer().isActive());
+    EXPECT_FALSE(GameWindowProbe::DemoIdleTimer(*window).isActive());
     QTest::qWait(100);
     EXPECT_EQ(session().game.State, stPlaying);
     // Even the watch's own speed key gives the title back in the demo.
@@ -384,7 +386,7 @@ TEST_F(WatchTest, TheDemoComesAfterTheIdleWaitAndAnyKeyEndsIt) {
     EXPECT_EQ(session().game.State, stIdle);
     EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
     // The wait starts again.
-    EXPECT_TRUE(window->DemoIdleTimer().isActive());
+    EXPECT_TRUE(GameWindowProbe::DemoIdleTimer(*window).isActive());
   }
 
   // Not while a game runs: it comes once the game has ended.
@@ -405,7 +407,7 @@ TEST_F(WatchTest, ADemoThatCannotBePlayedIsSaidOnceAndTheTitleStays) {
   ModalCatcher catcher;
   QTest::qWait(400);
   EXPECT_EQ(window->Watch(), nullptr);
-  EXPECT_FALSE(window->DemoIdleTimer().isActive());
+  EXPECT_FALSE(GameWindowProbe::DemoIdleTimer(*window).isActive());
   EXPECT_TRUE(catcher.seen.empty()) << "a box came for the demo";
 }
 

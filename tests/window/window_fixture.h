@@ -18,6 +18,7 @@
 #include "game/window/about_box.h"
 #include "game/window/game_window.h"
 #include "game/window/message_dialog.h"
+#include "game_window_probe.h"
 #include "recording_audio.h"
 
 // A folder with images/, levels/ and audio/ and the pictures the window loads.
@@ -82,7 +83,7 @@ class WindowTest : public ::testing::Test {
   // Creates the window (SetUpGame runs) and its dialogs.
   void MakeWindow();
   // The session of the window made last.
-  munchy::game::Session& session() { return window->GameSession(); }
+  munchy::game::Session& session() { return munchy::testing::GameWindowProbe::GameSession(*window); }
 
   AppFolder folder;
   std::vector<std::string> log;

@@ -21,6 +21,7 @@
 #include "game/window/picture_scaling.h"
 #include "game/window/window_zoom.h"
 #include "game/window/zoom_fit.h"
+#include "game_window_probe.h"
 #include "window_fixture.h"
 
 using namespace munchy::level;
@@ -28,6 +29,7 @@ using namespace munchy::platform;
 using namespace munchy::game;
 using namespace munchy::game::ui;
 using namespace munchy::game::keep;
+using munchy::testing::GameWindowProbe;
 
 namespace {
 
@@ -289,10 +291,10 @@ TEST_F(WindowTest, AtTwiceTheSizePictureLabelsAndChangesAreTwiceAsLarge) {
   window->ShowOnWindow(noise, Rect{0, 0, 639, 447});
   EXPECT_EQ(window->centralWidget()->size(), QSize(1280, 984));
   EXPECT_EQ(window->height(), 984 + window->menuBar()->height()) << "the menu bar keeps its size";
-  ExpectSquares(Shown(*window), window->WindowImage(), 2);
+  ExpectSquares(Shown(*window), GameWindowProbe::WindowImage(*window), 2);
   // The status bar picture under the labels, doubled too.
   EXPECT_EQ(Shown(*window).pixel(10, 2 * 448), AppFolder::kStatbarColour);
-  EXPECT_EQ(Shown(*window).pixel(10, 2 * 448 - 1), window->WindowImage().pixel(5, 447));
+  EXPECT_EQ(Shown(*window).pixel(10, 2 * 448 - 1), GameWindowProbe::WindowImage(*window).pixel(5, 447));
 
   // A changed rectangle is shown at twice its size, and only it.
   Bitmap green(640, 447, RGB(10, 200, 30));
@@ -300,17 +302,17 @@ TEST_F(WindowTest, AtTwiceTheSizePictureLabelsAndChangesAreTwiceAsLarge) {
   const QImage changed = Shown(*window);
   EXPECT_EQ(changed.pixel(200, 100), 0xFF0AC81Eu);
   EXPECT_EQ(changed.pixel(269, 161), 0xFF0AC81Eu);
-  EXPECT_EQ(changed.pixel(270, 161), window->WindowImage().pixel(135, 80));
-  EXPECT_EQ(changed.pixel(199, 100), window->WindowImage().pixel(99, 50));
-  ExpectSquares(changed, window->WindowImage(), 2);
+  EXPECT_EQ(changed.pixel(270, 161), GameWindowProbe::WindowImage(*window).pixel(135, 80));
+  EXPECT_EQ(changed.pixel(199, 100), GameWindowProbe::WindowImage(*window).pixel(99, 50));
+  ExpectSquares(changed, GameWindowProbe::WindowImage(*window), 2);
 
   // The labels twice as large, their text set at twice the size.
-  const QRect score = window->StatusLabelWidget(ScoreLabel)->geometry();
+  const QRect score = GameWindowProbe::StatusLabelWidget(*window, ScoreLabel)->geometry();
   EXPECT_EQ(score, QRect(880, 920, 386, 44));
-  EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->font().pixelSize(), 38);
+  EXPECT_EQ(GameWindowProbe::StatusLabelWidget(*window, ScoreLabel)->font().pixelSize(), 38);
   window->SetPowerLabelVisible(true);
   window->SetLabelText(PowerLabel, "10");
-  EXPECT_EQ(window->StatusLabelWidget(PowerLabel)->font().pixelSize(), 38);
+  EXPECT_EQ(GameWindowProbe::StatusLabelWidget(*window, PowerLabel)->font().pixelSize(), 38);
 
   // And back: the original window, pixel for pixel.
   window->Zoom().SetZoom(1);
@@ -318,8 +320,8 @@ TEST_F(WindowTest, AtTwiceTheSizePictureLabelsAndChangesAreTwiceAsLarge) {
   QCoreApplication::processEvents();
   window->RepaintWindow();
   EXPECT_EQ(window->centralWidget()->size(), QSize(640, 492));
-  EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->geometry(), QRect(440, 460, 193, 22));
-  EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->font().pixelSize(), 19);
+  EXPECT_EQ(GameWindowProbe::StatusLabelWidget(*window, ScoreLabel)->geometry(), QRect(440, 460, 193, 22));
+  EXPECT_EQ(GameWindowProbe::StatusLabelWidget(*window, ScoreLabel)->font().pixelSize(), 19);
   const QImage after = Shown(*window);
   int differing = 0;
   QRect where;
@@ -464,9 +466,9 @@ TEST_F(WindowTest, TheWindowSizeIsRememberedAndFallsBackToTheScreen) {
     testing::internal::CaptureStderr();
     window->Zoom().Begin(c.zoomArgument, c.fullArgument);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(window->Zoom().WindowedZoom(), c.zoom);
-    EXPECT_EQ(window->Zoom().FullScreen(), c.fullScreen);
-    EXPECT_EQ(window->Zoom().FullScreenItem()->isChecked(), c.fullScreen);
+    EXPECT_EQ(GameWindowProbe::WindowedZoom(*window), c.zoom);
+    EXPECT_EQ(GameWindowProbe::FullScreen(*window), c.fullScreen);
+    EXPECT_EQ(GameWindowProbe::FullScreenItem(*window)->isChecked(), c.fullScreen);
     EXPECT_EQ(bool(window->windowState() & Qt::WindowFullScreen), c.fullScreen);
     if (c.err.empty())
       EXPECT_EQ(err.find("Gulpo:"), std::string::npos) << err;
@@ -477,11 +479,11 @@ TEST_F(WindowTest, TheWindowSizeIsRememberedAndFallsBackToTheScreen) {
       EXPECT_EQ(store.Load(), c.remembered) << "a fallback leaves the file as it is";
     }
     // Only the sizes the screen has room for are offered.
-    EXPECT_TRUE(window->Zoom().SizeItem(1)->isEnabled());
-    for (int zoom = 2; zoom <= 4; ++zoom) EXPECT_FALSE(window->Zoom().SizeItem(zoom)->isEnabled()) << zoom;
-    EXPECT_TRUE(window->Zoom().SizeItem(c.zoom)->isChecked());
+    EXPECT_TRUE(GameWindowProbe::SizeItem(*window, 1)->isEnabled());
+    for (int zoom = 2; zoom <= 4; ++zoom) EXPECT_FALSE(GameWindowProbe::SizeItem(*window, zoom)->isEnabled()) << zoom;
+    EXPECT_TRUE(GameWindowProbe::SizeItem(*window, c.zoom)->isChecked());
     // A choice from the menu is kept at once.
-    window->Zoom().FullScreenItem()->trigger();
+    GameWindowProbe::FullScreenItem(*window)->trigger();
     EXPECT_EQ(store.Load(), (WindowChoices{c.zoom, !c.fullScreen}));
     window.reset();
   }
@@ -502,7 +504,7 @@ TEST_F(WindowTest, FullScreenCentresThePictureOnBlackAndEscapeLeavesIt) {
       << "opens on the screen: " << window->frameGeometry().x() << ", " << window->frameGeometry().y() << " of width "
       << window->frameGeometry().width() << " in " << available.width() << " x " << available.height();
   const QPoint place = window->pos();
-  window->Zoom().FullScreenItem()->trigger();
+  GameWindowProbe::FullScreenItem(*window)->trigger();
   ASSERT_TRUE(Soon([this] { return bool(window->windowState() & Qt::WindowFullScreen); }));
   const QSize screen = window->screen()->geometry().size();
   ASSERT_TRUE(Soon([&] { return window->size() == screen; })) << window->size().width() << " x " << window->size().height();
@@ -512,7 +514,7 @@ TEST_F(WindowTest, FullScreenCentresThePictureOnBlackAndEscapeLeavesIt) {
   const QRect picture = view.PictureRect();
   EXPECT_EQ(picture.size(), QSize(640, 492) * zoom);
   EXPECT_EQ(picture.center(), view.rect().center()) << "centred";
-  EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->geometry().topLeft(), picture.topLeft() + QPoint(440, 460) * zoom);
+  EXPECT_EQ(GameWindowProbe::StatusLabelWidget(*window, ScoreLabel)->geometry().topLeft(), picture.topLeft() + QPoint(440, 460) * zoom);
   const QImage shown = Shown(*window);
   EXPECT_EQ(shown.pixel(picture.left() + 5, picture.top() + 5), AppFolder::kTitleColour);
   if (picture.left() > 0) {
@@ -527,9 +529,9 @@ TEST_F(WindowTest, FullScreenCentresThePictureOnBlackAndEscapeLeavesIt) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QTest::keyClick(window.get(), Qt::Key_Escape);
   ASSERT_TRUE(Soon([this] { return !(window->windowState() & Qt::WindowFullScreen); }));
-  EXPECT_FALSE(window->Zoom().FullScreen());
+  EXPECT_FALSE(GameWindowProbe::FullScreen(*window));
   EXPECT_TRUE(Soon([this] { return window->centralWidget()->size() == QSize(640, 492); }));
-  EXPECT_EQ(window->StatusLabelWidget(ScoreLabel)->geometry(), QRect(440, 460, 193, 22));
+  EXPECT_EQ(GameWindowProbe::StatusLabelWidget(*window, ScoreLabel)->geometry(), QRect(440, 460, 193, 22));
   // Back where it stood, which lay on the screen whole.
   EXPECT_TRUE(Soon([&] { return window->pos() == place; }))
       << window->pos().x() << ", " << window->pos().y() << ", not " << place.x() << ", " << place.y();
@@ -560,7 +562,7 @@ TEST_F(WindowTest, OneEscapeLeavesFullScreenOnceTheMenuIsClosed) {
                                           SoundStart::AtCreate);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->Zoom().FullScreenItem()->trigger();
+    GameWindowProbe::FullScreenItem(*window)->trigger();
     ASSERT_TRUE(Soon([this] { return bool(window->windowState() & Qt::WindowFullScreen); }));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -580,10 +582,10 @@ TEST_F(WindowTest, OneEscapeLeavesFullScreenOnceTheMenuIsClosed) {
     }
     for (int i = 0; i < c.escapesToCloseMenus; ++i) press(Qt::Key_Escape);
     ASSERT_TRUE(Soon([] { return !QApplication::activePopupWidget(); }));
-    EXPECT_TRUE(window->Zoom().FullScreen()) << "closing the menu is all the Escape did";
+    EXPECT_TRUE(GameWindowProbe::FullScreen(*window)) << "closing the menu is all the Escape did";
     EXPECT_EQ(QApplication::focusWidget(), window->menuBar()) << "the bar holds the keys, as on a desktop";
     press(Qt::Key_Escape);
-    EXPECT_FALSE(window->Zoom().FullScreen()) << "the bar took the Escape for itself";
+    EXPECT_FALSE(GameWindowProbe::FullScreen(*window)) << "the bar took the Escape for itself";
     EXPECT_TRUE(Soon([this] { return !(window->windowState() & Qt::WindowFullScreen); }));
     EXPECT_EQ(store.Load(), (WindowChoices{1, false}));
     window.reset();

@@ -1,0 +1,74 @@
+#pragma once
+// GameWindowProbe: what the window tests (tests/window) and the window benchmarks (bench/runtime,
+// bench/gamepad) read of a GameWindow beyond what a player sees. The timers, the status labels and
+// the controllers' input are found in the window's object tree by their names, the menu items by
+// their captions; the session, the key of the chosen set, the keys in force and the client area's
+// picture are read through GameWindow's one friend line, and the factor and full screen chosen
+// through WindowZoom's.
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <string>
+
+#include "game/keep/key_bindings.h"
+#include "game/rules/game_types.h"
+#include "game/rules/session.h"
+#include "game/window/game_window.h"
+#include "game/window/gamepad_input.h"
+#include "game/window/window_zoom.h"
+
+namespace munchy::testing {
+
+class GameWindowProbe {
+ public:
+  // The game the window plays: its state, pictures, sound and generator.
+  static game::Session& GameSession(game::ui::GameWindow& window) { return window.session_; }
+  // The key of the set Game > Start plays (GameWindow::UseLevelSet).
+  static const std::string& LevelSetKey(const game::ui::GameWindow& window) { return window.chosenSet_.key; }
+  // The keys in force (GameWindow::SetKeys, Options > Controls...).
+  static const game::keep::KeyBindings& Keys(const game::ui::GameWindow& window) { return window.keys_; }
+  // What the client area shows, without the status bar picture and labels.
+  static const QImage& WindowImage(const game::ui::GameWindow& window) { return window.windowImage_; }
+
+  static QTimer& GameTimer(const game::ui::GameWindow& window) { return Timer(window, "GameTimer"); }
+  static QTimer& PowerTimer(const game::ui::GameWindow& window) { return Timer(window, "PowerTimer"); }
+  // The wait on the title before the demo plays.
+  static QTimer& DemoIdleTimer(const game::ui::GameWindow& window) { return Timer(window, "DemoIdle"); }
+
+  static QLabel* StatusLabelWidget(const game::ui::GameWindow& window, game::StatusLabel label) {
+    static constexpr std::array<const char*, game::kStatusLabelCount> kNames{
+        "PillsLabel", "LevelLabel", "LivesLabel", "ScoreLabel", "PowerLabel"};
+    return window.findChild<QLabel*>(kNames[label]);
+  }
+
+  // The factor of the window when it is not full screen, and whether it is full screen, as
+  // Options > Window Size and Full Screen chose them (WindowZoom).
+  static int WindowedZoom(game::ui::GameWindow& window) { return window.Zoom().windowed_; }
+  static bool FullScreen(game::ui::GameWindow& window) { return window.Zoom().fullScreen_; }
+  // Options > Window Size > "1x".."4x" and Options > Full Screen, found by their captions.
+  static QAction* SizeItem(const game::ui::GameWindow& window, int zoom) {
+    return MenuItem(window, QString("&%1x").arg(zoom));
+  }
+  static QAction* FullScreenItem(const game::ui::GameWindow& window) { return MenuItem(window, "&Full Screen"); }
+
+  // The controllers' input, once GameWindow::UseGamepads made it; null before.
+  static game::ui::GamepadInput* Gamepad(const game::ui::GameWindow& window) {
+    return window.findChild<game::ui::GamepadInput*>();
+  }
+
+ private:
+  static QAction* MenuItem(const game::ui::GameWindow& window, const QString& caption) {
+    for (QAction* item : window.findChildren<QAction*>())
+      if (item->text() == caption) return item;
+    return nullptr;
+  }
+  static QTimer& Timer(const game::ui::GameWindow& window, const char* name) {
+    return *window.findChild<QTimer*>(name, Qt::FindDirectChildrenOnly);
+  }
+};
+
+}  // namespace munchy::testing
