@@ -1,5 +1,7 @@
 #include "game/replay/replay_levels.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "game/mazes/random_maze_levels.h"
@@ -18,7 +20,12 @@ ReplayLevelsFound FindReplayLevels(const Replay& replay, const ReplayFolders& fo
   // Counted, not checked: only the sets that have as many levels as the replay are read, and
   // of each only the replay's count of level files, each within its cap. A set of the recorded
   // name is tried first, since it is nearly always the one.
-  const std::vector<LevelSetEntry> sets = ListLevelSets(folders.shippedLevelsDir, folders.userSetsDir, SetLevels::Counted);
+  std::vector<LevelSetEntry> sets = ListLevelSets(folders.shippedLevelsDir, folders.userSetsDir, SetLevels::Counted);
+  if (!folders.otherSetDir.empty() &&
+      std::none_of(sets.begin(), sets.end(), [&](const LevelSetEntry& set) { return set.dir == folders.otherSetDir; })) {
+    const std::string key = std::filesystem::path(folders.otherSetDir).parent_path().filename().string();
+    sets.push_back(ReadLevelSet(folders.otherSetDir, key, SetLevels::Counted));
+  }
   std::vector<const LevelSetEntry*> candidates;
   for (const LevelSetEntry& set : sets)
     if (set.levels >= replay.levelCount && set.description.name == replay.levels.setName) candidates.push_back(&set);

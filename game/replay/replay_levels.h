@@ -16,6 +16,9 @@ struct ReplayFolders {
   std::string shippedLevelsDir;  // the game's own levels/, a trailing "/"
   std::string userSetsDir;       // the user's sets, one folder each, a trailing "/"
   std::string audioDir;          // the game's own audio/, a trailing "/": the random mazes' tunes
+  // A set's folder that lies elsewhere (the one the window plays, given with --levels), a
+  // trailing "/", looked in too; empty for none.
+  std::string otherSetDir;
 };
 
 // What a replay is played on: a set's folder (with a trailing "/"), or the random mazes of its

@@ -79,7 +79,8 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind) {
     return "it does not begin with a game's start";
   if (r.firstLevel < 1 || r.firstLevel > r.levelCount) return "its first level is not one of its levels";
   replay::ReplayLevelsFound found = replay::FindReplayLevels(
-      r, replay::ReplayFolders{session_.folders.AppDir + "levels/", level::UserSetsDir(), session_.folders.AudioDir});
+      r, replay::ReplayFolders{session_.folders.AppDir + "levels/", level::UserSetsDir(), session_.folders.AudioDir,
+                               chosenSet_.dir});
   if (!found.error.empty()) return found.error;
 
   // From here the window changes: a running game ends, and the session plays the replay.

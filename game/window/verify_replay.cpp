@@ -32,7 +32,7 @@ GameCommandLine VerifyReplayFromCommandLine(const GameCommandLine& command) {
   const std::string dataDir = platform::FindDataDir(platform::ProgramDirOf("/proc/self/exe"), "images", error);
   if (dataDir.empty()) return refuse("the game's pictures, levels and sounds cannot be found: " + error);
   replay::ReplayLevelsFound levels =
-      replay::FindReplayLevels(*read.replay, replay::ReplayFolders{dataDir + "levels/", level::UserSetsDir(), dataDir + "audio/"});
+      replay::FindReplayLevels(*read.replay, replay::ReplayFolders{dataDir + "levels/", level::UserSetsDir(), dataDir + "audio/", ""});
   const replay::ReplayPlayed played = replay::PlayReplay(*read.replay, levels, dataDir);
   if (!played.error.empty()) return refuse(played.error);
   done.exitCode = 0;

@@ -38,7 +38,7 @@ class ReplayLevelsTest : public ::testing::Test {
     r.levelCount = levels;
     return r;
   }
-  ReplayFolders Folders() const { return {folder_.Dir() + "levels/", folder_.Dir() + "sets/", folder_.Dir() + "audio/"}; }
+  ReplayFolders Folders() const { return {folder_.Dir() + "levels/", folder_.Dir() + "sets/", folder_.Dir() + "audio/", ""}; }
 
   TempFolder folder_;
 };

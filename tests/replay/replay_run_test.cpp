@@ -33,7 +33,7 @@ class ReplayRunTest : public ::testing::Test {
     return munchy::testing::RecordScriptedGame(g);
   }
   static ReplayPlayed Played(const Replay& r, std::int64_t budget = kReplayMaxTicks) {
-    ReplayLevelsFound levels = FindReplayLevels(r, ReplayFolders{kGame + "levels/", kGame + "sets/", kGame + "audio/"});
+    ReplayLevelsFound levels = FindReplayLevels(r, ReplayFolders{kGame + "levels/", kGame + "sets/", kGame + "audio/", ""});
     return PlayReplay(r, levels, kGame, budget);
   }
 };

@@ -125,12 +125,40 @@ TEST_F(RecordingWindow, AGameOfRandomMazesIsKeptByItsSeedAndPlaysAgainToTheSameE
   EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}, 0}));
 
   // Played again headless on the mazes of its seed, it ends where the window's game ended.
-  replay::ReplayLevelsFound levels = replay::FindReplayLevels(r, {folder.Dir() + "levels/", "", folder.Dir() + "audio/"});
+  replay::ReplayLevelsFound levels = replay::FindReplayLevels(r, {folder.Dir() + "levels/", "", folder.Dir() + "audio/", ""});
   ASSERT_EQ(levels.error, "");
   const replay::ReplayPlayed played = replay::PlayReplay(r, levels, folder.Dir());
   EXPECT_EQ(played.error, "");
   EXPECT_TRUE(played.game == ended);
   EXPECT_EQ(played.ticks, r.outcome.ticks);
+}
+
+TEST_F(RecordingWindow, AGameRunningWhenAReplayIsWatchedIsKeptAndTheWatchedOneIsNot) {
+  Start();
+  Play(100);
+  End();
+  ASSERT_TRUE(WaitForReplays(1));
+  const std::string first = replays.Folder().toStdString() + "/" + replays.ListNames().front();
+
+  // A second game runs when the first one's replay is watched: the second is kept as it stands.
+  // The set lies outside the user's sets (as one given with --levels does) and is found all the
+  // same, since the window plays it.
+  Start();
+  Play(100);
+  ModalCatcher catcher;
+  window->WatchReplay(first);
+  ASSERT_NE(window->Watch(), nullptr) << "the replay of the set the window plays is watched: "
+                                      << (catcher.seen.empty() ? "" : catcher.seen[0].text.toStdString());
+  ASSERT_TRUE(WaitForReplays(2));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watch() == nullptr; }, 20000));
+  QTest::qWait(100);
+  EXPECT_EQ(replays.ListNames().size(), 2u) << "the watched game is not recorded";
+
+  // Recording goes on after the watch.
+  Start();
+  Play(100);
+  End();
+  EXPECT_TRUE(WaitForReplays(3));
 }
 
 TEST_F(RecordingWindow, EveryEndOfAGameKeepsItAndAStartThatPlaysNothingKeepsNothing) {
