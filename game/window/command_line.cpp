@@ -198,7 +198,7 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
                   "--first-level or --install-levels\n");
     if (parser.value(verify).isEmpty()) return Exit(kMisuseExitCode, {}, "Munchy: --verify-replay needs a replay file\n");
     result.outcome = GameCommandLine::VerifyReplay;
-    result.replayFile = parser.value(verify).toStdString();
+    result.replay = parser.value(verify).toStdString();
     return result;
   }
   if (parser.isSet(replay) || parser.isSet(timedemo)) {

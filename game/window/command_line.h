@@ -19,7 +19,7 @@ struct GameCommandLine {
     Exit,     // print out and err, then exit with exitCode
     Unknown,  // options the application object takes for itself: read again after it has
     Install,  // install the level set in installArchive, then exit (no window)
-    VerifyReplay,  // play the replay in replayFile headless, print how it ended, exit (no window)
+    VerifyReplay,  // play the replay in replay headless, print how it ended, exit (no window)
   };
   Outcome outcome = Play;
   int exitCode = 0;
@@ -28,11 +28,11 @@ struct GameCommandLine {
   int firstLevel = 1;        // the level a game starts on
   std::string installArchive;  // with Install: the archive to install
   bool replaceSet = false;     // with Install: an installed set of the same name is replaced
-  std::string replayFile;      // with VerifyReplay: the replay file, as given
   int zoom = 0;              // --zoom, 1 to 4; 0 when not given (the remembered size)
   bool fullScreen = false;   // --full-screen
   std::optional<std::uint32_t> mazeSeed;  // --seed: Game > Random Mazes plays it, not the day's
-  std::string replay;        // --replay or --timedemo: the replay file, absolute; empty: none
+  std::string replay;        // --replay or --timedemo: the replay file, absolute; with VerifyReplay: as
+                             // given; empty: none
   bool timedemo = false;     // --timedemo: play it as fast as drawing allows, print the figures, exit
   std::string out;           // for standard output
   std::string err;           // for standard error (the parser's complaint when Unknown)

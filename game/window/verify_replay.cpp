@@ -15,7 +15,7 @@ GameCommandLine VerifyReplayFromCommandLine(const GameCommandLine& command) {
   GameCommandLine done;
   done.outcome = GameCommandLine::Exit;
   done.exitCode = 1;
-  const std::string name = EscapeControls(command.replayFile);
+  const std::string name = EscapeControls(command.replay);
   auto refuse = [&](const std::string& reason) {
     done.err = "Munchy: " + name + " cannot be played: " + EscapeControls(reason) + "\n";
     return done;
@@ -23,7 +23,7 @@ GameCommandLine VerifyReplayFromCommandLine(const GameCommandLine& command) {
   // The user names the file, so a link to it is followed; a folder, pipe or device is refused
   // without waiting on it, and a file past the budget is refused by its size before it is read.
   std::string bytes, reason;
-  if (platform::ReadCappedFile(command.replayFile, kReplayMaxBytes, bytes, reason) != platform::FileFault::None)
+  if (platform::ReadCappedFile(command.replay, kReplayMaxBytes, bytes, reason) != platform::FileFault::None)
     return refuse(reason);
   const ReplayRead read = ParseReplay(bytes);
   if (!read.replay) return refuse(read.error);

@@ -9,7 +9,7 @@
 
 namespace munchy::game::ui {
 
-// Plays command.replayFile on the game's own data (images/, levels/ and audio/ beside the program,
+// Plays command.replay on the game's own data (images/, levels/ and audio/ beside the program,
 // else in its share folder, found as main finds them but with no application object) and the
 // user's level sets, and gives back what main prints and the status it exits with: 0 and
 // "score S, level L, lives V" on standard output, or 1 and "Munchy: FILE cannot be played:

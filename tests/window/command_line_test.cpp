@@ -91,7 +91,7 @@ TEST_F(CommandLine, WhatEachCommandLineAsks) {
     EXPECT_EQ(got.exitCode, c.exitCode) << c.name;
     EXPECT_EQ(got.levelPicture, c.levelPicture) << c.name;
     if (c.outcome == GameCommandLine::VerifyReplay) {
-      EXPECT_EQ(got.replayFile, c.arguments[1].toStdString()) << c.name;
+      EXPECT_EQ(got.replay, c.arguments[1].toStdString()) << c.name;
     }
     EXPECT_TRUE(Contains(got.out, c.outHas)) << c.name << ": " << got.out;
     EXPECT_TRUE(Contains(got.err, c.errHas)) << c.name << ": " << got.err;
