@@ -312,6 +312,8 @@ void GameWindow::UseGamepads(Gamepads& pads) {
   actions.pressOk = [this] { return dialog_ && dialog_->PressOk(); };
   actions.start = [this] { StartWithChosenSet(); };
   actions.input = [this] { PlayerActed(); };
+  actions.watching = [this] { return watch_ != nullptr; };
+  actions.stopWatch = [this] { StopWatching(); };
   gamepad_ = new GamepadInput(pads, session_, std::move(actions), this);
   gamepad_->Start();
 }

@@ -14,7 +14,6 @@
 #include "game/rules/replay_file.h"
 #include "game/rules/transitions.h"
 #include "game/window/game_window.h"
-#include "game/window/gamepad_input.h"
 #include "game/window/replay_watch.h"
 #include "game/window/watch_input.h"
 #include "level/level_set.h"
@@ -106,7 +105,6 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind) {
   gameTimer_.stop();
   powerTimer_.stop();
   demoIdle_.stop();
-  if (gamepad_) gamepad_->IdlePoll().stop();
 
   watchKind_ = kind;
   watch_ = std::make_unique<ReplayWatch>(session_, std::move(r.commands));
@@ -166,7 +164,6 @@ void GameWindow::StopWatching() {
   ShowWatchTitle();
   if (closed_) return;
   RepaintWindow();
-  if (gamepad_) gamepad_->IdlePoll().start();
   if (!demoPath_.empty()) demoIdle_.start();
 }
 

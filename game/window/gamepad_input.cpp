@@ -63,9 +63,10 @@ void GamepadInput::Poll() {
   pads_.Poll(events);
   for (const GamepadEvent& e : events) Handle(e);
   // A poll's events are one moment of the pads: the stick's two axes come one by one, and only
-  // where they end up together counts.
+  // where they end up together counts. What a watched replay plays is not steered.
+  const bool watching = Watching();
   for (auto& [id, pad] : state_)
-    if (std::exchange(pad.moved, false)) Steer(pad);
+    if (std::exchange(pad.moved, false) && !watching) Steer(pad);
   const int interval = state_.empty() ? kLookForPadsMs : kIdlePollMs;
   if (idlePoll_.interval() != interval) idlePoll_.setInterval(interval);
   polling_ = false;
@@ -79,13 +80,19 @@ void GamepadInput::Handle(const GamepadEvent& e) {
     case GamepadEvent::Added: state_[e.pad] = Pad{}; break;
     case GamepadEvent::Removed:
       state_.erase(e.pad);
-      Apply(session_, {Command::Leave});
+      if (!Watching()) Apply(session_, {Command::Leave});
       break;
     case GamepadEvent::ButtonDown:
     case GamepadEvent::ButtonUp: {
       const bool down = e.kind == GamepadEvent::ButtonDown;
       Pad& pad = state_[e.pad];
-      if (e.which >= GamepadEvent::DpadUp && e.which <= GamepadEvent::DpadRight) {
+      if (Watching()) {
+        // The press that stops the watch is spent on it; the d-pad is kept track of, so that
+        // what it holds down steers once the game is the player's again.
+        if (e.which >= GamepadEvent::DpadUp && e.which <= GamepadEvent::DpadRight)
+          pad.dpad = down ? pad.dpad | Bit(e.which) : pad.dpad & ~Bit(e.which);
+        if (down && !away && !boxOpen) actions_.stopWatch();
+      } else if (e.which >= GamepadEvent::DpadUp && e.which <= GamepadEvent::DpadRight) {
         pad.dpad = down ? pad.dpad | Bit(e.which) : pad.dpad & ~Bit(e.which);
         pad.moved = true;
       } else if (away) {

@@ -21,7 +21,8 @@ inline constexpr int kStickDeadZone = 8192;
 // The d-pad steers, and the left stick where the d-pad is at rest; Start runs the window's own
 // Game > Start when no game runs (the set chosen, its table) and Game > Pause otherwise; the south button presses OK on the message dialog;
 // pulling a controller out while playing pauses as leaving the window does. While a modal box
-// is open only the south button and the pulling out count, as only they could reach it.
+// is open only the south button and the pulling out count, as only they could reach it. While a
+// replay or the demo plays, a button pressed stops it, as a key does, and does nothing more.
 class GamepadInput : public QObject {
   Q_OBJECT
  public:
@@ -33,6 +34,9 @@ class GamepadInput : public QObject {
     std::function<void()> start;
     // Any event of a controller, before what it does: the title's wait for the demo starts again.
     std::function<void()> input;
+    // Whether a replay or the demo is playing now, and what stops it.
+    std::function<bool()> watching;
+    std::function<void()> stopWatch;
   };
   GamepadInput(platform::Gamepads& pads, Session& session, WindowActions actions, QObject* parent);
 
@@ -41,8 +45,9 @@ class GamepadInput : public QObject {
   bool Start();
   // Reads what happened since the last poll and sends its commands.
   void Poll();
-  // The poll between ticks, which is all there is while no game runs: every 40 ms while a
-  // controller is plugged in, once a second (to find one plugged in) while none is.
+  // The poll between ticks, which is all there is while no game runs (a replay watched
+  // included): every 40 ms while a controller is plugged in, once a second (to find one plugged
+  // in) while none is.
   QTimer& IdlePoll() { return idlePoll_; }
 
  private:
@@ -54,6 +59,7 @@ class GamepadInput : public QObject {
   };
   // True while another application has the focus.
   static bool PlayerAway();
+  bool Watching() const { return actions_.watching && actions_.watching(); }
   void Handle(const platform::GamepadEvent& e);
   void Steer(Pad& pad);
 

@@ -1,15 +1,19 @@
 // The game controllers through SDL's own code, with SDL's virtual joysticks plugged in and out:
 // the d-pad and the stick steer, Start starts and pauses, the south button answers the message
-// dialog, pulling a controller out pauses a game, and every one of them is a recorded command.
+// dialog, pulling a controller out pauses a game, a press stops a watched replay, and every one of
+// them is a recorded command.
 
 #include <SDL.h>
 
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 
 #include "game/keep/high_score_book.h"
+#include "game/replay/level_set_hash.h"
 #include "game/rules/movement.h"
+#include "game/rules/replay_file.h"
 #include "game/rules/transitions.h"
 #include "game/window/gamepad_input.h"
 #include "game_window_probe.h"
@@ -319,6 +323,56 @@ TEST_F(GamepadTest, AControllerStartsTheTitlesWaitForTheDemoAgain) {
     Poll();
     EXPECT_GT(GameWindowProbe::DemoIdleTimer(*window).remainingTime(), before + 500);
     Rest();
+  }
+}
+
+// A watched replay is stopped by a press on a controller, as by a key, and the press does no
+// more: Start starts no game, the south button answers nothing. The stick neither stops it nor
+// steers the game it plays. The window's own poll reads the pad, as it does on the title.
+TEST_F(GamepadTest, APressStopsAWatchedReplayAndDoesNothingMore) {
+  WriteLevelSet(folder.Dir() + "levels", 1);
+  folder.WriteSprites();
+  Replay r;
+  r.program = "0.1";
+  r.recordedAt = "2027-01-01T00:00:00Z";
+  r.levels.setName = "Ring";
+  r.levels.setHash =
+      munchy::game::replay::HashLevelFiles(munchy::game::replay::LevelFilesOf(folder.Dir() + "levels/", 1)).hash;
+  r.randomSeed = 1;
+  r.commands.push_back({0, {Command::Start}});
+  // Far longer than the test: 20 s at 1x.
+  for (int t = 0; t < 450; ++t) r.commands.push_back({t, {Command::GameTimer}});
+  r.outcome = {0, 1, 3, 450};
+  const std::string path = folder.Dir() + "long.replay";
+  std::ofstream(path, std::ios::binary) << FormatReplay(r);
+
+  Plug();
+  StartWindow();
+  Rest();
+  struct Case {
+    const char* name;
+    SDL_GameControllerButton button;
+  };
+  for (const Case& c : {Case{"Start", SDL_CONTROLLER_BUTTON_START}, Case{"the south button", SDL_CONTROLLER_BUTTON_A},
+                        Case{"the d-pad", SDL_CONTROLLER_BUTTON_DPAD_UP}, Case{"another button", SDL_CONTROLLER_BUTTON_Y}}) {
+    SCOPED_TRACE(c.name);
+    window->WatchReplay(path);
+    ASSERT_NE(window->Watch(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session().ticksApplied > 2; }, 3000));
+    const int way = session().game.WantedDir;
+    Axis(SDL_CONTROLLER_AXIS_LEFTX, way == dirRight ? -30000 : 30000);
+    QTest::qWait(200);
+    EXPECT_NE(window->Watch(), nullptr) << "the stick stopped the watch";
+    EXPECT_EQ(session().game.WantedDir, way) << "the stick steered the watched game";
+
+    Button(c.button, true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Watch() == nullptr; }, 2000)) << "the press did not stop it";
+    QTest::qWait(100);
+    EXPECT_EQ(session().game.State, stIdle);
+    EXPECT_TRUE(Sent().empty()) << "the press that stopped the watch did more";
+    Button(c.button, false);
+    Rest();
+    EXPECT_TRUE(Sent().empty());
   }
 }
 
