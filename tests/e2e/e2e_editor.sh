@@ -165,8 +165,18 @@ menu_keys() {
 # reference, and each later one must match it pixel for pixel.
 #   expect_box KIND : waits for the box, checks it, closes it with Return
 expect_box() {
-  local d
-  d=$(wait_dialog) || { fail "no message box ($1)"; return 1; }
+  local d w
+  # The box by its caption: what closed just before it (a file dialog's completion list) may
+  # still show for a moment, and is gone when looked at.
+  for _ in $(seq 50); do
+    d=""
+    for w in $(dialogs); do
+      [ "$(xdotool getwindowname "$w" 2>/dev/null)" = MunED ] && { d=$w; break; }
+    done
+    [ -n "$d" ] && break
+    sleep 0.1
+  done
+  [ -n "$d" ] || d=$(wait_dialog) || { fail "no message box ($1)"; return 1; }
   sleep 0.2
   local title
   title=$(xdotool getwindowname "$d")

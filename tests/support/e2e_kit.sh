@@ -459,11 +459,14 @@ hero_x() {
 # answers it with Return and waits for it to go; false when none came.
 #   answer_dialog SECONDS [SHOT]
 # The visible dialogs of process PID other than its main window $W: dialogs_of PID
+# A window that goes between the search and the look at its size (a closing file dialog's
+# completion list) is no dialog: its size is not taken from the window looked at before it.
 dialogs_of() {
-  local w
+  local w geometry
   for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
     [ "$w" = "$W" ] && continue
-    eval "$(xdotool getwindowgeometry --shell "$w")"
+    geometry=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null) || continue
+    eval "$geometry"
     [ "$WIDTH" -ge 120 ] && [ "$HEIGHT" -ge 60 ] && echo "$w"
   done
 }
