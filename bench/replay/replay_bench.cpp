@@ -47,7 +47,7 @@ struct TenMinutes {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
   }
-  ReplayFolders Folders() const { return {kRun + "levels/", (folder / "data/Gulpo/levels/").string(), kRun + "audio/", ""}; }
+  ReplayFolders Folders() const { return {kRun + "levels/", (folder / "data/Gulpo/levels/").string(), kRun + "audio/", "", ""}; }
 
   Replay replay;
   std::string text;

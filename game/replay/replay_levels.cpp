@@ -7,6 +7,7 @@
 #include "game/mazes/random_maze_levels.h"
 #include "game/replay/level_set_hash.h"
 #include "game/rules/level_sets.h"
+#include "level/level_file.h"
 #include "level/printable.h"
 
 namespace munchy::game::replay {
@@ -15,6 +16,13 @@ ReplayLevelsFound FindReplayLevels(const Replay& replay, const ReplayFolders& fo
   ReplayLevelsFound found;
   if (replay.levels.kind == ReplayLevels::Kind::Maze) {
     found.mazes = std::make_unique<mazes::RandomMazeLevels>(replay.levels.mazeSeed, folders.audioDir);
+    return found;
+  }
+  // The one level of --level, named by its picture, as the window records a game of it.
+  if (!folders.levelPicture.empty() && replay.levelCount == 1 &&
+      HashLevelFiles({folders.levelPicture, level::DataFileNameFor(folders.levelPicture)}).hash ==
+          replay.levels.setHash) {
+    found.levelPicture = folders.levelPicture;
     return found;
   }
   // Counted, not checked: only the sets that have as many levels as the replay are read, and

@@ -1,6 +1,7 @@
 #pragma once
 // FindReplayLevels, where a replay's levels are now: the folder of the level set whose level files
-// hash as the replay recorded, or the random mazes of its seed. --verify-replay, watching and the
+// hash as the replay recorded, the one level of --level that hashes so, or the random mazes of its
+// seed. --verify-replay, watching and the
 // demo play a replay only on what this finds.
 
 #include <memory>
@@ -19,13 +20,17 @@ struct ReplayFolders {
   // A set's folder that lies elsewhere (the one the window plays, given with --levels), a
   // trailing "/", looked in too; empty for none.
   std::string otherSetDir;
+  // The picture of one level (--level), its data file beside it: a replay of one level is
+  // looked for there first; empty for none.
+  std::string levelPicture;
 };
 
-// What a replay is played on: a set's folder (with a trailing "/"), or the random mazes of its
-// seed in mazes; or, with both empty, why it cannot be played, in error ("the level set "..." has
-// changed since the replay was recorded", ...).
+// What a replay is played on: a set's folder (with a trailing "/"), the one level of
+// levelPicture, or the random mazes of its seed in mazes; or, with all three empty, why it cannot
+// be played, in error ("the level set "..." has changed since the replay was recorded", ...).
 struct ReplayLevelsFound {
   std::string setDir;
+  std::string levelPicture;
   std::unique_ptr<LevelSource> mazes;
   std::string error;
 };

@@ -32,6 +32,8 @@ ReplayPlayed PlayReplay(const Replay& replay, ReplayLevelsFound& levels, const s
   session.folders.SetAppDir(appDir);
   if (levels.mazes) {
     session.levels = levels.mazes.get();
+  } else if (!levels.levelPicture.empty()) {
+    session.folders.SingleLevelPicture = levels.levelPicture;
   } else {
     // The game's own levels are played as the window plays them: with no set's folder.
     session.folders.UseSet(levels.setDir == session.folders.AppDir + "levels/" ? std::string() : levels.setDir);

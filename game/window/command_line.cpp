@@ -59,6 +59,40 @@ std::string NoSet(const QString& path, int& levels) {
   return {};
 }
 
+// The --levels folder as an absolute path with a trailing "/", and its levels; or why it is no
+// set, in trouble.
+struct GivenSet {
+  std::string dir;
+  int levels = 0;
+  std::string trouble;
+};
+GivenSet ReadGivenSet(const QString& value) {
+  GivenSet set;
+  if (value.isEmpty()) {
+    set.trouble = "--levels needs the path of a level set's folder";
+    return set;
+  }
+  const QString folder = QFileInfo(value).absoluteFilePath();
+  set.trouble = NoSet(folder, set.levels);
+  set.dir = folder.toStdString();
+  if (set.dir.back() != '/') set.dir += '/';
+  return set;
+}
+
+// The --level picture as an absolute path, its data file beside it; or why it is none, in trouble.
+struct GivenLevel {
+  std::string picture;
+  std::string trouble;
+};
+GivenLevel ReadGivenLevel(const QString& value) {
+  if (value.isEmpty()) return {{}, "--level needs the path of a level picture"};
+  const QString picture = QFileInfo(value).absoluteFilePath();
+  std::string trouble = Missing("the level's picture", picture);
+  if (trouble.empty())
+    trouble = Missing("the level's data file", QString::fromStdString(DataFileNameFor(picture.toStdString())));
+  return {picture.toStdString(), trouble};
+}
+
 }  // namespace
 
 void CheckFirstLevel(GameCommandLine& command, int levels) {
@@ -116,7 +150,9 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
       QStringLiteral("verify-replay"),
       QStringLiteral("Play the replay in <file> again as fast as it goes, with no window, and print the score, "
                      "level and lives it ends with; or say why it cannot be played (its level set changed or "
-                     "missing, a newer or damaged file, a game that went another way) and exit with status 1."),
+                     "missing, a newer or damaged file, a game that went another way) and exit with status 1. "
+                     "Its levels are looked for among the level sets, and in the set of --levels or the level "
+                     "of --level where given."),
       QStringLiteral("file"));
   parser.addOption(verify);
   const QCommandLineOption zoom(
@@ -191,12 +227,25 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
                       tryHelp);
     result.mazeSeed = static_cast<std::uint32_t>(n);
   }
+  if (parser.isSet(level) && parser.isSet(levels))
+    return Exit(kMisuseExitCode, {}, "Munchy: --level and --levels cannot be given together\n" + tryHelp);
   if (parser.isSet(verify)) {
-    if (parser.isSet(install) || parser.isSet(level) || parser.isSet(levels) || parser.isSet(firstLevel))
+    if (parser.isSet(install) || parser.isSet(firstLevel))
       return Exit(kMisuseExitCode, {},
-                  "Munchy: --verify-replay plays the levels its replay names: it takes no --level, --levels, "
-                  "--first-level or --install-levels\n");
+                  "Munchy: --verify-replay plays the game its replay recorded: it takes no --first-level or "
+                  "--install-levels\n");
     if (parser.value(verify).isEmpty()) return Exit(kMisuseExitCode, {}, "Munchy: --verify-replay needs a replay file\n");
+    // Where the replay's levels lie when they are not among the sets: a set's folder, or one level.
+    if (parser.isSet(levels)) {
+      const GivenSet set = ReadGivenSet(parser.value(levels));
+      if (!set.trouble.empty()) return Exit(kMisuseExitCode, {}, "Munchy: " + set.trouble + "\n");
+      result.levelSet = set.dir;
+    }
+    if (parser.isSet(level)) {
+      const GivenLevel given = ReadGivenLevel(parser.value(level));
+      if (!given.trouble.empty()) return Exit(kMisuseExitCode, {}, "Munchy: " + given.trouble + "\n");
+      result.levelPicture = given.picture;
+    }
     result.outcome = GameCommandLine::VerifyReplay;
     result.replay = parser.value(verify).toStdString();
     return result;
@@ -223,8 +272,6 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
     return result;
   }
   if (parser.isSet(replace)) return Exit(kMisuseExitCode, {}, "Munchy: --replace goes with --install-levels\n");
-  if (parser.isSet(level) && parser.isSet(levels))
-    return Exit(kMisuseExitCode, {}, "Munchy: --level and --levels cannot be given together\n" + tryHelp);
   if (parser.isSet(firstLevel)) {
     bool number = false;
     const int n = parser.value(firstLevel).toInt(&number);
@@ -235,25 +282,16 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
     result.firstLevel = n;
   }
   if (parser.isSet(levels)) {
-    if (parser.value(levels).isEmpty())
-      return Exit(kMisuseExitCode, {}, "Munchy: --levels needs the path of a level set's folder\n");
-    const QString folder = QFileInfo(parser.value(levels)).absoluteFilePath();
-    int count = 0;
-    if (const std::string trouble = NoSet(folder, count); !trouble.empty())
-      return Exit(kMisuseExitCode, {}, "Munchy: " + trouble + "\n");
-    result.levelSet = folder.toStdString();
-    if (result.levelSet.back() != '/') result.levelSet += '/';
-    CheckFirstLevel(result, count);
+    const GivenSet set = ReadGivenSet(parser.value(levels));
+    if (!set.trouble.empty()) return Exit(kMisuseExitCode, {}, "Munchy: " + set.trouble + "\n");
+    result.levelSet = set.dir;
+    CheckFirstLevel(result, set.levels);
     return result;
   }
   if (!parser.isSet(level)) return result;
-  const QString picture = QFileInfo(parser.value(level)).absoluteFilePath();
-  const QString data = QString::fromStdString(DataFileNameFor(picture.toStdString()));
-  std::string trouble =
-      parser.value(level).isEmpty() ? "--level needs the path of a level picture" : Missing("the level's picture", picture);
-  if (trouble.empty()) trouble = Missing("the level's data file", data);
-  if (!trouble.empty()) return Exit(kMisuseExitCode, {}, "Munchy: " + trouble + "\n");
-  result.levelPicture = picture.toStdString();
+  const GivenLevel given = ReadGivenLevel(parser.value(level));
+  if (!given.trouble.empty()) return Exit(kMisuseExitCode, {}, "Munchy: " + given.trouble + "\n");
+  result.levelPicture = given.picture;
   CheckFirstLevel(result, 1);
   return result;
 }

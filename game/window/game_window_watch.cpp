@@ -77,9 +77,11 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind) {
   if (r.commands.empty() || r.commands.front().command.kind != Command::Start || r.commands.front().tick != 0)
     return "it does not begin with a game's start";
   if (r.firstLevel < 1 || r.firstLevel > r.levelCount) return "its first level is not one of its levels";
+  // The level of --level the window plays, the one it played before a watch now running.
+  const std::string& levelPicture = (watch_ ? beforeWatch_.folders : session_.folders).SingleLevelPicture;
   replay::ReplayLevelsFound found = replay::FindReplayLevels(
       r, replay::ReplayFolders{session_.folders.AppDir + "levels/", level::UserSetsDir(), session_.folders.AudioDir,
-                               chosenSet_.dir});
+                               chosenSet_.dir, levelPicture});
   if (!found.error.empty()) return found.error;
 
   // From here the window changes: a running game ends, and the session plays the replay.
@@ -95,8 +97,9 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind) {
   watchLevels_ = std::move(found.mazes);
   session_.levels = watchLevels_.get();
   if (!watchLevels_) {
-    session_.folders.SingleLevelPicture.clear();
-    session_.folders.UseSet(found.setDir == session_.folders.AppDir + "levels/" ? std::string() : found.setDir);
+    session_.folders.SingleLevelPicture = found.levelPicture;
+    if (found.levelPicture.empty())
+      session_.folders.UseSet(found.setDir == session_.folders.AppDir + "levels/" ? std::string() : found.setDir);
   }
   session_.game.LevelCount = r.levelCount;
   session_.game.FirstLevel = r.firstLevel;

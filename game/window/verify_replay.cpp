@@ -31,8 +31,10 @@ GameCommandLine VerifyReplayFromCommandLine(const GameCommandLine& command) {
   std::string error;
   const std::string dataDir = platform::FindDataDir(platform::ProgramDirOf("/proc/self/exe"), "images", error);
   if (dataDir.empty()) return refuse("the game's pictures, levels and sounds cannot be found: " + error);
-  replay::ReplayLevelsFound levels =
-      replay::FindReplayLevels(*read.replay, replay::ReplayFolders{dataDir + "levels/", level::UserSetsDir(), dataDir + "audio/", ""});
+  // Among the sets, and where the command line names a set or a level of its own.
+  const replay::ReplayFolders folders{dataDir + "levels/", level::UserSetsDir(), dataDir + "audio/", command.levelSet,
+                                      command.levelPicture};
+  replay::ReplayLevelsFound levels = replay::FindReplayLevels(*read.replay, folders);
   const replay::ReplayPlayed played = replay::PlayReplay(*read.replay, levels, dataDir);
   if (!played.error.empty()) return refuse(played.error);
   done.exitCode = 0;

@@ -3,8 +3,8 @@
 # lives (status 0, standard output only), and hostile replays are refused with a clear message
 # on standard error and status 1 (2 for misuse): cut short, over 4 MiB (a sparse file of
 # gigabytes too), a newer form, commands out of range, a set whose files changed, a link to
-# /dev/zero, a folder, a pipe, names and set names with terminal escapes. Nothing prints a raw
-# control character.
+# /dev/zero, a folder, a pipe, names and set names with terminal escapes. A set not installed is
+# played where --levels names it. Nothing prints a raw control character.
 #
 #   cli_replay.sh PATH/TO/Munchy GAME_DIR   (GAME_DIR: tests/replay/game, the golden's)
 set -uo pipefail
@@ -88,7 +88,15 @@ refused "a set name with a C1 control" 'c1\.replay cannot be played: ' --verify-
 
 expect "no file" 2 '' "Missing value after '--verify-replay'" --verify-replay
 expect "an empty name" 2 '' '^Munchy: --verify-replay needs a replay file$' --verify-replay ''
-expect "with --levels" 2 '' 'takes no --level, --levels' --verify-replay "$good" --levels "$WORK"
+# A set that is not installed (nor the game's own levels: a copy of the program without them):
+# named with --levels, it is played there.
+mkdir -p "$WORK/nothing" "$WORK/tree/levels"
+cp "$GAME" "$WORK/tree/Munchy"
+cp -r "$(dirname "$GAME")/images" "$WORK/tree/"
+XDG_DATA_HOME="$WORK/nothing" CLI_PROGRAM="$WORK/tree/Munchy" refused "a set not installed" 'the level set "Two Levels" has changed since the replay was recorded, or is not installed$' --verify-replay "$good"
+XDG_DATA_HOME="$WORK/nothing" CLI_PROGRAM="$WORK/tree/Munchy" expect "its set named with --levels" 0 "^score $score, level $level, lives $lives\$" '' --verify-replay "$good" --levels "$GOLDEN/sets/two_levels"
+expect "--levels that holds no level" 2 '' 'holds no level' --verify-replay "$good" --levels "$WORK/nothing"
+expect "with --first-level" 2 '' 'takes no --first-level' --verify-replay "$good" --first-level 2
 expect "help names it" 0 '^ *--verify-replay <file> ' '' --help
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }

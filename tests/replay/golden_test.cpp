@@ -32,7 +32,7 @@ TEST(GoldenReplay, PlaysTheSameGameToTheSameLastFrame) {
   EXPECT_EQ(golden->level, 2);
   EXPECT_GT(golden->score, 0);
 
-  ReplayLevelsFound levels = FindReplayLevels(*read.replay, ReplayFolders{dir + "levels/", dir + "sets/", dir + "audio/", ""});
+  ReplayLevelsFound levels = FindReplayLevels(*read.replay, ReplayFolders{dir + "levels/", dir + "sets/", dir + "audio/", "", ""});
   ASSERT_EQ(levels.error, "");
   EXPECT_EQ(levels.setDir, dir + "sets/two_levels/");
   const ReplayPlayed played = PlayReplay(*read.replay, levels, dir);

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     replay = munchy::testing::RecordScriptedGame(game);
     if (replay.outcome.level == 2) break;
   }
-  ReplayLevelsFound levels = FindReplayLevels(replay, ReplayFolders{dir + "levels/", dir + "sets/", dir + "audio/", ""});
+  ReplayLevelsFound levels = FindReplayLevels(replay, ReplayFolders{dir + "levels/", dir + "sets/", dir + "audio/", "", ""});
   const ReplayPlayed played = PlayReplay(replay, levels, dir);
   if (!played.error.empty()) {
     std::fprintf(stderr, "make_golden_replay: the game does not play again: %s\n", played.error.c_str());

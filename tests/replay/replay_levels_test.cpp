@@ -1,10 +1,13 @@
 // FindReplayLevels: a replay's set is the one whose level files hash as recorded, the one of its
-// name first; a set changed, cut short or missing is refused in one sentence with the name
-// escaped; a linked level file is not read; random mazes need no folder.
+// name first; the one level of --level by its picture and data file; a set changed, cut short or
+// missing is refused in one sentence with the name escaped; a linked level file is not read;
+// random mazes need no folder.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "game/replay/level_set_hash.h"
@@ -38,7 +41,7 @@ class ReplayLevelsTest : public ::testing::Test {
     r.levelCount = levels;
     return r;
   }
-  ReplayFolders Folders() const { return {folder_.Dir() + "levels/", folder_.Dir() + "sets/", folder_.Dir() + "audio/", ""}; }
+  ReplayFolders Folders() const { return {folder_.Dir() + "levels/", folder_.Dir() + "sets/", folder_.Dir() + "audio/", "", ""}; }
 
   TempFolder folder_;
 };
@@ -101,6 +104,44 @@ TEST_F(ReplayLevelsTest, ASetChangedCutShortLinkedOrMissingIsRefused) {
 TEST_F(ReplayLevelsTest, TheNameInTheRefusalIsEscaped) {
   const ReplayLevelsFound found = FindReplayLevels(SetReplay("Bad\x1b[2JName"), Folders());
   EXPECT_EQ(found.error, "the level set \"Bad\\x1B[2JName\" has changed since the replay was recorded, or is not installed");
+}
+
+// A game of --level: its one level's picture and data file, wherever they lie, named by the
+// picture; looked for only where the window or the command line names the picture.
+TEST_F(ReplayLevelsTest, TheOneLevelOfLevelIsFoundByItsFiles) {
+  fs::create_directories(folder_.Dir() + "mine");
+  const std::string picture = folder_.Dir() + "mine/maze.jpg";
+  fs::copy_file(kGame + "sets/two_levels/grid2.jpg", picture);
+  fs::copy_file(kGame + "sets/two_levels/grid2.dat", folder_.Dir() + "mine/maze.dat");
+  Replay r;
+  r.levels.setName = "maze.jpg";
+  r.levels.setHash = HashLevelFiles({picture, folder_.Dir() + "mine/maze.dat"}).hash;
+  ReplayFolders folders = Folders();
+  folders.levelPicture = picture;
+  ReplayLevelsFound found = FindReplayLevels(r, folders);
+  EXPECT_EQ(found.error, "");
+  EXPECT_EQ(found.levelPicture, picture);
+  EXPECT_EQ(found.setDir, "");
+
+  struct Case {
+    const char* name;
+    std::string levelPicture;
+    std::function<void()> spoil;
+  };
+  const Case cases[] = {
+      {"no picture named", "", [] {}},
+      {"another level's picture named", kGame + "sets/two_levels/grid1.jpg", [] {}},
+      {"its data file changed", picture,
+       [&] { std::ofstream(folder_.Dir() + "mine/maze.dat", std::ios::binary | std::ios::app) << "\n"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.spoil();
+    folders.levelPicture = c.levelPicture;
+    found = FindReplayLevels(r, folders);
+    EXPECT_EQ(found.levelPicture, "");
+    EXPECT_EQ(found.error, "the level set \"maze.jpg\" has changed since the replay was recorded, or is not installed");
+  }
 }
 
 TEST_F(ReplayLevelsTest, RandomMazesNeedNoFolder) {

@@ -1,16 +1,19 @@
 // PlayReplay: a recorded game plays again to its outcome, commands that came under a dialog
 // included, through its text form too; a replay that went another way, that does not begin with
-// Game > Start, outruns its tick budget or has no levels is refused with the reason.
+// Game > Start, outruns its tick budget or has no levels is refused with the reason; a game of one
+// level plays again on its picture.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "game/replay/replay_levels.h"
 #include "game/replay/replay_run.h"
 #include "game/rules/replay_file.h"
 #include "scripted_replay.h"
+#include "temp_folder.h"
 
 using namespace munchy::game;
 using namespace munchy::game::replay;
@@ -21,19 +24,20 @@ const std::string kGame = REPLAY_GAME_DIR;
 
 class ReplayRunTest : public ::testing::Test {
  protected:
-  static Replay Recorded(std::uint32_t seed, bool underDialogs) {
+  // A game of the golden's two levels, or (levels 1) of its first level alone.
+  static Replay Recorded(std::uint32_t seed, bool underDialogs, int levels = 2) {
     munchy::testing::ScriptedGame g;
     g.appDir = kGame;
     g.setDir = kGame + "sets/two_levels/";
-    g.setName = "Two Levels";
-    g.levelCount = 2;
+    g.setName = levels == 2 ? "Two Levels" : "maze.jpg";
+    g.levelCount = levels;
     g.seed = seed;
     g.maxTicks = 6000;
     g.commandsUnderDialogs = underDialogs;
     return munchy::testing::RecordScriptedGame(g);
   }
   static ReplayPlayed Played(const Replay& r, std::int64_t budget = kReplayMaxTicks) {
-    ReplayLevelsFound levels = FindReplayLevels(r, ReplayFolders{kGame + "levels/", kGame + "sets/", kGame + "audio/", ""});
+    ReplayLevelsFound levels = FindReplayLevels(r, ReplayFolders{kGame + "levels/", kGame + "sets/", kGame + "audio/", "", ""});
     return PlayReplay(r, levels, kGame, budget);
   }
 };
@@ -104,6 +108,25 @@ TEST_F(ReplayRunTest, TheTickBudgetStopsALongReplay) {
   const ReplayPlayed played = Played(r, 50);
   EXPECT_EQ(played.ticks, 50);
   EXPECT_EQ(played.error, "the replay is longer than 50 game ticks");
+}
+
+// A game of --level, its picture lying in no set: played again on that picture and its data file.
+TEST_F(ReplayRunTest, AGameOfOneLevelPlaysAgainOnItsPicture) {
+  const Replay r = Recorded(5, false, 1);
+  ASSERT_GT(r.outcome.ticks, 100);
+  TempFolder folder;
+  const std::string picture = folder.Dir() + "maze.jpg";
+  std::filesystem::copy_file(kGame + "sets/two_levels/grid1.jpg", picture);
+  std::filesystem::copy_file(kGame + "sets/two_levels/grid1.dat", folder.Dir() + "maze.dat");
+  ReplayLevelsFound levels =
+      FindReplayLevels(r, ReplayFolders{folder.Dir() + "levels/", folder.Dir() + "sets/", kGame + "audio/", "", picture});
+  ASSERT_EQ(levels.error, "");
+  ASSERT_EQ(levels.levelPicture, picture);
+  const ReplayPlayed played = PlayReplay(r, levels, kGame);
+  EXPECT_EQ(played.error, "");
+  EXPECT_EQ(played.ticks, r.outcome.ticks);
+  EXPECT_EQ(played.game.Score, r.outcome.score);
+  EXPECT_EQ(played.game.Lives, r.outcome.lives);
 }
 
 TEST_F(ReplayRunTest, LevelsNotFoundArePassedOn) {

@@ -78,12 +78,19 @@ TEST_F(CommandLine, WhatEachCommandLineAsks) {
       // The file is looked at when it is played, not here.
       {"verify a replay", {"--verify-replay", "no such.replay"}, GameCommandLine::VerifyReplay, 0, "", "", ""},
       {"verify without a file", {"--verify-replay", ""}, GameCommandLine::Exit, 2, "", "", "needs a replay file"},
-      {"verify on other levels", {"--verify-replay", "a.replay", "--level", Path("maze.jpg")}, GameCommandLine::Exit, 2,
-       "", "", "takes no --level"},
+      // Where its levels lie when no set holds them: checked as a game's would be.
+      {"verify on one level", {"--verify-replay", "a.replay", "--level", Path("maze.jpg")},
+       GameCommandLine::VerifyReplay, 0, Path("maze.jpg").toStdString(), "", ""},
+      {"verify on a level without its data file", {"--verify-replay", "a.replay", "--level", Path("lonely.jpg")},
+       GameCommandLine::Exit, 2, "", "", "data file"},
+      {"verify on a set that is no set", {"--verify-replay", "a.replay", "--levels", Path("folder.jpg")},
+       GameCommandLine::Exit, 2, "", "", "holds no level"},
+      {"verify on a level and a set", {"--verify-replay", "a.replay", "--level", Path("maze.jpg"), "--levels", dir.path()},
+       GameCommandLine::Exit, 2, "", "", "cannot be given together"},
       {"verify from a level on", {"--verify-replay", "a.replay", "--first-level", "2"}, GameCommandLine::Exit, 2, "", "",
-       "takes no --level"},
+       "takes no --first-level"},
       {"verify and install", {"--verify-replay", "a.replay", "--install-levels", "x.zip"}, GameCommandLine::Exit, 2, "",
-       "", "takes no --level"},
+       "", "takes no --first-level or --install-levels"},
   };
   for (const Case& c : cases) {
     const GameCommandLine got = ReadGameCommandLine(QStringList{"Munchy"} + c.arguments);

@@ -125,7 +125,7 @@ TEST_F(RecordingWindow, AGameOfRandomMazesIsKeptByItsSeedAndPlaysAgainToTheSameE
   EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}, 0}));
 
   // Played again headless on the mazes of its seed, it ends where the window's game ended.
-  replay::ReplayLevelsFound levels = replay::FindReplayLevels(r, {folder.Dir() + "levels/", "", folder.Dir() + "audio/", ""});
+  replay::ReplayLevelsFound levels = replay::FindReplayLevels(r, {folder.Dir() + "levels/", "", folder.Dir() + "audio/", "", ""});
   ASSERT_EQ(levels.error, "");
   const replay::ReplayPlayed played = replay::PlayReplay(r, levels, folder.Dir());
   EXPECT_EQ(played.error, "");
@@ -276,6 +276,43 @@ TEST_F(RecordingWindow, TheLevelsAreNamedAsShownAndTheOneLevelOfLevelByItsPictur
     EXPECT_EQ(kept[0].levels.setHash, replay::HashLevelFiles(files).hash);
     window.reset();
   }
+}
+
+// A game of --level whose picture lies in no set: the window that plays that level watches its
+// replay on it, and plays it again after; headless, the picture named finds it too.
+TEST_F(RecordingWindow, AGameOfOneLevelIsWatchedOnItsPicture) {
+  const std::string dir = data.path().toStdString() + "/mine/";
+  WriteLevelSet(dir, 1);
+  std::filesystem::rename(dir + "grid1.jpg", dir + "maze.jpg");
+  std::filesystem::rename(dir + "grid1.dat", dir + "maze.dat");
+  const std::string picture = dir + "maze.jpg";
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book, nullptr, &replays},
+                                        SoundStart::AtCreate, picture);
+  window->UseDialogs(*dialog, *about);
+  Start();
+  ASSERT_EQ(session().game.State, stPlaying);
+  Play(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return session().ticksApplied >= 30; }, 10000));
+  End();
+  const Game ended = session().game;
+  ASSERT_TRUE(WaitForReplays(1));
+  const Replay r = Written().front();
+  ASSERT_EQ(r.levels.setName, "maze.jpg");
+
+  ModalCatcher catcher;
+  window->WatchReplay(replays.Folder().toStdString() + "/" + replays.ListNames().front());
+  ASSERT_NE(window->Watch(), nullptr) << (catcher.seen.empty() ? "" : catcher.seen[0].text.toStdString());
+  EXPECT_EQ(session().folders.SingleLevelPicture, picture);
+  End();
+  EXPECT_EQ(window->Watch(), nullptr);
+  EXPECT_EQ(session().folders.SingleLevelPicture, picture) << "the window plays its level again";
+
+  replay::ReplayLevelsFound levels =
+      replay::FindReplayLevels(r, {folder.Dir() + "levels/", "", folder.Dir() + "audio/", "", picture});
+  ASSERT_EQ(levels.error, "");
+  const replay::ReplayPlayed played = replay::PlayReplay(r, levels, folder.Dir());
+  EXPECT_EQ(played.error, "");
+  EXPECT_TRUE(played.game == ended);
 }
 
 }  // namespace
