@@ -1,8 +1,7 @@
 #pragma once
 // FindReplayLevels, where a replay's levels are now: the folder of the level set whose level files
 // hash as the replay recorded, the one level of --level that hashes so, or the random mazes of its
-// seed. --verify-replay, watching and the
-// demo play a replay only on what this finds.
+// seed. --verify-replay, watching and the demo play a replay only on what this finds.
 
 #include <memory>
 #include <string>

@@ -4,8 +4,7 @@
 // --full-screen (the window's size for this run), --seed N (the random mazes' seed),
 // --install-levels ARCHIVE [--replace] and --verify-replay FILE (no window; --levels or --level
 // name where its levels lie when no set holds them), --replay FILE (watch it) and --timedemo FILE
-// (play it as fast as drawing allows). Read by main before any window
-// opens; tests read it too.
+// (play it as fast as drawing allows). Read by main before any window opens; tests read it too.
 
 #include <QStringList>
 #include <cstdint>

@@ -87,8 +87,8 @@ void GamepadInput::Handle(const GamepadEvent& e) {
       const bool down = e.kind == GamepadEvent::ButtonDown;
       Pad& pad = state_[e.pad];
       if (Watching()) {
-        // The press that stops the watch is spent on it; the d-pad is kept track of, so that
-        // what it holds down steers once the game is the player's again.
+        // The press that stops the watch is spent on it. What the d-pad holds is still kept,
+        // so that its release afterwards is no way asked for.
         if (e.which >= GamepadEvent::DpadUp && e.which <= GamepadEvent::DpadRight)
           pad.dpad = down ? pad.dpad | Bit(e.which) : pad.dpad & ~Bit(e.which);
         if (down && !away && !boxOpen) actions_.stopWatch();
