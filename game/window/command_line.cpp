@@ -22,7 +22,7 @@ namespace {
 // Empty when path names an existing file, else why not, naming it: what is "the level's picture".
 std::string Missing(const char* what, const QString& path) {
   const QFileInfo info(path);
-  const std::string name = "\"" + path.toStdString() + "\"";
+  const std::string name = "\"" + EscapeControls(path.toStdString()) + "\"";
   if (!info.exists()) return std::string(what) + " " + name + " does not exist";
   if (!info.isFile()) return std::string(what) + " " + name + " is not a file";
   return {};
@@ -51,7 +51,7 @@ GameCommandLine Exit(int code, std::string out, std::string err) {
 // Empty when path is a folder holding a level set's first level, else why not.
 std::string NoSet(const QString& path, int& levels) {
   const QFileInfo info(path);
-  const std::string name = "\"" + path.toStdString() + "\"";
+  const std::string name = "\"" + EscapeControls(path.toStdString()) + "\"";
   if (!info.exists()) return "the level set " + name + " does not exist";
   if (!info.isDir()) return "the level set " + name + " is not a folder";
   levels = ListSetFolder(path.toStdString()).levels;
@@ -183,7 +183,7 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
 
   const std::string tryHelp = "Try \"Munchy --help\".\n";
   if (!parser.parse(arguments)) {
-    std::string complaint = "Munchy: " + parser.errorText().toStdString() + "\n" + tryHelp;
+    std::string complaint = "Munchy: " + EscapeControls(parser.errorText().toStdString()) + "\n" + tryHelp;
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty() && AllApplicationOptions(unknown)) {
       GameCommandLine result = Exit(kMisuseExitCode, {}, std::move(complaint));
@@ -200,7 +200,8 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   if (parser.isSet(version)) return Exit(0, std::string("Munchy ") + MUNCHY_VERSION + "\n", {});
   if (!parser.positionalArguments().isEmpty())
     return Exit(kMisuseExitCode, {},
-                "Munchy: unexpected argument \"" + parser.positionalArguments().first().toStdString() + "\"\n" +
+                "Munchy: unexpected argument \"" +
+                    EscapeControls(parser.positionalArguments().first().toStdString()) + "\"\n" +
                     tryHelp);
 
   GameCommandLine result;
@@ -210,7 +211,8 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
     const int factor = text.trimmed() == text ? text.toInt(&whole, 10) : 0;
     if (!whole || factor < 1 || factor > 4)
       return Exit(kMisuseExitCode, {},
-                  "Munchy: --zoom takes a whole number from 1 to 4, not \"" + text.toStdString() + "\"\n" + tryHelp);
+                  "Munchy: --zoom takes a whole number from 1 to 4, not \"" + EscapeControls(text.toStdString()) +
+                      "\"\n" + tryHelp);
     result.zoom = factor;
   }
   result.fullScreen = parser.isSet(fullScreen);
@@ -223,7 +225,7 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
     if (!digits || n > 0xFFFFFFFFull)
       return Exit(kMisuseExitCode, {},
                   "Munchy: --seed takes a whole number from 0 to 4294967295, not \"" +
-                      level::EscapeControls(text.toStdString()) + "\"\n" +
+                      EscapeControls(text.toStdString()) + "\"\n" +
                       tryHelp);
     result.mazeSeed = static_cast<std::uint32_t>(n);
   }
@@ -278,7 +280,7 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
     if (!number || n < 1)
       return Exit(kMisuseExitCode, {},
                   "Munchy: --first-level needs a level number from 1, not \"" +
-                      parser.value(firstLevel).toStdString() + "\"\n");
+                      EscapeControls(parser.value(firstLevel).toStdString()) + "\"\n");
     result.firstLevel = n;
   }
   if (parser.isSet(levels)) {

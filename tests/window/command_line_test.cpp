@@ -75,6 +75,16 @@ TEST_F(CommandLine, WhatEachCommandLineAsks) {
        "bogus"},
       {"the application's own options", {"-platform", "offscreen", "-style=fusion"}, GameCommandLine::Unknown, 2, "",
        "", "platform"},
+      // What the user typed is said back with its control characters escaped.
+      {"an escape in a missing picture's name", {"--level", Path("evil\x1b[2J.jpg")}, GameCommandLine::Exit, 2, "", "",
+       "evil\\x1B[2J.jpg\" does not exist"},
+      {"an escape in a missing set's name", {"--levels", Path("se\x1bt")}, GameCommandLine::Exit, 2, "", "",
+       "se\\x1Bt\" does not exist"},
+      {"an escape in a stray argument", {"a\x1b]0;x\x07"}, GameCommandLine::Exit, 2, "", "",
+       "unexpected argument \"a\\x1B]0;x\\x07\""},
+      {"an escape in an unknown option", {"--bo\x1bgus"}, GameCommandLine::Exit, 2, "", "", "bo\\x1Bgus"},
+      {"an escape in a zoom", {"--zoom", "2\x1b"}, GameCommandLine::Exit, 2, "", "", "not \"2\\x1B\""},
+      {"an escape in a first level", {"--first-level", "\x1b"}, GameCommandLine::Exit, 2, "", "", "not \"\\x1B\""},
       // The file is looked at when it is played, not here.
       {"verify a replay", {"--verify-replay", "no such.replay"}, GameCommandLine::VerifyReplay, 0, "", "", ""},
       {"verify without a file", {"--verify-replay", ""}, GameCommandLine::Exit, 2, "", "", "needs a replay file"},
@@ -102,6 +112,7 @@ TEST_F(CommandLine, WhatEachCommandLineAsks) {
     }
     EXPECT_TRUE(Contains(got.out, c.outHas)) << c.name << ": " << got.out;
     EXPECT_TRUE(Contains(got.err, c.errHas)) << c.name << ": " << got.err;
+    EXPECT_FALSE(Contains(got.err, "\x1b") || Contains(got.err, "\x07")) << c.name << ": a raw control character";
     // Help and version go to standard output alone; complaints to standard error alone.
     if (c.exitCode != 0) {
       EXPECT_TRUE(got.out.empty()) << c.name;
