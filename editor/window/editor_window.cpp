@@ -378,7 +378,7 @@ void EditorWindow::SetGridEnabled(bool enabled) {
 
 bool EditorWindow::GridEnabled() const { return grid_->isEnabled(); }
 
-void EditorWindow::RepaintGrid() { grid_->repaint(); }
+void EditorWindow::RepaintGrid() { grid_->RepaintChanged(); }
 
 void EditorWindow::StateChanged() {
   QPalette palette = arrowColourSwatch_->palette();
@@ -396,7 +396,7 @@ void EditorWindow::StateChanged() {
     }
   }
   if (followSet && setPanel_) set_.Follow();
-  grid_->update();
+  grid_->UpdateChanged();
 }
 
 bool EditorWindow::LoadPicture(const std::string& path, Bitmap& out, std::string& error) {

@@ -2,10 +2,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace munchy::editor::ui {
 
@@ -20,7 +22,7 @@ GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorAction
   setEnabled(false);
 }
 
-void GridView::paintEvent(QPaintEvent*) {
+void GridView::Render(QImage& target) const {
   GridDecor decor;
   decor.problems = &actions_.Problems();
   decor.currentColumn = column_;
@@ -29,11 +31,11 @@ void GridView::paintEvent(QPaintEvent*) {
   // What floats over the grid shows as if put down.
   const std::optional<level::LevelRows> preview = drawing_ ? drawing_->Preview() : std::nullopt;
   if (preview) decor.rows = &*preview;
-  RenderGrid(image_, doc_, tiles_, decor);
+  RenderGrid(target, doc_, tiles_, decor);
   // The outlines are drawn into the grid's own picture, so that they grow with the cells at any
   // zoom: a white line under a broken black one.
-  const auto outline = [this](int left, int top, int right, int bottom, Qt::PenStyle style) {
-    QPainter painter(&image_);
+  const auto outline = [&target](int left, int top, int right, int bottom, Qt::PenStyle style) {
+    QPainter painter(&target);
     const platform::Rect first = GridCellRect(left, top);
     const platform::Rect last =
         GridCellRect(std::min(right, kGridColumnsShown - 1), std::min(bottom, kGridRowsShown - 1));
@@ -53,26 +55,92 @@ void GridView::paintEvent(QPaintEvent*) {
     const MazeClip& clip = drawing_->Clip();
     outline(at.column, at.row, at.column + clip.Width() - 1, at.row + clip.Height() - 1, Qt::DotLine);
   }
-  QPainter painter(this);
-  if (zoom_ == 1) {
-    painter.drawImage(0, 0, image_);
-  } else {
-    // Scaled by a whole factor with no smoothing (the painter's default): each grid pixel
-    // becomes a square of its own colour.
-    painter.drawImage(QRect(0, 0, kGridWidth * zoom_, kGridHeight * zoom_), image_);
+}
+
+void GridView::paintEvent(QPaintEvent* event) {
+  Render(image_);
+  {
+    QPainter painter(this);
+    if (zoom_ == 1) {
+      painter.drawImage(0, 0, image_);
+    } else {
+      // Scaled by a whole factor with no smoothing (the painter's default): each grid pixel
+      // becomes a square of its own colour.
+      painter.drawImage(QRect(0, 0, kGridWidth * zoom_, kGridHeight * zoom_), image_);
+    }
   }
+  // What the screen now shows, in the grid's own pixels: the part of the picture this paint
+  // covered whole. The rest of what was shown before stays as it was. At 1x it is not kept.
+  if (zoom_ == 1) return;
+  if (shown_.size() != image_.size()) {
+    if (event->region().contains(rect())) shown_ = image_.copy();
+    return;
+  }
+  QRegion covered;
+  for (const QRect& r : event->region()) {
+    const QRect inside(QPoint((r.left() + zoom_ - 1) / zoom_, (r.top() + zoom_ - 1) / zoom_),
+                       QPoint((r.right() + 1) / zoom_ - 1, (r.bottom() + 1) / zoom_ - 1));
+    if (inside.isValid()) covered += inside;
+  }
+  QPainter keep(&shown_);
+  keep.setClipRegion(covered);
+  keep.drawImage(0, 0, image_);
+}
+
+QRegion GridView::ChangedRegion() {
+  // At 1x the whole grid goes to the screen in less time than it takes to draw it again to
+  // compare; before the first whole paint nothing is known to show.
+  if (zoom_ == 1 || shown_.size() != QSize(kGridWidth, kGridHeight)) return QRegion(rect());
+  Render(next_);
+  // Compared in squares of kChangeTile pixels, each changed one asked for whole.
+  constexpr int kChangeTile = 16;
+  QRegion changed;
+  for (int top = 0; top < kGridHeight; top += kChangeTile) {
+    const int bottom = std::min(top + kChangeTile, kGridHeight);
+    for (int left = 0; left < kGridWidth; left += kChangeTile) {
+      const int width = std::min(kChangeTile, kGridWidth - left);
+      const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+      bool same = true;
+      for (int y = top; y < bottom && same; ++y)
+        same = std::memcmp(next_.constScanLine(y) + left * sizeof(QRgb), shown_.constScanLine(y) + left * sizeof(QRgb),
+                           bytes) == 0;
+      if (!same) changed += QRect(left * zoom_, top * zoom_, width * zoom_, (bottom - top) * zoom_);
+    }
+  }
+  return changed;
+}
+
+void GridView::UpdateChanged() {
+  // Looked at once the event that asked is over, as a paint would be: the document may be half
+  // way through a change now (a picture being opened when the focus moves).
+  if (changePending_) return;
+  changePending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        changePending_ = false;
+        const QRegion changed = ChangedRegion();
+        if (!changed.isEmpty()) update(changed);
+      },
+      Qt::QueuedConnection);
+}
+
+void GridView::RepaintChanged() {
+  const QRegion changed = ChangedRegion();
+  if (!changed.isEmpty()) repaint(changed);
 }
 
 bool GridView::ArmPaste() {
   if (!drawing_) return false;
   const bool armed = drawing_->ArmPaste(hover_.column >= 0 ? hover_ : GridCell{column_, row_});
-  update();
+  UpdateChanged();
   return armed;
 }
 
 void GridView::SetZoom(int factor) {
   zoom_ = factor >= 1 && factor <= 3 ? factor : 1;
   setFixedSize(kGridWidth * zoom_, kGridHeight * zoom_);
+  shown_ = QImage();
   update();
 }
 
@@ -105,14 +173,14 @@ void GridView::DrawAt(const QPoint& pointer, bool press) {
   }
   column_ = column;
   row_ = row;
-  update();
+  UpdateChanged();
 }
 
 void GridView::Select(int column, int row) {
   if (actions_.PaintCell(column, row)) {
     column_ = column;
     row_ = row;
-    update();
+    UpdateChanged();
   }
 }
 
@@ -146,7 +214,7 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
   }
   if (!dragging_ && drawing_ && drawing_->PasteArmed() && hover_.column >= 0 && !(drawing_->PasteAt() == hover_)) {
     drawing_->MovePaste(hover_);
-    update();
+    UpdateChanged();
   }
   // A command that arrived during the drag ended its stroke: the rest of the drag paints nothing.
   if (dragging_ && !Drawing() && !actions_.InStroke()) CancelDrag();
@@ -189,7 +257,7 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
   dragColumn_ = dragRow_ = -1;
   if (Drawing()) {
     drawing_->Release();
-    update();
+    UpdateChanged();
     return;
   }
   actions_.EndStroke();
@@ -207,7 +275,7 @@ bool GridView::PasteKey(QKeyEvent* event) {
     case Qt::Key_Escape: drawing_->DropPaste(); break;
     default: return false;
   }
-  update();
+  UpdateChanged();
   return true;
 }
 
@@ -219,7 +287,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
       const bool done = key == Qt::Key_Escape ? drawing_->KeyCancel() : drawing_->KeyApply();
       if (done)
-        update();
+        UpdateChanged();
       else
         QWidget::keyPressEvent(event);
       return;
@@ -241,7 +309,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     if (shift && drawing_->Tool() == DrawingTool::Wall) {
       // The side of the current cell toward the key walled; the current cell stays.
       if (level::IsInsideGrid(column_, row_)) drawing_->KeyWall(from, dir);
-      update();
+      UpdateChanged();
       return;
     }
     // The current cell moves. With Path the keys draw the corridor it moves along and with Erase
@@ -256,7 +324,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
       }
       column_ = to.column;
       row_ = to.row;
-      update();
+      UpdateChanged();
     }
     return;
   }
@@ -270,8 +338,8 @@ void GridView::leaveEvent(QEvent*) {
   hover_ = {-1, -1};
 }
 
-void GridView::focusInEvent(QFocusEvent*) { update(); }
-void GridView::focusOutEvent(QFocusEvent*) { update(); }
+void GridView::focusInEvent(QFocusEvent*) { UpdateChanged(); }
+void GridView::focusOutEvent(QFocusEvent*) { UpdateChanged(); }
 
 void GridView::CancelDrag() {
   if (!dragging_) return;

@@ -3,8 +3,9 @@
 // click, by a drag with the left button held and by the cursor keys; with a drawing tool chosen
 // the press, drag and release go to the DrawingSession, the selection is outlined, and an armed
 // paste's block floats over the grid, outlined, following the pointer or the cursor keys, put
-// down by a click or Return and dropped by Escape. Drawn at a whole zoom factor (1, 2 or 3), each pixel of
-// the grid a square of pixels, with the pointer read back through the same factor. Owned by the
+// down by a click or Return and dropped by Escape. Drawn at a whole zoom factor (1, 2 or 3), each
+// pixel of the grid a square of pixels, with the pointer read back through the same factor.
+// Zoomed, a change repaints only the squares of the grid whose picture it changes. Owned by the
 // editor window.
 
 #include <QImage>
@@ -33,6 +34,11 @@ class GridView : public QWidget {
   // Draws the grid factor times larger (1 to 3; others are taken as 1) and resizes the view.
   void SetZoom(int factor);
   int Zoom() const { return zoom_; }
+  // After a change of the document or of what decorates it: the parts of the view whose picture
+  // differs from what the screen shows are painted, once the event loop comes round (Update) or
+  // at once (Repaint, where the document is whole).
+  void UpdateChanged();
+  void RepaintChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -55,11 +61,18 @@ class GridView : public QWidget {
   QPoint GridPoint(const QPoint& p) const;
   // The keys an armed paste takes: true when the key was one of them.
   bool PasteKey(QKeyEvent* event);
+  // Draws the grid as it is now, decoration and a paste in flight included, unzoomed.
+  void Render(QImage& target) const;
+  // The part of the view, in its own pixels, whose picture differs from what the screen shows.
+  QRegion ChangedRegion();
 
   const EditorDocument& doc_;
   const TileSet& tiles_;
   EditorActions& actions_;
   QImage image_;
+  QImage shown_;  // zoomed: what the screen shows, unzoomed; null until a paint covered it all
+  QImage next_;   // the grid drawn to be compared with shown_
+  bool changePending_ = false;  // an UpdateChanged waits for the event loop
   int zoom_ = 1;
   int column_ = 1, row_ = 1;          // the current cell
   int dragColumn_ = -1, dragRow_ = -1; // the cell the pointer was last in during a drag

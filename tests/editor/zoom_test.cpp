@@ -1,13 +1,15 @@
 // View > Zoom in the editor window: at 1x the grid looks exactly as it always did, at 2x and 3x
 // each pixel of it is a square of pixels; the pointer, the drawing tools and the keyboard
-// cursor follow the factor; the palette grows; the choice survives a restart, and a screen too
-// small for a factor disables it.
+// cursor follow the factor; the palette grows; zoomed, what the screen shows is the whole grid
+// after every change; the choice survives a restart, and a screen too small for a factor
+// disables it.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QToolBar>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "editor/document/grid_painter.h"
@@ -241,6 +244,77 @@ TEST_F(ZoomTest, ToolButtonsAndAPasteInFlightFollowTheZoom) {
     };
     EXPECT_GT(inked(6, 8), 20) << "the block floats under the pointer";
     EXPECT_EQ(EditorWindowProbe::Document(window).CellRows[7][5], '0');
+  }
+}
+
+// Zoomed, a change repaints only the squares of the grid it changes: after every stroke, paste,
+// undo and change of focus, what the window's backing store holds (what the screen shows) is the
+// whole grid drawn afresh.
+TEST_F(ZoomTest, WhatTheScreenShowsIsTheWholeGridAfterEveryChange) {
+  for (int factor : {2, 3}) {
+    SCOPED_TRACE(factor);
+    AreaWindow window(AppDir());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Item(window, factor)->trigger();
+    ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
+    GridView* grid = Grid(window);
+    ASSERT_EQ(grid->Zoom(), factor);
+    auto drag = [&](const char* tool, QPoint from, QPoint to) {
+      window.findChild<QAction*>(tool)->trigger();
+      QTest::mousePress(grid, Qt::LeftButton, {}, from * factor);
+      MoveTo(grid, to * factor);
+      QTest::mouseRelease(grid, Qt::LeftButton, {}, to * factor);
+    };
+    auto hover = [&](QPoint at) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(at * factor), QPointF(grid->mapToGlobal(at * factor)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(grid, &move);
+    };
+    struct Step {
+      const char* name;
+      std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"a tile clicked", [&] {
+           window.findChild<QToolButton*>("TileButton5")->click();
+           QTest::mouseClick(grid, Qt::LeftButton, {}, CellPoint(9, 5) * factor + QPoint(4, 4));
+         }},
+        {"a path drawn", [&] { drag("PathTool", CellPoint(2, 8), CellPoint(6, 8)); }},
+        {"a room drawn", [&] { drag("RoomTool", CellPoint(12, 2), CellPoint(15, 5)); }},
+        {"a selection", [&] { drag("SelectTool", CellPoint(12, 2), CellPoint(15, 5)); }},
+        {"a paste armed and moved", [&] {
+           window.findChild<QAction*>("CopySelection")->trigger();
+           window.findChild<QAction*>("PasteSelection")->trigger();
+           hover(CellPoint(3, 9));
+           hover(CellPoint(4, 10));
+         }},
+        {"the paste moved by a key and put down", [&] {
+           QTest::keyClick(grid, Qt::Key_Right);
+           QTest::keyClick(grid, Qt::Key_Return);
+         }},
+        {"undone", [&] { window.findChild<QAction*>("Undo")->trigger(); }},
+        {"the focus gone and back", [&] {
+           window.findChild<QWidget*>("TileButton3")->setFocus();
+           QTest::qWait(20);
+           grid->setFocus();
+         }},
+    };
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.name);
+      step.act();
+      QTest::qWait(50);
+      const QRect at(grid->mapTo(&window, QPoint(0, 0)), grid->size());
+      const QImage screen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+      ASSERT_FALSE(screen.isNull());
+      const QImage shown = screen.copy(at);
+      const QImage whole = Shot(grid);
+      ASSERT_EQ(shown.size(), whole.size());
+      int off = 0;
+      for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) off += shown.pixel(x, y) != whole.pixel(x, y);
+      EXPECT_EQ(off, 0) << "pixels the screen shows from before";
+    }
   }
 }
 
