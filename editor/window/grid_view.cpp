@@ -73,7 +73,7 @@ void GridView::paintEvent(QPaintEvent* event) {
   // covered whole. The rest of what was shown before stays as it was. At 1x it is not kept.
   if (zoom_ == 1) return;
   if (shown_.size() != image_.size()) {
-    if (event->region().contains(rect())) shown_ = image_.copy();
+    if (QRegion(rect()).subtracted(event->region()).isEmpty()) shown_ = image_.copy();
     return;
   }
   QRegion covered;
