@@ -35,6 +35,9 @@ GameCommandLine VerifyReplayFromCommandLine(const GameCommandLine& command) {
   const replay::ReplayFolders folders{dataDir + "levels/", level::UserSetsDir(), dataDir + "audio/", command.levelSet,
                                       command.levelPicture};
   replay::ReplayLevelsFound levels = replay::FindReplayLevels(*read.replay, folders);
+  // A game of one level may have been played with --level, from a picture no set holds.
+  if (!levels.error.empty() && read.replay->levelCount == 1 && command.levelPicture.empty())
+    levels.error += "; a game of one level played with --level is verified with --level PICTURE";
   const replay::ReplayPlayed played = replay::PlayReplay(*read.replay, levels, dataDir);
   if (!played.error.empty()) return refuse(played.error);
   done.exitCode = 0;

@@ -95,6 +95,8 @@ cp "$GAME" "$WORK/tree/Munchy"
 cp -r "$(dirname "$GAME")/images" "$WORK/tree/"
 XDG_DATA_HOME="$WORK/nothing" CLI_PROGRAM="$WORK/tree/Munchy" refused "a set not installed" 'the level set "Two Levels" has changed since the replay was recorded, or is not installed$' --verify-replay "$good"
 XDG_DATA_HOME="$WORK/nothing" CLI_PROGRAM="$WORK/tree/Munchy" expect "its set named with --levels" 0 "^score $score, level $level, lives $lives\$" '' --verify-replay "$good" --levels "$GOLDEN/sets/two_levels"
+sed 's/^levels 1 2$/levels 1 1/' "$good" >one.replay
+XDG_DATA_HOME="$WORK/nothing" CLI_PROGRAM="$WORK/tree/Munchy" refused "one level found nowhere" 'is not installed; a game of one level played with --level is verified with --level PICTURE$' --verify-replay one.replay
 expect "--levels that holds no level" 2 '' 'holds no level' --verify-replay "$good" --levels "$WORK/nothing"
 expect "with --first-level" 2 '' 'takes no --first-level' --verify-replay "$good" --first-level 2
 expect "help names it" 0 '^ *--verify-replay <file> ' '' --help
