@@ -8,6 +8,7 @@
 #include "level/level_file.h"
 #include "level/level_set.h"
 #include "level/printable.h"
+#include "level/seed_text.h"
 
 using namespace munchy::level;
 
@@ -217,17 +218,15 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   }
   result.fullScreen = parser.isSet(fullScreen);
   if (parser.isSet(seed)) {
-    // Digits only: no sign, space or base prefix, and at most 32 bits.
+    // Read as MunED reads the seed of a generated maze: digits only, at most 32 bits.
     const QString text = parser.value(seed);
-    bool digits = !text.isEmpty() && text.size() <= 10;
-    for (const QChar c : text) digits = digits && c >= u'0' && c <= u'9';
-    const qulonglong n = digits ? text.toULongLong() : 0;
-    if (!digits || n > 0xFFFFFFFFull)
+    const std::optional<std::uint32_t> n = ParseSeed(text.toStdString());
+    if (!n)
       return Exit(kMisuseExitCode, {},
                   "Munchy: --seed takes a whole number from 0 to 4294967295, not \"" +
                       EscapeControls(text.toStdString()) + "\"\n" +
                       tryHelp);
-    result.mazeSeed = static_cast<std::uint32_t>(n);
+    result.mazeSeed = *n;
   }
   if (parser.isSet(level) && parser.isSet(levels))
     return Exit(kMisuseExitCode, {}, "Munchy: --level and --levels cannot be given together\n" + tryHelp);
