@@ -81,11 +81,13 @@ class DrawingSession {
   // grid (Preview), following the pointer (MovePaste) or the cursor keys (NudgePaste), until a
   // press picks it up (it follows the pointer until the release puts it down, one undo step),
   // PlacePaste puts it down where it floats, or DropPaste drops it. False when nothing was copied.
+  // Wherever the pointer or the keys take it, the whole block stays inside the grid: its
+  // top-left cell goes no further right or down than leaves room for it, so nothing is cut off.
   bool ArmPaste(GridCell at);
   bool PasteArmed() const { return pasteArmed_; }
   GridCell PasteAt() const { return pasteAt_; }
   void MovePaste(GridCell at);
-  // A cell at a time, the top-left cell kept inside the 19 x 13 grid.
+  // A cell at a time.
   void NudgePaste(int dc, int dr);
   // The floating block put down as one undo step "Paste" (mirrored too with symmetric drawing).
   // False, the paste still armed, with nothing armed or no document; a paste that changes no
@@ -101,6 +103,8 @@ class DrawingSession {
 
  private:
   level::LevelRows StrokeRows() const;
+  // The top-left cell nearest `at` that holds the copied block wholly inside the grid.
+  GridCell PasteInside(GridCell at) const;
 
   EditorActions& actions_;
   const EditorDocument& doc_;

@@ -453,6 +453,37 @@ TEST_F(EditorWindowTest, APasteInFlightFollowsThePointerAndTheKeys) {
   }
 }
 
+// A block five rows high pasted with the pointer on the last row floats, and lands, whole: its
+// top row four rows above the pointer.
+TEST_F(EditorWindowTest, APasteUnderThePointerOnTheLastRowLandsWhole) {
+  AnsweredWindow window(folder.Dir() + "app/");
+  window.show();
+  window.findChild<QAction*>("New")->trigger();
+  GridView* grid = Grid(window);
+  const LevelRows& rows = EditorWindowProbe::Document(window).CellRows;
+  // A 2 x 5 room in the top-left corner, selected and copied.
+  for (const char* tool : {"RoomTool", "SelectTool"}) {
+    window.findChild<QAction*>(tool)->trigger();
+    QTest::mousePress(grid, Qt::LeftButton, {}, CellCentre(1, 1));
+    MoveOver(grid, {2, 5}, Qt::LeftButton);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, CellCentre(2, 5));
+  }
+  window.findChild<QAction*>("CopySelection")->trigger();
+  const LevelRows room = rows;
+  window.findChild<QAction*>("PasteSelection")->trigger();
+  MoveOver(grid, {12, 13});
+  const QImage shown = grid->grab().toImage();
+  const munchy::platform::Rect top = GridCellRect(12, 9);
+  EXPECT_NE(shown.pixel((top.Left + top.Right) / 2, (top.Top + top.Bottom) / 2), 0xFFFFFFFFu)
+      << "the block's top row floats four rows above the pointer";
+  QTest::mouseClick(grid, Qt::LeftButton, {}, CellCentre(12, 13));
+  for (int dy = 0; dy < 5; ++dy)
+    for (int dx = 0; dx < 2; ++dx) {
+      SCOPED_TRACE("column " + std::to_string(12 + dx) + ", row " + std::to_string(9 + dy));
+      EXPECT_EQ(CellAt(rows, 12 + dx, 9 + dy), CellAt(room, 1 + dx, 1 + dy));
+    }
+}
+
 // Every drawing tool from the keyboard, the grid focused with its current cell at (1, 1):
 // Shift and the cursor keys draw a room (Return puts it down) or a selection from the current
 // cell, Shift and a cursor key wall that side of the current cell, the cursor keys erase with
