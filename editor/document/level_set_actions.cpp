@@ -1,5 +1,6 @@
 #include "editor/document/level_set_actions.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 #include <cstdio>
 #include <filesystem>
@@ -204,6 +205,16 @@ bool LevelSetActions::EditProperties() {
   }
   const std::optional<SetDescription> edited = setHost_.EditDescription(model_.Description());
   if (!edited || *edited == model_.Description()) return false;
+  // A file longer than a reader takes would cost the set its name, its check and its install.
+  if (!FitsSetDescriptionFile(*edited)) {
+    host_.ShowError(QCoreApplication::translate("LevelSetActions",
+                                                "Set Properties wrote nothing: the name, author and text fill more "
+                                                "than the %1 bytes that %2 can hold.")
+                        .arg(static_cast<qulonglong>(kSetDescriptionCap))
+                        .arg(QString::fromUtf8(kSetDescriptionFile))
+                        .toStdString());
+    return false;
+  }
   const std::optional<std::string> after = FormatSetDescription(*edited);
   if (!WriteDescription(after)) return false;
   undo_.push(new LevelSetUndoStep(

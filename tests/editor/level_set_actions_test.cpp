@@ -262,6 +262,22 @@ TEST_F(SetTest, PropertiesAreWrittenWholeAndUndone) {
   EXPECT_EQ(set.Model().Description().name, "Night Mazes");
 }
 
+// A description whose file would be longer than a reader takes is never written: the set would
+// lose its name and author in the panel, fail --check and refuse to install.
+TEST_F(SetTest, PropertiesLongerThanAReaderTakesAreRefused) {
+  MakeSet(1);
+  setHost.Edited = SetDescription{"Night Mazes", "Ann", "Ten dark mazes"};
+  ASSERT_TRUE(set.EditProperties());
+  const std::string kept = ReadBytes(Dir() + "set.txt");
+  setHost.Edited = SetDescription{"Night Mazes", "Ann", std::string(4250, 'x')};
+  EXPECT_FALSE(set.EditProperties());
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("4096 bytes that set.txt can hold"), std::string::npos) << host.Errors[0];
+  EXPECT_EQ(ReadBytes(Dir() + "set.txt"), kept);
+  EXPECT_EQ(set.Model().Description().name, "Night Mazes");
+  EXPECT_EQ(set.UndoStack().count(), 1);
+}
+
 // A set unpacked from a stranger's tarball may hold a link or a pipe where set.txt goes: Set
 // Properties neither waits on it, reads it whole, nor writes the designer's own file through it.
 TEST_F(SetTest, PropertiesNeverGoThroughALinkOrAPipe) {
