@@ -204,6 +204,10 @@ void DrawingSession::NudgePaste(int dc, int dr) {
   if (pasteArmed_) pasteAt_ = PasteInside({pasteAt_.column + dc, pasteAt_.row + dr});
 }
 
+void DrawingSession::BeforeSettling() {
+  if (pasteArmed_) PlacePaste();
+}
+
 bool DrawingSession::PlacePaste() {
   if (!pasteArmed_ || !doc_.DocumentOpen || Held()) return false;
   pasteArmed_ = false;

@@ -25,9 +25,18 @@ enum class DrawingTool {
   Select,  // the rectangle from the press to the pointer becomes the selection
 };
 
-class DrawingSession {
+class DrawingSession : public LevelWatcher {
  public:
-  DrawingSession(EditorActions& commands, const EditorDocument& doc) : actions_(commands), doc_(doc) {}
+  DrawingSession(EditorActions& commands, const EditorDocument& doc) : actions_(commands), doc_(doc) {
+    actions_.Watch(*this);
+  }
+  ~DrawingSession() override { actions_.Unwatch(*this); }
+  DrawingSession(const DrawingSession&) = delete;
+  DrawingSession& operator=(const DrawingSession&) = delete;
+
+  // A paste in flight is put down (PlacePaste) before Save, Save As, Close or Exit: what the
+  // designer sees over the grid is what is saved, or asked about.
+  void BeforeSettling() override;
 
   DrawingTool Tool() const { return tool_; }
   // Ends a stroke in progress; a tool other than Select drops the selection and a paste armed.

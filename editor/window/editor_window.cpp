@@ -431,6 +431,34 @@ bool EditorWindow::AskRemoveLevel(int number) {
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+LevelSetHost::AddedAnswer EditorWindow::AskKeepAddedLevels(const std::string& setName,
+                                                           const std::vector<int>& numbers) {
+  QStringList shown;
+  for (int n : numbers) shown << QString::number(n);
+  const QString text =
+      numbers.size() == 1
+          ? tr("Level %1 of the set \"%2\" was added and never saved: it holds the blank grid that Add Level "
+               "made, which the game cannot play.\n\nRemove it from the set (into the set's \"removed\" folder), "
+               "or keep it?")
+          : tr("Levels %1 of the set \"%2\" were added and never saved: they hold the blank grids that Add Level "
+               "made, which the game cannot play.\n\nRemove them from the set (into the set's \"removed\" "
+               "folder), or keep them?");
+  // The set's name comes from its description file: plain text.
+  QMessageBox box(QMessageBox::Question, kBoxTitle, text.arg(shown.join(", "), Q(setName)), QMessageBox::Cancel, this);
+  box.setObjectName("AddedLevelsBox");
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* remove = box.addButton(tr("&Remove"), QMessageBox::DestructiveRole);
+  remove->setObjectName("RemoveAddedLevels");
+  QPushButton* keep = box.addButton(tr("&Keep"), QMessageBox::AcceptRole);
+  keep->setObjectName("KeepAddedLevels");
+  box.setDefaultButton(remove);
+  box.setEscapeButton(QMessageBox::Cancel);
+  box.exec();
+  if (box.clickedButton() == remove) return AddedAnswer::Remove;
+  if (box.clickedButton() == keep) return AddedAnswer::Keep;
+  return AddedAnswer::Cancel;
+}
+
 std::optional<SetDescription> EditorWindow::EditDescription(const SetDescription& now) {
   SetPropertiesDialog dialog(now, this);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -70,6 +70,7 @@ class EditorWindow : public QMainWindow, public EditorHost, public LevelSetHost 
 
   // LevelSetHost
   bool AskRemoveLevel(int number) override;
+  AddedAnswer AskKeepAddedLevels(const std::string& setName, const std::vector<int>& numbers) override;
   std::optional<level::SetDescription> EditDescription(const level::SetDescription& now) override;
   void SetChanged() override;
   bool StartSetGame(const std::string& setDir, int first, std::string& error) override;

@@ -142,6 +142,9 @@ void LevelSetPanel::Refresh() {
   hasSet_ = model.HasSet();
   if (!hasSet_) {
     list_->clear();
+    shown_.clear();
+    shownDir_.clear();
+    shownOpen_ = 0;
     hide();
     return;
   }
@@ -154,24 +157,45 @@ void LevelSetPanel::Refresh() {
   title_->setText(title);
   title_->setToolTip(PlainTip(d.text));
 
+  // Only the rows whose level changed are drawn again (a save, a rename, a level added or
+  // taken out), so the designer's selection stays where it was while the open level does.
   const int open = set_.OpenNumber();
-  list_->clear();
-  for (const SetLevel& level : model.Levels()) {
-    // The small picture keeps its colours on the selected row too.
-    const QPixmap picture = QPixmap::fromImage(LevelThumbnail(level.rows));
-    QIcon icon(picture);
-    icon.addPixmap(picture, QIcon::Selected);
-    auto* item = new QListWidgetItem(icon, QString("%1  %2").arg(level.number).arg(Q(LevelSetModel::Summary(level))));
-    item->setData(Qt::UserRole, level.number);
-    item->setToolTip(PlainTip(level.readable ? level.picturePath : level.error));
-    if (level.number == open) {
-      QFont bold = item->font();
-      bold.setBold(true);
-      item->setFont(bold);
-    }
-    list_->addItem(item);
+  const std::vector<SetLevel>& levels = model.Levels();
+  const bool otherSet = model.Dir() != shownDir_;
+  if (otherSet) {
+    list_->clear();
+    shown_.clear();
   }
-  if (open > 0) list_->setCurrentRow(open - 1);
+  while (list_->count() > static_cast<int>(levels.size())) delete list_->takeItem(list_->count() - 1);
+  shown_.resize(std::min(shown_.size(), levels.size()));
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const SetLevel& level = levels[i];
+    QListWidgetItem* item = list_->item(static_cast<int>(i));
+    if (item == nullptr) {
+      item = new QListWidgetItem();
+      list_->addItem(item);
+    } else if (i < shown_.size() && shown_[i] == level) {
+      item = nullptr;
+    }
+    if (item != nullptr) {
+      // The small picture keeps its colours on the selected row too.
+      const QPixmap picture = QPixmap::fromImage(LevelThumbnail(level.rows));
+      QIcon icon(picture);
+      icon.addPixmap(picture, QIcon::Selected);
+      item->setIcon(icon);
+      item->setText(QString("%1  %2").arg(level.number).arg(Q(LevelSetModel::Summary(level))));
+      item->setData(Qt::UserRole, level.number);
+      item->setToolTip(PlainTip(level.readable ? level.picturePath : level.error));
+    }
+    QListWidgetItem* row = list_->item(static_cast<int>(i));
+    QFont font = row->font();
+    font.setBold(level.number == open);
+    row->setFont(font);
+  }
+  shown_ = levels;
+  if (open > 0 && (otherSet || open != shownOpen_)) list_->setCurrentRow(open - 1);
+  shownDir_ = model.Dir();
+  shownOpen_ = open;
 
   const level::SetListing& listing = model.Listing();
   QStringList notes;

@@ -5,6 +5,10 @@
 // allows it (View > Level Set Panel, and room on the screen); built by the editor window.
 
 #include <QDockWidget>
+#include <string>
+#include <vector>
+
+#include "editor/document/level_set_model.h"
 
 class QLabel;
 class QListWidget;
@@ -23,7 +27,9 @@ class LevelSetPanel : public QDockWidget {
  public:
   LevelSetPanel(LevelSetActions& set, QMainWindow& window);
 
-  // Shows the set as the model now holds it, or hides the panel when there is none.
+  // Shows the set as the model now holds it, drawing again the rows of the levels that changed
+  // since, or hides the panel when there is none. The open level's row is selected when another
+  // level or set opens.
   void Refresh();
   // Whether the panel may show; it shows when allowed and a set is open.
   void Allow(bool allowed);
@@ -47,6 +53,10 @@ class LevelSetPanel : public QDockWidget {
   QPushButton* remove_ = nullptr;
   bool hasSet_ = false;
   bool allowed_ = true;
+  // What the rows show: the set's folder, its levels and the open level's number.
+  std::string shownDir_;
+  std::vector<SetLevel> shown_;
+  int shownOpen_ = 0;
 };
 
 }  // namespace munchy::editor::ui

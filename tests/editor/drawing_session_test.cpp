@@ -6,9 +6,11 @@
 #include "editor/document/drawing_session.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 
 #include "editor/document/grid_painter.h"
+#include "platform/level_files.h"
 #include "editor_fixture.h"
 #include "maze_fixture.h"
 
@@ -324,6 +326,64 @@ TEST_F(DrawingSessionTest, APasteNearTheEdgeLandsWhole) {
     int cells = 0;
     for (const std::string& row : doc.CellRows) cells += static_cast<int>(std::count_if(row.begin(), row.end(), IsMazeCell));
     EXPECT_EQ(cells, 2 * 15) << "the room and its whole copy";
+  }
+}
+
+// A paste in flight is what the designer sees over the grid: Save, Save As, Close and Exit put it
+// down first (one undo step), so it is written, or asked about, and never dropped unsaid.
+TEST_F(DrawingSessionTest, APasteInFlightIsPutDownBeforeSaveCloseAndExit) {
+  using Answer = EditorHost::Answer;
+  struct Case {
+    const char* name;
+    std::function<bool(EditorActions&)> command;
+    std::deque<Answer> answers;
+    bool asked;        // the question on changes came
+    bool written;      // the file holds the paste
+    bool open;         // the level is still open after
+  };
+  const Case cases[] = {
+      {"Save", [](EditorActions& a) { return a.Save(); }, {}, false, true, true},
+      {"Save As the same file", [](EditorActions& a) { return a.SaveAs(); }, {}, false, true, true},
+      {"Exit, saving", [](EditorActions& a) { return a.MayClose(); }, {Answer::Save}, true, true, true},
+      {"Exit, cancelled: the paste lies on the grid", [](EditorActions& a) { return !a.MayClose(); },
+       {Answer::Cancel}, true, false, true},
+      {"Close, saving", [](EditorActions& a) { a.Close(); return true; }, {Answer::Save}, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A saved level with a 2 x 2 room in its top-left corner, the room copied.
+    const std::string data = DataFile("levels/paste.dat", "tune.mod\r\n" + Rows(kZeros));
+    cmds.UndoStack().setClean();
+    OpenLevel(Picture("levels/paste.jpg"));
+    ASSERT_TRUE(cmds.ApplyRows("Room", MazeTools().Room(doc.CellRows, {1, 1, 2, 2})));
+    host.DataFiles = {data};
+    ASSERT_TRUE(cmds.Save());
+    DrawingSession paste(cmds, doc);
+    paste.SetTool(DrawingTool::Select);
+    ASSERT_TRUE(paste.Press({1, 1}));
+    paste.Move({2, 2});
+    paste.Release();
+    ASSERT_TRUE(paste.Copy());
+    ASSERT_TRUE(paste.ArmPaste({6, 4}));
+    ASSERT_FALSE(cmds.Modified());
+    const LevelRows pasted = *paste.Preview();
+    host.Log.clear();
+    host.SaveAnswers = c.answers;
+    host.DataFiles = {data};
+    EXPECT_TRUE(c.command(cmds));
+    EXPECT_FALSE(paste.PasteArmed());
+    EXPECT_EQ(std::count(host.Log.begin(), host.Log.end(), "AskSaveChanges"), c.asked ? 1 : 0);
+    std::string music;
+    LevelRows onDisk;
+    std::string error;
+    ASSERT_TRUE(munchy::platform::ReadEditorDataFile(data, music, onDisk, error)) << error;
+    for (std::string& row : onDisk) row = PaddedRow(row);
+    EXPECT_EQ(onDisk == pasted, c.written) << Shown(onDisk);
+    EXPECT_EQ(doc.DocumentOpen, c.open);
+    if (c.open) {
+      EXPECT_EQ(doc.CellRows, pasted) << "the paste put down on the grid";
+      EXPECT_EQ(cmds.UndoStack().undoText(), "Paste");
+    }
   }
 }
 
