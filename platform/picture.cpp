@@ -228,11 +228,6 @@ bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error) {
   return true;
 }
 
-bool IsJpegFile(const std::string& path) {
-  std::string bytes, error;
-  return FileExists(path) && ReadPictureBytes(path, bytes, error) && HeadIsJpeg(bytes);
-}
-
 bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error, Links links) {
   std::string bytes;
   if (!ReadPictureBytes(path, bytes, error, links)) return false;

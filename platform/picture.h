@@ -30,10 +30,6 @@ inline constexpr std::uint64_t kMostPicturePixels = std::uint64_t{kMostPictureSi
 // link to one) gives "not a file but a pipe or a device" at once.
 bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error);
 
-// True when the file at path can be read and begins as a JPEG stream does (bytes FF D8 FF),
-// whatever its name says.
-bool IsJpegFile(const std::string& path);
-
 // Reads a JPEG picture into out, as ReadPictureFile does, but refuses any other kind of
 // picture: a readable file that does not begin as a JPEG stream gives "not a JPEG picture".
 // Missing, unreadable and damaged files give ReadPictureFile's reasons. out is untouched on
