@@ -2,10 +2,8 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QString>
 #include <cstdint>
 
 #include "platform/file_io.h"
@@ -13,8 +11,6 @@
 namespace munchy::platform {
 
 namespace {
-
-QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 bool HeadIsJpeg(std::string_view head) { return head.size() >= 3 && head.substr(0, 3) == "\xFF\xD8\xFF"; }
 bool HeadIsBmp(std::string_view head) { return head.size() >= 2 && head.substr(0, 2) == "BM"; }
@@ -149,12 +145,6 @@ bool ReadPictureBytes(const std::string& path, std::string& bytes, std::string& 
 }
 
 }  // namespace
-
-bool FileExists(const std::string& path) {
-  if (path.empty()) return false;
-  const QFileInfo info(ToQString(path));
-  return info.exists() && !info.isDir();
-}
 
 bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error) {
   std::string bytes;

@@ -44,7 +44,4 @@ bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error, L
 // the budgets above: "picture is stored in more than 64 scans, ...").
 bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error);
 
-// True when a file (not a directory) exists at path.
-bool FileExists(const std::string& path);
-
 }  // namespace munchy::platform

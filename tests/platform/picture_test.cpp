@@ -406,13 +406,4 @@ TEST_F(PictureTest, JpegLoadingWithoutLinksReadsTheFileAsItLies) {
   }
 }
 
-TEST_F(PictureTest, FileExistsOnlyForFiles) {
-  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
-  const std::string file = WriteBytes("a.txt", "x");
-  EXPECT_TRUE(FileExists(file));
-  EXPECT_FALSE(FileExists(PathOf("sub")));
-  EXPECT_FALSE(FileExists(PathOf("b.txt")));
-  EXPECT_FALSE(FileExists(""));
-}
-
 }  // namespace
