@@ -16,6 +16,7 @@
 #include "game_window_probe.h"
 #include "shown_scores.h"
 #include "window_fixture.h"
+#include "tests/support/options_file.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -25,6 +26,7 @@ using namespace munchy::game::keep;
 using munchy::test::ShownNewestRow;
 using munchy::test::ShownScoreCell;
 using munchy::testing::GameWindowProbe;
+using munchy::testing::OptionsFileName;
 
 namespace {
 
@@ -44,7 +46,7 @@ TEST_F(WindowTest, RememberedOptionsAreTakenAtStartAndEveryClickIsKept) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    QFile::remove(store.FileName());
+    QFile::remove(OptionsFileName());
     if (c.stored) store.Save(c.choices);
     log.clear();
     window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr}, SoundStart::AtCreate);
@@ -52,7 +54,7 @@ TEST_F(WindowTest, RememberedOptionsAreTakenAtStartAndEveryClickIsKept) {
     EXPECT_EQ(window->OptionChecked(MusicOption), c.choices.music);
     EXPECT_EQ(session().sound.SoundFxOn, c.choices.soundFx);
     EXPECT_EQ(session().sound.MusicOn, c.choices.music);
-    EXPECT_EQ(QFile::exists(store.FileName()), c.stored) << "starting writes nothing";
+    EXPECT_EQ(QFile::exists(OptionsFileName()), c.stored) << "starting writes nothing";
     // Each click is kept at once.
     MenuItem(*window, 1, "Music")->trigger();
     EXPECT_EQ(store.Load(), (SoundChoices{c.choices.soundFx, !c.choices.music}));
@@ -60,7 +62,7 @@ TEST_F(WindowTest, RememberedOptionsAreTakenAtStartAndEveryClickIsKept) {
     EXPECT_EQ(store.Load(), (SoundChoices{!c.choices.soundFx, !c.choices.music}));
     window.reset();
   }
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
 }
 
 TEST_F(WindowTest, WithoutAudioDeviceTheRememberedOptionsStayUntouched) {
@@ -75,7 +77,7 @@ TEST_F(WindowTest, WithoutAudioDeviceTheRememberedOptionsStayUntouched) {
   MenuItem(*window, 1, "Music")->trigger();
   EXPECT_EQ(store.Load(), (SoundChoices{false, true}));
   window.reset();
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
 }
 
 TEST_F(WindowTest, AudioDeviceAndWaitingWorkComeRightAfterTheFirstPaint) {

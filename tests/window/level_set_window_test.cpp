@@ -32,6 +32,7 @@
 #include "shown_scores.h"
 #include "window_fixture.h"
 #include "game_window_probe.h"
+#include "tests/support/options_file.h"
 
 using namespace munchy::level;
 using namespace munchy::game;
@@ -39,6 +40,7 @@ using namespace munchy::game::ui;
 using namespace munchy::game::keep;
 using munchy::test::ShownScoreCell;
 using munchy::testing::GameWindowProbe;
+using munchy::testing::OptionsFileName;
 
 namespace {
 
@@ -177,12 +179,12 @@ class LevelSetWindow : public WindowTest {
     for (const Sprite& s : {Sprite{"mun.bmp", 128, 64}, Sprite{"ghost.bmp", 128, 32}, Sprite{"bghost.bmp", 128, 32},
                             Sprite{"dot.bmp", 24, 24}, Sprite{"pdot.bmp", 24, 24}})
       folder.WritePicture(s.name, s.w, s.h, QColor(200, 200, 0));
-    QFile::remove(ChoiceStore().FileName());
+    QFile::remove(OptionsFileName());
   }
   void TearDown() override {
     WindowTest::TearDown();
     fs::remove_all(users);
-    QFile::remove(ChoiceStore().FileName());
+    QFile::remove(OptionsFileName());
   }
 
   // Chooses the row whose set has this name in the dialog and presses OK; notes the rows.
