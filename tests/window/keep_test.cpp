@@ -49,7 +49,8 @@ TEST_F(WindowTest, RememberedOptionsAreTakenAtStartAndEveryClickIsKept) {
     QFile::remove(OptionsFileName());
     if (c.stored) store.Save(c.choices);
     log.clear();
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr}, SoundStart::AtCreate);
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr});
+    GameWindowProbe::OpenSound(*window);
     EXPECT_EQ(window->OptionChecked(SoundFxOption), c.choices.soundFx);
     EXPECT_EQ(window->OptionChecked(MusicOption), c.choices.music);
     EXPECT_EQ(session().sound.SoundFxOn, c.choices.soundFx);
@@ -70,7 +71,8 @@ TEST_F(WindowTest, WithoutAudioDeviceTheRememberedOptionsStayUntouched) {
   store.Save({false, true});
   audio.OpenSucceeds = false;
   ModalCatcher catcher;
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr});
+  GameWindowProbe::OpenSound(*window);
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_FALSE(window->OptionChecked(SoundFxOption));
   EXPECT_FALSE(window->OptionChecked(MusicOption));
@@ -133,7 +135,8 @@ TEST_F(WindowTest, MinimisingPausesARunningGameAndOnlyPauseResumesIt) {
 TEST_F(WindowTest, FinishedGamesFillTheHighScoreTableWithTheNewestMarked) {
   QTemporaryDir dir;
   HighScoreBook book(dir.path() + "/highscores.txt");
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   window->RecordScore(1200, 3);
   window->RecordScore(400, 1);
   window->RecordScore(1200, 2);  // ties the best: goes below it
@@ -172,7 +175,8 @@ TEST_F(WindowTest, BrokenScoresFileIsToldOnceAndKeptUntilTheNextScore) {
     f.write("not a table");
   }
   HighScoreBook book(path);
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   ModalCatcher catcher;
   MenuItem(*window, 0, "High Scores")->trigger();
   MenuItem(*window, 0, "High Scores")->trigger();

@@ -222,8 +222,8 @@ class LevelSetWindow : public WindowTest {
 
 TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
   ChoiceStore choices;
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&choices, nullptr},
-                                        SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&choices, nullptr});
+  GameWindowProbe::OpenSound(*window);
   {
     ModalCatcher catcher(ChooseRow("Castles"));
     MenuItem(*window, 0, "Level Set...")->trigger();
@@ -262,7 +262,8 @@ TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
 }
 
 TEST_F(LevelSetWindow, ASetChosenDuringAGameIsPlayedFromTheNextStart) {
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+  GameWindowProbe::OpenSound(*window);
   window->UseLevelSet(users + "caves", "caves");
   MenuItem(*window, 0, "Start")->trigger();
   ASSERT_EQ(session().game.State, stPlaying);
@@ -278,7 +279,8 @@ TEST_F(LevelSetWindow, ASetChosenDuringAGameIsPlayedFromTheNextStart) {
 }
 
 TEST_F(LevelSetWindow, TheInstallButtonRunsTheWorkGivenAndTheListIsReadAgain) {
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+  GameWindowProbe::OpenSound(*window);
   int installs = 0;
   window->SetInstaller([&](QWidget& parent) {
     ++installs;
@@ -303,8 +305,8 @@ TEST_F(LevelSetWindow, TheInstallButtonRunsTheWorkGivenAndTheListIsReadAgain) {
 TEST_F(LevelSetWindow, EachSetKeepsItsOwnHighScoresAndTheTableNamesIt) {
   QTemporaryDir dir;
   HighScoreBook book(dir.path() + "/highscores.txt");
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
-                                        SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   window->UseLevelSet(users + "castles", "castles");
   MenuItem(*window, 0, "Start")->trigger();
   window->RecordScore(700, 2);
@@ -404,7 +406,8 @@ class LevelSetChecks : public LevelSetWindow {
     return QTest::qWaitFor([&dialog] { return !ShowsChecking(dialog); }, 10000);
   }
   void MakeWindow() {
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+    GameWindowProbe::OpenSound(*window);
   }
 
   ScopedLevelCheckCalls watch{{CheckWatch::Check}};

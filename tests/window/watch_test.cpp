@@ -151,8 +151,8 @@ TEST_F(WatchTest, AtEightTimesTheGameEndsAsRecordedFrameIncluded) {
 TEST_F(WatchTest, AWatchedGameIsNotScored) {
   // A window that keeps scores: the recorded game, ended by the ghosts, is scored once.
   munchy::game::keep::HighScoreBook book(QString::fromStdString(folder.Dir() + "highscores.txt"));
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
-                                        SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   window->UseDialogs(*dialog, *about);
   const std::string path = WriteReplay(RecordAGame(true));
   ASSERT_EQ(session().game.Lives, 0) << "the recorded game did not end by the ghosts";

@@ -377,8 +377,8 @@ TEST_F(WindowTest, DialogsGrowWithTheWindowAndComeBack) {
 TEST_F(WindowTest, HighScoresAndControlsGrowWithTheWindowAndComeBack) {
   QTemporaryDir dir;
   HighScoreBook book(dir.path() + "/highscores.txt");
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
-                                        SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   window->RecordScore(1200, 3);
   struct Seen {
     QSize size;
@@ -463,8 +463,8 @@ TEST_F(WindowTest, TheWindowSizeIsRememberedAndFallsBackToTheScreen) {
     SCOPED_TRACE(c.name);
     QFile::remove(OptionsFileName());
     if (c.stored) store.Save(c.remembered);
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store},
-                                          SoundStart::AtCreate);
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store});
+    GameWindowProbe::OpenSound(*window);
     testing::internal::CaptureStderr();
     window->Zoom().Begin(c.zoomArgument, c.fullArgument);
     const std::string err = testing::internal::GetCapturedStderr();
@@ -495,8 +495,8 @@ TEST_F(WindowTest, TheWindowSizeIsRememberedAndFallsBackToTheScreen) {
 TEST_F(WindowTest, FullScreenCentresThePictureOnBlackAndEscapeLeavesIt) {
   WindowChoiceStore store;
   QFile::remove(OptionsFileName());
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store},
-                                        SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store});
+  GameWindowProbe::OpenSound(*window);
   // As the program starts it: the window placed before it shows.
   window->Zoom().Begin(0, false);
   window->show();
@@ -560,8 +560,8 @@ TEST_F(WindowTest, OneEscapeLeavesFullScreenOnceTheMenuIsClosed) {
     SCOPED_TRACE(c.name);
     WindowChoiceStore store;
     QFile::remove(OptionsFileName());
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store},
-                                          SoundStart::AtCreate);
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store});
+    GameWindowProbe::OpenSound(*window);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     GameWindowProbe::FullScreenItem(*window)->trigger();
