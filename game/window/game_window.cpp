@@ -87,7 +87,7 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
       session_(*this, &audio),
       windowImage_(kClientWidth, kClientHeight, QImage::Format_RGB32),
       stores_(stores) {
-  setWindowTitle("Zandor Gulpo");
+  setWindowTitle(kCaption);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_WindowPropagation);

@@ -71,6 +71,8 @@ class GameWindow : public QMainWindow, public GameHost {
  public:
   static constexpr int kClientWidth = 640;
   static constexpr int kClientHeight = 492;
+  // The window's caption, which also begins the captions of random mazes and of a replay watched.
+  static constexpr const char* kCaption = "Zandor Gulpo";
 
   // appDir: the directory the game reads its images/, levels/ and audio/ from, with a
   // trailing "/"; empty means the program file's directory. singleLevelPicture: the one
