@@ -251,7 +251,8 @@ class GameWindow : public QMainWindow, public GameHost {
     AssetFolders folders;
     int firstLevel = 1, levelCount = 0;
   } beforeMazes_;  // the set's, while random mazes are played
-  bool soundPending_ = true;  // the audio device waits for the first paint
+  // The audio device waits for the first paint.
+  bool soundPending_ = true;
   bool painted_ = false;
   std::vector<std::function<void()>> afterFirstPaint_;
   bool closed_ = false;
