@@ -47,7 +47,6 @@ using munchy::game::ui::HeroPicture;
 using munchy::game::ui::InstallLevelsFromCommandLine;
 using munchy::game::ui::VerifyReplayFromCommandLine;
 using munchy::game::ui::ReadGameCommandLine;
-using munchy::game::ui::SoundStart;
 using munchy::game::ui::StartingLevelSet;
 using munchy::game::ui::StartingSet;
 using munchy::game::ui::WindowDialogs;
@@ -139,7 +138,7 @@ int main(int argc, char** argv) {
   for (const std::string& problem : replayProblems) std::fprintf(stderr, "Munchy: %s\n", EscapeControls(problem).c_str());
   WindowChoiceStore windowChoices;
   GameWindow window(*audio, dataDir, nullptr, WindowStores{&choices, &scores, &windowChoices, &replays},
-                    SoundStart::AfterFirstPaint, command.levelPicture);
+                    command.levelPicture);
   // The window's size: the command line's for this run, else the remembered one.
   window.Zoom().Begin(command.zoom, command.fullScreen);
   if (command.levelPicture.empty()) window.UseLevelSet(set.dir, set.key, command.firstLevel);

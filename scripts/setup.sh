@@ -24,8 +24,8 @@ packages=(
   # Installing and packaging: validators of the desktop files, the SVG icons and the manual
   # pages, and dpkg-shlibdeps for the Debian package's dependencies.
   desktop-file-utils appstream librsvg2-bin man-db dpkg-dev
-  # The fuzz targets: clang and its libFuzzer.
-  clang libfuzzer-14-dev
+  # The fuzz targets: clang and its libFuzzer; the formatter (scripts/check-format.sh).
+  clang libfuzzer-14-dev clang-format
 )
 
 missing=()

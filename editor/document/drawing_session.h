@@ -79,7 +79,6 @@ class DrawingSession : public LevelWatcher {
   // The selection: empty until the Select tool made one.
   CellRect Selection() const { return selection_; }
   bool HasSelection() const { return !selection_.Empty(); }
-  void ClearSelection() { selection_ = {}; }
   // Copy keeps the selection's cells; Cut copies then deletes them; Delete empties them. Each
   // change is one undo step. False when there is no selection.
   bool Copy();

@@ -74,6 +74,4 @@ void ChoiceStore::SaveLevelSet(const QString& key) {
   settings.sync();
 }
 
-QString ChoiceStore::FileName() const { return Open().fileName(); }
-
 }  // namespace munchy::game::keep

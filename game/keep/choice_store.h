@@ -35,8 +35,6 @@ class ChoiceStore {
   // Key "Levels/Set".
   QString LevelSet() const;
   void SaveLevelSet(const QString& key);
-  // The file the choices live in.
-  QString FileName() const;
 };
 
 }  // namespace munchy::game::keep

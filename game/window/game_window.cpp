@@ -81,14 +81,13 @@ constexpr Rect kPaintRect{0, 0, 639, 479};
 }  // namespace
 
 GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* parent, WindowStores stores,
-                       SoundStart soundStart, const std::string& singleLevelPicture)
+                       const std::string& singleLevelPicture)
     : QMainWindow(parent),
       audio_(audio),
       session_(*this, &audio),
       windowImage_(kClientWidth, kClientHeight, QImage::Format_RGB32),
-      stores_(stores),
-      soundPending_(soundStart == SoundStart::AfterFirstPaint) {
-  setWindowTitle("Zandor Gulpo");
+      stores_(stores) {
+  setWindowTitle(kCaption);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_WindowPropagation);
@@ -251,13 +250,9 @@ void GameWindow::SetUpGame(const std::string& appDir) {
     ShowError(text);
   }
 
-  if (soundPending_) {
-    // Until the device is open the Options items wait, unchecked and greyed.
-    SetOption(SoundFxOption, false, false);
-    SetOption(MusicOption, false, false);
-  } else {
-    StartSound();
-  }
+  // Until the device is open the Options items wait, unchecked and greyed.
+  SetOption(SoundFxOption, false, false);
+  SetOption(MusicOption, false, false);
   PaintWindowImage();
 }
 

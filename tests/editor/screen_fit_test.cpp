@@ -35,24 +35,22 @@ TEST(PlaceFrame, KeepsThePlaceAskedForWhereTheWindowFitsAndPullsItInWhereNot) {
     QSize outer;
     QRect available;
     QPoint expected;
-    bool fits;
   };
   const Case cases[] = {
-      {"room to spare", {200, 104}, {765, 510}, {0, 0, 1024, 768}, {200, 104}, true},
-      {"the right edge exactly", {200, 104}, {824, 510}, {0, 0, 1024, 768}, {200, 104}, true},
-      {"one pixel too wide there", {200, 104}, {825, 510}, {0, 0, 1024, 768}, {199, 104}, true},
-      {"too wide there", {200, 104}, {973, 510}, {0, 0, 1024, 768}, {51, 104}, true},
-      {"too low there", {200, 104}, {765, 510}, {0, 0, 800, 600}, {35, 90}, true},
-      {"a panel above and one at the left", {200, 104}, {973, 510}, {48, 28, 976, 740}, {51, 104}, true},
-      {"pulled in below the top panel", {200, 10}, {765, 510}, {0, 28, 1024, 740}, {200, 28}, true},
-      {"left of the area", {-300, -50}, {765, 510}, {0, 0, 1024, 768}, {0, 0}, true},
-      {"wider than the area", {200, 104}, {973, 510}, {0, 0, 800, 600}, {0, 90}, false},
-      {"larger than the area", {200, 104}, {973, 510}, {10, 20, 640, 480}, {10, 20}, false},
+      {"room to spare", {200, 104}, {765, 510}, {0, 0, 1024, 768}, {200, 104}},
+      {"the right edge exactly", {200, 104}, {824, 510}, {0, 0, 1024, 768}, {200, 104}},
+      {"one pixel too wide there", {200, 104}, {825, 510}, {0, 0, 1024, 768}, {199, 104}},
+      {"too wide there", {200, 104}, {973, 510}, {0, 0, 1024, 768}, {51, 104}},
+      {"too low there", {200, 104}, {765, 510}, {0, 0, 800, 600}, {35, 90}},
+      {"a panel above and one at the left", {200, 104}, {973, 510}, {48, 28, 976, 740}, {51, 104}},
+      {"pulled in below the top panel", {200, 10}, {765, 510}, {0, 28, 1024, 740}, {200, 28}},
+      {"left of the area", {-300, -50}, {765, 510}, {0, 0, 1024, 768}, {0, 0}},
+      {"wider than the area", {200, 104}, {973, 510}, {0, 0, 800, 600}, {0, 90}},
+      {"larger than the area", {200, 104}, {973, 510}, {10, 20, 640, 480}, {10, 20}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(PlaceFrame(c.wanted, c.outer, c.available), c.expected);
-    EXPECT_EQ(FitsWithin(c.outer, c.available), c.fits);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "game_window_probe.h"
 #include "shown_scores.h"
 #include "window_fixture.h"
+#include "tests/support/options_file.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -25,6 +26,7 @@ using namespace munchy::game::keep;
 using munchy::test::ShownNewestRow;
 using munchy::test::ShownScoreCell;
 using munchy::testing::GameWindowProbe;
+using munchy::testing::OptionsFileName;
 
 namespace {
 
@@ -44,15 +46,16 @@ TEST_F(WindowTest, RememberedOptionsAreTakenAtStartAndEveryClickIsKept) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    QFile::remove(store.FileName());
+    QFile::remove(OptionsFileName());
     if (c.stored) store.Save(c.choices);
     log.clear();
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr}, SoundStart::AtCreate);
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr});
+    GameWindowProbe::OpenSound(*window);
     EXPECT_EQ(window->OptionChecked(SoundFxOption), c.choices.soundFx);
     EXPECT_EQ(window->OptionChecked(MusicOption), c.choices.music);
     EXPECT_EQ(session().sound.SoundFxOn, c.choices.soundFx);
     EXPECT_EQ(session().sound.MusicOn, c.choices.music);
-    EXPECT_EQ(QFile::exists(store.FileName()), c.stored) << "starting writes nothing";
+    EXPECT_EQ(QFile::exists(OptionsFileName()), c.stored) << "starting writes nothing";
     // Each click is kept at once.
     MenuItem(*window, 1, "Music")->trigger();
     EXPECT_EQ(store.Load(), (SoundChoices{c.choices.soundFx, !c.choices.music}));
@@ -60,7 +63,7 @@ TEST_F(WindowTest, RememberedOptionsAreTakenAtStartAndEveryClickIsKept) {
     EXPECT_EQ(store.Load(), (SoundChoices{!c.choices.soundFx, !c.choices.music}));
     window.reset();
   }
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
 }
 
 TEST_F(WindowTest, WithoutAudioDeviceTheRememberedOptionsStayUntouched) {
@@ -68,14 +71,15 @@ TEST_F(WindowTest, WithoutAudioDeviceTheRememberedOptionsStayUntouched) {
   store.Save({false, true});
   audio.OpenSucceeds = false;
   ModalCatcher catcher;
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr});
+  GameWindowProbe::OpenSound(*window);
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_FALSE(window->OptionChecked(SoundFxOption));
   EXPECT_FALSE(window->OptionChecked(MusicOption));
   MenuItem(*window, 1, "Music")->trigger();
   EXPECT_EQ(store.Load(), (SoundChoices{false, true}));
   window.reset();
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
 }
 
 TEST_F(WindowTest, AudioDeviceAndWaitingWorkComeRightAfterTheFirstPaint) {
@@ -131,7 +135,8 @@ TEST_F(WindowTest, MinimisingPausesARunningGameAndOnlyPauseResumesIt) {
 TEST_F(WindowTest, FinishedGamesFillTheHighScoreTableWithTheNewestMarked) {
   QTemporaryDir dir;
   HighScoreBook book(dir.path() + "/highscores.txt");
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   window->RecordScore(1200, 3);
   window->RecordScore(400, 1);
   window->RecordScore(1200, 2);  // ties the best: goes below it
@@ -170,7 +175,8 @@ TEST_F(WindowTest, BrokenScoresFileIsToldOnceAndKeptUntilTheNextScore) {
     f.write("not a table");
   }
   HighScoreBook book(path);
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   ModalCatcher catcher;
   MenuItem(*window, 0, "High Scores")->trigger();
   MenuItem(*window, 0, "High Scores")->trigger();

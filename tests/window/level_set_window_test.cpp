@@ -32,6 +32,7 @@
 #include "shown_scores.h"
 #include "window_fixture.h"
 #include "game_window_probe.h"
+#include "tests/support/options_file.h"
 
 using namespace munchy::level;
 using namespace munchy::game;
@@ -39,6 +40,7 @@ using namespace munchy::game::ui;
 using namespace munchy::game::keep;
 using munchy::test::ShownScoreCell;
 using munchy::testing::GameWindowProbe;
+using munchy::testing::OptionsFileName;
 
 namespace {
 
@@ -177,12 +179,12 @@ class LevelSetWindow : public WindowTest {
     for (const Sprite& s : {Sprite{"mun.bmp", 128, 64}, Sprite{"ghost.bmp", 128, 32}, Sprite{"bghost.bmp", 128, 32},
                             Sprite{"dot.bmp", 24, 24}, Sprite{"pdot.bmp", 24, 24}})
       folder.WritePicture(s.name, s.w, s.h, QColor(200, 200, 0));
-    QFile::remove(ChoiceStore().FileName());
+    QFile::remove(OptionsFileName());
   }
   void TearDown() override {
     WindowTest::TearDown();
     fs::remove_all(users);
-    QFile::remove(ChoiceStore().FileName());
+    QFile::remove(OptionsFileName());
   }
 
   // Chooses the row whose set has this name in the dialog and presses OK; notes the rows.
@@ -220,8 +222,8 @@ class LevelSetWindow : public WindowTest {
 
 TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
   ChoiceStore choices;
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&choices, nullptr},
-                                        SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&choices, nullptr});
+  GameWindowProbe::OpenSound(*window);
   {
     ModalCatcher catcher(ChooseRow("Castles"));
     MenuItem(*window, 0, "Level Set...")->trigger();
@@ -260,7 +262,8 @@ TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
 }
 
 TEST_F(LevelSetWindow, ASetChosenDuringAGameIsPlayedFromTheNextStart) {
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+  GameWindowProbe::OpenSound(*window);
   window->UseLevelSet(users + "caves", "caves");
   MenuItem(*window, 0, "Start")->trigger();
   ASSERT_EQ(session().game.State, stPlaying);
@@ -276,7 +279,8 @@ TEST_F(LevelSetWindow, ASetChosenDuringAGameIsPlayedFromTheNextStart) {
 }
 
 TEST_F(LevelSetWindow, TheInstallButtonRunsTheWorkGivenAndTheListIsReadAgain) {
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+  GameWindowProbe::OpenSound(*window);
   int installs = 0;
   window->SetInstaller([&](QWidget& parent) {
     ++installs;
@@ -301,8 +305,8 @@ TEST_F(LevelSetWindow, TheInstallButtonRunsTheWorkGivenAndTheListIsReadAgain) {
 TEST_F(LevelSetWindow, EachSetKeepsItsOwnHighScoresAndTheTableNamesIt) {
   QTemporaryDir dir;
   HighScoreBook book(dir.path() + "/highscores.txt");
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
-                                        SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   window->UseLevelSet(users + "castles", "castles");
   MenuItem(*window, 0, "Start")->trigger();
   window->RecordScore(700, 2);
@@ -402,7 +406,8 @@ class LevelSetChecks : public LevelSetWindow {
     return QTest::qWaitFor([&dialog] { return !ShowsChecking(dialog); }, 10000);
   }
   void MakeWindow() {
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+    GameWindowProbe::OpenSound(*window);
   }
 
   ScopedLevelCheckCalls watch{{CheckWatch::Check}};

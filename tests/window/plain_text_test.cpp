@@ -18,6 +18,7 @@
 #include "tests/support/set_archive_maker.h"
 #include "tests/support/temp_folder.h"
 #include "window_fixture.h"
+#include "tests/support/game_window_probe.h"
 
 using namespace munchy::testing;
 using munchy::game::keep::HighScoreBook;
@@ -87,8 +88,8 @@ TEST_F(WindowTest, HighScoresShowNamesFromTheSharedTableAsWritten) {
   const QString table = dir.path() + "/highscores.txt";
   {
     HighScoreBook book(table);
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
-                                          munchy::game::ui::SoundStart::AtCreate);
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+    GameWindowProbe::OpenSound(*window);
     window->RecordScore(1200, 3);
     window.reset();
   }
@@ -106,8 +107,8 @@ TEST_F(WindowTest, HighScoresShowNamesFromTheSharedTableAsWritten) {
     out << edited.Serialise();
   }
   HighScoreBook book(table);
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
-                                        munchy::game::ui::SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   std::vector<BoxSeen> names;
   ModalCatcher catcher([&](QWidget* w) {
     if (auto* d = qobject_cast<HighScoresDialog*>(w)) {

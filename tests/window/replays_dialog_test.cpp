@@ -148,7 +148,8 @@ TEST_F(ReplaysDialogTest, TheGameHoldsWhileTheDialogIsOpen) {
   WriteLevelSet(data.path().toStdString() + "/set/", 1);
   std::vector<std::string> log;
   RecordingAudio audio{&log};
-  GameWindow window(audio, app.Dir(), nullptr, WindowStores{nullptr, nullptr, nullptr, &store}, SoundStart::AtCreate);
+  GameWindow window(audio, app.Dir(), nullptr, WindowStores{nullptr, nullptr, nullptr, &store});
+  GameWindowProbe::OpenSound(window);
   window.UseLevelSet(data.path().toStdString() + "/set/", "set");
   MenuItem(window, 0, "Start")->trigger();
   ASSERT_EQ(GameWindowProbe::GameSession(window).game.State, stPlaying);
