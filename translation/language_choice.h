@@ -21,8 +21,6 @@ class LanguageChoice {
   // Keeps code ("" for the desktop's language) at once.
   void Choose(const QString& code);
 
-  const QString& SettingsFile() const { return file_; }
-
  private:
   QString file_;
 };

@@ -72,10 +72,4 @@ void Translators::Put(std::unique_ptr<QTranslator> translator) {
   if (QCoreApplication::installTranslator(translator.get())) installed_.push_back(std::move(translator));
 }
 
-QStringList Translators::Files() const {
-  QStringList files;
-  for (auto it = installed_.rbegin(); it != installed_.rend(); ++it) files << (*it)->filePath();
-  return files;
-}
-
 }  // namespace munchy::translation

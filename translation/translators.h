@@ -30,9 +30,6 @@ class Translators {
   // The same from the programs' TranslationsFolder().
   QString Install(const QString& chosen);
 
-  // The files installed, the programs' own first; none for English.
-  QStringList Files() const;
-
  private:
   void Put(std::unique_ptr<QTranslator> translator);
 

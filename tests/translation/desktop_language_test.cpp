@@ -6,30 +6,15 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QPushButton>
 #include <cstdlib>
 
+#include "language_changes.h"
 #include "translation/translators.h"
 
 using munchy::translation::Translators;
 
 namespace {
-
-// Counts the LanguageChange events the application receives: Qt sends one for each translator
-// installed.
-class LanguageChanges : public QObject {
- public:
-  LanguageChanges() { qApp->installEventFilter(this); }
-  ~LanguageChanges() override { qApp->removeEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == qApp && event->type() == QEvent::LanguageChange) ++count;
-    return false;
-  }
-};
 
 QString CancelText() {
   const QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -45,7 +30,6 @@ void ExpectDesktopLanguage(const QString& expected, const QString& cancel) {
   if (expected.isEmpty()) {
     // No translator at all: not ours, not Qt's.
     EXPECT_EQ(changes.count, 0);
-    EXPECT_TRUE(translators.Files().isEmpty());
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
   }
 }

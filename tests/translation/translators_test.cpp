@@ -7,10 +7,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QPushButton>
-#include <optional>
 
+#include "language_changes.h"
 #include "tests/support/temp_folder.h"
 #include "translation/language_choice.h"
 #include "translation/language_menu.h"
@@ -22,22 +21,16 @@ using munchy::translation::Translators;
 
 namespace {
 
-// The text of Qt's own Cancel button, its Alt letter's "&" left out.
+// The text of Qt's own Cancel button, its Alt letter's "&" left out: Qt's translation in place.
 QString CancelText() {
   const QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   return box.button(QDialogButtonBox::Cancel)->text().remove('&');
 }
 
-// The title of the language menu, one of the programs' own strings.
+// The title of the language menu, one of the programs' own strings: theirs in place.
 QString MenuTitle() {
   TempFolder folder;
   return LanguageMenu(LanguageChoice(QString::fromStdString(folder.Path("x.conf"))), TRANSLATIONS_DIR, nullptr).title();
-}
-
-QStringList FileNames(const Translators& translators) {
-  QStringList names;
-  for (const QString& file : translators.Files()) names << QFileInfo(file).fileName();
-  return names;
 }
 
 }  // namespace
@@ -60,7 +53,6 @@ TEST(Translators, AChosenLanguageTranslatesTheProgramsAndQtsOwnStrings) {
     {
       Translators translators;
       EXPECT_EQ(translators.Install(c.chosen, TRANSLATIONS_DIR), c.chosen);
-      EXPECT_EQ(FileNames(translators), (QStringList{QString("munchy_%1.qm").arg(c.chosen), QString("qtbase_%1.qm").arg(c.chosen)}));
       EXPECT_EQ(CancelText().toStdString(), c.cancel);
       EXPECT_EQ(MenuTitle().toStdString(), c.title);
       EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
@@ -90,7 +82,6 @@ TEST(Translators, ArabicLaysTheApplicationOutRightToLeft) {
 TEST(Translators, ThePseudoLanguageLoadsTheProgramsOwnAlone) {
   Translators translators;
   ASSERT_EQ(translators.Install("en_XA", TRANSLATIONS_DIR), "en_XA");
-  EXPECT_EQ(FileNames(translators), QStringList{"munchy_en_XA.qm"});
   EXPECT_EQ(CancelText(), "Cancel");
   EXPECT_EQ(MenuTitle().toStdString(), "&Láñĝúáĝé (áţ ñéẋţ šţáŕţ)~~~~~~~~~");
   EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
@@ -113,13 +104,14 @@ TEST(Translators, ATranslationThatCannotBeReadLeavesEnglish) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
+    const LanguageChanges changes;
     Translators translators;
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(translators.Install(c.code, c.folder), "");
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find(c.said), std::string::npos) << said;
     EXPECT_NE(said.find("the windows are shown in English"), std::string::npos) << said;
-    EXPECT_TRUE(translators.Files().isEmpty());
+    EXPECT_EQ(changes.count, 0) << "a translator came into place";
     EXPECT_EQ(CancelText(), "Cancel");
   }
 }
