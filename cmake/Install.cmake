@@ -3,6 +3,7 @@
 #
 #   bin/                                  Munchy, MunED
 #   share/munchy/                         images/, levels/, audio/, the title's demo/ and the editor's tiles
+#   share/munchy/translations/            munchy_XX.qm of every shipped language (both programs')
 #   share/applications/, share/metainfo/  desktop entries, the game's AppStream metainfo
 #   share/icons/hicolor/                  the icons, at every size and scalable
 #   share/man/man6/, share/man/man1/      the manual pages
@@ -53,6 +54,9 @@ install(DIRECTORY ${MUNCHY_RUN_DIR}/audio DESTINATION ${MUNCHY_DATA_DESTINATION}
         FILES_MATCHING PATTERN "*.wav" PATTERN "*.mod")
 # The demo replay, pinned to the levels installed beside it.
 install(FILES ${MUNCHY_DEMO_REPLAY} DESTINATION ${MUNCHY_DATA_DESTINATION}/demo)
+# The translations of both programs; the pseudo-language, for the tests, stays in the run tree.
+get_property(MUNCHY_QM_FILES GLOBAL PROPERTY MUNCHY_QM_FILES)
+install(FILES ${MUNCHY_QM_FILES} DESTINATION ${MUNCHY_DATA_DESTINATION}/translations)
 install(FILES ${PROJECT_SOURCE_DIR}/game/gulpo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/game/gulpo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME org.example.munchy.gulpo.metainfo.xml)
@@ -89,5 +93,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The game loads SDL2_mixer itself when it opens the audio device, so dpkg-shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsdl2-mixer-2.0-0, fonts-liberation, fonts-comfortaa | fonts-quicksand, libmodplug1, libfluidsynth3, timgm6mb-soundfont | sf3-soundfont-gm")
+# Qt's own strings (OK, Cancel...) in the languages the programs speak; without them Qt's
+# buttons stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_GENERATOR DEB)
 include(CPack)

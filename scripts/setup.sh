@@ -26,6 +26,10 @@ packages=(
   desktop-file-utils appstream librsvg2-bin man-db dpkg-dev
   # The fuzz targets: clang and its libFuzzer; the formatter (scripts/check-format.sh).
   clang libfuzzer-14-dev clang-format
+  # Translations: CMake's Qt6::LinguistTools (qt6-tools-dev), lupdate and lrelease
+  # (qt6-l10n-tools), and Qt's own strings, qtbase_XX.qm, that the programs load beside theirs
+  # (qt6-translations-l10n).
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSettings>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -34,6 +35,8 @@
 #include "levelart/level_picture.h"
 #include "platform/plain_message_box.h"
 #include "platform/window_frame.h"
+#include "translation/language_choice.h"
+#include "translation/language_menu.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -107,6 +110,12 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   grid_->SetDrawing(&drawing_);
   toolsMenu_ = new ToolsMenu(*this, drawing_, *grid_, *palette_);
   new ZoomMenu(*this, *client, *panel, *grid_, *palette_, [this] { return AvailableArea(); });
+  // View > Language, last on the menu: kept in the editor's settings file (EditorSettings') and
+  // put in place at the next start.
+  if (auto* view = menuBar()->findChild<QMenu*>("ViewMenu")) {
+    view->addSeparator();
+    view->addMenu(new munchy::translation::LanguageMenu(munchy::translation::LanguageChoice(QSettings().fileName()), view));
+  }
   QAction* panelItem = menus_->SetPanelItem();
   panelItem->setChecked(settings_.SetPanelWanted());
   connect(panelItem, &QAction::toggled, this, [this](bool wanted) {

@@ -42,6 +42,8 @@
 #include "platform/picture.h"
 #include "platform/plain_message_box.h"
 #include "platform/qt_image.h"
+#include "translation/language_choice.h"
+#include "translation/language_menu.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -163,6 +165,9 @@ void GameWindow::BuildMenus() {
   zoom_->AddMenuItems(*options);
   options->addSeparator();
   connect(options->addAction("&Controls..."), &QAction::triggered, this, [this] { OpenControls(); });
+  // The language, kept beside the other options and put in place at the next start.
+  if (stores_.choices)
+    options->addMenu(new translation::LanguageMenu(translation::LanguageChoice(stores_.choices->FileName()), options));
 
   QMenu* help = menuBar()->addMenu("&Help");
   connect(help->addAction("&About"), &QAction::triggered, this, [this] { PlayerCommand({Command::About}); });
