@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdlib>
 
+#include "game/keep/held_lock.h"
 #include "platform/user_name.h"
 
 namespace munchy::game::keep {
@@ -144,14 +144,10 @@ bool HighScoreBook::Record(const ScoreEntry& entry, int& row, std::string& messa
   }
   // Another copy of the game writes the same file: one at a time, each over what the one
   // before wrote.
-  QLockFile lock(path_ + ".lock");
-  lock.setStaleLockTime(kStaleLockMs);
-  if (!lock.tryLock(kLockWaitMs)) {
+  const HeldLock lock(path_ + ".lock", kStaleLockMs, kLockWaitMs);
+  if (!lock.Held()) {
     keepInHand();
-    error = "Your score cannot be saved in " + Std(path_) + ": " +
-            (lock.error() == QLockFile::LockFailedError
-                 ? "another copy of the game holds its lock file " + Std(path_) + ".lock."
-                 : "its lock file " + Std(path_) + ".lock cannot be made.");
+    error = "Your score cannot be saved in " + Std(path_) + ": " + lock.Why(Std(path_) + ".lock") + ".";
     return false;
   }
   HighScoreTable disk;

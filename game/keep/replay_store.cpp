@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/keep/held_lock.h"
 #include "game/keep/high_score_book.h"
 #include "game/keep/high_score_table.h"
 #include "platform/file_io.h"
@@ -51,22 +51,17 @@ void EachEntry(const std::string& folder, Visit visit) {
   }
 }
 
-// Holds the folder's lock while it lives, when it could be taken.
+// The folder's lock, held while it lives when it could be taken.
 class FolderLock {
  public:
-  explicit FolderLock(const QString& folder) : lock_(folder + "/replays.lock") {
-    lock_.setStaleLockTime(ReplayStore::kStaleLockMs);
-    held_ = lock_.tryLock(ReplayStore::kLockWaitMs);
-  }
-  bool Held() const { return held_; }
-  std::string Why() const {
-    return lock_.error() == QLockFile::LockFailedError ? "another copy of the game holds its lock file replays.lock"
-                                                       : "its lock file replays.lock cannot be made";
-  }
+  explicit FolderLock(const QString& folder)
+      : lock_(folder + "/" + QString::fromUtf8(kLockName), ReplayStore::kStaleLockMs, ReplayStore::kLockWaitMs) {}
+  bool Held() const { return lock_.Held(); }
+  std::string Why() const { return lock_.Why(kLockName); }
 
  private:
-  QLockFile lock_;
-  bool held_ = false;
+  static constexpr const char* kLockName = "replays.lock";
+  HeldLock lock_;
 };
 
 }  // namespace

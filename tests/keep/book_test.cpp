@@ -10,9 +10,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "game/keep/high_score_book.h"
+#include "tests/support/file_faults.h"
 
 using namespace munchy::game::keep;
 
@@ -205,6 +208,24 @@ TEST_F(ScoreBookTest, WriteThatCannotStartSaysWhyAndKeepsTheGameInHand) {
   EXPECT_NE(message.find("Your score cannot be saved in " + path.toStdString()), std::string::npos) << message;
   ASSERT_EQ(book.Table().Entries().size(), 1u);
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "no temporary file left";
+}
+
+// A full disk refuses the lock file before anything else: the system's reason is said, and the
+// game stays in the table in hand.
+TEST_F(ScoreBookTest, ALockFileThatCannotBeWrittenIsRefusedWithTheSystemsReason) {
+  QDir().mkpath(dir.path() + "/scores");
+  HighScoreBook book(Path());
+  int row = -1;
+  std::string message;
+  {
+    const munchy::platform::ScopedFileSizeLimit full(0);
+    EXPECT_FALSE(book.Record(Game(800, "2026-01-02T10:00:00.000"), row, message));
+  }
+  const std::string path = Path().toStdString();
+  EXPECT_EQ(message, "Your score cannot be saved in " + path + ": its lock file " + path + ".lock cannot be made (" +
+                         std::strerror(EFBIG) + ").");
+  EXPECT_EQ(row, 0);
+  EXPECT_TRUE(QDir(dir.path() + "/scores").entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(PlayerLoginName, IsNeverEmpty) { EXPECT_FALSE(PlayerLoginName().empty()); }

@@ -13,7 +13,9 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -230,6 +232,19 @@ TEST_F(ReplayStoreTest, AWriteThatFailsOnTheWayLeavesNothing) {
     EXPECT_NE(error.find(NameOf(1)), std::string::npos) << error;
     EXPECT_EQ(Names(), std::set<std::string>{}) << "no replay, no temporary file, no lock";
   }
+}
+
+// A full disk refuses the lock file before anything else: the system's reason is said.
+TEST_F(ReplayStoreTest, ALockFileThatCannotBeWrittenIsRefusedWithTheSystemsReason) {
+  fs::create_directories(Folder().toStdString());
+  std::string error;
+  {
+    const munchy::platform::ScopedFileSizeLimit full(0);
+    EXPECT_FALSE(Store().Write(NameOf(1), Game(10, 20), error));
+  }
+  EXPECT_EQ(error, "nothing can be written in " + Folder().toStdString() +
+                       ": its lock file replays.lock cannot be made (" + std::strerror(EFBIG) + ")");
+  EXPECT_EQ(Names(), std::set<std::string>{}) << "no replay, no lock";
 }
 
 TEST_F(ReplayStoreTest, AFolderThatCannotBeMadeOrAGameTheFormCannotHoldIsRefusedWithItsReason) {
