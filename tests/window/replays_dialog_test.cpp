@@ -1,7 +1,7 @@
 // Game > Replays...: the list, newest first, filled from its own thread; what a replay says shown
 // as written, markup and all, its bidirectional controls reversing nothing; a damaged file listed
-// as damaged with its reason; Watch handing the chosen replay's path on, and the game held while
-// the dialog is open.
+// as damaged with its reason; the games found among any number of other files; Watch handing the
+// chosen replay's path on, and the game held while the dialog is open.
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -146,6 +146,19 @@ TEST_F(ReplaysDialogTest, ABidirectionalControlInWhatAReplaySaysReversesNothing)
   ASSERT_EQ(rows.size(), std::size(names));
   for (const QStringList& row : rows)
     for (const QString& cell : row) EXPECT_FALSE(HoldsBidiControl(cell)) << cell.toStdString();
+}
+
+// The list names the store's own games however many other entries their folder holds.
+TEST_F(ReplaysDialogTest, ListsItsGamesAmongThirtyThousandOtherEntries) {
+  std::filesystem::create_directories(store.Folder().toStdString());
+  for (int n = 0; n < 30000; ++n) std::ofstream(store.Folder().toStdString() + "/note-" + std::to_string(n) + ".txt");
+  for (int n = 1; n <= 5; ++n) {
+    Put(NameAt(n), FormatReplay(Game(n, 10)));
+  }
+  const std::vector<QStringList> rows = Listed();
+  std::vector<QString> scores;
+  for (const QStringList& row : rows) scores.push_back(row[1]);
+  EXPECT_EQ(scores, (std::vector<QString>{"5", "4", "3", "2", "1"}));
 }
 
 TEST_F(ReplaysDialogTest, ReturnOrADoubleClickWatchesTheChosenReplay) {
