@@ -28,6 +28,7 @@
 #include "game/window/level_set_dialog.h"
 #include "game/window/starting_set.h"
 #include "level/level_set.h"
+#include "bidi_controls.h"
 #include "level_check_calls.h"
 #include "shown_scores.h"
 #include "window_fixture.h"
@@ -563,6 +564,27 @@ TEST_F(LevelSetChecks, TextFromASetsFilesIsShownAsPlainText) {
       }
     EXPECT_EQ(greenPixels, 0);
     if (const char* shots = std::getenv("MUNCHY_TEST_SHOTS")) shot.save(QString(shots) + "/level_set_plain_text.png");
+  });
+}
+
+// A bidirectional control in a set's name, author or folder's name would turn the rest of its row
+// around: each is shown as the replacement character, as a line break is.
+TEST_F(LevelSetChecks, ABidirectionalControlInASetsFilesReversesNothing) {
+  WriteLevelSet(users + "rlo", 1, "name=evil\u202Egnp.exe\nauthor=\u2067Ann\u2069\u200F\n");
+  WriteLevelSet(users + "folder\u202Edlof", 1);
+  MakeWindow();
+  Open([&](LevelSetDialog& dialog) {
+    ASSERT_TRUE(WaitForVerdicts(dialog));
+    const std::vector<QStringList> rows = Rows(dialog);
+    ASSERT_EQ(rows.size(), 6u);
+    for (const QStringList& row : rows)
+      for (const QString& cell : row) EXPECT_FALSE(munchy::test::HoldsBidiControl(cell)) << cell.toStdString();
+    const QChar mark = QChar::ReplacementCharacter;
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const QStringList& row) {
+      return row[0] == QString("evil") + mark + "gnp.exe" && row[1] == mark + QString("Ann") + mark + mark;
+    }));
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                            [&](const QStringList& row) { return row[0] == QString("folder") + mark + "dlof"; }));
   });
 }
 
