@@ -74,4 +74,6 @@ void ChoiceStore::SaveLevelSet(const QString& key) {
   settings.sync();
 }
 
+QString ChoiceStore::FileName() const { return Open().fileName(); }
+
 }  // namespace munchy::game::keep

@@ -35,6 +35,8 @@ class ChoiceStore {
   // Key "Levels/Set".
   QString LevelSet() const;
   void SaveLevelSet(const QString& key);
+  // The file the choices live in: the language menu keeps its choice there too.
+  QString FileName() const;
 };
 
 }  // namespace munchy::game::keep

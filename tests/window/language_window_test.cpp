@@ -16,7 +16,6 @@
 
 using munchy::game::keep::ChoiceStore;
 using munchy::game::ui::GameWindow;
-using munchy::game::ui::SoundStart;
 using munchy::game::ui::WindowStores;
 using munchy::translation::LanguageChoice;
 
@@ -33,7 +32,7 @@ class RightToLeft {
 
 TEST_F(WindowTest, OptionsLanguageListsTheLanguagesAndKeepsTheChoiceInTheOptionsFile) {
   ChoiceStore choices;
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&choices}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&choices});
   QAction* item = MenuItem(*window, 1, "Language (at next start)");
   ASSERT_NE(item, nullptr);
   ASSERT_NE(item->menu(), nullptr);
