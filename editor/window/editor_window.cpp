@@ -105,7 +105,7 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   }
   // Tools, last on the menu bar: the drawing tools the grid hands its pointer to.
   grid_->SetDrawing(&drawing_);
-  toolsMenu_ = new ToolsMenu(*this, drawing_, *grid_, *palette_);
+  toolsMenu_ = new ToolsMenu(*this, drawing_, *grid_, *palette_, appDir_ + "toolicons/");
   new ZoomMenu(*this, *client, *panel, *grid_, *palette_, [this] { return AvailableArea(); });
   QAction* panelItem = menus_->SetPanelItem();
   panelItem->setChecked(settings_.SetPanelWanted());

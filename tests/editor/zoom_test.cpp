@@ -12,12 +12,13 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
-#include <QToolBar>
+#include <QMenuBar>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "editor/document/grid_painter.h"
@@ -62,6 +63,7 @@ class ZoomTest : public ::testing::Test {
     std::filesystem::create_directories(folder.Path("levels"));
     for (const char* name : {"start", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"})
       std::filesystem::copy_file(std::string(RUN_DIR) + name + ".bmp", folder.Path("app/") + name + ".bmp");
+    std::filesystem::copy(std::string(RUN_DIR) + "toolicons", folder.Path("app/toolicons"));
     std::filesystem::copy_file(std::string(RUN_DIR) + "levels/grid1.jpg", folder.Path("levels/grid1.jpg"));
     std::filesystem::copy_file(std::string(RUN_DIR) + "levels/grid1.dat", folder.Path("levels/grid1.dat"));
   }
@@ -197,8 +199,44 @@ TEST_F(ZoomTest, PaletteGrowsWithTheGrid) {
   EXPECT_EQ(Grid(window)->geometry(), QRect(107 * 3, 0, 649 * 3, 457 * 3));
 }
 
-// The tool buttons' row grows with the factor, each button's caption whole within it, and a
-// paste in flight follows the pointer read back through the factor.
+// Under the menu bar lies the tool panel and the grid alone, 757 x 457 times the factor: the
+// tool buttons sit in the bar's corner, and the bar is as tall as Fits reckons, to the pixel,
+// from whatever factor the window shows at.
+TEST_F(ZoomTest, UnderTheMenuBarLiesTheClientAreaAloneAtEveryFactor) {
+  AreaWindow window(AppDir());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QMenuBar* bar = window.menuBar();
+  std::map<int, int> heights;  // the window's at each factor
+  for (int factor : {1, 2, 3, 1}) {
+    SCOPED_TRACE(factor);
+    Item(window, factor)->trigger();
+    QCoreApplication::processEvents();
+    const QSize client(757 * factor, 457 * factor);
+    EXPECT_EQ(window.centralWidget()->geometry(), QRect(QPoint(0, bar->height()), client));
+    EXPECT_EQ(window.size(), QSize(client.width(), bar->height() + client.height()));
+    auto* row = bar->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(bar->rect().contains(row->geometry()));
+    heights[factor] = window.height();
+  }
+  // Fits weighs the window and its frame against an area just large enough for them and one a
+  // pixel shorter, from every factor shown.
+  const QSize frame = window.frameGeometry().size() - window.size();
+  for (int shown : {1, 2, 3}) {
+    Item(window, shown)->trigger();
+    for (int factor : {2, 3}) {
+      SCOPED_TRACE(std::to_string(shown) + "x asks about " + std::to_string(factor) + "x");
+      window.Area = QRect(0, 0, 757 * factor + frame.width(), heights[factor] + frame.height());
+      EXPECT_TRUE(Zoom(window)->Fits(factor));
+      window.Area.setHeight(window.Area.height() - 1);
+      EXPECT_FALSE(Zoom(window)->Fits(factor));
+    }
+  }
+}
+
+// The tool buttons and their pictures grow with the factor, each picture's pixel a square of
+// pixels, and a paste in flight follows the pointer read back through the factor.
 TEST_F(ZoomTest, ToolButtonsAndAPasteInFlightFollowTheZoom) {
   for (int factor : {1, 2, 3}) {
     SCOPED_TRACE(factor);
@@ -206,18 +244,22 @@ TEST_F(ZoomTest, ToolButtonsAndAPasteInFlightFollowTheZoom) {
     window.show();
     Item(window, factor)->trigger();
     window.findChild<QAction*>("New")->trigger();
-    auto* bar = window.findChild<QToolBar*>("ToolButtons");
-    ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->height(), 24 * factor);
-    EXPECT_GE(bar->width(), window.centralWidget()->width());
+    QMenuBar* bar = window.menuBar();
     for (const char* name : {"PathTool", "WallTool", "EraseTool", "RoomTool", "SelectTool", "PaintTool",
                              "SymmetricDrawing"}) {
       auto* button = window.findChild<QToolButton*>(QString(name) + "Button");
       ASSERT_NE(button, nullptr) << name;
       EXPECT_TRUE(button->isVisible()) << name;
-      EXPECT_TRUE(bar->rect().contains(button->geometry())) << name;
-      EXPECT_GE(button->width(), button->sizeHint().width()) << name << ": its caption cut";
-      EXPECT_LE(button->sizeHint().height(), bar->height()) << name;
+      EXPECT_TRUE(bar->rect().contains(QRect(button->mapTo(bar, QPoint()), button->size()))) << name;
+      EXPECT_EQ(button->size(), QSize(18, 18) * factor) << name;
+      ASSERT_EQ(button->iconSize(), QSize(16, 16) * factor) << name;
+      const QImage one = button->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+      const QImage shown =
+          button->icon().pixmap(button->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+      ASSERT_EQ(shown.size(), one.size() * factor) << name;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+          ASSERT_EQ(shown.pixel(x, y), one.pixel(x / factor, y / factor)) << name << " at " << x << "," << y;
     }
     // A 2 x 2 room copied and pasted: it floats under the pointer at (6, 8).
     GridView* grid = Grid(window);
