@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
@@ -106,7 +107,9 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   // Tools, last on the menu bar: the drawing tools the grid hands its pointer to.
   grid_->SetDrawing(&drawing_);
   toolsMenu_ = new ToolsMenu(*this, drawing_, *grid_, *palette_, appDir_ + "toolicons/");
-  new ZoomMenu(*this, *client, *panel, *grid_, *palette_, [this] { return AvailableArea(); });
+  auto* zoom = new ZoomMenu(*this, *client, *panel, *grid_, *palette_, [this] { return AvailableArea(); });
+  // A zoomed set panel takes more room beside the grid.
+  connect(zoom, &ZoomMenu::Applied, this, &EditorWindow::UpdateSetPanel);
   QAction* panelItem = menus_->SetPanelItem();
   panelItem->setChecked(settings_.SetPanelWanted());
   connect(panelItem, &QAction::toggled, this, [this](bool wanted) {
@@ -222,7 +225,10 @@ void EditorWindow::UpdateSetPanel() {
   // choice itself is kept for a wider screen.
   item->setEnabled(room);
   item->setStatusTip(room ? QString() : QString("The screen has no room for the set panel beside the grid."));
-  setPanel_->Allow(item->isChecked() && room);
+  // Ticked only where the panel can show; the wish itself stays in the settings.
+  const QSignalBlocker quiet(item);
+  item->setChecked(settings_.SetPanelWanted() && room);
+  setPanel_->Allow(item->isChecked());
 }
 
 void EditorWindow::KeepOnScreen() {
@@ -234,7 +240,9 @@ void EditorWindow::KeepOnScreen() {
   const QPoint inset(frame.left(), frame.top());
   const QPoint client = WindowClientPosition(*this);
   const QPoint place = PlaceFrame(client - inset, size().grownBy(frame), available) + inset;
-  if (place != client) setGeometry(QRect(place, size()));
+  // Qt's record is put right too where only the window manager moved the window (pulling a grown
+  // window up, say): Qt hands its record back with the next change of size, undoing the move.
+  if (place != client || geometry().topLeft() != place) setGeometry(QRect(place, size()));
 }
 
 void EditorWindow::FollowScreen(bool resized) {

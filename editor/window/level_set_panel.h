@@ -5,6 +5,9 @@
 // allows it (View > Level Set Panel, and room on the screen); built by the editor window.
 
 #include <QDockWidget>
+#include <QPixmap>
+
+#include "level/cells.h"
 
 class QLabel;
 class QListWidget;
@@ -30,12 +33,17 @@ class LevelSetPanel : public QDockWidget {
   bool HasSet() const { return hasSet_; }
   // The level of the selected row, 0 when none is selected.
   int SelectedNumber() const;
+  // The panel's small pictures (by whole pixels), margins and width factor times larger, as the
+  // rest of the window at View > Zoom; its words take the font ZoomMenu gives it.
+  void SetZoom(int factor);
 
  private:
   void AddMenuItems(QMainWindow& window);
   void UpdateButtons();
   // Wide enough for every button's whole caption in the font and style it is drawn with.
   void FitWidth();
+  // A level's small picture at the zoom.
+  QPixmap Thumbnail(const level::LevelRows& rows) const;
 
   LevelSetActions& set_;
   QLabel* title_ = nullptr;
@@ -47,6 +55,7 @@ class LevelSetPanel : public QDockWidget {
   QPushButton* remove_ = nullptr;
   bool hasSet_ = false;
   bool allowed_ = true;
+  int zoom_ = 1;
 };
 
 }  // namespace munchy::editor::ui

@@ -14,6 +14,7 @@
 
 #include "editor/document/grid_painter.h"
 #include "editor/window/grid_view.h"
+#include "editor/window/level_set_panel.h"
 #include "editor/window/tile_palette.h"
 #include "editor/window/tool_buttons.h"
 
@@ -142,10 +143,15 @@ void ZoomMenu::Apply(int factor) {
   Place(panel_.findChild<QPushButton*>("ArrowColourButton"), QRect(8, 408, 41, 41), z, true);
   Place(panel_.findChild<QLabel*>("ArrowColourSwatch"), QRect(56, 408, 41, 41), z, true);
   if (auto* buttons = window_.findChild<ToolButtons*>("ToolButtons")) buttons->SetZoom(z);
+  if (auto* setPanel = window_.findChild<LevelSetPanel*>("LevelSetPanel")) {
+    ScaleFont(*setPanel, z);
+    setPanel->SetZoom(z);
+  }
   client_.setFixedSize(kClientWidth * z, kClientHeight * z);
   ShowItems();
   // The window takes its new size now (and keeps itself on the screen as it does).
   if (window_.isVisible() && window_.layout()) window_.layout()->activate();
+  emit Applied(z);
 }
 
 void ZoomMenu::ShowItems() {

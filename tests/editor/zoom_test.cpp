@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -72,6 +74,12 @@ class ZoomTest : public ::testing::Test {
   static ZoomMenu* Zoom(EditorWindow& window) { return window.findChild<ZoomMenu*>(); }
   static QAction* Item(EditorWindow& window, int factor) {
     return window.findChild<QAction*>(QString("Zoom%1x").arg(factor));
+  }
+  // True when the set panel lies wholly within the window, right of the grid.
+  static bool PanelBeside(EditorWindow& window) {
+    const QWidget* panel = window.findChild<QWidget*>("LevelSetPanel");
+    const QRect at(panel->mapTo(&window, QPoint()), panel->size());
+    return window.rect().contains(at) && at.left() >= window.centralWidget()->geometry().right();
   }
   static QImage Shot(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   // A point of cell (column, row) in unzoomed grid pixels.
@@ -360,14 +368,59 @@ TEST_F(ZoomTest, WhatTheScreenShowsIsTheWholeGridAfterEveryChange) {
   }
 }
 
+// The set panel grows with the rest of the window: its width, its words and its small pictures
+// factor times larger, the pictures by whole pixels, each button's caption whole; at 2x it still
+// has room beside the grid on a screen 1920 pixels wide.
+TEST_F(ZoomTest, TheSetPanelGrowsWithTheZoom) {
+  std::filesystem::copy_file(folder.Path("levels/grid1.jpg"), folder.Path("levels/grid2.jpg"));
+  std::filesystem::copy_file(folder.Path("levels/grid1.dat"), folder.Path("levels/grid2.dat"));
+  AreaWindow window(AppDir(), QRect(0, 0, 1920, 1080));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid2.jpg")));
+  QCoreApplication::processEvents();
+  auto* panel = window.findChild<QWidget*>("LevelSetPanel");
+  auto* list = window.findChild<QListWidget*>("SetLevelList");
+  ASSERT_TRUE(panel->isVisible());
+  const int width1 = panel->width();
+  const QFontInfo font1(list->font());
+  const QSize icon1 = list->iconSize();
+  const QImage picture1 = list->item(0)->icon().pixmap(icon1).toImage();
+  ASSERT_EQ(picture1.size(), icon1);
+  for (int factor : {2, 1}) {
+    SCOPED_TRACE(factor);
+    Item(window, factor)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(PanelBeside(window));
+    EXPECT_EQ(panel->width(), width1 * factor);
+    EXPECT_EQ(QFontInfo(list->font()).pixelSize(), font1.pixelSize() * factor);
+    ASSERT_EQ(list->iconSize(), icon1 * factor);
+    ASSERT_EQ(list->count(), 2);
+    for (int row = 0; row < 2; ++row) {
+      const QImage shown = list->item(row)->icon().pixmap(list->iconSize()).toImage();
+      ASSERT_EQ(shown.size(), icon1 * factor) << row;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+          ASSERT_EQ(shown.pixel(x, y), picture1.pixel(x / factor, y / factor)) << row << " at " << x << "," << y;
+    }
+    for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+      SCOPED_TRACE(button->objectName().toStdString());
+      EXPECT_EQ(QFontInfo(button->font()).pixelSize(), font1.pixelSize() * factor);
+      EXPECT_GE(button->width(), button->sizeHint().width()) << "its caption cut";
+    }
+  }
+}
+
 // A window grown by the zoom, or by the set panel showing at a zoom, is moved back onto the
 // screen.
 TEST_F(ZoomTest, AGrownWindowStaysOnTheScreen) {
   QSettings().setValue("Zoom", 3);
-  AreaWindow window(AppDir(), QRect(0, 0, 2560, 1600));
+  // Wide enough for the grid and the set panel at 3x, but not where the window first stands.
+  const QRect area(0, 0, 3000, 1600);
+  AreaWindow window(AppDir(), area);
   window.show();
   ASSERT_EQ(Zoom(window)->Zoom(), 3);
-  const QRect area(0, 0, 2560, 1600);
   EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().x() << "," << window.frameGeometry().y();
   ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
   QCoreApplication::processEvents();
