@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "editor/window/caption_fit.h"
 #include "editor/window/editor_menus.h"
 #include "editor/window/generate_maze_dialog.h"
 #include "editor/window/grid_view.h"
@@ -74,6 +75,8 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(WindowFont());
+  // Each box over the window as wide as its caption.
+  new CaptionFit(*this);
   // Its place where the screen has room for it; see KeepOnScreen.
   move(200, 104);
 
