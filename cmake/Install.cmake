@@ -2,7 +2,8 @@
 # end of the top CMakeLists.txt, once every program and asset target exists.
 #
 #   bin/                                  Munchy, MunED
-#   share/munchy/                         images/, levels/, audio/, the title's demo/ and the editor's tiles
+#   share/munchy/                         images/, levels/, audio/, the title's demo/, the editor's tiles
+#                                         and its toolicons/
 #   share/munchy/translations/            munchy_XX.qm of every shipped language (both programs')
 #   share/applications/, share/metainfo/  desktop entries, the game's AppStream metainfo
 #   share/icons/hicolor/                  the icons, at every size and scalable
@@ -63,13 +64,15 @@ install(FILES ${PROJECT_SOURCE_DIR}/game/gulpo.metainfo.xml DESTINATION ${CMAKE_
 munchy_install_icon(gulpo)
 munchy_install_man(munchy.6 6)
 
-# The editor, once it is part of the build: its program, its tiles beside the game's data.
+# The editor, once it is part of the build: its program, its tiles and tool icons beside the
+# game's data.
 if(TARGET MunED)
   install(TARGETS MunED RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   set(tiles start 0 1 2 3 4 5 6 7 8 9 A B C D E F)
   list(TRANSFORM tiles PREPEND ${MUNCHY_RUN_DIR}/)
   list(TRANSFORM tiles APPEND .bmp)
   install(FILES ${tiles} DESTINATION ${MUNCHY_DATA_DESTINATION})
+  install(DIRECTORY ${MUNCHY_RUN_DIR}/toolicons DESTINATION ${MUNCHY_DATA_DESTINATION} FILES_MATCHING PATTERN "*.png")
   install(FILES ${PROJECT_SOURCE_DIR}/editor/muned.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   munchy_install_icon(muned)
   munchy_install_man(muned.1 1)

@@ -53,8 +53,9 @@ for f in ./usr/bin/Munchy ./usr/share/munchy/images/title.bmp ./usr/share/munchy
   grep -q " $f\$" "$build/contents.txt" || fail "dpkg --contents lacks $f"
 done
 if [ -e "$build/bin/MunED" ]; then
-  for f in ./usr/bin/MunED ./usr/share/munchy/start.bmp ./usr/share/munchy/F.bmp ./usr/share/applications/muned.desktop \
-    ./usr/share/man/man1/muned.1.gz ./usr/share/icons/hicolor/scalable/apps/muned.svg; do
+  for f in ./usr/bin/MunED ./usr/share/munchy/start.bmp ./usr/share/munchy/F.bmp \
+    ./usr/share/munchy/toolicons/path.png ./usr/share/applications/muned.desktop ./usr/share/man/man1/muned.1.gz \
+    ./usr/share/icons/hicolor/scalable/apps/muned.svg; do
     grep -q " $f\$" "$build/contents.txt" || fail "dpkg --contents lacks $f"
   done
 fi

@@ -16,10 +16,12 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
+#include "editor/window/caption_fit.h"
 #include "editor/window/editor_menus.h"
 #include "editor/window/generate_maze_dialog.h"
 #include "editor/window/grid_view.h"
@@ -76,6 +78,8 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(WindowFont());
+  // Each box over the window as wide as its caption.
+  new CaptionFit(*this);
   // Its place where the screen has room for it; see KeepOnScreen.
   move(200, 104);
 
@@ -108,8 +112,10 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   }
   // Tools, last on the menu bar: the drawing tools the grid hands its pointer to.
   grid_->SetDrawing(&drawing_);
-  toolsMenu_ = new ToolsMenu(*this, drawing_, *grid_, *palette_);
-  new ZoomMenu(*this, *client, *panel, *grid_, *palette_, [this] { return AvailableArea(); });
+  toolsMenu_ = new ToolsMenu(*this, drawing_, *grid_, *palette_, appDir_ + "toolicons/");
+  auto* zoom = new ZoomMenu(*this, *client, *panel, *grid_, *palette_, [this] { return AvailableArea(); });
+  // A zoomed set panel takes more room beside the grid.
+  connect(zoom, &ZoomMenu::Applied, this, &EditorWindow::UpdateSetPanel);
   // View > Language, last on the menu: kept in the editor's settings file (EditorSettings') and
   // put in place at the next start.
   if (auto* view = menuBar()->findChild<QMenu*>("ViewMenu")) {
@@ -231,7 +237,10 @@ void EditorWindow::UpdateSetPanel() {
   // choice itself is kept for a wider screen.
   item->setEnabled(room);
   item->setStatusTip(room ? QString() : QString("The screen has no room for the set panel beside the grid."));
-  setPanel_->Allow(item->isChecked() && room);
+  // Ticked only where the panel can show; the wish itself stays in the settings.
+  const QSignalBlocker quiet(item);
+  item->setChecked(settings_.SetPanelWanted() && room);
+  setPanel_->Allow(item->isChecked());
 }
 
 void EditorWindow::KeepOnScreen() {
@@ -243,7 +252,9 @@ void EditorWindow::KeepOnScreen() {
   const QPoint inset(frame.left(), frame.top());
   const QPoint client = WindowClientPosition(*this);
   const QPoint place = PlaceFrame(client - inset, size().grownBy(frame), available) + inset;
-  if (place != client) setGeometry(QRect(place, size()));
+  // Qt's record is put right too where only the window manager moved the window (pulling a grown
+  // window up, say): Qt hands its record back with the next change of size, undoing the move.
+  if (place != client || geometry().topLeft() != place) setGeometry(QRect(place, size()));
 }
 
 void EditorWindow::FollowScreen(bool resized) {

@@ -20,8 +20,9 @@ namespace munchy::editor::ui {
 
 namespace {
 
-// The panel's width when its buttons need no more.
-constexpr int kPanelWidth = 200;
+// The panel's width at 1x when its buttons need no more: at 2x the grid and the panel, 1514 and
+// 384 pixels with the dock's separator between them, fit a screen 1920 pixels wide, frame and all.
+constexpr int kPanelWidth = 192;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -36,7 +37,6 @@ LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window) : QDockW
 
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(4, 2, 4, 4);
   title_ = new QLabel(body);
   title_->setObjectName("SetTitle");
   title_->setWordWrap(true);
@@ -45,7 +45,6 @@ LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window) : QDockW
 
   list_ = new QListWidget(body);
   list_->setObjectName("SetLevelList");
-  list_->setIconSize(QSize((level::kGridColumns + 2) * kThumbnailCell, (level::kGridRows + 2) * kThumbnailCell));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setUniformItemSizes(true);
   layout->addWidget(list_, 1);
@@ -83,7 +82,8 @@ LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window) : QDockW
   });
 
   setWidget(body);
-  FitWidth();
+  // The margins, the small pictures' size and the width, at 1x.
+  SetZoom(1);
   window.addDockWidget(Qt::RightDockWidgetArea, this);
   AddMenuItems(window);
   hide();
@@ -127,9 +127,31 @@ void LevelSetPanel::AddMenuItems(QMainWindow& window) {
 void LevelSetPanel::FitWidth() {
   // The buttons' words set the width: a caption cut short ("Move U...") hides what it does.
   ensurePolished();
+  // Asked afresh after a change of font: until the layout is done again, its rows of buttons
+  // keep the sizes they had.
+  widget()->layout()->activate();
   setMinimumWidth(0);
   setMaximumWidth(QWIDGETSIZE_MAX);
-  setFixedWidth(std::max(kPanelWidth, minimumSizeHint().width()));
+  setFixedWidth(std::max(kPanelWidth * zoom_, minimumSizeHint().width()));
+}
+
+void LevelSetPanel::SetZoom(int factor) {
+  zoom_ = factor >= 1 ? factor : 1;
+  widget()->layout()->setContentsMargins(QMargins(4, 2, 4, 4) * zoom_);
+  list_->setIconSize(QSize((level::kGridColumns + 2) * kThumbnailCell, (level::kGridRows + 2) * kThumbnailCell) *
+                     zoom_);
+  FitWidth();
+  // Every row drawn again at the new size.
+  shown_.clear();
+  if (hasSet_) Refresh();
+}
+
+QPixmap LevelSetPanel::Thumbnail(const level::LevelRows& rows) const {
+  const QImage picture = LevelThumbnail(rows);
+  // Grown by whole pixels, as the grid and the palette are.
+  return QPixmap::fromImage(zoom_ == 1 ? picture
+                                       : picture.scaled(picture.size() * zoom_, Qt::IgnoreAspectRatio,
+                                                        Qt::FastTransformation));
 }
 
 void LevelSetPanel::Allow(bool allowed) {
@@ -179,7 +201,7 @@ void LevelSetPanel::Refresh() {
     }
     if (item != nullptr) {
       // The small picture keeps its colours on the selected row too.
-      const QPixmap picture = QPixmap::fromImage(LevelThumbnail(level.rows));
+      const QPixmap picture = Thumbnail(level.rows);
       QIcon icon(picture);
       icon.addPixmap(picture, QIcon::Selected);
       item->setIcon(icon);
@@ -188,7 +210,7 @@ void LevelSetPanel::Refresh() {
       item->setToolTip(PlainTip(level.readable ? level.picturePath : level.error));
     }
     QListWidgetItem* row = list_->item(static_cast<int>(i));
-    QFont font = row->font();
+    QFont font = list_->font();
     font.setBold(level.number == open);
     row->setFont(font);
   }

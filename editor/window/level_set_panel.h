@@ -5,10 +5,13 @@
 // allows it (View > Level Set Panel, and room on the screen); built by the editor window.
 
 #include <QDockWidget>
+#include <QPixmap>
+
 #include <string>
 #include <vector>
 
 #include "editor/document/level_set_model.h"
+#include "level/cells.h"
 
 class QLabel;
 class QListWidget;
@@ -36,12 +39,17 @@ class LevelSetPanel : public QDockWidget {
   bool HasSet() const { return hasSet_; }
   // The level of the selected row, 0 when none is selected.
   int SelectedNumber() const;
+  // The panel's small pictures (by whole pixels), margins and width factor times larger, as the
+  // rest of the window at View > Zoom; its words take the font ZoomMenu gives it.
+  void SetZoom(int factor);
 
  private:
   void AddMenuItems(QMainWindow& window);
   void UpdateButtons();
   // Wide enough for every button's whole caption in the font and style it is drawn with.
   void FitWidth();
+  // A level's small picture at the zoom.
+  QPixmap Thumbnail(const level::LevelRows& rows) const;
 
   LevelSetActions& set_;
   QLabel* title_ = nullptr;
@@ -57,6 +65,7 @@ class LevelSetPanel : public QDockWidget {
   std::string shownDir_;
   std::vector<SetLevel> shown_;
   int shownOpen_ = 0;
+  int zoom_ = 1;
 };
 
 }  // namespace munchy::editor::ui

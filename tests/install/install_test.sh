@@ -76,8 +76,9 @@ expect "${icons[@]}" && pass "icons of ${programs[*]} at 8 sizes and scalable"
 if [ -e "$BUILD/bin/MunED" ]; then
   tiles=()
   for n in start 0 1 2 3 4 5 6 7 8 9 A B C D E F; do tiles+=("$data/$n.bmp"); done
+  for n in path wall erase room select paint symmetric; do tiles+=("$data/toolicons/$n.png"); done
   expect bin/MunED "${tiles[@]}" share/applications/muned.desktop share/man/man1/muned.1.gz &&
-    pass "the editor, its tiles, desktop entry and manual page"
+    pass "the editor, its tiles and tool icons, desktop entry and manual page"
 fi
 # Nothing of the build's own (tests, benchmarks, tools) comes along.
 extra=$(find "$PREFIX/bin" -type f ! -name Munchy ! -name MunED -printf '%f ')
