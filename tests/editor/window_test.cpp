@@ -209,7 +209,7 @@ TEST_F(EditorWindowTest, TheToolsMenuHandsTheGridToTheDrawingTools) {
     QTest::mouseRelease(grid, Qt::LeftButton, {}, CellCentre(cells.back().x(), cells.back().y()));
   };
   const std::vector<std::pair<const char*, const char*>> keys = {
-      {"PaintTool", "B"}, {"PathTool", "P"},        {"WallTool", "W"},      {"EraseTool", "E"},
+      {"PaintTool", "T"}, {"PathTool", "P"},        {"WallTool", "W"},      {"EraseTool", "X"},
       {"RoomTool", "R"},  {"SelectTool", "S"},      {"SymmetricDrawing", "M"}, {"MirrorLeftRight", "Shift+H"},
       {"MirrorTopBottom", "Shift+V"}};
   for (auto [name, key] : keys) EXPECT_EQ(action(name)->shortcut(), QKeySequence(key)) << name;
