@@ -94,11 +94,12 @@ void Outline(QImage& target, const Rect& r, QRgb colour) {
 }
 
 // The marks beside a problem's outline, so that its kind shows without its colour: a "!" for
-// an error and a "?" for a warning, black in a black-framed white box in the cell's top-right
-// corner, inside the outline. Drawn pixel by pixel: the same at any zoom, on any machine.
-constexpr int kMarkWidth = 7, kMarkHeight = 11;
-using MarkRows = std::array<const char*, kMarkHeight - 2>;
-constexpr MarkRows kErrorMark = {".###.", ".###.", ".###.", ".###.", ".###.", ".....", ".....", ".###.", ".###."};
+// an error and a "?" for a warning, black on a white box framed in black, in the cell's top-right
+// corner inside the outline. Drawn pixel by pixel: the same at any zoom, on any machine.
+constexpr int kMarkWidth = 9, kMarkHeight = 13;
+constexpr int kGlyphWidth = 5, kGlyphHeight = 9;
+using MarkRows = std::array<const char*, kGlyphHeight>;
+constexpr MarkRows kErrorMark = {".###.", ".###.", ".###.", ".###.", "..#..", "..#..", ".....", ".###.", ".###."};
 constexpr MarkRows kWarningMark = {".###.", "##.##", "...##", "..##.", ".##..", ".##..", ".....", ".##..", ".##.."};
 
 void DrawMark(QImage& target, const Rect& cell, const MarkRows& glyph) {
@@ -107,8 +108,11 @@ void DrawMark(QImage& target, const Rect& cell, const MarkRows& glyph) {
     auto* line = reinterpret_cast<QRgb*>(target.scanLine(top + y)) + left;
     for (int x = 0; x < kMarkWidth; ++x) {
       const bool frame = x == 0 || y == 0 || x == kMarkWidth - 1 || y == kMarkHeight - 1;
-      const bool ink = frame || glyph[static_cast<std::size_t>(y - 1)][x - 1] == '#';
-      line[x] = ink ? kMarkInk : kMarkPaper;
+      // A pixel of paper between the frame and the glyph.
+      const int gx = x - 2, gy = y - 2;
+      const bool glyphInk = gx >= 0 && gx < kGlyphWidth && gy >= 0 && gy < kGlyphHeight &&
+                            glyph[static_cast<std::size_t>(gy)][gx] == '#';
+      line[x] = frame || glyphInk ? kMarkInk : kMarkPaper;
     }
   }
 }

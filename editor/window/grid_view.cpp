@@ -17,8 +17,19 @@
 
 namespace munchy::editor::ui {
 
+namespace {
+
+// Qt's accessible interface for a widget is made, and kept, at the first change the widget
+// makes while it is built: the grid's own must be known before then.
+QWidget* WithGridAccessible(QWidget* parent) {
+  InstallGridAccessible();
+  return parent;
+}
+
+}  // namespace
+
 GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorActions& commands, QWidget* parent)
-    : QWidget(parent), doc_(doc), tiles_(tiles), actions_(commands) {
+    : QWidget(WithGridAccessible(parent)), doc_(doc), tiles_(tiles), actions_(commands) {
   setObjectName("GridView");
   setFixedSize(kGridWidth, kGridHeight);
   // The grid is the level's: never mirrored by a translation written right to left.
@@ -28,7 +39,6 @@ GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorAction
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setEnabled(false);
-  InstallGridAccessible();
 }
 
 QString GridView::CellName(int column, int row) const {
