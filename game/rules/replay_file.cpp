@@ -335,4 +335,13 @@ ReplayRead ParseReplay(std::string_view bytes) {
   return {std::move(r), {}};
 }
 
+ReplayRead ReadReplayFile(const std::string& path, platform::Links links) {
+  std::string bytes, reason;
+  const platform::FileFault fault = links == platform::Links::Follow
+                                        ? platform::ReadCappedFile(path, kReplayMaxBytes, bytes, reason)
+                                        : platform::ReadCappedFileNoLink(path, kReplayMaxBytes, bytes, reason);
+  if (fault != platform::FileFault::None) return Refused(reason);
+  return ParseReplay(bytes);
+}
+
 }  // namespace munchy::game

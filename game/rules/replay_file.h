@@ -1,8 +1,8 @@
 #pragma once
 // Replay, one recorded game as a value, and its text form: FormatReplay writes it, ParseReplay
-// reads it back within stated budgets. The game window writes one at the end of every game;
-// watching, --verify-replay and the demo read them. The form is described in
-// docs/replay-format.md.
+// reads it back within stated budgets, ReadReplayFile reads a replay's file from the disk. The
+// game window writes one at the end of every game; watching, --verify-replay, --timedemo and the
+// demo read them. The form is described in docs/replay-format.md.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/rules/command.h"
+#include "platform/file_io.h"
 
 namespace munchy::game {
 
@@ -82,5 +83,13 @@ std::string FormatReplay(const Replay& replay);
 // A replay from its text form, or the first reason it cannot be read: too large, a newer form, a
 // damaged line (with its number), a command out of range, too many ticks.
 ReplayRead ParseReplay(std::string_view bytes);
+
+// The replay in the file at path, read within kReplayMaxBytes and parsed, or why not: the
+// reading's reason (a folder, pipe or device is refused without waiting on it, a file past the
+// budget by its size before it is read) or ParseReplay's. A link in path's last place is followed
+// only with Links::Follow: for a path the user named on the command line (--verify-replay,
+// --replay, --timedemo), as for --level's picture; a replay taken from a folder (the replays
+// store, the game's demo) is read with Links::NotFollowed.
+ReplayRead ReadReplayFile(const std::string& path, platform::Links links);
 
 }  // namespace munchy::game

@@ -429,4 +429,25 @@ TEST_F(WatchTest, ThousandsOfStartsWithoutATickPlayOutStepByStep) {
   EXPECT_EQ(window->Watch(), nullptr);
 }
 
+// A replay reached through a link is watched where the user named the path (--replay), and
+// refused where the path came from the replays' folder (the Replays list, the High Scores box).
+TEST_F(WatchTest, ALinkIsFollowedOnlyWhereTheUserNamedThePath) {
+  const std::string link = folder.Dir() + "link.replay";
+  fs::create_symlink(WriteReplay(RecordAGame(true)), link);
+  BackToTitle();
+  {
+    ModalCatcher catcher;
+    window->WatchReplay(link);
+    EXPECT_EQ(window->Watch(), nullptr);
+    ASSERT_EQ(catcher.seen.size(), 1u);
+    EXPECT_TRUE(catcher.seen[0].text.contains("symbolic link")) << catcher.seen[0].text.toStdString();
+  }
+  window->WatchReplay(link, munchy::platform::Links::Follow);
+  ASSERT_NE(window->Watch(), nullptr);
+  QTest::keyClick(window.get(), Qt::Key_4);
+  ASSERT_TRUE(WaitFinished());
+  EXPECT_EQ(window->Watch()->Error(), "");
+  window->StopWatching();
+}
+
 }  // namespace
