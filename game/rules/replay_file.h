@@ -24,6 +24,10 @@ inline constexpr std::size_t kReplayMaxLineBytes = 512;
 inline constexpr std::int64_t kReplayMaxTicks = 1'000'000;
 // Dialogs one command may open while others come.
 inline constexpr std::int32_t kReplayMaxDialogs = 99;
+// Commands under the dialogs of one command (a run of N ticks counts N): a step that plays a
+// command plays these with it, so they are bounded by the step's budget. While a box is open the
+// game takes no key and no menu item; what comes is the player leaving the window now and then.
+inline constexpr std::int64_t kReplayMaxCommandsUnderDialogs = 64;
 // The one version of the form this program reads and writes.
 inline constexpr int kReplayFormatVersion = 1;
 
@@ -81,7 +85,10 @@ struct ReplayRead {
 std::string FormatReplay(const Replay& replay);
 
 // A replay from its text form, or the first reason it cannot be read: too large, a newer form, a
-// damaged line (with its number), a command out of range, too many ticks.
+// damaged line (with its number), a command out of range, too many ticks, or commands no game
+// records: the window records each game in a replay of its own, beginning with Game > Start and
+// holding no other, and while a box is open it takes only its timers' events and the player
+// leaving the window, at most kReplayMaxCommandsUnderDialogs of them under one command.
 ReplayRead ParseReplay(std::string_view bytes);
 
 // The replay in the file at path, read within kReplayMaxBytes and parsed, or why not: the

@@ -67,13 +67,11 @@ void GameWindow::WatchReplay(const std::string& path, platform::Links links) {
 
 std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind, platform::Links links) {
   if (closed_) return "the game is closing";
-  // A replay may be a stranger's file: counted before it is read.
+  // A replay may be a stranger's file: counted before it is read, and refused when it holds what
+  // no game records (it then begins with Game > Start, at tick 0, on one of its levels).
   ReplayRead read = ReadReplayFile(path, links);
   if (!read.replay) return read.error;
   Replay& r = *read.replay;
-  if (r.commands.empty() || r.commands.front().command.kind != Command::Start || r.commands.front().tick != 0)
-    return "it does not begin with a game's start";
-  if (r.firstLevel < 1 || r.firstLevel > r.levelCount) return "its first level is not one of its levels";
   // The level of --level the window plays, the one it played before a watch now running.
   const std::string& levelPicture = (watch_ ? beforeWatch_.folders : session_.folders).SingleLevelPicture;
   replay::ReplayLevelsFound found = replay::FindReplayLevels(
