@@ -22,6 +22,7 @@
 #include "game/rules/session.h"
 #include "level/level_set.h"
 #include "platform/audio_device.h"
+#include "platform/file_io.h"
 #include "platform/gamepad.h"
 
 class QAction;
@@ -136,13 +137,15 @@ class GameWindow : public QMainWindow, public GameHost {
   void RecordGames(bool on);
   // Watching (game_window_watch.cpp). WatchReplay plays the replay in the file at path in the
   // window (Game > Replays..., the High Scores box, --replay); a replay that cannot be played is
-  // refused with the reason. BeginWatch starts one of a kind, the timer only for Replay and Demo:
+  // refused with the reason. A link at path is followed only with Links::Follow, for a path the
+  // user named (--replay, --timedemo); one taken from the replays' folder is not
+  // (ReadReplayFile). BeginWatch starts one of a kind, the timer only for Replay and Demo:
   // "" or why not, with nothing changed. While watching the window records nothing and scores
   // nothing, its own timers and the player's commands leave the session alone, and the rules'
   // dialogs are not shown. StopWatching puts the title back, with the set chosen before.
   enum class WatchKind { Replay, Demo, Timedemo };
-  void WatchReplay(const std::string& path);
-  std::string BeginWatch(const std::string& path, WatchKind kind);
+  void WatchReplay(const std::string& path, platform::Links links = platform::Links::NotFollowed);
+  std::string BeginWatch(const std::string& path, WatchKind kind, platform::Links links);
   void StopWatching();
   ReplayWatch* Watch() const { return watch_.get(); }
   // The demo at path plays after a wait on the title with no key, click or controller input:
