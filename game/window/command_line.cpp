@@ -2,9 +2,14 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
+#include <algorithm>
+#include <utility>
 
+#include "game/keep/key_bindings.h"
+#include "game/window/title_keys.h"
 #include "level/level_file.h"
 #include "level/level_set.h"
 #include "level/printable.h"
@@ -91,6 +96,33 @@ GivenLevel ReadGivenLevel(const QString& value) {
   if (trouble.empty())
     trouble = Missing("the level's data file", QString::fromStdString(DataFileNameFor(picture.toStdString())));
   return {picture.toStdString(), trouble};
+}
+
+// The keys, for --help: the default ones as the title's panel names them, each line's words
+// through translate() as the help's own are through Qt's.
+QString KeysHelp() {
+  const auto tr = [](const char* text) { return QCoreApplication::translate("GameCommandLine", text); };
+  const keep::KeyBindings keys = keep::KeyBindings::Defaults();
+  using keep::KeyAction;
+  const std::pair<QString, QString> lines[] = {
+      {tr("Up"), TitleKeysOf(keys, KeyAction::Up)},
+      {tr("Down"), TitleKeysOf(keys, KeyAction::Down)},
+      {tr("Left"), TitleKeysOf(keys, KeyAction::Left)},
+      {tr("Right"), TitleKeysOf(keys, KeyAction::Right)},
+      {tr("Pause"), TitleKeysOf(keys, KeyAction::Pause)},
+      {TitleKeyName(Qt::Key_F11), tr("full screen, and back to the window (Escape too)")},
+  };
+  qsizetype width = 0;
+  for (const auto& [what, keysText] : lines) width = std::max(width, what.size());
+  QString text = QStringLiteral("\n") + tr("Keys (the defaults; Options > Controls... chooses others):") +
+                 QStringLiteral("\n");
+  for (const auto& [what, keysText] : lines)
+    text += QStringLiteral("  ") + what.leftJustified(width + 2) + keysText + QStringLiteral("\n");
+  text += QStringLiteral("\n") +
+          tr("Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,\n"
+             "S or Full Stop steps one tick, and any other key gives the title back.") +
+          QStringLiteral("\n");
+  return text;
 }
 
 }  // namespace
@@ -195,6 +227,7 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
     QString text = parser.helpText();
     text.replace(QStringLiteral("<executable_name>"), QStringLiteral("Munchy"));
+    text += KeysHelp();
     return Exit(0, text.toStdString(), {});
   }
   if (parser.isSet(version)) return Exit(0, std::string("Munchy ") + MUNCHY_VERSION + "\n", {});
