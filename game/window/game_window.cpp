@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -482,14 +483,14 @@ void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {
 void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   // A watched game is no one's score.
   if (WatchTakesDialog()) return;
-  keep::HighScoreBook* book = ScoresFor(playedSetKey_);
+  keep::HighScoreBook* book = ScoresFor(playedScoresKey_);
   if (!book) return;
   int row = -1;
   std::string message;
   // The entry names the game's replay, written when the game is done.
   keep::ScoreEntry entry{score, level, keep::PlayerLoginName(), keep::NowForScores(),
                          session_.recording == &recording_.commands ? recording_.name : std::string(), std::nullopt};
-  if (playedSetKey_ == kRandomMazesScoreKey && randomMazes_) entry.seed = randomMazes_->Seed();
+  if (playedScoresKey_ == kRandomMazesScoreKey && randomMazes_) entry.seed = randomMazes_->Seed();
   book->Record(entry, row, message);
   if (!message.empty()) ShowError(message);
 }
@@ -498,8 +499,18 @@ void GameWindow::ShowHighScores() {
   if (WatchTakesDialog()) return;
   static const keep::HighScoreTable kNone;
   const keep::HighScoreTable* table = &kNone;
-  // The random mazes' table when they were played last, else the chosen set's.
-  const std::string& key = randomMazesLast_ ? std::string(kRandomMazesScoreKey) : chosenSet_.key;
+  // The random mazes' table when they were played last, the one level's while the window plays
+  // it, else the chosen set's.
+  std::optional<std::string> key = chosenSet_.key;
+  QString name = QString::fromStdString(chosenSet_.name);
+  if (randomMazesLast_) {
+    key = kRandomMazesScoreKey;
+    name = "Random Mazes";
+  } else if (!session_.folders.SingleLevelPicture.empty()) {
+    key = OneLevelScoresKey();
+    name = QString::fromStdString(level::EscapeControls(
+        std::filesystem::path(session_.folders.SingleLevelPicture).filename().string()));
+  }
   if (keep::HighScoreBook* book = ScoresFor(key)) {
     const std::string trouble = book->TakeTrouble();
     if (!trouble.empty()) ShowError(trouble);
@@ -511,8 +522,7 @@ void GameWindow::ShowHighScores() {
       highScores_->OfferReplays([this](const std::string& name) { return stores_.replays->PathOf(name); });
   }
   highScores_->SetZoom(view_->Zoom());
-  highScores_->NameSet(randomMazesLast_ ? QString("Random Mazes") : QString::fromStdString(chosenSet_.name),
-                       !randomMazesLast_ && chosenSet_.key.empty());
+  highScores_->NameSet(name, key && key->empty());
   highScores_->ShowTable(*table, *this);
   // The table shows within the command that opened it: the replay is watched once it is done.
   if (const std::string path = highScores_->ChosenReplay(); !path.empty())

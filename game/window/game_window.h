@@ -17,6 +17,7 @@
 
 #include "game/keep/key_bindings.h"
 #include "game/mazes/random_maze_levels.h"
+#include "game/replay/level_set_hash.h"
 #include "game/rules/game_host.h"
 #include "game/rules/replay_file.h"
 #include "game/rules/session.h"
@@ -131,6 +132,10 @@ class GameWindow : public QMainWindow, public GameHost {
   void SetMazeSeed(std::uint32_t seed);
   std::uint32_t MazeSeed() const;
   static constexpr const char* kRandomMazesScoreKey = ".random-mazes";  // no set's folder starts with "."
+  // A game of --level PICTURE keeps its scores in a table of that level's own, named by this and
+  // the hash of its picture and data file: the same files, the same table, and every replay it
+  // names plays on them. The table of the game's own levels holds only games of those levels.
+  static constexpr const char* kOneLevelScoresKeyPrefix = ".level-";
 
   // Whether the games started from now on are recorded into the replays store (on from the
   // start). Off while a replay is watched: the game being recorded, if any, is kept as it
@@ -205,8 +210,13 @@ class GameWindow : public QMainWindow, public GameHost {
   // Back from the random mazes to the set played before them.
   void LeaveRandomMazes();
   void UpdateTitle();
-  // The table of the set with this key; null without a score store.
-  keep::HighScoreBook* ScoresFor(const std::string& key);
+  // The table of the set with this key; null without a score store or a key.
+  keep::HighScoreBook* ScoresFor(const std::optional<std::string>& key);
+  // The table of the one level of --level the session plays: kOneLevelScoresKeyPrefix and the
+  // hash of its picture and data file (OneLevelHash), none when they cannot be read.
+  std::optional<std::string> OneLevelScoresKey() const;
+  // The hash of that level's picture and data file, as its replay pins them (game_window_record.cpp).
+  replay::HashResult OneLevelHash() const;
   // Watching (game_window_watch.cpp): the input filter, a dialog the rules open handed to the
   // watch, the title, the end, the demo's wait.
   void SetUpWatching();
@@ -242,7 +252,9 @@ class GameWindow : public QMainWindow, public GameHost {
     int firstLevel = 1;
     bool pending = false;  // not yet the set the session plays
   } chosenSet_;
-  std::string playedSetKey_;  // the set of the game running or last played
+  // The score table of the game running or last played: its set's key ("" the game's own set);
+  // none for a game of one level whose files could not be read.
+  std::optional<std::string> playedScoresKey_ = std::string();
   std::map<std::string, std::unique_ptr<keep::HighScoreBook>> setScores_;
   LevelSetDialog* setDialog_ = nullptr;
   std::function<void(QWidget&)> installer_;

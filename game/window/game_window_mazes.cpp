@@ -31,7 +31,7 @@ void GameWindow::PlayRandomMazes() {
   session_.folders.UseSet({});
   session_.game.LevelCount = randomMazes_->Count();
   session_.game.FirstLevel = 1;
-  playedSetKey_ = kRandomMazesScoreKey;
+  playedScoresKey_ = kRandomMazesScoreKey;
   // Recorded as any game is, its levels named by the seed.
   StartRecordedGame();
   UpdateTitle();

@@ -76,18 +76,16 @@ void GameWindow::StartRecordedGame() {
       replay.levels.kind = ReplayLevels::Kind::Maze;
       replay.levels.mazeSeed = mazes->Seed();
     } else {
-      std::vector<std::string> files;
+      replay::HashResult hash;
       if (!session_.folders.SingleLevelPicture.empty()) {
         // The one level of --level, named by its picture's file name.
-        std::string picture, data;
-        LevelFiles(session_.folders, 1, picture, data);
-        files = {picture, data};
-        replay.levels.setName = ReplaySetName(std::filesystem::path(picture).filename().string());
+        replay.levels.setName =
+            ReplaySetName(std::filesystem::path(session_.folders.SingleLevelPicture).filename().string());
+        hash = OneLevelHash();
       } else {
-        files = replay::LevelFilesOf(session_.folders.LevelsDir, session_.game.LevelCount);
         replay.levels.setName = ReplaySetName(chosenSet_.name);
+        hash = replay::HashLevelFiles(replay::LevelFilesOf(session_.folders.LevelsDir, session_.game.LevelCount));
       }
-      const replay::HashResult hash = replay::HashLevelFiles(files);
       replay.levels.setHash = hash.hash;
       if (hash.hash.empty()) trouble = hash.error;
     }
@@ -108,6 +106,12 @@ void GameWindow::StartRecordedGame() {
     session_.recording = nullptr;
     recording_.commands.clear();
   }
+}
+
+replay::HashResult GameWindow::OneLevelHash() const {
+  std::string picture, data;
+  LevelFiles(session_.folders, 1, picture, data);
+  return replay::HashLevelFiles({picture, data});
 }
 
 void GameWindow::CheckGameEnded() {

@@ -1,0 +1,145 @@
+// The player's game against what the window does beside it: a game of one level files its score
+// in a table of that level's own, never in the game's.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/keep/high_score_book.h"
+#include "game/keep/replay_store.h"
+#include "game/replay/level_set_hash.h"
+#include "game/window/high_scores_dialog.h"
+#include "game_window_probe.h"
+#include "shown_scores.h"
+#include "window_fixture.h"
+
+using namespace munchy::game;
+using namespace munchy::game::ui;
+using namespace munchy::game::keep;
+using munchy::test::ShownScoreCell;
+using munchy::testing::GameWindowProbe;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlayersGame : public WindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(data.isValid());
+    WriteLevelSet(folder.Dir() + "levels", 2);
+    folder.WriteSprites();
+    MakeKeepingWindow();
+  }
+
+  // A window that keeps scores and replays; on the one level of picture when given.
+  void MakeKeepingWindow(const std::string& picture = {}) {
+    window.reset();
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book, nullptr, &replays},
+                                          SoundStart::AtCreate, picture);
+    dialog = std::make_unique<MessageDialog>();
+    about = std::make_unique<AboutBox>();
+    window->UseDialogs(*dialog, *about);
+  }
+
+  QAction* Item(const char* text, int menu = 0) {
+    QAction* item = MenuItem(*window, menu, text);
+    EXPECT_NE(item, nullptr) << text;
+    return item;
+  }
+
+  // Game > Start, a few ticks of the window's own timer, a score where given, Game > End: one more
+  // replay kept.
+  void PlayAGame(int score = 0) {
+    const std::size_t kept = replays.ListNames().size();
+    StartPlaying();
+    if (score > 0) window->RecordScore(score, 1);
+    Item("End")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return replays.ListNames().size() == kept + 1; }, 5000));
+  }
+
+  // Game > Start and a few ticks of the window's own timer.
+  void StartPlaying() {
+    Item("Start")->trigger();
+    ASSERT_EQ(session().game.State, stPlaying);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session().ticksApplied >= 3; }, 5000));
+  }
+
+  QTemporaryDir data;
+  HighScoreBook book{data.path() + "/highscores.txt"};
+  ReplayStore replays{data.path() + "/replays", data.path()};
+};
+
+TEST_F(PlayersGame, AGameOfOneLevelKeepsItsScoresInATableOfItsOwn) {
+  const std::string dir = data.path().toStdString() + "/mine/";
+  WriteLevelSet(dir, 1);
+  fs::rename(dir + "grid1.jpg", dir + "maze.jpg");
+  fs::rename(dir + "grid1.dat", dir + "maze.dat");
+  const std::string picture = dir + "maze.jpg";
+  const std::string hash = munchy::game::replay::HashLevelFiles({picture, dir + "maze.dat"}).hash;
+  ASSERT_FALSE(hash.empty());
+  const QString levelTable = HighScoreBook::PathForSet(book.Path(), GameWindow::kOneLevelScoresKeyPrefix + hash);
+
+  MakeKeepingWindow(picture);
+  PlayAGame(700);
+  EXPECT_TRUE(book.Table().Entries().empty()) << "the game's own levels' table is left alone";
+  HighScoreBook level(levelTable);
+  ASSERT_EQ(level.Table().Entries().size(), 1u);
+  EXPECT_EQ(level.Table().Entries()[0].score, 700);
+  EXPECT_EQ(level.Table().Entries()[0].replay, replays.ListNames().front());
+
+  // What the High Scores box shows, in windows made one after another (runs of the game).
+  struct Shown {
+    QString title, label, score;
+    bool watched = false;
+  };
+  auto showScores = [&](bool watch) {
+    Shown shown;
+    ModalCatcher catcher([&](QWidget* w) {
+      if (auto* d = qobject_cast<HighScoresDialog*>(w)) {
+        shown = {d->windowTitle(), Control<QLabel>(*d, "setLabel")->text(), ShownScoreCell(*d, 1, 2)};
+        if (auto* button = d->findChild<QPushButton*>("watchButton1"); button && watch) {
+          button->click();
+          return;
+        }
+      }
+      w->close();
+    });
+    Item("High Scores")->trigger();
+    if (watch) {
+      shown.watched = QTest::qWaitFor([&] { return window->Watch() != nullptr; }, 3000);
+      window->StopWatching();
+    }
+    return shown;
+  };
+  const Shown afterTheGame = showScores(true);
+  EXPECT_EQ(afterTheGame.title, "High Scores: maze.jpg");
+  EXPECT_EQ(afterTheGame.label, "Level set: maze.jpg");
+  EXPECT_EQ(afterTheGame.score, "700");
+  EXPECT_TRUE(afterTheGame.watched) << "its replay plays on the level";
+
+  MakeKeepingWindow(picture);
+  EXPECT_EQ(showScores(false).score, "700") << "the next run on the same level";
+
+  // The level changed (the editor saved it again): its files hash otherwise, a table of its own.
+  std::ofstream(dir + "maze.dat", std::ios::binary | std::ios::app) << "\r\n";
+  MakeKeepingWindow(picture);
+  const Shown changed = showScores(false);
+  EXPECT_EQ(changed.title, "High Scores: maze.jpg");
+  EXPECT_EQ(changed.score, "");
+
+  // The game's own levels show their own table, which no game of one level reached.
+  MakeKeepingWindow();
+  const Shown own = showScores(false);
+  EXPECT_EQ(own.title, "High Scores");
+  EXPECT_EQ(own.score, "");
+  PlayAGame(300);
+  EXPECT_EQ(book.Table().Entries().size(), 1u);
+  EXPECT_EQ(HighScoreBook(levelTable).Table().Entries().size(), 1u);
+}
+
+}  // namespace
