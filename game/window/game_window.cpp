@@ -411,9 +411,15 @@ void GameWindow::EnablePowerTimer(bool on) {
     powerTimer_.start();
 }
 
-bool GameWindow::PauseChecked() const { return pauseItem_->isChecked(); }
+// A replay watched pauses and starts on a mark of its own: the player's stays as it was.
+bool GameWindow::PauseChecked() const { return watch_ ? watchPauseMark_ : pauseItem_->isChecked(); }
 
-void GameWindow::SetPauseChecked(bool checked) { pauseItem_->setChecked(checked); }
+void GameWindow::SetPauseChecked(bool checked) {
+  if (watch_)
+    watchPauseMark_ = checked;
+  else
+    pauseItem_->setChecked(checked);
+}
 
 void GameWindow::ShowOnWindow(const Bitmap& source, const Rect& r) {
   CopyToImage(source, r, windowImage_);

@@ -145,8 +145,9 @@ class GameWindow : public QMainWindow, public GameHost {
   // window (Game > Replays..., the High Scores box, --replay); a replay that cannot be played is
   // refused with the reason. BeginWatch starts one of a kind, the timer only for Replay and Demo:
   // "" or why not, with nothing changed. While watching the window records nothing and scores
-  // nothing, its own timers and the player's commands leave the session alone, and the rules'
-  // dialogs are not shown. StopWatching puts the title back, with the set chosen before.
+  // nothing, its own timers and the player's commands leave the session alone, the rules'
+  // dialogs are not shown, and Game > Pause's mark is left as it was (the replay pauses on a mark
+  // of its own). StopWatching puts the title back, with the set chosen before.
   enum class WatchKind { Replay, Demo, Timedemo };
   void WatchReplay(const std::string& path);
   std::string BeginWatch(const std::string& path, WatchKind kind);
@@ -295,6 +296,7 @@ class GameWindow : public QMainWindow, public GameHost {
   std::unique_ptr<LevelSource> watchLevels_;
   std::unique_ptr<ReplayWatch> watch_;
   WatchKind watchKind_ = WatchKind::Replay;
+  bool watchPauseMark_ = false;  // Game > Pause's mark as the replay watched has it
   QTimer demoIdle_{this};
   std::string demoPath_;
 };

@@ -110,6 +110,7 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind) {
   demoIdle_.stop();
 
   watchKind_ = kind;
+  watchPauseMark_ = false;
   watch_ = std::make_unique<ReplayWatch>(session_, std::move(r.commands));
   connect(watch_.get(), &ReplayWatch::Changed, this, [this] { ShowWatchTitle(); });
   connect(watch_.get(), &ReplayWatch::Ended, this, [this] { WatchEnded(); });
@@ -163,7 +164,6 @@ void GameWindow::StopWatching() {
   SetPowerLabelVisible(beforeWatch_.powerLabel);
   watchLevels_.reset();
   session_.random.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  SetPauseChecked(false);
   ShowWatchTitle();
   if (closed_) return;
   RepaintWindow();

@@ -1,5 +1,6 @@
-// The player's game against what the window does beside it: a game of one level files its score
-// in a table of that level's own, never in the game's.
+// The player's game against what the window does beside it: a watched replay or the demo leaves
+// Game > Pause's mark as it found it; a game of one level files its score in a table of that
+// level's own, never in the game's.
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "game/keep/high_score_book.h"
 #include "game/keep/replay_store.h"
 #include "game/replay/level_set_hash.h"
 #include "game/window/high_scores_dialog.h"
+#include "game/window/replay_watch.h"
 #include "game_window_probe.h"
 #include "shown_scores.h"
 #include "window_fixture.h"
@@ -51,6 +54,7 @@ class PlayersGame : public WindowTest {
     EXPECT_NE(item, nullptr) << text;
     return item;
   }
+  bool PauseMark() { return Item("Pause")->isChecked(); }
 
   // Game > Start, a few ticks of the window's own timer, a score where given, Game > End: one more
   // replay kept.
@@ -73,6 +77,71 @@ class PlayersGame : public WindowTest {
   HighScoreBook book{data.path() + "/highscores.txt"};
   ReplayStore replays{data.path() + "/replays", data.path()};
 };
+
+TEST_F(PlayersGame, AWatchOrTheDemoLeavesThePauseMarkAsItFoundIt) {
+  // A game paused, resumed and paused again before its end: its replay works Game > Pause's mark.
+  StartPlaying();
+  Item("Pause")->trigger();
+  Item("Pause")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return session().ticksApplied >= 6; }, 5000));
+  Item("Pause")->trigger();
+  ASSERT_TRUE(PauseMark());
+  Item("End")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return replays.ListNames().size() == 1; }, 5000));
+  const std::string path = replays.Folder().toStdString() + "/" + replays.ListNames().front();
+  // A paused game that ended keeps its mark until the next start.
+  EXPECT_TRUE(PauseMark());
+
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  struct Case {
+    const char* name;
+    bool markBefore;
+    bool demo;  // the demo, stopped by a key; else the replay watched to its end
+  };
+  const Case cases[] = {
+      {"the demo, the mark on", true, true},
+      {"the demo, the mark off", false, true},
+      {"a replay watched to its end, the mark on", true, false},
+      {"a replay watched to its end, the mark off", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (PauseMark() != c.markBefore) {
+      // The mark comes off with a start, and on with a paused game that ends.
+      Item("Start")->trigger();
+      if (c.markBefore) Item("Pause")->trigger();
+      Item("End")->trigger();
+    }
+    ASSERT_EQ(PauseMark(), c.markBefore);
+    bool markWhileWatched = !c.markBefore;
+    if (c.demo) {
+      qputenv("MUNCHY_DEMO_IDLE_MS", "100");
+      window->UseDemo(path);
+      qunsetenv("MUNCHY_DEMO_IDLE_MS");
+      ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watch() != nullptr; }, 3000));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watch()->Finished(); }, 10000));
+      markWhileWatched = PauseMark();
+      QTest::keyClick(window.get(), Qt::Key_Q);
+      window->UseDemo({});
+    } else {
+      window->WatchReplay(path);
+      ASSERT_NE(window->Watch(), nullptr);
+      QTest::keyClick(window.get(), Qt::Key_4);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watch()->Finished(); }, 10000));
+      EXPECT_EQ(window->Watch()->Error(), "") << "the replay's pauses played as recorded";
+      markWhileWatched = PauseMark();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watch() == nullptr; }, 5000));
+    }
+    EXPECT_EQ(window->Watch(), nullptr);
+    EXPECT_EQ(markWhileWatched, c.markBefore) << "the watched game's pauses showed on the player's mark";
+    EXPECT_EQ(PauseMark(), c.markBefore);
+  }
+  // The player's next start takes the mark off.
+  Item("Start")->trigger();
+  EXPECT_FALSE(PauseMark());
+  Item("End")->trigger();
+}
 
 TEST_F(PlayersGame, AGameOfOneLevelKeepsItsScoresInATableOfItsOwn) {
   const std::string dir = data.path().toStdString() + "/mine/";
