@@ -28,6 +28,7 @@
 #include "game/rules/transitions.h"
 #include "game/window/about_box.h"
 #include "game/window/controls_dialog.h"
+#include "game/window/game_hold.h"
 #include "game/window/gamepad_input.h"
 #include "game/window/key_command.h"
 #include "game/window/game_view.h"
@@ -293,12 +294,10 @@ void GameWindow::SaveChoices() {
 
 void GameWindow::OpenControls() {
   StopWatching();
-  const bool held = session_.game.State == stPlaying;
-  if (held) PauseGame(session_);
+  const GameHold hold(session_);
   ControlsDialog dialog(keys_, this);
   dialog.SetZoom(view_->Zoom());
   if (dialog.exec() == QDialog::Accepted) SetKeys(dialog.Bindings());
-  if (held) ResumeGame(session_);
 }
 
 void GameWindow::SetKeys(const keep::KeyBindings& keys) {
@@ -460,12 +459,14 @@ bool GameWindow::PowerLabelVisible() const { return labels_[PowerLabel]->isVisib
 
 bool GameWindow::ShowMessageDialog(MessageKind kind) {
   if (WatchTakesDialog()) return true;
+  const GameHold hold(session_);
   if (dialog_) dialog_->SetZoom(view_->Zoom());
   return dialog_ && dialog_->ShowMessage(kind, *this, session_.folders.ImagesDir);
 }
 
 void GameWindow::ShowAbout() {
   if (WatchTakesDialog() || !about_) return;
+  const GameHold hold(session_);
   about_->SetZoom(view_->Zoom());
   about_->ShowCentred(*this);
 }
@@ -475,6 +476,7 @@ void GameWindow::ShowError(const std::string& text) {
   // It names files, and may quote what they hold: written out on the terminal, plain in the box.
   std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(text).c_str());
   if (WatchTakesDialog()) return;
+  const GameHold hold(session_);
   platform::ShowPlainMessageBox(this, QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text));
 }
 
@@ -503,6 +505,7 @@ void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
 
 void GameWindow::ShowHighScores() {
   if (WatchTakesDialog()) return;
+  const GameHold hold(session_);
   static const keep::HighScoreTable kNone;
   const keep::HighScoreTable* table = &kNone;
   // The random mazes' table when they were played last, the one level's while the window plays

@@ -12,6 +12,7 @@
 #include "game/replay/level_set_hash.h"
 #include "game/rules/command.h"
 #include "game/rules/level_loading.h"
+#include "game/window/game_hold.h"
 #include "game/window/game_window.h"
 #include "game/window/game_view.h"
 #include "game/window/replays_dialog.h"
@@ -146,11 +147,12 @@ void GameWindow::OpenReplays() {
   }
   if (!replaysDialog_) replaysDialog_ = new ReplaysDialog(*stores_.replays, this);
   replaysDialog_->SetZoom(view_->Zoom());
-  // Held like the level sets: no timer runs while the dialog is open.
-  const bool pausedHere = session_.game.State == stPlaying;
-  if (pausedHere) PauseGame(session_);
-  const std::string path = replaysDialog_->Choose(*this);
-  if (pausedHere) ResumeGame(session_);
+  std::string path;
+  {
+    const GameHold hold(session_);
+    path = replaysDialog_->Choose(*this);
+  }
+  // Watched once the hold is over: the game runs as it did before a watch begins.
   if (!path.empty()) WatchReplay(path);
 }
 

@@ -7,6 +7,7 @@
 #include "game/rules/level_loading.h"
 #include "game/rules/level_sets.h"
 #include "game/rules/transitions.h"
+#include "game/window/game_hold.h"
 #include "game/window/game_window.h"
 #include "game/window/level_set_dialog.h"
 
@@ -62,12 +63,12 @@ void GameWindow::ChooseLevelSet() {
     if (installer_) install = [this](QWidget& parent) { installer_(parent); };
     setDialog_ = new LevelSetDialog(lister, install, this);
   }
-  // Held like the high score table: no timer runs while the dialog is open.
-  const bool pausedHere = session_.game.State == stPlaying;
-  if (pausedHere) PauseGame(session_);
   LevelSetEntry chosen;
-  const bool ok = setDialog_->Choose(chosenSet_.dir, *this, chosen);
-  if (pausedHere) ResumeGame(session_);
+  bool ok = false;
+  {
+    const GameHold hold(session_);
+    ok = setDialog_->Choose(chosenSet_.dir, *this, chosen);
+  }
   if (!ok || chosen.dir == chosenSet_.dir) return;
   UseLevelSet(chosen.key.empty() ? std::string() : chosen.dir, chosen.key);
   if (stores_.choices) stores_.choices->SaveLevelSet(QString::fromStdString(chosen.key));

@@ -1,6 +1,6 @@
-// The player's game against what the window does beside it: a watched replay or the demo leaves
-// Game > Pause's mark as it found it; a game of one level files its score in a table of that
-// level's own, never in the game's.
+// The player's game against what the window does beside it: every box the window opens holds a
+// running game (no tick, no power second) and lets it go on after; a watched replay or the demo leaves Game > Pause's mark as it found it;
+// a game of one level files its score in a table of that level's own, never in the game's.
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,12 +8,14 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/keep/high_score_book.h"
 #include "game/keep/replay_store.h"
 #include "game/replay/level_set_hash.h"
+#include "game/rules/transitions.h"
 #include "game/window/high_scores_dialog.h"
 #include "game/window/replay_watch.h"
 #include "game_window_probe.h"
@@ -73,10 +75,81 @@ class PlayersGame : public WindowTest {
     ASSERT_TRUE(QTest::qWaitFor([&] { return session().ticksApplied >= 3; }, 5000));
   }
 
+  // A game running in power mode, both timers armed.
+  void RunAGame() {
+    if (session().game.State != stPlaying) Item("Start")->trigger();
+    ASSERT_EQ(session().game.State, stPlaying);
+    StartPowerMode(session());
+    ASSERT_TRUE(GameWindowProbe::GameTimer(*window).isActive());
+    ASSERT_TRUE(GameWindowProbe::PowerTimer(*window).isActive());
+  }
+
   QTemporaryDir data;
   HighScoreBook book{data.path() + "/highscores.txt"};
   ReplayStore replays{data.path() + "/replays", data.path()};
 };
+
+// What a box saw of the game while it was open.
+struct BoxSeen {
+  QString title;
+  bool gameTimer = true, powerTimer = true;
+  bool ticked = true;  // a tick ran while the box stayed open a moment
+};
+
+TEST_F(PlayersGame, EveryBoxTheWindowOpensHoldsTheGameAndLetsItGoOnAfter) {
+  PlayAGame(700);  // a replay to offer, and a table to show
+  using Answer = std::function<void(QWidget*)>;
+  const Answer close = [](QWidget* w) { w->close(); };
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    Answer answer;
+    std::vector<QString> titles;  // the boxes, in the order they open
+  };
+  const Case cases[] = {
+      {"the refusal of a replay that cannot be watched",
+       [&] { window->WatchReplay(folder.Dir() + "none.replay"); }, AnswerOk, {"Gulpo"}},
+      {"Game > Replays...", [&] { Item("Replays...")->trigger(); }, close, {"Replays"}},
+      {"Game > Level Set...", [&] { Item("Level Set...")->trigger(); }, close, {"Level Set"}},
+      {"Options > Controls...", [&] { Item("Controls...", 1)->trigger(); }, close, {"Controls"}},
+      {"Game > High Scores", [&] { Item("High Scores")->trigger(); }, close, {"High Scores"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunAGame();
+    const std::int64_t ticks = session().ticksApplied;
+    const std::int32_t powerSeconds = session().game.PowerTag;
+    std::vector<BoxSeen> seen;
+    ModalCatcher catcher([&](QWidget* w) {
+      BoxSeen box{w->windowTitle(), GameWindowProbe::GameTimer(*window).isActive(),
+                  GameWindowProbe::PowerTimer(*window).isActive()};
+      const std::int64_t before = session().ticksApplied;
+      QTest::qWait(120);  // past two ticks' time
+      box.ticked = session().ticksApplied != before;
+      seen.push_back(box);
+      c.answer(w);
+    });
+    c.open();
+    ASSERT_EQ(seen.size(), c.titles.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      SCOPED_TRACE(seen[i].title.toStdString());
+      EXPECT_EQ(seen[i].title, c.titles[i]);
+      EXPECT_FALSE(seen[i].gameTimer);
+      EXPECT_FALSE(seen[i].powerTimer);
+      EXPECT_FALSE(seen[i].ticked);
+    }
+    EXPECT_EQ(session().ticksApplied, ticks) << "no tick ran from the box's opening to its closing";
+    EXPECT_EQ(session().game.PowerTag, powerSeconds);
+    // The game goes on as before, in power mode, with nothing paused by the player.
+    EXPECT_EQ(window->Watch(), nullptr);
+    EXPECT_EQ(session().game.State, stPlaying);
+    EXPECT_TRUE(session().game.PowerMode);
+    EXPECT_TRUE(GameWindowProbe::GameTimer(*window).isActive());
+    EXPECT_TRUE(GameWindowProbe::PowerTimer(*window).isActive());
+    EXPECT_FALSE(PauseMark());
+  }
+  Item("End")->trigger();
+}
 
 TEST_F(PlayersGame, AWatchOrTheDemoLeavesThePauseMarkAsItFoundIt) {
   // A game paused, resumed and paused again before its end: its replay works Game > Pause's mark.
