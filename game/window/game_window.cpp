@@ -480,6 +480,17 @@ void GameWindow::ShowError(const std::string& text) {
   platform::ShowPlainMessageBox(this, QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text));
 }
 
+bool GameWindow::AskToEndGame() {
+  if (watch_ || session_.game.State == stIdle) return true;
+  const GameHold hold(session_);
+  const bool yes = platform::ShowPlainMessageBox(this, QMessageBox::Question, tr("Gulpo"), tr("End the current game?"),
+                                                 QMessageBox::Yes | QMessageBox::No,
+                                                 QMessageBox::No) == QMessageBox::Yes;
+  // Ended while held: it never plays on between the answer and what comes next.
+  if (yes) EndGame(session_);
+  return yes;
+}
+
 bool GameWindow::OptionChecked(OptionItem item) const { return optionItems_[item]->isChecked(); }
 
 void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {

@@ -144,10 +144,12 @@ class GameWindow : public QMainWindow, public GameHost {
   // Watching (game_window_watch.cpp). WatchReplay plays the replay in the file at path in the
   // window (Game > Replays..., the High Scores box, --replay); a replay that cannot be played is
   // refused with the reason. BeginWatch starts one of a kind, the timer only for Replay and Demo:
-  // "" or why not, with nothing changed. While watching the window records nothing and scores
-  // nothing, its own timers and the player's commands leave the session alone, the rules'
-  // dialogs are not shown, and Game > Pause's mark is left as it was (the replay pauses on a mark
-  // of its own). StopWatching puts the title back, with the set chosen before.
+  // "" or why not, with nothing changed. A Replay over a game of the player's asks first
+  // (AskToEndGame): "" and no watch (Watch() null) when the player keeps the game. While
+  // watching the window records nothing and scores nothing, its own timers and the player's
+  // commands leave the session alone, the rules' dialogs are not shown, and Game > Pause's mark
+  // is left as it was (the replay pauses on a mark of its own). StopWatching puts the title
+  // back, with the set chosen before.
   enum class WatchKind { Replay, Demo, Timedemo };
   void WatchReplay(const std::string& path);
   std::string BeginWatch(const std::string& path, WatchKind kind);
@@ -208,6 +210,11 @@ class GameWindow : public QMainWindow, public GameHost {
   void CheckGameEnded();
   // Game > Replays...: the dialog, with the game held while it shows.
   void OpenReplays();
+  // Before something other than Game > Start ends the player's game (a replay watched, Game >
+  // Random Mazes): the game held and "End the current game?" asked. Yes ends it there (true);
+  // No lets it play on, or stay paused where the player paused it (false). True at once when no
+  // game of the player's runs.
+  bool AskToEndGame();
   // Back from the random mazes to the set played before them.
   void LeaveRandomMazes();
   void UpdateTitle();

@@ -152,7 +152,7 @@ void GameWindow::OpenReplays() {
     const GameHold hold(session_);
     path = replaysDialog_->Choose(*this);
   }
-  // Watched once the hold is over: the game runs as it did before a watch begins.
+  // Watched once the hold is over: the question it may ask holds the game itself.
   if (!path.empty()) WatchReplay(path);
 }
 

@@ -84,7 +84,9 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind) {
                                chosenSet_.dir, levelPicture});
   if (!found.error.empty()) return found.error;
 
-  // From here the window changes: a running game ends, and the session plays the replay.
+  // From here the window changes: a running game ends, once the player says so, and the
+  // session plays the replay.
+  if (kind == WatchKind::Replay && !AskToEndGame()) return {};
   StopWatching();
   if (session_.game.State != stIdle) EndGame(session_);
   // The game that ran is kept as it stands; nothing watched is recorded.

@@ -1,11 +1,15 @@
 // The player's game against what the window does beside it: every box the window opens holds a
-// running game (no tick, no power second) and lets it go on after; a watched replay or the demo leaves Game > Pause's mark as it found it;
+// running game (no tick, no power second) and lets it go on after; what ends a game other than
+// Game > Start asks first; a watched replay or the demo leaves Game > Pause's mark as it found it;
 // a game of one level files its score in a table of that level's own, never in the game's.
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +22,7 @@
 #include "game/rules/transitions.h"
 #include "game/window/high_scores_dialog.h"
 #include "game/window/replay_watch.h"
+#include "game/window/replays_dialog.h"
 #include "game_window_probe.h"
 #include "shown_scores.h"
 #include "window_fixture.h"
@@ -31,6 +36,43 @@ using munchy::testing::GameWindowProbe;
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kQuestion = "End the current game?";
+
+// Presses a box's Yes or No; false when it has no such button.
+bool Press(QWidget* box, QMessageBox::StandardButton which) {
+  auto* question = qobject_cast<QMessageBox*>(box);
+  QAbstractButton* button = question ? question->button(which) : nullptr;
+  if (button) button->click();
+  return button != nullptr;
+}
+
+// Picks the newest replay of Game > Replays... once the list has filled in, and watches it.
+void WatchNewest(ReplaysDialog& dialog) {
+  auto* list = dialog.findChild<QTreeWidget*>("replayList");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return list->topLevelItemCount() > 0 &&
+               list->topLevelItem(0)->text(ReplaysDialog::LevelsColumn) != "reading...";
+      },
+      5000));
+  list->setCurrentItem(list->topLevelItem(0));
+  Control<QPushButton>(dialog, "watchButton")->click();
+}
+
+// Watches from the High Scores box (its first game) or Game > Replays... (the newest replay);
+// false for any other box.
+bool WatchFrom(QWidget* box) {
+  if (auto* scores = qobject_cast<HighScoresDialog*>(box)) {
+    Control<QPushButton>(*scores, "watchButton1")->click();
+    return true;
+  }
+  if (auto* replaysBox = qobject_cast<ReplaysDialog*>(box)) {
+    WatchNewest(*replaysBox);
+    return true;
+  }
+  return false;
+}
 
 class PlayersGame : public WindowTest {
  protected:
@@ -100,6 +142,11 @@ TEST_F(PlayersGame, EveryBoxTheWindowOpensHoldsTheGameAndLetsItGoOnAfter) {
   PlayAGame(700);  // a replay to offer, and a table to show
   using Answer = std::function<void(QWidget*)>;
   const Answer close = [](QWidget* w) { w->close(); };
+  const Answer watchThenNo = [](QWidget* w) {
+    if (!WatchFrom(w)) {
+      EXPECT_TRUE(Press(w, QMessageBox::No));
+    }
+  };
   struct Case {
     const char* name;
     std::function<void()> open;
@@ -110,6 +157,10 @@ TEST_F(PlayersGame, EveryBoxTheWindowOpensHoldsTheGameAndLetsItGoOnAfter) {
       {"the refusal of a replay that cannot be watched",
        [&] { window->WatchReplay(folder.Dir() + "none.replay"); }, AnswerOk, {"Gulpo"}},
       {"Game > Replays...", [&] { Item("Replays...")->trigger(); }, close, {"Replays"}},
+      {"the question before a replay is watched, answered No", [&] { Item("Replays...")->trigger(); }, watchThenNo,
+       {"Replays", "Gulpo"}},
+      {"the question before Game > Random Mazes, answered No", [&] { Item("Random Mazes")->trigger(); },
+       [](QWidget* w) { EXPECT_TRUE(Press(w, QMessageBox::No)); }, {"Gulpo"}},
       {"Game > Level Set...", [&] { Item("Level Set...")->trigger(); }, close, {"Level Set"}},
       {"Options > Controls...", [&] { Item("Controls...", 1)->trigger(); }, close, {"Controls"}},
       {"Game > High Scores", [&] { Item("High Scores")->trigger(); }, close, {"High Scores"}},
@@ -149,6 +200,137 @@ TEST_F(PlayersGame, EveryBoxTheWindowOpensHoldsTheGameAndLetsItGoOnAfter) {
     EXPECT_FALSE(PauseMark());
   }
   Item("End")->trigger();
+}
+
+TEST_F(PlayersGame, WhatEndsTheGameForSomethingElseAsksFirst) {
+  PlayAGame(700);
+  enum class Way { ReplaysWatch, HighScoresWatch, RandomMazes };
+  struct Case {
+    const char* name;
+    Way way;
+    bool pausedByPlayer;
+    bool yes;
+  };
+  const Case cases[] = {
+      {"Game > Replays... > Watch, No", Way::ReplaysWatch, false, false},
+      {"Game > Replays... > Watch, No to a paused game", Way::ReplaysWatch, true, false},
+      {"Game > Replays... > Watch, Yes", Way::ReplaysWatch, false, true},
+      {"High Scores > Watch, No", Way::HighScoresWatch, false, false},
+      {"High Scores > Watch, No to a paused game", Way::HighScoresWatch, true, false},
+      {"High Scores > Watch, Yes to a paused game", Way::HighScoresWatch, true, true},
+      {"Game > Random Mazes, No", Way::RandomMazes, false, false},
+      {"Game > Random Mazes, No to a paused game", Way::RandomMazes, true, false},
+      {"Game > Random Mazes, Yes", Way::RandomMazes, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPlaying();
+    if (c.pausedByPlayer) Item("Pause")->trigger();
+    ASSERT_EQ(PauseMark(), c.pausedByPlayer);
+    const std::vector<RecordedCommand>* recording = session().recording;
+    ASSERT_NE(recording, nullptr);
+    const std::size_t kept = replays.ListNames().size();
+
+    struct Asked {
+      QString text;
+      QMessageBox::StandardButtons buttons;
+      GameState state;
+      bool gameTimer;
+    };
+    std::vector<Asked> asked;
+    ModalCatcher catcher([&](QWidget* w) {
+      if (WatchFrom(w)) return;
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box) return AnswerOk(w);
+      asked.push_back({box->text(), box->standardButtons(), session().game.State,
+                       GameWindowProbe::GameTimer(*window).isActive()});
+      Press(w, c.yes ? QMessageBox::Yes : QMessageBox::No);
+    });
+    switch (c.way) {
+      case Way::ReplaysWatch: Item("Replays...")->trigger(); break;
+      case Way::HighScoresWatch:
+        Item("High Scores")->trigger();
+        // The replay is watched once the table's command is done.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.empty(); }, 3000));
+        break;
+      case Way::RandomMazes: Item("Random Mazes")->trigger(); break;
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, kQuestion);
+    EXPECT_EQ(asked[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(asked[0].state, stSuspended) << "the game is held while the question is open";
+    EXPECT_FALSE(asked[0].gameTimer);
+
+    if (!c.yes) {
+      // Nothing changed: the game plays on, or stays paused as the player left it.
+      EXPECT_EQ(window->Watch(), nullptr);
+      EXPECT_EQ(session().levels, nullptr) << "no random mazes";
+      EXPECT_EQ(session().recording, recording) << "the same game, still recorded";
+      EXPECT_EQ(session().game.State, c.pausedByPlayer ? stSuspended : stPlaying);
+      EXPECT_EQ(GameWindowProbe::GameTimer(*window).isActive(), !c.pausedByPlayer);
+      EXPECT_EQ(PauseMark(), c.pausedByPlayer);
+      EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+      if (c.pausedByPlayer) Item("Pause")->trigger();
+      Item("End")->trigger();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return replays.ListNames().size() == kept + 1; }, 5000));
+      continue;
+    }
+    // The game ended as it stood, and was kept; what was asked for followed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return replays.ListNames().size() >= kept + 1; }, 5000));
+    if (c.way == Way::RandomMazes) {
+      EXPECT_NE(session().levels, nullptr);
+      EXPECT_EQ(session().game.State, stPlaying);
+      EXPECT_TRUE(window->windowTitle().startsWith("Zandor Gulpo - Random Mazes")) << window->windowTitle().toStdString();
+      Item("End")->trigger();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return replays.ListNames().size() == kept + 2; }, 5000));
+    } else {
+      ASSERT_NE(window->Watch(), nullptr);
+      window->StopWatching();
+      EXPECT_EQ(replays.ListNames().size(), kept + 1) << "the watched game is not recorded";
+    }
+    if (PauseMark()) {
+      // A paused game that ended keeps its mark until the next start.
+      Item("Start")->trigger();
+      Item("End")->trigger();
+    }
+  }
+}
+
+TEST_F(PlayersGame, GameStartAndAWindowWithNoGameAskNothing) {
+  PlayAGame(700);
+  struct Case {
+    const char* name;
+    bool gameRunning;
+    std::function<void()> act;
+    std::function<bool()> done;
+  };
+  const Case cases[] = {
+      {"Game > Start over a game", true, [&] { Item("Start")->trigger(); },
+       [&] { return session().game.State == stPlaying && session().ticksApplied == 0; }},
+      {"Game > Replays... > Watch on the title", false, [&] { Item("Replays...")->trigger(); },
+       [&] { return window->Watch() != nullptr; }},
+      {"High Scores > Watch on the title", false, [&] { Item("High Scores")->trigger(); },
+       [&] { return QTest::qWaitFor([&] { return window->Watch() != nullptr; }, 3000); }},
+      {"Game > Random Mazes on the title", false, [&] { Item("Random Mazes")->trigger(); },
+       [&] { return session().levels != nullptr && session().game.State == stPlaying; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.gameRunning) StartPlaying();
+    std::vector<QString> questions;
+    ModalCatcher catcher([&](QWidget* w) {
+      if (WatchFrom(w)) return;
+      if (auto* box = qobject_cast<QMessageBox*>(w)) questions.push_back(box->text());
+      AnswerYes(w);
+    });
+    c.act();
+    EXPECT_TRUE(c.done());
+    EXPECT_TRUE(questions.empty()) << questions.front().toStdString();
+    window->StopWatching();
+    Item("End")->trigger();
+    Item("Start")->trigger();  // back to the set after the random mazes
+    Item("End")->trigger();
+  }
 }
 
 TEST_F(PlayersGame, AWatchOrTheDemoLeavesThePauseMarkAsItFoundIt) {
