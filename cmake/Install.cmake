@@ -2,7 +2,9 @@
 # end of the top CMakeLists.txt, once every program and asset target exists.
 #
 #   bin/                                  Munchy, MunED
-#   share/munchy/                         images/, levels/, audio/, the title's demo/ and the editor's tiles
+#   share/munchy/                         images/, levels/, audio/, the title's demo/, the editor's tiles
+#                                         and its toolicons/
+#   share/munchy/translations/            munchy_XX.qm of every shipped language (both programs')
 #   share/applications/, share/metainfo/  desktop entries, the game's AppStream metainfo
 #   share/icons/hicolor/                  the icons, at every size and scalable
 #   share/man/man6/, share/man/man1/      the manual pages
@@ -53,19 +55,24 @@ install(DIRECTORY ${MUNCHY_RUN_DIR}/audio DESTINATION ${MUNCHY_DATA_DESTINATION}
         FILES_MATCHING PATTERN "*.wav" PATTERN "*.mod")
 # The demo replay, pinned to the levels installed beside it.
 install(FILES ${MUNCHY_DEMO_REPLAY} DESTINATION ${MUNCHY_DATA_DESTINATION}/demo)
+# The translations of both programs; the pseudo-language, for the tests, stays in the run tree.
+get_property(MUNCHY_QM_FILES GLOBAL PROPERTY MUNCHY_QM_FILES)
+install(FILES ${MUNCHY_QM_FILES} DESTINATION ${MUNCHY_DATA_DESTINATION}/translations)
 install(FILES ${PROJECT_SOURCE_DIR}/game/gulpo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/game/gulpo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME org.example.munchy.gulpo.metainfo.xml)
 munchy_install_icon(gulpo)
 munchy_install_man(munchy.6 6)
 
-# The editor, once it is part of the build: its program, its tiles beside the game's data.
+# The editor, once it is part of the build: its program, its tiles and tool icons beside the
+# game's data.
 if(TARGET MunED)
   install(TARGETS MunED RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   set(tiles start 0 1 2 3 4 5 6 7 8 9 A B C D E F)
   list(TRANSFORM tiles PREPEND ${MUNCHY_RUN_DIR}/)
   list(TRANSFORM tiles APPEND .bmp)
   install(FILES ${tiles} DESTINATION ${MUNCHY_DATA_DESTINATION})
+  install(DIRECTORY ${MUNCHY_RUN_DIR}/toolicons DESTINATION ${MUNCHY_DATA_DESTINATION} FILES_MATCHING PATTERN "*.png")
   install(FILES ${PROJECT_SOURCE_DIR}/editor/muned.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   munchy_install_icon(muned)
   munchy_install_man(muned.1 1)
@@ -89,5 +96,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The game loads SDL2_mixer itself when it opens the audio device, so dpkg-shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsdl2-mixer-2.0-0, fonts-liberation, fonts-comfortaa | fonts-quicksand, libmodplug1, libfluidsynth3, timgm6mb-soundfont | sf3-soundfont-gm")
+# Qt's own strings (OK, Cancel...) in the languages the programs speak; without them Qt's
+# buttons stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -1,7 +1,9 @@
-// The editor's entry: the command-line check with no window, or the editor window, opening the
-// level picture named on the command line if there is one.
+// The editor's entry: the command-line check with no window, or the editor window in the
+// language kept or the desktop's, opening the level picture named on the command line if there
+// is one.
 
 #include <QApplication>
+#include <QSettings>
 #include <filesystem>
 #include <iostream>
 
@@ -9,6 +11,8 @@
 #include "editor/document/editor_paths.h"
 #include "editor/document/picture_argument.h"
 #include "editor/window/editor_window.h"
+#include "translation/language_choice.h"
+#include "translation/translators.h"
 
 using namespace munchy::editor;
 using namespace munchy::editor::ui;
@@ -19,6 +23,9 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   SetEditorApplicationNames();
+  // The windows' language, the one kept in the editor's settings or the desktop's.
+  munchy::translation::Translators translators;
+  translators.Install(munchy::translation::LanguageChoice(QSettings().fileName()).Chosen());
   QGuiApplication::setDesktopFileName("muned");
   // Every pointer position of a drag reaches the grid: on a busy desktop X11 merges the motions
   // queued while the editor draws into the last one, and a path dragged round a corner would

@@ -1,6 +1,6 @@
-// The game's entry: the command line, the application, the audio device, the game controllers,
-// the stores that outlive a run (and the tidying of a level set install cut short), the game
-// window and its two dialogs.
+// The game's entry: the command line, the application and its translations, the audio device,
+// the game controllers, the stores that outlive a run (and the tidying of a level set install cut
+// short), the game window and its two dialogs.
 
 #include <QApplication>
 #include <QFileInfo>
@@ -33,6 +33,8 @@
 #include "platform/gamepad.h"
 #include "platform/paths.h"
 #include "platform/plain_message_box.h"
+#include "translation/language_choice.h"
+#include "translation/translators.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -47,7 +49,6 @@ using munchy::game::ui::HeroPicture;
 using munchy::game::ui::InstallLevelsFromCommandLine;
 using munchy::game::ui::VerifyReplayFromCommandLine;
 using munchy::game::ui::ReadGameCommandLine;
-using munchy::game::ui::SoundStart;
 using munchy::game::ui::StartingLevelSet;
 using munchy::game::ui::StartingSet;
 using munchy::game::ui::WindowDialogs;
@@ -97,6 +98,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Gulpo");
   QGuiApplication::setDesktopFileName("gulpo");
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(HeroPicture())));
+  // Remembered options, language and level set in ~/.config/Gulpo/Gulpo.conf, high scores in
+  // ~/.local/share/Gulpo/.
+  ChoiceStore choices;
+  // The windows' language, the one kept or the desktop's, in place before the first box.
+  munchy::translation::Translators translators;
+  translators.Install(munchy::translation::LanguageChoice(choices.FileName()).Chosen());
 
   // The pictures, levels and sounds: beside the program in the run tree, or in the share
   // folder of an installed program. Found in neither, the game says where it looked and goes
@@ -112,9 +119,6 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<Gamepads> pads = MakeSdlGamepads();
-  // Remembered options and level set in ~/.config/Gulpo/Gulpo.conf, high scores in
-  // ~/.local/share/Gulpo/.
-  ChoiceStore choices;
   // What an install cut short left beside the user's sets: a set moved aside and missing goes
   // back in place before the remembered set is looked for, the rest is removed.
   const TidyResult tidy = TidySetLeftovers(UserSetsDir());
@@ -139,7 +143,7 @@ int main(int argc, char** argv) {
   for (const std::string& problem : replayProblems) std::fprintf(stderr, "Munchy: %s\n", EscapeControls(problem).c_str());
   WindowChoiceStore windowChoices;
   GameWindow window(*audio, dataDir, nullptr, WindowStores{&choices, &scores, &windowChoices, &replays},
-                    SoundStart::AfterFirstPaint, command.levelPicture);
+                    command.levelPicture);
   // The window's size: the command line's for this run, else the remembered one.
   window.Zoom().Begin(command.zoom, command.fullScreen);
   if (command.levelPicture.empty()) window.UseLevelSet(set.dir, set.key, command.firstLevel);

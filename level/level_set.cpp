@@ -67,6 +67,10 @@ std::string FormatSetDescription(const SetDescription& description) {
          "\ntext=" + OneLine(description.text) + "\n";
 }
 
+bool FitsSetDescriptionFile(const SetDescription& description) {
+  return FormatSetDescription(description).size() <= kSetDescriptionCap;
+}
+
 SetDescription ReadSetDescription(const std::string& setDir) {
   SetDescription fallback{FolderName(setDir), {}, {}};
   const fs::path file = fs::path(setDir) / kSetDescriptionFile;

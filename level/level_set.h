@@ -32,6 +32,9 @@ bool ParseSetDescription(std::string_view bytes, SetDescription& description);
 // The bytes of a description file, LF line ends. A line break or NUL inside a field becomes a
 // space, so that a field can never add a line.
 std::string FormatSetDescription(const SetDescription& description);
+// True when the file FormatSetDescription writes of the description is one a reader takes: at
+// most kSetDescriptionCap bytes of UTF-8. Set Properties holds its fields to it as they are typed.
+bool FitsSetDescriptionFile(const SetDescription& description);
 
 // The description of the set in setDir (with or without a trailing "/"): its file when that is a
 // regular file as it lies (a symbolic link is not followed) and reads as a description, else the

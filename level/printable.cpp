@@ -42,6 +42,12 @@ std::size_t Utf8Sequence(std::string_view text, std::uint32_t& code) {
 
 }  // namespace
 
+bool IsControlCharacter(std::uint32_t code) {
+  if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) return true;
+  return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+         (code >= 0x2066 && code <= 0x2069);
+}
+
 std::string EscapeControls(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -62,10 +68,9 @@ std::string EscapeControls(std::string_view text) {
     if (length == 0) {
       AppendByte(out, byte);
       text.remove_prefix(1);
-    } else if (code <= 0x9F) {
-      out += "\\u00";
-      out.push_back(kHex[code >> 4]);
-      out.push_back(kHex[code & 0xF]);
+    } else if (IsControlCharacter(code)) {
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out.push_back(kHex[(code >> shift) & 0xF]);
       text.remove_prefix(length);
     } else {
       out.append(text.substr(0, length));

@@ -1,6 +1,9 @@
 #pragma once
-// RandomBelow, the project's one way of drawing a number at random: the ghosts' choices (the
-// game's rules), the maze generator (maze/), and tests that follow their draws.
+// RandomBelow, the draw of a number at random wherever a seed must give the same results on
+// every machine: the ghosts' choices (the game's rules), the maze generator (maze/), and tests
+// that follow their draws. The hidden names of temporary files (platform/file_io.cpp,
+// levelpack/set_installer.cpp) and a game's fresh seed draw from std::random_device instead:
+// nothing needs them again.
 
 #include <random>
 

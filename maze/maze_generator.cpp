@@ -150,10 +150,12 @@ class MazeBuilder {
     return edges;
   }
 
+  // Stops where kClosedEdgesKept closed edges are left: past it every seed would come to the
+  // same few mazes, and opened whole the lattice is one maze for all of them.
   void OpenLoops() {
     for (int n = 0; n < options_.loops; ++n) {
       const std::vector<Edge> edges = ClosedEdges();
-      if (edges.empty()) return;
+      if (edges.size() <= static_cast<std::size_t>(kClosedEdgesKept)) return;
       const Edge& e = edges[static_cast<std::size_t>(RandomBelow(gen_, static_cast<int>(edges.size())))];
       OpenEdge(e.i, e.j, e.dir);
     }

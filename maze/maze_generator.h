@@ -15,10 +15,16 @@ namespace munchy::maze {
 
 inline constexpr int kMaxLoops = 50;
 inline constexpr int kMaxStraightness = 100;
+// The fewest edges between crossings a maze keeps closed of those the generator decides (all of
+// them, or in a symmetric maze those of the left half and those across the middle): the loops
+// asked for stop there, so that every seed's maze is its own up to kMaxLoops. The lattice holds
+// 123 such edges (65 decided in a symmetric maze) and a tree over its 70 crossings opens 69.
+inline constexpr int kClosedEdgesKept = 8;
 
 struct MazeOptions {
   // Openings added at random once no corridor ends in a dead end, each closing one more loop:
-  // 0 to kMaxLoops. In a symmetric maze an opening on one side is made on the other as well.
+  // 0 to kMaxLoops, as many as leave kClosedEdgesKept edges closed. In a symmetric maze an
+  // opening on one side is made on the other as well.
   int loops = 6;
   // How often, in percent, a corridor that can run on in the same direction does: 0 to
   // kMaxStraightness. Higher gives longer straight corridors.

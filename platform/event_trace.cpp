@@ -134,8 +134,6 @@ bool StartEventTraceFromEnvironment() {
   return true;
 }
 
-bool EventTraceOn() { return traceOn; }
-
 void TraceNote(const char* what, long long value) {
   if (traceOn) Line("note", what, QString::number(value));
 }

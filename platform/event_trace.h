@@ -11,9 +11,6 @@ namespace munchy::platform {
 // application object. True when it runs.
 bool StartEventTraceFromEnvironment();
 
-// True while the trace runs.
-bool EventTraceOn();
-
 // One line "NOTE WHAT VALUE" in the trace, when it runs.
 void TraceNote(const char* what, long long value);
 

@@ -116,7 +116,11 @@ void Fill(std::string& text, std::string_view name, const std::string& value) {
   if (at != std::string::npos) text.replace(at, name.size(), value);
 }
 
-FileFault ReadCapped(const std::string& path, int flags, std::size_t cap, std::string& bytes, std::string& reason) {
+// How a read treats a file larger than its cap: refused whole, or its start read.
+enum class PastCap { Refused, StartRead };
+
+FileFault ReadCapped(const std::string& path, int flags, std::size_t cap, PastCap past, std::string& bytes,
+                     std::string& reason) {
   bytes.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
   if (fd < 0) {
@@ -148,13 +152,14 @@ FileFault ReadCapped(const std::string& path, int flags, std::size_t cap, std::s
     reason = "not a regular file";
     return FileFault::NotAFile;
   }
-  if (static_cast<unsigned long long>(info.st_size) > cap) {
+  if (past == PastCap::Refused && static_cast<unsigned long long>(info.st_size) > cap) {
     reason = TooLargeReason(cap);
     return FileFault::TooLarge;
   }
   // Room for what the file holds now and one byte more, grown up to the cap should the file grow
   // while it is read: a large cap costs nothing for a small file.
-  std::string data(static_cast<size_t>(info.st_size) + 1, '\0');
+  std::string data(std::min(static_cast<unsigned long long>(info.st_size), static_cast<unsigned long long>(cap)) + 1,
+                   '\0');
   size_t got = 0;
   while (true) {
     if (got == data.size()) {
@@ -169,11 +174,11 @@ FileFault ReadCapped(const std::string& path, int flags, std::size_t cap, std::s
     reason = SystemReason(errno);
     return FileFault::Unreadable;
   }
-  if (got > cap) {
+  if (got > cap && past == PastCap::Refused) {
     reason = TooLargeReason(cap);
     return FileFault::TooLarge;
   }
-  data.resize(got);
+  data.resize(std::min(got, cap));
   bytes = std::move(data);
   return FileFault::None;
 }
@@ -181,11 +186,15 @@ FileFault ReadCapped(const std::string& path, int flags, std::size_t cap, std::s
 }  // namespace
 
 FileFault ReadCappedFile(const std::string& path, std::size_t cap, std::string& bytes, std::string& reason) {
-  return ReadCapped(path, 0, cap, bytes, reason);
+  return ReadCapped(path, 0, cap, PastCap::Refused, bytes, reason);
 }
 
 FileFault ReadCappedFileNoLink(const std::string& path, std::size_t cap, std::string& bytes, std::string& reason) {
-  return ReadCapped(path, O_NOFOLLOW, cap, bytes, reason);
+  return ReadCapped(path, O_NOFOLLOW, cap, PastCap::Refused, bytes, reason);
+}
+
+FileFault ReadFileStartNoLink(const std::string& path, std::size_t count, std::string& bytes, std::string& reason) {
+  return ReadCapped(path, O_NOFOLLOW, count, PastCap::StartRead, bytes, reason);
 }
 
 std::string NotRegularFileKind(const std::string& path) {

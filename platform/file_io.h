@@ -23,6 +23,9 @@ FileFault ReadCappedFile(const std::string& path, std::size_t cap, std::string& 
 // The same for a file in a folder that a stranger may have filled: a symbolic link in path's last
 // place is not followed but refused, as FileFault::NotAFile with "a symbolic link, not followed".
 FileFault ReadCappedFileNoLink(const std::string& path, std::size_t cap, std::string& bytes, std::string& reason);
+// The first count bytes of path (all of it when it is shorter), read as ReadCappedFileNoLink reads
+// a file, a larger one no fault: for a file of which only its first lines are wanted.
+FileFault ReadFileStartNoLink(const std::string& path, std::size_t count, std::string& bytes, std::string& reason);
 
 // What lies at path when it is not a regular file, the last place of path looked at as it is (a
 // link not followed): "a symbolic link", "a folder", "a named pipe", "a socket", "a device",

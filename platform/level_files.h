@@ -1,6 +1,7 @@
 #pragma once
-// Level data files on disk: the capped read of one, the game's load and the editor's read and
-// save, each in its own words when it fails. Qt-free; used by the game, the editor and MunED --check.
+// Level data files on disk: the capped read of one, the game's read of a data file (LoadLevelData,
+// which the rules' LoadLevel and the set list's check call) and the editor's read and save, each
+// in its own words when it fails. Qt-free; used by the game, the editor and MunED --check.
 
 #include <string>
 

@@ -42,9 +42,4 @@ void MixerSleep::Stop() {
   wake_.notify_all();
 }
 
-bool MixerSleep::Sleeping() const {
-  std::lock_guard lock(mutex_);
-  return sleeping_;
-}
-
 }  // namespace munchy::platform

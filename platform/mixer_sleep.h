@@ -11,6 +11,10 @@
 #include <condition_variable>
 #include <mutex>
 
+namespace munchy::testing {
+class MixerSleepProbe;
+}
+
 namespace munchy::platform {
 
 class MixerSleep {
@@ -37,10 +41,10 @@ class MixerSleep {
   // For closing: the thread is woken and never sleeps again.
   void Stop();
 
-  // True while the mixing thread sleeps.
-  bool Sleeping() const;
-
  private:
+  // Its tests see whether the thread sleeps through it (tests/support/mixer_sleep_probe.h).
+  friend class munchy::testing::MixerSleepProbe;
+
   void Begin();
   void End();
 

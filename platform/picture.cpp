@@ -2,10 +2,8 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QString>
 #include <cstdint>
 
 #include "platform/file_io.h"
@@ -13,8 +11,6 @@
 namespace munchy::platform {
 
 namespace {
-
-QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 bool HeadIsJpeg(std::string_view head) { return head.size() >= 3 && head.substr(0, 3) == "\xFF\xD8\xFF"; }
 bool HeadIsBmp(std::string_view head) { return head.size() >= 2 && head.substr(0, 2) == "BM"; }
@@ -150,12 +146,6 @@ bool ReadPictureBytes(const std::string& path, std::string& bytes, std::string& 
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
-  if (path.empty()) return false;
-  const QFileInfo info(ToQString(path));
-  return info.exists() && !info.isDir();
-}
-
 bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error) {
   std::string bytes;
   return ReadPictureBytes(path, bytes, error) && DecodePicture(bytes, out, error);
@@ -226,11 +216,6 @@ bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error) {
   loaded.TransparentColor = out.TransparentColor;
   out = std::move(loaded);
   return true;
-}
-
-bool IsJpegFile(const std::string& path) {
-  std::string bytes, error;
-  return FileExists(path) && ReadPictureBytes(path, bytes, error) && HeadIsJpeg(bytes);
 }
 
 bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error, Links links) {

@@ -30,10 +30,6 @@ inline constexpr std::uint64_t kMostPicturePixels = std::uint64_t{kMostPictureSi
 // link to one) gives "not a file but a pipe or a device" at once.
 bool ReadPictureFile(const std::string& path, Bitmap& out, std::string& error);
 
-// True when the file at path can be read and begins as a JPEG stream does (bytes FF D8 FF),
-// whatever its name says.
-bool IsJpegFile(const std::string& path);
-
 // Reads a JPEG picture into out, as ReadPictureFile does, but refuses any other kind of
 // picture: a readable file that does not begin as a JPEG stream gives "not a JPEG picture".
 // Missing, unreadable and damaged files give ReadPictureFile's reasons. out is untouched on
@@ -47,8 +43,5 @@ bool LoadJpegPicture(const std::string& path, Bitmap& out, std::string& error, L
 // says why in error ("not a picture this program can read", "file is cut short", a JPEG over
 // the budgets above: "picture is stored in more than 64 scans, ...").
 bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error);
-
-// True when a file (not a directory) exists at path.
-bool FileExists(const std::string& path);
 
 }  // namespace munchy::platform

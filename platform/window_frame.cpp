@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 #include <QWidget>
 #include <cmath>
@@ -113,6 +114,17 @@ QMargins InWindowPixels(const QMargins& native, const QWidget& window) {
   return {up(native.left()), up(native.top()), up(native.right()), up(native.bottom())};
 }
 
+// A place on the screen in the screen's pixels, in Qt's under a scale of its own: Qt keeps each
+// screen's corner where it is and scales the distance from it.
+QPoint InWindowPlace(const QPoint& native, const QWidget& window) {
+  const qreal ratio = window.devicePixelRatioF();
+  const QScreen* screen = window.screen();
+  if (ratio <= 1.0 || !screen) return native;
+  const QPoint corner = screen->geometry().topLeft();
+  const QPointF scaled = QPointF(native - corner) / ratio;
+  return corner + QPoint(static_cast<int>(std::lround(scaled.x())), static_cast<int>(std::lround(scaled.y())));
+}
+
 // The client area's top-left corner of the X window id on the root window, when the program runs
 // on X11 and the server answers.
 std::optional<QPoint> X11ClientPosition(WId id) {
@@ -143,7 +155,7 @@ QMargins ExpectedFrameExtents(QWidget& window, int waitMs) {
 
 QPoint WindowClientPosition(const QWidget& window) {
   if (const WId id = window.internalWinId(); id != 0 && window.isWindow()) {
-    if (const std::optional<QPoint> place = X11ClientPosition(id)) return *place;
+    if (const std::optional<QPoint> place = X11ClientPosition(id)) return InWindowPlace(*place, window);
   }
   return window.geometry().topLeft();
 }

@@ -23,7 +23,8 @@ QMargins WindowFrameExtents(const QWidget& window);
 // now, which may be none until the window shows. Creates the window's native window.
 QMargins ExpectedFrameExtents(QWidget& window, int waitMs = 1000);
 
-// The top-left corner of window's client area on the screen: on X11 as the server has it at this
+// The top-left corner of window's client area on the screen, in Qt's pixels (which a scale of
+// Qt's own, QT_SCALE_FACTOR, makes larger than the screen's): on X11 as the server has it at this
 // moment (Qt's own record lags behind while the window manager frames and places the window),
 // else as Qt records it. A window with no native window yet is not created by asking.
 QPoint WindowClientPosition(const QWidget& window);

@@ -39,6 +39,8 @@ for need in libqt6widgets6 libqt6gui6 libsdl2-mixer-2.0-0 fonts-liberation fonts
 done
 [ "$failures" = 0 ] && pass "Depends names the libraries, the fonts, the players and the soundfont"
 [ "$(dpkg-deb --field "$deb" Section)" = games ] && pass "Section: games" || fail "Section is not games"
+[[ "$(dpkg-deb --field "$deb" Recommends)" == *qt6-translations-l10n* ]] && pass "Recommends: Qt's own translations" ||
+  fail "Recommends lacks qt6-translations-l10n"
 
 # ---- every file in place ------------------------------------------------------------------
 
@@ -46,12 +48,14 @@ dpkg --contents "$deb" >"$build/contents.txt"
 for f in ./usr/bin/Munchy ./usr/share/munchy/images/title.bmp ./usr/share/munchy/levels/grid1.jpg \
   ./usr/share/munchy/audio/worn_all.mod ./usr/share/applications/gulpo.desktop \
   ./usr/share/metainfo/org.example.munchy.gulpo.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/gulpo.png \
-  ./usr/share/icons/hicolor/scalable/apps/gulpo.svg ./usr/share/man/man6/munchy.6.gz; do
+  ./usr/share/icons/hicolor/scalable/apps/gulpo.svg ./usr/share/man/man6/munchy.6.gz \
+  ./usr/share/munchy/translations/munchy_de.qm ./usr/share/munchy/translations/munchy_ar.qm; do
   grep -q " $f\$" "$build/contents.txt" || fail "dpkg --contents lacks $f"
 done
 if [ -e "$build/bin/MunED" ]; then
-  for f in ./usr/bin/MunED ./usr/share/munchy/start.bmp ./usr/share/munchy/F.bmp ./usr/share/applications/muned.desktop \
-    ./usr/share/man/man1/muned.1.gz ./usr/share/icons/hicolor/scalable/apps/muned.svg; do
+  for f in ./usr/bin/MunED ./usr/share/munchy/start.bmp ./usr/share/munchy/F.bmp \
+    ./usr/share/munchy/toolicons/path.png ./usr/share/applications/muned.desktop ./usr/share/man/man1/muned.1.gz \
+    ./usr/share/icons/hicolor/scalable/apps/muned.svg; do
     grep -q " $f\$" "$build/contents.txt" || fail "dpkg --contents lacks $f"
   done
 fi

@@ -24,8 +24,12 @@ packages=(
   # Installing and packaging: validators of the desktop files, the SVG icons and the manual
   # pages, and dpkg-shlibdeps for the Debian package's dependencies.
   desktop-file-utils appstream librsvg2-bin man-db dpkg-dev
-  # The fuzz targets: clang and its libFuzzer.
-  clang libfuzzer-14-dev
+  # The fuzz targets: clang and its libFuzzer; the formatter (scripts/check-format.sh).
+  clang libfuzzer-14-dev clang-format
+  # Translations: CMake's Qt6::LinguistTools (qt6-tools-dev), lupdate and lrelease
+  # (qt6-l10n-tools), and Qt's own strings, qtbase_XX.qm, that the programs load beside theirs
+  # (qt6-translations-l10n).
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

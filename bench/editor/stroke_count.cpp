@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/document/stroke_plan.h"
 #include "platform/level_files.h"
+#include "tests/support/stroke_plan.h"
 
 using namespace munchy::level;
-using namespace munchy::editor;
+using munchy::testing::StrokePlan;
 
 int main(int argc, char** argv) {
   std::vector<std::string> files(argv + 1, argv + argc);

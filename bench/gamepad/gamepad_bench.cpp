@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<AudioDevice> audio = MakeMixerAudioDevice();
   std::unique_ptr<Gamepads> pads = MakeSdlGamepads();
-  GameWindow window(*audio, {}, nullptr, {}, SoundStart::AtCreate);
+  GameWindow window(*audio, {}, nullptr, {});
+  GameWindowProbe::OpenSound(window);
   const WindowDialogs dialogs(window);
   window.show();
   window.UseGamepads(*pads);

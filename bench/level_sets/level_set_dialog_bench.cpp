@@ -20,6 +20,7 @@
 
 #include "game/window/game_window.h"
 #include "recording_audio.h"
+#include "tests/support/game_window_probe.h"
 
 using namespace munchy::game::ui;
 namespace fs = std::filesystem;
@@ -27,6 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using munchy::testing::GameWindowProbe;
 double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 // Notes the first paint of the set list's rows.
@@ -81,7 +83,8 @@ int main(int argc, char** argv) {
   }
 
   RecordingAudio audio;
-  GameWindow window(audio, run, nullptr, {}, SoundStart::AtCreate);
+  GameWindow window(audio, run, nullptr, {});
+  GameWindowProbe::OpenSound(window);
   window.show();
   QCoreApplication::processEvents();
   QAction* item = LevelSetItem(window);

@@ -100,7 +100,7 @@ void DrawingSession::Move(GridCell cell, int side) {
 
 LevelRows DrawingSession::StrokeRows() const {
   const LevelRows& base = actions_.ToolStrokeBase();
-  if (pasting_) return tools_.Paste(base, clip_, corner_);
+  if (pasting_) return tools_.Paste(base, clip_, PasteInside(corner_));
   switch (tool_) {
     case DrawingTool::Path: return tools_.Path(base, cells_);
     case DrawingTool::Wall: return tools_.Wall(base, borders_);
@@ -182,22 +182,30 @@ bool DrawingSession::Delete() {
   return true;
 }
 
+GridCell DrawingSession::PasteInside(GridCell at) const {
+  // A block is never larger than the grid: it was copied from inside it.
+  return {std::clamp(at.column, 1, std::max(1, kGridColumns - clip_.Width() + 1)),
+          std::clamp(at.row, 1, std::max(1, kGridRows - clip_.Height() + 1))};
+}
+
 bool DrawingSession::ArmPaste(GridCell at) {
   if (clip_.Empty()) return false;
   SetTool(DrawingTool::Select);
   pasteArmed_ = true;
-  pasteAt_ = at;
+  pasteAt_ = PasteInside(at);
   return true;
 }
 
 void DrawingSession::MovePaste(GridCell at) {
-  if (pasteArmed_) pasteAt_ = at;
+  if (pasteArmed_) pasteAt_ = PasteInside(at);
 }
 
 void DrawingSession::NudgePaste(int dc, int dr) {
-  if (!pasteArmed_) return;
-  pasteAt_.column = std::clamp(pasteAt_.column + dc, 1, kGridColumns);
-  pasteAt_.row = std::clamp(pasteAt_.row + dr, 1, kGridRows);
+  if (pasteArmed_) pasteAt_ = PasteInside({pasteAt_.column + dc, pasteAt_.row + dr});
+}
+
+void DrawingSession::BeforeSettling() {
+  if (pasteArmed_) PlacePaste();
 }
 
 bool DrawingSession::PlacePaste() {

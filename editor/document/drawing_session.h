@@ -25,9 +25,18 @@ enum class DrawingTool {
   Select,  // the rectangle from the press to the pointer becomes the selection
 };
 
-class DrawingSession {
+class DrawingSession : public LevelWatcher {
  public:
-  DrawingSession(EditorActions& commands, const EditorDocument& doc) : actions_(commands), doc_(doc) {}
+  DrawingSession(EditorActions& commands, const EditorDocument& doc) : actions_(commands), doc_(doc) {
+    actions_.Watch(*this);
+  }
+  ~DrawingSession() override { actions_.Unwatch(*this); }
+  DrawingSession(const DrawingSession&) = delete;
+  DrawingSession& operator=(const DrawingSession&) = delete;
+
+  // A paste in flight is put down (PlacePaste) before Save, Save As, Close or Exit: what the
+  // designer sees over the grid is what is saved, or asked about.
+  void BeforeSettling() override;
 
   DrawingTool Tool() const { return tool_; }
   // Ends a stroke in progress; a tool other than Select drops the selection and a paste armed.
@@ -70,7 +79,6 @@ class DrawingSession {
   // The selection: empty until the Select tool made one.
   CellRect Selection() const { return selection_; }
   bool HasSelection() const { return !selection_.Empty(); }
-  void ClearSelection() { selection_ = {}; }
   // Copy keeps the selection's cells; Cut copies then deletes them; Delete empties them. Each
   // change is one undo step. False when there is no selection.
   bool Copy();
@@ -81,11 +89,13 @@ class DrawingSession {
   // grid (Preview), following the pointer (MovePaste) or the cursor keys (NudgePaste), until a
   // press picks it up (it follows the pointer until the release puts it down, one undo step),
   // PlacePaste puts it down where it floats, or DropPaste drops it. False when nothing was copied.
+  // Wherever the pointer or the keys take it, the whole block stays inside the grid: its
+  // top-left cell goes no further right or down than leaves room for it, so nothing is cut off.
   bool ArmPaste(GridCell at);
   bool PasteArmed() const { return pasteArmed_; }
   GridCell PasteAt() const { return pasteAt_; }
   void MovePaste(GridCell at);
-  // A cell at a time, the top-left cell kept inside the 19 x 13 grid.
+  // A cell at a time.
   void NudgePaste(int dc, int dr);
   // The floating block put down as one undo step "Paste" (mirrored too with symmetric drawing).
   // False, the paste still armed, with nothing armed or no document; a paste that changes no
@@ -101,6 +111,8 @@ class DrawingSession {
 
  private:
   level::LevelRows StrokeRows() const;
+  // The top-left cell nearest `at` that holds the copied block wholly inside the grid.
+  GridCell PasteInside(GridCell at) const;
 
   EditorActions& actions_;
   const EditorDocument& doc_;

@@ -86,6 +86,29 @@ std::string ShownCode(char code) {
 EditorActions::EditorActions(EditorDocument& doc, EditorHost& host, TileSet& tiles, std::string appDir)
     : doc_(doc), host_(host), tiles_(tiles), appDir_(std::move(appDir)) {}
 
+void EditorActions::Watch(LevelWatcher& watcher) {
+  if (std::find(watchers_.begin(), watchers_.end(), &watcher) == watchers_.end()) watchers_.push_back(&watcher);
+}
+
+void EditorActions::Unwatch(LevelWatcher& watcher) {
+  watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), &watcher), watchers_.end());
+}
+
+void EditorActions::PutDownFloating() {
+  EndStroke();
+  for (LevelWatcher* watcher : std::vector<LevelWatcher*>(watchers_)) watcher->BeforeSettling();
+}
+
+bool EditorActions::WatchersLetGo() {
+  for (LevelWatcher* watcher : std::vector<LevelWatcher*>(watchers_))
+    if (!watcher->MayLeave()) return false;
+  return true;
+}
+
+void EditorActions::TellWritten(const std::string& path) {
+  for (LevelWatcher* watcher : std::vector<LevelWatcher*>(watchers_)) watcher->LevelWritten(path);
+}
+
 void EditorActions::Changed() {
   if (doc_.DocumentOpen)
     problems_ = CheckLevel(doc_.CellRows);
@@ -208,8 +231,8 @@ bool EditorActions::OpenPicture(const std::string& picturePath) {
 }
 
 void EditorActions::Close() {
-  EndStroke();
-  if (!SettleChanges()) return;
+  PutDownFloating();
+  if (!SettleChanges() || !WatchersLetGo()) return;
   doc_.DocumentOpen = false;
   host_.RepaintGrid();
   host_.SetGridEnabled(false);
@@ -228,13 +251,14 @@ bool EditorActions::WriteTo(const std::string& path) {
     return false;
   }
   undo_.setClean();
+  TellWritten(path);
   Changed();
   host_.ShowMessage(kSavedMessage);
   return true;
 }
 
 bool EditorActions::Save() {
-  EndStroke();
+  PutDownFloating();
   if (doc_.MusicName.empty()) SelectMusic();
   // With no document, or a new one that was never given a file, Save asks where to write.
   if (!doc_.DocumentOpen || doc_.DataFileName.empty()) return SaveAs();
@@ -242,7 +266,7 @@ bool EditorActions::Save() {
 }
 
 bool EditorActions::SaveAs() {
-  EndStroke();
+  PutDownFloating();
   if (doc_.MusicName.empty()) SelectMusic();
   std::optional<std::string> chosen = host_.ChooseDataFile(appDir_);
   if (!chosen) return false;
@@ -276,8 +300,8 @@ void EditorActions::RefreshDisplay() {
 }
 
 bool EditorActions::MayClose() {
-  EndStroke();
-  return SettleChanges();
+  PutDownFloating();
+  return SettleChanges() && WatchersLetGo();
 }
 
 void EditorActions::BeginStroke() {
@@ -453,6 +477,7 @@ void EditorActions::PictureFromGrid(std::optional<int> theme) {
   doc_.PictureDir = FolderOf(*path);
   // The rows are not in the new data file yet.
   if (moved) undo_.resetClean();
+  TellWritten(*path);
   Changed();
   host_.RepaintGrid();
 }

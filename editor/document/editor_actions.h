@@ -18,10 +18,30 @@ inline constexpr const char* kNoDataFileMessage = "A valid datafile does not exi
 inline constexpr const char* kSavedMessage = "File Saved!";
 inline constexpr const char* kBadColourMessage = "Sorry this colour cannot be used for the arrow color";
 
+// What follows the level beside its document: the drawing session (a paste in flight) and the
+// set around the level (its panel, the levels Add Level made). The commands tell each what they
+// did to the level's files and ask each before the level closes; one registers itself with
+// EditorActions::Watch and leaves with Unwatch.
+class LevelWatcher {
+ public:
+  virtual ~LevelWatcher() = default;
+  // Save, Save As, Close and Exit are about to write the level or ask about its changes: what
+  // floats over the grid is put down first, so that it is saved or asked about, never lost.
+  virtual void BeforeSettling() {}
+  // A file of the level was written whole at path: its data file (Save, Save As) or its
+  // picture (Picture from Grid).
+  virtual void LevelWritten(const std::string& path) { (void)path; }
+  // Close and Exit, once the level's own changes are settled: false keeps the level open.
+  virtual bool MayLeave() { return true; }
+};
+
 class EditorActions {
  public:
   // appDir ends with "/": the editor's own folder, where the dialogs start.
   EditorActions(EditorDocument& doc, EditorHost& host, TileSet& tiles, std::string appDir);
+
+  void Watch(LevelWatcher& watcher);
+  void Unwatch(LevelWatcher& watcher);
 
   void New();
   void Open();
@@ -30,6 +50,9 @@ class EditorActions {
   // Reads the picture and its data file into the document; false, with the document as it
   // was, when anything fails.
   bool OpenPicture(const std::string& picturePath);
+  // Close, Save, Save As and MayClose put down what floats over the grid first (a paste in
+  // flight, LevelWatcher::BeforeSettling); Close and MayClose then ask about the changes and
+  // last ask the watchers (LevelWatcher::MayLeave).
   void Close();
   // Both return true when the file was written.
   bool Save();
@@ -38,7 +61,7 @@ class EditorActions {
   bool SelectMusic();
   void RefreshDisplay();
   // Exit and closing the window: true when the window may close (after the question, if
-  // the document changed and was saved or discarded).
+  // the document changed and was saved or discarded, and the watchers' questions).
   bool MayClose();
 
   // Painting: a press starts a stroke, every cell the pointer reaches is painted, the release
@@ -94,6 +117,11 @@ class EditorActions {
   void Restore(const Snapshot& s);
   // Asks Save / Discard / Cancel when the document changed; false to stop the command.
   bool SettleChanges();
+  // Ends a stroke still held and has the watchers put down what floats over the grid.
+  void PutDownFloating();
+  // Close's and Exit's question to every watcher after SettleChanges; false to stop.
+  bool WatchersLetGo();
+  void TellWritten(const std::string& path);
   bool WriteTo(const std::string& path);
   void SetMusic(const std::string& name);
   void Changed();
@@ -114,6 +142,7 @@ class EditorActions {
   level::LevelRows toolBase_;
   std::vector<CellChange> stroke_;
   std::vector<level::LevelProblem> problems_;
+  std::vector<LevelWatcher*> watchers_;
 };
 
 }  // namespace munchy::editor

@@ -12,6 +12,7 @@
 #include "level/level_file.h"
 #include "level/level_set.h"
 #include "level/printable.h"
+#include "level/seed_text.h"
 #include "levelart/level_picture.h"
 #include "maze/maze_generator.h"
 
@@ -40,6 +41,15 @@ long long NumberOption(const QString& text, const char* what, long long low, lon
     throw Misuse{std::string(what) + " must be a whole number from " + std::to_string(low) + " to " +
                  std::to_string(high) + ", not \"" + EscapeControls(text.toStdString()) + "\""};
   return value;
+}
+
+// A seed, read as the game reads its --seed (ParseSeed), or a Misuse naming the option.
+std::uint32_t SeedOption(const QString& text, const char* what) {
+  const std::optional<std::uint32_t> seed = ParseSeed(text.toStdString());
+  if (!seed)
+    throw Misuse{std::string(what) + " must be a whole number from 0 to 4294967295, not \"" +
+                 EscapeControls(text.toStdString()) + "\""};
+  return *seed;
 }
 
 MazeOptions OptionsFrom(const QCommandLineParser& parser) {
@@ -84,8 +94,7 @@ std::string ParentOf(const std::string& path) {
 }
 
 int GenerateLevel(const QCommandLineParser& parser) {
-  const auto seed =
-      static_cast<std::uint32_t>(NumberOption(parser.value("generate"), "The seed of --generate", 0, UINT32_MAX));
+  const std::uint32_t seed = SeedOption(parser.value("generate"), "The seed of --generate");
   if (parser.isSet("seed")) throw Misuse{"--seed goes with --generate-set; --generate takes its seed as its value"};
   const QStringList rest = parser.positionalArguments();
   if (rest.size() != 1) throw Misuse{"--generate needs a seed and one picture to write, OUT.jpg"};
@@ -149,7 +158,7 @@ int GenerateSet(const QCommandLineParser& parser) {
   const int count = static_cast<int>(NumberOption(rest.front(), "COUNT", 1, kMaxSetLevels));
   std::uint32_t seed = 0;
   if (parser.isSet("seed"))
-    seed = static_cast<std::uint32_t>(NumberOption(parser.value("seed"), "--seed", 0, UINT32_MAX));
+    seed = SeedOption(parser.value("seed"), "--seed");
   else
     seed = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
   const MazeOptions options = OptionsFrom(parser);

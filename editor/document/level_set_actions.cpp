@@ -1,9 +1,12 @@
 #include "editor/document/level_set_actions.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -45,6 +48,11 @@ bool Exists(const std::string& path) {
   return fs::exists(fs::symlink_status(path, ec));
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return a == b || fs::equivalent(a, b, ec);
+}
+
 // The bytes of a file, or nothing when there is none.
 // The most of an old description that Set Properties keeps for its undo; a description is a few
 // short lines, and one a reader takes is at most kSetDescriptionCap bytes.
@@ -53,7 +61,11 @@ constexpr std::size_t kKeptDescriptionCap = 1024 * 1024;
 }  // namespace
 
 LevelSetActions::LevelSetActions(EditorDocument& doc, EditorActions& commands, EditorHost& host, LevelSetHost& setHost)
-    : doc_(doc), actions_(commands), host_(host), setHost_(setHost) {}
+    : doc_(doc), actions_(commands), host_(host), setHost_(setHost) {
+  actions_.Watch(*this);
+}
+
+LevelSetActions::~LevelSetActions() { actions_.Unwatch(*this); }
 
 void LevelSetActions::Follow() {
   const std::string dir = doc_.DocumentOpen ? LevelSetModel::SetFolderOf(doc_.PicturePath) : std::string();
@@ -82,18 +94,20 @@ void LevelSetActions::OpenLevel(int number) {
   actions_.OpenPath(model_.Levels()[static_cast<size_t>(number - 1)].picturePath);
 }
 
-bool LevelSetActions::Run(const RenamePlan& plan) {
-  const std::string dir = model_.Dir();
+bool LevelSetActions::Run(const std::string& dir, const RenamePlan& plan) {
   std::string error;
   const bool done = RunRenamePlan(dir, plan, error);
   if (done) {
-    // The open level's files keep their names in the document through the renames.
-    for (std::string* path : {&doc_.PicturePath, &doc_.DataFileName})
+    // The open level's files keep their names in the document through the renames, and so do
+    // the levels added and not saved.
+    std::vector<std::string*> paths = {&doc_.PicturePath, &doc_.DataFileName};
+    for (std::string& picture : unsaved_) paths.push_back(&picture);
+    for (std::string* path : paths)
       if (path->rfind(dir, 0) == 0) *path = dir + Followed(plan, path->substr(dir.size()));
   } else {
     host_.ShowError(error);
   }
-  model_.Load(dir);
+  if (dir == model_.Dir()) model_.Load(dir);
   host_.StateChanged();
   setHost_.SetChanged();
   return done;
@@ -165,8 +179,54 @@ bool LevelSetActions::AddLevel() {
   model_.Load(dir);
   // Undoing the addition moves the new pair aside, as Remove does; redoing brings it back.
   Push("Add Level", Reversed(PlanRemove(model_.Listing(), number, model_.RemovedNames())));
+  // A blank grid the game cannot play: until a save writes it, Close and Exit ask about it.
+  unsaved_.push_back(dir + PictureName(number));
   setHost_.SetChanged();
   actions_.OpenPath(dir + PictureName(number));
+  return true;
+}
+
+void LevelSetActions::LevelWritten(const std::string& path) {
+  std::erase_if(unsaved_, [&path](const std::string& picture) { return SameFile(DataFileNameFor(picture), path); });
+  if (!model_.HasSet()) return;
+  std::error_code ec;
+  if (!fs::equivalent(fs::path(path).parent_path(), fs::path(model_.Dir()), ec)) return;
+  model_.Load(model_.Dir());
+  setHost_.SetChanged();
+}
+
+bool LevelSetActions::MayLeave() {
+  // The added levels still played, by set; one moved aside (its addition undone) is not.
+  std::map<std::string, std::vector<int>> pending;
+  for (const std::string& picture : unsaved_) {
+    const std::string dir = LevelSetModel::SetFolderOf(picture);
+    bool isPicture = false;
+    const int number = LevelNumberOf(fs::path(picture).filename().string(), isPicture);
+    if (!dir.empty() && number > 0 && number <= ListSetFolder(dir).levels) pending[dir].push_back(number);
+  }
+  for (auto& [dir, numbers] : pending) {
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    switch (setHost_.AskKeepAddedLevels(ReadSetDescription(dir).name, numbers)) {
+      case LevelSetHost::AddedAnswer::Cancel: return false;
+      case LevelSetHost::AddedAnswer::Remove:
+        if (!RemoveAdded(dir, numbers)) return false;
+        break;
+      case LevelSetHost::AddedAnswer::Keep: break;
+    }
+    std::erase_if(unsaved_, [&dir](const std::string& picture) { return picture.rfind(dir, 0) == 0; });
+  }
+  return true;
+}
+
+bool LevelSetActions::RemoveAdded(const std::string& dir, const std::vector<int>& numbers) {
+  // The highest first: taking a level out renumbers only those after it.
+  for (auto n = numbers.rbegin(); n != numbers.rend(); ++n) {
+    LevelSetModel set;
+    set.Load(dir);
+    const RenamePlan plan = PlanRemove(set.Listing(), *n, set.RemovedNames());
+    if (!plan.empty() && !Run(dir, plan)) return false;
+  }
   return true;
 }
 
@@ -204,6 +264,16 @@ bool LevelSetActions::EditProperties() {
   }
   const std::optional<SetDescription> edited = setHost_.EditDescription(model_.Description());
   if (!edited || *edited == model_.Description()) return false;
+  // A file longer than a reader takes would cost the set its name, its check and its install.
+  if (!FitsSetDescriptionFile(*edited)) {
+    host_.ShowError(QCoreApplication::translate("LevelSetActions",
+                                                "Set Properties wrote nothing: the name, author and text fill more "
+                                                "than the %1 bytes that %2 can hold.")
+                        .arg(static_cast<qulonglong>(kSetDescriptionCap))
+                        .arg(QString::fromUtf8(kSetDescriptionFile))
+                        .toStdString());
+    return false;
+  }
   const std::optional<std::string> after = FormatSetDescription(*edited);
   if (!WriteDescription(after)) return false;
   undo_.push(new LevelSetUndoStep(

@@ -1,7 +1,10 @@
 #pragma once
 // The editor's level set actions: opening a level of the set around the open level, Add Level,
 // Move Up/Down, Remove, Set Properties and Play Set From Here, with their own undo stack (one
-// named step per kind of edit). Run through the EditorHost and the LevelSetHost; owned by the window.
+// named step per kind of edit). They watch the level's commands (LevelWatcher): the set is read
+// again after every write of one of its files, and at Close and Exit a level Add Level made and
+// no save wrote since is kept or removed as the designer answers. Run through the EditorHost and
+// the LevelSetHost; owned by the window.
 
 #include <QUndoStack>
 #include <optional>
@@ -16,9 +19,20 @@
 
 namespace munchy::editor {
 
-class LevelSetActions {
+class LevelSetActions : public LevelWatcher {
  public:
   LevelSetActions(EditorDocument& doc, EditorActions& commands, EditorHost& host, LevelSetHost& setHost);
+  ~LevelSetActions() override;
+  LevelSetActions(const LevelSetActions&) = delete;
+  LevelSetActions& operator=(const LevelSetActions&) = delete;
+
+  // A file written in the set's folder: the set read again and shown (its rows' verdicts and
+  // pictures, a gap filled). A level's data file written is that level saved.
+  void LevelWritten(const std::string& path) override;
+  // Asks about the levels Add Level made that no save wrote since and that the sets still
+  // play; removes them when asked to (as Remove does, each rename put back when one fails).
+  // False to stay: the designer cancelled, or a removal failed (and said why).
+  bool MayLeave() override;
 
   // Finds the set around the open picture (after Open, Picture from Grid, a set edit) and reads
   // it again. A different set, or none, empties the undo stack.
@@ -45,8 +59,12 @@ class LevelSetActions {
 
  private:
   bool Swap(int low, const QString& name);
-  // Runs a plan, keeps the open document's paths on its files, reads the set again.
-  bool Run(const RenamePlan& plan);
+  // Runs a plan in the set's folder, or in dir, keeps the open document's paths and the added
+  // levels' on their files, reads the set again.
+  bool Run(const RenamePlan& plan) { return Run(model_.Dir(), plan); }
+  bool Run(const std::string& dir, const RenamePlan& plan);
+  // Removes the played levels numbers of the set in dir, the highest first.
+  bool RemoveAdded(const std::string& dir, const std::vector<int>& numbers);
   // Writes the description file's bytes whole, or removes it for nothing.
   bool WriteDescription(const std::optional<std::string>& bytes);
   void Push(const QString& name, RenamePlan plan);
@@ -57,6 +75,9 @@ class LevelSetActions {
   LevelSetHost& setHost_;
   LevelSetModel model_;
   QUndoStack undo_;
+  // The pictures of the levels Add Level made that no save has written since, in any set,
+  // followed through the renames.
+  std::vector<std::string> unsaved_;
 };
 
 }  // namespace munchy::editor

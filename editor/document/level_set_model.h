@@ -23,6 +23,7 @@ struct SetLevel {
   std::string error;
   int errors = 0;
   int warnings = 0;
+  bool operator==(const SetLevel&) const = default;
 };
 
 class LevelSetModel {

@@ -2,7 +2,7 @@
 // The level's cells as a maze graph the drawing tools edit: each passage between two
 // neighbouring cells is opened or closed on both sides at once, so a tool never makes a one-way
 // passage. Also the cell, border and rectangle values the tools take. Used by MazeTools,
-// MazeClip and StrokePlan.
+// MazeClip and DrawingSession, and by the tests' StrokePlan (tests/support/stroke_plan.h).
 
 #include <array>
 #include <vector>

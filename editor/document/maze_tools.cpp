@@ -19,6 +19,28 @@ int StepDir(GridCell a, GridCell b) {
 
 int Sign(int n) { return n > 0 ? 1 : (n < 0 ? -1 : 0); }
 
+// The rectangle's cells mirrored in place (MazeClip::Paste, the starts moved like any cell). A
+// passage out of the grid that a cell had before moves with it, for the checker to show; one the
+// mirror would open out of the grid from a passage that led into it (a cell at the rectangle's
+// edge turned to face the grid's edge) is closed.
+LevelRows MirroredInPlace(const LevelRows& rows, CellRect rect, bool leftRight) {
+  rect = rect.ClippedToGrid();
+  if (rect.Empty()) return MazeGrid(rows).Rows();
+  const MazeClip block = MazeClip::Copy(rows, rect);
+  MazeGrid grid((leftRight ? block.MirroredLeftRight() : block.MirroredTopBottom())
+                    .Paste(rows, {rect.left, rect.top}, MazeClip::StartCells::Move));
+  for (int r = rect.top; r <= rect.bottom; ++r)
+    for (int c = rect.left; c <= rect.right; ++c)
+      for (int d : kDirections) {
+        if (!IsOpen(grid.Value(c, r), d) || IsInsideGrid(c + DirDx(d), r + DirDy(d))) continue;
+        // The cell and the way it opened before the mirror.
+        const int from = leftRight ? rect.left + rect.right - c : c, fromRow = leftRight ? r : rect.top + rect.bottom - r;
+        const int way = leftRight ? MirroredLeftRight(d) : MirroredTopBottom(d);
+        if (IsInsideGrid(from + DirDx(way), fromRow + DirDy(way))) grid.Unlink(c, r, d);
+      }
+  return grid.Rows();
+}
+
 }  // namespace
 
 CellBorder MazeTools::Mirrored(CellBorder border) {
@@ -164,16 +186,8 @@ LevelRows MazeTools::Paste(const LevelRows& rows, const MazeClip& clip, GridCell
   return joined.Paste(rows, {kMiddle - (joined.Width() - 1) / 2, at.row});
 }
 
-LevelRows MazeTools::MirrorLeftRight(const LevelRows& rows, CellRect rect) {
-  rect = rect.ClippedToGrid();
-  if (rect.Empty()) return MazeGrid(rows).Rows();
-  return MazeClip::Copy(rows, rect).MirroredLeftRight().Paste(rows, {rect.left, rect.top}, MazeClip::StartCells::Move);
-}
+LevelRows MazeTools::MirrorLeftRight(const LevelRows& rows, CellRect rect) { return MirroredInPlace(rows, rect, true); }
 
-LevelRows MazeTools::MirrorTopBottom(const LevelRows& rows, CellRect rect) {
-  rect = rect.ClippedToGrid();
-  if (rect.Empty()) return MazeGrid(rows).Rows();
-  return MazeClip::Copy(rows, rect).MirroredTopBottom().Paste(rows, {rect.left, rect.top}, MazeClip::StartCells::Move);
-}
+LevelRows MazeTools::MirrorTopBottom(const LevelRows& rows, CellRect rect) { return MirroredInPlace(rows, rect, false); }
 
 }  // namespace munchy::editor

@@ -55,8 +55,11 @@ class MazeTools {
   // Mirrors the rectangle's cells left-right (top-bottom) with their directions, so a sound
   // maze stays sound. For the whole grid, mirroring twice gives back the rows. For a smaller
   // rectangle, the passages across its edge are made to agree as a paste makes them
-  // (MazeClip::Paste); the start cells are not kept: mirroring moves them like any cell, and
-  // the checker tells where a start no longer works. Symmetric drawing does not apply.
+  // (MazeClip::Paste), and a cell at its edge turned to face the grid's edge opens no passage out
+  // of the grid where it opened into the grid before (a passage out that the level already had
+  // moves with its cell, for the checker to show). The start cells are not kept: mirroring moves
+  // them like any cell, and the checker tells where a start no longer works. Symmetric drawing
+  // does not apply.
   static level::LevelRows MirrorLeftRight(const level::LevelRows& rows, CellRect rect);
   static level::LevelRows MirrorTopBottom(const level::LevelRows& rows, CellRect rect);
 

@@ -14,11 +14,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSettings>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
+#include "editor/window/caption_fit.h"
 #include "editor/window/editor_menus.h"
 #include "editor/window/generate_maze_dialog.h"
 #include "editor/window/grid_view.h"
@@ -34,6 +37,8 @@
 #include "levelart/level_picture.h"
 #include "platform/plain_message_box.h"
 #include "platform/window_frame.h"
+#include "translation/language_choice.h"
+#include "translation/language_menu.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -73,6 +78,8 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(WindowFont());
+  // Each box over the window as wide as its caption.
+  new CaptionFit(*this);
   // Its place where the screen has room for it; see KeepOnScreen.
   move(200, 104);
 
@@ -105,8 +112,16 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   }
   // Tools, last on the menu bar: the drawing tools the grid hands its pointer to.
   grid_->SetDrawing(&drawing_);
-  toolsMenu_ = new ToolsMenu(*this, drawing_, *grid_, *palette_);
-  new ZoomMenu(*this, *client, *panel, *grid_, *palette_, [this] { return AvailableArea(); });
+  toolsMenu_ = new ToolsMenu(*this, drawing_, *grid_, *palette_, appDir_ + "toolicons/");
+  auto* zoom = new ZoomMenu(*this, *client, *panel, *grid_, *palette_, [this] { return AvailableArea(); });
+  // A zoomed set panel takes more room beside the grid.
+  connect(zoom, &ZoomMenu::Applied, this, &EditorWindow::UpdateSetPanel);
+  // View > Language, last on the menu: kept in the editor's settings file (EditorSettings') and
+  // put in place at the next start.
+  if (auto* view = menuBar()->findChild<QMenu*>("ViewMenu")) {
+    view->addSeparator();
+    view->addMenu(new munchy::translation::LanguageMenu(munchy::translation::LanguageChoice(QSettings().fileName()), view));
+  }
   QAction* panelItem = menus_->SetPanelItem();
   panelItem->setChecked(settings_.SetPanelWanted());
   connect(panelItem, &QAction::toggled, this, [this](bool wanted) {
@@ -222,7 +237,10 @@ void EditorWindow::UpdateSetPanel() {
   // choice itself is kept for a wider screen.
   item->setEnabled(room);
   item->setStatusTip(room ? QString() : QString("The screen has no room for the set panel beside the grid."));
-  setPanel_->Allow(item->isChecked() && room);
+  // Ticked only where the panel can show; the wish itself stays in the settings.
+  const QSignalBlocker quiet(item);
+  item->setChecked(settings_.SetPanelWanted() && room);
+  setPanel_->Allow(item->isChecked());
 }
 
 void EditorWindow::KeepOnScreen() {
@@ -234,7 +252,9 @@ void EditorWindow::KeepOnScreen() {
   const QPoint inset(frame.left(), frame.top());
   const QPoint client = WindowClientPosition(*this);
   const QPoint place = PlaceFrame(client - inset, size().grownBy(frame), available) + inset;
-  if (place != client) setGeometry(QRect(place, size()));
+  // Qt's record is put right too where only the window manager moved the window (pulling a grown
+  // window up, say): Qt hands its record back with the next change of size, undoing the move.
+  if (place != client || geometry().topLeft() != place) setGeometry(QRect(place, size()));
 }
 
 void EditorWindow::FollowScreen(bool resized) {
@@ -429,6 +449,34 @@ bool EditorWindow::AskRemoveLevel(int number) {
                                      "set's \"removed\" folder, and the levels after it move up one number.")
                                  .arg(number),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+LevelSetHost::AddedAnswer EditorWindow::AskKeepAddedLevels(const std::string& setName,
+                                                           const std::vector<int>& numbers) {
+  QStringList shown;
+  for (int n : numbers) shown << QString::number(n);
+  const QString text =
+      numbers.size() == 1
+          ? tr("Level %1 of the set \"%2\" was added and never saved: it holds the blank grid that Add Level "
+               "made, which the game cannot play.\n\nRemove it from the set (into the set's \"removed\" folder), "
+               "or keep it?")
+          : tr("Levels %1 of the set \"%2\" were added and never saved: they hold the blank grids that Add Level "
+               "made, which the game cannot play.\n\nRemove them from the set (into the set's \"removed\" "
+               "folder), or keep them?");
+  // The set's name comes from its description file: plain text.
+  QMessageBox box(QMessageBox::Question, kBoxTitle, text.arg(shown.join(", "), Q(setName)), QMessageBox::Cancel, this);
+  box.setObjectName("AddedLevelsBox");
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* remove = box.addButton(tr("&Remove"), QMessageBox::DestructiveRole);
+  remove->setObjectName("RemoveAddedLevels");
+  QPushButton* keep = box.addButton(tr("&Keep"), QMessageBox::AcceptRole);
+  keep->setObjectName("KeepAddedLevels");
+  box.setDefaultButton(remove);
+  box.setEscapeButton(QMessageBox::Cancel);
+  box.exec();
+  if (box.clickedButton() == remove) return AddedAnswer::Remove;
+  if (box.clickedButton() == keep) return AddedAnswer::Keep;
+  return AddedAnswer::Cancel;
 }
 
 std::optional<SetDescription> EditorWindow::EditDescription(const SetDescription& now) {

@@ -70,6 +70,7 @@ class EditorWindow : public QMainWindow, public EditorHost, public LevelSetHost 
 
   // LevelSetHost
   bool AskRemoveLevel(int number) override;
+  AddedAnswer AskKeepAddedLevels(const std::string& setName, const std::vector<int>& numbers) override;
   std::optional<level::SetDescription> EditDescription(const level::SetDescription& now) override;
   void SetChanged() override;
   bool StartSetGame(const std::string& setDir, int first, std::string& error) override;
@@ -95,7 +96,7 @@ class EditorWindow : public QMainWindow, public EditorHost, public LevelSetHost 
   // True when the window with the set panel beside the grid fits the available area's width.
   bool RoomForSetPanel() const;
   // Shows or hides the set panel as View > Level Set Panel and the screen's room allow, and
-  // greys the item where there is no room.
+  // greys and unticks the item where there is no room (the wish is kept for a wider screen).
   void UpdateSetPanel();
   // Pulls the window, frame included, within the available area (see PlaceFrame).
   void KeepOnScreen();

@@ -10,8 +10,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
-#include <limits>
 
+#include "level/seed_text.h"
 #include "levelart/level_picture.h"
 
 namespace munchy::editor::ui {
@@ -23,13 +23,7 @@ QString RandomSeed() { return QString::number(QRandomGenerator::global()->genera
 }  // namespace
 
 std::optional<std::uint32_t> GenerateMazeDialog::SeedFromText(const QString& text) {
-  if (text.isEmpty() || text.size() > 10) return std::nullopt;
-  for (const QChar c : text)
-    if (c < '0' || c > '9') return std::nullopt;
-  bool ok = false;
-  const qulonglong value = text.toULongLong(&ok);
-  if (!ok || value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-  return static_cast<std::uint32_t>(value);
+  return level::ParseSeed(text.toStdString());
 }
 
 GenerateMazeDialog::GenerateMazeDialog(QWidget* parent) : QDialog(parent) {

@@ -26,7 +26,7 @@ class GenerateMazeDialog : public QDialog {
   explicit GenerateMazeDialog(QWidget* parent);
   // The choice; the seed 0 while the field holds none (OK is disabled then).
   MazeChoice Choice() const;
-  // The seed a field's text gives: decimal digits worth 0 to 4294967295, nothing else.
+  // The seed a field's text gives, read as every seed is (level::ParseSeed).
   static std::optional<std::uint32_t> SeedFromText(const QString& text);
 
  private:

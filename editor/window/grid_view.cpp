@@ -15,6 +15,8 @@ GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorAction
     : QWidget(parent), doc_(doc), tiles_(tiles), actions_(commands) {
   setObjectName("GridView");
   setFixedSize(kGridWidth, kGridHeight);
+  // The grid is the level's: never mirrored by a translation written right to left.
+  setLayoutDirection(Qt::LeftToRight);
   setFocusPolicy(Qt::StrongFocus);
   // The pointer is followed with no button held too: an armed paste shows where it would land.
   setMouseTracking(true);

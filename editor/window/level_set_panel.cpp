@@ -20,8 +20,9 @@ namespace munchy::editor::ui {
 
 namespace {
 
-// The panel's width when its buttons need no more.
-constexpr int kPanelWidth = 200;
+// The panel's width at 1x when its buttons need no more: at 2x the grid and the panel, 1514 and
+// 384 pixels with the dock's separator between them, fit a screen 1920 pixels wide, frame and all.
+constexpr int kPanelWidth = 192;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -36,7 +37,6 @@ LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window) : QDockW
 
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(4, 2, 4, 4);
   title_ = new QLabel(body);
   title_->setObjectName("SetTitle");
   title_->setWordWrap(true);
@@ -45,7 +45,6 @@ LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window) : QDockW
 
   list_ = new QListWidget(body);
   list_->setObjectName("SetLevelList");
-  list_->setIconSize(QSize((level::kGridColumns + 2) * kThumbnailCell, (level::kGridRows + 2) * kThumbnailCell));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setUniformItemSizes(true);
   layout->addWidget(list_, 1);
@@ -83,7 +82,8 @@ LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window) : QDockW
   });
 
   setWidget(body);
-  FitWidth();
+  // The margins, the small pictures' size and the width, at 1x.
+  SetZoom(1);
   window.addDockWidget(Qt::RightDockWidgetArea, this);
   AddMenuItems(window);
   hide();
@@ -127,9 +127,31 @@ void LevelSetPanel::AddMenuItems(QMainWindow& window) {
 void LevelSetPanel::FitWidth() {
   // The buttons' words set the width: a caption cut short ("Move U...") hides what it does.
   ensurePolished();
+  // Asked afresh after a change of font: until the layout is done again, its rows of buttons
+  // keep the sizes they had.
+  widget()->layout()->activate();
   setMinimumWidth(0);
   setMaximumWidth(QWIDGETSIZE_MAX);
-  setFixedWidth(std::max(kPanelWidth, minimumSizeHint().width()));
+  setFixedWidth(std::max(kPanelWidth * zoom_, minimumSizeHint().width()));
+}
+
+void LevelSetPanel::SetZoom(int factor) {
+  zoom_ = factor >= 1 ? factor : 1;
+  widget()->layout()->setContentsMargins(QMargins(4, 2, 4, 4) * zoom_);
+  list_->setIconSize(QSize((level::kGridColumns + 2) * kThumbnailCell, (level::kGridRows + 2) * kThumbnailCell) *
+                     zoom_);
+  FitWidth();
+  // Every row drawn again at the new size.
+  shown_.clear();
+  if (hasSet_) Refresh();
+}
+
+QPixmap LevelSetPanel::Thumbnail(const level::LevelRows& rows) const {
+  const QImage picture = LevelThumbnail(rows);
+  // Grown by whole pixels, as the grid and the palette are.
+  return QPixmap::fromImage(zoom_ == 1 ? picture
+                                       : picture.scaled(picture.size() * zoom_, Qt::IgnoreAspectRatio,
+                                                        Qt::FastTransformation));
 }
 
 void LevelSetPanel::Allow(bool allowed) {
@@ -142,6 +164,9 @@ void LevelSetPanel::Refresh() {
   hasSet_ = model.HasSet();
   if (!hasSet_) {
     list_->clear();
+    shown_.clear();
+    shownDir_.clear();
+    shownOpen_ = 0;
     hide();
     return;
   }
@@ -154,24 +179,45 @@ void LevelSetPanel::Refresh() {
   title_->setText(title);
   title_->setToolTip(PlainTip(d.text));
 
+  // Only the rows whose level changed are drawn again (a save, a rename, a level added or
+  // taken out), so the designer's selection stays where it was while the open level does.
   const int open = set_.OpenNumber();
-  list_->clear();
-  for (const SetLevel& level : model.Levels()) {
-    // The small picture keeps its colours on the selected row too.
-    const QPixmap picture = QPixmap::fromImage(LevelThumbnail(level.rows));
-    QIcon icon(picture);
-    icon.addPixmap(picture, QIcon::Selected);
-    auto* item = new QListWidgetItem(icon, QString("%1  %2").arg(level.number).arg(Q(LevelSetModel::Summary(level))));
-    item->setData(Qt::UserRole, level.number);
-    item->setToolTip(PlainTip(level.readable ? level.picturePath : level.error));
-    if (level.number == open) {
-      QFont bold = item->font();
-      bold.setBold(true);
-      item->setFont(bold);
-    }
-    list_->addItem(item);
+  const std::vector<SetLevel>& levels = model.Levels();
+  const bool otherSet = model.Dir() != shownDir_;
+  if (otherSet) {
+    list_->clear();
+    shown_.clear();
   }
-  if (open > 0) list_->setCurrentRow(open - 1);
+  while (list_->count() > static_cast<int>(levels.size())) delete list_->takeItem(list_->count() - 1);
+  shown_.resize(std::min(shown_.size(), levels.size()));
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const SetLevel& level = levels[i];
+    QListWidgetItem* item = list_->item(static_cast<int>(i));
+    if (item == nullptr) {
+      item = new QListWidgetItem();
+      list_->addItem(item);
+    } else if (i < shown_.size() && shown_[i] == level) {
+      item = nullptr;
+    }
+    if (item != nullptr) {
+      // The small picture keeps its colours on the selected row too.
+      const QPixmap picture = Thumbnail(level.rows);
+      QIcon icon(picture);
+      icon.addPixmap(picture, QIcon::Selected);
+      item->setIcon(icon);
+      item->setText(QString("%1  %2").arg(level.number).arg(Q(LevelSetModel::Summary(level))));
+      item->setData(Qt::UserRole, level.number);
+      item->setToolTip(PlainTip(level.readable ? level.picturePath : level.error));
+    }
+    QListWidgetItem* row = list_->item(static_cast<int>(i));
+    QFont font = list_->font();
+    font.setBold(level.number == open);
+    row->setFont(font);
+  }
+  shown_ = levels;
+  if (open > 0 && (otherSet || open != shownOpen_)) list_->setCurrentRow(open - 1);
+  shownDir_ = model.Dir();
+  shownOpen_ = open;
 
   const level::SetListing& listing = model.Listing();
   QStringList notes;

@@ -4,10 +4,6 @@
 
 namespace munchy::editor::ui {
 
-bool FitsWithin(const QSize& outer, const QRect& available) {
-  return outer.width() <= available.width() && outer.height() <= available.height();
-}
-
 QPoint PlaceFrame(const QPoint& wanted, const QSize& outer, const QRect& available) {
   const int x = std::max(std::min(wanted.x(), available.left() + available.width() - outer.width()), available.left());
   const int y = std::max(std::min(wanted.y(), available.top() + available.height() - outer.height()), available.top());

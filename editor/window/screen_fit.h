@@ -9,9 +9,6 @@
 
 namespace munchy::editor::ui {
 
-// True when a window of outer size outer fits the available area whole.
-bool FitsWithin(const QSize& outer, const QRect& available);
-
 // Where the frame of a window of outer size outer, asked for at wanted, goes: at wanted where
 // the whole window lies within the available area there; else pulled left and up just enough
 // to lie within it; and where the area is too small even for that, at the area's left or top

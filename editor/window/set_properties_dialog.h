@@ -1,13 +1,14 @@
 #pragma once
-// The Set Properties dialog: the set's name, author and one line of text. Opened by the editor
-// window for the set commands.
+// The Set Properties dialog: the set's name, author and one line of text, held as they are typed
+// to what the set's description file can hold for a reader (level::FitsSetDescriptionFile).
+// Opened by the editor window for the set commands.
 
 #include <QDialog>
 
 #include "level/level_set.h"
 
+class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace munchy::editor::ui {
 
@@ -20,9 +21,13 @@ class SetPropertiesDialog : public QDialog {
   level::SetDescription Description() const;
 
  private:
+  // How much of the file the fields fill, under them.
+  void ShowRoom();
+
   QLineEdit* name_ = nullptr;
   QLineEdit* author_ = nullptr;
   QLineEdit* text_ = nullptr;
+  QLabel* room_ = nullptr;
 };
 
 }  // namespace munchy::editor::ui

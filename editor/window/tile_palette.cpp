@@ -38,6 +38,8 @@ TilePalette::TilePalette(QWidget* panel, const TileSet& tiles) : QObject(panel) 
   for (int k = 0; k < 16; ++k) {
     auto* button = new QToolButton(panel);
     button->setObjectName(QString("TileButton%1").arg(k));
+    // The tiles stand in the order of their codes, whichever way a translation is written.
+    button->setLayoutDirection(Qt::LeftToRight);
     button->setCheckable(true);
     button->setAutoRaise(false);
     button->setFocusPolicy(Qt::NoFocus);

@@ -5,63 +5,63 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
-#include <QToolButton>
 #include <functional>
 
 #include "editor/document/drawing_session.h"
 #include "editor/window/grid_view.h"
 #include "editor/window/tile_palette.h"
+#include "editor/window/tool_buttons.h"
 
 namespace munchy::editor::ui {
 
-ToolsMenu::ToolsMenu(QMainWindow& window, DrawingSession& session, GridView& grid, TilePalette& palette)
+ToolsMenu::ToolsMenu(QMainWindow& window, DrawingSession& session, GridView& grid, TilePalette& palette,
+                     const std::string& iconDir)
     : QObject(&window), session_(session), grid_(grid) {
-  QMenu* menu = window.menuBar()->addMenu("&Tools");
+  QMenu* menu = window.menuBar()->addMenu(tr("&Tools"));
   menu->setObjectName("ToolsMenu");
   // The items' tooltips say how each tool is used from the pointer and from the keys.
   menu->setToolTipsVisible(true);
-  // The tool buttons over the palette and the grid: the menu's own actions, so that a button and
-  // its item are one state. Fixed in place, and never hidden by the window's context menu.
-  auto* bar = new QToolBar("Tools", &window);
-  bar->setObjectName("ToolButtons");
-  bar->setMovable(false);
-  bar->setFloatable(false);
-  bar->setContextMenuPolicy(Qt::PreventContextMenu);
-  bar->toggleViewAction()->setEnabled(false);
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  window.addToolBar(Qt::TopToolBarArea, bar);
+  // The tool buttons in the menu bar's corner: the menu's own actions, so that a button and its
+  // item are one state.
+  buttons_ = new ToolButtons(*window.menuBar(), iconDir);
   auto* group = new QActionGroup(this);
   group->setExclusive(true);
   struct Item {
     DrawingTool tool;
     const char* caption;
-    const char* button;  // the tool button's caption
     const char* name;
     const char* key;
     const char* tip;
+    const char* icon;    // the button's picture, in the icon folder
+    const char* button;  // the button's accessible name
   };
   const Item items[] = {
-      {DrawingTool::Paint, "&Paint Tiles", "Tiles", "PaintTool", "B",
-       "Paint Tiles (B): click or drag to paint the palette's tile; the cursor keys paint as they move"},
-      {DrawingTool::Path, "Pa&th", "Path", "PathTool", "P",
-       "Path (P): drag to draw a corridor; the cursor keys draw it from the current cell"},
-      {DrawingTool::Wall, "&Wall", "Wall", "WallTool", "W",
-       "Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell"},
-      {DrawingTool::Erase, "&Erase", "Erase", "EraseTool", "E",
-       "Erase (E): drag to empty cells; the cursor keys erase as they move"},
-      {DrawingTool::Room, "&Room", "Room", "RoomTool", "R",
-       "Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)"},
-      {DrawingTool::Select, "Se&lect", "Select", "SelectTool", "S",
-       "Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)"},
+      {DrawingTool::Paint, QT_TR_NOOP("&Paint Tiles"), "PaintTool", "B",
+       QT_TR_NOOP("Paint Tiles (B): click or drag to paint the palette's tile; the cursor keys paint as they move"),
+       "paint.png", QT_TR_NOOP("Paint Tiles")},
+      {DrawingTool::Path, QT_TR_NOOP("Pa&th"), "PathTool", "P",
+       QT_TR_NOOP("Path (P): drag to draw a corridor; the cursor keys draw it from the current cell"), "path.png",
+       QT_TR_NOOP("Path")},
+      {DrawingTool::Wall, QT_TR_NOOP("&Wall"), "WallTool", "W",
+       QT_TR_NOOP("Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current "
+                  "cell"),
+       "wall.png", QT_TR_NOOP("Wall")},
+      {DrawingTool::Erase, QT_TR_NOOP("&Erase"), "EraseTool", "E",
+       QT_TR_NOOP("Erase (E): drag to empty cells; the cursor keys erase as they move"), "erase.png",
+       QT_TR_NOOP("Erase")},
+      {DrawingTool::Room, QT_TR_NOOP("&Room"), "RoomTool", "R",
+       QT_TR_NOOP("Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)"),
+       "room.png", QT_TR_NOOP("Room")},
+      {DrawingTool::Select, QT_TR_NOOP("Se&lect"), "SelectTool", "S",
+       QT_TR_NOOP("Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)"),
+       "select.png", QT_TR_NOOP("Select")},
   };
   for (const Item& item : items) {
-    QAction* action = menu->addAction(item.caption);
+    QAction* action = menu->addAction(tr(item.caption));
     action->setObjectName(item.name);
     action->setCheckable(true);
     action->setShortcut(QKeySequence(item.key));
-    action->setIconText(item.button);
-    action->setToolTip(item.tip);
+    action->setToolTip(tr(item.tip));
     group->addAction(action);
     toolActions_[item.tool] = action;
     const DrawingTool tool = item.tool;
@@ -69,22 +69,19 @@ ToolsMenu::ToolsMenu(QMainWindow& window, DrawingSession& session, GridView& gri
   }
   // The buttons in the order they are used most, the palette's own painting last.
   for (DrawingTool tool : {DrawingTool::Path, DrawingTool::Wall, DrawingTool::Erase, DrawingTool::Room,
-                           DrawingTool::Select, DrawingTool::Paint})
-    bar->addAction(toolActions_[tool]);
+                           DrawingTool::Select, DrawingTool::Paint}) {
+    for (const Item& item : items)
+      if (item.tool == tool) buttons_->Add(toolActions_[tool], item.icon, tr(item.button));
+  }
   menu->addSeparator();
-  QAction* symmetric = menu->addAction("S&ymmetric Drawing");
+  QAction* symmetric = menu->addAction(tr("S&ymmetric Drawing"));
   symmetric->setObjectName("SymmetricDrawing");
   symmetric->setCheckable(true);
   symmetric->setShortcut(QKeySequence("M"));
-  symmetric->setIconText("Symmetric");
-  symmetric->setToolTip("Symmetric Drawing (M): every stroke mirrored left to right as well");
+  symmetric->setToolTip(tr("Symmetric Drawing (M): every stroke mirrored left to right as well"));
   connect(symmetric, &QAction::toggled, this, [this](bool on) { session_.SetSymmetric(on); });
-  bar->addSeparator();
-  bar->addAction(symmetric);
-  // The buttons' object names follow their actions', for the tests and the end-to-end scripts.
-  for (QAction* action : bar->actions())
-    if (QWidget* button = bar->widgetForAction(action); button && !action->isSeparator())
-      button->setObjectName(action->objectName() + "Button");
+  buttons_->AddGap();
+  buttons_->Add(symmetric, "symmetric.png", tr("Symmetric Drawing"));
 
   menu->addSeparator();
   struct SelectionItem {
@@ -95,23 +92,25 @@ ToolsMenu::ToolsMenu(QMainWindow& window, DrawingSession& session, GridView& gri
     const char* tip = nullptr;
   };
   const SelectionItem selectionItems[] = {
-      {"&Copy", "CopySelection", QKeySequence::Copy, [this] { session_.Copy(); }},
-      {"C&ut", "CutSelection", QKeySequence::Cut, [this] { session_.Cut(); }},
-      {"P&aste", "PasteSelection", QKeySequence::Paste,
+      {QT_TR_NOOP("&Copy"), "CopySelection", QKeySequence::Copy, [this] { session_.Copy(); }},
+      {QT_TR_NOOP("C&ut"), "CutSelection", QKeySequence::Cut, [this] { session_.Cut(); }},
+      {QT_TR_NOOP("P&aste"), "PasteSelection", QKeySequence::Paste,
        [this] {
          if (grid_.ArmPaste()) ShowTool();
        },
-       "Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys "
-       "move it a cell at a time, Escape drops it"},
-      {"&Delete", "DeleteSelection", QKeySequence::Delete, [this] { session_.Delete(); }},
-      {"&Mirror Left-Right", "MirrorLeftRight", QKeySequence("Shift+H"), [this] { session_.MirrorLeftRight(); }},
-      {"Mirror T&op-Bottom", "MirrorTopBottom", QKeySequence("Shift+V"), [this] { session_.MirrorTopBottom(); }},
+       QT_TR_NOOP("Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the "
+                  "cursor keys move it a cell at a time, Escape drops it")},
+      {QT_TR_NOOP("&Delete"), "DeleteSelection", QKeySequence::Delete, [this] { session_.Delete(); }},
+      {QT_TR_NOOP("&Mirror Left-Right"), "MirrorLeftRight", QKeySequence("Shift+H"),
+       [this] { session_.MirrorLeftRight(); }},
+      {QT_TR_NOOP("Mirror T&op-Bottom"), "MirrorTopBottom", QKeySequence("Shift+V"),
+       [this] { session_.MirrorTopBottom(); }},
   };
   for (const SelectionItem& c : selectionItems) {
-    QAction* action = menu->addAction(c.caption);
+    QAction* action = menu->addAction(tr(c.caption));
     action->setObjectName(c.name);
     action->setShortcut(c.key);
-    if (c.tip) action->setToolTip(c.tip);
+    if (c.tip) action->setToolTip(tr(c.tip));
     connect(action, &QAction::triggered, this, [this, run = c.run] {
       run();
       grid_.update();

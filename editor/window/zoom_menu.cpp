@@ -9,13 +9,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QToolBar>
 #include <QWindow>
 #include <utility>
 
 #include "editor/document/grid_painter.h"
 #include "editor/window/grid_view.h"
+#include "editor/window/level_set_panel.h"
 #include "editor/window/tile_palette.h"
+#include "editor/window/tool_buttons.h"
 
 namespace munchy::editor::ui {
 
@@ -26,8 +27,6 @@ constexpr int kClientWidth = 757;
 constexpr int kClientHeight = kGridHeight;
 constexpr int kPanelWidth = 105;
 constexpr int kGridLeft = 107;
-// The tool buttons' row over the panel and the grid (ToolsMenu's "ToolButtons").
-constexpr int kToolBarHeight = 24;
 // The frame a window manager adds, until the window shows and its own can be measured.
 constexpr QSize kFrameGuess(12, 40);
 
@@ -124,10 +123,11 @@ bool ZoomMenu::Fits(int factor) const {
   const QRect area = area_();
   QSize frame = window_.frameGeometry().size() - window_.geometry().size();
   if (!window_.isVisible() || frame.isEmpty()) frame = kFrameGuess;
-  // The menu bar, which does not zoom; the set panel is left out, as the window hides it where
-  // there is no room beside the grid.
-  const QSize chrome(0, window_.menuBar()->sizeHint().height() +
-                           (window_.findChild<QToolBar*>("ToolButtons") ? kToolBarHeight * factor : 0));
+  // The menu bar, whose menus do not zoom but whose tool buttons do; the set panel is left out,
+  // as the window hides it where there is no room beside the grid.
+  const ToolButtons* buttons = window_.findChild<ToolButtons*>("ToolButtons");
+  const QSize chrome(0, buttons ? buttons->MenuBarHeight(factor)
+                                : window_.menuBar()->heightForWidth(kClientWidth * factor));
   const QSize needed = QSize(kClientWidth, kClientHeight) * factor + chrome + frame;
   return needed.width() <= area.width() && needed.height() <= area.height();
 }
@@ -142,15 +142,16 @@ void ZoomMenu::Apply(int factor) {
   Place(panel_.findChild<QLabel*>("ArrowColourLabel"), QRect(8, 392, 0, 0), z, false);
   Place(panel_.findChild<QPushButton*>("ArrowColourButton"), QRect(8, 408, 41, 41), z, true);
   Place(panel_.findChild<QLabel*>("ArrowColourSwatch"), QRect(56, 408, 41, 41), z, true);
-  if (auto* bar = window_.findChild<QToolBar*>("ToolButtons")) {
-    // The buttons' captions grow with the factor, the row's height with them.
-    ScaleFont(*bar, z);
-    bar->setFixedHeight(kToolBarHeight * z);
+  if (auto* buttons = window_.findChild<ToolButtons*>("ToolButtons")) buttons->SetZoom(z);
+  if (auto* setPanel = window_.findChild<LevelSetPanel*>("LevelSetPanel")) {
+    ScaleFont(*setPanel, z);
+    setPanel->SetZoom(z);
   }
   client_.setFixedSize(kClientWidth * z, kClientHeight * z);
   ShowItems();
   // The window takes its new size now (and keeps itself on the screen as it does).
   if (window_.isVisible() && window_.layout()) window_.layout()->activate();
+  emit Applied(z);
 }
 
 void ZoomMenu::ShowItems() {

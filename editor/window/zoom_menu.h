@@ -1,10 +1,11 @@
 #pragma once
 // The View menu's Zoom 1x, 2x and 3x for high-density screens: the grid with its picture and
-// tiles, the tile palette, the tool panel and the tool buttons drawn at a whole factor (each pixel a square of
-// pixels, never blurred), the window growing with them. The choice is kept in the editor's
-// settings; a factor whose window the screen's available area cannot hold is disabled, and a
-// remembered one falls back to the largest that fits (the set panel is not counted: the window
-// hides it where the screen has no room for it). Built by the editor window.
+// tiles, the tile palette, the tool panel, the tool buttons and the set panel drawn at a whole
+// factor (each pixel a square of pixels, never blurred), the window growing with them. The
+// choice is kept in the editor's settings; a factor whose window the screen's available area
+// cannot hold is disabled, and a remembered one falls back to the largest that fits (the set
+// panel is not counted: the window hides it where the screen has no room for it). Built by the
+// editor window.
 
 #include <QObject>
 #include <QRect>
@@ -40,6 +41,10 @@ class ZoomMenu : public QObject {
   void Apply(int factor);
   // True when the window at factor, its frame included, fits the screen's available area.
   bool Fits(int factor) const;
+
+ signals:
+  // The window was laid out at factor (the set panel has another width now).
+  void Applied(int factor);
 
  protected:
   // Once the window shows, its real frame is known and its screen can change: the factor is

@@ -35,7 +35,7 @@ class ChoiceStore {
   // Key "Levels/Set".
   QString LevelSet() const;
   void SaveLevelSet(const QString& key);
-  // The file the choices live in.
+  // The file the choices live in: the language menu keeps its choice there too.
   QString FileName() const;
 };
 

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cstdio>
 #include <cstdlib>
 
+#include "game/keep/held_lock.h"
+#include "level/printable.h"
 #include "platform/user_name.h"
 
 namespace munchy::game::keep {
@@ -55,7 +57,8 @@ QString HighScoreBook::NextBackupPath() const {
   return {};
 }
 
-HighScoreBook::FileState HighScoreBook::Read(HighScoreTable& disk, std::string& why) const {
+HighScoreBook::FileState HighScoreBook::Read(HighScoreTable& disk, std::string& why,
+                                             std::vector<std::string>& said) const {
   const QFileInfo info(path_);
   if (!info.exists() && !info.isSymLink()) return FileState::Missing;  // no games recorded yet
   // Only a plain file is opened: a link is not followed, and a pipe would wait for a writer.
@@ -89,7 +92,8 @@ HighScoreBook::FileState HighScoreBook::Read(HighScoreTable& disk, std::string& 
     why = "it is too large to be a high scores file";
     return FileState::Broken;
   }
-  if (!HighScoreTable::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), disk, why))
+  if (!HighScoreTable::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), disk, why,
+                             &said))
     return FileState::Broken;
   return FileState::Good;
 }
@@ -97,7 +101,11 @@ HighScoreBook::FileState HighScoreBook::Read(HighScoreTable& disk, std::string& 
 HighScoreBook::FileState HighScoreBook::Refresh(HighScoreTable& disk) {
   loaded_ = true;
   std::string why;
-  const FileState state = Read(disk, why);
+  std::vector<std::string> said;
+  const FileState state = Read(disk, why, said);
+  for (const std::string& line : said)
+    if (said_.insert(line).second)
+      std::fprintf(stderr, "Gulpo: %s: %s.\n", level::EscapeControls(Std(path_)).c_str(), line.c_str());
   broken_ = state == FileState::Broken;
   if (broken_) {
     reason_ = std::move(why);
@@ -144,14 +152,10 @@ bool HighScoreBook::Record(const ScoreEntry& entry, int& row, std::string& messa
   }
   // Another copy of the game writes the same file: one at a time, each over what the one
   // before wrote.
-  QLockFile lock(path_ + ".lock");
-  lock.setStaleLockTime(kStaleLockMs);
-  if (!lock.tryLock(kLockWaitMs)) {
+  const HeldLock lock(path_ + ".lock", kStaleLockMs, kLockWaitMs);
+  if (!lock.Held()) {
     keepInHand();
-    error = "Your score cannot be saved in " + Std(path_) + ": " +
-            (lock.error() == QLockFile::LockFailedError
-                 ? "another copy of the game holds its lock file " + Std(path_) + ".lock."
-                 : "its lock file " + Std(path_) + ".lock cannot be made.");
+    error = "Your score cannot be saved in " + Std(path_) + ": " + lock.Why(Std(path_) + ".lock") + ".";
     return false;
   }
   HighScoreTable disk;

@@ -3,7 +3,9 @@
 // main says where it lives.
 
 #include <QString>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "game/keep/high_score_table.h"
 
@@ -39,7 +41,9 @@ class HighScoreBook {
   // The table: the file read again on every call, with the entries of this run's earlier
   // readings and records that it lacks. A missing file is an empty one; a broken or
   // unreadable one (or anything but a plain file: a folder, a symbolic link, a pipe) adds
-  // nothing, and its file is left untouched.
+  // nothing, and its file is left untouched. An entry edited past the writer's limits is cut or
+  // left out (HighScoreTable::Parse), said once a run on standard error
+  // ("Gulpo: PATH: line 3: ...; the entry is left out.").
   const HighScoreTable& Table();
 
   // The file read again (as Table), and the message about a broken or unreadable file, once
@@ -57,8 +61,9 @@ class HighScoreBook {
 
  private:
   enum class FileState { Missing, Good, Broken };
-  // Reads the file into disk; Broken with the reason in why.
-  FileState Read(HighScoreTable& disk, std::string& why) const;
+  // Reads the file into disk; Broken with the reason in why. What was cut or left out of an
+  // entry goes into said.
+  FileState Read(HighScoreTable& disk, std::string& why, std::vector<std::string>& said) const;
   // Reads the file and takes in its entries; notes whether it is broken.
   FileState Refresh(HighScoreTable& disk);
 
@@ -68,6 +73,7 @@ class HighScoreBook {
   bool broken_ = false;    // the file is there and is no table: keep it until the next score
   std::string reason_;     // why it is no table
   bool reported_ = false;  // the player was told of the broken file there now
+  std::set<std::string> said_;  // the lines about entries past the limits said on standard error
 };
 
 // The login name of the user running the game; "player" when none can be found.

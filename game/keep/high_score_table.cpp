@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "level/printable.h"
+
 namespace munchy::game::keep {
 
 namespace {
@@ -76,6 +78,37 @@ bool ParseSeed(std::string_view text, std::optional<std::uint32_t>& out) {
   return true;
 }
 
+// Whether field begins with a date and time that was on a calendar and a clock, as NowForScores
+// writes it: "yyyy-MM-ddTHH:mm:ss.zzz", year 1 to 9999. What follows it is kept as written: a
+// copy from before replays writes back the rest of the field it read.
+bool BeginsWithRealDate(std::string_view field) {
+  constexpr std::string_view shape = "0000-00-00T00:00:00.000";
+  if (field.size() < shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const bool digit = field[i] >= '0' && field[i] <= '9';
+    if (shape[i] == '0' ? !digit : field[i] != shape[i]) return false;
+  }
+  auto number = [&](std::size_t at, std::size_t length) {
+    int n = 0;
+    for (std::size_t i = at; i < at + length; ++i) n = n * 10 + (field[i] - '0');
+    return n;
+  };
+  const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+  if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return false;
+  return number(11, 2) <= 23 && number(14, 2) <= 59 && number(17, 2) <= 59;
+}
+
+// A field as a line of said quotes it: escaped, a long one cut.
+std::string Quoted(std::string_view field) {
+  constexpr std::size_t kShown = 40;
+  const bool cut = field.size() > kShown;
+  const std::string shown = level::EscapeControls(Cut(std::string(field), kShown));
+  return '"' + shown + (cut ? "...\"" : "\"");
+}
+
 std::vector<std::string_view> Split(std::string_view line, char sep, std::size_t maxParts) {
   std::vector<std::string_view> parts;
   while (parts.size() + 1 < maxParts) {
@@ -128,7 +161,9 @@ std::string HighScoreTable::Serialise() const {
   return out;
 }
 
-bool HighScoreTable::Parse(std::string_view text, HighScoreTable& out, std::string& error) {
+bool HighScoreTable::Parse(std::string_view text, HighScoreTable& out, std::string& error,
+                           std::vector<std::string>* said) {
+  std::vector<std::string> notes;
   std::string_view first = text.substr(0, text.find('\n'));
   if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
   if (first != kHeader) {
@@ -172,11 +207,27 @@ bool HighScoreTable::Parse(std::string_view text, HighScoreTable& out, std::stri
       error = where + " is out of order";
       return false;
     }
+    // Within the writer's limits, or left out.
+    std::string outside;
+    if (e.score < 0)
+      outside = "the score " + std::to_string(e.score) + " is below 0";
+    else if (e.level < 1 || e.level > kMaxLevel)
+      outside = "the level " + std::to_string(e.level) + " is not one from 1 to " + std::to_string(kMaxLevel);
+    else if (!BeginsWithRealDate(fields[2]))
+      outside = Quoted(fields[2]) + " is not a date";
+    if (!outside.empty()) {
+      notes.push_back(where + ": " + outside + "; the entry is left out");
+      continue;
+    }
     SplitWhen(fields[2], e);
-    e.name = std::string(fields[3]);
+    e.name = Cut(std::string(fields[3]), kMaxNameBytes);
+    if (e.name.size() < fields[3].size())
+      notes.push_back(where + ": the name " + Quoted(fields[3]) + " is longer than " + std::to_string(kMaxNameBytes) +
+                      " bytes; it is cut to " + std::to_string(e.name.size()));
     table.entries_.push_back(std::move(e));
   }
   out = std::move(table);
+  if (said) said->insert(said->end(), notes.begin(), notes.end());
   return true;
 }
 

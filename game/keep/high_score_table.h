@@ -29,6 +29,8 @@ class HighScoreTable {
   static constexpr std::size_t kMaxEntries = 10;
   // A name (or date) longer than this is cut, at a character's start, when the entry is made.
   static constexpr std::size_t kMaxNameBytes = 64;
+  // The levels a game can end on: a set holds at most 9999, as do the random mazes.
+  static constexpr std::int32_t kMaxLevel = 9999;
   // The file form's budget for one line: far more than any entry this program writes.
   static constexpr std::size_t kMaxLineBytes = 512;
 
@@ -58,10 +60,16 @@ class HighScoreTable {
   // write it back as it was, so they keep working on a new file, and a file without replays reads
   // exactly as it always did.
   std::string Serialise() const;
-  // Reads the file form. False, with a reason in plain words, for anything this program
-  // would not have written (more lines than the table holds, counted before any is read; a
-  // line past kMaxLineBytes; a control character in a field); out is left alone then.
-  static bool Parse(std::string_view text, HighScoreTable& out, std::string& error);
+  // Reads the file form. False, with a reason in plain words, for a file this program would not
+  // have written (more lines than the table holds, counted before any is read; a line past
+  // kMaxLineBytes; a control character in a field; entries out of order); out is left alone
+  // then. An entry the game could never have written in a file of its own, edited by hand, is
+  // read within the writer's limits: a name past kMaxNameBytes is cut as Add cuts it, and an
+  // entry with a score below 0, a level outside 1 to kMaxLevel or a date field that does not
+  // begin with a real "yyyy-MM-ddTHH:mm:ss.zzz" is left out; each says so in a line of said
+  // (what the file holds quoted, its control characters escaped), when given.
+  static bool Parse(std::string_view text, HighScoreTable& out, std::string& error,
+                    std::vector<std::string>* said = nullptr);
 
  private:
   std::vector<ScoreEntry> entries_;

@@ -50,6 +50,4 @@ void WindowChoiceStore::Save(const WindowChoices& choices) {
   settings.sync();
 }
 
-QString WindowChoiceStore::FileName() const { return Open().fileName(); }
-
 }  // namespace munchy::game::keep

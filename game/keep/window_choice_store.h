@@ -25,7 +25,6 @@ class WindowChoiceStore {
   // into `said` when given, else on the standard error stream after "Gulpo: ".
   WindowChoices Load(std::vector<std::string>* said = nullptr) const;
   void Save(const WindowChoices& choices);
-  QString FileName() const;
 };
 
 }  // namespace munchy::game::keep

@@ -20,12 +20,14 @@ class GameHost {
   virtual bool PauseChecked() const = 0;
   virtual void SetPauseChecked(bool checked) = 0;
 
-  // Copy rectangle r of the bitmap onto the same rectangle of the window, plainly.
+  // Copy rectangle r of the bitmap onto the same rectangle of the window, plainly. None of these
+  // paints the screen: each only asks for a paint, which the window makes from its event loop, so
+  // that a tick never waits on the display server.
   virtual void ShowOnWindow(const platform::Bitmap& source, const platform::Rect& r) = 0;
-  // Repaint the whole window at once: WindowPicture.
+  // The whole window, WindowPicture, asked to be painted again.
   virtual void RepaintWindow() = 0;
 
-  // A label's text is drawn at once.
+  // A label's new text, shown with the next paint.
   virtual void SetLabelText(StatusLabel label, const std::string& text) = 0;
   virtual void SetPowerLabelVisible(bool visible) = 0;
   virtual bool PowerLabelVisible() const = 0;

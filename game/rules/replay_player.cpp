@@ -17,7 +17,6 @@ bool ReplayPlayer::Step() {
   while (underTo_ < commands_.size() && commands_[underTo_].dialog != 0) ++underTo_;
   next_ = underTo_;
   Apply(session_, outer);
-  ++steps_;
   if (!error_.empty()) return false;
   if (underFrom_ < underTo_) {
     error_ = "the replay went another way: command " + std::to_string(underFrom_ + 1) +

@@ -21,8 +21,6 @@ class ReplayPlayer {
   // dialogs. False when none is left or the replay went another way than the game it recorded.
   bool Step();
   bool AtEnd() const { return next_ >= commands_.size(); }
-  // The outermost commands applied so far.
-  std::size_t StepsDone() const { return steps_; }
 
   // The host calls this as the rules open a dialog (after CountDialog): the commands that came
   // while that dialog was open are applied now, before it closes.
@@ -39,7 +37,6 @@ class ReplayPlayer {
   // The commands that came under the dialogs of the command being applied: [underFrom_, underTo_).
   std::size_t underFrom_ = 0;
   std::size_t underTo_ = 0;
-  std::size_t steps_ = 0;
   std::string error_;
 };
 

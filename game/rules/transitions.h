@@ -36,7 +36,7 @@ void HighScoresCommand(Session& s);
 // as Game > Pause pauses it, and resumes only through Game > Pause.
 void PauseOnLeaving(Session& s);
 
-// The hero eats the pill of cell (column, row): score, sounds, power mode, level end.
+// The hero eats the pill at row, column (both from 1): score, sounds, power mode, level end.
 void EatPill(Session& s, int row, int column);
 
 }  // namespace munchy::game

@@ -7,12 +7,14 @@
 #include <QString>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "game/keep/key_bindings.h"
 #include "game/window/title_keys.h"
 #include "level/level_file.h"
 #include "level/level_set.h"
 #include "level/printable.h"
+#include "level/seed_text.h"
 
 using namespace munchy::level;
 
@@ -98,29 +100,39 @@ GivenLevel ReadGivenLevel(const QString& value) {
   return {picture.toStdString(), trouble};
 }
 
-// The keys, for --help: the default ones as the title's panel names them, each line's words
-// through translate() as the help's own are through Qt's.
+// The keys, for --help: the default ones as the title's panel names them. The help is read
+// before any translator is in place, but its words are marked as every word shown is.
+struct KeyLine {
+  const char* what;
+  keep::KeyAction action;
+};
+constexpr KeyLine kKeyLines[] = {
+    {QT_TRANSLATE_NOOP("GameCommandLine", "Up"), keep::KeyAction::Up},
+    {QT_TRANSLATE_NOOP("GameCommandLine", "Down"), keep::KeyAction::Down},
+    {QT_TRANSLATE_NOOP("GameCommandLine", "Left"), keep::KeyAction::Left},
+    {QT_TRANSLATE_NOOP("GameCommandLine", "Right"), keep::KeyAction::Right},
+    {QT_TRANSLATE_NOOP("GameCommandLine", "Pause"), keep::KeyAction::Pause},
+};
+
 QString KeysHelp() {
-  const auto tr = [](const char* text) { return QCoreApplication::translate("GameCommandLine", text); };
   const keep::KeyBindings keys = keep::KeyBindings::Defaults();
-  using keep::KeyAction;
-  const std::pair<QString, QString> lines[] = {
-      {tr("Up"), TitleKeysOf(keys, KeyAction::Up)},
-      {tr("Down"), TitleKeysOf(keys, KeyAction::Down)},
-      {tr("Left"), TitleKeysOf(keys, KeyAction::Left)},
-      {tr("Right"), TitleKeysOf(keys, KeyAction::Right)},
-      {tr("Pause"), TitleKeysOf(keys, KeyAction::Pause)},
-      {TitleKeyName(Qt::Key_F11), tr("full screen, and back to the window (Escape too)")},
-  };
+  std::vector<std::pair<QString, QString>> lines;
+  for (const KeyLine& line : kKeyLines)
+    lines.emplace_back(QCoreApplication::translate("GameCommandLine", line.what), TitleKeysOf(keys, line.action));
+  lines.emplace_back(TitleKeyName(Qt::Key_F11),
+                     QCoreApplication::translate("GameCommandLine", "full screen, and back to the window (Escape too)"));
   qsizetype width = 0;
   for (const auto& [what, keysText] : lines) width = std::max(width, what.size());
-  QString text = QStringLiteral("\n") + tr("Keys (the defaults; Options > Controls... chooses others):") +
+  QString text = QStringLiteral("\n") +
+                 QCoreApplication::translate("GameCommandLine", "Keys (the defaults; Options > Controls... chooses others):") +
                  QStringLiteral("\n");
   for (const auto& [what, keysText] : lines)
     text += QStringLiteral("  ") + what.leftJustified(width + 2) + keysText + QStringLiteral("\n");
   text += QStringLiteral("\n") +
-          tr("Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,\n"
-             "S or Full Stop steps one tick, and any other key gives the title back.") +
+          QCoreApplication::translate(
+              "GameCommandLine",
+              "Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,\n"
+              "S or Full Stop steps one tick, and any other key gives the title back.") +
           QStringLiteral("\n");
   return text;
 }
@@ -250,17 +262,15 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   }
   result.fullScreen = parser.isSet(fullScreen);
   if (parser.isSet(seed)) {
-    // Digits only: no sign, space or base prefix, and at most 32 bits.
+    // Read as MunED reads the seed of a generated maze: digits only, at most 32 bits.
     const QString text = parser.value(seed);
-    bool digits = !text.isEmpty() && text.size() <= 10;
-    for (const QChar c : text) digits = digits && c >= u'0' && c <= u'9';
-    const qulonglong n = digits ? text.toULongLong() : 0;
-    if (!digits || n > 0xFFFFFFFFull)
+    const std::optional<std::uint32_t> n = ParseSeed(text.toStdString());
+    if (!n)
       return Exit(kMisuseExitCode, {},
                   "Munchy: --seed takes a whole number from 0 to 4294967295, not \"" +
                       EscapeControls(text.toStdString()) + "\"\n" +
                       tryHelp);
-    result.mazeSeed = static_cast<std::uint32_t>(n);
+    result.mazeSeed = *n;
   }
   if (parser.isSet(level) && parser.isSet(levels))
     return Exit(kMisuseExitCode, {}, "Munchy: --level and --levels cannot be given together\n" + tryHelp);

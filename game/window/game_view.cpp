@@ -11,6 +11,9 @@ namespace munchy::game::ui {
 GameView::GameView(const QImage& window, const QImage& statbar, QWidget* parent)
     : QWidget(parent), window_(window), statbar_(statbar) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The playfield, the title picture and the status bar (its labels are children) never
+  // mirror, whichever way the translation lays out the menus and boxes.
+  setLayoutDirection(Qt::LeftToRight);
 }
 
 void GameView::SetZoom(int zoom, bool fill) {

@@ -44,6 +44,8 @@
 #include "platform/picture.h"
 #include "platform/plain_message_box.h"
 #include "platform/qt_image.h"
+#include "translation/language_choice.h"
+#include "translation/language_menu.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -83,14 +85,13 @@ constexpr Rect kPaintRect{0, 0, 639, 479};
 }  // namespace
 
 GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* parent, WindowStores stores,
-                       SoundStart soundStart, const std::string& singleLevelPicture)
+                       const std::string& singleLevelPicture)
     : QMainWindow(parent),
       audio_(audio),
       session_(*this, &audio),
       windowImage_(kClientWidth, kClientHeight, QImage::Format_RGB32),
-      stores_(stores),
-      soundPending_(soundStart == SoundStart::AfterFirstPaint) {
-  setWindowTitle("Zandor Gulpo");
+      stores_(stores) {
+  setWindowTitle(kCaption);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_WindowPropagation);
@@ -166,6 +167,9 @@ void GameWindow::BuildMenus() {
   zoom_->AddMenuItems(*options);
   options->addSeparator();
   connect(options->addAction("&Controls..."), &QAction::triggered, this, [this] { OpenControls(); });
+  // The language, kept beside the other options and put in place at the next start.
+  if (stores_.choices)
+    options->addMenu(new translation::LanguageMenu(translation::LanguageChoice(stores_.choices->FileName()), options));
 
   QMenu* help = menuBar()->addMenu("&Help");
   connect(help->addAction("&About"), &QAction::triggered, this, [this] { PlayerCommand({Command::About}); });
@@ -253,13 +257,9 @@ void GameWindow::SetUpGame(const std::string& appDir) {
     ShowError(text);
   }
 
-  if (soundPending_) {
-    // Until the device is open the Options items wait, unchecked and greyed.
-    SetOption(SoundFxOption, false, false);
-    SetOption(MusicOption, false, false);
-  } else {
-    StartSound();
-  }
+  // Until the device is open the Options items wait, unchecked and greyed.
+  SetOption(SoundFxOption, false, false);
+  SetOption(MusicOption, false, false);
   PaintWindowImage();
 }
 
@@ -483,7 +483,7 @@ void GameWindow::ShowError(const std::string& text) {
 bool GameWindow::AskToEndGame() {
   if (watch_ || session_.game.State == stIdle) return true;
   const GameHold hold(session_);
-  const bool yes = platform::ShowPlainMessageBox(this, QMessageBox::Question, tr("Gulpo"), tr("End the current game?"),
+  const bool yes = platform::ShowPlainMessageBox(this, QMessageBox::Question, "Gulpo", tr("End the current game?"),
                                                  QMessageBox::Yes | QMessageBox::No,
                                                  QMessageBox::No) == QMessageBox::Yes;
   // Ended while held: it never plays on between the answer and what comes next.

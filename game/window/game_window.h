@@ -67,23 +67,21 @@ struct WindowStores {
   const keep::ReplayStore* replays = nullptr;
 };
 
-// When the window opens the audio device: right after its first paint, so that the window
-// shows without waiting for the device, or while it is created (tests that never show it).
-enum class SoundStart { AfterFirstPaint, AtCreate };
-
 class GameWindow : public QMainWindow, public GameHost {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 640;
   static constexpr int kClientHeight = 492;
+  // The window's caption, which also begins the captions of random mazes and of a replay watched.
+  static constexpr const char* kCaption = "Zandor Gulpo";
 
   // appDir: the directory the game reads its images/, levels/ and audio/ from, with a
   // trailing "/"; empty means the program file's directory. singleLevelPicture: the one
   // level a game plays (its data file beside it); empty, the levels in levels/. SetUpGame
-  // runs here.
+  // runs here. The audio device opens right after the window's first paint, so that the window
+  // shows without waiting for it.
   explicit GameWindow(platform::AudioDevice& audio, const std::string& appDir = {}, QWidget* parent = nullptr,
-                      WindowStores stores = {}, SoundStart soundStart = SoundStart::AfterFirstPaint,
-                      const std::string& singleLevelPicture = {});
+                      WindowStores stores = {}, const std::string& singleLevelPicture = {});
   ~GameWindow() override;
 
   // The dialogs, created hidden after the window; until then no message dialog shows.
@@ -273,7 +271,8 @@ class GameWindow : public QMainWindow, public GameHost {
     AssetFolders folders;
     int firstLevel = 1, levelCount = 0;
   } beforeMazes_;  // the set's, while random mazes are played
-  bool soundPending_ = false;
+  // The audio device waits for the first paint.
+  bool soundPending_ = true;
   bool painted_ = false;
   std::vector<std::function<void()>> afterFirstPaint_;
   bool closed_ = false;

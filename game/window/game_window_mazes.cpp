@@ -57,8 +57,8 @@ void GameWindow::UpdateTitle() {
   }
   const Game& g = session_.game;
   const bool playing = session_.levels && randomMazes_ && (g.State != stIdle || g.GameTimerEnabled);
-  const QString title = playing ? QString("Zandor Gulpo - Random Mazes %1, level %2").arg(randomMazes_->Seed()).arg(g.Level)
-                                : QString("Zandor Gulpo");
+  const QString title =
+      kCaption + (playing ? QString(" - Random Mazes %1, level %2").arg(randomMazes_->Seed()).arg(g.Level) : QString());
   if (windowTitle() != title) setWindowTitle(title);
 }
 

@@ -125,12 +125,11 @@ void GameWindow::ShowWatchTitle() {
   if (!watch_) {
     UpdateTitle();
   } else if (watchKind_ == WatchKind::Demo) {
-    setWindowTitle("Zandor Gulpo - Demo - any key or click for the title");
+    setWindowTitle(kCaption + QString(" - Demo - any key or click for the title"));
   } else if (watch_->Paused()) {
-    setWindowTitle("Zandor Gulpo - Replay paused - Space plays, S steps");
+    setWindowTitle(kCaption + QString(" - Replay paused - Space plays, S steps"));
   } else {
-    setWindowTitle(QString("Zandor Gulpo - Replay %1x - 1-4 speed, Space pause, S step")
-                       .arg(watch_->Speed()));
+    setWindowTitle(kCaption + QString(" - Replay %1x - 1-4 speed, Space pause, S step").arg(watch_->Speed()));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "game/window/dialog_placement.h"
+#include "game/window/shown_text.h"
 #include "game/window/zoomed_layout.h"
 
 namespace munchy::game::ui {
@@ -68,8 +69,10 @@ void HighScoresDialog::LayOut() {
 }
 
 void HighScoresDialog::NameSet(const QString& name, bool gameOwnSet) {
-  setWindowTitle(gameOwnSet ? QString("High Scores") : "High Scores: " + name);
-  setLabel_->setText("Level set: " + name);
+  // The set's name comes from its description file: its control characters written out.
+  const QString shown = ShownText(name.toStdString());
+  setWindowTitle(gameOwnSet ? QString("High Scores") : "High Scores: " + shown);
+  setLabel_->setText("Level set: " + shown);
   setLabel_->show();
 }
 
@@ -97,13 +100,14 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const keep::ScoreEntry& e = entries[i];
     const int row = static_cast<int>(i) + 1;
-    const QString cells[kColumns] = {QString::number(row) + ".", QString::fromStdString(e.name),
+    const QString cells[kColumns] = {QString::number(row) + ".", ShownText(e.name),
                                      QString::number(e.score), QString::number(e.level),
                                      e.seed ? QString::number(*e.seed) : QString(), DateOf(e.when),
                                      static_cast<int>(i) == newest ? QString::fromUtf8(kNewestMark) : QString()};
     for (int c = 0, at = 0; c < kColumns; ++c) {
       if (c == kSeedColumn && !seeds) continue;
-      // The names come from the table file that every copy of the game shares: shown as written.
+      // The names come from the table file that every copy of the game shares: shown as written,
+      // their control characters written out.
       auto* label = new QLabel(cells[c], this);
       label->setTextFormat(Qt::PlainText);
       if (c == 0 || c == 2 || c == 3 || c == kSeedColumn) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

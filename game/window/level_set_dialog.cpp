@@ -10,6 +10,7 @@
 
 #include "game/window/dialog_placement.h"
 #include "game/window/level_set_verdicts.h"
+#include "level/printable.h"
 
 namespace munchy::game::ui {
 
@@ -20,12 +21,12 @@ enum Column { NameColumn, AuthorColumn, LevelsColumn, CheckColumn, kColumnCount 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Text from a set's files, for a widget that shows plain text: control characters (a line
-// break in a folder's name, say) are shown as the replacement character, so that a row stays
-// one line.
+// break in a folder's name, say, or a right-to-left override) are shown as the replacement
+// character, so that a row stays one line and reads in the order it was written.
 QString Shown(const std::string& s) {
   QString text = Q(s);
   for (QChar& c : text)
-    if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+    if (level::IsControlCharacter(c.unicode())) c = QChar::ReplacementCharacter;
   return text;
 }
 

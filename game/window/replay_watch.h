@@ -62,8 +62,6 @@ class ReplayWatch : public QObject {
   // Why the replay stopped before its end ("the replay went another way: ..."), or empty.
   const std::string& Error() const { return player_.Error(); }
   std::int64_t TicksPlayed() const { return ticks_; }
-  // The outermost commands applied so far.
-  std::size_t CommandsDone() const { return player_.StepsDone(); }
 
   QTimer& Timer() { return timer_; }
 

@@ -12,7 +12,7 @@
 #include "game/rules/game_types.h"
 #include "game/window/dialog_placement.h"
 #include "game/window/replay_catalogue.h"
-#include "level/printable.h"
+#include "game/window/shown_text.h"
 
 namespace munchy::game::ui {
 
@@ -22,10 +22,6 @@ constexpr int kButtonWidth = 105;
 constexpr int kListWidth = 560;
 constexpr int kListHeight = 220;
 
-// Text from a replay's file for a widget that shows plain text, its control characters written
-// out, so that a row stays one line.
-QString Shown(const std::string& s) { return QString::fromStdString(level::EscapeControls(s)); }
-
 // When the game began, in local time: from the replay, else from its file's name, which starts
 // with the time it was made at.
 QString DateText(const keep::ReplaySummary& summary) {
@@ -34,7 +30,7 @@ QString DateText(const keep::ReplaySummary& summary) {
     when = QDateTime::fromString(QString::fromStdString(summary.name.substr(0, 24)), "yyyy-MM-ddTHH-mm-ss.zzz'Z'");
     when.setTimeZone(QTimeZone::utc());
   }
-  return when.isValid() ? when.toLocalTime().toString("yyyy-MM-dd HH:mm") : Shown(summary.name);
+  return when.isValid() ? when.toLocalTime().toString("yyyy-MM-dd HH:mm") : ShownText(summary.name);
 }
 
 }  // namespace
@@ -95,7 +91,7 @@ void ReplaysDialog::SetZoom(int zoom) {
 
 QString ReplaysDialog::LevelsText(const Replay& replay) {
   if (replay.levels.kind == ReplayLevels::Kind::Maze) return "Random mazes, seed " + QString::number(replay.levels.mazeSeed);
-  return Shown(replay.levels.setName);
+  return ShownText(replay.levels.setName);
 }
 
 QString ReplaysDialog::LengthText(std::int64_t ticks) {
@@ -129,10 +125,11 @@ void ReplaysDialog::TakeReplay(int row, const keep::ReplaySummary& summary) {
   QTreeWidgetItem* item = list_->topLevelItem(row);
   item->setText(DateColumn, DateText(summary));
   if (!summary.damage.empty()) {
-    item->setText(LevelsColumn, "Damaged: " + Shown(summary.damage));
+    item->setText(LevelsColumn, "Damaged: " + ShownText(summary.damage));
     // The whole reason, however narrow the column: a tool tip spelt out as HTML of the plain text,
     // so that Qt never takes it for rich text.
-    item->setToolTip(LevelsColumn, Qt::convertFromPlainText("Damaged: " + Shown(summary.damage), Qt::WhiteSpaceNormal));
+    item->setToolTip(LevelsColumn,
+                     Qt::convertFromPlainText("Damaged: " + ShownText(summary.damage), Qt::WhiteSpaceNormal));
     for (int c : {ScoreColumn, LevelColumn, LengthColumn}) item->setText(c, QString());
   } else {
     const Replay& r = summary.replay;

@@ -1,5 +1,5 @@
 // The game's and the editor's pictures in the run tree: sizes, the colour key of the sprites,
-// the status-bar boxes under the labels, the tiles' arrows.
+// the status-bar boxes under the labels, the tiles' arrows, the tool icons.
 
 #include <gtest/gtest.h>
 
@@ -245,6 +245,29 @@ TEST(EditorTiles, StartMarkerIsBlackArrowsOnTealAndTheEraserHasItsGround) {
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) drawn += eraser.pixel(x, y) != ground;
   EXPECT_GT(drawn, 100);
+}
+
+// The editor's tool icons: 16 x 16 with an alpha channel, a picture on a see-through ground that
+// the menu bar shows through, each its own.
+TEST(EditorToolIcons, EachIsASixteenPixelPictureOnASeeThroughGroundAndItsOwn) {
+  std::vector<QImage> seen;
+  for (const char* name : {"path", "wall", "erase", "room", "select", "paint", "symmetric"}) {
+    SCOPED_TRACE(name);
+    const QString path = RunPath(QStringLiteral("toolicons/%1.png").arg(QLatin1String(name)));
+    ASSERT_TRUE(ReadBytes(path).startsWith("\x89PNG"));
+    const QImage icon = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(QSize(16, 16), icon.size());
+    int opaque = 0, clear = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        opaque += qAlpha(icon.pixel(x, y)) == 255;
+        clear += qAlpha(icon.pixel(x, y)) == 0;
+      }
+    EXPECT_GT(opaque, 30);
+    EXPECT_GT(clear, 20);
+    for (const QImage& other : seen) EXPECT_NE(other, icon);
+    seen.push_back(icon);
+  }
 }
 
 }  // namespace

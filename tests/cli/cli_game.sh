@@ -34,6 +34,8 @@ expect "zoom x" 2 '' 'not "x"' --zoom=x
 expect "zoom without a factor" 2 '' 'Missing value' --zoom
 expect "seed past 32 bits" 2 '' '^Munchy: --seed takes a whole number from 0 to 4294967295, not "4294967296"$' --seed 4294967296
 expect "seed negative" 2 '' 'not "-1"' --seed=-1
+expect "seed with a plus sign" 2 '' 'not "\+42"' --seed +42
+expect "seed after a space" 2 '' 'not " 42"' --seed " 42"
 expect "help names the seed" 0 '^ *--seed <n> ' '' --help
 # The keys, named as the title's panel names them.
 expect "help lists the keys" 0 '^Keys \(the defaults; Options > Controls\.\.\. chooses others\):$' '' --help

@@ -36,6 +36,14 @@ expect "the same seed again" 0 '^Generated a set of 6 levels' '' --generate-set 
 check "the same seed gives the same levels" diff -r -x set.txt "$WORK/Mazes" "$WORK/Again"
 expect "a symmetric set" 0 'symmetric' '' --generate-set "$WORK/Mirror/" 3 --seed 4294967295 --symmetric --loops 0 --theme 10
 expect "the symmetric set passes the check" 0 "plays 3 levels; 0 errors" '' --check "$WORK/Mirror"
+# The most loops there are, in a free and a symmetric set: still a maze of its own a level.
+for kind in free symmetric; do
+  flag=()
+  [ "$kind" = symmetric ] && flag=(--symmetric)
+  expect "a $kind set of the most loops" 0 "^Generated a set of 12 levels in $WORK/Open-$kind from seed 5 \(loops 50," '' \
+    --generate-set "$WORK/Open-$kind" 12 --seed 5 --loops 50 "${flag[@]}"
+  expect "the $kind set of the most loops passes the check" 0 "plays 12 levels; 0 errors" '' --check "$WORK/Open-$kind"
+done
 expect "no seed: one from the clock, printed" 0 '^Generated a set of 2 levels in .* from seed [0-9]+ ' '' \
   --generate-set "$WORK/Clock" 2
 
@@ -85,6 +93,11 @@ expect "--generate without its seed" 2 '' "Missing value after '--generate'" --g
 expect "a seed that is no number" 2 '' '^MunED: The seed of --generate must be a whole number from 0 to 4294967295, not "x"$' --generate x a.jpg
 expect "a seed past 32 bits" 2 '' 'not "4294967296"' --generate 4294967296 a.jpg
 expect "a negative seed" 2 '' 'not "-1"' --generate -1 a.jpg
+# Read as the game reads its --seed: digits only.
+expect "a seed after a space" 2 '' '^MunED: The seed of --generate must be a whole number from 0 to 4294967295, not " 42"$' \
+  --generate " 42" a.jpg
+expect "a seed with a plus sign" 2 '' 'not "\+42"' --generate +42 a.jpg
+expect "a seed before a space" 2 '' 'not "42 "' --generate "42 " a.jpg
 expect "too many loops" 2 '' '^MunED: --loops must be a whole number from 0 to 50, not "51"$' --generate 1 --loops 51 a.jpg
 expect "straightness past 100" 2 '' '^MunED: --straight must be a whole number from 0 to 100, not "101"$' --generate 1 --straight 101 a.jpg
 expect "theme 0" 2 '' '^MunED: --theme must be a whole number from 1 to 10, not "0"$' --generate 1 --theme 0 a.jpg
@@ -99,6 +112,9 @@ expect "a set of no levels" 2 '' '^MunED: COUNT must be a whole number from 1 to
 expect "a set of too many levels" 2 '' 'not "201"' --generate-set S 201
 expect "a set's count that is no number" 2 '' 'not "many"' --generate-set S many
 expect "a set's bad seed" 2 '' '^MunED: --seed must be a whole number' --generate-set S 2 --seed -5
+expect "a set's seed with a plus sign" 2 '' '^MunED: --seed must be a whole number from 0 to 4294967295, not "\+7"$' \
+  --generate-set S 2 --seed +7
+expect "a set's seed after a space" 2 '' 'not " 7"' --generate-set S 2 --seed " 7"
 expect "a set named ." 2 '' 'needs the name of a new folder' --generate-set . 2
 expect "a set named /" 2 '' 'needs the name of a new folder' --generate-set / 2 --force
 expect "an unknown option with --generate" 2 '' "Unknown option 'bogus'" --generate 1 --bogus a.jpg

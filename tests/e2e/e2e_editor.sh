@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the real level editor in a private X server by mouse and keys, and checks it by its
-# screenshots and the files it writes: the window and its palette; File > Open of a copy of a
+# screenshots and the files it writes: the window, its palette and its tool buttons; File > Open of a copy of a
 # shipped level through the file dialog; painting by click, by drag and by the cursor keys;
 # File > Save compared byte for byte; Save As onto an existing file (the overwrite question,
 # answered both ways); the unsaved-changes question on Exit; "MunED --check" on good and broken
@@ -348,11 +348,11 @@ start_editor
 name=$(xdotool getwindowname "$W")
 [ "$name" = "$CAPTION" ] && pass "caption '$name'" || fail "caption is '$name', not '$CAPTION'"
 [ "$WW" -eq 757 ] && pass "window width 757" || fail "window width $WW, not 757"
-# The menu bar and the row of tool buttons under it.
-if [ "$MENU_H" -ge 35 ] && [ "$MENU_H" -le 80 ]; then
-  pass "client area 757 x 457 under a menu bar and tool buttons $MENU_H pixels high"
+# The menu bar alone over the client area: the tool buttons sit in its corner.
+if [ "$MENU_H" -ge 15 ] && [ "$MENU_H" -le 40 ]; then
+  pass "client area 757 x 457 under a menu bar $MENU_H pixels high"
 else
-  fail "window height $WH leaves no 457-pixel client area under a menu bar and tool buttons"
+  fail "window height $WH leaves no 457-pixel client area under a menu bar"
 fi
 [ "$WX" -eq 200 ] && [ "$WY" -eq 104 ] && pass "placed at (200, 104)" || fail "placed at ($WX, $WY), not (200, 104)"
 hints=$(xprop -id "$W" WM_NORMAL_HINTS)
@@ -386,6 +386,30 @@ for k in 0 1 5 10 15; do
   crop start "$(($(button_x $k) - 20))" "$(($(button_y $k) - 20))" 41 41 "button$k"
   m=$(glyph_misses "$OUT/button$k.png" "$(tile_of $k)")
   [ "$m" = 0 ] && pass "palette: button $k shows its picture" || fail "palette: button $k does not show $(tile_of $k) ($m pixels off)"
+done
+# The tool buttons at the menu bar's right end each show their picture: its opaque pixels lie,
+# unchanged, somewhere in the bar's last 200 pixels.
+icon_misses() { # icon_misses BAR.png ICON.png : fewest differing opaque icon pixels at any offset
+  awk '
+    FNR == 1 { file++; next }
+    { split($1, xy, /[,:]/); x = xy[1] + 0; y = xy[2] + 0
+      if (file == 1) { shot[x "," y] = substr($3, 1, 7); w = x > w ? x : w; h = y > h ? y : h }
+      else if (substr($3, 8, 2) == "FF") pic[x "," y] = substr($3, 1, 7) }
+    END {
+      best = -1
+      for (dx = 0; dx <= w - 15; dx++) for (dy = 0; dy <= h - 15; dy++) {
+        n = 0
+        for (p in pic) { split(p, q, ","); if (shot[(q[1] + dx) "," (q[2] + dy)] != pic[p]) n++ }
+        if (best < 0 || n < best) best = n
+      }
+      print best
+    }' <(convert "$1" -depth 8 txt:-) <(convert "$2" -depth 8 -alpha on txt:-)
+}
+crop start $((WW - 200)) $((-MENU_H)) 200 "$MENU_H" tool_buttons
+for icon in path wall erase room select paint symmetric; do
+  m=$(icon_misses "$OUT/tool_buttons.png" "$RUN_DIR/toolicons/$icon.png")
+  [ "$m" = 0 ] && pass "menu bar: the $icon button shows its picture" ||
+    fail "menu bar: no $icon picture ($m pixels off)"
 done
 # Button 0 is down at start: its face differs from button 8's, which is up.
 crop start "$(($(button_x 8) - 20))" "$(($(button_y 8) - 20))" 41 41 button8

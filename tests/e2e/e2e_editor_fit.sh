@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The level editor on a small screen under a real window manager (openbox): the window, frame
-# included, lies wholly on the screen. On 1024 x 768 the bare editor opens at its own place
+# The level editor on a screen under a real window manager (openbox): the window, frame included,
+# lies wholly on the screen. On 1024 x 768 and larger the bare editor opens at its own place
 # (its client area at 200, 104); with a level of a set open the set panel shows beside the grid and the window moves
 # left to keep it on the screen; View > Level Set Panel (Alt+V, S) hides the panel and shows it
 # again, and a restart keeps it hidden. On 800 x 600 the bare editor moves in to fit, and a set's
-# level opens with no panel (no room for it) in a window that still fits.
+# level opens with no panel (no room for it) in a window that still fits. On a screen 1920 wide
+# (1080 high, and 1050, where the window grown at its place runs past the bottom) View > Zoom 2x
+# (Alt+V, 2) keeps the window on the screen with 1514 x 914 under the menu bar, the set panel
+# grows with the zoom and still has room, and under QT_SCALE_FACTOR=2 the set panel shows too.
 #
 #   e2e_editor_fit.sh RUN_DIR OUT_DIR WIDTHxHEIGHT
 #
@@ -48,10 +51,12 @@ start() {
   W=$(find_window "^$CAPTION" 10) || die "$1: no window captioned '$CAPTION' within 10 s"
   settled "$W" || echo "note: $1: the window is not framed and still within 5 s: $(outer "$W")"
 }
-# True once the window's width says whether the panel shows (yes) or not (no).
+# True once the window's width says whether the panel shows (yes) or not (no) beside the grid
+# and tool panel, CW pixels wide (757 at 1x).
+CW=757
 panel_is() {
   read -r WX WY WW WH <<<"$(client "$W")"
-  if [ "$1" = yes ]; then [ "$WW" -gt 757 ]; else [ "$WW" = 757 ]; fi
+  if [ "$1" = yes ]; then [ "$WW" -gt "$CW" ]; else [ "$WW" = "$CW" ]; fi
 }
 # True when the window, frame included, lies wholly on the screen.
 on_screen() {
@@ -102,6 +107,14 @@ toggle_panel() {
   poll 5 editor_menu_shown || fail "Alt+V opens no menu"
   xdotool key s
 }
+# View > Zoom 1x, 2x or 3x by its letters; CW follows.
+#   zoom FACTOR
+zoom() {
+  keys alt+v
+  poll 5 editor_menu_shown || fail "Alt+V opens no menu"
+  xdotool key "$1"
+  CW=$((757 * $1))
+}
 
 start "bare editor"
 expect_fit "bare editor" no
@@ -110,6 +123,20 @@ if [ "$SW" -ge 1024 ]; then
   # Its own place, as Qt puts a window moved before it shows: the client area's corner.
   read -r x y _ _ <<<"$(client "$W")"
   [ "$x,$y" = "200,104" ] && pass "bare editor: at its own place, 200,104" || fail "bare editor: at $x,$y, not 200,104"
+fi
+if [ "$SW" -ge 1920 ]; then
+  zoom 2
+  expect_fit "bare editor at 2x" no
+  read -r _ _ WW WH <<<"$(client "$W")"
+  menu=$((WH - 914))
+  if [ "$WW" = 1514 ] && [ "$menu" -ge 15 ] && [ "$menu" -le 60 ]; then
+    pass "2x: client area 1514 x 914 under a menu bar $menu pixels high"
+  else
+    fail "2x: the window is $WW x $WH: no 1514 x 914 client area under the menu bar"
+  fi
+  shot bare_2x
+  zoom 1
+  expect_fit "bare editor back at 1x" no
 fi
 quit "bare editor"
 
@@ -130,6 +157,26 @@ if [ "$SW" -ge 1024 ]; then
   expect_fit "a restart with the panel turned off" no
   grep -q "ShowSetPanel=false" "$XDG_CONFIG_HOME/Munchy/MunED.conf" 2>/dev/null &&
     pass "the choice is kept in MunED.conf" || fail "MunED.conf keeps no ShowSetPanel=false"
+  if [ "$SW" -ge 1920 ]; then
+    toggle_panel
+    expect_fit "the set panel on again" yes
+    one=$((WW - 757))
+    zoom 2
+    expect_fit "a level of a set at 2x" yes
+    two=$((WW - 1514))
+    # Twice as wide, but for the separator before it, which does not zoom.
+    [ "$two" -ge $((2 * one - 10)) ] && pass "the set panel grows with the zoom: $one, then $two pixels" ||
+      fail "the set panel does not grow with the zoom: $one, then $two pixels"
+    shot set_2x
+    quit "a level of a set at 2x"
+    # Qt's own scale: on 1920 pixels it gives the window 960, room for the set panel beside the
+    # grid at 1x (the remembered 2x has none).
+    CW=1514
+    QT_SCALE_FACTOR=2 start "QT_SCALE_FACTOR=2" "$WORK/set/grid1.jpg"
+    sleep 1
+    expect_fit "QT_SCALE_FACTOR=2: a level of a set" yes
+    shot scale2
+  fi
 else
   sleep 1
   expect_fit "a level of a set" no

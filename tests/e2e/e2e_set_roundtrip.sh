@@ -2,7 +2,8 @@
 # A designer's whole way with a level set, through the real programs in a private X server:
 # the editor opens level 1 of a folder (a one-pill level), adds levels 2 and 3 from its set
 # panel, paints level 3 into a one-pill level and saves it, moves it up to be level 1, names the
-# set in Set Properties and exports it through Level > Export Set...; the game installs the zip
+# set in Set Properties and exports it through Level > Export Set..., and at Exit keeps level 3,
+# added and never saved, when the editor asks; the game installs the zip
 # with --install-levels into this run's own data folder, byte for byte as the editor left the
 # folder, and plays the installed set from Game > Start: level 1 is the picture of the level
 # the editor put first, level 2 the picture of the folder's first level.
@@ -148,14 +149,25 @@ xdo windowfocus --sync "$D" key Return 2>/dev/null
 gone '^Export Set$' || fail "the export's message stayed open"
 [ "$(head -c 2 "$ZIP" 2>/dev/null)" = PK ] && pass "Export Set: the zip is written" || fail "Export Set: no zip at $ZIP"
 
+# Level 2, added and never saved, is now level 3: Exit asks whether to keep it, and Keep leaves
+# the folder as the zip holds it.
 keys ctrl+q
+if D=$(find_window '^MunED$' 10); then
+  shot keep_added
+  pass "File > Exit: the editor asks about the level added and never saved"
+  xdo windowfocus --sync "$D" key alt+k 2>/dev/null
+else
+  fail "File > Exit: no question on the level added and never saved"
+fi
 editor_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 if poll 10 editor_gone; then
   wait "$game_pid"
   status=$?
   game_pid=""
-  [ "$status" = 0 ] && pass "File > Exit: the editor ended and asked nothing" ||
+  [ "$status" = 0 ] && pass "File > Exit: Keep, and the editor ended" ||
     fail "File > Exit: the editor ended with status $status"
+  pair_in_set 3 && [ ! -e "$SET/removed" ] && pass "Keep: level 3 stays in the set" ||
+    fail "Keep: the set holds $(ls -R "$SET" | tr '\n' ' ')"
 else
   shot exit_failed
   fail "File > Exit: the editor still runs"

@@ -5,9 +5,12 @@
 
 #include "editor/document/drawing_session.h"
 
+#include <algorithm>
+#include <deque>
 #include <functional>
 
 #include "editor/document/grid_painter.h"
+#include "platform/level_files.h"
 #include "editor_fixture.h"
 #include "maze_fixture.h"
 
@@ -224,11 +227,11 @@ TEST_F(DrawingSessionTest, APasteFloatsUntilItIsPutDown) {
          for (int i = 0; i < 5; ++i) s.NudgePaste(-1, -1);
        },
        true, {1, 1}, room, 0},
-      {"held at the grid's bottom-right by the keys", false, {17, 11},
+      {"held at the grid's bottom-right by the keys, the whole block inside", false, {17, 11},
        [](DrawingSession& s) {
          for (int i = 0; i < 5; ++i) s.NudgePaste(1, 1);
        },
-       false, {19, 13}, room, 0},
+       false, {18, 12}, room, 0},
       {"dropped", false, {1, 1}, [](DrawingSession& s) { s.MovePaste({6, 4}); }, false, {6, 4}, room, 0},
       {"symmetric drawing: put down with its mirror image", true, {6, 4}, [](DrawingSession&) {}, true, {6, 4},
        Level({"6C", "39", "", "000006C000006C00000", "0000039000003900000"}), 1},
@@ -263,6 +266,124 @@ TEST_F(DrawingSessionTest, APasteFloatsUntilItIsPutDown) {
     EXPECT_EQ(doc.CellRows, c.after) << Shown(doc.CellRows);
     EXPECT_EQ(cmds.UndoStack().count(), steps + c.steps);
     EXPECT_FALSE(paste.KeyApply()) << "nothing floats any more";
+  }
+}
+
+// A block pasted near the edge lands whole: wherever the pointer or the keys take it, the
+// floating block stays inside the grid, and the keys bring it back at once from the edge.
+TEST_F(DrawingSessionTest, APasteNearTheEdgeLandsWhole) {
+  struct Case {
+    const char* name;
+    std::function<void(DrawingSession&)> moves;  // the paste armed at (1, 1) first
+    GridCell at;                                  // where the block's top-left cell lands
+  };
+  const Case cases[] = {
+      {"armed under the pointer on the last row", [](DrawingSession& s) { s.ArmPaste({8, 13}); }, {8, 9}},
+      {"the pointer past the bottom-right corner", [](DrawingSession& s) { s.MovePaste({19, 13}); }, {17, 9}},
+      {"the pointer far outside the grid", [](DrawingSession& s) { s.MovePaste({40, 40}); }, {17, 9}},
+      {"the keys down and right past the edge",
+       [](DrawingSession& s) {
+         for (int i = 0; i < 20; ++i) s.NudgePaste(1, 1);
+       },
+       {17, 9}},
+      {"the keys back up from the edge in one press",
+       [](DrawingSession& s) {
+         s.MovePaste({19, 13});
+         s.NudgePaste(0, -1);
+       },
+       {17, 8}},
+      {"picked up by a press on the last row and dragged along it",
+       [](DrawingSession& s) {
+         ASSERT_TRUE(s.Press({12, 13}));
+         s.Move({19, 13});
+         s.Release();
+       },
+       {17, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cmds.UndoStack().setClean();
+    cmds.New();
+    // A 3 x 5 room in the top-left corner, selected and copied.
+    ASSERT_TRUE(cmds.ApplyRows("Room", MazeTools().Room(doc.CellRows, {1, 1, 3, 5})));
+    const LevelRows room = doc.CellRows;
+    DrawingSession paste(cmds, doc);
+    paste.SetTool(DrawingTool::Select);
+    ASSERT_TRUE(paste.Press({1, 1}));
+    paste.Move({3, 5});
+    paste.Release();
+    ASSERT_TRUE(paste.Copy());
+    ASSERT_TRUE(paste.ArmPaste({1, 1}));
+    c.moves(paste);
+    if (paste.PasteArmed()) {
+      EXPECT_EQ(paste.PasteAt(), c.at);
+      ASSERT_TRUE(paste.KeyApply());
+    }
+    for (int dy = 0; dy < 5; ++dy)
+      for (int dx = 0; dx < 3; ++dx)
+        EXPECT_EQ(CellAt(doc.CellRows, c.at.column + dx, c.at.row + dy), CellAt(room, 1 + dx, 1 + dy))
+            << "column " << c.at.column + dx << ", row " << c.at.row + dy << "\n" << Shown(doc.CellRows);
+    int cells = 0;
+    for (const std::string& row : doc.CellRows) cells += static_cast<int>(std::count_if(row.begin(), row.end(), IsMazeCell));
+    EXPECT_EQ(cells, 2 * 15) << "the room and its whole copy";
+  }
+}
+
+// A paste in flight is what the designer sees over the grid: Save, Save As, Close and Exit put it
+// down first (one undo step), so it is written, or asked about, and never dropped unsaid.
+TEST_F(DrawingSessionTest, APasteInFlightIsPutDownBeforeSaveCloseAndExit) {
+  using Answer = EditorHost::Answer;
+  struct Case {
+    const char* name;
+    std::function<bool(EditorActions&)> command;
+    std::deque<Answer> answers;
+    bool asked;        // the question on changes came
+    bool written;      // the file holds the paste
+    bool open;         // the level is still open after
+  };
+  const Case cases[] = {
+      {"Save", [](EditorActions& a) { return a.Save(); }, {}, false, true, true},
+      {"Save As the same file", [](EditorActions& a) { return a.SaveAs(); }, {}, false, true, true},
+      {"Exit, saving", [](EditorActions& a) { return a.MayClose(); }, {Answer::Save}, true, true, true},
+      {"Exit, cancelled: the paste lies on the grid", [](EditorActions& a) { return !a.MayClose(); },
+       {Answer::Cancel}, true, false, true},
+      {"Close, saving", [](EditorActions& a) { a.Close(); return true; }, {Answer::Save}, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A saved level with a 2 x 2 room in its top-left corner, the room copied.
+    const std::string data = DataFile("levels/paste.dat", "tune.mod\r\n" + Rows(kZeros));
+    cmds.UndoStack().setClean();
+    OpenLevel(Picture("levels/paste.jpg"));
+    ASSERT_TRUE(cmds.ApplyRows("Room", MazeTools().Room(doc.CellRows, {1, 1, 2, 2})));
+    host.DataFiles = {data};
+    ASSERT_TRUE(cmds.Save());
+    DrawingSession paste(cmds, doc);
+    paste.SetTool(DrawingTool::Select);
+    ASSERT_TRUE(paste.Press({1, 1}));
+    paste.Move({2, 2});
+    paste.Release();
+    ASSERT_TRUE(paste.Copy());
+    ASSERT_TRUE(paste.ArmPaste({6, 4}));
+    ASSERT_FALSE(cmds.Modified());
+    const LevelRows pasted = *paste.Preview();
+    host.Log.clear();
+    host.SaveAnswers = c.answers;
+    host.DataFiles = {data};
+    EXPECT_TRUE(c.command(cmds));
+    EXPECT_FALSE(paste.PasteArmed());
+    EXPECT_EQ(std::count(host.Log.begin(), host.Log.end(), "AskSaveChanges"), c.asked ? 1 : 0);
+    std::string music;
+    LevelRows onDisk;
+    std::string error;
+    ASSERT_TRUE(munchy::platform::ReadEditorDataFile(data, music, onDisk, error)) << error;
+    for (std::string& row : onDisk) row = PaddedRow(row);
+    EXPECT_EQ(onDisk == pasted, c.written) << Shown(onDisk);
+    EXPECT_EQ(doc.DocumentOpen, c.open);
+    if (c.open) {
+      EXPECT_EQ(doc.CellRows, pasted) << "the paste put down on the grid";
+      EXPECT_EQ(cmds.UndoStack().undoText(), "Paste");
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <deque>
 #include <functional>
 
 #include "set_fixture.h"
@@ -228,6 +229,76 @@ TEST_F(SetTest, ARenameFailingPartWayPutsBackWhatWasDone) {
   EXPECT_NE(host.Errors[0].find("grid1.jpg lies at .grid1.jpg.moving"), std::string::npos) << host.Errors[0];
 }
 
+// Every write of one of the set's files shows in the set at once, with no other level opened
+// first: a save of an emptied level, a save that fills a gap, a Save As onto another number,
+// a picture drawn into the gap; and an undo in the set.
+TEST_F(SetTest, EveryWriteShowsInTheSetAtOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(SetTest&)> make;   // the set on disk, a level opened, set.Follow() done
+    std::function<void(SetTest&)> write;  // the write, through the level's commands
+    int levels;
+    std::vector<int> unplayed;
+  };
+  const std::vector<Case> cases = {
+      {"Save of a level painted",
+       [](SetTest& t) { t.MakeSet(3, 2); },
+       [](SetTest& t) {
+         t.cmds.ChooseTool('F');
+         t.cmds.PaintCell(5, 5);
+         ASSERT_TRUE(t.cmds.Save());
+       },
+       3, {}},
+      {"Save fills a gap",
+       [](SetTest& t) {
+         t.WriteLevel(1, 1);
+         t.WriteLevel(3, 3);
+         t.folder.Write("set/grid2.jpg", "picture of tune2.mod");
+         t.MakeSet(1);
+         t.host.Pictures.push_back(t.Dir() + "grid2.jpg");  // no data file yet
+         t.cmds.Open();
+       },
+       [](SetTest& t) { ASSERT_TRUE(t.cmds.Save()); },
+       3, {}},
+      {"Save As onto the next number: half a pair",
+       [](SetTest& t) { t.MakeSet(2, 2); },
+       [](SetTest& t) {
+         t.host.DataFiles = {t.Dir() + "grid3.dat"};
+         ASSERT_TRUE(t.cmds.SaveAs());
+       },
+       2, {3}},
+      {"Picture from Grid into the gap",
+       [](SetTest& t) {
+         t.WriteLevel(1, 1);
+         t.WriteLevel(2, 2);
+         t.folder.Write("set/grid3.dat", "tune3.mod\r\n");
+         t.MakeSet(1);
+       },
+       [](SetTest& t) {
+         t.host.Themes = {0};
+         t.host.NewPictures = {t.Dir() + "grid3.jpg"};
+         t.host.OverwriteAnswers = {true};
+         t.cmds.PictureFromGrid();
+       },
+       3, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(Dir());
+    cmds.UndoStack().setClean();
+    c.make(*this);
+    const int changes = setHost.Changes;
+    c.write(*this);
+    EXPECT_GT(setHost.Changes, changes) << "the panel is told";
+    EXPECT_EQ(set.Model().Listing().levels, c.levels);
+    EXPECT_EQ(set.Model().Listing().unplayed, c.unplayed);
+    // The model's rows are what the files hold now, the open level's among them.
+    LevelSetModel fresh;
+    fresh.Load(Dir());
+    EXPECT_EQ(set.Model().Levels(), fresh.Levels());
+  }
+}
+
 TEST_F(SetTest, AnUndoThatCannotBeDoneIsDroppedAndSaysWhy) {
   MakeSet(3);
   ASSERT_TRUE(set.MoveDown(1));
@@ -260,6 +331,122 @@ TEST_F(SetTest, PropertiesAreWrittenWholeAndUndone) {
   EXPECT_EQ(set.Model().Description().name, "set");
   undo.redo();
   EXPECT_EQ(set.Model().Description().name, "Night Mazes");
+}
+
+// A level that Add Level made and no save wrote since holds a blank grid the game cannot play:
+// Close and Exit ask whether to keep it, and Remove takes it out as Remove does.
+TEST_F(SetTest, ALevelAddedAndNeverSavedIsKeptOrRemovedAtCloseAndExit) {
+  using Added = LevelSetHost::AddedAnswer;
+  using Answer = EditorHost::Answer;
+  struct Case {
+    const char* what;
+    std::function<void(SetTest&)> after;  // after Add Level made level 3 and opened it
+    bool exit;                            // Exit (MayClose), else Close
+    std::deque<Answer> saveAnswers;
+    std::deque<Added> addedAnswers;
+    const char* asked;  // the question on added levels, "" for none
+    bool leaves;        // the level closes (Close) or the window may close (Exit)
+    std::vector<std::string> order;
+  };
+  auto paint = [](SetTest& t) {
+    t.cmds.ChooseTool('F');
+    t.cmds.PaintCell(5, 5);
+  };
+  const std::vector<Case> cases = {
+      {"Exit, Remove", [](SetTest&) {}, true, {}, {Added::Remove}, "AskKeepAdded set 3", true, Tunes({1, 2})},
+      {"Exit, Keep", [](SetTest&) {}, true, {}, {Added::Keep}, "AskKeepAdded set 3", true, Tunes({1, 2, 1})},
+      {"Exit, Cancel", [](SetTest&) {}, true, {}, {Added::Cancel}, "AskKeepAdded set 3", false, Tunes({1, 2, 1})},
+      {"Close, Remove", [](SetTest&) {}, false, {}, {Added::Remove}, "AskKeepAdded set 3", true, Tunes({1, 2})},
+      {"painted, Exit, Discard, Remove", paint, true, {Answer::Discard}, {Added::Remove}, "AskKeepAdded set 3", true,
+       Tunes({1, 2})},
+      {"painted and saved: nothing to ask",
+       [&](SetTest& t) {
+         paint(t);
+         ASSERT_TRUE(t.cmds.Save());
+       },
+       true, {}, {}, "", true, Tunes({1, 2, 1})},
+      {"painted, saved by Exit's own question: nothing more to ask", paint, true, {Answer::Save}, {}, "", true,
+       Tunes({1, 2, 1})},
+      {"the addition undone in the set: nothing to ask", [](SetTest& t) { t.set.UndoStack().undo(); }, true, {}, {},
+       "", true, Tunes({1, 2})},
+      {"another added as 4, the first moved up to 2: both asked about by their numbers, both removed",
+       [](SetTest& t) {
+         ASSERT_TRUE(t.set.AddLevel());
+         ASSERT_TRUE(t.set.MoveUp(3));
+       },
+       true, {}, {Added::Remove}, "AskKeepAdded set 2 4", true, Tunes({1, 2})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(Dir());
+    cmds.UndoStack().setClean();
+    MakeSet(2);
+    ASSERT_TRUE(set.AddLevel());
+    c.after(*this);
+    setHost.Log.clear();
+    host.SaveAnswers = c.saveAnswers;
+    setHost.AddedAnswers = c.addedAnswers;
+    bool left = false;
+    if (c.exit) {
+      left = cmds.MayClose();
+    } else {
+      cmds.Close();
+      left = !doc.DocumentOpen;
+    }
+    EXPECT_EQ(left, c.leaves);
+    EXPECT_EQ(setHost.Log, std::string(c.asked).empty() ? std::vector<std::string>{}
+                                                        : std::vector<std::string>{c.asked});
+    EXPECT_EQ(Order(), c.order);
+    EXPECT_TRUE(ListSetFolder(Dir()).unplayed.empty());
+    // Asked once: a second Exit has nothing more to ask unless the first stayed.
+    setHost.Log.clear();
+    setHost.AddedAnswers = {Added::Keep};
+    host.SaveAnswers = {Answer::Discard};
+    if (c.leaves && c.exit) {
+      EXPECT_TRUE(cmds.MayClose());
+      EXPECT_TRUE(setHost.Log.empty());
+    }
+  }
+}
+
+// A removal at Exit that fails half way puts back what it did, says why, and keeps the window.
+TEST_F(SetTest, ARemovalAtExitThatFailsPutsBackAndStays) {
+  MakeSet(2);
+  ASSERT_TRUE(set.AddLevel());
+  const std::set<std::string> before = AllNames();
+  ScopedSetRenameCalls seam(gSetRenameCalls);
+  FailingRenames::Real = seam.Real().rename;
+  FailingRenames::failAt = 2;  // the data file aside
+  FailingRenames::calls = 0;
+  FailingRenames::putBack = true;
+  gSetRenameCalls.rename = FailingRenames::Rename;
+  setHost.AddedAnswers = {LevelSetHost::AddedAnswer::Remove};
+  EXPECT_FALSE(cmds.MayClose());
+  gSetRenameCalls.rename = seam.Real().rename;
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("Every file was put back"), std::string::npos) << host.Errors[0];
+  EXPECT_EQ(AllNames(), before);
+  EXPECT_EQ(Order(), Tunes({1, 2, 1}));
+  // Asked again at the next Exit.
+  setHost.AddedAnswers = {LevelSetHost::AddedAnswer::Remove};
+  EXPECT_TRUE(cmds.MayClose());
+  EXPECT_EQ(Order(), Tunes({1, 2}));
+}
+
+// A description whose file would be longer than a reader takes is never written: the set would
+// lose its name and author in the panel, fail --check and refuse to install.
+TEST_F(SetTest, PropertiesLongerThanAReaderTakesAreRefused) {
+  MakeSet(1);
+  setHost.Edited = SetDescription{"Night Mazes", "Ann", "Ten dark mazes"};
+  ASSERT_TRUE(set.EditProperties());
+  const std::string kept = ReadBytes(Dir() + "set.txt");
+  setHost.Edited = SetDescription{"Night Mazes", "Ann", std::string(4250, 'x')};
+  EXPECT_FALSE(set.EditProperties());
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("4096 bytes that set.txt can hold"), std::string::npos) << host.Errors[0];
+  EXPECT_EQ(ReadBytes(Dir() + "set.txt"), kept);
+  EXPECT_EQ(set.Model().Description().name, "Night Mazes");
+  EXPECT_EQ(set.UndoStack().count(), 1);
 }
 
 // A set unpacked from a stranger's tarball may hold a link or a pipe where set.txt goes: Set

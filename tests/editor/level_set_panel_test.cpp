@@ -7,10 +7,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "editor/window/editor_window.h"
@@ -39,6 +42,8 @@ class QuietWindow : public EditorWindow {
   // A 1024 x 768 screen: room for the panel beside the grid (the offscreen one has none).
   QRect AvailableArea() const override { return {0, 0, 1024, 768}; }
 };
+
+int panelSelected(EditorWindow& window) { return window.findChild<QListWidget*>("SetLevelList")->currentRow(); }
 
 class LevelSetPanelTest : public ::testing::Test {
  public:
@@ -117,6 +122,103 @@ TEST_F(LevelSetPanelTest, ListsTheSetBesideTheGridAndOpensByDoubleClick) {
   ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("loose/maze.jpg")));
   QCoreApplication::processEvents();
   EXPECT_FALSE(panel->isVisible());
+}
+
+// The panel shows what the set's files hold after every write, with no other level opened
+// first: a level saved emptied of its way out, a gap filled by a save; a row the designer
+// selected stays selected.
+TEST_F(LevelSetPanelTest, ARowFollowsEveryWriteOfItsLevel) {
+  QuietWindow window(folder.Dir() + "app/");
+  window.show();
+  auto* list = window.findChild<QListWidget*>("SetLevelList");
+  auto* note = window.findChild<QLabel*>("SetNote");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(note, nullptr);
+  // Level 2's data file is missing: 2 and 3 are not played.
+  std::filesystem::rename(folder.Path("set/grid2.dat"), folder.Path("grid2.dat"));
+  // Level 1 first, for its tune: a level without a data file keeps the tune of the one before.
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("set/grid1.jpg")));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("set/grid2.jpg")));
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_TRUE(note->isVisibleTo(&window));
+  EXPECT_TRUE(note->text().contains("2, 3")) << note->text().toStdString();
+
+  // The gap filled by Save: three rows, nothing unplayed.
+  ASSERT_TRUE(window.Actions().Save());
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_FALSE(note->isVisibleTo(&window));
+  EXPECT_TRUE(list->item(1)->text().startsWith("2  ")) << list->item(1)->text().toStdString();
+  EXPECT_FALSE(list->item(1)->text().contains("playable")) << "a blank grid";
+
+  // Level 3 opened and saved with a cell that opens into the wall: its row says so; the row the
+  // designer selected stays selected.
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("set/grid3.jpg")));
+  ASSERT_TRUE(list->item(2)->text().startsWith("3  playable"));
+  list->setCurrentRow(0);
+  const QIcon before = list->item(2)->icon();
+  const qint64 firstRow = list->item(0)->icon().cacheKey();
+  window.Actions().ChooseTool('F');
+  window.Actions().PaintCell(1, 1);
+  EXPECT_TRUE(list->item(2)->text().startsWith("3  playable")) << "the panel shows the files, not the grid";
+  ASSERT_TRUE(window.Actions().Save());
+  EXPECT_TRUE(list->item(2)->text().contains("error")) << list->item(2)->text().toStdString();
+  EXPECT_NE(list->item(2)->icon().cacheKey(), before.cacheKey()) << "its small picture drawn again";
+  EXPECT_EQ(list->item(0)->icon().cacheKey(), firstRow) << "a level that did not change keeps its row";
+  EXPECT_EQ(panelSelected(window), 0) << "the row the designer selected";
+
+  // Add Level and its undo in the set: a row more, then a row less.
+  ASSERT_TRUE(EditorWindowProbe::Set(window).AddLevel());
+  EXPECT_EQ(list->count(), 4);
+  window.findChild<QAction*>("UndoSet")->trigger();
+  EXPECT_EQ(list->count(), 3);
+  EXPECT_TRUE(list->item(2)->text().contains("error"));
+}
+
+// Add Level writes the level's files at once: closing the window with it never saved asks, in a
+// box of plain text, whether to keep it or remove it; Cancel keeps the window open.
+TEST_F(LevelSetPanelTest, ClosingWithALevelAddedAndNeverSavedAsks) {
+  struct Case {
+    const char* what;
+    const char* button;  // the box's button clicked; "" for Escape
+    bool closes;
+    bool inSet;  // level 4 still in the set
+  };
+  const std::vector<Case> cases = {
+      {"Remove", "RemoveAddedLevels", true, false},
+      {"Keep", "KeepAddedLevels", true, true},
+      {"Escape: the window stays", "", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder.Path("set/removed"));
+    std::filesystem::remove(folder.Path("set/grid4.jpg"));
+    std::filesystem::remove(folder.Path("set/grid4.dat"));
+    folder.Write("set/set.txt", "name=<b>Caves</b>\n");
+    QuietWindow window(folder.Dir() + "app/");
+    window.show();
+    ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("set/grid1.jpg")));
+    ASSERT_TRUE(EditorWindowProbe::Set(window).AddLevel());
+    ASSERT_TRUE(std::filesystem::exists(folder.Path("set/grid4.dat")));
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->objectName(), "AddedLevelsBox");
+      text = box->text();
+      format = box->textFormat();
+      if (std::string(c.button).empty())
+        QTest::keyClick(box, Qt::Key_Escape);
+      else
+        box->findChild<QPushButton*>(c.button)->click();
+    });
+    EXPECT_EQ(window.close(), c.closes);
+    EXPECT_TRUE(text.contains("Level 4 of the set \"<b>Caves</b>\" was added and never saved")) << text.toStdString();
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(std::filesystem::exists(folder.Path("set/grid4.jpg")), c.inSet);
+    EXPECT_EQ(std::filesystem::exists(folder.Path("set/grid4.dat")), c.inSet);
+    EXPECT_EQ(std::filesystem::exists(folder.Path("set/removed/grid4.dat")), !c.inSet);
+  }
 }
 
 }  // namespace

@@ -146,12 +146,47 @@ TEST(MazeTools, MirrorsTurnCellsAndDirectionsTogether) {
       // new opening right, into a cell that is not maze, is closed.
       {"passages across a selection's edge agree afterwards", MazeTools::MirrorLeftRight, Level({"2A8"}),
        {2, 1, 3, 1}, Level({"028"})},
+      // "AA8" at the grid's right edge turns into "2AA": the last cell would open right, out of
+      // the grid, where the first opened left into it. That passage closes as the one at
+      // column 16 does.
+      {"left-right at the grid's right edge: no passage out of it", MazeTools::MirrorLeftRight,
+       Level({"000000000000000" "2AA8"}), {17, 1, 19, 1}, Level({"0000000000000000" "2A8"})},
+      {"left-right at the grid's left edge", MazeTools::MirrorLeftRight, Level({"2AA8"}), {1, 1, 3, 1},
+       Level({"2A8"})},
+      {"top-bottom at the grid's bottom edge", MazeTools::MirrorTopBottom,
+       Level({"", "", "", "", "", "", "", "", "", "4", "5", "5", "1"}), {1, 11, 1, 13},
+       Level({"", "", "", "", "", "", "", "", "", "", "4", "5", "1"})},
+      {"top-bottom at the grid's top edge", MazeTools::MirrorTopBottom, Level({"4", "5", "5", "1"}), {1, 1, 1, 3},
+       Level({"4", "5", "1"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const LevelRows after = c.mirror(c.before, c.rect);
     EXPECT_EQ(after, c.after) << Shown(after);
     EXPECT_EQ(OneWayOpenings(after), 0);
+  }
+}
+
+// A selection at any edge of the grid, mirrored either way on a sound level: no passage is left
+// open toward a cell outside the maze, out of the grid or into a cell that does not open back.
+TEST(MazeTools, AMirroredSelectionAtTheEdgeLeavesNoPassageOut) {
+  using Mirror = LevelRows (*)(const LevelRows&, CellRect);
+  for (const ShippedLevel& level : ShippedLevels()) {
+    ASSERT_EQ(OneWayOpenings(level.rows), 0) << level.name << " is a sound fixture";
+    std::vector<CellRect> rects;
+    for (int k = 2; k <= kGridColumns; ++k) rects.push_back({k, 1, kGridColumns, kGridRows});  // the right edge
+    for (int k = 1; k < kGridColumns; ++k) rects.push_back({1, 1, k, kGridRows});             // the left edge
+    for (int k = 1; k < kGridRows; ++k) rects.push_back({1, 1, kGridColumns, k});             // the top edge
+    for (int k = 2; k <= kGridRows; ++k) rects.push_back({1, k, kGridColumns, kGridRows});    // the bottom edge
+    for (int k = 2; k <= 12; ++k) rects.push_back({k + 5, k, kGridColumns, kGridRows});       // a corner
+    for (const CellRect& rect : rects)
+      for (Mirror mirror : {MazeTools::MirrorLeftRight, MazeTools::MirrorTopBottom}) {
+        SCOPED_TRACE(level.name + (mirror == MazeTools::MirrorLeftRight ? ", left-right of " : ", top-bottom of ") +
+                     std::to_string(rect.left) + "," + std::to_string(rect.top) + " to " + std::to_string(rect.right) +
+                     "," + std::to_string(rect.bottom));
+        const LevelRows after = mirror(level.rows, rect);
+        ASSERT_EQ(OneWayOpenings(after), 0) << Shown(after);
+      }
   }
 }
 

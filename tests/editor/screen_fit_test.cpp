@@ -1,7 +1,7 @@
 // The editor window on screens of several sizes (Qt's offscreen platform, with the screen's
 // available area given by the test): where it opens, frame included; the set panel beside the
-// grid where there is room, with its buttons' whole captions, and hidden where there is none;
-// View > Level Set Panel hiding and showing it, kept between runs.
+// grid where there is room, with its buttons' whole captions, and hidden where there is none, the
+// item then greyed and unticked; View > Level Set Panel hiding and showing it, kept between runs.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 
 #include "editor/window/editor_window.h"
 #include "editor/window/screen_fit.h"
@@ -35,40 +36,40 @@ TEST(PlaceFrame, KeepsThePlaceAskedForWhereTheWindowFitsAndPullsItInWhereNot) {
     QSize outer;
     QRect available;
     QPoint expected;
-    bool fits;
   };
   const Case cases[] = {
-      {"room to spare", {200, 104}, {765, 510}, {0, 0, 1024, 768}, {200, 104}, true},
-      {"the right edge exactly", {200, 104}, {824, 510}, {0, 0, 1024, 768}, {200, 104}, true},
-      {"one pixel too wide there", {200, 104}, {825, 510}, {0, 0, 1024, 768}, {199, 104}, true},
-      {"too wide there", {200, 104}, {973, 510}, {0, 0, 1024, 768}, {51, 104}, true},
-      {"too low there", {200, 104}, {765, 510}, {0, 0, 800, 600}, {35, 90}, true},
-      {"a panel above and one at the left", {200, 104}, {973, 510}, {48, 28, 976, 740}, {51, 104}, true},
-      {"pulled in below the top panel", {200, 10}, {765, 510}, {0, 28, 1024, 740}, {200, 28}, true},
-      {"left of the area", {-300, -50}, {765, 510}, {0, 0, 1024, 768}, {0, 0}, true},
-      {"wider than the area", {200, 104}, {973, 510}, {0, 0, 800, 600}, {0, 90}, false},
-      {"larger than the area", {200, 104}, {973, 510}, {10, 20, 640, 480}, {10, 20}, false},
+      {"room to spare", {200, 104}, {765, 510}, {0, 0, 1024, 768}, {200, 104}},
+      {"the right edge exactly", {200, 104}, {824, 510}, {0, 0, 1024, 768}, {200, 104}},
+      {"one pixel too wide there", {200, 104}, {825, 510}, {0, 0, 1024, 768}, {199, 104}},
+      {"too wide there", {200, 104}, {973, 510}, {0, 0, 1024, 768}, {51, 104}},
+      {"too low there", {200, 104}, {765, 510}, {0, 0, 800, 600}, {35, 90}},
+      {"a panel above and one at the left", {200, 104}, {973, 510}, {48, 28, 976, 740}, {51, 104}},
+      {"pulled in below the top panel", {200, 10}, {765, 510}, {0, 28, 1024, 740}, {200, 28}},
+      {"left of the area", {-300, -50}, {765, 510}, {0, 0, 1024, 768}, {0, 0}},
+      {"wider than the area", {200, 104}, {973, 510}, {0, 0, 800, 600}, {0, 90}},
+      {"larger than the area", {200, 104}, {973, 510}, {10, 20, 640, 480}, {10, 20}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(PlaceFrame(c.wanted, c.outer, c.available), c.expected);
-    EXPECT_EQ(FitsWithin(c.outer, c.available), c.fits);
   }
 }
 
-// The window on a screen whose available area the test gives.
+// The window on a screen whose available area the test gives, fixed or as it changes.
 class ScreenWindow : public EditorWindow {
  public:
-  ScreenWindow(const std::string& appDir, QRect area) : EditorWindow(appDir, appDir + "Munchy"), area_(area) {}
+  ScreenWindow(const std::string& appDir, QRect area) : ScreenWindow(appDir, [area] { return area; }) {}
+  ScreenWindow(const std::string& appDir, std::function<QRect()> area)
+      : EditorWindow(appDir, appDir + "Munchy"), area_(std::move(area)) {}
   void ShowError(const std::string&) override {}
   void ShowMessage(const std::string&) override {}
   Answer AskSaveChanges() override { return Answer::Discard; }
 
  protected:
-  QRect AvailableArea() const override { return area_; }
+  QRect AvailableArea() const override { return area_(); }
 
  private:
-  QRect area_;
+  std::function<QRect()> area_;
 };
 
 class ScreenFitTest : public ::testing::Test {
@@ -130,16 +131,18 @@ TEST_F(ScreenFitTest, OpensAtItsPlaceWhereItFitsAndWithinTheScreenWhereNot) {
     const char* name;
     QRect area;
     bool withSet;
+    bool room;  // for the panel beside the grid
     bool panelShown;
   };
   const Case cases[] = {
-      {"a large screen, no level", {0, 0, 1920, 1080}, false, false},
-      {"a large screen, a set open", {0, 0, 1920, 1080}, true, true},
-      {"1024 x 768, a set open", {0, 0, 1024, 768}, true, true},
-      {"1024 x 768 under a top panel, a set open", {0, 28, 1024, 740}, true, true},
-      {"800 x 600, no level", {0, 0, 800, 600}, false, false},
-      {"800 x 600, a set open: no room for the panel", {0, 0, 800, 600}, true, false},
-      {"640 x 480, a set open", {0, 0, 640, 480}, true, false},
+      {"a large screen, no level", {0, 0, 1920, 1080}, false, true, false},
+      {"a large screen, a set open", {0, 0, 1920, 1080}, true, true, true},
+      {"1024 x 768, a set open", {0, 0, 1024, 768}, true, true, true},
+      {"1024 x 768 under a top panel, a set open", {0, 28, 1024, 740}, true, true, true},
+      {"1920 x 1080 under QT_SCALE_FACTOR=2, a set open", {0, 0, 960, 540}, true, true, true},
+      {"800 x 600, no level", {0, 0, 800, 600}, false, false, false},
+      {"800 x 600, a set open: no room for the panel", {0, 0, 800, 600}, true, false, false},
+      {"640 x 480, a set open", {0, 0, 640, 480}, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,9 +153,10 @@ TEST_F(ScreenFitTest, OpensAtItsPlaceWhereItFitsAndWithinTheScreenWhereNot) {
         << Outer(*window).height();
     EXPECT_EQ(window->centralWidget()->size(), QSize(757, 457));
     EXPECT_EQ(Panel(*window)->isVisible(), c.panelShown);
-    // The item is greyed only where the screen is too narrow for the panel.
-    EXPECT_EQ(PanelItem(*window)->isEnabled(), c.area.width() >= 1024);
-    EXPECT_TRUE(PanelItem(*window)->isChecked());
+    // The item is greyed only where the screen is too narrow for the panel, and ticked only
+    // where the panel can show.
+    EXPECT_EQ(PanelItem(*window)->isEnabled(), c.room);
+    EXPECT_EQ(PanelItem(*window)->isChecked(), c.room);
     if (c.panelShown) ExpectWholeButtons(*window);
     // Where the whole window fits at (200, 104), it stays there.
     if (c.area.contains(QRect(QPoint(200, 104), Outer(*window).size()))) {
@@ -222,6 +226,31 @@ TEST_F(ScreenFitTest, ViewLevelSetPanelHidesAndShowsThePanelAndIsRemembered) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(Panel(*window)->isVisible());
   EXPECT_TRUE(PanelItem(*window)->isChecked());
+}
+
+// Where the screen has no room the item is greyed and not ticked, the panel hidden; the wish is
+// kept, and the window on a screen with room (looked at again as the View menu opens) shows the
+// panel and ticks the item once more.
+TEST_F(ScreenFitTest, NoRoomUnticksTheItemAndKeepsTheWish) {
+  QRect area(0, 0, 800, 600);
+  auto window = std::make_unique<ScreenWindow>(folder.Dir() + "app/", [&area] { return area; });
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ASSERT_TRUE(window->Actions().OpenPicture(folder.Path("set/grid2.jpg")));
+  QCoreApplication::processEvents();
+  auto* view = window->menuBar()->findChild<QMenu*>("ViewMenu");
+  ASSERT_NE(view, nullptr);
+  emit view->aboutToShow();
+  EXPECT_FALSE(Panel(*window)->isVisible());
+  EXPECT_FALSE(PanelItem(*window)->isEnabled());
+  EXPECT_FALSE(PanelItem(*window)->isChecked()) << "ticked while the panel is hidden";
+  EXPECT_TRUE(QSettings().value("ShowSetPanel", true).toBool()) << "the wish is kept";
+
+  area = QRect(0, 0, 1920, 1080);
+  emit view->aboutToShow();
+  EXPECT_TRUE(PanelItem(*window)->isEnabled());
+  EXPECT_TRUE(PanelItem(*window)->isChecked());
+  EXPECT_TRUE(Panel(*window)->isVisible());
 }
 
 // MunED.conf is the user's to edit: only a value that reads as "off" hides the panel.

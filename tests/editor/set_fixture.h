@@ -41,12 +41,19 @@ class DiskPictureHost : public RecordingEditorHost {
 class RecordingLevelSetHost : public LevelSetHost {
  public:
   std::deque<bool> RemoveAnswers;
+  std::deque<AddedAnswer> AddedAnswers;  // none left: Cancel
   std::optional<level::SetDescription> Edited;
   std::vector<std::string> Log;
   int Changes = 0;
   bool AskRemoveLevel(int number) override {
     Log.push_back("AskRemove " + std::to_string(number));
     return RecordingEditorHost::Next(RemoveAnswers, false);
+  }
+  AddedAnswer AskKeepAddedLevels(const std::string& setName, const std::vector<int>& numbers) override {
+    std::string line = "AskKeepAdded " + setName;
+    for (int n : numbers) line += " " + std::to_string(n);
+    Log.push_back(line);
+    return RecordingEditorHost::Next(AddedAnswers, AddedAnswer::Cancel);
   }
   std::optional<level::SetDescription> EditDescription(const level::SetDescription& now) override {
     Log.push_back("EditDescription " + now.name);

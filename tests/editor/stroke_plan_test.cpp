@@ -1,12 +1,13 @@
 // The stroke plan: drawn with the tools onto an empty grid it gives back the level, with
 // symmetric drawing too, in fewer strokes than clicking tile by tile.
 
-#include "editor/document/stroke_plan.h"
+#include "tests/support/stroke_plan.h"
 
 #include "maze_fixture.h"
 
 using namespace munchy::level;
 using namespace munchy::editor;
+using munchy::testing::StrokePlan;
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTest>
-#include <QToolBar>
 #include <QToolButton>
 #include <functional>
 #include <cstdlib>
@@ -57,6 +56,7 @@ class EditorWindowTest : public ::testing::Test {
     std::filesystem::create_directories(folder.Path("levels"));
     for (const char* name : {"start", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"})
       std::filesystem::copy_file(std::string(RUN_DIR) + name + ".bmp", folder.Path("app/") + name + ".bmp");
+    std::filesystem::copy(std::string(RUN_DIR) + "toolicons", folder.Path("app/toolicons"));
     std::filesystem::copy_file(std::string(RUN_DIR) + "levels/grid1.jpg", folder.Path("levels/grid1.jpg"));
     std::filesystem::copy_file(std::string(RUN_DIR) + "levels/grid1.dat", folder.Path("levels/grid1.dat"));
   }
@@ -317,27 +317,44 @@ TEST_F(EditorWindowTest, TheCursorKeysDrawAPathWithThePathTool) {
 }
 
 // The tool buttons hold the Tools menu's own actions: a button, its menu item, its key and the
-// palette move one state, each button's tooltip naming its key.
+// palette move one state. They sit in the menu bar's corner, each showing its picture from the
+// run tree, each with an accessible name and a tooltip naming its key.
 TEST_F(EditorWindowTest, TheToolButtonsAndTheToolsMenuAreOneState) {
   AnsweredWindow window(folder.Dir() + "app/");
   window.show();
   window.findChild<QAction*>("New")->trigger();
-  auto* bar = window.findChild<QToolBar*>("ToolButtons");
-  ASSERT_NE(bar, nullptr);
+  auto* row = window.menuBar()->cornerWidget(Qt::TopRightCorner);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->objectName(), "ToolButtons");
   auto button = [&](const char* action) { return window.findChild<QToolButton*>(QString(action) + "Button"); };
-  const std::vector<std::pair<const char*, const char*>> buttons = {
-      {"PathTool", "Path"}, {"WallTool", "Wall"},     {"EraseTool", "Erase"},          {"RoomTool", "Room"},
-      {"SelectTool", "Select"}, {"PaintTool", "Tiles"}, {"SymmetricDrawing", "Symmetric"}};
-  for (auto [name, caption] : buttons) {
-    SCOPED_TRACE(name);
-    QToolButton* b = button(name);
-    ASSERT_NE(b, nullptr);
-    auto* action = window.findChild<QAction*>(name);
-    EXPECT_EQ(b->defaultAction(), action);
-    EXPECT_EQ(b->text(), caption);
-    EXPECT_TRUE(b->isCheckable());
-    EXPECT_TRUE(b->toolTip().contains("(" + action->shortcut().toString() + ")")) << b->toolTip().toStdString();
-    EXPECT_TRUE(bar->rect().contains(b->geometry()));
+  struct Button {
+    const char* action;
+    const char* name;  // its accessible name
+    const char* picture;
+  };
+  const std::vector<Button> buttons = {
+      {"PathTool", "Path", "path"},           {"WallTool", "Wall", "wall"},
+      {"EraseTool", "Erase", "erase"},        {"RoomTool", "Room", "room"},
+      {"SelectTool", "Select", "select"},     {"PaintTool", "Paint Tiles", "paint"},
+      {"SymmetricDrawing", "Symmetric Drawing", "symmetric"}};
+  for (const Button& b : buttons) {
+    SCOPED_TRACE(b.action);
+    QToolButton* tool = button(b.action);
+    ASSERT_NE(tool, nullptr);
+    auto* action = window.findChild<QAction*>(b.action);
+    EXPECT_EQ(tool->defaultAction(), action);
+    EXPECT_EQ(tool->accessibleName(), b.name);
+    EXPECT_TRUE(tool->isCheckable());
+    EXPECT_TRUE(tool->toolTip().contains("(" + action->shortcut().toString() + ")")) << tool->toolTip().toStdString();
+    EXPECT_TRUE(window.menuBar()->rect().contains(QRect(tool->mapTo(window.menuBar(), QPoint()), tool->size())));
+    // A picture and no words; the menu's item keeps its words and shows no picture.
+    EXPECT_EQ(tool->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(tool->iconSize(), QSize(16, 16));
+    const QImage picture(QString::fromStdString(folder.Path("app/toolicons/")) + b.picture + ".png");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(tool->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
+              picture.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_FALSE(action->isIconVisibleInMenu());
   }
   struct Case {
     const char* how;
@@ -361,10 +378,10 @@ TEST_F(EditorWindowTest, TheToolButtonsAndTheToolsMenuAreOneState) {
     SCOPED_TRACE(c.how);
     c.choose();
     EXPECT_TRUE(Grid(window)->hasFocus()) << "the keys still reach the grid";
-    for (auto [name, caption] : buttons) {
-      if (std::string(name) == "SymmetricDrawing") continue;
-      EXPECT_EQ(button(name)->isChecked(), std::string(name) == c.checked) << name;
-      EXPECT_EQ(window.findChild<QAction*>(name)->isChecked(), std::string(name) == c.checked) << name;
+    for (const Button& b : buttons) {
+      if (std::string(b.action) == "SymmetricDrawing") continue;
+      EXPECT_EQ(button(b.action)->isChecked(), std::string(b.action) == c.checked) << b.action;
+      EXPECT_EQ(window.findChild<QAction*>(b.action)->isChecked(), std::string(b.action) == c.checked) << b.action;
     }
   }
   // Symmetric Drawing from its button: the menu item follows and the next stroke is mirrored.
@@ -451,6 +468,37 @@ TEST_F(EditorWindowTest, APasteInFlightFollowsThePointerAndTheKeys) {
       EXPECT_EQ(rows, before) << "one undo step takes the paste back";
     }
   }
+}
+
+// A block five rows high pasted with the pointer on the last row floats, and lands, whole: its
+// top row four rows above the pointer.
+TEST_F(EditorWindowTest, APasteUnderThePointerOnTheLastRowLandsWhole) {
+  AnsweredWindow window(folder.Dir() + "app/");
+  window.show();
+  window.findChild<QAction*>("New")->trigger();
+  GridView* grid = Grid(window);
+  const LevelRows& rows = EditorWindowProbe::Document(window).CellRows;
+  // A 2 x 5 room in the top-left corner, selected and copied.
+  for (const char* tool : {"RoomTool", "SelectTool"}) {
+    window.findChild<QAction*>(tool)->trigger();
+    QTest::mousePress(grid, Qt::LeftButton, {}, CellCentre(1, 1));
+    MoveOver(grid, {2, 5}, Qt::LeftButton);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, CellCentre(2, 5));
+  }
+  window.findChild<QAction*>("CopySelection")->trigger();
+  const LevelRows room = rows;
+  window.findChild<QAction*>("PasteSelection")->trigger();
+  MoveOver(grid, {12, 13});
+  const QImage shown = grid->grab().toImage();
+  const munchy::platform::Rect top = GridCellRect(12, 9);
+  EXPECT_NE(shown.pixel((top.Left + top.Right) / 2, (top.Top + top.Bottom) / 2), 0xFFFFFFFFu)
+      << "the block's top row floats four rows above the pointer";
+  QTest::mouseClick(grid, Qt::LeftButton, {}, CellCentre(12, 13));
+  for (int dy = 0; dy < 5; ++dy)
+    for (int dx = 0; dx < 2; ++dx) {
+      SCOPED_TRACE("column " + std::to_string(12 + dx) + ", row " + std::to_string(9 + dy));
+      EXPECT_EQ(CellAt(rows, 12 + dx, 9 + dy), CellAt(room, 1 + dx, 1 + dy));
+    }
 }
 
 // Every drawing tool from the keyboard, the grid focused with its current cell at (1, 1):

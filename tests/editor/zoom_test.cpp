@@ -8,16 +8,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
-#include <QToolBar>
+#include <QMenuBar>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "editor/document/grid_painter.h"
@@ -62,6 +65,7 @@ class ZoomTest : public ::testing::Test {
     std::filesystem::create_directories(folder.Path("levels"));
     for (const char* name : {"start", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"})
       std::filesystem::copy_file(std::string(RUN_DIR) + name + ".bmp", folder.Path("app/") + name + ".bmp");
+    std::filesystem::copy(std::string(RUN_DIR) + "toolicons", folder.Path("app/toolicons"));
     std::filesystem::copy_file(std::string(RUN_DIR) + "levels/grid1.jpg", folder.Path("levels/grid1.jpg"));
     std::filesystem::copy_file(std::string(RUN_DIR) + "levels/grid1.dat", folder.Path("levels/grid1.dat"));
   }
@@ -70,6 +74,12 @@ class ZoomTest : public ::testing::Test {
   static ZoomMenu* Zoom(EditorWindow& window) { return window.findChild<ZoomMenu*>(); }
   static QAction* Item(EditorWindow& window, int factor) {
     return window.findChild<QAction*>(QString("Zoom%1x").arg(factor));
+  }
+  // True when the set panel lies wholly within the window, right of the grid.
+  static bool PanelBeside(EditorWindow& window) {
+    const QWidget* panel = window.findChild<QWidget*>("LevelSetPanel");
+    const QRect at(panel->mapTo(&window, QPoint()), panel->size());
+    return window.rect().contains(at) && at.left() >= window.centralWidget()->geometry().right();
   }
   static QImage Shot(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   // A point of cell (column, row) in unzoomed grid pixels.
@@ -197,8 +207,44 @@ TEST_F(ZoomTest, PaletteGrowsWithTheGrid) {
   EXPECT_EQ(Grid(window)->geometry(), QRect(107 * 3, 0, 649 * 3, 457 * 3));
 }
 
-// The tool buttons' row grows with the factor, each button's caption whole within it, and a
-// paste in flight follows the pointer read back through the factor.
+// Under the menu bar lies the tool panel and the grid alone, 757 x 457 times the factor: the
+// tool buttons sit in the bar's corner, and the bar is as tall as Fits reckons, to the pixel,
+// from whatever factor the window shows at.
+TEST_F(ZoomTest, UnderTheMenuBarLiesTheClientAreaAloneAtEveryFactor) {
+  AreaWindow window(AppDir());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QMenuBar* bar = window.menuBar();
+  std::map<int, int> heights;  // the window's at each factor
+  for (int factor : {1, 2, 3, 1}) {
+    SCOPED_TRACE(factor);
+    Item(window, factor)->trigger();
+    QCoreApplication::processEvents();
+    const QSize client(757 * factor, 457 * factor);
+    EXPECT_EQ(window.centralWidget()->geometry(), QRect(QPoint(0, bar->height()), client));
+    EXPECT_EQ(window.size(), QSize(client.width(), bar->height() + client.height()));
+    auto* row = bar->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(bar->rect().contains(row->geometry()));
+    heights[factor] = window.height();
+  }
+  // Fits weighs the window and its frame against an area just large enough for them and one a
+  // pixel shorter, from every factor shown.
+  const QSize frame = window.frameGeometry().size() - window.size();
+  for (int shown : {1, 2, 3}) {
+    Item(window, shown)->trigger();
+    for (int factor : {2, 3}) {
+      SCOPED_TRACE(std::to_string(shown) + "x asks about " + std::to_string(factor) + "x");
+      window.Area = QRect(0, 0, 757 * factor + frame.width(), heights[factor] + frame.height());
+      EXPECT_TRUE(Zoom(window)->Fits(factor));
+      window.Area.setHeight(window.Area.height() - 1);
+      EXPECT_FALSE(Zoom(window)->Fits(factor));
+    }
+  }
+}
+
+// The tool buttons and their pictures grow with the factor, each picture's pixel a square of
+// pixels, and a paste in flight follows the pointer read back through the factor.
 TEST_F(ZoomTest, ToolButtonsAndAPasteInFlightFollowTheZoom) {
   for (int factor : {1, 2, 3}) {
     SCOPED_TRACE(factor);
@@ -206,18 +252,22 @@ TEST_F(ZoomTest, ToolButtonsAndAPasteInFlightFollowTheZoom) {
     window.show();
     Item(window, factor)->trigger();
     window.findChild<QAction*>("New")->trigger();
-    auto* bar = window.findChild<QToolBar*>("ToolButtons");
-    ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->height(), 24 * factor);
-    EXPECT_GE(bar->width(), window.centralWidget()->width());
+    QMenuBar* bar = window.menuBar();
     for (const char* name : {"PathTool", "WallTool", "EraseTool", "RoomTool", "SelectTool", "PaintTool",
                              "SymmetricDrawing"}) {
       auto* button = window.findChild<QToolButton*>(QString(name) + "Button");
       ASSERT_NE(button, nullptr) << name;
       EXPECT_TRUE(button->isVisible()) << name;
-      EXPECT_TRUE(bar->rect().contains(button->geometry())) << name;
-      EXPECT_GE(button->width(), button->sizeHint().width()) << name << ": its caption cut";
-      EXPECT_LE(button->sizeHint().height(), bar->height()) << name;
+      EXPECT_TRUE(bar->rect().contains(QRect(button->mapTo(bar, QPoint()), button->size()))) << name;
+      EXPECT_EQ(button->size(), QSize(18, 18) * factor) << name;
+      ASSERT_EQ(button->iconSize(), QSize(16, 16) * factor) << name;
+      const QImage one = button->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+      const QImage shown =
+          button->icon().pixmap(button->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+      ASSERT_EQ(shown.size(), one.size() * factor) << name;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+          ASSERT_EQ(shown.pixel(x, y), one.pixel(x / factor, y / factor)) << name << " at " << x << "," << y;
     }
     // A 2 x 2 room copied and pasted: it floats under the pointer at (6, 8).
     GridView* grid = Grid(window);
@@ -318,14 +368,59 @@ TEST_F(ZoomTest, WhatTheScreenShowsIsTheWholeGridAfterEveryChange) {
   }
 }
 
+// The set panel grows with the rest of the window: its width, its words and its small pictures
+// factor times larger, the pictures by whole pixels, each button's caption whole; at 2x it still
+// has room beside the grid on a screen 1920 pixels wide.
+TEST_F(ZoomTest, TheSetPanelGrowsWithTheZoom) {
+  std::filesystem::copy_file(folder.Path("levels/grid1.jpg"), folder.Path("levels/grid2.jpg"));
+  std::filesystem::copy_file(folder.Path("levels/grid1.dat"), folder.Path("levels/grid2.dat"));
+  AreaWindow window(AppDir(), QRect(0, 0, 1920, 1080));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid2.jpg")));
+  QCoreApplication::processEvents();
+  auto* panel = window.findChild<QWidget*>("LevelSetPanel");
+  auto* list = window.findChild<QListWidget*>("SetLevelList");
+  ASSERT_TRUE(panel->isVisible());
+  const int width1 = panel->width();
+  const QFontInfo font1(list->font());
+  const QSize icon1 = list->iconSize();
+  const QImage picture1 = list->item(0)->icon().pixmap(icon1).toImage();
+  ASSERT_EQ(picture1.size(), icon1);
+  for (int factor : {2, 1}) {
+    SCOPED_TRACE(factor);
+    Item(window, factor)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(PanelBeside(window));
+    EXPECT_EQ(panel->width(), width1 * factor);
+    EXPECT_EQ(QFontInfo(list->font()).pixelSize(), font1.pixelSize() * factor);
+    ASSERT_EQ(list->iconSize(), icon1 * factor);
+    ASSERT_EQ(list->count(), 2);
+    for (int row = 0; row < 2; ++row) {
+      const QImage shown = list->item(row)->icon().pixmap(list->iconSize()).toImage();
+      ASSERT_EQ(shown.size(), icon1 * factor) << row;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+          ASSERT_EQ(shown.pixel(x, y), picture1.pixel(x / factor, y / factor)) << row << " at " << x << "," << y;
+    }
+    for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+      SCOPED_TRACE(button->objectName().toStdString());
+      EXPECT_EQ(QFontInfo(button->font()).pixelSize(), font1.pixelSize() * factor);
+      EXPECT_GE(button->width(), button->sizeHint().width()) << "its caption cut";
+    }
+  }
+}
+
 // A window grown by the zoom, or by the set panel showing at a zoom, is moved back onto the
 // screen.
 TEST_F(ZoomTest, AGrownWindowStaysOnTheScreen) {
   QSettings().setValue("Zoom", 3);
-  AreaWindow window(AppDir(), QRect(0, 0, 2560, 1600));
+  // Wide enough for the grid and the set panel at 3x, but not where the window first stands.
+  const QRect area(0, 0, 3000, 1600);
+  AreaWindow window(AppDir(), area);
   window.show();
   ASSERT_EQ(Zoom(window)->Zoom(), 3);
-  const QRect area(0, 0, 2560, 1600);
   EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().x() << "," << window.frameGeometry().y();
   ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
   QCoreApplication::processEvents();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh temporary prefix and checks that everything is in place:
-# programs, data, desktop entries, metainfo, icons and manual pages. Then starts the installed
+# programs, data, translations, desktop entries, metainfo, icons and manual pages; the installed
+# programs started in German find their translation. Then starts the installed
 # game in a private X server from its desktop entry's command, run from a folder with no data
 # beside it: the caption, the title picture pixel for pixel, Exit from the Game menu. Last, with
 # the data taken away, the game must say where it looked and end.
@@ -48,6 +49,10 @@ images=() levels=() sounds=() icons=()
 for n in title statbar mun ghost bghost dot pdot dl_lostlife dl_died dl_lcomp dl_gcomp; do images+=("$data/images/$n.bmp"); done
 for f in "$BUILD"/bin/levels/grid*.jpg "$BUILD"/bin/levels/grid*.dat; do levels+=("$data/levels/${f##*/}"); done
 for f in "$BUILD"/bin/audio/*.wav "$BUILD"/bin/audio/*.mod; do sounds+=("$data/audio/${f##*/}"); done
+translations=()
+for f in "$BUILD"/bin/translations/munchy_*.qm; do
+  [[ $f == *_en_XA.qm ]] || translations+=("$data/translations/${f##*/}")
+done
 programs=(gulpo)
 [ -e "$BUILD/bin/MunED" ] && programs+=(muned)
 for p in "${programs[@]}"; do
@@ -56,6 +61,10 @@ for p in "${programs[@]}"; do
 done
 expect bin/Munchy "${images[@]}" && pass "the game and its ${#images[@]} pictures"
 expect "${levels[@]}" "${sounds[@]}" && pass "${#levels[@]} level files and ${#sounds[@]} sounds"
+[ ${#translations[@]} -gt 0 ] && expect "${translations[@]}" &&
+  pass "${#translations[@]} translations, both programs'" || fail "no translations in $BUILD/bin/translations/"
+[ ! -e "$PREFIX/$data/translations/munchy_en_XA.qm" ] && pass "the pseudo-language stays in the build" ||
+  fail "the pseudo-language en_XA is installed"
 expect "$data/demo/demo.replay" && cmp -s "$BUILD/bin/demo/demo.replay" "$PREFIX/$data/demo/demo.replay" &&
   pass "the title's demo, beside the levels it was played on"
 # The game reads no level file through a symbolic link: each installed one is a file of its own.
@@ -67,8 +76,9 @@ expect "${icons[@]}" && pass "icons of ${programs[*]} at 8 sizes and scalable"
 if [ -e "$BUILD/bin/MunED" ]; then
   tiles=()
   for n in start 0 1 2 3 4 5 6 7 8 9 A B C D E F; do tiles+=("$data/$n.bmp"); done
+  for n in path wall erase room select paint symmetric; do tiles+=("$data/toolicons/$n.png"); done
   expect bin/MunED "${tiles[@]}" share/applications/muned.desktop share/man/man1/muned.1.gz &&
-    pass "the editor, its tiles, desktop entry and manual page"
+    pass "the editor, its tiles and tool icons, desktop entry and manual page"
 fi
 # Nothing of the build's own (tests, benchmarks, tools) comes along.
 extra=$(find "$PREFIX/bin" -type f ! -name Munchy ! -name MunED -printf '%f ')
@@ -115,6 +125,22 @@ done
 
 trap kit_end EXIT
 start_xvfb "$OUT/xvfb-nodata.log" || die "no private X server"
+
+# ---- the installed programs in German: their translation found in share/munchy/translations/ ----
+
+for program in Munchy MunED; do
+  [ -e "$PREFIX/bin/$program" ] || continue
+  (cd / && LANGUAGE=de SDL_AUDIODRIVER=dummy exec "$PREFIX/bin/$program") >"$OUT/german-$program.log" 2>&1 &
+  game_pid=$!
+  W=$(find_window '^(Zandor Gulpo|Munchy For Windows Level Editor)$' 10)
+  stop "$game_pid"
+  game_pid=""
+  if [ -n "$W" ] && ! grep -q "no translation" "$OUT/german-$program.log"; then
+    pass "the installed $program finds its German translation"
+  else
+    fail "the installed $program in German: window '${W:-none}', said: $(head -3 "$OUT/german-$program.log")"
+  fi
+done
 
 mv "$PREFIX/$data/images" "$PREFIX/$data/images.away"
 SDL_AUDIODRIVER=dummy "$PREFIX/bin/Munchy" >"$OUT/nodata.log" 2>&1 &

@@ -10,9 +10,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "game/keep/high_score_book.h"
+#include "tests/support/file_faults.h"
 
 using namespace munchy::game::keep;
 
@@ -205,6 +208,51 @@ TEST_F(ScoreBookTest, WriteThatCannotStartSaysWhyAndKeepsTheGameInHand) {
   EXPECT_NE(message.find("Your score cannot be saved in " + path.toStdString()), std::string::npos) << message;
   ASSERT_EQ(book.Table().Entries().size(), 1u);
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "no temporary file left";
+}
+
+// A full disk refuses the lock file before anything else: the system's reason is said, and the
+// game stays in the table in hand.
+TEST_F(ScoreBookTest, ALockFileThatCannotBeWrittenIsRefusedWithTheSystemsReason) {
+  QDir().mkpath(dir.path() + "/scores");
+  HighScoreBook book(Path());
+  int row = -1;
+  std::string message;
+  {
+    const munchy::platform::ScopedFileSizeLimit full(0);
+    EXPECT_FALSE(book.Record(Game(800, "2026-01-02T10:00:00.000"), row, message));
+  }
+  const std::string path = Path().toStdString();
+  EXPECT_EQ(message, "Your score cannot be saved in " + path + ": its lock file " + path + ".lock cannot be made (" +
+                         std::strerror(EFBIG) + ").");
+  EXPECT_EQ(row, 0);
+  EXPECT_TRUE(QDir(dir.path() + "/scores").entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A table edited by hand past the writer's limits: each entry it left out or cut is said once on
+// standard error however often the table is read, and the next score writes the table back
+// within the limits.
+TEST_F(ScoreBookTest, AnEntryPastTheWritersLimitsIsSaidOnceAndWrittenBackWithin) {
+  Write("Gulpo high scores 1\n"
+        "900\t2\t2026-01-01T10:00:00.000\t" + QByteArray(200, 'W') + "\n"
+        "800\t2147483647\t2026-01-01T10:00:00.000\tbob\n"
+        "700\t2\tnot a date at all\tcyd\n"
+        "600\t2\t2026-01-01T10:00:00.000\tdee\n");
+  HighScoreBook book(Path());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(book.Table().Entries().size(), 2u);
+  EXPECT_EQ(book.Table().Entries().size(), 2u);
+  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string file = "Gulpo: " + Path().toStdString() + ": ";
+  EXPECT_EQ(said, file + "line 2: the name \"" + std::string(40, 'W') +
+                      "...\" is longer than 64 bytes; it is cut to 64.\n" + file +
+                      "line 3: the level 2147483647 is not one from 1 to 9999; the entry is left out.\n" + file +
+                      "line 4: \"not a date at all\" is not a date; the entry is left out.\n");
+  int row = -1;
+  std::string message;
+  ASSERT_TRUE(book.Record(Game(650, "2026-01-02T10:00:00.000"), row, message)) << message;
+  EXPECT_EQ(Read(Path()).toStdString(),
+            "Gulpo high scores 1\n900\t2\t2026-01-01T10:00:00.000\t" + std::string(64, 'W') +
+                "\n650\t3\t2026-01-02T10:00:00.000\tann\n600\t2\t2026-01-01T10:00:00.000\tdee\n");
 }
 
 TEST(PlayerLoginName, IsNeverEmpty) { EXPECT_FALSE(PlayerLoginName().empty()); }

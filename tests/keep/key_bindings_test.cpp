@@ -14,12 +14,14 @@
 
 #include "game/keep/choice_store.h"
 #include "game/keep/key_bindings.h"
+#include "tests/support/options_file.h"
 
 using namespace munchy::game::keep;
 
 namespace {
 
 using Texts = std::array<std::optional<QString>, kKeyActionCount>;
+using munchy::testing::OptionsFileName;
 
 // The texts kept for Up, Down, ... in order; those left out were never kept.
 Texts Kept(std::initializer_list<std::optional<QString>> texts) {
@@ -222,7 +224,7 @@ TEST(KeyBindings, SpoiltTextsKeepWhatCanBeKeptAndSayWhatIsLeftOut) {
 
 TEST(ChoiceStore, KeysKeptInTheOptionsFileBesideTheSoundChoices) {
   ChoiceStore store;
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
   EXPECT_EQ(store.LoadKeys(), KeyBindings::Defaults());
   store.Save(SoundChoices{false, true});
   KeyBindings b = KeyBindings::Defaults();
@@ -232,13 +234,13 @@ TEST(ChoiceStore, KeysKeptInTheOptionsFileBesideTheSoundChoices) {
   EXPECT_EQ(ChoiceStore().LoadKeys(), b) << "a second run reads them";
   EXPECT_EQ(ChoiceStore().Load(), (SoundChoices{false, true})) << "the sound choices are untouched";
   {
-    QSettings file(store.FileName(), QSettings::IniFormat);
+    QSettings file(OptionsFileName(), QSettings::IniFormat);
     EXPECT_EQ(file.value("Controls/Down").toString(), "Z, S");
     EXPECT_EQ(file.value("Controls/Pause").toString(), "Space");
   }
   {
     // By hand, without the quotes QSettings writes: the value reads as a list of names.
-    QFile f(store.FileName());
+    QFile f(OptionsFileName());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("[Controls]\nRight=L, Right\nPause=F2\n");
   }
@@ -246,7 +248,7 @@ TEST(ChoiceStore, KeysKeptInTheOptionsFileBesideTheSoundChoices) {
   ASSERT_TRUE(byHand.Assign({KeyAction::Right, 0}, Qt::Key_L).Ok());
   ASSERT_TRUE(byHand.Assign({KeyAction::Pause, 0}, Qt::Key_F2).Ok());
   EXPECT_EQ(ChoiceStore().LoadKeys(), byHand);
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
 }
 
 struct HandEditedCase {
@@ -272,13 +274,12 @@ TEST(ChoiceStore, AHandEditedControlsSectionKeepsItsGoodKeys) {
        {"Controls/Right: \"Rihgt\" is no key the game can use; left out"}},
       {"an unknown action", "[Controls]\nJump=Space\n", "A, Up | Z, Down | Comma, Left | Period, Right | P", {}},
   };
-  ChoiceStore store;
   // Each test runs in a process of its own, in a fresh home: the options folder is not there yet.
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(store.FileName()).absolutePath()));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(OptionsFileName()).absolutePath()));
   for (const HandEditedCase& c : cases) {
     SCOPED_TRACE(c.name);
     {
-      QFile f(store.FileName());
+      QFile f(OptionsFileName());
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
       f.write(c.file);
     }
@@ -288,21 +289,21 @@ TEST(ChoiceStore, AHandEditedControlsSectionKeepsItsGoodKeys) {
     for (int i = 0; i < kKeyActionCount; ++i) texts << b.Text(static_cast<KeyAction>(i));
     EXPECT_EQ(texts.join(" | ").toStdString(), c.texts);
     std::vector<std::string> expected;
-    for (const std::string& line : c.said) expected.push_back(store.FileName().toStdString() + ": " + line);
+    for (const std::string& line : c.said) expected.push_back(OptionsFileName().toStdString() + ": " + line);
     EXPECT_EQ(said, expected);
   }
   // Without a list to say it into, the store says it on the standard error stream.
   {
-    QFile f(store.FileName());
+    QFile f(OptionsFileName());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("[Controls]\nUp=W\nDown=W\x01\n");
   }
   testing::internal::CaptureStderr();
   ChoiceStore().LoadKeys();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Gulpo: " + store.FileName().toStdString() +
+            "Gulpo: " + OptionsFileName().toStdString() +
                 ": Controls/Down: \"W\\x01\" is no key the game can use; left out.\n");
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
 }
 
 }  // namespace

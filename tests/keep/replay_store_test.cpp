@@ -13,7 +13,9 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -114,6 +116,122 @@ TEST_F(ReplayStoreTest, KeepsTheNewestTwentyAndEveryGameATableNames) {
     for (int n : c.kept) expected.insert(NameOf(n));
     EXPECT_EQ(Names(), expected);
   }
+}
+
+// A game recorded at a time, as the store writes it.
+Replay GameAt(const std::string& recordedAt) {
+  Replay r = Game(1, 3);
+  r.recordedAt = recordedAt;
+  return r;
+}
+
+// Newest means recorded last, and the game just written is the newest of all: files named to
+// sort after the store's own (a friend's replays copied in), replays that say they were recorded
+// after now (a clock set ahead), or that do not say, never take its place; and only the store's
+// own replays are ever removed.
+TEST_F(ReplayStoreTest, TheGameJustWrittenIsKeptWhateverTheFolderHeldBefore) {
+  // Twenty files of each kind, put there before the games are played: the games below are all
+  // recorded in the past and on one day, in the order they are written.
+  auto put = [&](const std::string& kind, int n) {
+    char name[96];
+    if (kind == "a friend's copies") {
+      std::snprintf(name, sizeof name, "friend-%02d.replay", n);
+      Put(name, FormatReplay(GameAt("2026-12-31T10:00:00Z")));
+    } else if (kind == "recorded with the clock set ahead") {
+      std::snprintf(name, sizeof name, "2999-01-01T10-00-%02d.000Z-7-000001-0000abcd.replay", n);
+      Put(name, FormatReplay(GameAt("2999-01-01T10:00:00Z")));
+    } else if (kind == "named as if in the future, recorded long ago") {
+      std::snprintf(name, sizeof name, "2999-01-01T10-00-%02d.000Z-7-000001-0000abcd.replay", n);
+      Put(name, FormatReplay(GameAt("2020-01-01T10:00:00Z")));
+    } else {  // "damaged, with the store's names"
+      std::snprintf(name, sizeof name, "2999-01-01T10-00-%02d.000Z-7-000001-0000abcd.replay", n);
+      Put(name, "Gulpo replay 1\nprogram 0.1\nrecorded whenever\n");
+    }
+    return std::string(name);
+  };
+  struct Case {
+    const char* kind;
+    bool staysAll;  // a person's files: never removed; else the store's own, gone once twenty games are in
+  };
+  const Case cases[] = {
+      {"a friend's copies", true},
+      {"recorded with the clock set ahead", false},
+      {"named as if in the future, recorded long ago", false},
+      {"damaged, with the store's names", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all(Folder().toStdString());
+    std::set<std::string> before;
+    for (int n = 0; n < static_cast<int>(ReplayStore::kKeptGames); ++n) before.insert(put(c.kind, n));
+    const ReplayStore store = Store();
+    std::set<std::string> games;
+    for (int n = 0; n < 25; ++n) {
+      char recorded[32];
+      std::snprintf(recorded, sizeof recorded, "2026-06-01T10:%02d:00Z", n);
+      std::string error;
+      ASSERT_TRUE(store.Write(NameOf(n), GameAt(recorded), error)) << error;
+      EXPECT_TRUE(fs::exists(Path(NameOf(n)))) << "game " << n << " was removed as it was written";
+      games.insert(NameOf(n));
+    }
+    std::set<std::string> newest;
+    for (int n = 5; n < 25; ++n) newest.insert(NameOf(n));
+    std::set<std::string> expected = newest;
+    if (c.staysAll) expected.insert(before.begin(), before.end());
+    EXPECT_EQ(Names(), expected);
+  }
+}
+
+// The replays' own times order them, not their names: the ones recorded last stay.
+TEST_F(ReplayStoreTest, TheNewestAreThoseRecordedLast) {
+  const ReplayStore store = Store();
+  // Thirty games whose names run one way and their recorded times the other.
+  for (int n = 0; n < 30; ++n) {
+    char recorded[32];
+    std::snprintf(recorded, sizeof recorded, "2026-06-01T10:%02d:00Z", 59 - n);
+    Put(NameOf(n), FormatReplay(GameAt(recorded)));
+  }
+  std::string error;
+  ASSERT_TRUE(store.Write(NameOf(100), GameAt("2026-06-01T09:00:00Z"), error)) << error;
+  std::set<std::string> expected{NameOf(100)};
+  for (int n = 0; n < static_cast<int>(ReplayStore::kKeptGames) - 1; ++n) expected.insert(NameOf(n));
+  EXPECT_EQ(Names(), expected) << "the game just written and the nineteen recorded last";
+}
+
+// However many other entries the folder holds, the list names the store's own replays and a
+// write prunes them; a folder of more of its own replays than a write weighs is pruned a part at
+// a time, nothing removed unread.
+TEST_F(ReplayStoreTest, ItsOwnReplaysAreListedAndPrunedAmongAnyNumberOfOtherEntries) {
+  fs::create_directories(Folder().toStdString());
+  for (int n = 0; n < 30000; ++n) std::ofstream(Path("note-" + std::to_string(n) + ".txt"));
+  for (int n = 0; n < 25; ++n) Put(NameOf(n), FormatReplay(GameAt("2026-06-01T10:00:00Z")));
+  Put("friend.replay", FormatReplay(GameAt("2026-06-01T10:00:00Z")));
+  const ReplayStore store = Store();
+  std::vector<std::string> listed = store.ListNames();
+  std::vector<std::string> expected;
+  for (int n = 24; n >= 0; --n) expected.push_back(NameOf(n));
+  expected.push_back("friend.replay");
+  EXPECT_EQ(listed, expected) << "its own newest first, then a person's";
+
+  std::string error;
+  ASSERT_TRUE(store.Write(NameOf(100), GameAt("2026-06-01T11:00:00Z"), error)) << error;
+  listed = store.ListNames();
+  expected.assign({NameOf(100)});
+  for (int n = 24; n > 5; --n) expected.push_back(NameOf(n));
+  expected.push_back("friend.replay");
+  EXPECT_EQ(listed, expected) << "pruned to twenty";
+  EXPECT_EQ(Names().size(), 30000u + ReplayStore::kKeptGames + 1) << "the other entries left as they were";
+
+  // More of its own than one write weighs: the newest by name are weighed, the rest wait.
+  fs::remove_all(Folder().toStdString());
+  const int many = static_cast<int>(ReplayStore::kMaxWeighed) + 100;
+  for (int n = 0; n < many; ++n) Put(NameOf(n), FormatReplay(GameAt("2026-06-01T10:00:00Z")));
+  ASSERT_TRUE(store.Write(NameOf(many), GameAt("2026-06-01T11:00:00Z"), error)) << error;
+  EXPECT_EQ(Names().size(), 100u + ReplayStore::kKeptGames) << "the hundred oldest by name are not read yet";
+  for (int n = 0; n < 100; ++n) EXPECT_TRUE(fs::exists(Path(NameOf(n)))) << n;
+  ASSERT_TRUE(store.Write(NameOf(many + 1), GameAt("2026-06-01T11:00:01Z"), error)) << error;
+  EXPECT_EQ(Names().size(), ReplayStore::kKeptGames);
+  EXPECT_EQ(store.ListNames().front(), NameOf(many + 1));
 }
 
 // Two stores on one folder stand for two copies of the game, each finishing games at once.
@@ -232,6 +350,19 @@ TEST_F(ReplayStoreTest, AWriteThatFailsOnTheWayLeavesNothing) {
   }
 }
 
+// A full disk refuses the lock file before anything else: the system's reason is said.
+TEST_F(ReplayStoreTest, ALockFileThatCannotBeWrittenIsRefusedWithTheSystemsReason) {
+  fs::create_directories(Folder().toStdString());
+  std::string error;
+  {
+    const munchy::platform::ScopedFileSizeLimit full(0);
+    EXPECT_FALSE(Store().Write(NameOf(1), Game(10, 20), error));
+  }
+  EXPECT_EQ(error, "nothing can be written in " + Folder().toStdString() +
+                       ": its lock file replays.lock cannot be made (" + std::strerror(EFBIG) + ")");
+  EXPECT_EQ(Names(), std::set<std::string>{}) << "no replay, no lock";
+}
+
 TEST_F(ReplayStoreTest, AFolderThatCannotBeMadeOrAGameTheFormCannotHoldIsRefusedWithItsReason) {
   std::ofstream(Folder().toStdString()) << "a file where the folder goes";
   std::string error;
@@ -293,6 +424,33 @@ TEST_F(ReplayStoreTest, OnlyItsOwnNamesAreReplays) {
     if (!ok) {
       EXPECT_FALSE(Store().Write(name, Game(1, 1), error));
     }
+  }
+}
+
+// The replays the store writes and removes are those of its own names; a replay's name of any
+// other form is a person's: listed and read, never written over or pruned.
+TEST_F(ReplayStoreTest, ItsOwnNamesAreThoseItMakes) {
+  const std::pair<std::string, bool> cases[] = {
+      {ReplayStore::NewName(), true},
+      {"2027-01-03T22-55-16.123Z-4242-000001-1a2b3c4d.replay", true},
+      {"2027-01-03T22-55-16.123Z-4242-1a2b3c4d.replay", true},  // made before names were counted
+      {"friend-01.replay", false},
+      {"2027-01-03.replay", false},
+      {"2027-01-03T22-55-16.123Z.replay", false},
+      {"2027-01-03T22-55-16.123Z-4242-000001-1A2B3C4D.replay", false},
+      {"2027-01-03T22-55-16.123Z-4242-00001-1a2b3c4d.replay", false},
+      {"2027-01-03T22-55-16.123Z-4242-000001-1a2b3c4d-x.replay", false},
+      {"2027-01-03T22-55-16.123Z--000001-1a2b3c4d.replay", false},
+      {"2027-01-03T22-55-16.123Z-4242-000001-1a2b3c4.replay", false},
+      {"2027-01-03 22-55-16.123Z-4242-000001-1a2b3c4d.replay", false},
+      {"x2027-01-03T22-55-16.123Z-4242-000001-1a2b3c4d.replay", false},
+  };
+  for (const auto& [name, own] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ReplayStore::IsOwnName(name), own);
+    std::string error;
+    fs::remove_all(Folder().toStdString());
+    EXPECT_EQ(Store().Write(name, Game(1, 1), error), own) << error;
   }
 }
 

@@ -14,8 +14,10 @@
 
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
+#include "tests/support/options_file.h"
 
 using namespace munchy::game::keep;
+using munchy::testing::OptionsFileName;
 
 namespace {
 
@@ -74,7 +76,7 @@ TEST(SetScores, ASetScoreLeavesTheOtherTablesAlone) {
 
 TEST(ChoiceStore, TheChosenSetIsKept) {
   ChoiceStore store;
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
   EXPECT_EQ(store.LevelSet(), "") << "the game's own set until one is chosen";
   for (const QString key : {"castles", "big maze", ""}) {
     SCOPED_TRACE(key.toStdString());
@@ -83,7 +85,7 @@ TEST(ChoiceStore, TheChosenSetIsKept) {
   }
   store.Save(SoundChoices{false, true});
   EXPECT_EQ(ChoiceStore().LevelSet(), "") << "the sound choices leave it alone";
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
 }
 
 }  // namespace

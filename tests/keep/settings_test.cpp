@@ -5,21 +5,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <string>
 #include <vector>
 
 #include "game/keep/choice_store.h"
 #include "game/keep/window_choice_store.h"
+#include "tests/support/options_file.h"
 
 using namespace munchy::game::keep;
+using munchy::testing::OptionsFileName;
 
 namespace {
 
 TEST(ChoiceStore, BothOnWithoutAFileAndEveryChoiceKept) {
   ChoiceStore store;
-  const QString file = store.FileName();
-  EXPECT_EQ(file, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Gulpo/Gulpo.conf");
+  // $XDG_CONFIG_HOME/Gulpo/Gulpo.conf: each save must leave the file there.
+  const QString file = OptionsFileName();
   QFile::remove(file);
   EXPECT_EQ(store.Load(), (SoundChoices{true, true}));
   const SoundChoices cases[] = {{false, true}, {true, false}, {false, false}, {true, true}};
@@ -59,28 +60,28 @@ TEST(WindowChoiceStore, FullScreenOnlyForAPlainYesAndAnythingElseSaid) {
   };
   WindowChoiceStore store;
   // Each test runs in a process of its own, in a fresh home: the options folder is not there yet.
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(store.FileName()).absolutePath()));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(OptionsFileName()).absolutePath()));
   for (const FullScreenCase& c : cases) {
     SCOPED_TRACE(c.name);
     {
-      QFile f(store.FileName());
+      QFile f(OptionsFileName());
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
       f.write(c.file);
     }
     std::vector<std::string> said;
     EXPECT_EQ(WindowChoiceStore().Load(&said).fullScreen, c.fullScreen);
     std::vector<std::string> expected;
-    if (*c.said) expected.push_back(store.FileName().toStdString() + ": " + c.said);
+    if (*c.said) expected.push_back(OptionsFileName().toStdString() + ": " + c.said);
     EXPECT_EQ(said, expected);
   }
   testing::internal::CaptureStderr();
   WindowChoiceStore().Load();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Gulpo: " + store.FileName().toStdString() +
+            "Gulpo: " + OptionsFileName().toStdString() +
                 ": Window/FullScreen: \"true\\x1B\" is neither true nor false; the game opens in a window.\n");
   store.Save({2, true});
   EXPECT_EQ(WindowChoiceStore().Load(), (WindowChoices{2, true})) << "what the game writes reads back";
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
 }
 
 }  // namespace

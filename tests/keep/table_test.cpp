@@ -23,10 +23,11 @@ std::vector<int> Scores(const HighScoreTable& t) {
   return out;
 }
 
-// Ten entries of 1000, 900, ..., 100, made on ten days.
+// Ten entries of 1000, 900, ..., 100, made on ten days (the 10th to the 19th: a file's dates are
+// read as dates).
 HighScoreTable FullTable() {
   HighScoreTable t;
-  for (int i = 0; i < 10; ++i) t.Add(Entry(1000 - 100 * i, "2026-01-0" + std::to_string(i) + "T10:00:00.000"));
+  for (int i = 0; i < 10; ++i) t.Add(Entry(1000 - 100 * i, "2026-01-1" + std::to_string(i) + "T10:00:00.000"));
   return t;
 }
 
@@ -296,6 +297,89 @@ TEST(HighScoreTable, ANewEntryNamesItsReplayInAFormOlderCopiesRead) {
   ASSERT_TRUE(HighScoreTable::Parse(text, back, error)) << error;
   EXPECT_EQ(back.Entries(), table.Entries());
   EXPECT_EQ(back.Entries()[1].replay, "") << "a name that is no replay's is left out";
+}
+
+}  // namespace
+
+namespace {
+
+// A table edited by hand, or by a stranger, past what the game ever writes: every entry the
+// writer could have written is kept, a name past the writer's length is cut as the writer cuts
+// it, and an entry it could never have written is left out; each said in a line of its own.
+TEST(HighScoreTable, AHandEditedEntryIsReadWithinTheWritersLimits) {
+  const std::string longName(200, 'W');
+  std::string accents;
+  for (int i = 0; i < 20; ++i) accents += "\xC3\xA9";  // é, two bytes each
+  struct Case {
+    const char* name;
+    std::string line;       // the entry's line, the file's line 2
+    std::size_t nameBytes;  // 0: the entry is left out
+    std::string said;       // the line said, "" for none
+  };
+  const Case cases[] = {
+      {"a name of 200 characters", "500\t2\t2026-01-01T10:00:00.000\t" + longName, HighScoreTable::kMaxNameBytes,
+       "line 2: the name \"" + std::string(40, 'W') + "...\" is longer than 64 bytes; it is cut to 64"},
+      {"a name cut between the bytes of a character",
+       "500\t2\t2026-01-01T10:00:00.000\ta" + std::string(40, 'x') + accents, 63, "line 2: the name \"a" + std::string(39, 'x') + "...\" is longer than 64 bytes; it is cut to 63"},
+      {"level -5", "500\t-5\t2026-01-01T10:00:00.000\tann", 0,
+       "line 2: the level -5 is not one from 1 to 9999; the entry is left out"},
+      {"level 2147483647", "500\t2147483647\t2026-01-01T10:00:00.000\tann", 0,
+       "line 2: the level 2147483647 is not one from 1 to 9999; the entry is left out"},
+      {"level 0", "500\t0\t2026-01-01T10:00:00.000\tann", 0,
+       "line 2: the level 0 is not one from 1 to 9999; the entry is left out"},
+      {"level 9999, the random mazes' last", "500\t9999\t2026-01-01T10:00:00.000\tann\t7", 3, ""},
+      {"a score below 0", "-1\t2\t2026-01-01T10:00:00.000\tann", 0,
+       "line 2: the score -1 is below 0; the entry is left out"},
+      {"not a date at all", "500\t2\tnot a date at all\tann", 0,
+       "line 2: \"not a date at all\" is not a date; the entry is left out"},
+      {"the 30th of February", "500\t2\t2026-02-30T10:00:00.000\tann", 0,
+       "line 2: \"2026-02-30T10:00:00.000\" is not a date; the entry is left out"},
+      {"the 29th of February of a leap year", "500\t2\t2024-02-29T23:59:59.999\tann", 3, ""},
+      {"the 29th of February of 1900", "500\t2\t1900-02-29T10:00:00.000\tann", 0,
+       "line 2: \"1900-02-29T10:00:00.000\" is not a date; the entry is left out"},
+      {"hour 24", "500\t2\t2026-01-01T24:00:00.000\tann", 0,
+       "line 2: \"2026-01-01T24:00:00.000\" is not a date; the entry is left out"},
+      {"month 13", "500\t2\t2026-13-01T10:00:00.000\tann", 0,
+       "line 2: \"2026-13-01T10:00:00.000\" is not a date; the entry is left out"},
+      {"the day alone", "500\t2\t2026-01-01\tann", 0, "line 2: \"2026-01-01\" is not a date; the entry is left out"},
+      {"a date of a right-to-left override, said escaped", "500\t2\t\xE2\x80\xAE" "2026-01-01T10:00:00.000\tann", 0,
+       "line 2: \"\\u202E2026-01-01T10:00:00.000\" is not a date; the entry is left out"},
+      {"what a copy from before replays wrote back", "500\t2\t2026-01-01T10:00:00.000 replay=../x\tann", 3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HighScoreTable table;
+    std::string error;
+    std::vector<std::string> said;
+    ASSERT_TRUE(HighScoreTable::Parse("Gulpo high scores 1\n" + c.line + "\n", table, error, &said)) << error;
+    if (c.nameBytes == 0) {
+      EXPECT_TRUE(table.Entries().empty());
+    } else {
+      ASSERT_EQ(table.Entries().size(), 1u);
+      EXPECT_EQ(table.Entries()[0].name.size(), c.nameBytes);
+      // What is cut reads back as the writer would have written it.
+      HighScoreTable back;
+      std::vector<std::string> saidAgain;
+      ASSERT_TRUE(HighScoreTable::Parse(table.Serialise(), back, error, &saidAgain)) << error;
+      EXPECT_EQ(back.Entries(), table.Entries());
+      EXPECT_TRUE(saidAgain.empty());
+    }
+    EXPECT_EQ(said, c.said.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.said});
+  }
+}
+
+// The newest mark goes to an entry with a date: one with none cannot take it by sorting last.
+TEST(HighScoreTable, AnEntryWithoutADateIsNeverTheNewest) {
+  HighScoreTable table;
+  std::string error;
+  ASSERT_TRUE(HighScoreTable::Parse("Gulpo high scores 1\n"
+                                    "900\t3\tnot a date at all\tmallory\n"
+                                    "800\t2\t2026-01-03T10:00:00.000\tann\n"
+                                    "700\t1\t2026-01-02T10:00:00.000\tbob\n",
+                                    table, error))
+      << error;
+  ASSERT_EQ(table.Entries().size(), 2u);
+  EXPECT_EQ(table.Entries()[table.NewestRow()].name, "ann");
 }
 
 }  // namespace

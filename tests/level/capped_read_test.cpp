@@ -1,4 +1,5 @@
-// Reading level files with a size cap, and the parsing halves of the readers over bytes.
+// Reading level files with a size cap, the start of a file of any size, and the parsing halves of
+// the readers over bytes.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "level/level_file.h"
+#include "platform/file_io.h"
 #include "platform/level_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -76,6 +78,37 @@ TEST(ReadLevelFileBytes, TakesAFileUpToTheCapAndRefusesALargerOne) {
     if (c.fault != FileFault::None) {
       EXPECT_EQ(reason, c.reason) << c.file;
     }
+  }
+}
+
+// The start of a file, for a folder's list that needs a file's first lines only: a file of any
+// size gives them at once, and what is not a regular file where it lies is refused as a capped
+// read refuses it.
+TEST(ReadFileStartNoLink, GivesTheFirstBytesOfAFileOfAnySize) {
+  TempFolder dir;
+  dir.Write("small.replay", "abc");
+  dir.Write("large.replay", std::string(100, 'a') + std::string(100, 'b'));
+  MakeSparse(dir.Path("sixteen.replay"), off_t{16} << 30);
+  std::filesystem::create_symlink(dir.Path("small.replay"), dir.Path("link.replay"));
+  ASSERT_EQ(::mkfifo(dir.Path("pipe.replay").c_str(), 0644), 0);
+  struct Case {
+    std::string file;
+    FileFault fault;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {dir.Path("small.replay"), FileFault::None, "abc"},
+      {dir.Path("large.replay"), FileFault::None, std::string(100, 'a')},
+      {dir.Path("sixteen.replay"), FileFault::None, std::string(100, '\0')},
+      {dir.Path("link.replay"), FileFault::NotAFile, ""},
+      {dir.Path("pipe.replay"), FileFault::NotAFile, ""},
+      {dir.Path("missing.replay"), FileFault::Missing, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string bytes = "stale", reason;
+    EXPECT_EQ(ReadFileStartNoLink(c.file, 100, bytes, reason), c.fault) << reason;
+    EXPECT_EQ(bytes, c.bytes);
   }
 }
 

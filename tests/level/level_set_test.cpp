@@ -47,6 +47,41 @@ TEST(SetDescription, AFieldCannotAddALineAndTheFileReadsBack) {
   EXPECT_EQ(read, (SetDescription{"Two lines", "A B", "text=no"}));
 }
 
+// What fits is what a reader takes: the whole file's UTF-8 bytes against the reader's cap.
+TEST(SetDescription, WhatFitsTheFileIsWhatAReaderTakes) {
+  // "name=" "\nauthor=" "\ntext=" "\n" take 20 bytes; "é" takes two, "🐉" four.
+  const std::string name = "Caves", author = "Zo\xC3\xA9";
+  const std::size_t room = kSetDescriptionCap - 20 - name.size() - author.size();
+  struct Case {
+    const char* what;
+    std::string text;
+    bool fits;
+  };
+  const std::vector<Case> cases = {
+      {"one byte short of the cap", std::string(room - 1, 'x'), true},
+      {"the cap exactly", std::string(room, 'x'), true},
+      {"one byte past", std::string(room + 1, 'x'), false},
+      {"the cap exactly, in four-byte characters and ASCII",
+       std::string(room % 4, 'x') + [&] {
+         std::string dragons;
+         for (std::size_t i = 0; i < room / 4; ++i) dragons += "\xF0\x9F\x90\x89";
+         return dragons;
+       }(),
+       true},
+      {"a two-byte character past", std::string(room - 1, 'x') + "\xC3\xA9", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SetDescription d{name, author, c.text};
+    EXPECT_EQ(FitsSetDescriptionFile(d), c.fits);
+    SetDescription read;
+    EXPECT_EQ(ParseSetDescription(FormatSetDescription(d), read), c.fits);
+    if (c.fits) {
+      EXPECT_EQ(read, d);
+    }
+  }
+}
+
 TEST(SetDescription, AMissingOrBrokenFileGivesTheFolderName) {
   TempFolder folder;
   folder.Write("Caves/grid1.jpg", "x");

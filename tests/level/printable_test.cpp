@@ -27,6 +27,15 @@ TEST(EscapeControls, WritesOutWhatATerminalWouldObey) {
       {"a cut sequence at the end", "ab\xE2\x9C", "ab\\xE2\\x9C"},
       {"an overlong slash", "\xC0\xAF", "\\xC0\\xAF"},
       {"a surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+      // The bidirectional controls turn what follows them around: "evil<RLO>gnp.exe" would show
+      // as "evilexe.png", a score's name could put itself after the score.
+      {"right-to-left override", "evil\u202Egnp.exe", "evil\\u202Egnp.exe"},
+      {"every embedding, override and pop", "\u202A\u202B\u202C\u202D\u202E", "\\u202A\\u202B\\u202C\\u202D\\u202E"},
+      {"the isolates", "\u2066a\u2067b\u2068c\u2069", "\\u2066a\\u2067b\\u2068c\\u2069"},
+      {"the marks", "\u200E\u200F\u061C", "\\u200E\\u200F\\u061C"},
+      {"their neighbours are text", "\u200D\u2010\u2065\u206A\u061B\u202F", "\u200D\u2010\u2065\u206A\u061B\u202F"},
+      {"right-to-left text itself", "\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627",
+       "\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

@@ -45,6 +45,19 @@ int TurnCount(const LevelRows& rows) {
   return turns;
 }
 
+// The edges between crossings the generator decides for that a maze leaves closed: every one of
+// the lattice, or in a symmetric maze those of the left half and those across the middle.
+int ClosedDecidedEdges(const LevelRows& rows, bool symmetric) {
+  int closed = 0;
+  for (int j = 0; 2 * j + 1 <= kGridRows; ++j)
+    for (int i = 0; 2 * i + 1 <= (symmetric ? (kGridColumns + 1) / 2 - 1 : kGridColumns); ++i) {
+      const int c = 2 * i + 1, r = 2 * j + 1;
+      if (c + 2 <= kGridColumns && !IsOpen(Value(rows, c, r), dirRight)) ++closed;
+      if (r + 2 <= kGridRows && !IsOpen(Value(rows, c, r), dirDown)) ++closed;
+    }
+  return closed;
+}
+
 int Mirrored(int value) {
   return (value & (dirUp | dirDown)) | ((value & dirLeft) ? dirRight : 0) | ((value & dirRight) ? dirLeft : 0);
 }
@@ -117,11 +130,14 @@ TEST(MazeGenerator, MoreLoopsKeepEveryOpeningAndCloseMoreLoops) {
           for (int c = 1; c <= kGridColumns; ++c)
             ASSERT_EQ(Value(fewer, c, r) & ~Value(more, c, r), 0)
                 << "an opening closed at column " << c << ", row " << r;
-        // Every closed edge opened at last: the lattice holds 123 edges, a tree over 70 crossings 69.
-        if (LoopCount(fewer) < 123 - 69) {
+        // Each loop asked for opens one more edge until only kClosedEdgesKept are closed.
+        ASSERT_GE(ClosedDecidedEdges(more, o.symmetric), kClosedEdgesKept);
+        if (ClosedDecidedEdges(fewer, o.symmetric) > kClosedEdgesKept) {
           ASSERT_GT(LoopCount(more), LoopCount(fewer));
           // One loop an opening, or two for an opening made on both sides.
           ASSERT_LE(LoopCount(more), LoopCount(fewer) + (o.symmetric ? 2 : 1));
+        } else {
+          ASSERT_EQ(more, fewer);
         }
         fewer = more;
       }
@@ -176,6 +192,26 @@ TEST(MazeGenerator, SeedsGiveTheSameMazeAgainAndDifferentMazesApart) {
   }
 }
 
+// However many loops are asked for, up to kMaxLoops, each seed makes a maze of its own: a maze
+// opened whole would be the same from every seed, and --generate-set would find no second one.
+TEST(MazeGenerator, SeedsDifferAtEveryLoopCount) {
+  for (bool symmetric : {false, true})
+    for (int straightness : {0, 50})
+      for (int loops : {0, 25, 40, kMaxLoops}) {
+        const MazeOptions o{loops, straightness, symmetric};
+        SCOPED_TRACE(Describe(0, o));
+        std::set<LevelRows> seen;
+        for (std::uint32_t seed = 0; seed < 60; ++seed) {
+          const LevelRows rows = Generate(seed * 2654435761u, o);
+          const std::vector<LevelProblem> problems = CheckLevel(rows);
+          ASSERT_TRUE(problems.empty()) << DescribeProblems(problems);
+          seen.insert(rows);
+        }
+        EXPECT_EQ(seen.size(), 60u);
+        EXPECT_EQ(GenerateMazeSeries(7, o, 30).size(), 30u);
+      }
+}
+
 TEST(MazeGenerator, SeriesHoldsDifferentMazesFromTheSeedOn) {
   struct Case {
     const char* name;
@@ -227,7 +263,7 @@ TEST(MazeGenerator, GoldenMazesAreTheSameInEveryBuild) {
   const Case cases[] = {
       {0, {0, 0, false}, 0xaaf11d547a8adbfaull},
       {2024, {12, 80, true}, 0xba45edff54db724dull},
-      {0xFFFFFFFFu, {kMaxLoops, 100, false}, 0x71f39665c60e3234ull},
+      {0xFFFFFFFFu, {kMaxLoops, 100, false}, 0x9c09a51bba21b300ull},
       {31337, {3, 30, true}, 0xab7a049a0ec23fa8ull},
   };
   for (const Case& c : cases) {

@@ -12,7 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/mixer_sleep_probe.h"
+
 using munchy::platform::MixerSleep;
+using munchy::testing::MixerSleepProbe;
 
 namespace {
 
@@ -33,7 +36,7 @@ class Pass {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {
       if (done_.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready) return false;
-      if (sleep_.Sleeping()) return true;
+      if (MixerSleepProbe::Sleeping(sleep_)) return true;
     }
     ADD_FAILURE() << "the pass neither returned nor slept";
     return true;
@@ -108,7 +111,7 @@ TEST(MixerSleep, ACallWakesTheSleepingThreadAndItSleepsAgainOnlyAfterAWholeQuiet
     // The caller's side: it wakes the thread before it would wait for the mixer's lock.
     const MixerSleep::Call call(sleep);
     EXPECT_TRUE(pass.Returns()) << "a call did not wake the thread";
-    EXPECT_FALSE(sleep.Sleeping());
+    EXPECT_FALSE(MixerSleepProbe::Sleeping(sleep));
   }
   // The call started nothing: the thread stays awake for the quiet time after the pass that
   // followed the call (which might have mixed a short sound whole), then sleeps again.

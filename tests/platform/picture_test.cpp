@@ -156,22 +156,21 @@ TEST_F(PictureTest, JpegLoadingRefusesOtherPicturesByTheirBytes) {
   struct Case {
     const char* name;
     std::string path;
-    bool startsAsJpeg;
     bool loads;
     const char* reason;
   };
   const Case cases[] = {
-      {"JPEG named .bmp", PathOf("real.bmp"), true, true, ""},
-      {"BMP named .jpg", PathOf("disguised.jpg"), false, false, "not a JPEG picture"},
-      {"text", WriteBytes("text.jpg", "hello"), false, false, "not a JPEG picture"},
-      {"two bytes of a JPEG", WriteBytes("two.jpg", QByteArray("\xFF\xD8", 2)), false, false, "not a JPEG picture"},
-      {"empty file", WriteBytes("empty.jpg", ""), false, false, "not a JPEG picture"},
-      {"JPEG cut after its header", WriteBytes("cut.jpg", QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10)), true, false,
+      {"JPEG named .bmp", PathOf("real.bmp"), true, ""},
+      {"BMP named .jpg", PathOf("disguised.jpg"), false, "not a JPEG picture"},
+      {"text", WriteBytes("text.jpg", "hello"), false, "not a JPEG picture"},
+      {"two bytes of a JPEG", WriteBytes("two.jpg", QByteArray("\xFF\xD8", 2)), false, "not a JPEG picture"},
+      {"empty file", WriteBytes("empty.jpg", ""), false, "not a JPEG picture"},
+      {"JPEG cut after its header", WriteBytes("cut.jpg", QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10)), false,
        "not a picture this program can read"},
-      {"missing file", PathOf("grid9.jpg"), false, false, "file not found"},
-      {"empty path", "", false, false, "file not found"},
-      {"folder", PathOf("folder.jpg"), false, false, "a folder, not a picture file"},
-      {"a pipe", PathOf("grid1.jpg"), false, false, "not a file but a pipe or a device"},
+      {"missing file", PathOf("grid9.jpg"), false, "file not found"},
+      {"empty path", "", false, "file not found"},
+      {"folder", PathOf("folder.jpg"), false, "a folder, not a picture file"},
+      {"a pipe", PathOf("grid1.jpg"), false, "not a file but a pipe or a device"},
   };
   for (const Case& c : cases) {
     Bitmap out(5, 4, 0x00123456);
@@ -179,7 +178,6 @@ TEST_F(PictureTest, JpegLoadingRefusesOtherPicturesByTheirBytes) {
     out.TransparentColor = RGB(128, 128, 0);
     std::string error;
     EXPECT_EQ(LoadJpegPicture(c.path, out, error), c.loads) << c.name;
-    EXPECT_EQ(IsJpegFile(c.path), c.startsAsJpeg) << c.name << " (check)";
     // The marking belongs to the bitmap, not to the file.
     EXPECT_TRUE(out.Transparent) << c.name;
     EXPECT_EQ(out.TransparentColor, RGB(128, 128, 0)) << c.name;
@@ -406,15 +404,6 @@ TEST_F(PictureTest, JpegLoadingWithoutLinksReadsTheFileAsItLies) {
     EXPECT_EQ(LoadJpegPicture(c.path, followed, followedError, Links::Follow), *c.followedReason == '\0');
     EXPECT_EQ(followedError, c.followedReason);
   }
-}
-
-TEST_F(PictureTest, FileExistsOnlyForFiles) {
-  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
-  const std::string file = WriteBytes("a.txt", "x");
-  EXPECT_TRUE(FileExists(file));
-  EXPECT_FALSE(FileExists(PathOf("sub")));
-  EXPECT_FALSE(FileExists(PathOf("b.txt")));
-  EXPECT_FALSE(FileExists(""));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The frame extents of a top-level window on a real X server with no window manager (the
-// property a window manager would set is set here by hand), and where its client area lies.
+// property a window manager would set is set here by hand), and where its client area lies, also
+// under a scale of Qt's own.
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -100,7 +101,8 @@ TEST(WindowFrameExtents, LeavesAWindowThatIsNotCreatedAlone) {
 }
 
 // Moved by someone else (a window manager placing it), the window is where the server says at
-// once, before Qt hears of the move.
+// once, before Qt hears of the move; in Qt's pixels, which under QT_SCALE_FACTOR=2 (CTest runs
+// these cases so too) are two of the server's.
 TEST(WindowClientPosition, ReadsTheServersPlaceAheadOfQtsRecord) {
   QWidget window;
   window.setGeometry(50, 60, 200, 100);
@@ -111,7 +113,8 @@ TEST(WindowClientPosition, ReadsTheServersPlaceAheadOfQtsRecord) {
   xcb_configure_window(c, static_cast<xcb_window_t>(window.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
                        place);
   std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-  EXPECT_EQ(WindowClientPosition(window), QPoint(300, 200));
+  const int scale = qRound(window.devicePixelRatioF());
+  EXPECT_EQ(WindowClientPosition(window), QPoint(300, 200) / scale);
   EXPECT_EQ(window.geometry().topLeft(), QPoint(50, 60)) << "Qt has not yet heard of the move";
 }
 

@@ -2,11 +2,14 @@
 // The system calls behind WriteFileWhole (the table is declared in
 // platform/file_write_seam.h and defined in platform/file_io.cpp), for the
 // tests that make one step of a write fail: creating the new file, writing, flushing, renaming;
-// and WriteFaults, each of those steps failing as the system would fail it.
+// and WriteFaults, each of those steps failing as the system would fail it. ScopedFileSizeLimit
+// makes every write of the process fail as a full disk would, Qt's own among them.
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <vector>
 
 #include "platform/file_write_seam.h"
@@ -54,5 +57,30 @@ inline std::vector<WriteFault> WriteFaults() {
   };
   return {{"create", create}, {"write", write}, {"flush", flush}, {"replace", replace}};
 }
+
+// While it lives, no file of this process can grow past `bytes` (RLIMIT_FSIZE): a write past it
+// fails in the system's own call with EFBIG, "File too large", as one on a full disk fails with
+// ENOSPC, whoever makes it (QLockFile and QSaveFile too). SIGXFSZ, which would end the process,
+// is ignored meanwhile.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+  ~ScopedFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, savedSignal_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*savedSignal_)(int) = SIG_DFL;
+};
 
 }  // namespace munchy::platform

@@ -3,8 +3,8 @@
 // bench/gamepad) read of a GameWindow beyond what a player sees. The timers, the status labels and
 // the controllers' input are found in the window's object tree by their names, the menu items by
 // their captions; the session, the key of the chosen set, the keys in force and the client area's
-// picture are read through GameWindow's one friend line, and the factor and full screen chosen
-// through WindowZoom's.
+// picture are read, and the audio device of a window never shown is opened, through GameWindow's
+// one friend line, and the factor and full screen chosen through WindowZoom's.
 
 #include <QAction>
 #include <QImage>
@@ -33,6 +33,11 @@ class GameWindowProbe {
   static const game::keep::KeyBindings& Keys(const game::ui::GameWindow& window) { return window.keys_; }
   // What the client area shows, without the status bar picture and labels.
   static const QImage& WindowImage(const game::ui::GameWindow& window) { return window.windowImage_; }
+  // The audio device opened now, as the window's first paint would open it, for a window that a
+  // test never shows or whose sound it checks before the window shows; nothing once it is open.
+  static void OpenSound(game::ui::GameWindow& window) {
+    if (window.soundPending_) window.StartSound();
+  }
 
   static QTimer& GameTimer(const game::ui::GameWindow& window) { return Timer(window, "GameTimer"); }
   static QTimer& PowerTimer(const game::ui::GameWindow& window) { return Timer(window, "PowerTimer"); }

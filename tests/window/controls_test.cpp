@@ -15,12 +15,14 @@
 #include "game/window/title_keys.h"
 #include "game_window_probe.h"
 #include "window_fixture.h"
+#include "tests/support/options_file.h"
 
 using namespace munchy::level;
 using namespace munchy::game;
 using namespace munchy::game::ui;
 using namespace munchy::game::keep;
 using munchy::testing::GameWindowProbe;
+using munchy::testing::OptionsFileName;
 
 namespace {
 
@@ -149,8 +151,9 @@ QAction* ControlsItem(GameWindow& w) {
 
 TEST_F(WindowTest, ControlsFromTheMenuAreKeptAndHoldTheGameWhileOpen) {
   ChoiceStore store;
-  QFile::remove(store.FileName());
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr}, SoundStart::AtCreate);
+  QFile::remove(OptionsFileName());
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr});
+  GameWindowProbe::OpenSound(*window);
   QAction* item = ControlsItem(*window);
   ASSERT_NE(item, nullptr);
 
@@ -176,17 +179,18 @@ TEST_F(WindowTest, ControlsFromTheMenuAreKeptAndHoldTheGameWhileOpen) {
     EXPECT_TRUE(GameWindowProbe::GameTimer(*window).isActive());
     EXPECT_EQ(GameWindowProbe::Keys(*window).Key({KeyAction::Right, 0}), a.ok ? Qt::Key_D : Qt::Key_Period);
     EXPECT_EQ(ChoiceStore().LoadKeys(), GameWindowProbe::Keys(*window));
-    EXPECT_EQ(QFile::exists(store.FileName()), a.ok) << "cancel writes nothing";
+    EXPECT_EQ(QFile::exists(OptionsFileName()), a.ok) << "cancel writes nothing";
   }
   window->EnableGameTimer(false);
   session().game.State = stIdle;
 
   // The next run starts with them.
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr});
+  GameWindowProbe::OpenSound(*window);
   EXPECT_EQ(GameWindowProbe::Keys(*window).Key({KeyAction::Right, 0}), Qt::Key_D);
   Press(*window, Qt::Key_D, Qt::NoModifier, "d");
   EXPECT_EQ(session().game.WantedDir, dirRight);
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
 }
 
 // Pixels of the keys' panel that differ from the plain test title.

@@ -260,7 +260,8 @@ TEST_F(WindowTest, MissingPicturesNamedInOneMessageAndGameStillCreated) {
     std::vector<std::string> localLog;
     RecordingAudio localAudio(&localLog);
     ModalCatcher catcher;
-    auto f = std::make_unique<GameWindow>(localAudio, local.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+    auto f = std::make_unique<GameWindow>(localAudio, local.Dir(), nullptr, WindowStores{});
+    GameWindowProbe::OpenSound(*f);
     ASSERT_EQ(catcher.seen.size(), 1u);
     EXPECT_EQ(catcher.seen[0].title, "Gulpo");
     for (const auto& m : c.missing) EXPECT_TRUE(catcher.seen[0].text.contains(QString::fromStdString(m)));

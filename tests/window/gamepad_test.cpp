@@ -44,8 +44,8 @@ class GamepadTest : public WindowTest {
 
   void StartWindow(munchy::game::keep::HighScoreBook* scores = nullptr) {
     if (scores) {
-      window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, scores},
-                                            SoundStart::AtCreate);
+      window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, scores});
+      GameWindowProbe::OpenSound(*window);
       dialog = std::make_unique<MessageDialog>();
       about = std::make_unique<AboutBox>();
       window->UseDialogs(*dialog, *about);

@@ -1,13 +1,15 @@
 // What the window keeps between runs and how it leaves and starts: remembered options, the
-// high score table and its dialog, pausing when minimised, and the audio device opened
-// right after the first paint.
+// high score table and its dialog (a hand-edited table too), pausing when minimised, and the
+// audio device opened right after the first paint.
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
@@ -16,6 +18,7 @@
 #include "game_window_probe.h"
 #include "shown_scores.h"
 #include "window_fixture.h"
+#include "tests/support/options_file.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -25,6 +28,7 @@ using namespace munchy::game::keep;
 using munchy::test::ShownNewestRow;
 using munchy::test::ShownScoreCell;
 using munchy::testing::GameWindowProbe;
+using munchy::testing::OptionsFileName;
 
 namespace {
 
@@ -44,15 +48,16 @@ TEST_F(WindowTest, RememberedOptionsAreTakenAtStartAndEveryClickIsKept) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    QFile::remove(store.FileName());
+    QFile::remove(OptionsFileName());
     if (c.stored) store.Save(c.choices);
     log.clear();
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr}, SoundStart::AtCreate);
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr});
+    GameWindowProbe::OpenSound(*window);
     EXPECT_EQ(window->OptionChecked(SoundFxOption), c.choices.soundFx);
     EXPECT_EQ(window->OptionChecked(MusicOption), c.choices.music);
     EXPECT_EQ(session().sound.SoundFxOn, c.choices.soundFx);
     EXPECT_EQ(session().sound.MusicOn, c.choices.music);
-    EXPECT_EQ(QFile::exists(store.FileName()), c.stored) << "starting writes nothing";
+    EXPECT_EQ(QFile::exists(OptionsFileName()), c.stored) << "starting writes nothing";
     // Each click is kept at once.
     MenuItem(*window, 1, "Music")->trigger();
     EXPECT_EQ(store.Load(), (SoundChoices{c.choices.soundFx, !c.choices.music}));
@@ -60,7 +65,7 @@ TEST_F(WindowTest, RememberedOptionsAreTakenAtStartAndEveryClickIsKept) {
     EXPECT_EQ(store.Load(), (SoundChoices{!c.choices.soundFx, !c.choices.music}));
     window.reset();
   }
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
 }
 
 TEST_F(WindowTest, WithoutAudioDeviceTheRememberedOptionsStayUntouched) {
@@ -68,14 +73,15 @@ TEST_F(WindowTest, WithoutAudioDeviceTheRememberedOptionsStayUntouched) {
   store.Save({false, true});
   audio.OpenSucceeds = false;
   ModalCatcher catcher;
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr});
+  GameWindowProbe::OpenSound(*window);
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_FALSE(window->OptionChecked(SoundFxOption));
   EXPECT_FALSE(window->OptionChecked(MusicOption));
   MenuItem(*window, 1, "Music")->trigger();
   EXPECT_EQ(store.Load(), (SoundChoices{false, true}));
   window.reset();
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
 }
 
 TEST_F(WindowTest, AudioDeviceAndWaitingWorkComeRightAfterTheFirstPaint) {
@@ -131,7 +137,8 @@ TEST_F(WindowTest, MinimisingPausesARunningGameAndOnlyPauseResumesIt) {
 TEST_F(WindowTest, FinishedGamesFillTheHighScoreTableWithTheNewestMarked) {
   QTemporaryDir dir;
   HighScoreBook book(dir.path() + "/highscores.txt");
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   window->RecordScore(1200, 3);
   window->RecordScore(400, 1);
   window->RecordScore(1200, 2);  // ties the best: goes below it
@@ -170,7 +177,8 @@ TEST_F(WindowTest, BrokenScoresFileIsToldOnceAndKeptUntilTheNextScore) {
     f.write("not a table");
   }
   HighScoreBook book(path);
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   ModalCatcher catcher;
   MenuItem(*window, 0, "High Scores")->trigger();
   MenuItem(*window, 0, "High Scores")->trigger();
@@ -189,6 +197,57 @@ TEST_F(WindowTest, BrokenScoresFileIsToldOnceAndKeptUntilTheNextScore) {
   ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
   EXPECT_EQ(bak.readAll(), "not a table");
   EXPECT_EQ(HighScoreBook(path).Table().Entries().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The random mazes' table edited by hand past what the game writes: a 200-letter name, levels
+// of -5 and 2147483647, and an entry dated with no date. The box stays within a 1280-pixel
+// screen, shows only levels a game can reach, and marks as newest an entry with a date.
+TEST(HighScoresBox, AHandEditedTableIsShownWithinTheWritersLimits) {
+  QTemporaryDir dir;
+  const QString path = HighScoreBook::PathForSet(dir.path() + "/highscores.txt", GameWindow::kRandomMazesScoreKey);
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Gulpo high scores 1\n"
+               "9000\t3\t2026-01-01T10:00:00.000\t" + QByteArray(200, 'W') + "\t7\n"
+               "8000\t-5\t2026-01-02T10:00:00.000\tlow\t7\n"
+               "7000\t2147483647\t2026-01-03T10:00:00.000\thigh\t7\n"
+               "6000\t4\tnot a date at all\tnever\t7\n"
+               "5000\t2\t2026-01-04T10:00:00.000\tann\t7\n");
+  }
+  HighScoreBook book(path);
+  HighScoresDialog box;
+  box.NameSet("Random Mazes", false);
+  int width = 0, marked = -1;
+  std::vector<QString> levels;
+  QRect ok, within;
+  ModalCatcher catcher([&](QWidget* w) {
+    width = w->width();
+    marked = ShownNewestRow(box);
+    for (int row = 1; !ShownScoreCell(box, row, 3).isEmpty(); ++row) levels.push_back(ShownScoreCell(box, row, 3));
+    auto* button = w->findChild<QPushButton*>("okButton");
+    ok = QRect(button->mapTo(w, QPoint(0, 0)), button->size());
+    within = w->rect();
+    if (const char* shots = std::getenv("MUNCHY_SCREENSHOT_DIR"))
+      w->grab().save(QString(shots) + "/high_scores_hand_edited.png");
+    w->close();
+  });
+  QWidget owner;
+  testing::internal::CaptureStderr();
+  box.ShowTable(book.Table(), owner);
+  const std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(catcher.seen.size(), 1u);
+  EXPECT_LE(width, 1280) << "the long name pushed Score, Level and OK off the screen";
+  EXPECT_TRUE(within.contains(ok));
+  EXPECT_EQ(levels, (std::vector<QString>{"3", "2"}));
+  EXPECT_EQ(marked, 2) << "the newest entry with a date";
+  for (const char* line : {"line 2: the name", "line 3: the level -5", "line 4: the level 2147483647",
+                           "line 5: \"not a date at all\" is not a date"})
+    EXPECT_NE(said.find(line), std::string::npos) << line << " in " << said;
 }
 
 }  // namespace

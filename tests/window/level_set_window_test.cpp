@@ -28,10 +28,12 @@
 #include "game/window/level_set_dialog.h"
 #include "game/window/starting_set.h"
 #include "level/level_set.h"
+#include "bidi_controls.h"
 #include "level_check_calls.h"
 #include "shown_scores.h"
 #include "window_fixture.h"
 #include "game_window_probe.h"
+#include "tests/support/options_file.h"
 
 using namespace munchy::level;
 using namespace munchy::game;
@@ -39,6 +41,7 @@ using namespace munchy::game::ui;
 using namespace munchy::game::keep;
 using munchy::test::ShownScoreCell;
 using munchy::testing::GameWindowProbe;
+using munchy::testing::OptionsFileName;
 
 namespace {
 
@@ -177,12 +180,12 @@ class LevelSetWindow : public WindowTest {
     for (const Sprite& s : {Sprite{"mun.bmp", 128, 64}, Sprite{"ghost.bmp", 128, 32}, Sprite{"bghost.bmp", 128, 32},
                             Sprite{"dot.bmp", 24, 24}, Sprite{"pdot.bmp", 24, 24}})
       folder.WritePicture(s.name, s.w, s.h, QColor(200, 200, 0));
-    QFile::remove(ChoiceStore().FileName());
+    QFile::remove(OptionsFileName());
   }
   void TearDown() override {
     WindowTest::TearDown();
     fs::remove_all(users);
-    QFile::remove(ChoiceStore().FileName());
+    QFile::remove(OptionsFileName());
   }
 
   // Chooses the row whose set has this name in the dialog and presses OK; notes the rows.
@@ -220,8 +223,8 @@ class LevelSetWindow : public WindowTest {
 
 TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
   ChoiceStore choices;
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&choices, nullptr},
-                                        SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&choices, nullptr});
+  GameWindowProbe::OpenSound(*window);
   {
     ModalCatcher catcher(ChooseRow("Castles"));
     MenuItem(*window, 0, "Level Set...")->trigger();
@@ -260,7 +263,8 @@ TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
 }
 
 TEST_F(LevelSetWindow, ASetChosenDuringAGameIsPlayedFromTheNextStart) {
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+  GameWindowProbe::OpenSound(*window);
   window->UseLevelSet(users + "caves", "caves");
   MenuItem(*window, 0, "Start")->trigger();
   ASSERT_EQ(session().game.State, stPlaying);
@@ -276,7 +280,8 @@ TEST_F(LevelSetWindow, ASetChosenDuringAGameIsPlayedFromTheNextStart) {
 }
 
 TEST_F(LevelSetWindow, TheInstallButtonRunsTheWorkGivenAndTheListIsReadAgain) {
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+  GameWindowProbe::OpenSound(*window);
   int installs = 0;
   window->SetInstaller([&](QWidget& parent) {
     ++installs;
@@ -301,8 +306,8 @@ TEST_F(LevelSetWindow, TheInstallButtonRunsTheWorkGivenAndTheListIsReadAgain) {
 TEST_F(LevelSetWindow, EachSetKeepsItsOwnHighScoresAndTheTableNamesIt) {
   QTemporaryDir dir;
   HighScoreBook book(dir.path() + "/highscores.txt");
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
-                                        SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   window->UseLevelSet(users + "castles", "castles");
   MenuItem(*window, 0, "Start")->trigger();
   window->RecordScore(700, 2);
@@ -402,7 +407,8 @@ class LevelSetChecks : public LevelSetWindow {
     return QTest::qWaitFor([&dialog] { return !ShowsChecking(dialog); }, 10000);
   }
   void MakeWindow() {
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+    GameWindowProbe::OpenSound(*window);
   }
 
   ScopedLevelCheckCalls watch{{CheckWatch::Check}};
@@ -558,6 +564,27 @@ TEST_F(LevelSetChecks, TextFromASetsFilesIsShownAsPlainText) {
       }
     EXPECT_EQ(greenPixels, 0);
     if (const char* shots = std::getenv("MUNCHY_TEST_SHOTS")) shot.save(QString(shots) + "/level_set_plain_text.png");
+  });
+}
+
+// A bidirectional control in a set's name, author or folder's name would turn the rest of its row
+// around: each is shown as the replacement character, as a line break is.
+TEST_F(LevelSetChecks, ABidirectionalControlInASetsFilesReversesNothing) {
+  WriteLevelSet(users + "rlo", 1, "name=evil\u202Egnp.exe\nauthor=\u2067Ann\u2069\u200F\n");
+  WriteLevelSet(users + "folder\u202Edlof", 1);
+  MakeWindow();
+  Open([&](LevelSetDialog& dialog) {
+    ASSERT_TRUE(WaitForVerdicts(dialog));
+    const std::vector<QStringList> rows = Rows(dialog);
+    ASSERT_EQ(rows.size(), 6u);
+    for (const QStringList& row : rows)
+      for (const QString& cell : row) EXPECT_FALSE(munchy::test::HoldsBidiControl(cell)) << cell.toStdString();
+    const QChar mark = QChar::ReplacementCharacter;
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const QStringList& row) {
+      return row[0] == QString("evil") + mark + "gnp.exe" && row[1] == mark + QString("Ann") + mark + mark;
+    }));
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                            [&](const QStringList& row) { return row[0] == QString("folder") + mark + "dlof"; }));
   });
 }
 

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +16,13 @@
 #include "game/keep/high_score_book.h"
 #include "game/window/high_scores_dialog.h"
 #include "game/window/install_set_flow.h"
+#include "game/window/verify_replay.h"
+#include "game/rules/replay_file.h"
+#include "bidi_controls.h"
 #include "tests/support/set_archive_maker.h"
 #include "tests/support/temp_folder.h"
 #include "window_fixture.h"
+#include "tests/support/game_window_probe.h"
 
 using namespace munchy::testing;
 using munchy::game::keep::HighScoreBook;
@@ -87,8 +92,8 @@ TEST_F(WindowTest, HighScoresShowNamesFromTheSharedTableAsWritten) {
   const QString table = dir.path() + "/highscores.txt";
   {
     HighScoreBook book(table);
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
-                                          munchy::game::ui::SoundStart::AtCreate);
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+    GameWindowProbe::OpenSound(*window);
     window->RecordScore(1200, 3);
     window.reset();
   }
@@ -106,8 +111,8 @@ TEST_F(WindowTest, HighScoresShowNamesFromTheSharedTableAsWritten) {
     out << edited.Serialise();
   }
   HighScoreBook book(table);
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
-                                        munchy::game::ui::SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   std::vector<BoxSeen> names;
   ModalCatcher catcher([&](QWidget* w) {
     if (auto* d = qobject_cast<HighScoresDialog*>(w)) {
@@ -124,6 +129,58 @@ TEST_F(WindowTest, HighScoresShowNamesFromTheSharedTableAsWritten) {
     SCOPED_TRACE(name.text.toStdString());
     EXPECT_EQ(name.format, Qt::PlainText);
   }
+}
+
+// A right-to-left override in a player's name or a set's reverses what follows it: "ann<RLO>
+// 0009" would read as a score of 9000. The box writes such controls out.
+TEST(PlainText, HighScoresWriteOutBidirectionalControls) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/highscores.txt";
+  {
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out << "Gulpo high scores 1\n"
+           "500\t2\t2026-01-01T10:00:00.000\tann\u202E0009\n"
+           "400\t2\t2026-01-01T10:00:00.000\t\u2067bob\u2069\u200F\u061C\n"
+           "300\t2\t2026-01-01T10:00:00.000\t\u202Bcy\u202C\u200E\u202D\u202A\u2066\u2068\n";
+  }
+  HighScoreBook book(path);
+  HighScoresDialog box;
+  box.NameSet(QString::fromUtf8("Castles\u202Eseltsac"), false);
+  std::vector<QString> shown;
+  ModalCatcher catcher([&](QWidget* w) {
+    shown.push_back(w->windowTitle());
+    for (QLabel* label : w->findChildren<QLabel*>()) shown.push_back(label->text());
+    if (const char* shots = std::getenv("MUNCHY_SCREENSHOT_DIR")) w->grab().save(QString(shots) + "/high_scores_bidi.png");
+    w->close();
+  });
+  QWidget owner;
+  box.ShowTable(book.Table(), owner);
+  ASSERT_EQ(catcher.seen.size(), 1u);
+  for (const QString& text : shown) EXPECT_FALSE(munchy::test::HoldsBidiControl(text)) << text.toStdString();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "ann\\u202E0009"), shown.end()) << "the name written out";
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "High Scores: Castles\\u202Eseltsac"), shown.end());
+}
+
+// --verify-replay prints the file's name and what is wrong with it: a right-to-left override in
+// either, or in the set's name the replay holds, is printed written out.
+TEST(PlainText, VerifyReplayPrintsBidirectionalControlsWrittenOut) {
+  TempFolder files;
+  munchy::game::Replay replay;
+  replay.program = "0.1";
+  replay.recordedAt = "2027-01-01T10:00:00Z";
+  replay.levels.setName = "Castles\u202Eseltsac";
+  replay.levels.setHash = std::string(64, 'a');
+  replay.outcome = munchy::game::ReplayOutcome{0, 1, 0, 0};
+  replay.commands.push_back(munchy::game::RecordedCommand{0, {munchy::game::Command::Start}, 0});
+  files.Write("evil\u202Egnp.replay", munchy::game::FormatReplay(replay));
+  munchy::game::ui::GameCommandLine command;
+  command.outcome = munchy::game::ui::GameCommandLine::VerifyReplay;
+  command.replay = files.Path("evil\u202Egnp.replay");
+  const munchy::game::ui::GameCommandLine done = munchy::game::ui::VerifyReplayFromCommandLine(command);
+  EXPECT_EQ(done.exitCode, 1);
+  const QString err = QString::fromStdString(done.err);
+  EXPECT_FALSE(munchy::test::HoldsBidiControl(err)) << done.err;
+  EXPECT_NE(done.err.find("evil\\u202Egnp.replay cannot be played: "), std::string::npos) << done.err;
 }
 
 TEST_F(WindowTest, ErrorBoxShowsItsTextAsWritten) {

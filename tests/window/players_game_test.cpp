@@ -87,7 +87,8 @@ class PlayersGame : public WindowTest {
   void MakeKeepingWindow(const std::string& picture = {}) {
     window.reset();
     window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book, nullptr, &replays},
-                                          SoundStart::AtCreate, picture);
+                                          picture);
+    GameWindowProbe::OpenSound(*window);
     dialog = std::make_unique<MessageDialog>();
     about = std::make_unique<AboutBox>();
     window->UseDialogs(*dialog, *about);

@@ -18,12 +18,14 @@
 #include "recording_host.h"
 #include "shown_scores.h"
 #include "window_fixture.h"
+#include "tests/support/game_window_probe.h"
 
 using namespace munchy;
 using namespace munchy::game;
 using namespace munchy::game::ui;
 using namespace munchy::game::keep;
 using munchy::test::ShownScoreCell;
+using munchy::testing::GameWindowProbe;
 
 namespace {
 
@@ -35,8 +37,8 @@ class RandomMazesWindow : public WindowTest {
   }
 
   void MakeWindowWith(HighScoreBook* book) {
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, book},
-                                          SoundStart::AtCreate);
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, book});
+    GameWindowProbe::OpenSound(*window);
     dialog = std::make_unique<MessageDialog>();
     about = std::make_unique<AboutBox>();
     window->UseDialogs(*dialog, *about);

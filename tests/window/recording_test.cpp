@@ -20,10 +20,12 @@
 #include "game/rules/replay_file.h"
 #include "game/window/high_scores_dialog.h"
 #include "window_fixture.h"
+#include "tests/support/game_window_probe.h"
 
 using namespace munchy::game;
 using namespace munchy::game::ui;
 using namespace munchy::game::keep;
+using munchy::testing::GameWindowProbe;
 
 namespace {
 
@@ -34,7 +36,8 @@ class RecordingWindow : public WindowTest {
     WriteLevelSet(SetDir(), 2, "name=Ring <b>round</b>\n");
     folder.WriteSprites();
     window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr,
-                                          WindowStores{nullptr, &book, nullptr, &replays}, SoundStart::AtCreate);
+                                          WindowStores{nullptr, &book, nullptr, &replays});
+    GameWindowProbe::OpenSound(*window);
     dialog = std::make_unique<MessageDialog>();
     about = std::make_unique<AboutBox>();
     window->UseDialogs(*dialog, *about);
@@ -262,7 +265,8 @@ TEST_F(RecordingWindow, TheLevelsAreNamedAsShownAndTheOneLevelOfLevelByItsPictur
     WriteLevelSet(dir, 1, c.setText);
     std::filesystem::remove_all(replays.Folder().toStdString());
     window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book, nullptr, &replays},
-                                          SoundStart::AtCreate, c.setText.empty() ? dir + "grid1.jpg" : std::string());
+                                          c.setText.empty() ? dir + "grid1.jpg" : std::string());
+    GameWindowProbe::OpenSound(*window);
     window->UseDialogs(*dialog, *about);
     if (!c.setText.empty()) window->UseLevelSet(dir, "named");
     Start();
@@ -288,7 +292,8 @@ TEST_F(RecordingWindow, AGameOfOneLevelIsWatchedOnItsPicture) {
   std::filesystem::rename(dir + "grid1.dat", dir + "maze.dat");
   const std::string picture = dir + "maze.jpg";
   window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book, nullptr, &replays},
-                                        SoundStart::AtCreate, picture);
+                                        picture);
+  GameWindowProbe::OpenSound(*window);
   window->UseDialogs(*dialog, *about);
   Start();
   ASSERT_EQ(session().game.State, stPlaying);

@@ -1,11 +1,13 @@
 // Game > Replays...: the list, newest first, filled from its own thread; what a replay says shown
-// as written, markup and all; a damaged file listed as damaged with its reason; Watch handing the
+// as written, markup and all, its bidirectional controls reversing nothing; a damaged file listed
+// as damaged with its reason; the games found among any number of other files; Watch handing the
 // chosen replay's path on, and the game held while the dialog is open.
 
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -13,12 +15,14 @@
 #include "game/keep/replay_store.h"
 #include "game/rules/replay_file.h"
 #include "game/window/replays_dialog.h"
+#include "bidi_controls.h"
 #include "game_window_probe.h"
 #include "window_fixture.h"
 
 using namespace munchy::game;
 using namespace munchy::game::ui;
 using namespace munchy::game::keep;
+using munchy::test::HoldsBidiControl;
 using munchy::testing::GameWindowProbe;
 
 namespace {
@@ -59,6 +63,25 @@ class ReplaysDialogTest : public ::testing::Test {
         row << list->topLevelItem(i)->text(c);
       rows.push_back(row);
     }
+    return rows;
+  }
+
+  // The name of a game the store wrote at second s of a minute.
+  static std::string NameAt(int s) {
+    char name[64];
+    std::snprintf(name, sizeof name, "2027-01-01T10-00-%02d.000Z-1-000000-00000000.replay", s);
+    return name;
+  }
+  // The rows Game > Replays... lists, once they have filled in.
+  std::vector<QStringList> Listed() const {
+    ReplaysDialog dialog(store);
+    std::vector<QStringList> rows;
+    ModalCatcher catcher([&](QWidget* w) {
+      if (auto* d = qobject_cast<ReplaysDialog*>(w)) rows = Rows(*d);
+      w->close();
+    });
+    QWidget owner;
+    dialog.Choose(owner);
     return rows;
   }
 
@@ -110,6 +133,34 @@ TEST_F(ReplaysDialogTest, ListsNewestFirstAsWrittenAndDamagedFilesWithTheirReaso
             "<b>Bold</b> &amp; <i>x</i>");
 }
 
+TEST_F(ReplaysDialogTest, ABidirectionalControlInWhatAReplaySaysReversesNothing) {
+  const std::string names[] = {"evil\u202Egnp.exe", "a\u2067b\u2069c", "ann\u200F", "x\u061Cy",
+                               "\u202Aleft\u202C", "\u2066isolated\u2069"};
+  int n = 0;
+  for (const std::string& name : names) {
+    Replay r = Game(100 + n, 10);
+    r.levels.setName = name;
+    Put(NameAt(++n), FormatReplay(r));
+  }
+  const std::vector<QStringList> rows = Listed();
+  ASSERT_EQ(rows.size(), std::size(names));
+  for (const QStringList& row : rows)
+    for (const QString& cell : row) EXPECT_FALSE(HoldsBidiControl(cell)) << cell.toStdString();
+}
+
+// The list names the store's own games however many other entries their folder holds.
+TEST_F(ReplaysDialogTest, ListsItsGamesAmongThirtyThousandOtherEntries) {
+  std::filesystem::create_directories(store.Folder().toStdString());
+  for (int n = 0; n < 30000; ++n) std::ofstream(store.Folder().toStdString() + "/note-" + std::to_string(n) + ".txt");
+  for (int n = 1; n <= 5; ++n) {
+    Put(NameAt(n), FormatReplay(Game(n, 10)));
+  }
+  const std::vector<QStringList> rows = Listed();
+  std::vector<QString> scores;
+  for (const QStringList& row : rows) scores.push_back(row[1]);
+  EXPECT_EQ(scores, (std::vector<QString>{"5", "4", "3", "2", "1"}));
+}
+
 TEST_F(ReplaysDialogTest, ReturnOrADoubleClickWatchesTheChosenReplay) {
   const std::string name = "2027-01-01T10-00-01.000Z-1-000000-00000000.replay";
   Put(name, FormatReplay(Game(5, 10)));
@@ -148,7 +199,8 @@ TEST_F(ReplaysDialogTest, TheGameHoldsWhileTheDialogIsOpen) {
   WriteLevelSet(data.path().toStdString() + "/set/", 1);
   std::vector<std::string> log;
   RecordingAudio audio{&log};
-  GameWindow window(audio, app.Dir(), nullptr, WindowStores{nullptr, nullptr, nullptr, &store}, SoundStart::AtCreate);
+  GameWindow window(audio, app.Dir(), nullptr, WindowStores{nullptr, nullptr, nullptr, &store});
+  GameWindowProbe::OpenSound(window);
   window.UseLevelSet(data.path().toStdString() + "/set/", "set");
   MenuItem(window, 0, "Start")->trigger();
   ASSERT_EQ(GameWindowProbe::GameSession(window).game.State, stPlaying);

@@ -151,8 +151,8 @@ TEST_F(WatchTest, AtEightTimesTheGameEndsAsRecordedFrameIncluded) {
 TEST_F(WatchTest, AWatchedGameIsNotScored) {
   // A window that keeps scores: the recorded game, ended by the ghosts, is scored once.
   munchy::game::keep::HighScoreBook book(QString::fromStdString(folder.Dir() + "highscores.txt"));
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
-                                        SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   window->UseDialogs(*dialog, *about);
   const std::string path = WriteReplay(RecordAGame(true));
   ASSERT_EQ(session().game.Lives, 0) << "the recorded game did not end by the ghosts";
@@ -421,10 +421,19 @@ TEST_F(WatchTest, ThousandsOfStartsWithoutATickPlayOutStepByStep) {
   window->WatchReplay(path);
   ASSERT_NE(window->Watch(), nullptr);
   QTest::keyClick(window.get(), Qt::Key_Space);
-  const std::size_t before = window->Watch()->CommandsDone();
-  QTest::keyClick(window.get(), Qt::Key_S);
-  EXPECT_LE(window->Watch()->CommandsDone() - before, static_cast<std::size_t>(ReplayWatch::kMostCommandsAStep));
-  EXPECT_GT(window->Watch()->CommandsDone(), before);
+  // Paused at once: each S is one step, and the first tick comes only after every start has been
+  // applied, kMostCommandsAStep at a time.
+  ASSERT_EQ(window->Watch()->TicksPlayed(), 0);
+  const int starts = 3001, fewestSteps = (starts + ReplayWatch::kMostCommandsAStep - 1) / ReplayWatch::kMostCommandsAStep;
+  int steps = 0;
+  while (window->Watch() && window->Watch()->TicksPlayed() == 0 && steps < 2 * fewestSteps) {
+    QTest::keyClick(window.get(), Qt::Key_S);
+    ++steps;
+  }
+  ASSERT_NE(window->Watch(), nullptr);
+  EXPECT_EQ(window->Watch()->TicksPlayed(), 1) << "the starts never played out";
+  // Two steps to spare, for a timer event that came before the pause.
+  EXPECT_GE(steps, fewestSteps - 2) << "a step applied more than " << ReplayWatch::kMostCommandsAStep << " commands";
   QTest::keyClick(window.get(), Qt::Key_Escape);
   EXPECT_EQ(window->Watch(), nullptr);
 }

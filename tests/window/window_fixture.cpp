@@ -1,4 +1,5 @@
 #include "window_fixture.h"
+#include "tests/support/game_window_probe.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,6 +15,7 @@ using namespace munchy::level;
 using namespace munchy::platform;
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using munchy::testing::GameWindowProbe;
 
 
 namespace fs = std::filesystem;
@@ -107,7 +109,8 @@ ModalCatcher::ModalCatcher(std::function<void(QWidget*)> answer) : answer_(std::
 }
 
 void WindowTest::MakeWindow() {
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+  GameWindowProbe::OpenSound(*window);
   dialog = std::make_unique<MessageDialog>();
   about = std::make_unique<AboutBox>();
   window->UseDialogs(*dialog, *about);

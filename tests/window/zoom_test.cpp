@@ -23,6 +23,7 @@
 #include "game/window/zoom_fit.h"
 #include "game_window_probe.h"
 #include "window_fixture.h"
+#include "tests/support/options_file.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -30,6 +31,7 @@ using namespace munchy::game;
 using namespace munchy::game::ui;
 using namespace munchy::game::keep;
 using munchy::testing::GameWindowProbe;
+using munchy::testing::OptionsFileName;
 
 namespace {
 
@@ -375,8 +377,8 @@ TEST_F(WindowTest, DialogsGrowWithTheWindowAndComeBack) {
 TEST_F(WindowTest, HighScoresAndControlsGrowWithTheWindowAndComeBack) {
   QTemporaryDir dir;
   HighScoreBook book(dir.path() + "/highscores.txt");
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book},
-                                        SoundStart::AtCreate);
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  GameWindowProbe::OpenSound(*window);
   window->RecordScore(1200, 3);
   struct Seen {
     QSize size;
@@ -432,7 +434,7 @@ TEST_F(WindowTest, HighScoresAndControlsGrowWithTheWindowAndComeBack) {
 
 TEST_F(WindowTest, TheWindowSizeIsRememberedAndFallsBackToTheScreen) {
   WindowChoiceStore store;
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
   const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
   // Qt's offscreen screen: room for the original window only.
   ASSERT_LT(screen.height(), 984);
@@ -459,10 +461,10 @@ TEST_F(WindowTest, TheWindowSizeIsRememberedAndFallsBackToTheScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QFile::remove(store.FileName());
+    QFile::remove(OptionsFileName());
     if (c.stored) store.Save(c.remembered);
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store},
-                                          SoundStart::AtCreate);
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store});
+    GameWindowProbe::OpenSound(*window);
     testing::internal::CaptureStderr();
     window->Zoom().Begin(c.zoomArgument, c.fullArgument);
     const std::string err = testing::internal::GetCapturedStderr();
@@ -474,7 +476,7 @@ TEST_F(WindowTest, TheWindowSizeIsRememberedAndFallsBackToTheScreen) {
       EXPECT_EQ(err.find("Gulpo:"), std::string::npos) << err;
     else
       EXPECT_NE(err.find(c.err), std::string::npos) << err;
-    EXPECT_EQ(QFile::exists(store.FileName()), c.stored) << "starting writes nothing";
+    EXPECT_EQ(QFile::exists(OptionsFileName()), c.stored) << "starting writes nothing";
     if (c.stored) {
       EXPECT_EQ(store.Load(), c.remembered) << "a fallback leaves the file as it is";
     }
@@ -487,14 +489,14 @@ TEST_F(WindowTest, TheWindowSizeIsRememberedAndFallsBackToTheScreen) {
     EXPECT_EQ(store.Load(), (WindowChoices{c.zoom, !c.fullScreen}));
     window.reset();
   }
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
 }
 
 TEST_F(WindowTest, FullScreenCentresThePictureOnBlackAndEscapeLeavesIt) {
   WindowChoiceStore store;
-  QFile::remove(store.FileName());
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store},
-                                        SoundStart::AtCreate);
+  QFile::remove(OptionsFileName());
+  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store});
+  GameWindowProbe::OpenSound(*window);
   // As the program starts it: the window placed before it shows.
   window->Zoom().Begin(0, false);
   window->show();
@@ -538,7 +540,7 @@ TEST_F(WindowTest, FullScreenCentresThePictureOnBlackAndEscapeLeavesIt) {
   EXPECT_TRUE(available.contains(window->frameGeometry()));
   EXPECT_EQ(store.Load(), (WindowChoices{1, false}));
   window.reset();
-  QFile::remove(store.FileName());
+  QFile::remove(OptionsFileName());
 }
 
 // A menu used in full screen and closed with Escape leaves the menu bar holding the keys; the
@@ -557,9 +559,9 @@ TEST_F(WindowTest, OneEscapeLeavesFullScreenOnceTheMenuIsClosed) {
   for (const EscapeCase& c : cases) {
     SCOPED_TRACE(c.name);
     WindowChoiceStore store;
-    QFile::remove(store.FileName());
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store},
-                                          SoundStart::AtCreate);
+    QFile::remove(OptionsFileName());
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store});
+    GameWindowProbe::OpenSound(*window);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     GameWindowProbe::FullScreenItem(*window)->trigger();
@@ -589,7 +591,7 @@ TEST_F(WindowTest, OneEscapeLeavesFullScreenOnceTheMenuIsClosed) {
     EXPECT_TRUE(Soon([this] { return !(window->windowState() & Qt::WindowFullScreen); }));
     EXPECT_EQ(store.Load(), (WindowChoices{1, false}));
     window.reset();
-    QFile::remove(store.FileName());
+    QFile::remove(OptionsFileName());
   }
 }
 

@@ -21,7 +21,8 @@
 #include "level/level_set.h"
 #include "platform/file_io.h"
 
-using namespace munchy;
+namespace munchy::tools::demo {
+
 using namespace munchy::game;
 
 namespace {
@@ -74,7 +75,7 @@ PlayedGame Play(const std::string& run, std::uint32_t seed) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (argc != 3) {
     std::fputs("usage: gen_demo RUN_DIR OUT_FILE\n", stderr);
     return 2;
@@ -123,3 +124,7 @@ int main(int argc, char** argv) {
               static_cast<long long>(best.ticks), best.end.Score, best.end.Level, r.commands.size());
   return 0;
 }
+
+}  // namespace munchy::tools::demo
+
+int main(int argc, char** argv) { return munchy::tools::demo::Run(argc, argv); }

@@ -1,6 +1,6 @@
 // The picture generator: writes the game's pictures into <run>/images, the levels (data files
-// copied from their sources, pictures rendered from their codes) into <run>/levels and the
-// editor's pictures into <run>. Refuses, with a message and a non-zero exit, a level in which
+// copied from their sources, pictures rendered from their codes) into <run>/levels, the
+// editor's pictures into <run> and its tool icons into <run>/toolicons. Refuses, with a message and a non-zero exit, a level in which
 // the level checker finds any problem. Optionally writes contact sheets of everything for a person to look at.
 //
 //   munpictures --run RUNDIR --levels SOURCEDIR [--contact DIR]
@@ -116,14 +116,22 @@ QImage PlayPreview(const QImage& maze, const LevelRows& rows, const std::vector<
   return frame;
 }
 
-// The desktop icons, as PNG files that keep their alpha channel.
-int WriteIcons(const QString& dir) {
-  for (const NamedPicture& icon : MakeIcons()) {
-    const QString path = dir + QLatin1Char('/') + icon.name;
-    if (!QDir().mkpath(QFileInfo(path).path()) || !icon.image.save(path, "PNG"))
-      return Fail(QStringLiteral("cannot write ") + path);
+// Pictures with an alpha channel, as PNG files under dir, their folders made as needed.
+bool WritePng(const std::vector<NamedPicture>& pictures, const QString& dir, QString& error) {
+  for (const NamedPicture& picture : pictures) {
+    const QString path = dir + QLatin1Char('/') + picture.name;
+    if (!QDir().mkpath(QFileInfo(path).path()) || !picture.image.save(path, "PNG")) {
+      error = QStringLiteral("cannot write ") + path;
+      return false;
+    }
   }
-  return 0;
+  return true;
+}
+
+// The desktop icons.
+int WriteIcons(const QString& dir) {
+  QString error;
+  return WritePng(MakeIcons(), dir, error) ? 0 : Fail(error);
 }
 
 }  // namespace
@@ -165,7 +173,8 @@ int main(int argc, char** argv) {
   const std::vector<NamedPicture> sprites = MakeSprites();
   const std::vector<NamedPicture> screens = MakeScreens();
   const std::vector<NamedPicture> editor = MakeEditorPictures();
-  if (!WriteAll(sprites, images, error) || !WriteAll(screens, images, error) || !WriteAll(editor, options.run, error))
+  if (!WriteAll(sprites, images, error) || !WriteAll(screens, images, error) || !WriteAll(editor, options.run, error) ||
+      !WritePng(MakeToolIcons(), options.run, error))
     return Fail(error);
 
   std::vector<QImage> mazes;
@@ -186,6 +195,7 @@ int main(int argc, char** argv) {
     for (const NamedPicture& picture : screens) items.push_back({picture.image, 1});
     for (const NamedPicture& picture : sprites) items.push_back({picture.image, 4});
     for (const NamedPicture& picture : editor) items.push_back({picture.image, 3});
+    for (const NamedPicture& picture : MakeToolIcons()) items.push_back({picture.image, 6});
     ContactSheet(items, 1340).save(options.contact + QStringLiteral("/pictures.png"));
     std::vector<std::pair<QImage, int>> levelItems;
     for (size_t n = 1; n <= mazes.size(); ++n)  // as decoded from the JPEG files

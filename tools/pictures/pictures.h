@@ -24,6 +24,9 @@ std::vector<NamedPicture> MakeScreens();
 // The editor's "start.bmp", "0.bmp" and "1.bmp" to "F.bmp".
 std::vector<NamedPicture> MakeEditorPictures();
 
+// The editor's tool icons, "toolicons/path.png" and the rest, 16 x 16 with an alpha channel.
+std::vector<NamedPicture> MakeToolIcons();
+
 // "dl_lostlife.bmp", "dl_died.bmp", "dl_lcomp.bmp", "dl_gcomp.bmp".
 std::vector<NamedPicture> MakeDialogPictures();
 

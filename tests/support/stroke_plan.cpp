@@ -1,12 +1,13 @@
-#include "editor/document/stroke_plan.h"
+#include "tests/support/stroke_plan.h"
 
 #include <algorithm>
 
 #include "editor/document/maze_tools.h"
 
 using namespace munchy::level;
+using namespace munchy::editor;
 
-namespace munchy::editor {
+namespace munchy::testing {
 
 namespace {
 
@@ -159,4 +160,4 @@ LevelRows StrokePlan::Replay(bool symmetric) const {
   return rows;
 }
 
-}  // namespace munchy::editor
+}  // namespace munchy::testing

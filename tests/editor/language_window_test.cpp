@@ -1,0 +1,78 @@
+// The editor window and the languages: View > Language lists them and keeps the choice in the
+// editor's settings, and under a language written right to left the grid and the tile palette
+// show exactly as they do left to right.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QToolButton>
+
+#include "editor/window/editor_window.h"
+#include "editor/window/grid_view.h"
+#include "tests/support/temp_folder.h"
+#include "translation/language_choice.h"
+
+using munchy::editor::ui::EditorWindow;
+using munchy::editor::ui::GridView;
+using munchy::translation::LanguageChoice;
+
+namespace {
+
+class EditorLanguageTest : public ::testing::Test {
+ protected:
+  EditorLanguageTest() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.Path("settings")));
+    QSettings().clear();
+  }
+  // The grid and the sixteen tiles of the palette as they show.
+  static std::vector<QImage> GridAndPalette(EditorWindow& window) {
+    std::vector<QImage> shown{window.findChild<GridView*>("GridView")->grab().toImage()};
+    for (int k = 0; k < 16; ++k)
+      shown.push_back(window.findChild<QToolButton*>(QString("TileButton%1").arg(k))->grab().toImage());
+    return shown;
+  }
+
+  TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(EditorLanguageTest, ViewLanguageListsTheLanguagesAndKeepsTheChoiceInTheSettings) {
+  EditorWindow window(RUN_DIR, std::string(RUN_DIR) + "Munchy");
+  QMenu* view = window.menuBar()->findChild<QMenu*>("ViewMenu");
+  ASSERT_NE(view, nullptr);
+  // Last on the menu, after the zoom, so that the items before it keep their places.
+  QAction* item = view->actions().last();
+  ASSERT_NE(item->menu(), nullptr);
+  EXPECT_EQ(item->text(), "&Language (at next start)");
+  QAction* arabic = item->menu()->findChild<QAction*>("Language_ar");
+  ASSERT_NE(arabic, nullptr);
+  EXPECT_EQ(arabic->text(), QString::fromUtf8("&العربية"));
+  arabic->trigger();
+  EXPECT_EQ(LanguageChoice(QSettings().fileName()).Chosen(), "ar");
+  EXPECT_EQ(QSettings().value("Language").toString(), "ar");
+}
+
+TEST_F(EditorLanguageTest, TheGridAndPaletteNeverMirror) {
+  std::vector<QImage> leftToRight;
+  {
+    EditorWindow window(RUN_DIR, std::string(RUN_DIR) + "Munchy");
+    leftToRight = GridAndPalette(window);
+  }
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  {
+    EditorWindow window(RUN_DIR, std::string(RUN_DIR) + "Munchy");
+    EXPECT_EQ(window.menuBar()->layoutDirection(), Qt::RightToLeft);
+    const std::vector<QImage> rightToLeft = GridAndPalette(window);
+    ASSERT_EQ(rightToLeft.size(), leftToRight.size());
+    for (size_t i = 0; i < rightToLeft.size(); ++i) {
+      SCOPED_TRACE(i == 0 ? std::string("the grid") : "tile " + std::to_string(i - 1));
+      EXPECT_EQ(rightToLeft[i], leftToRight[i]);
+    }
+  }
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Translators, the translations a program's windows are shown in, installed on the application
+// once at start-up: the programs' own (translations/munchy_XX.qm) and Qt's (qtbase_XX.qm, for
+// the standard buttons and boxes). The game's and the editor's entries hold one for as long as
+// their application runs, installed before the first window is made.
+
+#include <QString>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+namespace munchy::translation {
+
+class Translators {
+ public:
+  Translators();
+  // Takes back what it installed.
+  ~Translators();
+  Translators(const Translators&) = delete;
+  Translators& operator=(const Translators&) = delete;
+
+  // Installs the language LanguageToLoad names for chosen (a kept LanguageChoice) and the
+  // desktop's languages (QLocale::system().uiLanguages()): its munchy_XX.qm from folder, and for
+  // a shipped language Qt's qtbase_XX.qm from QLibraryInfo's translations folder where there is
+  // one. English, the language the windows are written in, installs nothing at all. A language
+  // written right to left lays the application out right to left (its QT_LAYOUT_DIRECTION).
+  // Returns the code installed, "" for English; a translation that is wanted but cannot be read
+  // is said on standard error and leaves the windows in English.
+  QString Install(const QString& chosen, const QString& folder);
+  // The same from the programs' TranslationsFolder().
+  QString Install(const QString& chosen);
+
+ private:
+  void Put(std::unique_ptr<QTranslator> translator);
+
+  std::vector<std::unique_ptr<QTranslator>> installed_;
+};
+
+}  // namespace munchy::translation
