@@ -30,6 +30,7 @@
 #include "levelpack/set_installer.h"
 #include "platform/audio_device.h"
 #include "platform/event_trace.h"
+#include "platform/file_io.h"
 #include "platform/gamepad.h"
 #include "platform/paths.h"
 #include "platform/plain_message_box.h"
@@ -166,7 +167,8 @@ int main(int argc, char** argv) {
       QCoreApplication::exit(status);
     });
   } else if (!command.replay.empty()) {
-    window.AfterFirstPaint([&window, &command] { window.WatchReplay(command.replay); });
+    // A path the user typed: a link there is followed, as by --timedemo and --verify-replay.
+    window.AfterFirstPaint([&window, &command] { window.WatchReplay(command.replay, munchy::platform::Links::Follow); });
   } else {
     window.UseDemo(dataDir + "demo/demo.replay");
   }

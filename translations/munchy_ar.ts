@@ -289,6 +289,43 @@
     </message>
 </context>
 <context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>أعلى</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>أسفل</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>ملء الشاشة، والعودة إلى النافذة (وكذلك Escape)</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>المفاتيح (الافتراضية؛ يختار Options &gt; Controls... غيرها):</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>أثناء مشاهدة إعادة: من 1 إلى 4 (أو + و -) تشغلها بسرعة 1x أو 2x أو 4x أو 8x، والمسافة توقفها مؤقتًا،
+وS أو النقطة تتقدم خطوة واحدة، وأي مفتاح آخر يعيد شاشة العنوان.</translation>
+    </message>
+</context>
+<context>
     <name>GridAccessible</name>
     <message>
         <source>Maze grid</source>
@@ -327,6 +364,17 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>لا مفتاح</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 أو %2</translation>
     </message>
 </context>
 <context>
@@ -502,6 +550,20 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <message>
         <source>Mirror T&amp;op-Bottom</source>
         <translation>عكس عمو&amp;دي</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>الشكر والتقدير</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>End the current game?</source>
+        <translation>هل تريد إنهاء اللعبة الحالية؟</translation>
     </message>
 </context>
 <context>

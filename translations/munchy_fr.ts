@@ -289,6 +289,43 @@
     </message>
 </context>
 <context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>plein écran, et retour à la fenêtre (Échap aussi)</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>Touches (par défaut ; Options &gt; Controls... en choisit d&apos;autres) :</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>Pendant un replay : 1 à 4 (ou + et -) le jouent à 1x, 2x, 4x ou 8x, Espace le met en pause,
+S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran titre.</translation>
+    </message>
+</context>
+<context>
     <name>GridAccessible</name>
     <message>
         <source>Maze grid</source>
@@ -327,6 +364,17 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>aucune touche</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 <context>
@@ -502,6 +550,20 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
     <message>
         <source>Mirror T&amp;op-Bottom</source>
         <translation>Miroir &amp;haut-bas</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>End the current game?</source>
+        <translation>Terminer la partie en cours ?</translation>
     </message>
 </context>
 <context>

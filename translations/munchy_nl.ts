@@ -289,6 +289,43 @@
     </message>
 </context>
 <context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>volledig scherm, en terug naar het venster (ook Escape)</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>Toetsen (de standaard; Options &gt; Controls... kiest andere):</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>Bij het bekijken van een herhaling: 1 tot 4 (of + en -) spelen hem af op 1x, 2x, 4x of 8x, Spatie pauzeert,
+S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm terug.</translation>
+    </message>
+</context>
+<context>
     <name>GridAccessible</name>
     <message>
         <source>Maze grid</source>
@@ -327,6 +364,17 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>geen toets</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 of %2</translation>
     </message>
 </context>
 <context>
@@ -502,6 +550,20 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</tran
     <message>
         <source>Mirror T&amp;op-Bottom</source>
         <translation>Spiegelen &amp;boven-onder</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>End the current game?</source>
+        <translation>Het huidige spel beëindigen?</translation>
     </message>
 </context>
 <context>

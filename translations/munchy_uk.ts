@@ -289,6 +289,43 @@
     </message>
 </context>
 <context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>Вгору</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Ліворуч</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Праворуч</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>повний екран і назад у вікно (також Escape)</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>Клавіші (типові; інші вибираються в Options &gt; Controls...):</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>Під час перегляду повтору: 1–4 (або + і -) відтворюють його зі швидкістю 1x, 2x, 4x або 8x, Пробіл ставить на паузу,
+S або Крапка — на один крок уперед, будь-яка інша клавіша повертає до заставки.</translation>
+    </message>
+</context>
+<context>
     <name>GridAccessible</name>
     <message>
         <source>Maze grid</source>
@@ -327,6 +364,17 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>немає клавіші</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 або %2</translation>
     </message>
 </context>
 <context>
@@ -502,6 +550,20 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <message>
         <source>Mirror T&amp;op-Bottom</source>
         <translation>Віддзеркалити в&amp;ертикально</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Автори</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>End the current game?</source>
+        <translation>Завершити поточну гру?</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,43 @@
     </message>
 </context>
 <context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>全屏，以及返回窗口（也可按 Escape）</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>按键（默认值；可在 Options &gt; Controls... 中更改）：</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>观看回放时：1 到 4（或 + 和 -）以 1x、2x、4x 或 8x 播放，空格键暂停，
+S 或句点键前进一步，其他任意键返回标题画面。</translation>
+    </message>
+</context>
+<context>
     <name>GridAccessible</name>
     <message>
         <source>Maze grid</source>
@@ -327,6 +364,17 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>无按键</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 或 %2</translation>
     </message>
 </context>
 <context>
@@ -502,6 +550,20 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <message>
         <source>Mirror T&amp;op-Bottom</source>
         <translation>上下镜像(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>制作人员</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>End the current game?</source>
+        <translation>结束当前游戏？</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,9 @@ struct CommandSink {
   std::vector<RecordedCommand>* out = nullptr;
   std::size_t count = 0;
   std::int64_t ticks = 0;
+  // The commands under the dialogs of the last command without "during" (a run of ticks counts
+  // each of them).
+  std::int64_t underDialogs = 0;
 
   void Add(Command command, std::int32_t dialog) {
     ++count;
@@ -158,6 +161,31 @@ struct CommandSink {
   }
 };
 
+// What the game window never records, or nothing: a replay holds one game, which begins with
+// Game > Start (the window begins a new replay at every start); while a box is open no key and
+// no menu item reaches the game, only its timers' events and the player leaving the window, and
+// only so many of those before the box is closed. word is the command as the line names it.
+std::optional<std::string> Unrecorded(const Command& command, std::int32_t dialog, std::int64_t run,
+                                      std::string_view word, const CommandSink& sink) {
+  std::string quoted = "\"";
+  quoted += word;
+  quoted += '"';
+  if (sink.count == 0 && command.kind != Command::Start) {
+    return "the first command is " + quoted + ", not \"start\": a game's replay begins with Game > Start";
+  }
+  if (sink.count > 0 && command.kind == Command::Start && dialog == 0) {
+    return std::string("a second \"start\": the game keeps each game in a replay of its own");
+  }
+  if (dialog == 0) return std::nullopt;
+  if (command.kind != Command::GameTimer && command.kind != Command::PowerTimer && command.kind != Command::Leave) {
+    return quoted + " under a dialog: while a box is open the game takes no key and no menu item";
+  }
+  if (run > kReplayMaxCommandsUnderDialogs - sink.underDialogs) {
+    return "more than " + std::to_string(kReplayMaxCommandsUnderDialogs) + " commands under the dialogs of one command";
+  }
+  return std::nullopt;
+}
+
 // Reads one command line into the sink; what is wrong with the line, or nothing.
 std::optional<std::string> ReadCommand(std::string_view line, CommandSink& sink) {
   const std::string notACommand = "not a command";
@@ -170,30 +198,33 @@ std::optional<std::string> ReadCommand(std::string_view line, CommandSink& sink)
     dialog = *k;
     fields.erase(fields.begin(), fields.begin() + 2);
   }
+  std::optional<Command> command;
+  std::int64_t run = 1;
   if (fields.size() == 2 && fields[0] == "tick") {
-    const auto run = Number<std::int64_t>(fields[1], 1, kReplayMaxTicks);
-    if (!run) return "expected \"tick N\", N from 1 to " + std::to_string(kReplayMaxTicks);
-    if (*run > kReplayMaxTicks - sink.ticks) return "more than " + std::to_string(kReplayMaxTicks) + " game ticks";
-    sink.AddTicks(*run, dialog);
-    return std::nullopt;
-  }
-  if (fields.size() == 2 && fields[0] == "dir") {
+    const auto ticks = Number<std::int64_t>(fields[1], 1, kReplayMaxTicks);
+    if (!ticks) return "expected \"tick N\", N from 1 to " + std::to_string(kReplayMaxTicks);
+    if (*ticks > kReplayMaxTicks - sink.ticks) return "more than " + std::to_string(kReplayMaxTicks) + " game ticks";
+    command = Command{Command::GameTimer, level::dirNone};
+    run = *ticks;
+  } else if (fields.size() == 2 && fields[0] == "dir") {
     for (const auto& [dir, word] : kDirs) {
-      if (fields[1] == word) {
-        sink.Add({Command::Direction, dir}, dialog);
-        return std::nullopt;
-      }
+      if (fields[1] == word) command = Command{Command::Direction, dir};
     }
-    return "a direction is up, right, down or left";
-  }
-  if (fields.size() != 1) return notACommand;
-  for (const Word& w : kWords) {
-    if (fields[0] == w.text) {
-      sink.Add({w.kind, level::dirNone}, dialog);
-      return std::nullopt;
+    if (!command) return "a direction is up, right, down or left";
+  } else if (fields.size() == 1) {
+    for (const Word& w : kWords) {
+      if (fields[0] == w.text) command = Command{w.kind, level::dirNone};
     }
   }
-  return notACommand;
+  if (!command) return notACommand;
+  if (const auto unrecorded = Unrecorded(*command, dialog, run, fields[0], sink)) return unrecorded;
+  sink.underDialogs = dialog == 0 ? 0 : sink.underDialogs + run;
+  if (command->kind == Command::GameTimer) {
+    sink.AddTicks(run, dialog);
+  } else {
+    sink.Add(*command, dialog);
+  }
+  return std::nullopt;
 }
 
 // Reads the command lines up to "replay end" and the end of the file; the first error, or nothing.
@@ -208,6 +239,7 @@ std::optional<std::string> ReadCommands(LineReader lines, CommandSink& sink) {
     if (const auto wrong = ReadCommand(*line, sink)) return LineError(lines, *wrong);
   }
   if (!lines.AtEnd()) return LineError(lines, "text after \"replay end\"");
+  if (sink.count == 0) return LineError(lines, "no command: a game's replay begins with Game > Start");
   return std::nullopt;
 }
 
@@ -333,6 +365,15 @@ ReplayRead ParseReplay(std::string_view bytes) {
   CommandSink kept{&r.commands};
   (void)ReadCommands(lines, kept);
   return {std::move(r), {}};
+}
+
+ReplayRead ReadReplayFile(const std::string& path, platform::Links links) {
+  std::string bytes, reason;
+  const platform::FileFault fault = links == platform::Links::Follow
+                                        ? platform::ReadCappedFile(path, kReplayMaxBytes, bytes, reason)
+                                        : platform::ReadCappedFileNoLink(path, kReplayMaxBytes, bytes, reason);
+  if (fault != platform::FileFault::None) return Refused(reason);
+  return ParseReplay(bytes);
 }
 
 }  // namespace munchy::game

@@ -1,8 +1,8 @@
 #pragma once
 // Replay, one recorded game as a value, and its text form: FormatReplay writes it, ParseReplay
-// reads it back within stated budgets. The game window writes one at the end of every game;
-// watching, --verify-replay and the demo read them. The form is described in
-// docs/replay-format.md.
+// reads it back within stated budgets, ReadReplayFile reads a replay's file from the disk. The
+// game window writes one at the end of every game; watching, --verify-replay, --timedemo and the
+// demo read them. The form is described in docs/replay-format.md.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/rules/command.h"
+#include "platform/file_io.h"
 
 namespace munchy::game {
 
@@ -23,6 +24,10 @@ inline constexpr std::size_t kReplayMaxLineBytes = 512;
 inline constexpr std::int64_t kReplayMaxTicks = 1'000'000;
 // Dialogs one command may open while others come.
 inline constexpr std::int32_t kReplayMaxDialogs = 99;
+// Commands under the dialogs of one command (a run of N ticks counts N): a step that plays a
+// command plays these with it, so they are bounded by the step's budget. While a box is open the
+// game takes no key and no menu item; what comes is the player leaving the window now and then.
+inline constexpr std::int64_t kReplayMaxCommandsUnderDialogs = 64;
 // The one version of the form this program reads and writes.
 inline constexpr int kReplayFormatVersion = 1;
 
@@ -80,7 +85,18 @@ struct ReplayRead {
 std::string FormatReplay(const Replay& replay);
 
 // A replay from its text form, or the first reason it cannot be read: too large, a newer form, a
-// damaged line (with its number), a command out of range, too many ticks.
+// damaged line (with its number), a command out of range, too many ticks, or commands no game
+// records: the window records each game in a replay of its own, beginning with Game > Start and
+// holding no other, and while a box is open it takes only its timers' events and the player
+// leaving the window, at most kReplayMaxCommandsUnderDialogs of them under one command.
 ReplayRead ParseReplay(std::string_view bytes);
+
+// The replay in the file at path, read within kReplayMaxBytes and parsed, or why not: the
+// reading's reason (a folder, pipe or device is refused without waiting on it, a file past the
+// budget by its size before it is read) or ParseReplay's. A link in path's last place is followed
+// only with Links::Follow: for a path the user named on the command line (--verify-replay,
+// --replay, --timedemo), as for --level's picture; a replay taken from a folder (the replays
+// store, the game's demo) is read with Links::NotFollowed.
+ReplayRead ReadReplayFile(const std::string& path, platform::Links links);
 
 }  // namespace munchy::game

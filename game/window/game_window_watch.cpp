@@ -18,7 +18,6 @@
 #include "game/window/watch_input.h"
 #include "level/level_set.h"
 #include "level/printable.h"
-#include "platform/file_io.h"
 
 namespace munchy::game::ui {
 
@@ -61,22 +60,18 @@ void GameWindow::PlayerActed() {
   if (!demoPath_.empty() && !watch_) demoIdle_.start();
 }
 
-void GameWindow::WatchReplay(const std::string& path) {
-  const std::string error = BeginWatch(path, WatchKind::Replay);
+void GameWindow::WatchReplay(const std::string& path, platform::Links links) {
+  const std::string error = BeginWatch(path, WatchKind::Replay, links);
   if (!error.empty()) ShowError("The replay " + path + " cannot be played: " + error);
 }
 
-std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind) {
+std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind, platform::Links links) {
   if (closed_) return "the game is closing";
-  // A replay is a stranger's file: counted before it is read, not read through a link.
-  std::string bytes, reason;
-  if (platform::ReadCappedFileNoLink(path, kReplayMaxBytes, bytes, reason) != platform::FileFault::None) return reason;
-  ReplayRead read = ParseReplay(bytes);
+  // A replay may be a stranger's file: counted before it is read, and refused when it holds what
+  // no game records (it then begins with Game > Start, at tick 0, on one of its levels).
+  ReplayRead read = ReadReplayFile(path, links);
   if (!read.replay) return read.error;
   Replay& r = *read.replay;
-  if (r.commands.empty() || r.commands.front().command.kind != Command::Start || r.commands.front().tick != 0)
-    return "it does not begin with a game's start";
-  if (r.firstLevel < 1 || r.firstLevel > r.levelCount) return "its first level is not one of its levels";
   // The level of --level the window plays, the one it played before a watch now running.
   const std::string& levelPicture = (watch_ ? beforeWatch_.folders : session_.folders).SingleLevelPicture;
   replay::ReplayLevelsFound found = replay::FindReplayLevels(
@@ -84,7 +79,9 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind) {
                                chosenSet_.dir, levelPicture});
   if (!found.error.empty()) return found.error;
 
-  // From here the window changes: a running game ends, and the session plays the replay.
+  // From here the window changes: a running game ends, once the player says so, and the
+  // session plays the replay.
+  if (kind == WatchKind::Replay && !AskToEndGame()) return {};
   StopWatching();
   if (session_.game.State != stIdle) EndGame(session_);
   // The game that ran is kept as it stands; nothing watched is recorded.
@@ -110,6 +107,7 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind) {
   demoIdle_.stop();
 
   watchKind_ = kind;
+  watchPauseMark_ = false;
   watch_ = std::make_unique<ReplayWatch>(session_, std::move(r.commands));
   connect(watch_.get(), &ReplayWatch::Changed, this, [this] { ShowWatchTitle(); });
   connect(watch_.get(), &ReplayWatch::Ended, this, [this] { WatchEnded(); });
@@ -162,7 +160,6 @@ void GameWindow::StopWatching() {
   SetPowerLabelVisible(beforeWatch_.powerLabel);
   watchLevels_.reset();
   session_.random.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  SetPauseChecked(false);
   ShowWatchTitle();
   if (closed_) return;
   RepaintWindow();
@@ -186,7 +183,8 @@ void GameWindow::DemoWaitOver() {
     });
     return;
   }
-  const std::string error = BeginWatch(demoPath_, WatchKind::Demo);
+  // The game's own file, in its own folder: nothing there is a link.
+  const std::string error = BeginWatch(demoPath_, WatchKind::Demo, platform::Links::NotFollowed);
   if (error.empty()) return;
   // Said once; the title stays without a demo.
   std::fprintf(stderr, "Gulpo: the demo %s cannot be played: %s\n", level::EscapeControls(demoPath_).c_str(),

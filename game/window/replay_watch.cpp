@@ -48,7 +48,9 @@ void ReplayWatch::SetPaused(bool paused) {
 bool ReplayWatch::StepTick() {
   if (finished_) return false;
   const std::int64_t before = session_.ticksApplied;
-  for (int n = 0; n < kMostCommandsAStep && session_.ticksApplied == before; ++n) {
+  const std::size_t appliedBefore = player_.CommandsApplied();
+  while (session_.ticksApplied == before &&
+         player_.CommandsApplied() - appliedBefore < static_cast<std::size_t>(kMostCommandsAStep)) {
     if (!player_.Step()) {
       Finish();
       return false;

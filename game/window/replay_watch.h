@@ -17,6 +17,9 @@
 namespace munchy::game {
 struct Session;
 }
+namespace munchy::testing {
+class GameWindowProbe;
+}
 
 namespace munchy::game::ui {
 
@@ -27,8 +30,10 @@ class ReplayWatch : public QObject {
   static constexpr int kSpeeds[] = {1, 2, 4, 8};
   // How long the game stays on a dialog's moment at 1x, divided by the speed.
   static constexpr int kDialogHoldMs = 1200;
-  // The most commands one step applies: a stranger's replay of thousands of starts between two
-  // ticks, each loading a level, plays out over many timer events rather than holding the window.
+  // The commands after which a step begins no other, those under dialogs counted: a stranger's
+  // replay of thousands of commands between two ticks plays out over many timer events rather
+  // than holding the window. The command a step begins last brings the commands under its
+  // dialogs with it, at most kReplayMaxCommandsUnderDialogs (game/rules/replay_file.h).
   static constexpr int kMostCommandsAStep = 64;
 
   // Plays commands on session; the first is Game > Start at tick 0. Begin starts the timer.
@@ -46,8 +51,9 @@ class ReplayWatch : public QObject {
   void SetPaused(bool paused);
 
   // The commands up to and including the next game tick (the game timer's event), with those
-  // that come under its dialogs, kMostCommandsAStep at most. False when none is left or the replay went another way:
-  // Finished() is then true and Ended has been emitted.
+  // that come under its dialogs, ending early once kMostCommandsAStep have been applied. False
+  // when none is left or the replay went another way: Finished() is then true and Ended has
+  // been emitted.
   bool StepTick();
 
   // The host's dialog call: the commands that came under this dialog are applied now, and the
@@ -84,6 +90,8 @@ class ReplayWatch : public QObject {
   bool hold_ = false;
   bool finished_ = false;
   std::int64_t ticks_ = 0;
+
+  friend class munchy::testing::GameWindowProbe;
 };
 
 }  // namespace munchy::game::ui

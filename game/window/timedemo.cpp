@@ -8,11 +8,13 @@
 #include "game/window/game_window.h"
 #include "game/window/replay_watch.h"
 #include "level/printable.h"
+#include "platform/file_io.h"
 
 namespace munchy::game::ui {
 
 int RunTimedemo(GameWindow& window, const std::string& path, std::string& out, std::string& err) {
-  const std::string error = window.BeginWatch(path, GameWindow::WatchKind::Timedemo);
+  // The path the user typed: a link there is followed, as by --replay and --verify-replay.
+  const std::string error = window.BeginWatch(path, GameWindow::WatchKind::Timedemo, platform::Links::Follow);
   if (!error.empty()) {
     err = "Munchy: the replay " + level::EscapeControls(path) + " cannot be played: " + level::EscapeControls(error) + "\n";
     return 1;

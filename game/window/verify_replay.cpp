@@ -5,7 +5,6 @@
 #include "game/rules/replay_file.h"
 #include "level/level_set.h"
 #include "level/printable.h"
-#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace munchy::game::ui {
@@ -20,12 +19,8 @@ GameCommandLine VerifyReplayFromCommandLine(const GameCommandLine& command) {
     done.err = "Munchy: " + name + " cannot be played: " + EscapeControls(reason) + "\n";
     return done;
   };
-  // The user names the file, so a link to it is followed; a folder, pipe or device is refused
-  // without waiting on it, and a file past the budget is refused by its size before it is read.
-  std::string bytes, reason;
-  if (platform::ReadCappedFile(command.replay, kReplayMaxBytes, bytes, reason) != platform::FileFault::None)
-    return refuse(reason);
-  const ReplayRead read = ParseReplay(bytes);
+  // The user names the file, so a link to it is followed, as by --replay and --timedemo.
+  const ReplayRead read = ReadReplayFile(command.replay, platform::Links::Follow);
   if (!read.replay) return refuse(read.error);
   // The program's own file, whichever name or link started it.
   std::string error;

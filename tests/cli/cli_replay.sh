@@ -2,8 +2,10 @@
 # Munchy --verify-replay with no display: the golden replay plays to its golden score, level and
 # lives (status 0, standard output only), and hostile replays are refused with a clear message
 # on standard error and status 1 (2 for misuse): cut short, over 4 MiB (a sparse file of
-# gigabytes too), a newer form, commands out of range, a set whose files changed, a link to
-# /dev/zero, a folder, a pipe, names and set names with terminal escapes. A set not installed is
+# gigabytes too), a newer form, commands out of range, commands no game records (thousands of
+# starts, starts under a box, a tick of a paused game), a set whose files changed, a link to
+# /dev/zero, a folder, a pipe, names and set names with terminal escapes. A link the user names
+# is followed, as by --replay and --timedemo (cli_game.sh). A set not installed is
 # played where --levels names it. Nothing prints a raw control character.
 #
 #   cli_replay.sh PATH/TO/Munchy GAME_DIR   (GAME_DIR: tests/replay/game, the golden's)
@@ -71,6 +73,20 @@ sed -E 's/^set (.)/set \1\1/; s/^set (.{64})./set \1/' "$good" >hash.replay
 refused "a set whose files changed" 'hash\.replay cannot be played: the level set "Two Levels" has changed since the replay was recorded, or is not installed$' --verify-replay hash.replay
 sed -E 's/^outcome [0-9]+/outcome 1/' "$good" >outcome.replay
 refused "another outcome" 'outcome\.replay cannot be played: the replay went another way: it ended with score ' --verify-replay outcome.replay
+# What no game records, refused as it is read and at once: nearly 4 MiB of starts (which once
+# took 39 minutes to play, a level loaded for each, and then printed a score), and starts under
+# the about box. Their outcome is the one such a game would end with.
+header() { sed -n '1,/^commands$/p' "$good" | sed 's/^outcome .*/outcome 0 1 3 0/'; }
+{ header; yes start | head -n 690000; echo 'replay end'; } >starts.replay
+check "the starts within the 4 MiB cap" test "$(stat -c %s starts.replay)" -le 4194304
+refused "thousands of starts" 'starts\.replay cannot be played: line 10: a second "start": the game keeps each game in a replay of its own$' \
+  --verify-replay starts.replay
+{ header; printf 'start\nabout\n'; yes 'during 1 start' | head -n 1000; echo 'replay end'; } >about.replay
+refused "starts under the about box" 'about\.replay cannot be played: line 11: "start" under a dialog: ' --verify-replay about.replay
+# A tick of the game paused: the window's stopped timer never sends one.
+sed '0,/^tick /s/^\(tick .*\)$/\1\npause/' "$good" >paused.replay
+refused "a tick of a paused game" 'paused\.replay cannot be played: the replay went another way: command [0-9]+ is a game tick while the game.s timer is stopped$' \
+  --verify-replay paused.replay
 ln -s /dev/zero zero.replay
 refused "a link to /dev/zero" 'zero\.replay cannot be played: not a regular file$' --verify-replay zero.replay
 mkdir folder.replay

@@ -22,7 +22,7 @@
 #include "problem_level.h"
 #include "tests/support/editor_window_probe.h"
 #include "tests/support/temp_folder.h"
-#include "window_folder.h"
+#include "editor_app_folder.h"
 
 using namespace munchy::editor::ui;
 using munchy::testing::EditorWindowProbe;
@@ -32,7 +32,7 @@ namespace {
 class ScreenReaderTest : public ::testing::Test {
  public:
   ScreenReaderTest() {
-    munchy::test::PrepareWindowFolder(folder);
+    MakeEditorWindowFolder(folder);
     std::string data = "\r\n";
     for (const std::string& row : munchy::test::kProblemRows) data += row + "\r\n";
     folder.Write("levels/grid1.dat", data);

@@ -21,7 +21,7 @@
 #include "tests/support/editor_window_probe.h"
 #include "tests/support/menu_letters.h"
 #include "tests/support/temp_folder.h"
-#include "window_folder.h"
+#include "editor_app_folder.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -49,7 +49,7 @@ class AnsweredWindow : public EditorWindow {
 class EditorWindowTest : public ::testing::Test {
  public:
   EditorWindowTest() {
-    munchy::test::PrepareWindowFolder(folder);
+    MakeEditorWindowFolder(folder);
   }
   GridView* Grid(EditorWindow& window) { return window.findChild<GridView*>("GridView"); }
   static QPoint CellCentre(int column, int row) { return QPoint(32 * column, 32 * row); }

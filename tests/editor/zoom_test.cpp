@@ -29,7 +29,7 @@
 #include "editor/window/zoom_menu.h"
 #include "tests/support/editor_window_probe.h"
 #include "tests/support/temp_folder.h"
-#include "window_folder.h"
+#include "editor_app_folder.h"
 
 using namespace munchy::level;
 using namespace munchy::editor;
@@ -59,7 +59,7 @@ class AreaWindow : public EditorWindow {
 class ZoomTest : public ::testing::Test {
  public:
   ZoomTest() {
-    munchy::test::PrepareWindowFolder(folder);
+    MakeEditorWindowFolder(folder);
   }
   std::string AppDir() { return folder.Dir() + "app/"; }
   static GridView* Grid(EditorWindow& window) { return window.findChild<GridView*>("GridView"); }

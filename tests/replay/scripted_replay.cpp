@@ -11,7 +11,9 @@ namespace munchy::testing {
 
 namespace {
 
-// The soak's host, whose message dialogs may let commands in while they are open.
+// The soak's host, whose message dialogs may let in what the window lets in while a box is open:
+// the player leaving the window. (No key or menu item reaches the game then, and the rules stop
+// both timers before they open a dialog.)
 class DialogHost : public SoakHost {
  public:
   Session* session = nullptr;
@@ -20,9 +22,8 @@ class DialogHost : public SoakHost {
   bool ShowMessageDialog(MessageKind kind) override {
     const bool shown = SoakHost::ShowMessageDialog(kind);
     if (commandsUnderDialogs && session) {
-      Apply(*session, {Command::GameTimer});
-      Apply(*session, {Command::Direction, munchy::level::dirLeft});
-      Apply(*session, {Command::GameTimer});
+      Apply(*session, {Command::Leave});
+      Apply(*session, {Command::Leave});
     }
     return shown;
   }
@@ -53,10 +54,7 @@ Replay RecordScriptedGame(const ScriptedGame& g) {
   ScriptedHero hero(g.seed * 7919u + 1, 90);
   PowerClock power;
   while (session.ticksApplied < g.maxTicks) {
-    if (session.game.State == stIdle) {
-      if (g.oneGame) break;
-      Apply(session, {Command::Start});
-    }
+    if (session.game.State == stIdle) break;
     hero.Steer(session);
     Apply(session, {Command::GameTimer});
     power.Tick(session, host);

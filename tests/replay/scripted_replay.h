@@ -1,8 +1,8 @@
 #pragma once
-// RecordScriptedGame, a game played by the soak's scripted hero (tests/soak) and recorded as a
-// replay the way the window records one: the generator seeded and the tick count at 0 just
-// before Game > Start. The golden replay's maker, the replay tests and the replay benchmark
-// use it.
+// RecordScriptedGame, a game played by the soak's scripted hero (tests/soak) to its end or
+// maxTicks and recorded as a replay the way the window records one: the generator seeded and the
+// tick count at 0 just before Game > Start. The golden replay's maker, the replay tests and the
+// replay benchmark use it.
 
 #include <cstdint>
 #include <string>
@@ -18,9 +18,8 @@ struct ScriptedGame {
   int levelCount = 1;
   std::uint32_t seed = 1;       // the ghosts' draws and the hero's
   std::int64_t maxTicks = 0;    // the game timer's events at most
-  bool oneGame = true;          // false: Game > Start again each time a game ends, up to maxTicks
-  // As the window's timers run on under a modal dialog: two game timer events and a key come
-  // while each message dialog is open.
+  // The player leaves the window twice while each message dialog is open, as a player may
+  // switch to another program while a box waits.
   bool commandsUnderDialogs = false;
 };
 

@@ -66,9 +66,9 @@ std::string WithLine(const std::string& from, const std::string& to) {
 TEST(ReplayFile, ReadsBackWhatItWrote) {
   Replay maze = SetGame();
   maze.levels = {ReplayLevels::Kind::Maze, "", "", 0};
-  Replay empty = SetGame();
-  empty.commands.clear();
-  empty.outcome.ticks = 0;
+  Replay alone = SetGame();
+  alone.commands.resize(1);
+  alone.outcome.ticks = 0;
   // A tick that opens two dialogs, the power timer firing under each and the game timer under
   // the second; then ticks as before.
   Replay dialogs = SetGame();
@@ -84,7 +84,7 @@ TEST(ReplayFile, ReadsBackWhatItWrote) {
   const struct {
     const char* name;
     Replay replay;
-  } cases[] = {{"a set", SetGame()}, {"random mazes of seed 0", maze}, {"no command at all", empty},
+  } cases[] = {{"a set", SetGame()}, {"random mazes of seed 0", maze}, {"a start and nothing more", alone},
                      {"commands that came under dialogs", dialogs}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,6 +145,79 @@ TEST(ReplayFile, RefusesDamagedAndHostileFiles) {
     const ReplayRead read = ParseReplay(c.text);
     EXPECT_FALSE(read.replay);
     EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
+  }
+}
+
+// A replay's text with these command lines (each ended by a line feed) and an outcome of ticks.
+std::string WithCommands(const std::string& lines, std::int64_t ticks) {
+  Replay r = SetGame();
+  r.commands.clear();
+  r.outcome.ticks = ticks;
+  std::string text = FormatReplay(r);
+  const std::size_t at = text.find("replay end\n");
+  return text.insert(at, lines);
+}
+
+std::string Repeated(const std::string& line, int times) {
+  std::string lines;
+  for (int i = 0; i < times; ++i) lines += line;
+  return lines;
+}
+
+// What the game window never writes is refused as the file is read, with the line and why: a
+// stranger's file of thousands of starts, or of starts under the about box, would otherwise load
+// a level for each when it is played. The window begins a replay at every Game > Start and ends
+// it with the game; while a box is open only the player leaving the window (and, were they
+// running, the timers' events) reaches the game, and only so many times.
+TEST(ReplayFile, RefusesWhatNoGameRecords) {
+  const int most = static_cast<int>(kReplayMaxCommandsUnderDialogs);
+  const struct {
+    const char* name;
+    std::string text;
+    const char* reason;  // a part of the error
+  } cases[] = {
+      {"no command at all", WithCommands("", 0), "line 9: no command: a game's replay begins with Game > Start"},
+      {"a tick first", WithCommands("tick 3\nstart\n", 3), "line 9: the first command is \"tick\", not \"start\""},
+      {"a way first", WithCommands("dir up\nstart\n", 0), "line 9: the first command is \"dir\""},
+      {"a second start", WithCommands("start\ntick 5\nend\nstart\n", 5), "line 12: a second \"start\""},
+      {"thousands of starts", WithCommands(Repeated("start\n", 100'000), 0), "line 10: a second \"start\""},
+      {"starts under the about box", WithCommands("start\nabout\n" + Repeated("during 1 start\n", 2000), 0),
+       "line 11: \"start\" under a dialog: while a box is open the game takes no key and no menu item"},
+      {"a way under a dialog", WithCommands("start\ntick 1\nduring 1 dir left\n", 1), "line 11: \"dir\" under a dialog"},
+      {"Game > End under a dialog", WithCommands("start\ntick 1\nduring 2 end\n", 1), "\"end\" under a dialog"},
+      {"Game > Pause under a dialog", WithCommands("start\nscores\nduring 1 pause\n", 0), "\"pause\" under a dialog"},
+      {"the about box under a dialog", WithCommands("start\nabout\nduring 1 about\n", 0), "\"about\" under a dialog"},
+      {"the scores under a dialog", WithCommands("start\nabout\nduring 1 scores\n", 0), "\"scores\" under a dialog"},
+      {"too many leavings under one command",
+       WithCommands("start\nabout\n" + Repeated("during 1 leave\n", most + 1), 0),
+       "more than 64 commands under the dialogs of one command"},
+      {"a tick run past the dialogs' budget", WithCommands("start\ntick 1\nduring 1 tick 65\n", 66),
+       "line 11: more than 64 commands under the dialogs of one command"},
+      {"the budget over two dialogs of one command",
+       WithCommands("start\ntick 1\nduring 1 tick 40\nduring 2 power\nduring 2 tick 24\n", 65), "line 13: more than 64"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReplayRead read = ParseReplay(c.text);
+    EXPECT_FALSE(read.replay);
+    EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
+  }
+
+  // What the window can record reads: the budget under each command is its own.
+  const struct {
+    const char* name;
+    std::string text;
+  } good[] = {
+      {"the budget's worth under one command", WithCommands("start\nabout\n" + Repeated("during 1 leave\n", most), 0)},
+      {"the budget's worth under each of two commands",
+       WithCommands("start\ntick 1\nduring 1 tick 63\nduring 1 leave\nscores\n" + Repeated("during 1 leave\n", most), 64)},
+      {"the timers' events and leaving under a dialog",
+       WithCommands("start\ntick 1\nduring 1 tick 2\nduring 1 power\nduring 2 leave\ntick 1\n", 4)},
+  };
+  for (const auto& g : good) {
+    SCOPED_TRACE(g.name);
+    const ReplayRead read = ParseReplay(g.text);
+    EXPECT_TRUE(read.replay) << read.error;
   }
 }
 

@@ -1,9 +1,11 @@
-// Commands that come while a dialog is open: the window's timers and keys run on under a modal
-// dialog that a tick opened, so a recording keeps which dialog each came under, and a replay
-// applies it when that dialog opens again, not after the tick that opened it.
+// Commands that come while a dialog is open: the player may leave the window while a dialog
+// that a tick opened waits, so a recording keeps which dialog each command came under, and a
+// replay applies it when that dialog opens again, not after the tick that opened it. A timer's
+// event while that timer is stopped is no game the window recorded: the replay stops there.
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/rules/command.h"
@@ -18,8 +20,9 @@ namespace {
 
 class ReplayPlayerTest : public GameFixture {
  protected:
-  // A game on the ring where the hero waits for the ghosts. Under the first life-lost dialog
-  // the power timer fires and a key asks for a way, as in the window.
+  // A game on the ring where the hero waits for the ghosts. While the first life-lost dialog is
+  // open the player leaves the window twice, as in the window (no key, menu item or timer
+  // reaches the game then).
   std::vector<RecordedCommand> RecordAGame() {
     std::vector<RecordedCommand> recording;
     session.recording = &recording;
@@ -27,8 +30,8 @@ class ReplayPlayerTest : public GameFixture {
     host.OnDialog = [&](MessageKind kind) {
       if (kind != mkLifeLost || under) return;
       under = true;
-      Apply(session, {Command::PowerTimer});
-      Apply(session, {Command::Direction, dirUp});
+      Apply(session, {Command::Leave});
+      Apply(session, {Command::Leave});
     };
     Apply(session, {Command::Start});
     for (int t = 0; t < 400 && game.State == stPlaying; ++t) {
@@ -69,7 +72,8 @@ TEST_F(ReplayPlayerTest, CommandsUnderADialogComeWhenItOpens) {
   EXPECT_TRUE(player.AtEnd());
   EXPECT_TRUE(game == recorded);
 
-  // Applied one after another, as they were recorded, they play another game.
+  // Applied one after another, as they were recorded, they play another game: leaving the
+  // window after the dialog pauses the game it would not pause under it.
   Restart();
   host.OnDialog = nullptr;
   for (const RecordedCommand& c : recording) Apply(session, c.command);
@@ -91,6 +95,53 @@ TEST_F(ReplayPlayerTest, ADialogThatDoesNotOpenAgainStopsTheReplay) {
   }
   EXPECT_FALSE(player.AtEnd());
   EXPECT_NE(player.Error().find("went another way"), std::string::npos) << player.Error();
+}
+
+// The window's timers send their events only while they run: a stranger's replay that ticks a
+// paused or ended game, or counts power mode that never began, stops at that command rather than
+// playing on for as many ticks as it holds.
+TEST_F(ReplayPlayerTest, ATimersEventWhileThatTimerIsStoppedStopsTheReplay) {
+  session.random.seed(7);
+  const std::vector<RecordedCommand> recording = RecordAGame();
+  // Where the commands under the life-lost dialog are.
+  std::size_t firstUnder = 0;
+  while (firstUnder < recording.size() && recording[firstUnder].dialog == 0) ++firstUnder;
+  ASSERT_LT(firstUnder, recording.size());
+
+  struct Case {
+    const char* name;
+    std::vector<RecordedCommand> commands;
+    std::size_t refused;  // the number of the command refused, from 1
+    const char* error;
+  };
+  auto inserted = [&](std::size_t at, std::vector<RecordedCommand> more) {
+    std::vector<RecordedCommand> commands = recording;
+    commands.insert(commands.begin() + static_cast<long>(at), more.begin(), more.end());
+    return commands;
+  };
+  const RecordedCommand tick{0, {Command::GameTimer}, 0};
+  const Case cases[] = {
+      {"a tick after Game > End",
+       inserted(recording.size(), {{0, {Command::End}, 0}, tick, tick}), recording.size() + 2,
+       "is a game tick while the game's timer is stopped"},
+      {"a tick of a paused game", inserted(5, {{0, {Command::Pause}, 0}, tick}), 7,
+       "is a game tick while the game's timer is stopped"},
+      {"a second of power mode before any", inserted(3, {{0, {Command::PowerTimer}, 0}}), 4,
+       "is a second of power mode while its timer is stopped"},
+      {"a tick under the life-lost dialog", inserted(firstUnder, {{0, {Command::GameTimer}, 1}}), firstUnder + 1,
+       "is a game tick while the game's timer is stopped"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    ReplayPlayer player(session, c.commands);
+    host.OnDialog = [&](MessageKind) { player.DialogOpened(); };
+    while (player.Step()) {
+    }
+    host.OnDialog = nullptr;
+    EXPECT_EQ(player.Error(), "the replay went another way: command " + std::to_string(c.refused) + " " + c.error);
+    EXPECT_FALSE(player.AtEnd());
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/rules/session.h"
 #include "game/window/game_window.h"
 #include "game/window/gamepad_input.h"
+#include "game/window/replay_watch.h"
 #include "game/window/window_zoom.h"
 
 namespace munchy::testing {
@@ -38,6 +39,9 @@ class GameWindowProbe {
   static void OpenSound(game::ui::GameWindow& window) {
     if (window.soundPending_) window.StartSound();
   }
+
+  // The commands a watched replay has applied so far, those under the rules' boxes included.
+  static std::size_t CommandsWatched(const game::ui::ReplayWatch& watch) { return watch.player_.CommandsApplied(); }
 
   static QTimer& GameTimer(const game::ui::GameWindow& window) { return Timer(window, "GameTimer"); }
   static QTimer& PowerTimer(const game::ui::GameWindow& window) { return Timer(window, "PowerTimer"); }

@@ -337,13 +337,13 @@ TEST_F(WatchTest, ARefusedReplayChangesNothing) {
 }
 
 TEST_F(WatchTest, AReplayThatGoesAnotherWayIsStoppedWithTheReason) {
-  // A key kept as having come under a dialog of the third tick, which opens none: the game
-  // played again goes another way than the one recorded.
+  // The player's leaving kept as having come under a dialog of the third tick, which opens none:
+  // the game played again goes another way than the one recorded.
   Replay r = RecordAGame(true);
   BackToTitle();
   ASSERT_GT(r.commands.size(), 4u);
   ASSERT_EQ(r.commands[3].command.kind, Command::GameTimer);
-  r.commands.insert(r.commands.begin() + 4, RecordedCommand{r.commands[3].tick, {Command::Direction, dirUp}, 1});
+  r.commands.insert(r.commands.begin() + 4, RecordedCommand{r.commands[3].tick, {Command::Leave}, 1});
   const std::string path = WriteReplay(r);
 
   ModalCatcher catcher;
@@ -411,31 +411,96 @@ TEST_F(WatchTest, ADemoThatCannotBePlayedIsSaidOnceAndTheTitleStays) {
   EXPECT_TRUE(catcher.seen.empty()) << "a box came for the demo";
 }
 
-TEST_F(WatchTest, ThousandsOfStartsWithoutATickPlayOutStepByStep) {
-  // A stranger's replay: every start loads a level; one step of the watch loads a few of them.
+// Stranger's replays that no game records, each of which once held the window for minutes as
+// it loaded a level for every start: thousands of starts between two ticks, and starts under the
+// about box, all applied in the one timer event that opened it. They are refused as they are read.
+TEST_F(WatchTest, AReplayNoGameRecordsIsRefusedAsItIsRead) {
+  const Replay good = RecordAGame(true);
+  BackToTitle();
+  const RecordedCommand start = good.commands.front();
+  Replay starts = good;
+  starts.commands.insert(starts.commands.begin() + 1, 3000, start);
+  Replay underAbout = good;
+  underAbout.commands.insert(underAbout.commands.begin() + 1, 2000, RecordedCommand{0, {Command::Start}, 1});
+  underAbout.commands.insert(underAbout.commands.begin() + 1, RecordedCommand{0, {Command::About}, 0});
+  const struct {
+    const char* name;
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {"thousands of starts", WriteReplay(starts, "starts.replay"), "a second \"start\""},
+      {"starts under the about box", WriteReplay(underAbout, "about.replay"), "\"start\" under a dialog"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModalCatcher catcher;
+    testing::internal::CaptureStderr();
+    window->WatchReplay(c.path);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(window->Watch(), nullptr);
+    EXPECT_EQ(session().game.State, stIdle);
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    ASSERT_EQ(catcher.seen.size(), 1u);
+    EXPECT_TRUE(catcher.seen[0].text.contains(c.reason)) << catcher.seen[0].text.toStdString();
+  }
+}
+
+// Hundreds of commands between two ticks, most of them under dialogs (the about box opened again
+// and again, the player leaving the window under each as often as a replay may hold): they play
+// out over many steps, each within its budget, those under the dialogs counted too.
+TEST_F(WatchTest, HundredsOfCommandsWithoutATickPlayOutStepByStep) {
   Replay r = RecordAGame(true);
   BackToTitle();
-  const RecordedCommand start = r.commands.front();
-  r.commands.insert(r.commands.begin() + 1, 3000, start);
-  const std::string path = WriteReplay(r, "starts.replay");
+  std::vector<RecordedCommand> boxes;
+  for (int i = 0; i < 12; ++i) {
+    boxes.push_back({0, {Command::About}, 0});
+    boxes.insert(boxes.end(), kReplayMaxCommandsUnderDialogs, RecordedCommand{0, {Command::Leave}, 1});
+  }
+  r.commands.insert(r.commands.begin() + 1, boxes.begin(), boxes.end());
+  const std::string path = WriteReplay(r, "boxes.replay");
   window->WatchReplay(path);
   ASSERT_NE(window->Watch(), nullptr);
   QTest::keyClick(window.get(), Qt::Key_Space);
-  // Paused at once: each S is one step, and the first tick comes only after every start has been
-  // applied, kMostCommandsAStep at a time.
-  ASSERT_EQ(window->Watch()->TicksPlayed(), 0);
-  const int starts = 3001, fewestSteps = (starts + ReplayWatch::kMostCommandsAStep - 1) / ReplayWatch::kMostCommandsAStep;
-  int steps = 0;
-  while (window->Watch() && window->Watch()->TicksPlayed() == 0 && steps < 2 * fewestSteps) {
+  const std::size_t most =
+      static_cast<std::size_t>(ReplayWatch::kMostCommandsAStep) + static_cast<std::size_t>(kReplayMaxCommandsUnderDialogs);
+  for (int step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
+    const std::size_t before = GameWindowProbe::CommandsWatched(*window->Watch());
     QTest::keyClick(window.get(), Qt::Key_S);
-    ++steps;
+    ASSERT_NE(window->Watch(), nullptr);
+    EXPECT_LE(GameWindowProbe::CommandsWatched(*window->Watch()) - before, most);
+    EXPECT_GE(GameWindowProbe::CommandsWatched(*window->Watch()) - before, static_cast<std::size_t>(ReplayWatch::kMostCommandsAStep));
   }
+  EXPECT_EQ(session().ticksApplied, 0);
+  // Played on, the game is the one recorded: the boxes changed nothing.
+  QTest::keyClick(window.get(), Qt::Key_4);
+  QTest::keyClick(window.get(), Qt::Key_Space);
+  ASSERT_TRUE(WaitFinished());
+  EXPECT_EQ(window->Watch()->Error(), "");
+  EXPECT_EQ(session().game.Score, r.outcome.score);
+  EXPECT_EQ(session().ticksApplied, r.outcome.ticks);
+  window->StopWatching();
+}
+
+// A replay reached through a link is watched where the user named the path (--replay), and
+// refused where the path came from the replays' folder (the Replays list, the High Scores box).
+TEST_F(WatchTest, ALinkIsFollowedOnlyWhereTheUserNamedThePath) {
+  const std::string link = folder.Dir() + "link.replay";
+  fs::create_symlink(WriteReplay(RecordAGame(true)), link);
+  BackToTitle();
+  {
+    ModalCatcher catcher;
+    window->WatchReplay(link);
+    EXPECT_EQ(window->Watch(), nullptr);
+    ASSERT_EQ(catcher.seen.size(), 1u);
+    EXPECT_TRUE(catcher.seen[0].text.contains("symbolic link")) << catcher.seen[0].text.toStdString();
+  }
+  window->WatchReplay(link, munchy::platform::Links::Follow);
   ASSERT_NE(window->Watch(), nullptr);
-  EXPECT_EQ(window->Watch()->TicksPlayed(), 1) << "the starts never played out";
-  // Two steps to spare, for a timer event that came before the pause.
-  EXPECT_GE(steps, fewestSteps - 2) << "a step applied more than " << ReplayWatch::kMostCommandsAStep << " commands";
-  QTest::keyClick(window.get(), Qt::Key_Escape);
-  EXPECT_EQ(window->Watch(), nullptr);
+  QTest::keyClick(window.get(), Qt::Key_4);
+  ASSERT_TRUE(WaitFinished());
+  EXPECT_EQ(window->Watch()->Error(), "");
+  window->StopWatching();
 }
 
 }  // namespace
