@@ -154,7 +154,8 @@ grid_dump() {
 }
 # How many of the listed cells do not show the picture PICTURE (its transparent colour KEY, as
 # "r g b" or "auto" for its bottom-left pixel), INSET pixels of each side left out (the
-# checker's outlines and the current cell's frame lie there).
+# checker's outlines and the current cell's frame lie there), and the 9 x 13 box in its top-right
+# corner where a problem's mark ("!" or "?") is drawn.
 #   cells_off SHOT PICTURE KEY INSET C,R ...
 cells_off() {
   local shot=$1 picture=$2 key=$3 inset=$4
@@ -171,6 +172,7 @@ cells_off() {
         split(cs[i], p, ","); gx = 32 * p[1] - 16; gy = 32 * p[2] - 16; off = 0; opaque = 0
         for (y = inset; y < 31 - inset; y++)
           for (x = inset; x < 31 - inset; x++) {
+            if (x >= 20 && y < 15) continue
             tp = t[y * 32 + x]
             if (tp == key) continue
             opaque++
