@@ -18,12 +18,6 @@ FIXTURES=${3:?level fixtures}
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png "$OUT"/*.log "$OUT"/*.grid "$OUT"/*.px
 
-for f in MunED Munchy start.bmp 0.bmp 1.bmp A.bmp F.bmp levels/grid1.jpg levels/grid1.dat; do
-  if [ ! -e "$RUN_DIR/$f" ]; then
-    echo "SKIP: $RUN_DIR/$f is missing"
-    exit 77
-  fi
-done
 if ! command -v xprop >/dev/null; then
   echo "SKIP: xprop is missing"
   exit 77
@@ -31,6 +25,7 @@ fi
 
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" MunED Munchy start.bmp 0.bmp 1.bmp A.bmp F.bmp levels/grid1.jpg levels/grid1.dat
 # The editor's (or game's) dialogs, through the kit.
 dialogs() { dialogs_of "${1:-$ed_pid}"; }
 wait_dialog() { wait_dialog_of "$ed_pid"; }

@@ -20,15 +20,9 @@ OUT=${2:?screenshot folder}
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png "$OUT"/*.log "$OUT"/*.grid "$OUT"/*.px
 
-for f in MunED Munchy start.bmp 0.bmp 5.bmp A.bmp F.bmp levels/grid1.jpg; do
-  if [ ! -e "$RUN_DIR/$f" ]; then
-    echo "SKIP: $RUN_DIR/$f is missing"
-    exit 77
-  fi
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" MunED Munchy start.bmp 0.bmp 5.bmp A.bmp F.bmp levels/grid1.jpg
 # The editor's (or game's) dialogs, through the kit.
 dialogs() { dialogs_of "${1:-$game_pid}"; }
 wait_dialog() { wait_dialog_of "$game_pid"; }
