@@ -101,6 +101,7 @@ class MixerAudioDevice : public AudioDevice {
       return false;
     }
     M().Mix_AllocateChannels(std::max(channels, 1));
+    M().Mix_Volume(-1, EffectsHeard());
     // What the mixer obtained: a pass's length in frames comes from its length in bytes.
     int obtainedRate = 0, outputChannels = 0;
     Uint16 format = 0;
@@ -130,9 +131,10 @@ class MixerAudioDevice : public AudioDevice {
   }
 
   void SetEffectsVolume(int volume) override {
+    effectsVolume_ = std::clamp(volume, 0, MIX_MAX_VOLUME);
     if (!open_) return;
     const MixerSleep::Call call(*sleep_);
-    M().Mix_Volume(-1, std::clamp(volume, 0, MIX_MAX_VOLUME));
+    M().Mix_Volume(-1, EffectsHeard());
   }
 
   Handle LoadSample(const std::string& path) override {
@@ -182,14 +184,14 @@ class MixerAudioDevice : public AudioDevice {
     it->second.volume = std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255;
     if (playing_ != song) return;
     const MixerSleep::Call call(*sleep_);
-    M().Mix_VolumeMusic(it->second.volume);
+    M().Mix_VolumeMusic(SongHeard(it->second));
   }
 
   void PlaySong(Handle song) override {
     auto it = songs_.find(song);
     if (it == songs_.end()) return;
     const MixerSleep::Call call(*sleep_);
-    M().Mix_VolumeMusic(it->second.volume);
+    M().Mix_VolumeMusic(SongHeard(it->second));
     if (M().Mix_PlayMusic(it->second.music.get(), -1) != 0) {
       playing_ = 0;
       return;
@@ -226,7 +228,20 @@ class MixerAudioDevice : public AudioDevice {
     songs_.erase(it);
   }
 
+  void SetPlayerVolumes(int effectsPercent, int musicPercent) override {
+    effectsPercent_ = std::clamp(effectsPercent, 0, 100);
+    musicPercent_ = std::clamp(musicPercent, 0, 100);
+    if (!open_) return;
+    const MixerSleep::Call call(*sleep_);
+    M().Mix_Volume(-1, EffectsHeard());
+    if (auto it = songs_.find(playing_); it != songs_.end()) M().Mix_VolumeMusic(SongHeard(it->second));
+  }
+
  private:
+  // The volumes the mixer is given: the game's own, scaled by the player's.
+  int EffectsHeard() const { return effectsVolume_ * effectsPercent_ / 100; }
+  int SongHeard(const Song& song) const { return song.volume * musicPercent_ / 100; }
+
   // The mixing thread, after each pass, holding the mixer's lock: nothing plays once no channel
   // plays and the song, if any, is paused.
   static void SDLCALL AfterPass(void* device, Uint8* /*stream*/, int bytes) {
@@ -237,6 +252,9 @@ class MixerAudioDevice : public AudioDevice {
 
   bool open_ = false;
   int bytesPerFrame_ = 1;
+  int effectsVolume_ = MIX_MAX_VOLUME;
+  int effectsPercent_ = 100;
+  int musicPercent_ = 100;
   std::unique_ptr<MixerSleep> sleep_;
   Handle next_ = 1;
   Handle playing_ = 0;
