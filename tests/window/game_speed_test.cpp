@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -278,6 +279,8 @@ TEST_F(GameSpeedWindow, AScoreAt85PercentShowsItsSpeedInTheHighScoresBox) {
         for (int c = 0; c < 8; ++c) shown.headings.push_back(ShownScoreCell(*d, 0, c));
         shown.firstRowSpeed = ShownScoreCell(*d, 1, 4);
         shown.secondRowSpeed = ShownScoreCell(*d, 2, 4);
+        if (const char* shots = std::getenv("MUNCHY_SCREENSHOT_DIR"); shots && shown.headings[4] == "Speed")
+          d->grab().save(QString(shots) + "/high_scores_speed.png");
       }
       AnswerOk(w);
     });
