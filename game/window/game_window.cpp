@@ -76,7 +76,8 @@ const std::array<LabelDesign, kStatusLabelCount> kLabelDesigns{{
 constexpr int kLabelFontPixels = 19;
 
 // A timer event that comes this soon after the last tick is the timer catching up on a late
-// event: the game lets it go rather than run two steps in a burst.
+// event: the game lets it go rather than run two steps in a burst. At the original speed; a
+// slower one stretches it as it stretches the period.
 constexpr auto kShortestTickGap = std::chrono::milliseconds(30);
 
 // The area of the window that the paint copies from the picture: 639 x 479 pixels.
@@ -111,7 +112,13 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   session_.folders.SingleLevelPicture = singleLevelPicture;
-  if (stores_.choices) keys_ = stores_.choices->LoadKeys();
+  if (stores_.choices) {
+    keys_ = stores_.choices->LoadKeys();
+    session_.gameSpeed = stores_.choices->LoadGameSpeed();
+    volumes_ = stores_.choices->LoadVolumes();
+  }
+  // The device takes them before it opens, and applies them from its opening.
+  UseVolumes(volumes_);
   SetUpGame(appDir);
   endCheck_.setSingleShot(true);
   connect(&endCheck_, &QTimer::timeout, this, [this] { CheckGameEnded(); });
@@ -164,6 +171,7 @@ void GameWindow::BuildMenus() {
     MusicCommand(session_);
     SaveChoices();
   });
+  AddVolumeAndSpeedItems(*options);
   zoom_->AddMenuItems(*options);
   options->addSeparator();
   connect(options->addAction("&Controls..."), &QAction::triggered, this, [this] { OpenControls(); });
@@ -239,11 +247,11 @@ void GameWindow::SetUpGame(const std::string& appDir) {
 
   gameTimer_.setObjectName("GameTimer");
   gameTimer_.setTimerType(Qt::PreciseTimer);
-  gameTimer_.setInterval(kGameTickMs);
+  gameTimer_.setInterval(GameTickMsAt(session_.gameSpeed));
   connect(&gameTimer_, &QTimer::timeout, this, [this] { GameTimerFired(); });
   powerTimer_.setObjectName("PowerTimer");
   powerTimer_.setTimerType(Qt::PreciseTimer);
-  powerTimer_.setInterval(kPowerTickMs);
+  powerTimer_.setInterval(PowerTickMsAt(session_.gameSpeed));
   connect(&powerTimer_, &QTimer::timeout, this, [this] { Apply(session_, {Command::PowerTimer}); });
 
   CreateLabels();
@@ -260,6 +268,7 @@ void GameWindow::SetUpGame(const std::string& appDir) {
   // Until the device is open the Options items wait, unchecked and greyed.
   SetOption(SoundFxOption, false, false);
   SetOption(MusicOption, false, false);
+  ShowGameSpeed();
   PaintWindowImage();
 }
 
@@ -280,6 +289,7 @@ void GameWindow::FirstPaintDone() {
 void GameWindow::StartSound() {
   soundPending_ = false;
   InitSound(session_);
+  volumeItem_->setEnabled(session_.sound.SoundAvailable);
   if (!session_.sound.SoundAvailable || !stores_.choices) return;
   // The remembered choices switch off what the player switched off last time.
   const keep::SoundChoices c = stores_.choices->Load();
@@ -381,6 +391,8 @@ void GameWindow::EnableGameTimer(bool on) {
     lastTick_ = {};
     gameTimer_.start();
   }
+  // Every start and end of a game comes here: the Game Speed items follow.
+  ShowGameSpeed();
   UpdateTitle();
 }
 
@@ -388,7 +400,9 @@ void GameWindow::GameTimerFired() {
   // A late event makes the precise timer fire the next one early, to keep its schedule;
   // the steps of the actors stay at least this far apart instead.
   const auto now = std::chrono::steady_clock::now();
-  if (lastTick_ != std::chrono::steady_clock::time_point{} && now - lastTick_ < kShortestTickGap) {
+  // The gap stretches with the period at a slower speed.
+  if (lastTick_ != std::chrono::steady_clock::time_point{} &&
+      now - lastTick_ < kShortestTickGap * kFullGameSpeed / session_.gameSpeed) {
     TraceNote("tick-too-soon", std::chrono::duration_cast<std::chrono::milliseconds>(now - lastTick_).count());
     return;
   }
@@ -510,6 +524,7 @@ void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   keep::ScoreEntry entry{score, level, keep::PlayerLoginName(), keep::NowForScores(),
                          session_.recording == &recording_.commands ? recording_.name : std::string(), std::nullopt};
   if (playedScoresKey_ == kRandomMazesScoreKey && randomMazes_) entry.seed = randomMazes_->Seed();
+  entry.gameSpeed = session_.gameSpeed;
   book->Record(entry, row, message);
   if (!message.empty()) ShowError(message);
 }
