@@ -103,7 +103,7 @@ S 或句点键前进一步，其他任意键返回标题画面。</translation>
     <message>
         <source>%1 ▸ %2 to play</source>
         <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
-        <translation>%1 ▸ %2 开始游戏</translation>
+        <translation>%1 ▸ %2 即可开玩</translation>
     </message>
     <message>
         <source>Level:</source>
