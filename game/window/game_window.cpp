@@ -23,6 +23,7 @@
 #include "game/keep/replay_store.h"
 #include "game/rules/command.h"
 #include "game/rules/level_loading.h"
+#include "game/rules/picture_lookup.h"
 #include "game/rules/playfield.h"
 #include "game/rules/sound.h"
 #include "game/rules/transitions.h"
@@ -46,6 +47,7 @@
 #include "platform/qt_image.h"
 #include "translation/language_choice.h"
 #include "translation/language_menu.h"
+#include "translation/translators.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -226,6 +228,8 @@ void GameWindow::LayOutLabels() {
 void GameWindow::SetUpGame(const std::string& appDir) {
   session_.random.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   session_.folders.SetAppDir(appDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : appDir);
+  // The pictures with words in them are drawn in each language: the one the windows show.
+  session_.folders.PictureLanguage = translation::LanguageInForce().toStdString();
   session_.game.LevelCount = CountGameLevels(session_.folders);
 
   // The client area's colour; the menu bar keeps the desktop's.
@@ -238,8 +242,9 @@ void GameWindow::SetUpGame(const std::string& appDir) {
   std::vector<std::string> failures;
   auto load = [this, &failures](const std::string& name, Bitmap& into) {
     std::string error;
-    if (ReadPictureFile(session_.folders.ImagesDir + name, into, error)) return true;
-    failures.push_back(session_.folders.ImagesDir + name + ": " + error);
+    const std::string path = PicturePath(session_.folders, name);
+    if (ReadPictureFile(path, into, error)) return true;
+    failures.push_back(path + ": " + error);
     return false;
   };
   Bitmap statbar;
@@ -475,7 +480,7 @@ bool GameWindow::ShowMessageDialog(MessageKind kind) {
   if (WatchTakesDialog()) return true;
   const GameHold hold(session_);
   if (dialog_) dialog_->SetZoom(view_->Zoom());
-  return dialog_ && dialog_->ShowMessage(kind, *this, session_.folders.ImagesDir);
+  return dialog_ && dialog_->ShowMessage(kind, *this, session_.folders);
 }
 
 void GameWindow::ShowAbout() {
