@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>the byte 0x%1</source>
-        <translation>l'octet 0x%1</translation>
+        <translation>l&apos;octet 0x%1</translation>
     </message>
     <message>
         <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
@@ -225,38 +225,38 @@
     </message>
     <message>
         <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 n'est pas un code de case (0 à 9 ou A à F)</translation>
+        <translation>%1 n&apos;est pas un code de case (0 à 9 ou A à F)</translation>
     </message>
     <message>
         <source>opens %1, toward a cell outside the maze</source>
-        <translation>s'ouvre %1, vers une case hors du labyrinthe</translation>
+        <translation>s&apos;ouvre %1, vers une case hors du labyrinthe</translation>
     </message>
     <message>
         <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>s'ouvre %1, mais %2 ne fait pas partie du labyrinthe</translation>
+        <translation>s&apos;ouvre %1, mais %2 ne fait pas partie du labyrinthe</translation>
     </message>
     <message>
         <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>s'ouvre %1, mais le code de %2 n'est pas un code de case</translation>
+        <translation>s&apos;ouvre %1, mais le code de %2 n&apos;est pas un code de case</translation>
     </message>
     <message>
         <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>s'ouvre %1, mais %2 ne s'ouvre pas %3 : un passage à sens unique</translation>
+        <translation>s&apos;ouvre %1, mais %2 ne s&apos;ouvre pas %3 : un passage à sens unique</translation>
     </message>
     <message>
         <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>ne s'ouvre que %1 : un cul-de-sac, et un fantôme ne fait jamais demi-tour</translation>
+        <translation>ne s&apos;ouvre que %1 : un cul-de-sac, et un fantôme ne fait jamais demi-tour</translation>
     </message>
     <message>
-        <source>the player's start cell is not a maze cell</source>
-        <translation>la case de départ du joueur n'est pas une case du labyrinthe</translation>
+        <source>the player&apos;s start cell is not a maze cell</source>
+        <translation>la case de départ du joueur n&apos;est pas une case du labyrinthe</translation>
     </message>
     <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
-        <translation>la case de départ des fantômes ne s'ouvre pas à droite, par où les fantômes la quittent</translation>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
+        <translation>la case de départ des fantômes ne s&apos;ouvre pas à droite, par où les fantômes la quittent</translation>
     </message>
     <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
         <translation>inaccessible depuis la case de départ du joueur : sa pastille ne peut jamais être mangée</translation>
     </message>
     <message>
@@ -272,11 +272,11 @@
         <translation>Colonne %1, ligne %2</translation>
     </message>
     <message>
-        <source>hero's start</source>
+        <source>hero&apos;s start</source>
         <translation>départ du héros</translation>
     </message>
     <message>
-        <source>ghosts' start</source>
+        <source>ghosts&apos; start</source>
         <translation>départ des fantômes</translation>
     </message>
     <message>
@@ -316,13 +316,25 @@
     </message>
     <message>
         <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Touches (par défaut ; Options &gt; Controls... en choisit d'autres) :</translation>
+        <translation>Touches (par défaut ; Options &gt; Controls... en choisit d&apos;autres) :</translation>
     </message>
     <message>
         <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
 S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Pendant un replay : 1 à 4 (ou + et -) le jouent à 1x, 2x, 4x ou 8x, Espace le met en pause,
-S ou Point avance d'un pas, et toute autre touche ramène à l'écran titre.</translation>
+S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran titre.</translation>
+    </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -340,7 +352,90 @@ S ou Point avance d'un pas, et toute autre touche ramène à l'écran titre.</tr
     <name>LevelSetActions</name>
     <message>
         <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Set Properties n'a rien écrit : le nom, l'auteur et le texte dépassent les %1 octets que %2 peut contenir.</translation>
+        <translation>Set Properties n&apos;a rien écrit : le nom, l&apos;auteur et le texte dépassent les %1 octets que %2 peut contenir.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Aïe&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Champion&#xa0;!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>mange toutes les pastilles  •  évite les fantômes</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>ou les flèches</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 pour jouer</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Vies&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Score&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -355,14 +450,14 @@ S ou Point avance d'un pas, et toute autre touche ramène à l'écran titre.</tr
     </message>
     <message>
         <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Sélectionner une couleur à l'écran</translation>
+        <translation>&amp;Sélectionner une couleur à l&apos;écran</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -381,27 +476,27 @@ S ou Point avance d'un pas, et toute autre touche ramène à l'écran titre.</tr
     <name>Translation</name>
     <message>
         <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
+        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
         <translation>Français</translation>
     </message>
 </context>
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
-        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
 
-Remove it from the set (into the set's "removed" folder), or keep it?</source>
-        <translation>Le niveau %1 de l'ensemble « %2 » a été ajouté et jamais enregistré : il contient la grille vide créée par Add Level, que le jeu ne peut pas jouer.
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Le niveau %1 de l&apos;ensemble « %2 » a été ajouté et jamais enregistré : il contient la grille vide créée par Add Level, que le jeu ne peut pas jouer.
 
-Le retirer de l'ensemble (dans le dossier « removed » de l'ensemble), ou le garder ?</translation>
+Le retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble), ou le garder ?</translation>
     </message>
     <message>
-        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
 
-Remove them from the set (into the set's "removed" folder), or keep them?</source>
-        <translation>Les niveaux %1 de l'ensemble « %2 » ont été ajoutés et jamais enregistrés : ils contiennent les grilles vides créées par Add Level, que le jeu ne peut pas jouer.
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>Les niveaux %1 de l&apos;ensemble « %2 » ont été ajoutés et jamais enregistrés : ils contiennent les grilles vides créées par Add Level, que le jeu ne peut pas jouer.
 
-Les retirer de l'ensemble (dans le dossier « removed » de l'ensemble), ou les garder ?</translation>
+Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble), ou les garder ?</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -416,7 +511,7 @@ Les retirer de l'ensemble (dans le dossier « removed » de l'ensemble), ou les 
     <name>munchy::editor::ui::LevelSetPanel</name>
     <message>
         <source>Levels of the set</source>
-        <translation>Niveaux de l'ensemble</translation>
+        <translation>Niveaux de l&apos;ensemble</translation>
     </message>
 </context>
 <context>
@@ -444,7 +539,7 @@ Les retirer de l'ensemble (dans le dossier « removed » de l'ensemble), ou les 
         <translation>&amp;Peindre les tuiles</translation>
     </message>
     <message>
-        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
         <translation>Peindre les tuiles (T) : cliquer ou glisser pour peindre la tuile de la palette ; les flèches peignent en se déplaçant</translation>
     </message>
     <message>
@@ -493,7 +588,7 @@ Les retirer de l'ensemble (dans le dossier « removed » de l'ensemble), ou les 
     </message>
     <message>
         <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Salle (R) : glisser un rectangle ; ou Maj+flèches depuis la case courante, puis Entrée (Échap l'abandonne)</translation>
+        <translation>Salle (R) : glisser un rectangle ; ou Maj+flèches depuis la case courante, puis Entrée (Échap l&apos;abandonne)</translation>
     </message>
     <message>
         <source>Room</source>
@@ -505,7 +600,7 @@ Les retirer de l'ensemble (dans le dossier « removed » de l'ensemble), ou les 
     </message>
     <message>
         <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Sélectionner (S) : glisser un rectangle ; ou Maj+flèches depuis la case courante (Échap l'abandonne)</translation>
+        <translation>Sélectionner (S) : glisser un rectangle ; ou Maj+flèches depuis la case courante (Échap l&apos;abandonne)</translation>
     </message>
     <message>
         <source>Select</source>
@@ -537,7 +632,7 @@ Les retirer de l'ensemble (dans le dossier « removed » de l'ensemble), ou les 
     </message>
     <message>
         <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Coller (Ctrl+V) : le bloc copié suit le pointeur ; un clic ou Entrée le pose, les flèches le déplacent d'une case à la fois, Échap l'abandonne</translation>
+        <translation>Coller (Ctrl+V) : le bloc copié suit le pointeur ; un clic ou Entrée le pose, les flèches le déplacent d&apos;une case à la fois, Échap l&apos;abandonne</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -565,7 +660,7 @@ Les retirer de l'ensemble (dans le dossier « removed » de l'ensemble), ou les 
         <source>End the current game?</source>
         <translation>Terminer la partie en cours ?</translation>
     </message>
-<message>
+    <message>
         <source>&amp;Game</source>
         <translation>&amp;Jeu</translation>
     </message>
@@ -573,101 +668,103 @@ Les retirer de l'ensemble (dans le dossier « removed » de l'ensemble), ou les 
         <source>&amp;Start</source>
         <translation>&amp;Démarrer</translation>
     </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>munchy::translation::LanguageMenu</name>
     <message>
         <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
+        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
         <translation>&amp;Langue (au prochain démarrage)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
+        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
         <translation>&amp;Système</translation>
-    </message>
-</context>
-<context>
-    <name>Pictures</name>
-    <message>
-        <source>Ouch!</source>
-        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
-        <translation>Aïe !</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
-        <translation>Partie terminée</translation>
-    </message>
-    <message>
-        <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
-        <translation>R.I.P.</translation>
-    </message>
-    <message>
-        <source>Well done!</source>
-        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
-        <translation>Bravo !</translation>
-    </message>
-    <message>
-        <source>Champion!</source>
-        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
-        <translation>Champion !</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
-        <translation>haut</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>The title picture's controls: the key that steers down.</extracomment>
-        <translation>bas</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <extracomment>The title picture's controls: the key that steers left.</extracomment>
-        <translation>gauche</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <extracomment>The title picture's controls: the key that steers right.</extracomment>
-        <translation>droite</translation>
-    </message>
-    <message>
-        <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
-        <translation>mange toutes les pastilles  •  évite les fantômes</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <extracomment>The heading of the title picture's panel of keys.</extracomment>
-        <translation>Commandes</translation>
-    </message>
-    <message>
-        <source>or the arrow keys</source>
-        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
-        <translation>ou les flèches</translation>
-    </message>
-    <message>
-        <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
-        <translation>%1 ▸ %2 pour jouer</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
-        <translation>Niveau :</translation>
-    </message>
-    <message>
-        <source>Lives:</source>
-        <extracomment>The status bar: the word before the number of lives left.</extracomment>
-        <translation>Vies :</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <extracomment>The status bar: the word before the score.</extracomment>
-        <translation>Score :</translation>
     </message>
 </context>
 </TS>

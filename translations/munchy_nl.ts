@@ -248,15 +248,15 @@
         <translation>opent alleen naar %1: een doodlopend stuk, en een spook keert nooit om</translation>
     </message>
     <message>
-        <source>the player's start cell is not a maze cell</source>
+        <source>the player&apos;s start cell is not a maze cell</source>
         <translation>de startcel van de speler is geen doolhofcel</translation>
     </message>
     <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
         <translation>de startcel van de spoken opent niet naar rechts, waar de spoken haar verlaten</translation>
     </message>
     <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
         <translation>is niet te bereiken vanaf de startcel van de speler: de pil erop kan nooit opgegeten worden</translation>
     </message>
     <message>
@@ -272,11 +272,11 @@
         <translation>Kolom %1, rij %2</translation>
     </message>
     <message>
-        <source>hero's start</source>
+        <source>hero&apos;s start</source>
         <translation>start van de held</translation>
     </message>
     <message>
-        <source>ghosts' start</source>
+        <source>ghosts&apos; start</source>
         <translation>start van de spoken</translation>
     </message>
     <message>
@@ -324,6 +324,18 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Bij het bekijken van een herhaling: 1 tot 4 (of + en -) spelen hem af op 1x, 2x, 4x of 8x, Spatie pauzeert,
 S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm terug.</translation>
     </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -341,6 +353,89 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
     <message>
         <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
         <translation>Set Properties heeft niets geschreven: naam, auteur en tekst beslaan meer dan de %1 bytes die %2 kan bevatten.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Au!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Spel voorbij</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Goed gedaan!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Kampioen!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>omhoog</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>omlaag</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>eet elke pil  •  ontwijk de spoken</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Besturing</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>of de pijltjestoetsen</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 om te spelen</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Niveau:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Levens:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Punten:</translation>
     </message>
 </context>
 <context>
@@ -362,7 +457,7 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -381,24 +476,24 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
     <name>Translation</name>
     <message>
         <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
+        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
         <translation>Nederlands</translation>
     </message>
 </context>
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
-        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
 
-Remove it from the set (into the set's "removed" folder), or keep it?</source>
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
         <translation>Level %1 van de set ‘%2’ is toegevoegd en nooit opgeslagen: het bevat het lege raster dat Add Level maakte, dat het spel niet kan spelen.
 
 Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</translation>
     </message>
     <message>
-        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
 
-Remove them from the set (into the set's "removed" folder), or keep them?</source>
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
         <translation>Levels %1 van de set ‘%2’ zijn toegevoegd en nooit opgeslagen: ze bevatten de lege rasters die Add Level maakte, die het spel niet kan spelen.
 
 Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</translation>
@@ -444,7 +539,7 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</tran
         <translation>&amp;Tegels schilderen</translation>
     </message>
     <message>
-        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
         <translation>Tegels schilderen (T): klik of sleep om de tegel van het palet te schilderen; de pijltjestoetsen schilderen terwijl ze bewegen</translation>
     </message>
     <message>
@@ -565,7 +660,7 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</tran
         <source>End the current game?</source>
         <translation>Het huidige spel beëindigen?</translation>
     </message>
-<message>
+    <message>
         <source>&amp;Game</source>
         <translation>&amp;Spel</translation>
     </message>
@@ -573,101 +668,103 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</tran
         <source>&amp;Start</source>
         <translation>&amp;Starten</translation>
     </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>munchy::translation::LanguageMenu</name>
     <message>
         <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
+        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
         <translation>&amp;Taal (bij de volgende start)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
+        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
         <translation>&amp;Systeem</translation>
-    </message>
-</context>
-<context>
-    <name>Pictures</name>
-    <message>
-        <source>Ouch!</source>
-        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
-        <translation>Au!</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
-        <translation>Spel voorbij</translation>
-    </message>
-    <message>
-        <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
-        <translation>R.I.P.</translation>
-    </message>
-    <message>
-        <source>Well done!</source>
-        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
-        <translation>Goed gedaan!</translation>
-    </message>
-    <message>
-        <source>Champion!</source>
-        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
-        <translation>Kampioen!</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
-        <translation>omhoog</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>The title picture's controls: the key that steers down.</extracomment>
-        <translation>omlaag</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <extracomment>The title picture's controls: the key that steers left.</extracomment>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <extracomment>The title picture's controls: the key that steers right.</extracomment>
-        <translation>rechts</translation>
-    </message>
-    <message>
-        <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
-        <translation>eet elke pil  •  ontwijk de spoken</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <extracomment>The heading of the title picture's panel of keys.</extracomment>
-        <translation>Besturing</translation>
-    </message>
-    <message>
-        <source>or the arrow keys</source>
-        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
-        <translation>of de pijltjestoetsen</translation>
-    </message>
-    <message>
-        <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
-        <translation>%1 ▸ %2 om te spelen</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
-        <translation>Niveau:</translation>
-    </message>
-    <message>
-        <source>Lives:</source>
-        <extracomment>The status bar: the word before the number of lives left.</extracomment>
-        <translation>Levens:</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <extracomment>The status bar: the word before the score.</extracomment>
-        <translation>Punten:</translation>
     </message>
 </context>
 </TS>

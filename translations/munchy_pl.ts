@@ -248,15 +248,15 @@
         <translation>otwiera się tylko %1: ślepy zaułek, a duch nigdy nie zawraca</translation>
     </message>
     <message>
-        <source>the player's start cell is not a maze cell</source>
+        <source>the player&apos;s start cell is not a maze cell</source>
         <translation>komórka startowa gracza nie jest komórką labiryntu</translation>
     </message>
     <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
         <translation>komórka startowa duchów nie otwiera się w prawo, którędy duchy ją opuszczają</translation>
     </message>
     <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
         <translation>nie da się do niej dojść z komórki startowej gracza: jej pigułki nie da się nigdy zjeść</translation>
     </message>
     <message>
@@ -272,11 +272,11 @@
         <translation>Kolumna %1, wiersz %2</translation>
     </message>
     <message>
-        <source>hero's start</source>
+        <source>hero&apos;s start</source>
         <translation>start bohatera</translation>
     </message>
     <message>
-        <source>ghosts' start</source>
+        <source>ghosts&apos; start</source>
         <translation>start duchów</translation>
     </message>
     <message>
@@ -324,6 +324,18 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Podczas oglądania powtórki: 1 do 4 (lub + i -) odtwarzają ją w tempie 1x, 2x, 4x lub 8x, Spacja wstrzymuje,
 S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytułowego.</translation>
     </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -341,6 +353,89 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
     <message>
         <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
         <translation>Set Properties nic nie zapisało: nazwa, autor i tekst zajmują więcej niż %1 bajtów, które mieści %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Auć!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Koniec gry</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>Ś.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Brawo!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Mistrz!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>góra</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>dół</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>lewo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>prawo</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>zjedz każdą pigułkę  •  unikaj duchów</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>lub strzałki</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2, aby grać</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Poziom:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Życia:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Wynik:</translation>
     </message>
 </context>
 <context>
@@ -362,7 +457,7 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -381,24 +476,24 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
     <name>Translation</name>
     <message>
         <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
+        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
         <translation>Polski</translation>
     </message>
 </context>
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
-        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
 
-Remove it from the set (into the set's "removed" folder), or keep it?</source>
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
         <translation>Poziom %1 zestawu „%2” został dodany i nigdy nie zapisany: zawiera pustą siatkę utworzoną przez Add Level, której gra nie może rozegrać.
 
 Usunąć go z zestawu (do folderu „removed” zestawu) czy zachować?</translation>
     </message>
     <message>
-        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
 
-Remove them from the set (into the set's "removed" folder), or keep them?</source>
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
         <translation>Poziomy %1 zestawu „%2” zostały dodane i nigdy nie zapisane: zawierają puste siatki utworzone przez Add Level, których gra nie może rozegrać.
 
 Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</translation>
@@ -444,7 +539,7 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</transla
         <translation>&amp;Malowanie kafelków</translation>
     </message>
     <message>
-        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
         <translation>Malowanie kafelków (T): kliknij lub przeciągnij, aby malować kafelkiem z palety; strzałki malują podczas ruchu</translation>
     </message>
     <message>
@@ -565,7 +660,7 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</transla
         <source>End the current game?</source>
         <translation>Zakończyć bieżącą grę?</translation>
     </message>
-<message>
+    <message>
         <source>&amp;Game</source>
         <translation>&amp;Gra</translation>
     </message>
@@ -573,101 +668,103 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</transla
         <source>&amp;Start</source>
         <translation>&amp;Rozpocznij</translation>
     </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>munchy::translation::LanguageMenu</name>
     <message>
         <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
+        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
         <translation>&amp;Język (od następnego uruchomienia)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
+        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
         <translation>&amp;Systemowy</translation>
-    </message>
-</context>
-<context>
-    <name>Pictures</name>
-    <message>
-        <source>Ouch!</source>
-        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
-        <translation>Auć!</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
-        <translation>Koniec gry</translation>
-    </message>
-    <message>
-        <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
-        <translation>Ś.P.</translation>
-    </message>
-    <message>
-        <source>Well done!</source>
-        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
-        <translation>Brawo!</translation>
-    </message>
-    <message>
-        <source>Champion!</source>
-        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
-        <translation>Mistrz!</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
-        <translation>góra</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>The title picture's controls: the key that steers down.</extracomment>
-        <translation>dół</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <extracomment>The title picture's controls: the key that steers left.</extracomment>
-        <translation>lewo</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <extracomment>The title picture's controls: the key that steers right.</extracomment>
-        <translation>prawo</translation>
-    </message>
-    <message>
-        <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
-        <translation>zjedz każdą pigułkę  •  unikaj duchów</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <extracomment>The heading of the title picture's panel of keys.</extracomment>
-        <translation>Sterowanie</translation>
-    </message>
-    <message>
-        <source>or the arrow keys</source>
-        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
-        <translation>lub strzałki</translation>
-    </message>
-    <message>
-        <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
-        <translation>%1 ▸ %2, aby grać</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
-        <translation>Poziom:</translation>
-    </message>
-    <message>
-        <source>Lives:</source>
-        <extracomment>The status bar: the word before the number of lives left.</extracomment>
-        <translation>Życia:</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <extracomment>The status bar: the word before the score.</extracomment>
-        <translation>Wynik:</translation>
     </message>
 </context>
 </TS>
