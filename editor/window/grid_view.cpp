@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include "editor/document/cells_crossed.h"
 
 namespace munchy::editor::ui {
 
@@ -239,18 +241,11 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
   if (!GridCellAt(p.x(), p.y(), column, row) || (column == dragColumn_ && row == dragRow_)) return;
   // A fast pointer reports a position every few milliseconds and may jump several cells at
   // once: every cell on the straight way from the last one is painted, as the pointer crossed it.
-  if (dragColumn_ >= 0) {
-    const int dc = column - dragColumn_, dr = row - dragRow_;
-    const int steps = std::max(std::abs(dc), std::abs(dr));
-    for (int i = 1; i < steps; ++i) {
-      const int c = dragColumn_ + (dc * i + (dc >= 0 ? steps / 2 : -(steps / 2))) / steps;
-      const int r = dragRow_ + (dr * i + (dr >= 0 ? steps / 2 : -(steps / 2))) / steps;
-      Select(c, r);
-    }
-  }
+  const std::vector<GridCell> crossed =
+      dragColumn_ >= 0 ? CellsCrossed({dragColumn_, dragRow_}, {column, row}) : std::vector<GridCell>{{column, row}};
   dragColumn_ = column;
   dragRow_ = row;
-  Select(column, row);
+  for (const GridCell& cell : crossed) Select(cell.column, cell.row);
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event) {
