@@ -69,7 +69,7 @@ bool DrawingSession::Press(GridCell cell, int side) {
     held_ = true;
     return true;
   }
-  if (!actions_.BeginToolStroke(StrokeName(tool_, pasting))) return false;
+  if (!actions_.BeginStroke()) return false;
   held_ = true;
   pasting_ = pasting;
   pasteArmed_ = false;
@@ -95,11 +95,11 @@ void DrawingSession::Move(GridCell cell, int side) {
       if (cells_.empty() || !(cells_.back() == cell)) cells_.push_back(cell);
       break;
   }
-  actions_.ShowToolStroke(StrokeRows());
+  actions_.ShowStroke(StrokeName(tool_, pasting_), StrokeRows());
 }
 
 LevelRows DrawingSession::StrokeRows() const {
-  const LevelRows& base = actions_.ToolStrokeBase();
+  const LevelRows& base = actions_.StrokeBase();
   if (pasting_) return tools_.Paste(base, clip_, PasteInside(corner_));
   switch (tool_) {
     case DrawingTool::Path: return tools_.Path(base, cells_);
@@ -217,6 +217,7 @@ bool DrawingSession::PlacePaste() {
 
 std::optional<LevelRows> DrawingSession::Preview() const {
   if (!doc_.DocumentOpen) return std::nullopt;
+  if (actions_.InStroke()) return actions_.StrokeRows();
   if (pasteArmed_) return tools_.Paste(doc_.CellRows, clip_, pasteAt_);
   if (keyRect_ && tool_ == DrawingTool::Room)
     return tools_.Room(doc_.CellRows, CellRect::Normalised(keyAnchor_, keyCorner_));

@@ -1,8 +1,9 @@
 #pragma once
 // The drawing tools as the grid drives them: the tool chosen, symmetric drawing, the selection
 // and the copied block, and one stroke at a time from the pointer's press to its release, shown
-// as it grows and kept as one undo step (EditorActions' tool strokes); a paste floating over the
-// grid before it is put down, and each tool from the keys. The grid view and the Tools menu use
+// as it grows (Preview) without the document being written and kept as one undo step
+// (EditorActions' held stroke); a paste floating over the grid before it is put down, and each
+// tool from the keys. The grid view and the Tools menu use
 // it; the tests drive it with cells.
 
 #include <QString>
@@ -102,8 +103,10 @@ class DrawingSession : public LevelWatcher {
   // cell is put down with no step.
   bool PlacePaste();
   void DropPaste() { pasteArmed_ = false; }
-  // The rows as they would be with what floats over the grid put down (the paste armed, or the
-  // room from the keys), nothing when there is none.
+  // The rows as they would be with the stroke held kept (a drag's, or painting's), or with what
+  // floats over the grid put down (the paste armed, or the room from the keys); nothing when
+  // there is none. The grid shows them; the document is not written until the stroke ends or
+  // Return puts them down.
   std::optional<level::LevelRows> Preview() const;
   // The mirrors of the selection, or of the whole level when there is none: one undo step.
   bool MirrorLeftRight();

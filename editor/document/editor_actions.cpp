@@ -110,8 +110,9 @@ void EditorActions::TellWritten(const std::string& path) {
 }
 
 void EditorActions::Changed() {
+  // The checker looks at what the grid shows: the stroke held, if there is one.
   if (doc_.DocumentOpen)
-    problems_ = CheckLevel(doc_.CellRows);
+    problems_ = CheckLevel(inStroke_ ? strokeRows_ : doc_.CellRows);
   else
     problems_.clear();
   host_.StateChanged();
@@ -304,74 +305,48 @@ bool EditorActions::MayClose() {
   return SettleChanges() && WatchersLetGo();
 }
 
-void EditorActions::BeginStroke() {
-  EndStroke();
-  inStroke_ = true;
-}
-
-bool EditorActions::PaintCell(int column, int row) {
-  if (!IsInsideGrid(column, row)) return false;
-  std::string& text = doc_.CellRows[static_cast<size_t>(row - 1)];
-  if (text.size() < static_cast<size_t>(kGridColumns)) text = PaddedRow(text);
-  char& cell = text[static_cast<size_t>(column - 1)];
-  const char before = cell;
-  cell = doc_.CurrentTool;
-  if (before != cell) {
-    bool seen = false;
-    for (CellChange& change : stroke_)
-      if (change.column == column && change.row == row) {
-        change.after = cell;
-        seen = true;
-      }
-    if (!seen) stroke_.push_back({column, row, before, cell});
-  }
-  if (!inStroke_) EndStroke();
-  Changed();
-  host_.RepaintGrid();
-  return true;
-}
-
-bool EditorActions::BeginToolStroke(const QString& name) {
+bool EditorActions::BeginStroke() {
   EndStroke();
   if (!doc_.DocumentOpen) return false;
   inStroke_ = true;
-  toolStroke_ = true;
-  toolName_ = name;
-  toolBase_ = doc_.CellRows;
+  strokeName_.clear();
+  strokeBase_ = doc_.CellRows;
+  strokeRows_ = doc_.CellRows;
   return true;
 }
 
-void EditorActions::ShowToolStroke(const LevelRows& rows) {
-  if (!toolStroke_ || rows == doc_.CellRows) return;
-  doc_.CellRows = rows;
+void EditorActions::ShowStroke(const QString& name, const LevelRows& rows) {
+  if (!inStroke_) return;
+  strokeName_ = name;
+  if (rows == strokeRows_) return;
+  strokeRows_ = rows;
   Changed();
   host_.RepaintGrid();
 }
 
 void EditorActions::EndStroke() {
+  if (!inStroke_) return;
   inStroke_ = false;
-  if (toolStroke_) {
-    toolStroke_ = false;
-    const LevelRows after = doc_.CellRows;
-    doc_.CellRows = toolBase_;
-    if (after != toolBase_) ApplyRows(toolName_, after);
-    return;
-  }
-  if (stroke_.empty()) return;
-  std::vector<CellChange> changes = std::move(stroke_);
-  stroke_.clear();
-  auto apply = [this](const std::vector<CellChange>& list, bool forward) {
-    for (const CellChange& ch : list) {
-      std::string& text = doc_.CellRows[static_cast<size_t>(ch.row - 1)];
-      if (text.size() < static_cast<size_t>(kGridColumns)) text = PaddedRow(text);
-      text[static_cast<size_t>(ch.column - 1)] = forward ? ch.after : ch.before;
-    }
-    Changed();
-    host_.RepaintGrid();
-  };
-  const QString name = changes.size() == 1 ? QString("Paint Cell") : QString("Paint %1 Cells").arg(changes.size());
-  undo_.push(new UndoStep(
-      name, [apply, changes] { apply(changes, false); }, [apply, changes] { apply(changes, true); }));
+  if (ApplyRows(strokeName_, strokeRows_)) return;
+  // Nothing changed, though the grid and the checker may have shown a change on the way.
+  Changed();
+  host_.RepaintGrid();
+}
+
+bool EditorActions::PaintCell(int column, int row) {
+  if (!IsInsideGrid(column, row)) return false;
+  const bool held = inStroke_;
+  if (!held && !BeginStroke()) return false;
+  LevelRows rows = strokeRows_;
+  std::string& text = rows[static_cast<size_t>(row - 1)];
+  if (text.size() < static_cast<size_t>(kGridColumns)) text = PaddedRow(text);
+  text[static_cast<size_t>(column - 1)] = doc_.CurrentTool;
+  int changed = 0;
+  for (int r = 1; r <= kGridRows; ++r)
+    for (int c = 1; c <= kGridColumns; ++c) changed += CellAt(strokeBase_, c, r) != CellAt(rows, c, r) ? 1 : 0;
+  ShowStroke(changed == 1 ? QString("Paint Cell") : QString("Paint %1 Cells").arg(changed), rows);
+  if (!held) EndStroke();
+  return true;
 }
 
 bool EditorActions::ApplyRows(const QString& name, const LevelRows& after) {
