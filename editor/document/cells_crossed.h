@@ -1,8 +1,8 @@
 #pragma once
 // The cells a drag crossed between two reports of the pointer: a fast hand's pointer reports a
-// position every few milliseconds and may jump several cells at once, and painting, which
-// writes every cell the pointer passed, writes those between too. Pure; used by the grid view's
-// painting and the tests.
+// position every few milliseconds and may jump several cells at once, and a tool that draws
+// every cell the pointer passed (PaintTool) draws those between too. Pure; used by PaintTool and
+// the tests.
 
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "editor/document/paint_tool.h"
 #include "level/cells.h"
 #include "maze/maze_generator.h"
 #include "platform/file_status.h"
@@ -337,14 +338,8 @@ bool EditorActions::PaintCell(int column, int row) {
   if (!IsInsideGrid(column, row)) return false;
   const bool held = inStroke_;
   if (!held && !BeginStroke()) return false;
-  LevelRows rows = strokeRows_;
-  std::string& text = rows[static_cast<size_t>(row - 1)];
-  if (text.size() < static_cast<size_t>(kGridColumns)) text = PaddedRow(text);
-  text[static_cast<size_t>(column - 1)] = doc_.CurrentTool;
-  int changed = 0;
-  for (int r = 1; r <= kGridRows; ++r)
-    for (int c = 1; c <= kGridColumns; ++c) changed += CellAt(strokeBase_, c, r) != CellAt(rows, c, r) ? 1 : 0;
-  ShowStroke(changed == 1 ? QString("Paint Cell") : QString("Paint %1 Cells").arg(changed), rows);
+  const LevelRows rows = PaintTool::Painted(strokeRows_, {column, row}, doc_.CurrentTool);
+  ShowStroke(PaintTool::StepNameFor(strokeBase_, rows), rows);
   if (!held) EndStroke();
   return true;
 }

@@ -65,7 +65,7 @@ class EditorActions {
   // the document changed and was saved or discarded, and the watchers' questions).
   bool MayClose();
 
-  // The stroke held, every drawing tool's (DrawingSession) and painting's: BeginStroke
+  // The stroke held, every drawing tool's (DrawingSession) and a painted cell's: BeginStroke
   // keeps the rows as they are, each ShowStroke gives the rows the stroke so far makes of them
   // and the name of its undo step, and EndStroke (the release, or first thing in every other
   // command) keeps the rows given last as that one undo step (ApplyRows); a stroke that changes
@@ -80,9 +80,9 @@ class EditorActions {
   // The rows the stroke held started from, and the rows it makes of them so far.
   const level::LevelRows& StrokeBase() const { return strokeBase_; }
   const level::LevelRows& StrokeRows() const { return strokeRows_; }
-  // One cell painted with the chosen code, "Paint Cell" or "Paint N Cells": inside a stroke
-  // held the stroke takes it, outside it is a stroke of its own. False for a border cell, which
-  // refuses the tile, or with no document.
+  // One cell painted with the chosen code, as the Paint tool paints it (PaintTool): inside a
+  // stroke held the stroke takes it, outside it is a stroke of its own. False for a border
+  // cell, which refuses the tile, or with no document.
   bool PaintCell(int column, int row);
   // A drawing tool's change (maze_tools.h): the rows after it replace the document's as one
   // undo step named `name`. Ends a stroke still held first. False, with nothing changed, when

@@ -1,14 +1,15 @@
 // The drawing tools driven as the grid drives them: a drag shown as it grows and kept as one
 // undo step, every tool's drag writing nothing until its release, a command that ends a drag,
 // the selection with Copy, Cut and a placed Paste, a paste floating before it is put down, the
-// mirrors, symmetric drawing, every tool from the keys, and the border the pointer is nearest
-// for the Wall tool.
+// mirrors, symmetric drawing, every tool from the keys, what the keys left floating dropped with
+// no trace, and the border the pointer is nearest for the Wall tool.
 
 #include "editor/document/drawing_session.h"
 
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "editor/document/grid_painter.h"
 #include "platform/level_files.h"
@@ -102,8 +103,9 @@ TEST_F(DrawingSessionTest, NoDocumentNoStroke) {
   session.SetTool(DrawingTool::Path);
   EXPECT_FALSE(session.Press({2, 2}));
   session.SetTool(DrawingTool::Paint);
+  EXPECT_FALSE(session.Press({2, 2}));
   cmds.New();
-  EXPECT_FALSE(session.Press({2, 2})) << "painting is the grid's own";
+  EXPECT_TRUE(session.Press({2, 2})) << "painting is a tool of the session too";
 }
 
 TEST_F(DrawingSessionTest, SelectCopyAndPastePlacedByAPress) {
@@ -498,6 +500,12 @@ TEST_F(DrawingSessionTest, EveryToolsDragWritesNothingUntilTheReleaseKeepsItAsOn
   const LevelRows room = Level({"6C", "39"});
   const auto copyRoom = [](DrawingSession& s) { CopyTheRoomAndArmAPaste(s, {1, 1}); };
   const Case cases[] = {
+      {"Paint, the pointer jumping three cells, then down", DrawingTool::Paint, empty, nullptr,
+       {{{2, 2}}, {{5, 2}}, {{5, 4}}}, Level({"", "0FFFF", "0000F", "0000F"}), "Paint 6 Cells"},
+      {"Paint, pressed on the border: the border refuses the tile", DrawingTool::Paint, empty, nullptr,
+       {{{0, 3}}, {{3, 3}}}, Level({"", "", "FFF"}), "Paint 3 Cells"},
+      {"Paint over cells that hold the tile already", DrawingTool::Paint, Level({"FF"}), nullptr,
+       {{{1, 1}}, {{3, 1}}}, Level({"FFF"}), "Paint Cell"},
       {"Path, the pointer jumping two cells", DrawingTool::Path, empty, nullptr, {{{2, 2}}, {{3, 2}}, {{5, 2}}},
        Level({"", "02AA8"}), "Path"},
       {"Wall along two borders", DrawingTool::Wall, room, nullptr, {{{1, 1}, dirRight}, {{1, 2}, dirRight}},
@@ -550,6 +558,67 @@ TEST_F(DrawingSessionTest, EveryToolsDragWritesNothingUntilTheReleaseKeepsItAsOn
     EXPECT_EQ(cmds.UndoStack().undoText(), c.step);
     cmds.UndoStack().undo();
     EXPECT_EQ(doc.CellRows, before) << Shown(doc.CellRows);
+  }
+}
+
+// What the keys leave floating over the grid (a room stretched by Shift and the cursor keys, a
+// paste armed and moved) or the selection they stretched: Escape, or another tool chosen, drops
+// it with no trace: the document, its undo steps and its problems as they were, nothing shown
+// over the grid, and nothing for Return to put down.
+TEST_F(DrawingSessionTest, EscapeOrAnotherToolDropsWhatFloatsWithNoTrace) {
+  const auto stretchRoom = [](DrawingSession& s) {
+    s.KeyStep({3, 3}, {4, 3}, true);
+    s.KeyStep({4, 3}, {4, 4}, true);
+    ASSERT_TRUE(s.Preview().has_value());
+  };
+  const auto armPaste = [](DrawingSession& s) {
+    CopyTheRoomAndArmAPaste(s, {6, 6});
+    s.NudgePaste(1, 0);
+    ASSERT_TRUE(s.Preview().has_value());
+  };
+  const auto stretchSelection = [](DrawingSession& s) {
+    s.KeyStep({1, 1}, {2, 1}, true);
+    ASSERT_TRUE(s.HasSelection());
+  };
+  struct Case {
+    const char* name;
+    DrawingTool tool;
+    std::function<void(DrawingSession&)> keys;  // what floats, made
+    std::optional<DrawingTool> instead;         // the tool chosen, else Escape
+    bool selectionLeft;                         // a second Escape drops it
+  };
+  const Case cases[] = {
+      {"a room stretched by the keys, Escape", DrawingTool::Room, stretchRoom, std::nullopt, false},
+      {"a room stretched by the keys, another tool", DrawingTool::Room, stretchRoom, DrawingTool::Path, false},
+      {"a paste armed and moved, Escape", DrawingTool::Select, armPaste, std::nullopt, true},
+      {"a paste armed, another tool", DrawingTool::Select, armPaste, DrawingTool::Paint, false},
+      {"a selection stretched by the keys, Escape", DrawingTool::Select, stretchSelection, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cmds.UndoStack().setClean();
+    cmds.New();
+    ASSERT_TRUE(cmds.ApplyRows("Room", MazeTools().Room(doc.CellRows, {1, 1, 2, 2})));
+    cmds.UndoStack().setClean();
+    DrawingSession keys(cmds, doc);
+    keys.SetTool(c.tool);
+    const LevelRows before = doc.CellRows;
+    const std::string problems = DescribeProblems(cmds.Problems());
+    const int steps = cmds.UndoStack().count();
+    c.keys(keys);
+    if (c.instead) {
+      keys.SetTool(*c.instead);
+    } else {
+      EXPECT_TRUE(keys.KeyCancel());
+    }
+    EXPECT_EQ(doc.CellRows, before) << Shown(doc.CellRows);
+    EXPECT_EQ(cmds.UndoStack().count(), steps);
+    EXPECT_FALSE(cmds.Modified());
+    EXPECT_EQ(DescribeProblems(cmds.Problems()), problems);
+    EXPECT_FALSE(keys.Preview().has_value());
+    EXPECT_FALSE(keys.KeyApply()) << "nothing left to put down";
+    EXPECT_EQ(doc.CellRows, before);
+    EXPECT_EQ(keys.HasSelection(), c.selectionLeft);
   }
 }
 
