@@ -111,11 +111,15 @@ void EditorActions::TellWritten(const std::string& path) {
 }
 
 void EditorActions::Changed() {
-  // The checker looks at what the grid shows: the stroke held, if there is one.
-  if (doc_.DocumentOpen)
-    problems_ = CheckLevel(inStroke_ ? strokeRows_ : doc_.CellRows);
-  else
+  // The checker looks at what the grid shows: the stroke held, if there is one. Rows it has
+  // just looked at (a stroke kept as the rows it showed last) it does not look at again.
+  if (!doc_.DocumentOpen) {
     problems_.clear();
+    checked_.reset();
+  } else if (const LevelRows& shown = inStroke_ ? strokeRows_ : doc_.CellRows; checked_ != shown) {
+    problems_ = CheckLevel(shown);
+    checked_ = shown;
+  }
   host_.StateChanged();
 }
 

@@ -4,6 +4,7 @@
 // through an EditorHost: the window's and the tests'.
 
 #include <QUndoStack>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,7 @@ class EditorActions {
   level::LevelRows strokeBase_;
   level::LevelRows strokeRows_;
   std::vector<level::LevelProblem> problems_;
+  std::optional<level::LevelRows> checked_;  // the rows problems_ was found in
   std::vector<LevelWatcher*> watchers_;
 };
 
