@@ -2,9 +2,15 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "game/keep/key_bindings.h"
+#include "game/window/title_keys.h"
 #include "level/level_file.h"
 #include "level/level_set.h"
 #include "level/printable.h"
@@ -92,6 +98,43 @@ GivenLevel ReadGivenLevel(const QString& value) {
   if (trouble.empty())
     trouble = Missing("the level's data file", QString::fromStdString(DataFileNameFor(picture.toStdString())));
   return {picture.toStdString(), trouble};
+}
+
+// The keys, for --help: the default ones as the title's panel names them. The help is read
+// before any translator is in place, but its words are marked as every word shown is.
+struct KeyLine {
+  const char* what;
+  keep::KeyAction action;
+};
+constexpr KeyLine kKeyLines[] = {
+    {QT_TRANSLATE_NOOP("GameCommandLine", "Up"), keep::KeyAction::Up},
+    {QT_TRANSLATE_NOOP("GameCommandLine", "Down"), keep::KeyAction::Down},
+    {QT_TRANSLATE_NOOP("GameCommandLine", "Left"), keep::KeyAction::Left},
+    {QT_TRANSLATE_NOOP("GameCommandLine", "Right"), keep::KeyAction::Right},
+    {QT_TRANSLATE_NOOP("GameCommandLine", "Pause"), keep::KeyAction::Pause},
+};
+
+QString KeysHelp() {
+  const keep::KeyBindings keys = keep::KeyBindings::Defaults();
+  std::vector<std::pair<QString, QString>> lines;
+  for (const KeyLine& line : kKeyLines)
+    lines.emplace_back(QCoreApplication::translate("GameCommandLine", line.what), TitleKeysOf(keys, line.action));
+  lines.emplace_back(TitleKeyName(Qt::Key_F11),
+                     QCoreApplication::translate("GameCommandLine", "full screen, and back to the window (Escape too)"));
+  qsizetype width = 0;
+  for (const auto& [what, keysText] : lines) width = std::max(width, what.size());
+  QString text = QStringLiteral("\n") +
+                 QCoreApplication::translate("GameCommandLine", "Keys (the defaults; Options > Controls... chooses others):") +
+                 QStringLiteral("\n");
+  for (const auto& [what, keysText] : lines)
+    text += QStringLiteral("  ") + what.leftJustified(width + 2) + keysText + QStringLiteral("\n");
+  text += QStringLiteral("\n") +
+          QCoreApplication::translate(
+              "GameCommandLine",
+              "Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,\n"
+              "S or Full Stop steps one tick, and any other key gives the title back.") +
+          QStringLiteral("\n");
+  return text;
 }
 
 }  // namespace
@@ -196,6 +239,7 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
     QString text = parser.helpText();
     text.replace(QStringLiteral("<executable_name>"), QStringLiteral("Munchy"));
+    text += KeysHelp();
     return Exit(0, text.toStdString(), {});
   }
   if (parser.isSet(version)) return Exit(0, std::string("Munchy ") + MUNCHY_VERSION + "\n", {});

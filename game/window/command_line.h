@@ -1,10 +1,11 @@
 #pragma once
-// The game's command line: --help, --version, --level PICTURE (play that one level, its data
-// file beside it), --levels DIR (play that level set), --first-level N, --zoom N and
-// --full-screen (the window's size for this run), --seed N (the random mazes' seed),
-// --install-levels ARCHIVE [--replace] and --verify-replay FILE (no window; --levels or --level
-// name where its levels lie when no set holds them), --replay FILE (watch it) and --timedemo FILE
-// (play it as fast as drawing allows). Read by main before any window opens; tests read it too.
+// The game's command line: --help (the options, then the keys), --version, --level PICTURE
+// (play that one level, its data file beside it), --levels DIR (play that level set),
+// --first-level N, --zoom N and --full-screen (the window's size for this run), --seed N (the
+// random mazes' seed), --install-levels ARCHIVE [--replace] and --verify-replay FILE (no window;
+// --levels or --level name where its levels lie when no set holds them), --replay FILE (watch
+// it) and --timedemo FILE (play it as fast as drawing allows). Read by main before any window
+// opens; tests read it too.
 
 #include <QStringList>
 #include <cstdint>

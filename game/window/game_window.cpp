@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "game/rules/transitions.h"
 #include "game/window/about_box.h"
 #include "game/window/controls_dialog.h"
+#include "game/window/game_hold.h"
 #include "game/window/gamepad_input.h"
 #include "game/window/key_command.h"
 #include "game/window/game_view.h"
@@ -292,12 +294,10 @@ void GameWindow::SaveChoices() {
 
 void GameWindow::OpenControls() {
   StopWatching();
-  const bool held = session_.game.State == stPlaying;
-  if (held) PauseGame(session_);
+  const GameHold hold(session_);
   ControlsDialog dialog(keys_, this);
   dialog.SetZoom(view_->Zoom());
   if (dialog.exec() == QDialog::Accepted) SetKeys(dialog.Bindings());
-  if (held) ResumeGame(session_);
 }
 
 void GameWindow::SetKeys(const keep::KeyBindings& keys) {
@@ -410,9 +410,15 @@ void GameWindow::EnablePowerTimer(bool on) {
     powerTimer_.start();
 }
 
-bool GameWindow::PauseChecked() const { return pauseItem_->isChecked(); }
+// A replay watched pauses and starts on a mark of its own: the player's stays as it was.
+bool GameWindow::PauseChecked() const { return watch_ ? watchPauseMark_ : pauseItem_->isChecked(); }
 
-void GameWindow::SetPauseChecked(bool checked) { pauseItem_->setChecked(checked); }
+void GameWindow::SetPauseChecked(bool checked) {
+  if (watch_)
+    watchPauseMark_ = checked;
+  else
+    pauseItem_->setChecked(checked);
+}
 
 void GameWindow::ShowOnWindow(const Bitmap& source, const Rect& r) {
   CopyToImage(source, r, windowImage_);
@@ -453,12 +459,14 @@ bool GameWindow::PowerLabelVisible() const { return labels_[PowerLabel]->isVisib
 
 bool GameWindow::ShowMessageDialog(MessageKind kind) {
   if (WatchTakesDialog()) return true;
+  const GameHold hold(session_);
   if (dialog_) dialog_->SetZoom(view_->Zoom());
   return dialog_ && dialog_->ShowMessage(kind, *this, session_.folders.ImagesDir);
 }
 
 void GameWindow::ShowAbout() {
   if (WatchTakesDialog() || !about_) return;
+  const GameHold hold(session_);
   about_->SetZoom(view_->Zoom());
   about_->ShowCentred(*this);
 }
@@ -468,7 +476,19 @@ void GameWindow::ShowError(const std::string& text) {
   // It names files, and may quote what they hold: written out on the terminal, plain in the box.
   std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(text).c_str());
   if (WatchTakesDialog()) return;
+  const GameHold hold(session_);
   platform::ShowPlainMessageBox(this, QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text));
+}
+
+bool GameWindow::AskToEndGame() {
+  if (watch_ || session_.game.State == stIdle) return true;
+  const GameHold hold(session_);
+  const bool yes = platform::ShowPlainMessageBox(this, QMessageBox::Question, "Gulpo", tr("End the current game?"),
+                                                 QMessageBox::Yes | QMessageBox::No,
+                                                 QMessageBox::No) == QMessageBox::Yes;
+  // Ended while held: it never plays on between the answer and what comes next.
+  if (yes) EndGame(session_);
+  return yes;
 }
 
 bool GameWindow::OptionChecked(OptionItem item) const { return optionItems_[item]->isChecked(); }
@@ -482,24 +502,35 @@ void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {
 void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   // A watched game is no one's score.
   if (WatchTakesDialog()) return;
-  keep::HighScoreBook* book = ScoresFor(playedSetKey_);
+  keep::HighScoreBook* book = ScoresFor(playedScoresKey_);
   if (!book) return;
   int row = -1;
   std::string message;
   // The entry names the game's replay, written when the game is done.
   keep::ScoreEntry entry{score, level, keep::PlayerLoginName(), keep::NowForScores(),
                          session_.recording == &recording_.commands ? recording_.name : std::string(), std::nullopt};
-  if (playedSetKey_ == kRandomMazesScoreKey && randomMazes_) entry.seed = randomMazes_->Seed();
+  if (playedScoresKey_ == kRandomMazesScoreKey && randomMazes_) entry.seed = randomMazes_->Seed();
   book->Record(entry, row, message);
   if (!message.empty()) ShowError(message);
 }
 
 void GameWindow::ShowHighScores() {
   if (WatchTakesDialog()) return;
+  const GameHold hold(session_);
   static const keep::HighScoreTable kNone;
   const keep::HighScoreTable* table = &kNone;
-  // The random mazes' table when they were played last, else the chosen set's.
-  const std::string& key = randomMazesLast_ ? std::string(kRandomMazesScoreKey) : chosenSet_.key;
+  // The random mazes' table when they were played last, the one level's while the window plays
+  // it, else the chosen set's.
+  std::optional<std::string> key = chosenSet_.key;
+  QString name = QString::fromStdString(chosenSet_.name);
+  if (randomMazesLast_) {
+    key = kRandomMazesScoreKey;
+    name = "Random Mazes";
+  } else if (!session_.folders.SingleLevelPicture.empty()) {
+    key = OneLevelScoresKey();
+    name = QString::fromStdString(level::EscapeControls(
+        std::filesystem::path(session_.folders.SingleLevelPicture).filename().string()));
+  }
   if (keep::HighScoreBook* book = ScoresFor(key)) {
     const std::string trouble = book->TakeTrouble();
     if (!trouble.empty()) ShowError(trouble);
@@ -511,8 +542,7 @@ void GameWindow::ShowHighScores() {
       highScores_->OfferReplays([this](const std::string& name) { return stores_.replays->PathOf(name); });
   }
   highScores_->SetZoom(view_->Zoom());
-  highScores_->NameSet(randomMazesLast_ ? QString("Random Mazes") : QString::fromStdString(chosenSet_.name),
-                       !randomMazesLast_ && chosenSet_.key.empty());
+  highScores_->NameSet(name, key && key->empty());
   highScores_->ShowTable(*table, *this);
   // The table shows within the command that opened it: the replay is watched once it is done.
   if (const std::string path = highScores_->ChosenReplay(); !path.empty())

@@ -17,6 +17,7 @@
 
 #include "game/keep/key_bindings.h"
 #include "game/mazes/random_maze_levels.h"
+#include "game/replay/level_set_hash.h"
 #include "game/rules/game_host.h"
 #include "game/rules/replay_file.h"
 #include "game/rules/session.h"
@@ -130,6 +131,10 @@ class GameWindow : public QMainWindow, public GameHost {
   void SetMazeSeed(std::uint32_t seed);
   std::uint32_t MazeSeed() const;
   static constexpr const char* kRandomMazesScoreKey = ".random-mazes";  // no set's folder starts with "."
+  // A game of --level PICTURE keeps its scores in a table of that level's own, named by this and
+  // the hash of its picture and data file: the same files, the same table, and every replay it
+  // names plays on them. The table of the game's own levels holds only games of those levels.
+  static constexpr const char* kOneLevelScoresKeyPrefix = ".level-";
 
   // Whether the games started from now on are recorded into the replays store (on from the
   // start). Off while a replay is watched: the game being recorded, if any, is kept as it
@@ -140,9 +145,12 @@ class GameWindow : public QMainWindow, public GameHost {
   // refused with the reason. A link at path is followed only with Links::Follow, for a path the
   // user named (--replay, --timedemo); one taken from the replays' folder is not
   // (ReadReplayFile). BeginWatch starts one of a kind, the timer only for Replay and Demo:
-  // "" or why not, with nothing changed. While watching the window records nothing and scores
-  // nothing, its own timers and the player's commands leave the session alone, and the rules'
-  // dialogs are not shown. StopWatching puts the title back, with the set chosen before.
+  // "" or why not, with nothing changed. A Replay over a game of the player's asks first
+  // (AskToEndGame): "" and no watch (Watch() null) when the player keeps the game. While
+  // watching the window records nothing and scores nothing, its own timers and the player's
+  // commands leave the session alone, the rules' dialogs are not shown, and Game > Pause's mark
+  // is left as it was (the replay pauses on a mark of its own). StopWatching puts the title
+  // back, with the set chosen before.
   enum class WatchKind { Replay, Demo, Timedemo };
   void WatchReplay(const std::string& path, platform::Links links = platform::Links::NotFollowed);
   std::string BeginWatch(const std::string& path, WatchKind kind, platform::Links links);
@@ -203,11 +211,21 @@ class GameWindow : public QMainWindow, public GameHost {
   void CheckGameEnded();
   // Game > Replays...: the dialog, with the game held while it shows.
   void OpenReplays();
+  // Before something other than Game > Start ends the player's game (a replay watched, Game >
+  // Random Mazes): the game held and "End the current game?" asked. Yes ends it there (true);
+  // No lets it play on, or stay paused where the player paused it (false). True at once when no
+  // game of the player's runs.
+  bool AskToEndGame();
   // Back from the random mazes to the set played before them.
   void LeaveRandomMazes();
   void UpdateTitle();
-  // The table of the set with this key; null without a score store.
-  keep::HighScoreBook* ScoresFor(const std::string& key);
+  // The table of the set with this key; null without a score store or a key.
+  keep::HighScoreBook* ScoresFor(const std::optional<std::string>& key);
+  // The table of the one level of --level the session plays: kOneLevelScoresKeyPrefix and the
+  // hash of its picture and data file (OneLevelHash), none when they cannot be read.
+  std::optional<std::string> OneLevelScoresKey() const;
+  // The hash of that level's picture and data file, as its replay pins them (game_window_record.cpp).
+  replay::HashResult OneLevelHash() const;
   // Watching (game_window_watch.cpp): the input filter, a dialog the rules open handed to the
   // watch, the title, the end, the demo's wait.
   void SetUpWatching();
@@ -243,7 +261,9 @@ class GameWindow : public QMainWindow, public GameHost {
     int firstLevel = 1;
     bool pending = false;  // not yet the set the session plays
   } chosenSet_;
-  std::string playedSetKey_;  // the set of the game running or last played
+  // The score table of the game running or last played: its set's key ("" the game's own set);
+  // none for a game of one level whose files could not be read.
+  std::optional<std::string> playedScoresKey_ = std::string();
   std::map<std::string, std::unique_ptr<keep::HighScoreBook>> setScores_;
   LevelSetDialog* setDialog_ = nullptr;
   std::function<void(QWidget&)> installer_;
@@ -285,6 +305,7 @@ class GameWindow : public QMainWindow, public GameHost {
   std::unique_ptr<LevelSource> watchLevels_;
   std::unique_ptr<ReplayWatch> watch_;
   WatchKind watchKind_ = WatchKind::Replay;
+  bool watchPauseMark_ = false;  // Game > Pause's mark as the replay watched has it
   QTimer demoIdle_{this};
   std::string demoPath_;
 };

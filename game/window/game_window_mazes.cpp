@@ -17,7 +17,9 @@ void GameWindow::SetMazeSeed(std::uint32_t seed) { mazeSeed_ = seed; }
 std::uint32_t GameWindow::MazeSeed() const { return mazeSeed_ ? *mazeSeed_ : MazeOfTheDay(QDate::currentDate()); }
 
 void GameWindow::PlayRandomMazes() {
-  // A replay being watched gives the session back first: it keeps the levels it was playing.
+  // A game of the player's running ends only when the player says so; a replay being watched
+  // gives the session back first: it keeps the levels it was playing.
+  if (!AskToEndGame()) return;
   StopWatching();
   if (!randomMazesLast_) {
     // What the set's game was played on, for the next Game > Start.
@@ -31,7 +33,7 @@ void GameWindow::PlayRandomMazes() {
   session_.folders.UseSet({});
   session_.game.LevelCount = randomMazes_->Count();
   session_.game.FirstLevel = 1;
-  playedSetKey_ = kRandomMazesScoreKey;
+  playedScoresKey_ = kRandomMazesScoreKey;
   // Recorded as any game is, its levels named by the seed.
   StartRecordedGame();
   UpdateTitle();

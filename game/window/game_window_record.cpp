@@ -12,6 +12,7 @@
 #include "game/replay/level_set_hash.h"
 #include "game/rules/command.h"
 #include "game/rules/level_loading.h"
+#include "game/window/game_hold.h"
 #include "game/window/game_window.h"
 #include "game/window/game_view.h"
 #include "game/window/replays_dialog.h"
@@ -76,18 +77,16 @@ void GameWindow::StartRecordedGame() {
       replay.levels.kind = ReplayLevels::Kind::Maze;
       replay.levels.mazeSeed = mazes->Seed();
     } else {
-      std::vector<std::string> files;
+      replay::HashResult hash;
       if (!session_.folders.SingleLevelPicture.empty()) {
         // The one level of --level, named by its picture's file name.
-        std::string picture, data;
-        LevelFiles(session_.folders, 1, picture, data);
-        files = {picture, data};
-        replay.levels.setName = ReplaySetName(std::filesystem::path(picture).filename().string());
+        replay.levels.setName =
+            ReplaySetName(std::filesystem::path(session_.folders.SingleLevelPicture).filename().string());
+        hash = OneLevelHash();
       } else {
-        files = replay::LevelFilesOf(session_.folders.LevelsDir, session_.game.LevelCount);
         replay.levels.setName = ReplaySetName(chosenSet_.name);
+        hash = replay::HashLevelFiles(replay::LevelFilesOf(session_.folders.LevelsDir, session_.game.LevelCount));
       }
-      const replay::HashResult hash = replay::HashLevelFiles(files);
       replay.levels.setHash = hash.hash;
       if (hash.hash.empty()) trouble = hash.error;
     }
@@ -108,6 +107,12 @@ void GameWindow::StartRecordedGame() {
     session_.recording = nullptr;
     recording_.commands.clear();
   }
+}
+
+replay::HashResult GameWindow::OneLevelHash() const {
+  std::string picture, data;
+  LevelFiles(session_.folders, 1, picture, data);
+  return replay::HashLevelFiles({picture, data});
 }
 
 void GameWindow::CheckGameEnded() {
@@ -142,11 +147,12 @@ void GameWindow::OpenReplays() {
   }
   if (!replaysDialog_) replaysDialog_ = new ReplaysDialog(*stores_.replays, this);
   replaysDialog_->SetZoom(view_->Zoom());
-  // Held like the level sets: no timer runs while the dialog is open.
-  const bool pausedHere = session_.game.State == stPlaying;
-  if (pausedHere) PauseGame(session_);
-  const std::string path = replaysDialog_->Choose(*this);
-  if (pausedHere) ResumeGame(session_);
+  std::string path;
+  {
+    const GameHold hold(session_);
+    path = replaysDialog_->Choose(*this);
+  }
+  // Watched once the hold is over: the question it may ask holds the game itself.
   if (!path.empty()) WatchReplay(path);
 }
 

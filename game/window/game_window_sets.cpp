@@ -1,5 +1,5 @@
 // GameWindow's level sets: the set Game > Start plays, the Level Set dialog, and the high
-// score table of each set.
+// score table of each set and of the one level of --level.
 
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
@@ -7,6 +7,7 @@
 #include "game/rules/level_loading.h"
 #include "game/rules/level_sets.h"
 #include "game/rules/transitions.h"
+#include "game/window/game_hold.h"
 #include "game/window/game_window.h"
 #include "game/window/level_set_dialog.h"
 
@@ -40,7 +41,8 @@ void GameWindow::StartWithChosenSet() {
   StopWatching();
   LeaveRandomMazes();
   TakeChosenSet();
-  playedSetKey_ = chosenSet_.key;
+  // The one level of --level is no game of the set: its scores go to its own table.
+  playedScoresKey_ = session_.folders.SingleLevelPicture.empty() ? std::optional(chosenSet_.key) : OneLevelScoresKey();
   StartRecordedGame();
 }
 
@@ -61,23 +63,29 @@ void GameWindow::ChooseLevelSet() {
     if (installer_) install = [this](QWidget& parent) { installer_(parent); };
     setDialog_ = new LevelSetDialog(lister, install, this);
   }
-  // Held like the high score table: no timer runs while the dialog is open.
-  const bool pausedHere = session_.game.State == stPlaying;
-  if (pausedHere) PauseGame(session_);
   LevelSetEntry chosen;
-  const bool ok = setDialog_->Choose(chosenSet_.dir, *this, chosen);
-  if (pausedHere) ResumeGame(session_);
+  bool ok = false;
+  {
+    const GameHold hold(session_);
+    ok = setDialog_->Choose(chosenSet_.dir, *this, chosen);
+  }
   if (!ok || chosen.dir == chosenSet_.dir) return;
   UseLevelSet(chosen.key.empty() ? std::string() : chosen.dir, chosen.key);
   if (stores_.choices) stores_.choices->SaveLevelSet(QString::fromStdString(chosen.key));
 }
 
-keep::HighScoreBook* GameWindow::ScoresFor(const std::string& key) {
-  if (!stores_.scores) return nullptr;
-  if (key.empty()) return stores_.scores;
-  std::unique_ptr<keep::HighScoreBook>& book = setScores_[key];
-  if (!book) book = std::make_unique<keep::HighScoreBook>(keep::HighScoreBook::PathForSet(stores_.scores->Path(), key));
+keep::HighScoreBook* GameWindow::ScoresFor(const std::optional<std::string>& key) {
+  if (!stores_.scores || !key) return nullptr;
+  if (key->empty()) return stores_.scores;
+  std::unique_ptr<keep::HighScoreBook>& book = setScores_[*key];
+  if (!book) book = std::make_unique<keep::HighScoreBook>(keep::HighScoreBook::PathForSet(stores_.scores->Path(), *key));
   return book.get();
+}
+
+std::optional<std::string> GameWindow::OneLevelScoresKey() const {
+  const replay::HashResult hash = OneLevelHash();
+  if (hash.hash.empty()) return std::nullopt;
+  return kOneLevelScoresKeyPrefix + hash.hash;
 }
 
 }  // namespace munchy::game::ui

@@ -79,7 +79,9 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind, plat
                                chosenSet_.dir, levelPicture});
   if (!found.error.empty()) return found.error;
 
-  // From here the window changes: a running game ends, and the session plays the replay.
+  // From here the window changes: a running game ends, once the player says so, and the
+  // session plays the replay.
+  if (kind == WatchKind::Replay && !AskToEndGame()) return {};
   StopWatching();
   if (session_.game.State != stIdle) EndGame(session_);
   // The game that ran is kept as it stands; nothing watched is recorded.
@@ -105,6 +107,7 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind, plat
   demoIdle_.stop();
 
   watchKind_ = kind;
+  watchPauseMark_ = false;
   watch_ = std::make_unique<ReplayWatch>(session_, std::move(r.commands));
   connect(watch_.get(), &ReplayWatch::Changed, this, [this] { ShowWatchTitle(); });
   connect(watch_.get(), &ReplayWatch::Ended, this, [this] { WatchEnded(); });
@@ -157,7 +160,6 @@ void GameWindow::StopWatching() {
   SetPowerLabelVisible(beforeWatch_.powerLabel);
   watchLevels_.reset();
   session_.random.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  SetPauseChecked(false);
   ShowWatchTitle();
   if (closed_) return;
   RepaintWindow();

@@ -1,5 +1,6 @@
 #include "game/window/title_keys.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
@@ -13,14 +14,6 @@ using keep::KeyAction;
 using keep::KeyBindings;
 
 namespace {
-
-// The keys of an action as the player reads them: "W or Up".
-QString KeysOf(const KeyBindings& keys, KeyAction action) {
-  QStringList names;
-  for (int i = 0; i < KeyBindings::SlotCount(action); ++i)
-    if (const int key = keys.Key({action, i}); key != 0) names << TitleKeyName(key);
-  return names.isEmpty() ? QStringLiteral("no key") : names.join(QStringLiteral(" or "));
-}
 
 // A small arrow pointing the action's way, centred on c.
 QPainterPath Arrow(QPointF c, KeyAction action) {
@@ -40,6 +33,15 @@ QPainterPath Arrow(QPointF c, KeyAction action) {
 }
 
 }  // namespace
+
+QString TitleKeysOf(const KeyBindings& keys, KeyAction action) {
+  QStringList names;
+  for (int i = 0; i < KeyBindings::SlotCount(action); ++i)
+    if (const int key = keys.Key({action, i}); key != 0) names << TitleKeyName(key);
+  if (names.isEmpty()) return QCoreApplication::translate("TitleKeys", "no key");
+  if (names.size() == 1) return names[0];
+  return QCoreApplication::translate("TitleKeys", "%1 or %2").arg(names[0], names[1]);
+}
 
 QString TitleKeyName(int key) {
   switch (key) {
@@ -91,13 +93,13 @@ void DrawBoundKeys(QImage& image, const KeyBindings& keys) {
     p.drawPath(Arrow(QPointF(x + 9, y + 13), order[i]));
     p.setFont(text);
     p.setPen(QColor(225, 232, 255));
-    const QString line = keep::ActionName(order[i]).toLower() + QStringLiteral(":  ") + KeysOf(keys, order[i]);
+    const QString line = keep::ActionName(order[i]).toLower() + QStringLiteral(":  ") + TitleKeysOf(keys, order[i]);
     p.drawText(QRectF(x + 26, y, 210, 26), Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(line, Qt::ElideRight, 210));
   }
   p.setPen(QColor(190, 200, 230));
   p.drawText(QRectF(panel.left() + 24, panel.top() + 104, 220, 28), Qt::AlignVCenter | Qt::AlignLeft,
-             QStringLiteral("pause:  ") + KeysOf(keys, KeyAction::Pause));
+             QStringLiteral("pause:  ") + TitleKeysOf(keys, KeyAction::Pause));
   p.drawText(QRectF(panel.left() + 250, panel.top() + 104, 226, 28), Qt::AlignVCenter | Qt::AlignRight,
              QStringLiteral("Game \u25B8 Start to play"));
 }

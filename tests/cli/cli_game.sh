@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the real game with command lines that end before any window opens, with no display at
-# all: --help and --version (status 0, standard output only), and misuse (status 2, a message
-# naming the trouble on standard error only), among it a --zoom that is not 1 to 4, a --seed
-# past 32 bits and a replay that does not exist; and --timedemo on the offscreen platform: the
-# built demo's figures (status 0), a damaged replay's reason (status 1), both through a link too,
-# and --replay through a link (the replay's own trouble said, not the link's).
+# all: --help (its options and the keys) and --version (status 0, standard output only), and
+# misuse (status 2, a message naming the trouble on standard error only), among it a --zoom that
+# is not 1 to 4, a --seed past 32 bits and a replay that does not exist; and --timedemo on the
+# offscreen platform: the built demo's figures (status 0), a damaged replay's reason (status 1),
+# both through a link too, and --replay through a link (the replay's own trouble said, not the
+# link's).
 #
 #   cli_game.sh PATH/TO/Munchy VERSION
 set -uo pipefail
@@ -38,6 +39,13 @@ expect "seed negative" 2 '' 'not "-1"' --seed=-1
 expect "seed with a plus sign" 2 '' 'not "\+42"' --seed +42
 expect "seed after a space" 2 '' 'not " 42"' --seed " 42"
 expect "help names the seed" 0 '^ *--seed <n> ' '' --help
+# The keys, named as the title's panel names them.
+expect "help lists the keys" 0 '^Keys \(the defaults; Options > Controls\.\.\. chooses others\):$' '' --help
+for line in 'Up +A or Up' 'Down +Z or Down' 'Left +Comma or Left' 'Right +Full Stop or Right' 'Pause +P' \
+  'F11 +full screen, and back to the window'; do
+  check "help: $line" grep -qE "^  $line" "$WORK/out"
+done
+check "help: the watching keys" grep -q '^Watching a replay: 1 to 4 ' "$WORK/out"
 expect "missing replay" 2 '' "^Munchy: the replay \"$WORK/none.replay\" does not exist\$" --replay "$WORK/none.replay"
 expect "missing timedemo" 2 '' 'does not exist' --timedemo "$WORK/none.replay"
 expect "replay and timedemo" 2 '' 'cannot be given together' --replay "$WORK/lonely.jpg" --timedemo "$WORK/lonely.jpg"

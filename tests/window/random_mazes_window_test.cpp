@@ -129,7 +129,9 @@ TEST_F(RandomMazesWindow, ASetChosenAfterRandomMazesIsWhatGameStartPlays) {
   EXPECT_EQ(session().levels, nullptr);
   EXPECT_EQ(session().folders.LevelsDir, folder.Dir() + "castles/");
   EXPECT_EQ(session().game.LevelCount, 3);
-  // And back to random mazes: the seed's level 1 from a new game.
+  // And back to random mazes, the player agreeing to end the set's game: the seed's level 1 from
+  // a new game.
+  ModalCatcher catcher(AnswerYes);
   MenuItem(*window, 0, "Random Mazes")->trigger();
   EXPECT_EQ(session().game.LevelCount, mazes::kRandomMazeLevelCount);
   EXPECT_EQ(session().folders.SetDir, "") << "the tunes are the game's own";
@@ -143,7 +145,10 @@ TEST_F(RandomMazesWindow, TheirScoresGoToATableOfTheirOwnWithEachGamesSeed) {
   MenuItem(*window, 0, "Start")->trigger();
   window->RecordScore(500, 2);
   window->SetMazeSeed(20270103);
-  MenuItem(*window, 0, "Random Mazes")->trigger();
+  {
+    ModalCatcher ending(AnswerYes);  // "End the current game?"
+    MenuItem(*window, 0, "Random Mazes")->trigger();
+  }
   window->RecordScore(900, 3);
 
   ASSERT_EQ(book.Table().Entries().size(), 1u);

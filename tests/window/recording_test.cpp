@@ -148,7 +148,8 @@ TEST_F(RecordingWindow, AGameRunningWhenAReplayIsWatchedIsKeptAndTheWatchedOneIs
   // same, since the window plays it.
   Start();
   Play(100);
-  ModalCatcher catcher;
+  // The player agrees to end the game running.
+  ModalCatcher catcher(AnswerYes);
   window->WatchReplay(first);
   ASSERT_NE(window->Watch(), nullptr) << "the replay of the set the window plays is watched: "
                                       << (catcher.seen.empty() ? "" : catcher.seen[0].text.toStdString());

@@ -84,6 +84,14 @@ void AnswerOk(QWidget* box) {
     box->close();
 }
 
+void AnswerYes(QWidget* box) {
+  auto* question = qobject_cast<QMessageBox*>(box);
+  if (QAbstractButton* yes = question ? question->button(QMessageBox::Yes) : nullptr)
+    yes->click();
+  else
+    AnswerOk(box);
+}
+
 ModalCatcher::ModalCatcher(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
   timer_.setInterval(5);
   QObject::connect(&timer_, &QTimer::timeout, [this] {

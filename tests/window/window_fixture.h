@@ -59,6 +59,8 @@ T* Control(const QWidget& box, const char* name) {
 // Answers a modal box as a player would: OK on the message dialog and the about box (nothing
 // else closes them), the box's own close on any other.
 void AnswerOk(QWidget* box);
+// Answers Yes where the box asks ("End the current game?"), else as AnswerOk does.
+void AnswerYes(QWidget* box);
 
 // Looks for a modal window every few milliseconds while it lives; each one found is noted
 // (its title and its text) and handed to the answer, which is AnswerOk by default.
