@@ -116,7 +116,7 @@ void EditorActions::Changed() {
   if (!doc_.DocumentOpen) {
     problems_.clear();
     checked_.reset();
-  } else if (const LevelRows& shown = inStroke_ ? strokeRows_ : doc_.CellRows; checked_ != shown) {
+  } else if (const LevelRows& shown = ShownRows(); checked_ != shown) {
     problems_ = CheckLevel(shown);
     checked_ = shown;
   }

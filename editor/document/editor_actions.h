@@ -81,6 +81,8 @@ class EditorActions {
   // The rows the stroke held started from, and the rows it makes of them so far.
   const level::LevelRows& StrokeBase() const { return strokeBase_; }
   const level::LevelRows& StrokeRows() const { return strokeRows_; }
+  // What the grid shows of the level: the stroke held, if there is one, else the document's rows.
+  const level::LevelRows& ShownRows() const { return inStroke_ ? strokeRows_ : doc_.CellRows; }
   // One cell painted with the chosen code, as the Paint tool paints it (PaintTool): inside a
   // stroke held the stroke takes it, outside it is a stroke of its own. False for a border
   // cell, which refuses the tile, or with no document.

@@ -41,7 +41,7 @@ GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorAction
 }
 
 QString GridView::CellName(int column, int row) const {
-  return CellInWords(doc_.CellRows, actions_.Problems(), doc_.DocumentOpen, column, row);
+  return CellInWords(actions_.ShownRows(), actions_.Problems(), doc_.DocumentOpen, column, row);
 }
 
 QRect GridView::CellArea(int column, int row) const {

@@ -47,7 +47,8 @@ class GridView : public QWidget {
   const EditorDocument& Document() const { return doc_; }
   const std::vector<level::LevelProblem>& Problems() const { return actions_.Problems(); }
   GridCell CurrentCell() const { return {column_, row_}; }
-  // Level cell (column, row), 1 to 19 and 1 to 13, in words (CellInWords).
+  // Level cell (column, row), 1 to 19 and 1 to 13, in words (CellInWords), as the grid shows it
+  // (a stroke held included).
   QString CellName(int column, int row) const;
   // The part of the view that shows grid cell (column 0 to 20, row 0 to 14), at the zoom.
   QRect CellArea(int column, int row) const;
