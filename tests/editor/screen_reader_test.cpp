@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -113,6 +114,31 @@ TEST_F(ScreenReaderTest, TheGridIsATableOfTheLevelsCellsInWords) {
   window.findChild<QToolButton*>("TileButton15")->click();
   QTest::mouseClick(Grid(window), Qt::LeftButton, {}, QPoint(32 * 3, 32 * 3));
   EXPECT_TRUE(table->cellAt(2, 2)->text(QAccessible::Name).startsWith("Column 3, row 3: up, right, down, left; Error: "));
+}
+
+// While a drag is held the document is not written: the cells it draws say what the grid shows.
+TEST_F(ScreenReaderTest, ACellDrawnDuringADragSaysWhatTheGridShows) {
+  EditorWindow window(folder.Dir() + "app/", "");
+  Open(window);
+  QAccessibleTableInterface* table = Table(window)->tableInterface();
+  ASSERT_NE(table, nullptr);
+  const char before = EditorWindowProbe::Document(window).CellRows[2][2];
+  window.findChild<QToolButton*>("TileButton15")->click();
+  QTest::mousePress(Grid(window), Qt::LeftButton, {}, QPoint(32 * 3, 32 * 3));
+  const QPoint next(32 * 4, 32 * 3);
+  QMouseEvent move(QEvent::MouseMove, QPointF(next), QPointF(Grid(window)->mapToGlobal(next)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Grid(window), &move);
+  QApplication::processEvents();
+  ASSERT_EQ(EditorWindowProbe::Document(window).CellRows[2][2], before) << "written before the release";
+  for (const int column : {3, 4}) {
+    SCOPED_TRACE(column);
+    EXPECT_TRUE(table->cellAt(2, column - 1)->text(QAccessible::Name).startsWith(
+        QString("Column %1, row 3: up, right, down, left").arg(column)))
+        << table->cellAt(2, column - 1)->text(QAccessible::Name).toStdString();
+  }
+  QTest::mouseRelease(Grid(window), Qt::LeftButton, {}, next);
+  EXPECT_TRUE(table->cellAt(2, 3)->text(QAccessible::Name).startsWith("Column 4, row 3: up, right, down, left"));
 }
 
 TEST_F(ScreenReaderTest, TheFocusedCellFollowsTheCursorKeys) {
