@@ -157,7 +157,7 @@ TEST_F(ScreenReaderTest, TheFocusedCellFollowsTheCursorKeys) {
   ASSERT_EQ(start.column, 1);
   ASSERT_EQ(start.row, 1);
   for (const Step& s : steps) {
-    SCOPED_TRACE(QTest::toString(QKeySequence(s.key)));
+    SCOPED_TRACE(QKeySequence(s.key).toString().toStdString());
     QTest::keyClick(Grid(window), s.key);
     QApplication::processEvents();
     QAccessibleInterface* focused = grid->focusChild();
