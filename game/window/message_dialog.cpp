@@ -1,5 +1,6 @@
 #include "game/window/message_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -27,15 +28,29 @@ struct Message {
   const char* picture;
   const char* caption;
   const char* text;
+  // What the picture shows, for a screen reader: in short, and in words.
+  const char* pictureName;
+  const char* pictureDescription;
 };
 
 // In the order of MessageKind.
 const std::array<Message, 4> kMessages{{
-    {"dl_lostlife.bmp", "Oh Dear!", "Eaten by a hungry ghost!"},
-    {"dl_died.bmp", "Oh Dear!", "Gulpo's quest has ended!"},
-    {"dl_lcomp.bmp", "Congratulations!", "Level Completed!"},
-    {"dl_gcomp.bmp", "Congratulations!", "Game Completed!"},
+    {"dl_lostlife.bmp", "Oh Dear!", "Eaten by a hungry ghost!",
+     QT_TRANSLATE_NOOP("MessageDialog", "A ghost has caught Gulpo"),
+     QT_TRANSLATE_NOOP("MessageDialog",
+                       "The word \"Ouch!\" over a red ghost and Gulpo, dazed, stars going round its head.")},
+    {"dl_died.bmp", "Oh Dear!", "Gulpo's quest has ended!", QT_TRANSLATE_NOOP("MessageDialog", "Gulpo's grave"),
+     QT_TRANSLATE_NOOP("MessageDialog", "The words \"Game Over\" over a tombstone marked R.I.P. with Gulpo's likeness "
+                                        "on it, three ghosts floating around it.")},
+    {"dl_lcomp.bmp", "Congratulations!", "Level Completed!", QT_TRANSLATE_NOOP("MessageDialog", "Gulpo, well fed"),
+     QT_TRANSLATE_NOOP("MessageDialog",
+                       "The words \"Well done!\" over a beaming Gulpo, three pills before its mouth, stars all around.")},
+    {"dl_gcomp.bmp", "Congratulations!", "Game Completed!", QT_TRANSLATE_NOOP("MessageDialog", "Gulpo, the champion"),
+     QT_TRANSLATE_NOOP("MessageDialog",
+                       "The word \"Champion!\" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.")},
 }};
+
+QString Translated(const char* text) { return QCoreApplication::translate("MessageDialog", text); }
 
 constexpr int kTextHeight = 65;
 constexpr int kImageTop = 80, kImageWidth = 257, kImageHeight = 249;
@@ -102,13 +117,23 @@ bool MessageDialog::Prepare(MessageKind kind, const QWidget& owner, const std::s
   const std::string path = imagesDir + m.picture;
   if (ReadPictureFile(path, picture, error)) {
     picture_->setPixmap(ZoomedPixmap(ToQImage(picture), zoom_, devicePixelRatioF()));
+    picture_->setAccessibleName(Translated(m.pictureName));
+    picture_->setAccessibleDescription(Translated(m.pictureDescription));
   } else {
     // The message still shows; the picture area says which picture is missing and why.
     const std::string why = path + ": " + error;
     picture_->setText(QString::fromStdString(why));
     std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(why).c_str());
+    // Read as what it shows.
+    picture_->setAccessibleName({});
+    picture_->setAccessibleDescription({});
   }
   setWindowTitle(m.caption);
+  // A screen reader names the box by its caption, then says its words with it and with the
+  // button that has the focus.
+  setAccessibleDescription(m.text);
+  messageText_->setAccessibleName(m.text);
+  okButton_->setAccessibleDescription(m.text);
   messageText_->append(m.text);
   messageText_->selectAll();
   messageText_->setAlignment(Qt::AlignHCenter);

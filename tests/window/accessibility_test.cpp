@@ -38,9 +38,6 @@ const munchy::test::KnownGap kKnownGaps[] = {
      "named by the accessibility work: the status bar's picture says what it counts"},
     {"the game window", "StaticText ScoreLabel",
      "named by the accessibility work: the status bar's picture says what it counts"},
-    {"the level set box", "Tree setList", "named by the accessibility work: the list of sets has no label of its own"},
-    {"the replays box", "Tree replayList",
-     "named by the accessibility work: the list of replays has no label of its own"},
 };
 
 class GameAccessibility : public WindowTest {
