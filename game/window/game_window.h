@@ -39,6 +39,7 @@ class WindowChoiceStore;
 namespace munchy::game::ui {
 
 class AboutBox;
+class GameAnnouncer;
 class GamepadInput;
 class GameView;
 class HighScoresDialog;
@@ -46,6 +47,7 @@ class LevelSetDialog;
 class MessageDialog;
 class ReplaysDialog;
 class ReplayWatch;
+class StatusLabels;
 class WatchInput;
 class WindowZoom;
 
@@ -218,7 +220,12 @@ class GameWindow : public QMainWindow, public GameHost {
   bool AskToEndGame();
   // Back from the random mazes to the set played before them.
   void LeaveRandomMazes();
+  // The caption: kCaption, what random mazes add, and " - Paused" while the player's game is
+  // paused; a replay watched says so instead.
   void UpdateTitle();
+  // What the game is at now, told to the announcer after each change the rules make through the
+  // window, with the message they show when they show one: said, but while the title's demo plays.
+  void ObserveGame(std::optional<MessageKind> shown = std::nullopt);
   // The table of the set with this key; null without a score store or a key.
   keep::HighScoreBook* ScoresFor(const std::optional<std::string>& key);
   // The table of the one level of --level the session plays: kOneLevelScoresKeyPrefix and the
@@ -244,13 +251,15 @@ class GameWindow : public QMainWindow, public GameHost {
   QImage statbar_;
   GameView* view_ = nullptr;
   WindowZoom* zoom_ = nullptr;
-  QFont labelFont_;
   // The timers are the window's children, found in its object tree by their names ("GameTimer",
   // "PowerTimer", "DemoIdle"), as the status labels are by theirs ("ScoreLabel"...).
   QTimer gameTimer_{this};
   QTimer powerTimer_{this};
-  std::array<QLabel*, kStatusLabelCount> labels_{};
+  std::unique_ptr<StatusLabels> labels_;
   QAction* pauseItem_ = nullptr;
+  // The rules' pause (SetPauseChecked) of the player's game, which Game > Pause's mark shows.
+  bool paused_ = false;
+  GameAnnouncer* announcer_ = nullptr;
   std::array<QAction*, 2> optionItems_{};
   MessageDialog* dialog_ = nullptr;
   AboutBox* about_ = nullptr;
