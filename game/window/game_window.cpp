@@ -21,6 +21,7 @@
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
 #include "game/keep/replay_store.h"
+#include "game/keep/window_choice_store.h"
 #include "game/rules/command.h"
 #include "game/rules/level_loading.h"
 #include "game/rules/playfield.h"
@@ -149,6 +150,7 @@ void GameWindow::BuildMenus() {
     SaveChoices();
   });
   zoom_->AddMenuItems(*options);
+  AddHighContrastItem(*options);
   options->addSeparator();
   connect(options->addAction("&Controls..."), &QAction::triggered, this, [this] { OpenControls(); });
   // The language, kept beside the other options and put in place at the next start.
@@ -159,8 +161,19 @@ void GameWindow::BuildMenus() {
   connect(help->addAction("&About"), &QAction::triggered, this, [this] { PlayerCommand({Command::About}); });
 }
 
+void GameWindow::AddHighContrastItem(QMenu& options) {
+  highContrastItem_ = options.addAction(tr("&High Contrast"));
+  highContrastItem_->setCheckable(true);
+  highContrastItem_->setChecked(stores_.window && stores_.window->HighContrast());
+  connect(highContrastItem_, &QAction::triggered, this, [this](bool on) {
+    labels_->SetHighContrast(on);
+    if (stores_.window) stores_.window->SaveHighContrast(on);
+  });
+}
+
 void GameWindow::CreateLabels() {
   labels_ = std::make_unique<StatusLabels>(*view_);
+  labels_->SetHighContrast(highContrastItem_->isChecked());
   LayOutLabels();
 }
 

@@ -28,6 +28,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 
 namespace munchy::game::keep {
 class ChoiceStore;
@@ -190,6 +191,8 @@ class GameWindow : public QMainWindow, public GameHost {
   // Options > Controls...: a running game holds while the dialog is open.
   void OpenControls();
   void BuildMenus();
+  // Options > High Contrast, checked as the window's store remembers it.
+  void AddHighContrastItem(QMenu& options);
   void CreateLabels();
   // The status labels over the picture, at its place and factor.
   void LayOutLabels();
@@ -261,6 +264,7 @@ class GameWindow : public QMainWindow, public GameHost {
   bool paused_ = false;
   GameAnnouncer* announcer_ = nullptr;
   std::array<QAction*, 2> optionItems_{};
+  QAction* highContrastItem_ = nullptr;
   MessageDialog* dialog_ = nullptr;
   AboutBox* about_ = nullptr;
   HighScoresDialog* highScores_ = nullptr;
