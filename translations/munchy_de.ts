@@ -2,6 +2,293 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>Werkzeug 0: malt eine Zelle außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>Werkzeug 1: malt eine Zelle, die nach oben offen ist</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>Werkzeug 2: malt eine Zelle, die nach rechts offen ist</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>Oben und rechts</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>Werkzeug 3: malt eine Zelle, die nach oben und rechts offen ist</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>oben, rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>Werkzeug 4: malt eine Zelle, die nach unten offen ist</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Oben und unten</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>Werkzeug 5: malt eine Zelle, die nach oben und unten offen ist</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>oben, unten</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>Rechts und unten</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>Werkzeug 6: malt eine Zelle, die nach rechts und unten offen ist</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>rechts, unten</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>Oben, rechts und unten</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>Werkzeug 7: malt eine Zelle, die nach oben, rechts und unten offen ist</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>oben, rechts, unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>Werkzeug 8: malt eine Zelle, die nach links offen ist</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>Oben und links</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>Werkzeug 9: malt eine Zelle, die nach oben und links offen ist</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>oben, links</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>Rechts und links</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>Werkzeug A: malt eine Zelle, die nach rechts und links offen ist</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>rechts, links</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>Oben, rechts und links</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>Werkzeug B: malt eine Zelle, die nach oben, rechts und links offen ist</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>oben, rechts, links</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>Unten und links</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>Werkzeug C: malt eine Zelle, die nach unten und links offen ist</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>unten, links</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>Oben, unten und links</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>Werkzeug D: malt eine Zelle, die nach oben, unten und links offen ist</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>oben, unten, links</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>Rechts, unten und links</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>Werkzeug E: malt eine Zelle, die nach rechts, unten und links offen ist</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>rechts, unten, links</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>Oben, rechts, unten und links</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>Werkzeug F: malt eine Zelle, die nach oben, rechts, unten und links offen ist</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>oben, rechts, unten, links</translation>
+    </message>
+    <message>
+        <source>the cell above</source>
+        <translation>die Zelle darüber</translation>
+    </message>
+    <message>
+        <source>the cell below</source>
+        <translation>die Zelle darunter</translation>
+    </message>
+    <message>
+        <source>the cell to its right</source>
+        <translation>die Zelle rechts daneben</translation>
+    </message>
+    <message>
+        <source>the cell to its left</source>
+        <translation>die Zelle links daneben</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>das Byte 0x%1</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
+        <translation>die Zeile enthält %1 Zellcodes statt 19; die fehlenden Zellen gehören nicht zum Labyrinth</translation>
+    </message>
+    <message>
+        <source>the row holds %1 characters; those after the 19th are ignored</source>
+        <translation>die Zeile enthält %1 Zeichen; die nach dem 19. werden ignoriert</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>%1 ist kein Zellcode (0 bis 9 oder A bis F)</translation>
+    </message>
+    <message>
+        <source>opens %1, toward a cell outside the maze</source>
+        <translation>öffnet nach %1, zu einer Zelle außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, which is not part of the maze</source>
+        <translation>öffnet nach %1, doch %2 gehört nicht zum Labyrinth</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, whose code is not a cell code</source>
+        <translation>öffnet nach %1, doch %2 hat keinen Zellcode</translation>
+    </message>
+    <message>
+        <source>opens %1, but %2 does not open %3: a one-way passage</source>
+        <translation>öffnet nach %1, aber %2 öffnet nicht nach %3: eine Einbahnpassage</translation>
+    </message>
+    <message>
+        <source>opens only %1: a dead end, and a ghost never turns back</source>
+        <translation>öffnet nur nach %1: eine Sackgasse, und ein Geist kehrt nie um</translation>
+    </message>
+    <message>
+        <source>the player&apos;s start cell is not a maze cell</source>
+        <translation>die Startzelle des Spielers ist keine Labyrinthzelle</translation>
+    </message>
+    <message>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
+        <translation>die Startzelle der Geister öffnet nicht nach rechts, wohin die Geister sie verlassen</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
+        <translation>ist von der Startzelle des Spielers aus nicht erreichbar: ihre Pille kann nie gefressen werden</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>Start des Helden</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>Start der Geister</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Spalte %1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>Up</source>
@@ -36,6 +323,24 @@
 S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Beim Ansehen einer Aufzeichnung: 1 bis 4 (oder + und -) spielen sie mit 1x, 2x, 4x oder 8x, Leertaste hält an,
 S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Labyrinthraster</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 Spalten mal 13 Zeilen. Die Pfeiltasten bewegen die aktuelle Zelle und malen sie; 0 bis 9 und A bis F wählen die Kachel zum Malen.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties hat nichts geschrieben: Name, Autor und Text füllen mehr als die %1 Bytes, die %2 fassen kann.</translation>
     </message>
 </context>
 <context>
@@ -78,6 +383,180 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
         <source>LANGUAGE_NAME</source>
         <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
         <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Level %1 des Sets „%2“ wurde hinzugefügt und nie gespeichert: Es enthält das leere Raster, das Add Level angelegt hat und das das Spiel nicht spielen kann.
+
+Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</translation>
+    </message>
+    <message>
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>Die Level %1 des Sets „%2“ wurden hinzugefügt und nie gespeichert: Sie enthalten die leeren Raster, die Add Level angelegt hat und die das Spiel nicht spielen kann.
+
+Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Level des Sets</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 der %2 Bytes, die %3 fassen kann</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (Taste %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;Kacheln malen</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Kacheln malen (T): klicken oder ziehen, um die Kachel der Palette zu malen; die Pfeiltasten malen beim Bewegen</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Kacheln malen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>&amp;Pfad</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Pfad (P): ziehen, um einen Gang zu zeichnen; die Pfeiltasten zeichnen ihn von der aktuellen Zelle aus</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Wand</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Wand (W): an den Seiten von Zellen entlangziehen, um sie zuzumauern; Umschalt+Pfeil mauert diese Seite der aktuellen Zelle zu</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>&amp;Radieren</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Radieren (X): ziehen, um Zellen zu leeren; die Pfeiltasten radieren beim Bewegen</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Radieren</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>Ra&amp;um</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Raum (R): ein Rechteck ziehen; oder Umschalt+Pfeile von der aktuellen Zelle aus, dann Eingabe (Esc verwirft es)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>&amp;Auswählen</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Auswählen (S): ein Rechteck ziehen; oder Umschalt+Pfeile von der aktuellen Zelle aus (Esc verwirft es)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>&amp;Symmetrisch zeichnen</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Symmetrisch zeichnen (M): jeder Strich wird auch von links nach rechts gespiegelt</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Symmetrisch zeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Kop&amp;ieren</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>Aussch&amp;neiden</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Einfügen (Ctrl+V): der kopierte Block folgt dem Zeiger; ein Klick oder Eingabe legt ihn ab, die Pfeiltasten bewegen ihn zellenweise, Esc verwirft ihn</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>Links-rechts spie&amp;geln</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>&amp;Oben-unten spiegeln</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
     </message>
 </context>
 <context>

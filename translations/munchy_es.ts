@@ -2,6 +2,293 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>Herramienta 0: pinta una casilla fuera del laberinto</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>fuera del laberinto</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>Herramienta 1: pinta una casilla abierta arriba</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>Herramienta 2: pinta una casilla abierta a la derecha</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a la derecha</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>Arriba y derecha</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>Herramienta 3: pinta una casilla abierta arriba y a la derecha</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>arriba, a la derecha</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>Herramienta 4: pinta una casilla abierta abajo</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>Herramienta 5: pinta una casilla abierta arriba y abajo</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>arriba, abajo</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>Derecha y abajo</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>Herramienta 6: pinta una casilla abierta a la derecha y abajo</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>a la derecha, abajo</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>Arriba, derecha y abajo</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>Herramienta 7: pinta una casilla abierta arriba, a la derecha y abajo</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>arriba, a la derecha, abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>Herramienta 8: pinta una casilla abierta a la izquierda</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a la izquierda</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>Arriba e izquierda</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>Herramienta 9: pinta una casilla abierta arriba y a la izquierda</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>arriba, a la izquierda</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>Derecha e izquierda</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>Herramienta A: pinta una casilla abierta a la derecha y a la izquierda</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>a la derecha, a la izquierda</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>Arriba, derecha e izquierda</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>Herramienta B: pinta una casilla abierta arriba, a la derecha y a la izquierda</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>arriba, a la derecha, a la izquierda</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>Abajo e izquierda</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>Herramienta C: pinta una casilla abierta abajo y a la izquierda</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>abajo, a la izquierda</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>Arriba, abajo e izquierda</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>Herramienta D: pinta una casilla abierta arriba, abajo y a la izquierda</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>arriba, abajo, a la izquierda</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>Derecha, abajo e izquierda</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>Herramienta E: pinta una casilla abierta a la derecha, abajo y a la izquierda</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>a la derecha, abajo, a la izquierda</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>Arriba, derecha, abajo e izquierda</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>Herramienta F: pinta una casilla abierta arriba, a la derecha, abajo y a la izquierda</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>arriba, a la derecha, abajo, a la izquierda</translation>
+    </message>
+    <message>
+        <source>the cell above</source>
+        <translation>la casilla de arriba</translation>
+    </message>
+    <message>
+        <source>the cell below</source>
+        <translation>la casilla de abajo</translation>
+    </message>
+    <message>
+        <source>the cell to its right</source>
+        <translation>la casilla a su derecha</translation>
+    </message>
+    <message>
+        <source>the cell to its left</source>
+        <translation>la casilla a su izquierda</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>el byte 0x%1</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
+        <translation>la fila tiene %1 códigos de casilla en lugar de 19; las casillas que faltan no son laberinto</translation>
+    </message>
+    <message>
+        <source>the row holds %1 characters; those after the 19th are ignored</source>
+        <translation>la fila tiene %1 caracteres; los que siguen al 19.º se ignoran</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>%1 no es un código de casilla (0 a 9 o A a F)</translation>
+    </message>
+    <message>
+        <source>opens %1, toward a cell outside the maze</source>
+        <translation>se abre %1, hacia una casilla fuera del laberinto</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, which is not part of the maze</source>
+        <translation>se abre %1, pero %2 no forma parte del laberinto</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, whose code is not a cell code</source>
+        <translation>se abre %1, pero el código de %2 no es un código de casilla</translation>
+    </message>
+    <message>
+        <source>opens %1, but %2 does not open %3: a one-way passage</source>
+        <translation>se abre %1, pero %2 no se abre %3: un paso de sentido único</translation>
+    </message>
+    <message>
+        <source>opens only %1: a dead end, and a ghost never turns back</source>
+        <translation>solo se abre %1: un callejón sin salida, y un fantasma nunca da media vuelta</translation>
+    </message>
+    <message>
+        <source>the player&apos;s start cell is not a maze cell</source>
+        <translation>la casilla de salida del jugador no es una casilla del laberinto</translation>
+    </message>
+    <message>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
+        <translation>la casilla de salida de los fantasmas no se abre a la derecha, por donde la dejan los fantasmas</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
+        <translation>no se puede alcanzar desde la casilla de salida del jugador: su píldora nunca se podrá comer</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Advertencia: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>salida del héroe</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>salida de los fantasmas</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Columna %1, fila %2: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>Up</source>
@@ -36,6 +323,24 @@
 S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Al ver una repetición: 1 a 4 (o + y -) la reproducen a 1x, 2x, 4x u 8x, Espacio la pausa,
 S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Cuadrícula del laberinto</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 columnas por 13 filas. Las flechas mueven la casilla actual y la pintan; 0 a 9 y A a F eligen la pieza que se pinta.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties no escribió nada: el nombre, el autor y el texto ocupan más de los %1 bytes que caben en %2.</translation>
     </message>
 </context>
 <context>
@@ -78,6 +383,180 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
         <source>LANGUAGE_NAME</source>
         <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
         <translation>Español</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>El nivel %1 del conjunto «%2» se añadió y nunca se guardó: contiene la cuadrícula vacía que creó Add Level, que el juego no puede jugar.
+
+¿Quitarlo del conjunto (a la carpeta «removed» del conjunto) o conservarlo?</translation>
+    </message>
+    <message>
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>Los niveles %1 del conjunto «%2» se añadieron y nunca se guardaron: contienen las cuadrículas vacías que creó Add Level, que el juego no puede jugar.
+
+¿Quitarlos del conjunto (a la carpeta «removed» del conjunto) o conservarlos?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Conservar</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Niveles del conjunto</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 de los %2 bytes que caben en %3</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tecla %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;Pintar piezas</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Pintar piezas (T): haz clic o arrastra para pintar la pieza de la paleta; las flechas pintan al moverse</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Pintar piezas</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>Ca&amp;mino</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Camino (P): arrastra para dibujar un pasillo; las flechas lo dibujan desde la casilla actual</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Camino</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>M&amp;uro</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Muro (W): arrastra por los lados de las casillas para tapiarlos; Mayús+flecha tapia ese lado de la casilla actual</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muro</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Borrar (X): arrastra para vaciar casillas; las flechas borran al moverse</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>&amp;Sala</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Sala (R): arrastra un rectángulo; o Mayús+flechas desde la casilla actual y luego Intro (Esc lo descarta)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>Se&amp;leccionar</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Seleccionar (S): arrastra un rectángulo; o Mayús+flechas desde la casilla actual (Esc lo descarta)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>Dibujo simé&amp;trico</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Dibujo simétrico (M): cada trazo se refleja también de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Dibujo simétrico</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>C&amp;ortar</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>P&amp;egar</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Pegar (Ctrl+V): el bloque copiado sigue al puntero; un clic o Intro lo coloca, las flechas lo mueven de casilla en casilla, Esc lo descarta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Elim&amp;inar</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>Espe&amp;jo izquierda-derecha</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>Espejo &amp;arriba-abajo</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,293 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>Strumento 0: dipinge una cella fuori dal labirinto</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>fuori dal labirinto</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>Strumento 1: dipinge una cella aperta in alto</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>in alto</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>Strumento 2: dipinge una cella aperta a destra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a destra</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>Su e destra</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>Strumento 3: dipinge una cella aperta in alto e a destra</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>in alto, a destra</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>Strumento 4: dipinge una cella aperta in basso</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>in basso</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Su e giù</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>Strumento 5: dipinge una cella aperta in alto e in basso</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>in alto, in basso</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>Destra e giù</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>Strumento 6: dipinge una cella aperta a destra e in basso</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>a destra, in basso</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>Su, destra e giù</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>Strumento 7: dipinge una cella aperta in alto, a destra e in basso</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>in alto, a destra, in basso</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>Strumento 8: dipinge una cella aperta a sinistra</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a sinistra</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>Su e sinistra</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>Strumento 9: dipinge una cella aperta in alto e a sinistra</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>in alto, a sinistra</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>Destra e sinistra</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>Strumento A: dipinge una cella aperta a destra e a sinistra</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>a destra, a sinistra</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>Su, destra e sinistra</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>Strumento B: dipinge una cella aperta in alto, a destra e a sinistra</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>in alto, a destra, a sinistra</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>Giù e sinistra</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>Strumento C: dipinge una cella aperta in basso e a sinistra</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>in basso, a sinistra</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>Su, giù e sinistra</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>Strumento D: dipinge una cella aperta in alto, in basso e a sinistra</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>in alto, in basso, a sinistra</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>Destra, giù e sinistra</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>Strumento E: dipinge una cella aperta a destra, in basso e a sinistra</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>a destra, in basso, a sinistra</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>Su, destra, giù e sinistra</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>Strumento F: dipinge una cella aperta in alto, a destra, in basso e a sinistra</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>in alto, a destra, in basso, a sinistra</translation>
+    </message>
+    <message>
+        <source>the cell above</source>
+        <translation>la cella sopra</translation>
+    </message>
+    <message>
+        <source>the cell below</source>
+        <translation>la cella sotto</translation>
+    </message>
+    <message>
+        <source>the cell to its right</source>
+        <translation>la cella alla sua destra</translation>
+    </message>
+    <message>
+        <source>the cell to its left</source>
+        <translation>la cella alla sua sinistra</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>il byte 0x%1</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
+        <translation>la riga contiene %1 codici di cella invece di 19; le celle mancanti non fanno parte del labirinto</translation>
+    </message>
+    <message>
+        <source>the row holds %1 characters; those after the 19th are ignored</source>
+        <translation>la riga contiene %1 caratteri; quelli dopo il 19º sono ignorati</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>%1 non è un codice di cella (da 0 a 9 o da A a F)</translation>
+    </message>
+    <message>
+        <source>opens %1, toward a cell outside the maze</source>
+        <translation>si apre %1, verso una cella fuori dal labirinto</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, which is not part of the maze</source>
+        <translation>si apre %1, ma %2 non fa parte del labirinto</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, whose code is not a cell code</source>
+        <translation>si apre %1, ma %2 non ha un codice di cella valido</translation>
+    </message>
+    <message>
+        <source>opens %1, but %2 does not open %3: a one-way passage</source>
+        <translation>si apre %1, ma %2 non si apre %3: un passaggio a senso unico</translation>
+    </message>
+    <message>
+        <source>opens only %1: a dead end, and a ghost never turns back</source>
+        <translation>si apre solo %1: un vicolo cieco, e un fantasma non torna mai indietro</translation>
+    </message>
+    <message>
+        <source>the player&apos;s start cell is not a maze cell</source>
+        <translation>la cella di partenza del giocatore non è una cella del labirinto</translation>
+    </message>
+    <message>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
+        <translation>la cella di partenza dei fantasmi non si apre a destra, da dove i fantasmi la lasciano</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
+        <translation>non si raggiunge dalla cella di partenza del giocatore: la sua pillola non potrà mai essere mangiata</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avviso: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>partenza dell&apos;eroe</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>partenza dei fantasmi</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Colonna %1, riga %2: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>Up</source>
@@ -36,6 +323,24 @@
 S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Guardando un replay: da 1 a 4 (o + e -) lo riproducono a 1x, 2x, 4x o 8x, Spazio mette in pausa,
 S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Griglia del labirinto</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 colonne per 13 righe. I tasti freccia spostano la cella corrente e la dipingono; da 0 a 9 e da A a F scelgono la tessera da dipingere.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties non ha scritto nulla: nome, autore e testo superano i %1 byte che %2 può contenere.</translation>
     </message>
 </context>
 <context>
@@ -78,6 +383,180 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
         <source>LANGUAGE_NAME</source>
         <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
         <translation>Italiano</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Il livello %1 della raccolta «%2» è stato aggiunto e mai salvato: contiene la griglia vuota creata da Add Level, che il gioco non può giocare.
+
+Rimuoverlo dalla raccolta (nella cartella «removed» della raccolta) o mantenerlo?</translation>
+    </message>
+    <message>
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>I livelli %1 della raccolta «%2» sono stati aggiunti e mai salvati: contengono le griglie vuote create da Add Level, che il gioco non può giocare.
+
+Rimuoverli dalla raccolta (nella cartella «removed» della raccolta) o mantenerli?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Mantieni</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Livelli della raccolta</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 dei %2 byte che %3 può contenere</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tasto %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>S&amp;trumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;Dipingi tessere</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Dipingi tessere (T): fai clic o trascina per dipingere la tessera della tavolozza; i tasti freccia dipingono mentre si spostano</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Dipingi tessere</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>&amp;Percorso</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Percorso (P): trascina per disegnare un corridoio; i tasti freccia lo disegnano dalla cella corrente</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Muro</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Muro (W): trascina lungo i lati delle celle per murarli; Maiusc+freccia mura quel lato della cella corrente</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muro</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>&amp;Cancella</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Cancella (X): trascina per svuotare le celle; i tasti freccia cancellano mentre si spostano</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>&amp;Stanza</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Stanza (R): trascina un rettangolo; oppure Maiusc+frecce dalla cella corrente, poi Invio (Esc lo scarta)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Stanza</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>Se&amp;leziona</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Seleziona (S): trascina un rettangolo; oppure Maiusc+frecce dalla cella corrente (Esc lo scarta)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>Disegno simme&amp;trico</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Disegno simmetrico (M): ogni tratto viene anche specchiato da sinistra a destra</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Disegno simmetrico</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>Ta&amp;glia</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Incolla (Ctrl+V): il blocco copiato segue il puntatore; un clic o Invio lo posa, i tasti freccia lo spostano di una cella alla volta, Esc lo scarta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>Specchia si&amp;nistra-destra</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>Specchia &amp;alto-basso</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Riconoscimenti</translation>
     </message>
 </context>
 <context>

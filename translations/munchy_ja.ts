@@ -2,6 +2,293 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>ツール 0: 迷路の外のマスを描く</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>迷路の外</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>ツール 1: 上に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>ツール 2: 右に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>上・右</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>ツール 3: 上・右に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>上、右</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>ツール 4: 下に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>上・下</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>ツール 5: 上・下に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>上、下</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>右・下</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>ツール 6: 右・下に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>右、下</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>上・右・下</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>ツール 7: 上・右・下に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>上、右、下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>ツール 8: 左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>上・左</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>ツール 9: 上・左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>上、左</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>右・左</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>ツール A: 右・左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>右、左</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>上・右・左</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>ツール B: 上・右・左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>上、右、左</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>下・左</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>ツール C: 下・左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>下、左</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>上・下・左</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>ツール D: 上・下・左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>上、下、左</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>右・下・左</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>ツール E: 右・下・左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>右、下、左</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>上・右・下・左</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>ツール F: 上・右・下・左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>上、右、下、左</translation>
+    </message>
+    <message>
+        <source>the cell above</source>
+        <translation>上のマス</translation>
+    </message>
+    <message>
+        <source>the cell below</source>
+        <translation>下のマス</translation>
+    </message>
+    <message>
+        <source>the cell to its right</source>
+        <translation>右隣のマス</translation>
+    </message>
+    <message>
+        <source>the cell to its left</source>
+        <translation>左隣のマス</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>バイト 0x%1</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
+        <translation>行のセルコードが 19 個ではなく %1 個です。足りないマスは迷路ではありません</translation>
+    </message>
+    <message>
+        <source>the row holds %1 characters; those after the 19th are ignored</source>
+        <translation>行に %1 文字あります。19 文字目より後は無視されます</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>%1 はセルコード (0〜9 または A〜F) ではありません</translation>
+    </message>
+    <message>
+        <source>opens %1, toward a cell outside the maze</source>
+        <translation>%1に開いていますが、その先は迷路の外です</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, which is not part of the maze</source>
+        <translation>%1に開いていますが、%2は迷路ではありません</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, whose code is not a cell code</source>
+        <translation>%1に開いていますが、%2のコードはセルコードではありません</translation>
+    </message>
+    <message>
+        <source>opens %1, but %2 does not open %3: a one-way passage</source>
+        <translation>%1に開いていますが、%2は%3に開いていません: 一方通行です</translation>
+    </message>
+    <message>
+        <source>opens only %1: a dead end, and a ghost never turns back</source>
+        <translation>%1にしか開いていません: 行き止まりで、ゴーストは引き返しません</translation>
+    </message>
+    <message>
+        <source>the player&apos;s start cell is not a maze cell</source>
+        <translation>プレイヤーのスタートのマスが迷路のマスではありません</translation>
+    </message>
+    <message>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
+        <translation>ゴーストのスタートのマスが、ゴーストが出ていく右に開いていません</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
+        <translation>プレイヤーのスタートのマスから行けません: このマスのピルは決して食べられません</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>%1 列、%2 行</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>主人公のスタート</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>ゴーストのスタート</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>%1 列、%2 行: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>Up</source>
@@ -36,6 +323,24 @@
 S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>リプレイの視聴中: 1〜4（または + と -）で 1x、2x、4x、8x 再生、スペースで一時停止、
 S またはピリオドで 1 ティック進み、その他のキーでタイトルに戻ります。</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>迷路のマス目</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 列 × 13 行。矢印キーで現在のマスを動かして描きます。0〜9 と A〜F で描くタイルを選びます。</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties は何も書き込みませんでした: 名前、作者、説明が %2 に入る %1 バイトを超えています。</translation>
     </message>
 </context>
 <context>
@@ -78,6 +383,180 @@ S またはピリオドで 1 ティック進み、その他のキーでタイト
         <source>LANGUAGE_NAME</source>
         <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
         <translation>日本語</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>セット「%2」のレベル %1 は追加されたまま一度も保存されていません。Add Level が作った空のマス目のままで、ゲームでは遊べません。
+
+セットから取り除きますか (セットの「removed」フォルダーへ)、それとも残しますか?</translation>
+    </message>
+    <message>
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>セット「%2」のレベル %1 は追加されたまま一度も保存されていません。Add Level が作った空のマス目のままで、ゲームでは遊べません。
+
+セットから取り除きますか (セットの「removed」フォルダーへ)、それとも残しますか?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>取り除く(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>残す(&amp;K)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>セットのレベル</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%3 に入る %2 バイト中 %1 バイト</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (キー %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>ツール(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>タイルを描く(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>タイルを描く (T): クリックまたはドラッグでパレットのタイルを描きます。矢印キーは動きながら描きます</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>タイルを描く</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>通路(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>通路 (P): ドラッグで通路を描きます。矢印キーは現在のマスから描きます</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>通路</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>壁(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>壁 (W): マスの辺に沿ってドラッグすると壁になります。Shift+矢印で現在のマスのその辺を壁にします</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>壁</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>消去(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>消去 (X): ドラッグでマスを空にします。矢印キーは動きながら消します</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>部屋(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>部屋 (R): 四角形をドラッグします。または現在のマスから Shift+矢印キー、続けて Return (Escape で取りやめ)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>部屋</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>選択(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>選択 (S): 四角形をドラッグします。または現在のマスから Shift+矢印キー (Escape で取りやめ)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>左右対称に描く(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>左右対称に描く (M): どのストロークも左右に反転してもう一度描きます</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>左右対称に描く</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>切り取り(&amp;U)</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>貼り付け(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>貼り付け (Ctrl+V): コピーしたブロックがポインターに付いて動きます。クリックか Return で置き、矢印キーで 1 マスずつ動かし、Escape で取りやめます</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>左右反転(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>上下反転(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>クレジット</translation>
     </message>
 </context>
 <context>

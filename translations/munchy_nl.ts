@@ -2,6 +2,293 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>Gum</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>Gereedschap 0: schildert een cel buiten het doolhof</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>buiten het doolhof</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Boven</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>Gereedschap 1: schildert een cel die open is naar boven</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>boven</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>Gereedschap 2: schildert een cel die open is naar rechts</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>Boven en rechts</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>Gereedschap 3: schildert een cel die open is naar boven en rechts</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>boven, rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Beneden</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>Gereedschap 4: schildert een cel die open is naar beneden</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>beneden</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Boven en beneden</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>Gereedschap 5: schildert een cel die open is naar boven en beneden</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>boven, beneden</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>Rechts en beneden</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>Gereedschap 6: schildert een cel die open is naar rechts en beneden</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>rechts, beneden</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>Boven, rechts en beneden</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>Gereedschap 7: schildert een cel die open is naar boven, rechts en beneden</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>boven, rechts, beneden</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>Gereedschap 8: schildert een cel die open is naar links</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>Boven en links</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>Gereedschap 9: schildert een cel die open is naar boven en links</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>boven, links</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>Rechts en links</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>Gereedschap A: schildert een cel die open is naar rechts en links</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>rechts, links</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>Boven, rechts en links</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>Gereedschap B: schildert een cel die open is naar boven, rechts en links</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>boven, rechts, links</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>Beneden en links</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>Gereedschap C: schildert een cel die open is naar beneden en links</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>beneden, links</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>Boven, beneden en links</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>Gereedschap D: schildert een cel die open is naar boven, beneden en links</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>boven, beneden, links</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>Rechts, beneden en links</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>Gereedschap E: schildert een cel die open is naar rechts, beneden en links</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>rechts, beneden, links</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>Boven, rechts, beneden en links</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>Gereedschap F: schildert een cel die open is naar boven, rechts, beneden en links</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>boven, rechts, beneden, links</translation>
+    </message>
+    <message>
+        <source>the cell above</source>
+        <translation>de cel erboven</translation>
+    </message>
+    <message>
+        <source>the cell below</source>
+        <translation>de cel eronder</translation>
+    </message>
+    <message>
+        <source>the cell to its right</source>
+        <translation>de cel rechts ervan</translation>
+    </message>
+    <message>
+        <source>the cell to its left</source>
+        <translation>de cel links ervan</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>de byte 0x%1</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
+        <translation>de rij bevat %1 celcodes in plaats van 19; de ontbrekende cellen horen niet bij het doolhof</translation>
+    </message>
+    <message>
+        <source>the row holds %1 characters; those after the 19th are ignored</source>
+        <translation>de rij bevat %1 tekens; die na het 19e worden genegeerd</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>%1 is geen celcode (0 tot 9 of A tot F)</translation>
+    </message>
+    <message>
+        <source>opens %1, toward a cell outside the maze</source>
+        <translation>opent naar %1, naar een cel buiten het doolhof</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, which is not part of the maze</source>
+        <translation>opent naar %1, maar %2 hoort niet bij het doolhof</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, whose code is not a cell code</source>
+        <translation>opent naar %1, maar %2 heeft geen celcode</translation>
+    </message>
+    <message>
+        <source>opens %1, but %2 does not open %3: a one-way passage</source>
+        <translation>opent naar %1, maar %2 opent niet naar %3: een doorgang in één richting</translation>
+    </message>
+    <message>
+        <source>opens only %1: a dead end, and a ghost never turns back</source>
+        <translation>opent alleen naar %1: een doodlopend stuk, en een spook keert nooit om</translation>
+    </message>
+    <message>
+        <source>the player&apos;s start cell is not a maze cell</source>
+        <translation>de startcel van de speler is geen doolhofcel</translation>
+    </message>
+    <message>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
+        <translation>de startcel van de spoken opent niet naar rechts, waar de spoken haar verlaten</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
+        <translation>is niet te bereiken vanaf de startcel van de speler: de pil erop kan nooit opgegeten worden</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fout: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Waarschuwing: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Kolom %1, rij %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>start van de held</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>start van de spoken</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Kolom %1, rij %2: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>Up</source>
@@ -36,6 +323,24 @@
 S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Bij het bekijken van een herhaling: 1 tot 4 (of + en -) spelen hem af op 1x, 2x, 4x of 8x, Spatie pauzeert,
 S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm terug.</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Doolhofraster</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 kolommen bij 13 rijen. De pijltjestoetsen verplaatsen de huidige cel en schilderen haar; 0 tot 9 en A tot F kiezen de tegel om te schilderen.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties heeft niets geschreven: naam, auteur en tekst beslaan meer dan de %1 bytes die %2 kan bevatten.</translation>
     </message>
 </context>
 <context>
@@ -78,6 +383,180 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
         <source>LANGUAGE_NAME</source>
         <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
         <translation>Nederlands</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Level %1 van de set ‘%2’ is toegevoegd en nooit opgeslagen: het bevat het lege raster dat Add Level maakte, dat het spel niet kan spelen.
+
+Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</translation>
+    </message>
+    <message>
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>Levels %1 van de set ‘%2’ zijn toegevoegd en nooit opgeslagen: ze bevatten de lege rasters die Add Level maakte, die het spel niet kan spelen.
+
+Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behouden</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Levels van de set</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 van de %2 bytes die %3 kan bevatten</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (toets %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Gereedschap</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;Tegels schilderen</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Tegels schilderen (T): klik of sleep om de tegel van het palet te schilderen; de pijltjestoetsen schilderen terwijl ze bewegen</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Tegels schilderen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>&amp;Pad</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Pad (P): sleep om een gang te tekenen; de pijltjestoetsen tekenen hem vanaf de huidige cel</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Muur</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Muur (W): sleep langs de zijden van cellen om ze dicht te metselen; Shift+pijl metselt die zijde van de huidige cel dicht</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muur</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>&amp;Gummen</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Gummen (X): sleep om cellen leeg te maken; de pijltjestoetsen gummen terwijl ze bewegen</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Gummen</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>&amp;Kamer</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Kamer (R): sleep een rechthoek; of Shift+pijlen vanaf de huidige cel, dan Enter (Escape laat hem vallen)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Kamer</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>&amp;Selecteren</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Selecteren (S): sleep een rechthoek; of Shift+pijlen vanaf de huidige cel (Escape laat hem vallen)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>S&amp;ymmetrisch tekenen</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Symmetrisch tekenen (M): elke streek wordt ook van links naar rechts gespiegeld</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Symmetrisch tekenen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opiëren</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>K&amp;nippen</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>Pl&amp;akken</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Plakken (Ctrl+V): het gekopieerde blok volgt de aanwijzer; een klik of Enter zet het neer, de pijltjestoetsen verplaatsen het cel voor cel, Escape laat het vallen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>Spiegelen &amp;links-rechts</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>Spiegelen &amp;boven-onder</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
     </message>
 </context>
 <context>

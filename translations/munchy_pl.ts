@@ -2,6 +2,293 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>Narzędzie 0: maluje komórkę poza labiryntem</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>poza labiryntem</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>Narzędzie 1: maluje komórkę otwartą w górę</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>w górę</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Prawo</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>Narzędzie 2: maluje komórkę otwartą w prawo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>w prawo</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>Góra i prawo</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>Narzędzie 3: maluje komórkę otwartą w górę i w prawo</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>w górę, w prawo</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>Narzędzie 4: maluje komórkę otwartą w dół</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>w dół</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Góra i dół</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>Narzędzie 5: maluje komórkę otwartą w górę i w dół</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>w górę, w dół</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>Prawo i dół</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>Narzędzie 6: maluje komórkę otwartą w prawo i w dół</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>w prawo, w dół</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>Góra, prawo i dół</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>Narzędzie 7: maluje komórkę otwartą w górę, w prawo i w dół</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>w górę, w prawo, w dół</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>Narzędzie 8: maluje komórkę otwartą w lewo</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>w lewo</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>Góra i lewo</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>Narzędzie 9: maluje komórkę otwartą w górę i w lewo</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>w górę, w lewo</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>Prawo i lewo</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>Narzędzie A: maluje komórkę otwartą w prawo i w lewo</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>w prawo, w lewo</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>Góra, prawo i lewo</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>Narzędzie B: maluje komórkę otwartą w górę, w prawo i w lewo</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>w górę, w prawo, w lewo</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>Dół i lewo</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>Narzędzie C: maluje komórkę otwartą w dół i w lewo</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>w dół, w lewo</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>Góra, dół i lewo</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>Narzędzie D: maluje komórkę otwartą w górę, w dół i w lewo</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>w górę, w dół, w lewo</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>Prawo, dół i lewo</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>Narzędzie E: maluje komórkę otwartą w prawo, w dół i w lewo</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>w prawo, w dół, w lewo</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>Góra, prawo, dół i lewo</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>Narzędzie F: maluje komórkę otwartą w górę, w prawo, w dół i w lewo</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>w górę, w prawo, w dół, w lewo</translation>
+    </message>
+    <message>
+        <source>the cell above</source>
+        <translation>komórka powyżej</translation>
+    </message>
+    <message>
+        <source>the cell below</source>
+        <translation>komórka poniżej</translation>
+    </message>
+    <message>
+        <source>the cell to its right</source>
+        <translation>komórka po prawej</translation>
+    </message>
+    <message>
+        <source>the cell to its left</source>
+        <translation>komórka po lewej</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>bajt 0x%1</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
+        <translation>wiersz zawiera %1 kodów komórek zamiast 19; brakujące komórki nie należą do labiryntu</translation>
+    </message>
+    <message>
+        <source>the row holds %1 characters; those after the 19th are ignored</source>
+        <translation>wiersz zawiera %1 znaków; te po 19. są pomijane</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>%1 nie jest kodem komórki (od 0 do 9 lub od A do F)</translation>
+    </message>
+    <message>
+        <source>opens %1, toward a cell outside the maze</source>
+        <translation>otwiera się %1, ku komórce poza labiryntem</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, which is not part of the maze</source>
+        <translation>otwiera się %1, ale %2 nie należy do labiryntu</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, whose code is not a cell code</source>
+        <translation>otwiera się %1, ale %2 nie ma kodu komórki</translation>
+    </message>
+    <message>
+        <source>opens %1, but %2 does not open %3: a one-way passage</source>
+        <translation>otwiera się %1, ale %2 nie otwiera się %3: przejście jednokierunkowe</translation>
+    </message>
+    <message>
+        <source>opens only %1: a dead end, and a ghost never turns back</source>
+        <translation>otwiera się tylko %1: ślepy zaułek, a duch nigdy nie zawraca</translation>
+    </message>
+    <message>
+        <source>the player&apos;s start cell is not a maze cell</source>
+        <translation>komórka startowa gracza nie jest komórką labiryntu</translation>
+    </message>
+    <message>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
+        <translation>komórka startowa duchów nie otwiera się w prawo, którędy duchy ją opuszczają</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
+        <translation>nie da się do niej dojść z komórki startowej gracza: jej pigułki nie da się nigdy zjeść</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Błąd: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Ostrzeżenie: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Kolumna %1, wiersz %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>start bohatera</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>start duchów</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Kolumna %1, wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>Up</source>
@@ -36,6 +323,24 @@
 S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Podczas oglądania powtórki: 1 do 4 (lub + i -) odtwarzają ją w tempie 1x, 2x, 4x lub 8x, Spacja wstrzymuje,
 S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytułowego.</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Siatka labiryntu</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 kolumn na 13 wierszy. Strzałki przesuwają bieżącą komórkę i ją malują; od 0 do 9 i od A do F wybierają kafelek do malowania.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties nic nie zapisało: nazwa, autor i tekst zajmują więcej niż %1 bajtów, które mieści %2.</translation>
     </message>
 </context>
 <context>
@@ -78,6 +383,180 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
         <source>LANGUAGE_NAME</source>
         <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
         <translation>Polski</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Poziom %1 zestawu „%2” został dodany i nigdy nie zapisany: zawiera pustą siatkę utworzoną przez Add Level, której gra nie może rozegrać.
+
+Usunąć go z zestawu (do folderu „removed” zestawu) czy zachować?</translation>
+    </message>
+    <message>
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>Poziomy %1 zestawu „%2” zostały dodane i nigdy nie zapisane: zawierają puste siatki utworzone przez Add Level, których gra nie może rozegrać.
+
+Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Zachowaj</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Poziomy zestawu</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 z %2 bajtów, które mieści %3</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (klawisz %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Narzędzia</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;Malowanie kafelków</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Malowanie kafelków (T): kliknij lub przeciągnij, aby malować kafelkiem z palety; strzałki malują podczas ruchu</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Malowanie kafelków</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>Ś&amp;cieżka</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Ścieżka (P): przeciągnij, aby narysować korytarz; strzałki rysują go od bieżącej komórki</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>Ści&amp;ana</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Ściana (W): przeciągnij wzdłuż boków komórek, aby je zamurować; Shift+strzałka zamurowuje ten bok bieżącej komórki</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Ściana</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>&amp;Gumka</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Gumka (X): przeciągnij, aby opróżnić komórki; strzałki wymazują podczas ruchu</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>&amp;Pokój</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Pokój (R): przeciągnij prostokąt; albo Shift+strzałki od bieżącej komórki, potem Enter (Escape go porzuca)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pokój</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>&amp;Zaznaczanie</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Zaznaczanie (S): przeciągnij prostokąt; albo Shift+strzałki od bieżącej komórki (Escape go porzuca)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Zaznaczanie</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>&amp;Rysowanie symetryczne</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Rysowanie symetryczne (M): każde pociągnięcie odbijane także z lewa na prawo</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Rysowanie symetryczne</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>&amp;Wytnij</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>Wk&amp;lej</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Wklej (Ctrl+V): skopiowany blok podąża za wskaźnikiem; kliknięcie lub Enter go kładzie, strzałki przesuwają go o komórkę, Escape go porzuca</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>&amp;Odbij lewo-prawo</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>Odbij góra-&amp;dół</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Autorzy</translation>
     </message>
 </context>
 <context>

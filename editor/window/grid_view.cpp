@@ -1,18 +1,35 @@
 #include "editor/window/grid_view.h"
 
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "editor/document/cell_words.h"
+#include "editor/window/grid_accessible.h"
+
 namespace munchy::editor::ui {
 
+namespace {
+
+// Qt's accessible interface for a widget is made, and kept, at the first change the widget
+// makes while it is built: the grid's own must be known before then.
+QWidget* WithGridAccessible(QWidget* parent) {
+  InstallGridAccessible();
+  return parent;
+}
+
+}  // namespace
+
 GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorActions& commands, QWidget* parent)
-    : QWidget(parent), doc_(doc), tiles_(tiles), actions_(commands) {
+    : QWidget(WithGridAccessible(parent)), doc_(doc), tiles_(tiles), actions_(commands) {
   setObjectName("GridView");
   setFixedSize(kGridWidth, kGridHeight);
   // The grid is the level's: never mirrored by a translation written right to left.
@@ -22,6 +39,65 @@ GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorAction
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setEnabled(false);
+}
+
+QString GridView::CellName(int column, int row) const {
+  return CellInWords(doc_.CellRows, actions_.Problems(), doc_.DocumentOpen, column, row);
+}
+
+QRect GridView::CellArea(int column, int row) const {
+  const platform::Rect r = GridCellRect(column, row);
+  return QRect(r.Left * zoom_, r.Top * zoom_, r.Width() * zoom_, r.Height() * zoom_);
+}
+
+bool GridView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  // A cell's tooltip says its problems; a left border cell those of its row as a whole.
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QPoint p = GridPoint(help->pos());
+  int column = 0, row = 0;
+  QStringList said;
+  if (doc_.DocumentOpen && GridCellAt(p.x(), p.y(), column, row)) {
+    if (level::IsInsideGrid(column, row))
+      said = CellProblems(actions_.Problems(), column, row, false);
+    else if (column == 0)
+      said = CellProblems(actions_.Problems(), 0, row, false);
+  }
+  if (said.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), said.join('\n'), this, CellArea(column, row));
+  }
+  return true;
+}
+
+void GridView::TellAccessibility() {
+  if (!QAccessible::isActive()) return;
+  const bool otherLevel = doc_.PicturePath != toldPicture_ || doc_.DocumentOpen != toldOpen_;
+  if (otherLevel) {
+    toldPicture_ = doc_.PicturePath;
+    toldOpen_ = doc_.DocumentOpen;
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+  }
+  const GridCell at{column_, row_};
+  if (!level::IsInsideGrid(at.column, at.row)) return;
+  const QString name = CellName(at.column, at.row);
+  const bool focused = hasFocus();
+  const int index = GridAccessible::CellIndex(at.row - 1, at.column - 1);
+  if (focused && (otherLevel || !toldFocus_ || !(at == toldCell_))) {
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(index);
+    QAccessible::updateAccessibility(&focus);
+  } else if (at == toldCell_ && name != toldName_) {
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    renamed.setChild(index);
+    QAccessible::updateAccessibility(&renamed);
+  }
+  toldFocus_ = focused;
+  toldCell_ = at;
+  toldName_ = name;
 }
 
 void GridView::Render(QImage& target) const {
@@ -123,6 +199,7 @@ void GridView::UpdateChanged() {
         changePending_ = false;
         const QRegion changed = ChangedRegion();
         if (!changed.isEmpty()) update(changed);
+        TellAccessibility();
       },
       Qt::QueuedConnection);
 }
@@ -130,6 +207,7 @@ void GridView::UpdateChanged() {
 void GridView::RepaintChanged() {
   const QRegion changed = ChangedRegion();
   if (!changed.isEmpty()) repaint(changed);
+  TellAccessibility();
 }
 
 bool GridView::ArmPaste() {
@@ -283,6 +361,18 @@ bool GridView::PasteKey(QKeyEvent* event) {
 
 void GridView::keyPressEvent(QKeyEvent* event) {
   if (PasteKey(event)) return;
+  // 0 to 9 and A to F, on the keypad too: the palette's tool of that code.
+  if (!(event->modifiers() & ~Qt::KeypadModifier) && !dragging_) {
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+      emit ToolKey(level::HexDigit(key - Qt::Key_0));
+      return;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_F) {
+      emit ToolKey(level::HexDigit(10 + key - Qt::Key_A));
+      return;
+    }
+  }
   if (Drawing() && !dragging_) {
     // Return puts down the room the keys drew, Escape drops it (or the selection).
     const int key = event->key();

@@ -6,7 +6,9 @@
 // down by a click or Return and dropped by Escape. Drawn at a whole zoom factor (1, 2 or 3), each
 // pixel of the grid a square of pixels, with the pointer read back through the same factor.
 // Zoomed, a change repaints only the squares of the grid whose picture it changes. Owned by the
-// editor window.
+// editor window. A key 0 to 9 or A to F asks for the palette's tool of that code. To a screen
+// reader it is a table of the level's cells (GridAccessible) whose focused cell follows the
+// current cell; a cell's tooltip says the checker's problems with it.
 
 #include <QImage>
 #include <QWidget>
@@ -40,7 +42,21 @@ class GridView : public QWidget {
   void UpdateChanged();
   void RepaintChanged();
 
+  // What the grid shows, for its accessible table.
+  const EditorDocument& Document() const { return doc_; }
+  const std::vector<level::LevelProblem>& Problems() const { return actions_.Problems(); }
+  GridCell CurrentCell() const { return {column_, row_}; }
+  // Level cell (column, row), 1 to 19 and 1 to 13, in words (CellInWords).
+  QString CellName(int column, int row) const;
+  // The part of the view that shows grid cell (column 0 to 20, row 0 to 14), at the zoom.
+  QRect CellArea(int column, int row) const;
+
+ signals:
+  // A key 0 to 9 or A to F: the tool of that cell code, "0" to "F", is asked for.
+  void ToolKey(char code);
+
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -65,6 +81,9 @@ class GridView : public QWidget {
   void Render(QImage& target) const;
   // The part of the view, in its own pixels, whose picture differs from what the screen shows.
   QRegion ChangedRegion();
+  // Tells a screen reader what changed since it was last told: another level (the table's
+  // model), the current cell moved (its focus) or its words changed (its name).
+  void TellAccessibility();
 
   const EditorDocument& doc_;
   const TileSet& tiles_;
@@ -79,6 +98,12 @@ class GridView : public QWidget {
   bool dragging_ = false;
   GridCell hover_{-1, -1};            // the cell under the pointer, -1 off the grid
   DrawingSession* drawing_ = nullptr;
+  // What a screen reader was last told.
+  std::string toldPicture_;
+  bool toldOpen_ = false;
+  bool toldFocus_ = false;
+  GridCell toldCell_{-1, -1};
+  QString toldName_;
 };
 
 }  // namespace munchy::editor::ui

@@ -4,7 +4,9 @@
 # tests/support/atspi_tree.py finds it on the bus ("Gulpo", "MunED") and reads it. The menu bars
 # read as the programs' captions say (Game, Options, Help; File, Select Music, Image, Edit, Level,
 # View, Tools), the game's Help menu holds About, the about box opened by its Alt letters reads
-# its OK button and its credits by name, and each window's reachable controls are counted:
+# its OK button and its credits by name, the editor's focus follows its grid's current cell cell
+# by cell with the cursor keys and goes on by Tab to the palette, and each window's reachable
+# controls are counted:
 # reachable, named, unnamed, with each unnamed one and each label of a bare figure listed.
 # The trees are left in the output folder (game_tree.txt, about_tree.txt, editor_tree.txt).
 #
@@ -143,6 +145,23 @@ tree --app MunED >"$OUT/editor_tree.txt" || fail "no tree of the editor window"
 grep -q '^ *list item | 2 ' "$OUT/editor_tree.txt" && pass "the set panel lists level 2" ||
   fail "no row of level 2 in the editor's tree"
 count_unnamed "the editor window" --app MunED
+# The focus as a screen reader hears it: the grid's cells with the cursor keys (Select, so that
+# the keys paint nothing), then the palette by Tab.
+"$ATSPI_PYTHON" "$(dirname "$0")/../support/atspi_focus.py" --seconds 8 >"$OUT/editor_focus.txt" 2>&1 &
+listener=$!
+listening() { grep -q '^listening$' "$OUT/editor_focus.txt"; }
+poll 10 listening || fail "the focus listener did not start"
+xdo windowfocus --sync "$W" key s 2>/dev/null
+for key in Right Right Down Tab; do
+  xdo key "$key" 2>/dev/null
+  sleep 0.5
+done
+wait "$listener"
+heard=$(grep -o '^table cell | Column [0-9]*, row [0-9]*\|^check box' "$OUT/editor_focus.txt" | uniq | joined)
+# The window's focus coming back tells the start cell first.
+[[ "$heard" =~ ^(table\ cell\ \|\ Column\ 1,\ row\ 1\|)?"table cell | Column 2, row 1|table cell | Column 3, row 1|table cell | Column 3, row 2|check box"$ ]] &&
+  pass "the focus follows the current cell with the cursor keys and goes by Tab to the palette" ||
+  fail "the focus went: '$heard' (editor_focus.txt)"
 # File > Exit by its key; nothing changed, so nothing is asked.
 xdo windowfocus --sync "$W" key ctrl+q 2>/dev/null
 program_ended() { ! kill -0 "$game_pid" 2>/dev/null; }

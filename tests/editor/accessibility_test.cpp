@@ -21,31 +21,11 @@ using munchy::test::AccessibleWalk;
 
 namespace {
 
-// Controls that have no name yet, each with why it is left here. Take a line out when its
-// control gets a name; the test fails until then, and for any control missing from here.
-constexpr const char* kPalette = "named by the accessibility work: a tile's picture, its tooltip only a number";
-const munchy::test::KnownGap kKnownGaps[] = {
-    {"the editor window", "CheckBox TileButton0", kPalette},
-    {"the editor window", "CheckBox TileButton1", kPalette},
-    {"the editor window", "CheckBox TileButton2", kPalette},
-    {"the editor window", "CheckBox TileButton3", kPalette},
-    {"the editor window", "CheckBox TileButton4", kPalette},
-    {"the editor window", "CheckBox TileButton5", kPalette},
-    {"the editor window", "CheckBox TileButton6", kPalette},
-    {"the editor window", "CheckBox TileButton7", kPalette},
-    {"the editor window", "CheckBox TileButton8", kPalette},
-    {"the editor window", "CheckBox TileButton9", kPalette},
-    {"the editor window", "CheckBox TileButton10", kPalette},
-    {"the editor window", "CheckBox TileButton11", kPalette},
-    {"the editor window", "CheckBox TileButton12", kPalette},
-    {"the editor window", "CheckBox TileButton13", kPalette},
-    {"the editor window", "CheckBox TileButton14", kPalette},
-    {"the editor window", "CheckBox TileButton15", kPalette},
-    {"the editor window", "Client GridView",
-     "named by the accessibility work: the grid of cells has no label of its own"},
-    {"the editor window", "List SetLevelList",
-     "named by the accessibility work: the set's levels have no label of their own"},
-};
+// Controls that have no name yet, each with why it is left here. Put a line in only with its
+// reason; a control missing from here fails, and so does a line whose control has a name. The
+// editor has none now: the palette's tiles are named by what they paint, the grid is the table
+// "Maze grid" and the set's list "Levels of the set".
+const std::vector<munchy::test::KnownGap> kKnownGaps = {};
 
 // A window with room for the set panel beside the grid (the offscreen screen has none).
 class RoomyWindow : public EditorWindow {

@@ -1,8 +1,9 @@
 #pragma once
 // A test's own folder made ready for a real EditorWindow: the editor's settings kept in it, the
 // run tree's tile pictures in its "app/" (the window's appDir), and levels of the run tree
-// copied where a test wants them. For the editor's window tests (tests/editor); RUN_DIR is the
-// run tree, given by tests/editor/CMakeLists.txt.
+// copied where a test wants them; or all a whole window reads, the tool buttons' pictures and the
+// run tree's first level in "levels/" too. For the editor's window tests (tests/editor); RUN_DIR
+// is the run tree, given by tests/editor/CMakeLists.txt.
 
 #include <QSettings>
 #include <QString>
@@ -26,4 +27,12 @@ inline void CopyRunLevel(const TempFolder& folder, const std::string& dir, int l
   for (const char* ext : {".jpg", ".dat"})
     folder.Write(dir + "/grid" + std::to_string(as) + ext,
                  ReadBytes(std::string(RUN_DIR) + "levels/grid" + std::to_string(level) + ext));
+}
+
+// MakeEditorAppFolder, the tool buttons' pictures in "app/toolicons/", and the run tree's first
+// level as "levels/grid1".
+inline void MakeEditorWindowFolder(const TempFolder& folder) {
+  MakeEditorAppFolder(folder);
+  std::filesystem::copy(std::string(RUN_DIR) + "toolicons", folder.Path("app/toolicons"));
+  CopyRunLevel(folder, "levels", 1, 1);
 }
