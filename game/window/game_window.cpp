@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -28,8 +27,8 @@
 #include "game/rules/sound.h"
 #include "game/rules/transitions.h"
 #include "game/window/about_box.h"
-#include "game/window/game_announcer.h"
 #include "game/window/controls_dialog.h"
+#include "game/window/game_announcer.h"
 #include "game/window/game_hold.h"
 #include "game/window/gamepad_input.h"
 #include "game/window/key_command.h"

@@ -27,7 +27,6 @@
 #include "platform/gamepad.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 
 namespace munchy::game::keep {

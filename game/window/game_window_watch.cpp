@@ -2,7 +2,6 @@
 // played on the window's own session by a ReplayWatch.
 
 #include <QApplication>
-#include <QLabel>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
