@@ -255,4 +255,11 @@ TEST_F(ScreenReader, MessageBoxesTellTheirCaptionWordsAndPicture) {
   }
 }
 
+TEST_F(ScreenReader, TheAboutBoxSaysWhatItsPictureShows) {
+  AboutBox box;
+  auto* picture = Control<QLabel>(box, "picture");
+  EXPECT_EQ(Read(picture), "Gulpo");
+  EXPECT_TRUE(Read(picture, QAccessible::Description).contains("yellow disc"));
+}
+
 }  // namespace
