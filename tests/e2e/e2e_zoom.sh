@@ -74,13 +74,13 @@ full_screen() {
     sleep 0.1
   done
 }
-# Options > Window Size > the Nth size, by the keyboard: the menu opens on its first item.
+# Options > Window Size > the Nth size, by the keyboard: W opens the submenu on its first item.
 choose_size() {
   local downs=()
   for _ in $(seq $(($1 - 1))); do downs+=(Down); done
   keys alt+o
   wait_menu
-  keys Down Down Right
+  keys w
   sleep 0.3
   [ ${#downs[@]} -eq 0 ] || keys "${downs[@]}"
   keys Return
@@ -112,7 +112,7 @@ playfield at1x 1 "$WX" "$CY" field1x
 
 keys alt+o
 wait_menu
-keys Down Down Right
+keys w
 sleep 0.5
 shot sizes_menu
 # The submenu is the popup furthest right; its four items share its height.

@@ -224,7 +224,6 @@ TEST_F(ScreenReader, MessageBoxesTellTheirCaptionWordsAndPicture) {
       {mkLevelComplete, "dl_lcomp.bmp", "Congratulations!", "Level Completed!", "Gulpo, well fed", "Well done!"},
       {mkGameComplete, "dl_gcomp.bmp", "Congratulations!", "Game Completed!", "Gulpo, the champion", "Champion!"},
   };
-  const std::string images = folder.Dir() + "images/";
   for (const bool pictureThere : {true, false}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.picture) + (pictureThere ? "" : ", missing"));
@@ -232,7 +231,7 @@ TEST_F(ScreenReader, MessageBoxesTellTheirCaptionWordsAndPicture) {
         folder.WritePicture(c.picture, 257, 249, QColor(0, 120, 0));
       else
         folder.Remove(c.picture);
-      ASSERT_TRUE(dialog->Prepare(c.kind, *window, images));
+      ASSERT_TRUE(dialog->Prepare(c.kind, *window, session().folders));
       EXPECT_EQ(Read(dialog.get()), c.caption);
       EXPECT_EQ(Read(dialog.get(), QAccessible::Description), c.words);
       EXPECT_EQ(Read(Control<QTextEdit>(*dialog, "messageText")), c.words);
