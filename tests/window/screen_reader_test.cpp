@@ -19,6 +19,7 @@
 #include "game/rules/transitions.h"
 #include "game/window/replay_watch.h"
 #include "game_window_probe.h"
+#include "translation/translators.h"
 #include "window_fixture.h"
 
 using namespace munchy::game;
@@ -252,6 +253,20 @@ TEST_F(ScreenReader, MessageBoxesTellTheirCaptionWordsAndPicture) {
       }
     }
   }
+}
+
+// A message picture is drawn with its words in the language in force: its description quotes
+// them as the picture shows them.
+TEST_F(ScreenReader, APicturesDescriptionQuotesItsWordsAsThePictureOfTheLanguageDrawsThem) {
+  munchy::translation::Translators german;
+  ASSERT_EQ(german.Install("de", TRANSLATIONS_DIR), "de");
+  MakeWindow();
+  folder.WritePicture("dl_lostlife.bmp", 257, 249, Qt::green);
+  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *window, session().folders));
+  const QString word = QCoreApplication::translate("Pictures", "Ouch!");
+  ASSERT_NE(word, "Ouch!") << "the German translation has the picture's word";
+  EXPECT_TRUE(Read(Control<QLabel>(*dialog, "picture"), QAccessible::Description).contains("\"" + word + "\""))
+      << Read(Control<QLabel>(*dialog, "picture"), QAccessible::Description).toStdString();
 }
 
 TEST_F(ScreenReader, TheAboutBoxSaysWhatItsPictureShows) {
