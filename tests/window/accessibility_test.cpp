@@ -112,6 +112,7 @@ TEST_F(GameAccessibility, EveryBoxNamesItsControls) {
                         [](QWidget* box) { return ListFilled(box, "replayList"); });
        }},
       {"the controls box", [&] { return WalkBox([&] { MenuItem(*window, 1, "Controls...")->trigger(); }); }},
+      {"the volume box", [&] { return WalkBox([&] { MenuItem(*window, 1, "Volume...")->trigger(); }); }},
       {"the error box", [&] { return WalkBox([&] { window->ShowError("The level cannot be read."); }); }},
       {"the install result box", [&] { return WalkBox([&] { InstallArchiveAsking(*window, archive, sets); }); }},
       {"the install question", [&] { return WalkBox([&] { InstallArchiveAsking(*window, archive, sets); }); }},
