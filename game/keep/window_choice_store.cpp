@@ -16,6 +16,29 @@ QSettings Open() { return QSettings(QSettings::NativeFormat, QSettings::UserScop
 
 constexpr const char* kZoomKey = "Window/Zoom";
 constexpr const char* kFullScreenKey = "Window/FullScreen";
+constexpr const char* kHighContrastKey = "Window/HighContrast";
+
+// A choice kept as "true" or "false" (1 and 0 read too, in any case); false when nothing was
+// stored. Anything else reads false too, with a line "FILE: KEY: ..., OTHERWISE" into said
+// when given, else on the standard error stream after "Gulpo: ".
+bool ReadFlag(const QSettings& settings, const char* key, const char* otherwise, std::vector<std::string>* said) {
+  if (!settings.contains(key)) return false;
+  // Written by hand as "a, b", the value reads as a list.
+  const QVariant value = settings.value(key);
+  const QString text =
+      value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ") : value.toString();
+  const QString word = text.trimmed().toLower();
+  if (word == "true" || word == "1") return true;
+  if (word != "false" && word != "0") {
+    const std::string line = level::EscapeControls(settings.fileName().toStdString()) + ": " + key + ": \"" +
+                             level::EscapeControls(text.toStdString()) + "\" is neither true nor false; " + otherwise;
+    if (said)
+      said->push_back(line);
+    else
+      std::fprintf(stderr, "Gulpo: %s.\n", line.c_str());
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -23,24 +46,18 @@ WindowChoices WindowChoiceStore::Load(std::vector<std::string>* said) const {
   const QSettings settings = Open();
   WindowChoices c;
   c.zoom = settings.value(kZoomKey, 1).toInt();
-  if (!settings.contains(kFullScreenKey)) return c;
-  // Written by hand as "a, b", the value reads as a list.
-  const QVariant value = settings.value(kFullScreenKey);
-  const QString text =
-      value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ") : value.toString();
-  const QString word = text.trimmed().toLower();
-  if (word == "true" || word == "1") {
-    c.fullScreen = true;
-  } else if (word != "false" && word != "0") {
-    const std::string line = level::EscapeControls(settings.fileName().toStdString()) + ": " + kFullScreenKey +
-                             ": \"" + level::EscapeControls(text.toStdString()) +
-                             "\" is neither true nor false; the game opens in a window";
-    if (said)
-      said->push_back(line);
-    else
-      std::fprintf(stderr, "Gulpo: %s.\n", line.c_str());
-  }
+  c.fullScreen = ReadFlag(settings, kFullScreenKey, "the game opens in a window", said);
   return c;
+}
+
+bool WindowChoiceStore::HighContrast(std::vector<std::string>* said) const {
+  return ReadFlag(Open(), kHighContrastKey, "the game shows its usual colours", said);
+}
+
+void WindowChoiceStore::SaveHighContrast(bool on) {
+  QSettings settings = Open();
+  settings.setValue(kHighContrastKey, on);
+  settings.sync();
 }
 
 void WindowChoiceStore::Save(const WindowChoices& choices) {

@@ -1,6 +1,7 @@
 #pragma once
-// WindowChoiceStore, the game window's remembered size and full screen, kept with the other
-// options in the game's QSettings file (QtCore only). The window's zoom reads and writes them.
+// WindowChoiceStore, the game window's remembered size, full screen and High Contrast, kept with
+// the other options in the game's QSettings file (QtCore only). The window's zoom reads and writes
+// the first two, the window the third.
 
 #include <QString>
 #include <string>
@@ -15,7 +16,7 @@ struct WindowChoices {
   bool operator==(const WindowChoices&) const = default;
 };
 
-// Keys Window/Zoom and Window/FullScreen of $XDG_CONFIG_HOME/Gulpo/Gulpo.conf (by default
+// Keys Window/Zoom, Window/FullScreen and Window/HighContrast of $XDG_CONFIG_HOME/Gulpo/Gulpo.conf (by default
 // ~/.config/Gulpo/Gulpo.conf), beside the sound choices.
 class WindowChoiceStore {
  public:
@@ -25,6 +26,10 @@ class WindowChoiceStore {
   // into `said` when given, else on the standard error stream after "Gulpo: ".
   WindowChoices Load(std::vector<std::string>* said = nullptr) const;
   void Save(const WindowChoices& choices);
+  // Options > High Contrast, key Window/HighContrast: off when nothing was stored, kept and read
+  // as full screen is (anything but true or false reads off, said as Load says it).
+  bool HighContrast(std::vector<std::string>* said = nullptr) const;
+  void SaveHighContrast(bool on);
 };
 
 }  // namespace munchy::game::keep

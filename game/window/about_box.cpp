@@ -94,6 +94,8 @@ AboutBox::AboutBox(QWidget* parent) : OkOnlyDialog(parent) {
   pictureFrame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   picture_ = new QLabel(pictureFrame_);
   picture_->setObjectName("picture");
+  picture_->setAccessibleName(tr("Gulpo"));
+  picture_->setAccessibleDescription(tr("The hero: a yellow disc with an open mouth, facing right."));
 
   title_ = new QLabel("Gulpo", this);
   title_->setObjectName("title");

@@ -41,6 +41,7 @@ ControlsDialog::ControlsDialog(const KeyBindings& keys, QWidget* parent) : QDial
       auto* button = new QPushButton(this);
       button->setObjectName(QStringLiteral("key_%1_%2").arg(keep::ActionName(action)).arg(i));
       button->setAutoDefault(false);
+      button->setAccessibleDescription(tr("Press, then press the key to use instead."));
       connect(button, &QPushButton::clicked, this, [this, action, i] { Wait(KeySlot{action, i}); });
       grid->addWidget(button, a + 1, i + 1);
       buttons_[a][i] = button;
@@ -98,7 +99,10 @@ QPushButton* ControlsDialog::Button(KeySlot slot) const { return buttons_[static
 void ControlsDialog::ShowKeys() {
   for (int a = 0; a < keep::kKeyActionCount; ++a) {
     const auto action = static_cast<KeyAction>(a);
-    for (int i = 0; i < KeyBindings::SlotCount(action); ++i) buttons_[a][i]->setText(KeyName(keys_.Key({action, i})));
+    for (int i = 0; i < KeyBindings::SlotCount(action); ++i) {
+      buttons_[a][i]->setText(KeyName(keys_.Key({action, i})));
+      NameButton({action, i});
+    }
   }
 }
 
@@ -107,7 +111,8 @@ void ControlsDialog::Wait(KeySlot slot) {
   waiting_ = true;
   waitingSlot_ = slot;
   refusal_->clear();
-  Button(slot)->setText("Press a key...");
+  Button(slot)->setText(tr("Press a key..."));
+  NameButton(slot);
   grabKeyboard();
 }
 
@@ -116,6 +121,14 @@ void ControlsDialog::StopWaiting() {
   waiting_ = false;
   releaseKeyboard();
   ShowKeys();
+}
+
+void ControlsDialog::NameButton(KeySlot slot) {
+  // The key alone does not say what it does: the row's word comes first.
+  QPushButton* button = Button(slot);
+  const QString row = QString::fromLatin1(kRowWords[static_cast<int>(slot.action)]);
+  button->setAccessibleName(slot.index == 0 ? tr("%1: %2").arg(row, button->text())
+                                            : tr("%1, other key: %2").arg(row, button->text()));
 }
 
 bool ControlsDialog::event(QEvent* event) {

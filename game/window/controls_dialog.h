@@ -41,6 +41,8 @@ class ControlsDialog : public QDialog {
   void Take(const QKeyEvent& press);
   void StopWaiting();
   void ShowKeys();
+  // The button's accessible name: its row's word and the key it shows.
+  void NameButton(keep::KeySlot slot);
   QPushButton* Button(keep::KeySlot slot) const;
   // Font, spacing and the keys' button widths at the dialog's factor.
   void LayOut();

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -21,6 +20,7 @@
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
 #include "game/keep/replay_store.h"
+#include "game/keep/window_choice_store.h"
 #include "game/rules/command.h"
 #include "game/rules/level_loading.h"
 #include "game/rules/picture_lookup.h"
@@ -29,6 +29,7 @@
 #include "game/rules/transitions.h"
 #include "game/window/about_box.h"
 #include "game/window/controls_dialog.h"
+#include "game/window/game_announcer.h"
 #include "game/window/game_hold.h"
 #include "game/window/gamepad_input.h"
 #include "game/window/key_command.h"
@@ -36,6 +37,7 @@
 #include "game/window/high_scores_dialog.h"
 #include "game/window/message_dialog.h"
 #include "game/window/replay_watch.h"
+#include "game/window/status_labels.h"
 #include "game/window/title_keys.h"
 #include "game/window/window_zoom.h"
 #include "level/level_file.h"
@@ -55,27 +57,6 @@ using namespace munchy::platform;
 namespace munchy::game::ui {
 
 namespace {
-
-struct LabelDesign {
-  int left, top, width;
-  Qt::Alignment align;
-  QColor colour;
-  const char* text;
-  const char* name;  // its object name, by which tests find it
-};
-
-// In the order of StatusLabel. The countdown sizes itself to its text.
-constexpr int kLabelHeight = 22;
-const std::array<LabelDesign, kStatusLabelCount> kLabelDesigns{{
-    {48, 460, 97, Qt::AlignRight, QColor(0, 0, 255), "000/000", "PillsLabel"},
-    {232, 460, 22, Qt::AlignHCenter, QColor(0, 0, 255), "1", "LevelLabel"},
-    {338, 460, 20, Qt::AlignHCenter, QColor(0, 0, 255), "3", "LivesLabel"},
-    {440, 460, 193, Qt::AlignRight, QColor(0, 0, 255), "0", "ScoreLabel"},
-    {0, 0, 0, Qt::AlignLeft, QColor(255, 0, 0), "0", "PowerLabel"},
-}};
-
-// 14 points at 96 dots per inch.
-constexpr int kLabelFontPixels = 19;
 
 // A timer event that comes this soon after the last tick is the timer catching up on a late
 // event: the game lets it go rather than run two steps in a burst. At the original speed; a
@@ -100,12 +81,15 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
   setAttribute(Qt::WA_WindowPropagation);
   setFont(WindowFont());
   setFocusPolicy(Qt::StrongFocus);
+  setAccessibleDescription(
+      tr("Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while."));
   move(192, 107);
   windowImage_.fill(Qt::black);
 
   view_ = new GameView(windowImage_, statbar_, this);
   view_->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(view_);
+  announcer_ = new GameAnnouncer(view_);
   zoom_ = new WindowZoom(*this, *view_, stores.window);
   connect(view_, &GameView::PictureMoved, this, [this] { LayOutLabels(); });
   // The menu bar is the window's own: no global menu is looked for over the session bus.
@@ -175,6 +159,7 @@ void GameWindow::BuildMenus() {
   });
   AddVolumeAndSpeedItems(*options);
   zoom_->AddMenuItems(*options);
+  AddHighContrastItem(*options);
   options->addSeparator();
   connect(options->addAction("&Controls..."), &QAction::triggered, this, [this] { OpenControls(); });
   // The language, kept beside the other options and put in place at the next start.
@@ -185,44 +170,24 @@ void GameWindow::BuildMenus() {
   connect(help->addAction("&About"), &QAction::triggered, this, [this] { PlayerCommand({Command::About}); });
 }
 
+void GameWindow::AddHighContrastItem(QMenu& options) {
+  highContrastItem_ = options.addAction(tr("&High Contrast"));
+  highContrastItem_->setCheckable(true);
+  highContrastItem_->setChecked(stores_.window && stores_.window->HighContrast());
+  connect(highContrastItem_, &QAction::triggered, this, [this](bool on) {
+    labels_->SetHighContrast(on);
+    if (stores_.window) stores_.window->SaveHighContrast(on);
+  });
+}
+
 void GameWindow::CreateLabels() {
-  // Looked up once: the lookup lists the installed font families.
-  labelFont_ = RoundedBoldFont(kLabelFontPixels);
-  for (int i = 0; i < kStatusLabelCount; ++i) {
-    const LabelDesign& d = kLabelDesigns[i];
-    auto* label = new QLabel(QString::fromLatin1(d.text), view_);
-    label->setObjectName(d.name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(d.align | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, d.colour);
-    label->setPalette(pal);
-    if (i == PowerLabel) label->hide();
-    labels_[i] = label;
-  }
+  labels_ = std::make_unique<StatusLabels>(*view_);
+  labels_->SetHighContrast(highContrastItem_->isChecked());
   LayOutLabels();
 }
 
 void GameWindow::LayOutLabels() {
-  if (!labels_[0]) return;
-  // The text is set at the larger size, not blown up with the picture.
-  const int zoom = view_->Zoom();
-  const QPoint origin = view_->PictureRect().topLeft();
-  QFont font = labelFont_;
-  font.setPixelSize(kLabelFontPixels * zoom);
-  for (int i = 0; i < kStatusLabelCount; ++i) {
-    const LabelDesign& d = kLabelDesigns[i];
-    QLabel* label = labels_[i];
-    label->setFont(font);
-    if (i == PowerLabel) {
-      label->move(origin + QPoint(d.left, d.top) * zoom);
-      label->adjustSize();
-    } else {
-      label->setGeometry(QRect(origin + QPoint(d.left, d.top) * zoom, QSize(d.width, kLabelHeight) * zoom));
-    }
-  }
+  if (labels_) labels_->LayOut(view_->PictureRect().topLeft(), view_->Zoom());
 }
 
 void GameWindow::SetUpGame(const std::string& appDir) {
@@ -399,6 +364,7 @@ void GameWindow::EnableGameTimer(bool on) {
   // Every start and end of a game comes here: the Game Speed items follow.
   ShowGameSpeed();
   UpdateTitle();
+  ObserveGame();
 }
 
 void GameWindow::GameTimerFired() {
@@ -430,13 +396,25 @@ void GameWindow::EnablePowerTimer(bool on) {
 }
 
 // A replay watched pauses and starts on a mark of its own: the player's stays as it was.
-bool GameWindow::PauseChecked() const { return watch_ ? watchPauseMark_ : pauseItem_->isChecked(); }
+bool GameWindow::PauseChecked() const { return watch_ ? watchPauseMark_ : paused_; }
 
 void GameWindow::SetPauseChecked(bool checked) {
-  if (watch_)
+  if (watch_) {
     watchPauseMark_ = checked;
-  else
+  } else {
+    paused_ = checked;
     pauseItem_->setChecked(checked);
+  }
+  UpdateTitle();
+  ObserveGame();
+}
+
+void GameWindow::ObserveGame(std::optional<MessageKind> shown) {
+  const Game& g = session_.game;
+  const bool paused = (watch_ ? watchPauseMark_ : paused_) && g.State != stIdle;
+  const bool speak = !watch_ || watchKind_ == WatchKind::Replay;
+  announcer_->Observe({g.State == stPlaying, paused, g.PowerMode, g.Level, g.Lives, g.Score}, speak);
+  if (shown) announcer_->MessageShown(*shown, g.Score, speak);
 }
 
 void GameWindow::ShowOnWindow(const Bitmap& source, const Rect& r) {
@@ -465,18 +443,21 @@ void GameWindow::RepaintWindow() {
 
 // The label paints with the next paint of the window, as the playfield does (setText asks it to).
 void GameWindow::SetLabelText(StatusLabel label, const std::string& text) {
-  QLabel* l = labels_[label];
-  l->setText(QString::fromStdString(text));
-  if (label == PowerLabel) l->adjustSize();
+  labels_->SetText(label, QString::fromStdString(text));
   if (label == LevelLabel) UpdateTitle();
+  ObserveGame();
 }
 
-void GameWindow::SetPowerLabelVisible(bool visible) { labels_[PowerLabel]->setVisible(visible); }
+void GameWindow::SetPowerLabelVisible(bool visible) {
+  labels_->SetPowerVisible(visible);
+  ObserveGame();
+}
 
 // Visible as far as the window goes, also before the window itself is first shown.
-bool GameWindow::PowerLabelVisible() const { return labels_[PowerLabel]->isVisibleTo(this); }
+bool GameWindow::PowerLabelVisible() const { return labels_->PowerVisibleTo(*this); }
 
 bool GameWindow::ShowMessageDialog(MessageKind kind) {
+  ObserveGame(kind);
   if (WatchTakesDialog()) return true;
   const GameHold hold(session_);
   if (dialog_) dialog_->SetZoom(view_->Zoom());

@@ -29,7 +29,6 @@
 #include "platform/gamepad.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 
 namespace munchy::game::keep {
@@ -41,6 +40,7 @@ class WindowChoiceStore;
 namespace munchy::game::ui {
 
 class AboutBox;
+class GameAnnouncer;
 class GamepadInput;
 class GameView;
 class HighScoresDialog;
@@ -48,6 +48,7 @@ class LevelSetDialog;
 class MessageDialog;
 class ReplaysDialog;
 class ReplayWatch;
+class StatusLabels;
 class WatchInput;
 class WindowZoom;
 
@@ -205,6 +206,8 @@ class GameWindow : public QMainWindow, public GameHost {
   // A game of the player's is under way (playing, paused or between lives): not a replay watched.
   bool PlayersGameRuns() const;
   void BuildMenus();
+  // Options > High Contrast, checked as the window's store remembers it.
+  void AddHighContrastItem(QMenu& options);
   void CreateLabels();
   // The status labels over the picture, at its place and factor.
   void LayOutLabels();
@@ -235,7 +238,12 @@ class GameWindow : public QMainWindow, public GameHost {
   bool AskToEndGame();
   // Back from the random mazes to the set played before them.
   void LeaveRandomMazes();
+  // The caption: kCaption, what random mazes add, and " - Paused" while the player's game is
+  // paused; a replay watched says so instead.
   void UpdateTitle();
+  // What the game is at now, told to the announcer after each change the rules make through the
+  // window, with the message they show when they show one: said, but while the title's demo plays.
+  void ObserveGame(std::optional<MessageKind> shown = std::nullopt);
   // The table of the set with this key; null without a score store or a key.
   keep::HighScoreBook* ScoresFor(const std::optional<std::string>& key);
   // The table of the one level of --level the session plays: kOneLevelScoresKeyPrefix and the
@@ -261,14 +269,17 @@ class GameWindow : public QMainWindow, public GameHost {
   QImage statbar_;
   GameView* view_ = nullptr;
   WindowZoom* zoom_ = nullptr;
-  QFont labelFont_;
   // The timers are the window's children, found in its object tree by their names ("GameTimer",
   // "PowerTimer", "DemoIdle"), as the status labels are by theirs ("ScoreLabel"...).
   QTimer gameTimer_{this};
   QTimer powerTimer_{this};
-  std::array<QLabel*, kStatusLabelCount> labels_{};
+  std::unique_ptr<StatusLabels> labels_;
   QAction* pauseItem_ = nullptr;
+  // The rules' pause (SetPauseChecked) of the player's game, which Game > Pause's mark shows.
+  bool paused_ = false;
+  GameAnnouncer* announcer_ = nullptr;
   std::array<QAction*, 2> optionItems_{};
+  QAction* highContrastItem_ = nullptr;
   QAction* volumeItem_ = nullptr;
   QMenu* speedMenu_ = nullptr;
   std::array<QAction*, kGameSpeedChoices.size()> speedItems_{};

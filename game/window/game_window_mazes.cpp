@@ -57,8 +57,9 @@ void GameWindow::UpdateTitle() {
   }
   const Game& g = session_.game;
   const bool playing = session_.levels && randomMazes_ && (g.State != stIdle || g.GameTimerEnabled);
-  const QString title =
+  QString title =
       kCaption + (playing ? QString(" - Random Mazes %1, level %2").arg(randomMazes_->Seed()).arg(g.Level) : QString());
+  if (paused_ && g.State != stIdle) title = tr("%1 - Paused").arg(title);
   if (windowTitle() != title) setWindowTitle(title);
 }
 

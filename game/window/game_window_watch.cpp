@@ -2,7 +2,6 @@
 // played on the window's own session by a ReplayWatch.
 
 #include <QApplication>
-#include <QLabel>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "game/rules/transitions.h"
 #include "game/window/game_window.h"
 #include "game/window/replay_watch.h"
+#include "game/window/status_labels.h"
 #include "game/window/watch_input.h"
 #include "level/level_set.h"
 #include "level/printable.h"
@@ -89,7 +89,7 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind, plat
   RecordGames(false);
   beforeWatch_ = {session_.folders, session_.levels, session_.recording, session_.game.LevelCount,
                   session_.game.FirstLevel, {}, PowerLabelVisible(), recordingGames, session_.gameSpeed};
-  for (int i = 0; i < kStatusLabelCount; ++i) beforeWatch_.labels[i] = labels_[i]->text();
+  for (int i = 0; i < kStatusLabelCount; ++i) beforeWatch_.labels[i] = labels_->Text(static_cast<StatusLabel>(i));
   session_.recording = nullptr;
   watchLevels_ = std::move(found.mazes);
   session_.levels = watchLevels_.get();

@@ -143,6 +143,9 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
     if (!path.empty()) {
       auto* watch = new QPushButton("Watch", this);
       watch->setObjectName("watchButton" + QString::number(row));
+      // Which game it plays, for a screen reader that meets the button on its own.
+      watch->setAccessibleDescription(
+          tr("Plays the replay of row %1: %2, %3 points, level %4").arg(row).arg(cells[1], cells[2], cells[3]));
       watch->setAutoDefault(false);
       connect(watch, &QPushButton::clicked, this, [this, path] {
         chosenReplay_ = path;

@@ -47,6 +47,8 @@ LevelSetDialog::LevelSetDialog(Lister lister, Installer installer, QWidget* pare
   auto* outer = new QVBoxLayout(this);
   list_ = new QTreeWidget(this);
   list_->setObjectName("setList");
+  list_->setAccessibleName(tr("Level sets"));
+  list_->setAccessibleDescription(tr("The level sets installed: OK makes the one chosen the set Game > Start plays."));
   list_->setColumnCount(kColumnCount);
   list_->setHeaderLabels({"Set", "Author", "Levels", "Check"});
   list_->setRootIsDecorated(false);

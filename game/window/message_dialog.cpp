@@ -1,5 +1,6 @@
 #include "game/window/message_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -28,15 +29,42 @@ struct Message {
   const char* picture;
   const char* caption;
   const char* text;
+  // What the picture shows, for a screen reader: in short, and in words, which quote the words
+  // drawn in the picture (%1, %2) as the picture of the language in force draws them.
+  const char* pictureName;
+  const char* pictureDescription;
+  std::array<const char*, 2> pictureWords;
 };
 
 // In the order of MessageKind.
 const std::array<Message, 4> kMessages{{
-    {"dl_lostlife.bmp", "Oh Dear!", "Eaten by a hungry ghost!"},
-    {"dl_died.bmp", "Oh Dear!", "Gulpo's quest has ended!"},
-    {"dl_lcomp.bmp", "Congratulations!", "Level Completed!"},
-    {"dl_gcomp.bmp", "Congratulations!", "Game Completed!"},
+    {"dl_lostlife.bmp", "Oh Dear!", "Eaten by a hungry ghost!",
+     QT_TRANSLATE_NOOP("MessageDialog", "A ghost has caught Gulpo"),
+     QT_TRANSLATE_NOOP("MessageDialog", "The word \"%1\" over a red ghost and Gulpo, dazed, stars going round its head."),
+     {QT_TRANSLATE_NOOP("Pictures", "Ouch!"), nullptr}},
+    {"dl_died.bmp", "Oh Dear!", "Gulpo's quest has ended!", QT_TRANSLATE_NOOP("MessageDialog", "Gulpo's grave"),
+     QT_TRANSLATE_NOOP("MessageDialog", "The words \"%1\" over a tombstone marked %2 with Gulpo's likeness on it, three "
+                                        "ghosts floating around it."),
+     {QT_TRANSLATE_NOOP("Pictures", "Game Over"), QT_TRANSLATE_NOOP("Pictures", "R.I.P.")}},
+    {"dl_lcomp.bmp", "Congratulations!", "Level Completed!", QT_TRANSLATE_NOOP("MessageDialog", "Gulpo, well fed"),
+     QT_TRANSLATE_NOOP("MessageDialog",
+                       "The words \"%1\" over a beaming Gulpo, three pills before its mouth, stars all around."),
+     {QT_TRANSLATE_NOOP("Pictures", "Well done!"), nullptr}},
+    {"dl_gcomp.bmp", "Congratulations!", "Game Completed!", QT_TRANSLATE_NOOP("MessageDialog", "Gulpo, the champion"),
+     QT_TRANSLATE_NOOP("MessageDialog",
+                       "The word \"%1\" over Gulpo, wearing a crown, on top of a golden cup, confetti falling."),
+     {QT_TRANSLATE_NOOP("Pictures", "Champion!"), nullptr}},
 }};
+
+QString Translated(const char* text) { return QCoreApplication::translate("MessageDialog", text); }
+
+// The picture's description, its words as its picture's translation has them.
+QString PictureDescription(const Message& m) {
+  QString description = Translated(m.pictureDescription);
+  for (const char* word : m.pictureWords)
+    if (word) description = description.arg(QCoreApplication::translate("Pictures", word));
+  return description;
+}
 
 constexpr int kTextHeight = 65;
 constexpr int kImageTop = 80, kImageWidth = 257, kImageHeight = 249;
@@ -103,13 +131,23 @@ bool MessageDialog::Prepare(MessageKind kind, const QWidget& owner, const AssetF
   const std::string path = PicturePath(folders, m.picture);
   if (ReadPictureFile(path, picture, error)) {
     picture_->setPixmap(ZoomedPixmap(ToQImage(picture), zoom_, devicePixelRatioF()));
+    picture_->setAccessibleName(Translated(m.pictureName));
+    picture_->setAccessibleDescription(PictureDescription(m));
   } else {
     // The message still shows; the picture area says which picture is missing and why.
     const std::string why = path + ": " + error;
     picture_->setText(QString::fromStdString(why));
     std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(why).c_str());
+    // Read as what it shows.
+    picture_->setAccessibleName({});
+    picture_->setAccessibleDescription({});
   }
   setWindowTitle(m.caption);
+  // A screen reader names the box by its caption, then says its words with it and with the
+  // button that has the focus.
+  setAccessibleDescription(m.text);
+  messageText_->setAccessibleName(m.text);
+  okButton_->setAccessibleDescription(m.text);
   messageText_->append(m.text);
   messageText_->selectAll();
   messageText_->setAlignment(Qt::AlignHCenter);

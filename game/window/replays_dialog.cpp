@@ -43,6 +43,8 @@ ReplaysDialog::ReplaysDialog(const keep::ReplayStore& store, QWidget* parent) : 
   auto* outer = new QVBoxLayout(this);
   list_ = new QTreeWidget(this);
   list_->setObjectName("replayList");
+  list_->setAccessibleName(tr("Replays"));
+  list_->setAccessibleDescription(tr("The games recorded, newest first: Watch plays the one chosen."));
   list_->setColumnCount(kColumnCount);
   list_->setHeaderLabels({"Date", "Set", "Score", "Level", "Length"});
   list_->setRootIsDecorated(false);

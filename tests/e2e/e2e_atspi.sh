@@ -88,6 +88,41 @@ if A=$(find_window '^About$' 10); then
 else
   fail "Alt+H, A did not open the about box"
 fi
+# A game paused and played on, as a screen reader hears it: the figures read by what they count,
+# the announcer (a status bar) says "Game paused" and "Game resumed" as the caption says so.
+tree --app Gulpo --names 12 >"$OUT/names.txt" 2>&1 &
+listener=$!
+listening() { grep -q '^listening$' "$OUT/names.txt"; }
+poll 10 listening || fail "the reader does not listen to the game's names"
+# Qt reads a new listener off the bus before it sends the events it asks for.
+sleep 1
+xdo windowfocus --sync "$W" key alt+g 2>/dev/null
+wait_menu || fail "Alt+G opened no menu"
+xdotool key s
+sleep 0.3
+keys p
+if find_window '^Zandor Gulpo - Paused$' 5 >/dev/null; then
+  pass "a paused game's caption ends \" - Paused\""
+  shot paused_caption
+else
+  fail "no caption \"Zandor Gulpo - Paused\" after P: $(xdotool getwindowname "$W")"
+fi
+tree --app Gulpo >"$OUT/game_paused_tree.txt" || fail "no tree of the paused game"
+# The player may have eaten a pill or two meanwhile.
+for figure in "Pills: [0-9]+ of [0-9]+" "Level: 1" "Lives: 3" "Score: [0-9]+"; do
+  grep -Eq "^ *label \| $figure \|" "$OUT/game_paused_tree.txt" && pass "a status label reads \"$figure\"" ||
+    fail "no status label reads \"$figure\" (game_paused_tree.txt)"
+done
+keys p
+find_window '^Zandor Gulpo$' 5 >/dev/null && pass "the caption comes back as the game plays on" ||
+  fail "the caption after the second P: $(xdotool getwindowname "$W")"
+# Paused again, so that no ghost catches the player while the reader listens on.
+keys p
+wait "$listener"
+for line in "Game paused" "Game resumed"; do
+  grep -q "^status bar | $line\$" "$OUT/names.txt" && pass "the announcer is heard saying \"$line\"" ||
+    fail "the announcer is not heard saying \"$line\" (names.txt)"
+done
 # Game > Exit by its Alt letters.
 xdo windowfocus --sync "$W" key alt+g 2>/dev/null
 wait_menu || fail "Alt+G opened no menu"

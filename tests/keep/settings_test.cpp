@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -85,15 +87,36 @@ TEST(ChoiceStore, VolumesAndGameSpeedReadBackAndAHandEditedOneOutOfRangeIsSaid) 
   QFile::remove(OptionsFileName());
 }
 
-struct FullScreenCase {
+// A choice kept as true or false (Window/FullScreen, Window/HighContrast), read from a file.
+struct FlagCase {
   const char* name;
   const char* file;  // the options file as a player left it
-  bool fullScreen;
+  bool on;           // the choice read
   const char* said;  // the line said, without the file's name; "" for none
 };
 
+// Leaves each case's file as the options file and reads the choice with read, which says into
+// the vector it is given.
+void ExpectFlagsRead(std::span<const FlagCase> cases, const std::function<bool(std::vector<std::string>*)>& read) {
+  // Each test runs in a process of its own, in a fresh home: the options folder is not there yet.
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(OptionsFileName()).absolutePath()));
+  for (const FlagCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      QFile f(OptionsFileName());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(c.file);
+    }
+    std::vector<std::string> said;
+    EXPECT_EQ(read(&said), c.on);
+    std::vector<std::string> expected;
+    if (*c.said) expected.push_back(OptionsFileName().toStdString() + ": " + c.said);
+    EXPECT_EQ(said, expected);
+  }
+}
+
 TEST(WindowChoiceStore, FullScreenOnlyForAPlainYesAndAnythingElseSaid) {
-  const FullScreenCase cases[] = {
+  const FlagCase cases[] = {
       {"nothing kept", "", false, ""},
       {"as the game writes it", "[Window]\nZoom=2\nFullScreen=true\n", true, ""},
       {"off", "[Window]\nFullScreen=false\n", false, ""},
@@ -111,21 +134,7 @@ TEST(WindowChoiceStore, FullScreenOnlyForAPlainYesAndAnythingElseSaid) {
        "Window/FullScreen: \"true\\x1B\" is neither true nor false; the game opens in a window"},
   };
   WindowChoiceStore store;
-  // Each test runs in a process of its own, in a fresh home: the options folder is not there yet.
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(OptionsFileName()).absolutePath()));
-  for (const FullScreenCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    {
-      QFile f(OptionsFileName());
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      f.write(c.file);
-    }
-    std::vector<std::string> said;
-    EXPECT_EQ(WindowChoiceStore().Load(&said).fullScreen, c.fullScreen);
-    std::vector<std::string> expected;
-    if (*c.said) expected.push_back(OptionsFileName().toStdString() + ": " + c.said);
-    EXPECT_EQ(said, expected);
-  }
+  ExpectFlagsRead(cases, [](std::vector<std::string>* said) { return WindowChoiceStore().Load(said).fullScreen; });
   testing::internal::CaptureStderr();
   WindowChoiceStore().Load();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -133,6 +142,31 @@ TEST(WindowChoiceStore, FullScreenOnlyForAPlainYesAndAnythingElseSaid) {
                 ": Window/FullScreen: \"true\\x1B\" is neither true nor false; the game opens in a window.\n");
   store.Save({2, true});
   EXPECT_EQ(WindowChoiceStore().Load(), (WindowChoices{2, true})) << "what the game writes reads back";
+  QFile::remove(OptionsFileName());
+}
+
+TEST(WindowChoiceStore, HighContrastOffUnlessKeptAsOnAndAnythingElseSaid) {
+  const FlagCase cases[] = {
+      {"nothing kept", "", false, ""},
+      {"as the game writes it", "[Window]\nHighContrast=true\n", true, ""},
+      {"off", "[Window]\nHighContrast=false\n", false, ""},
+      {"one, in capitals and spaces", "[Window]\nHighContrast= 1 \n", true, ""},
+      {"only full screen", "[Window]\nFullScreen=true\n", false, ""},
+      {"yes", "[Window]\nHighContrast=yes\n", false,
+       "Window/HighContrast: \"yes\" is neither true nor false; the game shows its usual colours"},
+      {"a control character", "[Window]\nHighContrast=true\x1b\n", false,
+       "Window/HighContrast: \"true\\x1B\" is neither true nor false; the game shows its usual colours"},
+  };
+  ExpectFlagsRead(cases, [](std::vector<std::string>* said) { return WindowChoiceStore().HighContrast(said); });
+  // Each choice kept leaves the others as they were.
+  QFile::remove(OptionsFileName());
+  WindowChoiceStore store;
+  store.SaveHighContrast(true);
+  store.Save({3, true});
+  EXPECT_TRUE(WindowChoiceStore().HighContrast());
+  store.SaveHighContrast(false);
+  EXPECT_FALSE(WindowChoiceStore().HighContrast());
+  EXPECT_EQ(WindowChoiceStore().Load(), (WindowChoices{3, true}));
   QFile::remove(OptionsFileName());
 }
 

@@ -12,6 +12,10 @@
 #   atspi_tree.py --app MunED --menu File          the items of one menu of the bar
 #   atspi_tree.py --app Gulpo --unnamed            the reachable controls without a name, and a
 #                                                  last line of figures
+#   atspi_tree.py --app Gulpo --names 10           for 10 seconds, each change of an accessible
+#                                                  name in the application as a screen reader is
+#                                                  told of it: role | name; a first line
+#                                                  "listening" once it listens
 #   --window REGEX    the top-level window whose name matches (a box), else the first frame
 #   --wait SECONDS    how long to wait for the application and its window (20)
 #
@@ -24,6 +28,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 MENU_ROLES = {
     pyatspi.ROLE_MENU_ITEM,
@@ -201,6 +206,23 @@ def print_unnamed(window):
     print(line)
 
 
+def print_name_changes(app, seconds):
+    """Each object:property-change:accessible-name event of app, with its object's role and name
+    as read when it comes, for seconds."""
+    def heard(event):
+        try:
+            if event.host_application is None or event.host_application.name != app.name:
+                return
+        except Exception:  # the application left meanwhile
+            return
+        print("%s | %s" % (event.source.getRoleName(), plain(event.source.name)), flush=True)
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
+    print("listening", flush=True)
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop())
+    pyatspi.Registry.start()
+
+
 def main():
     parser = argparse.ArgumentParser(description="A program's accessibility tree over AT-SPI.")
     parser.add_argument("--app", required=True, help="the application's name: Gulpo, MunED")
@@ -210,6 +232,7 @@ def main():
     what.add_argument("--menus", action="store_true", help="the menu bar's items")
     what.add_argument("--menu", help="the items of the menu of the bar with this name")
     what.add_argument("--unnamed", action="store_true", help="reachable controls without a name")
+    what.add_argument("--names", type=float, metavar="SECONDS", help="the accessible names' changes for SECONDS")
     args = parser.parse_args()
 
     app = find_application(args.app, args.wait)
@@ -217,6 +240,9 @@ def main():
         print("no application named %r on the accessibility bus within %g s" % (args.app, args.wait),
               file=sys.stderr)
         return 2
+    if args.names is not None:
+        print_name_changes(app, args.names)
+        return 0
     window = find_window(app, args.window, args.wait)
     if window is None:
         print("no window of %r named like %r within %g s" % (args.app, args.window or "a frame", args.wait),

@@ -383,6 +383,9 @@ menu_shown() {
   pid=$(xdotool getwindowpid "$W" 2>/dev/null) || return 1
   for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
     xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _POPUP_MENU && return 0
+    # Qt marks a menu's window a popup menu the first time it shows; shown again, the same
+    # window says "normal" and is known by its override-redirect alone.
+    [ "$w" != "$W" ] && xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
   done
   return 1
 }

@@ -1,7 +1,7 @@
 // What a screen reader finds in the game: the window with its menus and every box it opens,
 // walked through Qt's accessibility interfaces offscreen. Every control a player can reach has
-// a name, but for the known gaps listed below; a new unnamed control fails, and so does a gap
-// that has been named (take it off the list). Each box's figures are printed.
+// a name, and no label shows a bare figure: a new unnamed control fails, and so would a known gap
+// (the table below, empty now) once named. Each box's figures are printed.
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "accessible_walk.h"
 #include "game/keep/high_score_book.h"
@@ -27,21 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Controls that have no name yet, each with why it is left here. Take a line out when its
-// control gets a name; the test fails until then, and for any control missing from here.
-const munchy::test::KnownGap kKnownGaps[] = {
-    {"the game window", "StaticText PillsLabel",
-     "named by the accessibility work: the status bar's picture says what it counts"},
-    {"the game window", "StaticText LevelLabel",
-     "named by the accessibility work: the status bar's picture says what it counts"},
-    {"the game window", "StaticText LivesLabel",
-     "named by the accessibility work: the status bar's picture says what it counts"},
-    {"the game window", "StaticText ScoreLabel",
-     "named by the accessibility work: the status bar's picture says what it counts"},
-    {"the level set box", "Tree setList", "named by the accessibility work: the list of sets has no label of its own"},
-    {"the replays box", "Tree replayList",
-     "named by the accessibility work: the list of replays has no label of its own"},
-};
+// Controls that have no name yet, each with why it is left here: none now. Add a line
+// {"box", "Role objectName", "why"} only for a control that cannot have a name yet; the test
+// fails for any unnamed control missing from here, and for a line whose control has a name.
+const std::vector<munchy::test::KnownGap> kKnownGaps = {};
 
 class GameAccessibility : public WindowTest {
  protected:
@@ -122,6 +112,7 @@ TEST_F(GameAccessibility, EveryBoxNamesItsControls) {
                         [](QWidget* box) { return ListFilled(box, "replayList"); });
        }},
       {"the controls box", [&] { return WalkBox([&] { MenuItem(*window, 1, "Controls...")->trigger(); }); }},
+      {"the volume box", [&] { return WalkBox([&] { MenuItem(*window, 1, "Volume...")->trigger(); }); }},
       {"the error box", [&] { return WalkBox([&] { window->ShowError("The level cannot be read."); }); }},
       {"the install result box", [&] { return WalkBox([&] { InstallArchiveAsking(*window, archive, sets); }); }},
       {"the install question", [&] { return WalkBox([&] { InstallArchiveAsking(*window, archive, sets); }); }},

@@ -72,6 +72,7 @@ TEST_F(WindowTest, MenusCaptionsCheckItemsAndShortcuts) {
         {"", false},
         {"&Window Size", false},
         {"&Full Screen", true, "F11"},
+        {"&High Contrast", true},
         {"", false},
         {"&Controls...", false}}},
       {"&Help", {{"&About", false}}},

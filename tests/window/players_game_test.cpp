@@ -270,7 +270,7 @@ TEST_F(PlayersGame, WhatEndsTheGameForSomethingElseAsksFirst) {
       EXPECT_EQ(session().game.State, c.pausedByPlayer ? stSuspended : stPlaying);
       EXPECT_EQ(GameWindowProbe::GameTimer(*window).isActive(), !c.pausedByPlayer);
       EXPECT_EQ(PauseMark(), c.pausedByPlayer);
-      EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+      EXPECT_EQ(window->windowTitle(), c.pausedByPlayer ? "Zandor Gulpo - Paused" : "Zandor Gulpo");
       if (c.pausedByPlayer) Item("Pause")->trigger();
       Item("End")->trigger();
       ASSERT_TRUE(QTest::qWaitFor([&] { return replays.ListNames().size() == kept + 1; }, 5000));
