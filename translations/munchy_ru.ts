@@ -356,6 +356,41 @@ S или Точка — на один шаг вперёд, любая друга
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>A ghost has caught Gulpo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s grave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gulpo, well fed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gulpo, the champion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Ouch!</source>
@@ -459,6 +494,49 @@ S или Точка — на один шаг вперёд, любая друга
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLabels</name>
+    <message>
+        <source>Pills: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pills: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n second</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -653,6 +731,80 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Credits</source>
         <translation>Авторы</translation>
     </message>
+    <message>
+        <source>Gulpo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hero: a yellow disc with an open mouth, facing right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ControlsDialog</name>
+    <message>
+        <source>Press, then press the key to use instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameAnnouncer</name>
+    <message>
+        <source>Game over. Score: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n life left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n lives left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power mode on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power mode off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game completed! Score: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::GameWindow</name>
@@ -685,6 +837,18 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
@@ -715,6 +879,32 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <message>
         <source>%1 %</source>
         <comment>a game speed in percent</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::LevelSetDialog</name>
+    <message>
+        <source>Level sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ReplaysDialog</name>
+    <message>
+        <source>Replays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games recorded, newest first: Watch plays the one chosen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
