@@ -326,15 +326,15 @@ S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translati
     </message>
     <message>
         <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joga as partidas desta execução a &lt;porcentagem&gt; da velocidade original, de 50 a 100 (Options &gt; Velocidade do jogo guarda uma velocidade para todas as execuções); a partida é a mesma, só que mais lenta.</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished"></translation>
+        <translation>porcentagem</translation>
     </message>
     <message>
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy: --speed aceita um número inteiro de %1 a %2, não “%3”</translation>
     </message>
 </context>
 <context>
@@ -359,35 +359,35 @@ S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translati
     <name>MessageDialog</name>
     <message>
         <source>A ghost has caught Gulpo</source>
-        <translation type="unfinished"></translation>
+        <translation>Um fantasma pegou o Gulpo</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra “%1” sobre um fantasma vermelho e o Gulpo, tonto, com estrelas girando em volta da cabeça.</translation>
     </message>
     <message>
         <source>Gulpo&apos;s grave</source>
-        <translation type="unfinished"></translation>
+        <translation>O túmulo do Gulpo</translation>
     </message>
     <message>
         <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
-        <translation type="unfinished"></translation>
+        <translation>As palavras “%1” sobre uma lápide com %2 e a imagem do Gulpo, com três fantasmas flutuando ao redor.</translation>
     </message>
     <message>
         <source>Gulpo, well fed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulpo, bem alimentado</translation>
     </message>
     <message>
         <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation type="unfinished"></translation>
+        <translation>As palavras “%1” sobre um Gulpo radiante, com três pílulas diante da boca e estrelas por toda parte.</translation>
     </message>
     <message>
         <source>Gulpo, the champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulpo, o campeão</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra “%1” sobre o Gulpo, de coroa, em cima de uma taça dourada, com confete caindo.</translation>
     </message>
 </context>
 <context>
@@ -500,40 +500,40 @@ S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translati
     <name>StatusLabels</name>
     <message>
         <source>Pills: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pílulas: %1 de %2</translation>
     </message>
     <message>
         <source>Pills: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pílulas: %1</translation>
     </message>
     <message>
         <source>Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível: %1</translation>
     </message>
     <message>
         <source>Lives: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidas: %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos: %1</translation>
     </message>
     <message>
         <source>Power: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poder: %1</translation>
     </message>
     <message numerus="yes">
         <source>Power: %n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Poder: %n segundo</numerusform>
+            <numerusform>Poder: %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Power: %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Poder: %n segundo</numerusform>
+            <numerusform>Poder: %n segundos</numerusform>
         </translation>
     </message>
 </context>
@@ -731,75 +731,75 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
     <message>
         <source>Gulpo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulpo</translation>
     </message>
     <message>
         <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation type="unfinished"></translation>
+        <translation>O herói: um disco amarelo com a boca aberta, virado para a direita.</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
     <message>
         <source>Press, then press the key to use instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione e depois pressione a tecla a ser usada no lugar.</translation>
     </message>
     <message>
         <source>Press a key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione uma tecla...</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, other key: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, outra tecla: %2</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::GameAnnouncer</name>
     <message>
         <source>Game over. Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim de jogo. Pontos: %1</translation>
     </message>
     <message numerus="yes">
         <source>Life lost: %n life left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vida perdida: resta %n vida</numerusform>
+            <numerusform>Vida perdida: restam %n vidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Life lost: %n lives left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vida perdida: resta %n vida</numerusform>
+            <numerusform>Vida perdida: restam %n vidas</numerusform>
         </translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível %1</translation>
     </message>
     <message>
         <source>Power mode on</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de poder ativado</translation>
     </message>
     <message>
         <source>Power mode off</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de poder desativado</translation>
     </message>
     <message>
         <source>Game paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo pausado</translation>
     </message>
     <message>
         <source>Game resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo retomado</translation>
     </message>
     <message>
         <source>Game completed! Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo concluído! Pontos: %1</translation>
     </message>
 </context>
 <context>
@@ -818,126 +818,126 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
     <message>
         <source>&amp;Volume...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume...</translation>
     </message>
     <message>
         <source>&amp;Game Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do &amp;jogo</translation>
     </message>
     <message>
         <source>&amp;100 % (the original speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;100 % (a velocidade original)</translation>
     </message>
     <message>
         <source>&amp;%1 %</source>
         <comment>a game speed in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %</translation>
     </message>
     <message>
         <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coma todas as pílulas do labirinto e fuja dos fantasmas; uma pílula de poder deixa você comê-los por um tempo.</translation>
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alto contraste</translation>
     </message>
     <message>
         <source>%1 - Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Pausado</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Semente</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a game speed in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduz o replay da linha %1: %2, %3 pontos, nível %4</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
     <message>
         <source>Level sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de fases</translation>
     </message>
     <message>
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os conjuntos de fases instalados: OK faz do escolhido o conjunto que Game &gt; Start joga.</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::ReplaysDialog</name>
     <message>
         <source>Replays</source>
-        <translation type="unfinished"></translation>
+        <translation>Replays</translation>
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>As partidas gravadas, das mais recentes às mais antigas: Watch reproduz a escolhida.</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::VolumeDialog</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>&amp;Effects:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Efeitos:</translation>
     </message>
     <message>
         <source>Effects volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume dos efeitos</translation>
     </message>
     <message>
         <source>&amp;Music:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Música:</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume da música</translation>
     </message>
     <message>
         <source>Keep these volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter estes volumes</translation>
     </message>
     <message>
         <source>Put the volumes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar os volumes</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a volume in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
