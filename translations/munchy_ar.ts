@@ -326,15 +326,15 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
     </message>
     <message>
         <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation type="unfinished"></translation>
+        <translation>العب ألعاب هذا التشغيل بـ &lt;النسبة&gt; من السرعة الأصلية، من 50 إلى 100 (يحفظ Options &gt; سرعة اللعبة سرعةً لكل تشغيل)؛ تجري اللعبة كما هي، لكن أبطأ.</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة</translation>
     </message>
     <message>
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy: يأخذ --speed عددًا صحيحًا من %1 إلى %2، وليس &quot;%3&quot;</translation>
     </message>
 </context>
 <context>
@@ -359,35 +359,35 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
     <name>MessageDialog</name>
     <message>
         <source>A ghost has caught Gulpo</source>
-        <translation type="unfinished"></translation>
+        <translation>أمسك شبحٌ بـ Gulpo</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة &quot;%1&quot; فوق شبح أحمر و Gulpo المذهول، والنجوم تدور حول رأسه.</translation>
     </message>
     <message>
         <source>Gulpo&apos;s grave</source>
-        <translation type="unfinished"></translation>
+        <translation>قبر Gulpo</translation>
     </message>
     <message>
         <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة &quot;%1&quot; فوق شاهد قبر مكتوب عليه %2 وعليه صورة Gulpo، وثلاثة أشباح تطفو حوله.</translation>
     </message>
     <message>
         <source>Gulpo, well fed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulpo شبعان</translation>
     </message>
     <message>
         <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة &quot;%1&quot; فوق Gulpo مبتهجًا، أمام فمه ثلاث حبوب، والنجوم من حوله.</translation>
     </message>
     <message>
         <source>Gulpo, the champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulpo البطل</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة &quot;%1&quot; فوق Gulpo وهو يلبس تاجًا ويقف على كأس ذهبية، والقصاصات الملونة تتساقط.</translation>
     </message>
 </context>
 <context>
@@ -500,48 +500,48 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
     <name>StatusLabels</name>
     <message>
         <source>Pills: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الحبوب: %1 من %2</translation>
     </message>
     <message>
         <source>Pills: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الحبوب: %1</translation>
     </message>
     <message>
         <source>Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى: %1</translation>
     </message>
     <message>
         <source>Lives: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرواح: %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>النقاط: %1</translation>
     </message>
     <message>
         <source>Power: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>القوة: %1</translation>
     </message>
     <message numerus="yes">
         <source>Power: %n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>القوة: %n ثانية</numerusform>
+            <numerusform>القوة: %n ثانية</numerusform>
+            <numerusform>القوة: %n ثانيتان</numerusform>
+            <numerusform>القوة: %n ثوانٍ</numerusform>
+            <numerusform>القوة: %n ثانية</numerusform>
+            <numerusform>القوة: %n ثانية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Power: %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>القوة: %n ثانية</numerusform>
+            <numerusform>القوة: %n ثانية</numerusform>
+            <numerusform>القوة: %n ثانيتان</numerusform>
+            <numerusform>القوة: %n ثوانٍ</numerusform>
+            <numerusform>القوة: %n ثانية</numerusform>
+            <numerusform>القوة: %n ثانية</numerusform>
         </translation>
     </message>
 </context>
@@ -739,83 +739,83 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Gulpo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulpo</translation>
     </message>
     <message>
         <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation type="unfinished"></translation>
+        <translation>البطل: قرص أصفر بفم مفتوح، متجه إلى اليمين.</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
     <message>
         <source>Press, then press the key to use instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط، ثم اضغط المفتاح الذي تريد استخدامه بدلًا منه.</translation>
     </message>
     <message>
         <source>Press a key...</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط مفتاحًا...</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, other key: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، المفتاح الآخر: %2</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::GameAnnouncer</name>
     <message>
         <source>Game over. Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت اللعبة. النقاط: %1</translation>
     </message>
     <message numerus="yes">
         <source>Life lost: %n life left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>خسرت روحًا: تبقّى %n روح</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روح</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روحان</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n أرواح</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روحًا</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روح</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Life lost: %n lives left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>خسرت روحًا: تبقّى %n روح</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روح</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روحان</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n أرواح</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روحًا</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روح</numerusform>
         </translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1</translation>
     </message>
     <message>
         <source>Power mode on</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأ وضع القوة</translation>
     </message>
     <message>
         <source>Power mode off</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى وضع القوة</translation>
     </message>
     <message>
         <source>Game paused</source>
-        <translation type="unfinished"></translation>
+        <translation>أُوقفت اللعبة مؤقتًا</translation>
     </message>
     <message>
         <source>Game resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>استُؤنفت اللعبة</translation>
     </message>
     <message>
         <source>Game completed! Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت اللعبة! النقاط: %1</translation>
     </message>
 </context>
 <context>
@@ -834,126 +834,126 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Volume...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مستوى الصوت...</translation>
     </message>
     <message>
         <source>&amp;Game Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;سرعة اللعبة</translation>
     </message>
     <message>
         <source>&amp;100 % (the original speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;100 % (السرعة الأصلية)</translation>
     </message>
     <message>
         <source>&amp;%1 %</source>
         <comment>a game speed in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %</translation>
     </message>
     <message>
         <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>التهم كل الحبوب في المتاهة وابتعد عن الأشباح؛ حبة القوة تتيح لك أكلها لبعض الوقت.</translation>
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;التباين العالي</translation>
     </message>
     <message>
         <source>%1 - Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - متوقفة مؤقتًا</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>النقاط</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>البذرة</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a game speed in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation type="unfinished"></translation>
+        <translation>يشغّل إعادة الصف %1: %2، النقاط %3، المستوى %4</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
     <message>
         <source>Level sets</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعات المستويات</translation>
     </message>
     <message>
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعات المستويات المثبّتة: يجعل زر &quot;حسنًا&quot; المجموعة المختارة هي التي يلعبها &quot;اللعبة &gt; ابدأ&quot;.</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::ReplaysDialog</name>
     <message>
         <source>Replays</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعادات</translation>
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>الألعاب المسجلة، الأحدث أولًا: يشغّل Watch اللعبة المختارة.</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::VolumeDialog</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الصوت</translation>
     </message>
     <message>
         <source>&amp;Effects:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;المؤثرات:</translation>
     </message>
     <message>
         <source>Effects volume</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى صوت المؤثرات</translation>
     </message>
     <message>
         <source>&amp;Music:</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;موسيقى:</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى صوت الموسيقى</translation>
     </message>
     <message>
         <source>Keep these volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>احتفظ بمستويات الصوت هذه</translation>
     </message>
     <message>
         <source>Put the volumes back</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد مستويات الصوت كما كانت</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a volume in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -326,15 +326,15 @@ S またはピリオドで 1 ティック進み、その他のキーでタイト
     </message>
     <message>
         <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation type="unfinished"></translation>
+        <translation>この起動中のゲームを元の速度の &lt;パーセント&gt; で遊びます。50〜100（Options &gt; ゲーム速度 では毎回の起動で使う速度を保存できます）。ゲームの内容は同じで、遅くなるだけです。</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished"></translation>
+        <translation>パーセント</translation>
     </message>
     <message>
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy: --speed には %1〜%2 の整数を指定してください（「%3」は使えません）</translation>
     </message>
 </context>
 <context>
@@ -359,35 +359,35 @@ S またはピリオドで 1 ティック進み、その他のキーでタイト
     <name>MessageDialog</name>
     <message>
         <source>A ghost has caught Gulpo</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴーストが Gulpo を捕まえた</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation type="unfinished"></translation>
+        <translation>赤いゴーストと、目を回して頭の周りを星が回っている Gulpo の上に「%1」の文字。</translation>
     </message>
     <message>
         <source>Gulpo&apos;s grave</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulpo のお墓</translation>
     </message>
     <message>
         <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 と刻まれ Gulpo の姿が描かれた墓石の上に「%1」の文字。周りには 3 匹のゴーストが浮かんでいる。</translation>
     </message>
     <message>
         <source>Gulpo, well fed</source>
-        <translation type="unfinished"></translation>
+        <translation>満腹の Gulpo</translation>
     </message>
     <message>
         <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation type="unfinished"></translation>
+        <translation>にっこり笑う Gulpo の上に「%1」の文字。口の前に 3 個のピル、周りには星。</translation>
     </message>
     <message>
         <source>Gulpo, the champion</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンピオンの Gulpo</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation type="unfinished"></translation>
+        <translation>王冠をかぶって金のカップの上に立つ Gulpo の上に「%1」の文字。紙吹雪が舞っている。</translation>
     </message>
 </context>
 <context>
@@ -500,38 +500,38 @@ S またはピリオドで 1 ティック進み、その他のキーでタイト
     <name>StatusLabels</name>
     <message>
         <source>Pills: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ピル：%1 / %2</translation>
     </message>
     <message>
         <source>Pills: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ピル：%1</translation>
     </message>
     <message>
         <source>Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル：%1</translation>
     </message>
     <message>
         <source>Lives: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>残機：%1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スコア：%1</translation>
     </message>
     <message>
         <source>Power: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>パワー：%1</translation>
     </message>
     <message numerus="yes">
         <source>Power: %n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>パワー：残り %n 秒</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Power: %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>パワー：残り %n 秒</numerusform>
         </translation>
     </message>
 </context>
@@ -729,73 +729,73 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Gulpo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulpo</translation>
     </message>
     <message>
         <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation type="unfinished"></translation>
+        <translation>主人公: 口を開けて右を向いた黄色い円。</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
     <message>
         <source>Press, then press the key to use instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>押してから、代わりに使うキーを押してください。</translation>
     </message>
     <message>
         <source>Press a key...</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを押してください...</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, other key: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、もう一つのキー: %2</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::GameAnnouncer</name>
     <message>
         <source>Game over. Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームオーバー。スコア：%1</translation>
     </message>
     <message numerus="yes">
         <source>Life lost: %n life left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ミス：残機 %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Life lost: %n lives left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ミス：残機 %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル %1</translation>
     </message>
     <message>
         <source>Power mode on</source>
-        <translation type="unfinished"></translation>
+        <translation>パワーモード開始</translation>
     </message>
     <message>
         <source>Power mode off</source>
-        <translation type="unfinished"></translation>
+        <translation>パワーモード終了</translation>
     </message>
     <message>
         <source>Game paused</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを一時停止しました</translation>
     </message>
     <message>
         <source>Game resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを再開しました</translation>
     </message>
     <message>
         <source>Game completed! Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームクリア！スコア：%1</translation>
     </message>
 </context>
 <context>
@@ -814,126 +814,126 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Volume...</source>
-        <translation type="unfinished"></translation>
+        <translation>音量(&amp;V)...</translation>
     </message>
     <message>
         <source>&amp;Game Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム速度(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;100 % (the original speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;100 % (元の速度)</translation>
     </message>
     <message>
         <source>&amp;%1 %</source>
         <comment>a game speed in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %</translation>
     </message>
     <message>
         <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>迷路のピルをすべて食べ、ゴーストから逃げましょう。パワーピルを食べると、しばらくの間ゴーストを食べられます。</translation>
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイコントラスト(&amp;H)</translation>
     </message>
     <message>
         <source>%1 - Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 一時停止中</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>スコア</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>シード</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a game speed in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目のリプレイを再生します: %2、%3 点、レベル %4</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
     <message>
         <source>Level sets</source>
-        <translation type="unfinished"></translation>
+        <translation>レベルセット</translation>
     </message>
     <message>
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールされているレベルセット: OK を押すと、選んだセットが ゲーム &gt; スタート で遊ぶセットになります。</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::ReplaysDialog</name>
     <message>
         <source>Replays</source>
-        <translation type="unfinished"></translation>
+        <translation>リプレイ</translation>
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>記録されたゲーム (新しい順): Watch で選んだゲームを再生します。</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::VolumeDialog</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>&amp;Effects:</source>
-        <translation type="unfinished"></translation>
+        <translation>効果音(&amp;E):</translation>
     </message>
     <message>
         <source>Effects volume</source>
-        <translation type="unfinished"></translation>
+        <translation>効果音の音量</translation>
     </message>
     <message>
         <source>&amp;Music:</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽(&amp;M):</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽の音量</translation>
     </message>
     <message>
         <source>Keep these volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>この音量にする</translation>
     </message>
     <message>
         <source>Put the volumes back</source>
-        <translation type="unfinished"></translation>
+        <translation>音量を元に戻す</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a volume in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -326,15 +326,15 @@ S або Крапка — на один крок уперед, будь-яка �
     </message>
     <message>
         <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грати ігри цього запуску зі швидкістю &lt;відсотки&gt; від початкової, від 50 до 100 (Options &gt; Швидкість гри зберігає швидкість для всіх запусків); гра йде так само, лише повільніше.</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished"></translation>
+        <translation>відсотки</translation>
     </message>
     <message>
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy: --speed приймає ціле число від %1 до %2, а не «%3»</translation>
     </message>
 </context>
 <context>
@@ -359,35 +359,35 @@ S або Крапка — на один крок уперед, будь-яка �
     <name>MessageDialog</name>
     <message>
         <source>A ghost has caught Gulpo</source>
-        <translation type="unfinished"></translation>
+        <translation>Привид спіймав Gulpo</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слово «%1» над червоним привидом і приголомшеним Gulpo, довкола голови якого кружляють зірочки.</translation>
     </message>
     <message>
         <source>Gulpo&apos;s grave</source>
-        <translation type="unfinished"></translation>
+        <translation>Могила Gulpo</translation>
     </message>
     <message>
         <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Напис «%1» над надгробком із написом %2 і зображенням Gulpo; довкола надгробка ширяють три привиди.</translation>
     </message>
     <message>
         <source>Gulpo, well fed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ситий Gulpo</translation>
     </message>
     <message>
         <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Напис «%1» над усміхненим Gulpo, перед його ротом три пігулки, довкола зірочки.</translation>
     </message>
     <message>
         <source>Gulpo, the champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulpo-чемпіон</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слово «%1» над Gulpo в короні, що стоїть на золотому кубку; падає конфеті.</translation>
     </message>
 </context>
 <context>
@@ -500,42 +500,42 @@ S або Крапка — на один крок уперед, будь-яка �
     <name>StatusLabels</name>
     <message>
         <source>Pills: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Пігулки: %1 з %2</translation>
     </message>
     <message>
         <source>Pills: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пігулки: %1</translation>
     </message>
     <message>
         <source>Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень: %1</translation>
     </message>
     <message>
         <source>Lives: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Життя: %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рахунок: %1</translation>
     </message>
     <message>
         <source>Power: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила: %1</translation>
     </message>
     <message numerus="yes">
         <source>Power: %n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Сила: %n секунда</numerusform>
+            <numerusform>Сила: %n секунди</numerusform>
+            <numerusform>Сила: %n секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Power: %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Сила: %n секунда</numerusform>
+            <numerusform>Сила: %n секунди</numerusform>
+            <numerusform>Сила: %n секунд</numerusform>
         </translation>
     </message>
 </context>
@@ -733,77 +733,77 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Gulpo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulpo</translation>
     </message>
     <message>
         <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Герой: жовтий диск із відкритим ротом, повернутий праворуч.</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
     <message>
         <source>Press, then press the key to use instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, потім натисніть клавішу, яку використовувати замість цієї.</translation>
     </message>
     <message>
         <source>Press a key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть клавішу...</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, other key: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, інша клавіша: %2</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::GameAnnouncer</name>
     <message>
         <source>Game over. Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Гру закінчено. Рахунок: %1</translation>
     </message>
     <message numerus="yes">
         <source>Life lost: %n life left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Втрачено життя: залишилося %n життя</numerusform>
+            <numerusform>Втрачено життя: залишилося %n життя</numerusform>
+            <numerusform>Втрачено життя: залишилося %n життів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Life lost: %n lives left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Втрачено життя: залишилося %n життя</numerusform>
+            <numerusform>Втрачено життя: залишилося %n життя</numerusform>
+            <numerusform>Втрачено життя: залишилося %n життів</numerusform>
         </translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень %1</translation>
     </message>
     <message>
         <source>Power mode on</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим сили ввімкнено</translation>
     </message>
     <message>
         <source>Power mode off</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим сили вимкнено</translation>
     </message>
     <message>
         <source>Game paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Гру призупинено</translation>
     </message>
     <message>
         <source>Game resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Гру продовжено</translation>
     </message>
     <message>
         <source>Game completed! Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Гру пройдено! Рахунок: %1</translation>
     </message>
 </context>
 <context>
@@ -822,126 +822,126 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Volume...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гучність...</translation>
     </message>
     <message>
         <source>&amp;Game Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Швидкість гри</translation>
     </message>
     <message>
         <source>&amp;100 % (the original speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;100 % (початкова швидкість)</translation>
     </message>
     <message>
         <source>&amp;%1 %</source>
         <comment>a game speed in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %</translation>
     </message>
     <message>
         <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>З’їжте всі пігулки в лабіринті й тримайтеся подалі від привидів; пігулка сили дає змогу якийсь час їсти їх.</translation>
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Високий контраст</translation>
     </message>
     <message>
         <source>%1 - Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Пауза</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Рахунок</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Зерно</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a game speed in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворює повтор рядка %1: %2, рахунок %3, рівень %4</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
     <message>
         <source>Level sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Набори рівнів</translation>
     </message>
     <message>
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлені набори рівнів: OK робить вибраний набір тим, у який грає Гра &gt; Почати.</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::ReplaysDialog</name>
     <message>
         <source>Replays</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтори</translation>
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записані ігри, від найновішої: Watch відтворює вибрану.</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::VolumeDialog</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність</translation>
     </message>
     <message>
         <source>&amp;Effects:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ефекти:</translation>
     </message>
     <message>
         <source>Effects volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність ефектів</translation>
     </message>
     <message>
         <source>&amp;Music:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Музика:</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність музики</translation>
     </message>
     <message>
         <source>Keep these volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишити цю гучність</translation>
     </message>
     <message>
         <source>Put the volumes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути попередню гучність</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a volume in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -326,15 +326,15 @@ S 或句点键前进一步，其他任意键返回标题画面。</translation>
     </message>
     <message>
         <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation type="unfinished"></translation>
+        <translation>本次运行中的游戏以原始速度的 &lt;百分比&gt; 进行，取值 50 到 100（Options &gt; 游戏速度 会为以后每次运行保存速度）；游戏过程不变，只是更慢。</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished"></translation>
+        <translation>百分比</translation>
     </message>
     <message>
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy: --speed 需要 %1 到 %2 之间的整数，而不是“%3”</translation>
     </message>
 </context>
 <context>
@@ -359,35 +359,35 @@ S 或句点键前进一步，其他任意键返回标题画面。</translation>
     <name>MessageDialog</name>
     <message>
         <source>A ghost has caught Gulpo</source>
-        <translation type="unfinished"></translation>
+        <translation>幽灵抓住了 Gulpo</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation type="unfinished"></translation>
+        <translation>一只红色幽灵和晕头转向、头上绕着星星的 Gulpo，上方写着“%1”。</translation>
     </message>
     <message>
         <source>Gulpo&apos;s grave</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulpo 的坟墓</translation>
     </message>
     <message>
         <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
-        <translation type="unfinished"></translation>
+        <translation>一块刻着 %2、印有 Gulpo 画像的墓碑，上方写着“%1”，三只幽灵在墓碑周围飘荡。</translation>
     </message>
     <message>
         <source>Gulpo, well fed</source>
-        <translation type="unfinished"></translation>
+        <translation>吃饱的 Gulpo</translation>
     </message>
     <message>
         <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation type="unfinished"></translation>
+        <translation>笑容满面的 Gulpo，上方写着“%1”，嘴前有三颗豆子，周围满是星星。</translation>
     </message>
     <message>
         <source>Gulpo, the champion</source>
-        <translation type="unfinished"></translation>
+        <translation>冠军 Gulpo</translation>
     </message>
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation type="unfinished"></translation>
+        <translation>头戴王冠、站在金杯顶上的 Gulpo，上方写着“%1”，五彩纸屑纷纷落下。</translation>
     </message>
 </context>
 <context>
@@ -500,38 +500,38 @@ S 或句点键前进一步，其他任意键返回标题画面。</translation>
     <name>StatusLabels</name>
     <message>
         <source>Pills: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>豆子：%1 / %2</translation>
     </message>
     <message>
         <source>Pills: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>豆子：%1</translation>
     </message>
     <message>
         <source>Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡：%1</translation>
     </message>
     <message>
         <source>Lives: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>生命：%1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>得分：%1</translation>
     </message>
     <message>
         <source>Power: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>能量：%1</translation>
     </message>
     <message numerus="yes">
         <source>Power: %n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>能量：%n 秒</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Power: %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>能量：%n 秒</numerusform>
         </translation>
     </message>
 </context>
@@ -729,73 +729,73 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Gulpo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulpo</translation>
     </message>
     <message>
         <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation type="unfinished"></translation>
+        <translation>主角：一个张着嘴、面朝右的黄色圆盘。</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
     <message>
         <source>Press, then press the key to use instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下后，再按要改用的键。</translation>
     </message>
     <message>
         <source>Press a key...</source>
-        <translation type="unfinished"></translation>
+        <translation>请按一个键...</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>%1, other key: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，另一个键：%2</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::GameAnnouncer</name>
     <message>
         <source>Game over. Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏结束。得分：%1</translation>
     </message>
     <message numerus="yes">
         <source>Life lost: %n life left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>失去一条命：还剩 %n 条命</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Life lost: %n lives left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>失去一条命：还剩 %n 条命</numerusform>
         </translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 关</translation>
     </message>
     <message>
         <source>Power mode on</source>
-        <translation type="unfinished"></translation>
+        <translation>能量模式开启</translation>
     </message>
     <message>
         <source>Power mode off</source>
-        <translation type="unfinished"></translation>
+        <translation>能量模式结束</translation>
     </message>
     <message>
         <source>Game paused</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏已暂停</translation>
     </message>
     <message>
         <source>Game resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏已继续</translation>
     </message>
     <message>
         <source>Game completed! Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>全部通关！得分：%1</translation>
     </message>
 </context>
 <context>
@@ -814,126 +814,126 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Volume...</source>
-        <translation type="unfinished"></translation>
+        <translation>音量(&amp;V)...</translation>
     </message>
     <message>
         <source>&amp;Game Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏速度(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;100 % (the original speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;100 %（原始速度）</translation>
     </message>
     <message>
         <source>&amp;%1 %</source>
         <comment>a game speed in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %</translation>
     </message>
     <message>
         <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>吃掉迷宫里所有的豆子并躲开幽灵；吃下能量豆后，可以在一段时间内吃掉幽灵。</translation>
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>高对比度(&amp;H)</translation>
     </message>
     <message>
         <source>%1 - Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 已暂停</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名字</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>得分</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>种子</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a game speed in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation type="unfinished"></translation>
+        <translation>播放第 %1 行的回放：%2，%3 分，第 %4 关</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
     <message>
         <source>Level sets</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡集</translation>
     </message>
     <message>
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装的关卡集：按“确定”后，“游戏 &gt; 开始”将玩所选的关卡集。</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::ReplaysDialog</name>
     <message>
         <source>Replays</source>
-        <translation type="unfinished"></translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>录制的游戏，最新的在前：Watch 播放所选的一局。</translation>
     </message>
 </context>
 <context>
     <name>munchy::game::ui::VolumeDialog</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>&amp;Effects:</source>
-        <translation type="unfinished"></translation>
+        <translation>音效(&amp;E)：</translation>
     </message>
     <message>
         <source>Effects volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音效音量</translation>
     </message>
     <message>
         <source>&amp;Music:</source>
-        <translation type="unfinished"></translation>
+        <translation>音乐(&amp;M)：</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音乐音量</translation>
     </message>
     <message>
         <source>Keep these volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>保留这些音量</translation>
     </message>
     <message>
         <source>Put the volumes back</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复原来的音量</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a volume in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
