@@ -11,13 +11,13 @@ namespace munchy::editor {
 namespace {
 
 QString StrokeName(DrawingTool tool, bool pasting) {
-  if (pasting) return "Paste";
+  if (pasting) return QCoreApplication::translate("DrawingSession", "Paste");
   switch (tool) {
-    case DrawingTool::Path: return "Path";
-    case DrawingTool::Wall: return "Wall";
-    case DrawingTool::Erase: return "Erase";
-    case DrawingTool::Room: return "Room";
-    default: return "Draw";
+    case DrawingTool::Path: return QCoreApplication::translate("DrawingSession", "Path");
+    case DrawingTool::Wall: return QCoreApplication::translate("DrawingSession", "Wall");
+    case DrawingTool::Erase: return QCoreApplication::translate("DrawingSession", "Erase");
+    case DrawingTool::Room: return QCoreApplication::translate("DrawingSession", "Room");
+    default: return QCoreApplication::translate("DrawingSession", "Draw");
   }
 }
 
@@ -122,9 +122,9 @@ bool DrawingSession::KeyStep(GridCell from, GridCell to) {
   keyRect_ = false;
   if (!doc_.DocumentOpen) return false;
   switch (tool_) {
-    case DrawingTool::Path: return actions_.ApplyRows("Path", tools_.Path(doc_.CellRows, {from, to}));
+    case DrawingTool::Path: return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Path"), tools_.Path(doc_.CellRows, {from, to}));
     case DrawingTool::Erase:
-      return actions_.ApplyRows("Erase", tools_.Erase(doc_.CellRows, MazeTools::Joined({from, to})));
+      return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Erase"), tools_.Erase(doc_.CellRows, MazeTools::Joined({from, to})));
     default: return false;
   }
 }
@@ -140,14 +140,14 @@ bool DrawingSession::KeyExtend(GridCell from, GridCell to) {
 
 bool DrawingSession::KeyWall(GridCell cell, int dir) {
   if (tool_ != DrawingTool::Wall || !IsDirection(dir) || !doc_.DocumentOpen || Held()) return false;
-  return actions_.ApplyRows("Wall", tools_.Wall(doc_.CellRows, {CellBorder{cell, dir}}));
+  return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Wall"), tools_.Wall(doc_.CellRows, {CellBorder{cell, dir}}));
 }
 
 bool DrawingSession::KeyApply() {
   if (pasteArmed_) return PlacePaste();
   if (!keyRect_ || tool_ != DrawingTool::Room || !doc_.DocumentOpen || Held()) return false;
   keyRect_ = false;
-  actions_.ApplyRows("Room", tools_.Room(doc_.CellRows, CellRect::Normalised(keyAnchor_, keyCorner_)));
+  actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Room"), tools_.Room(doc_.CellRows, CellRect::Normalised(keyAnchor_, keyCorner_)));
   return true;
 }
 
@@ -172,13 +172,13 @@ bool DrawingSession::Copy() {
 
 bool DrawingSession::Cut() {
   if (!Copy()) return false;
-  actions_.ApplyRows("Cut", tools_.Delete(doc_.CellRows, selection_));
+  actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Cut"), tools_.Delete(doc_.CellRows, selection_));
   return true;
 }
 
 bool DrawingSession::Delete() {
   if (!HasSelection() || !doc_.DocumentOpen) return false;
-  actions_.ApplyRows("Delete", tools_.Delete(doc_.CellRows, selection_));
+  actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Delete"), tools_.Delete(doc_.CellRows, selection_));
   return true;
 }
 
@@ -211,7 +211,7 @@ void DrawingSession::BeforeSettling() {
 bool DrawingSession::PlacePaste() {
   if (!pasteArmed_ || !doc_.DocumentOpen || Held()) return false;
   pasteArmed_ = false;
-  actions_.ApplyRows("Paste", tools_.Paste(doc_.CellRows, clip_, pasteAt_));
+  actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Paste"), tools_.Paste(doc_.CellRows, clip_, pasteAt_));
   return true;
 }
 
@@ -226,13 +226,13 @@ std::optional<LevelRows> DrawingSession::Preview() const {
 bool DrawingSession::MirrorLeftRight() {
   if (held_) Release();
   const CellRect rect = HasSelection() ? selection_ : CellRect::WholeGrid();
-  return actions_.ApplyRows("Mirror Left-Right", MazeTools::MirrorLeftRight(doc_.CellRows, rect));
+  return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Mirror Left-Right"), MazeTools::MirrorLeftRight(doc_.CellRows, rect));
 }
 
 bool DrawingSession::MirrorTopBottom() {
   if (held_) Release();
   const CellRect rect = HasSelection() ? selection_ : CellRect::WholeGrid();
-  return actions_.ApplyRows("Mirror Top-Bottom", MazeTools::MirrorTopBottom(doc_.CellRows, rect));
+  return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Mirror Top-Bottom"), MazeTools::MirrorTopBottom(doc_.CellRows, rect));
 }
 
 }  // namespace munchy::editor

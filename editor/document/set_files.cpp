@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QCoreApplication>
+
 #include "editor/document/set_rename_seam.h"
 #include "platform/file_moves.h"
 
@@ -14,18 +16,26 @@ namespace munchy::editor {
 SetRenameCalls gSetRenameCalls = {platform::RenameFileNoReplace, platform::MakeFolder};
 
 bool RunRenamePlan(const std::string& setDir, const RenamePlan& plan, std::string& error) {
+  struct Words {
+    Q_DECLARE_TR_FUNCTIONS(RunRenamePlan)
+  };
+  auto q = [](const std::string& s) { return QString::fromStdString(s); };
   auto fail = [&](size_t done, const RenameStep& step, int code) {
-    error = "Could not rename " + step.from + " to " + step.to + ": " + std::strerror(code) + ".";
+    QString said = Words::tr("Could not rename %1 to %2: %3.").arg(q(step.from), q(step.to), q(std::strerror(code)));
     for (size_t i = done; i-- > 0;) {
       const RenameStep& back = plan[i];
       if (gSetRenameCalls.rename((setDir + back.to).c_str(), (setDir + back.from).c_str()) != 0) {
-        error += " Putting back the earlier renames failed too (" + std::string(std::strerror(errno)) + "): " +
-                 back.from + " now lies at " + back.to + "; every other file is where it was.";
-        for (size_t j = i; j-- > 0;) error += " " + plan[j].from + " lies at " + plan[j].to + ".";
+        const std::string why = std::strerror(errno);
+        said += " " + Words::tr("Putting back the earlier renames failed too (%1): %2 now lies at %3; every other file is "
+                            "where it was.")
+                          .arg(q(why), q(back.from), q(back.to));
+        for (size_t j = i; j-- > 0;) said += " " + Words::tr("%1 lies at %2.").arg(q(plan[j].from), q(plan[j].to));
+        error = said.toStdString();
         return false;
       }
     }
-    error += done == 0 ? " Nothing was changed." : " Every file was put back where it was.";
+    said += " " + (done == 0 ? Words::tr("Nothing was changed.") : Words::tr("Every file was put back where it was."));
+    error = said.toStdString();
     return false;
   };
   for (size_t i = 0; i < plan.size(); ++i) {
