@@ -26,7 +26,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The command line's words, in the windows' language.
-struct Words {
+struct EditorCommandLine {
   Q_DECLARE_TR_FUNCTIONS(EditorCommandLine)
 };
 
@@ -34,11 +34,11 @@ struct Words {
 std::string FaultWords(FileFault fault, const std::string& why) {
   switch (fault) {
     case FileFault::None: break;
-    case FileFault::Missing: return Words::tr("the file does not exist").toStdString();
-    case FileFault::Folder: return Words::tr("a folder, not a level data file").toStdString();
+    case FileFault::Missing: return EditorCommandLine::tr("the file does not exist").toStdString();
+    case FileFault::Folder: return EditorCommandLine::tr("a folder, not a level data file").toStdString();
     case FileFault::NotAFile: return why;
-    case FileFault::Unreadable: return Words::tr("the file cannot be read (%1)").arg(Q(why)).toStdString();
-    case FileFault::TooLarge: return Words::tr("the file is %1").arg(Q(why)).toStdString();
+    case FileFault::Unreadable: return EditorCommandLine::tr("the file cannot be read (%1)").arg(Q(why)).toStdString();
+    case FileFault::TooLarge: return EditorCommandLine::tr("the file is %1").arg(Q(why)).toStdString();
   }
   return {};
 }
@@ -54,11 +54,11 @@ bool ReadRows(const std::string& path, LevelRows& rows, std::string& reason) {
   }
   const LevelText text = SplitLevelText(bytes);
   if (text.lines.empty()) {
-    reason = Words::tr("the file is empty; it needs a music line and 13 rows").toStdString();
+    reason = EditorCommandLine::tr("the file is empty; it needs a music line and 13 rows").toStdString();
     return false;
   }
   if (text.RowsHeld() < kGridRows) {
-    reason = Words::tr("the file ends after row %1; a level has 13 rows").arg(text.RowsHeld()).toStdString();
+    reason = EditorCommandLine::tr("the file ends after row %1; a level has 13 rows").arg(text.RowsHeld()).toStdString();
     return false;
   }
   for (int r = 0; r < kGridRows; ++r) rows[static_cast<size_t>(r)] = text.Row(r);
@@ -69,7 +69,7 @@ bool ReadRows(const std::string& path, LevelRows& rows, std::string& reason) {
 // printed is the folder's or the archive's, so its control characters are written out.
 int ExportFromCommandLine(const QString& setDir, const QStringList& rest) {
   if (rest.size() != 1) {
-    std::cerr << "MunED: " << Words::tr("--export needs a set folder and one FILE.zip to write").toStdString() << "\n";
+    std::cerr << "MunED: " << EditorCommandLine::tr("--export needs a set folder and one FILE.zip to write").toStdString() << "\n";
     return 2;
   }
   const std::string zip = rest.front().toStdString();
@@ -77,7 +77,7 @@ int ExportFromCommandLine(const QString& setDir, const QStringList& rest) {
   // What was left out belongs to the result: beside it on standard output, or beside the refusal.
   std::ostream& out = result.ok ? std::cout : std::cerr;
   if (result.ok)
-    out << Words::tr("Exported %1 files of the set in %2 to %3")
+    out << EditorCommandLine::tr("Exported %1 files of the set in %2 to %3")
                .arg(QString::number(result.files), Q(EscapeControls(setDir.toStdString())), Q(EscapeControls(zip)))
                .toStdString()
         << "\n";
@@ -124,35 +124,35 @@ bool WantsCommandLine(int argc, char** argv) {
 
 int RunCommandLine(const QCoreApplication& app) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(Words::tr("MunED, the level editor of Munchy."));
+  parser.setApplicationDescription(EditorCommandLine::tr("MunED, the level editor of Munchy."));
   parser.addHelpOption();
   parser.addVersionOption();
   const QCommandLineOption check(
       "check",
-      Words::tr("Check the level data files, or every level of a set folder, and print each problem; no window opens."));
+      EditorCommandLine::tr("Check the level data files, or every level of a set folder, and print each problem; no window opens."));
   parser.addOption(check);
   //: The name of the value of --export, shown as <folder> in the help and in its description.
   const QCommandLineOption exportSet(
-      "export", Words::tr("Write the level set in <folder> as one zip, FILE.zip; no window opens."), Words::tr("folder"));
+      "export", EditorCommandLine::tr("Write the level set in <folder> as one zip, FILE.zip; no window opens."), EditorCommandLine::tr("folder"));
   parser.addOption(exportSet);
-  parser.addPositionalArgument("FILE.dat", Words::tr("Level data files or set folders to check (with --check)."),
+  parser.addPositionalArgument("FILE.dat", EditorCommandLine::tr("Level data files or set folders to check (with --check)."),
                                "[FILE.dat|DIR...]");
-  parser.addPositionalArgument("FILE.zip", Words::tr("The archive to write (with --export)."), "[FILE.zip]");
+  parser.addPositionalArgument("FILE.zip", EditorCommandLine::tr("The archive to write (with --export)."), "[FILE.zip]");
   AddGenerateOptions(parser);
-  parser.addPositionalArgument("OUT.jpg", Words::tr("The picture to write (with --generate)."), "[OUT.jpg]");
-  parser.addPositionalArgument("COUNT", Words::tr("How many levels to generate (with --generate-set)."), "[COUNT]");
+  parser.addPositionalArgument("OUT.jpg", EditorCommandLine::tr("The picture to write (with --generate)."), "[OUT.jpg]");
+  parser.addPositionalArgument("COUNT", EditorCommandLine::tr("How many levels to generate (with --generate-set)."), "[COUNT]");
   if (const std::optional<int> status = GenerateParseError(parser, app.arguments())) return *status;
   parser.process(app);  // --help, --version and unknown options end here
   if (const std::optional<int> status = RunGenerateIfAsked(parser)) return *status;
   if (parser.isSet(exportSet)) return ExportFromCommandLine(parser.value(exportSet), parser.positionalArguments());
   if (!parser.isSet(check)) {
-    std::cerr << "MunED: " << Words::tr("--check needs level data files").toStdString() << "\n";
+    std::cerr << "MunED: " << EditorCommandLine::tr("--check needs level data files").toStdString() << "\n";
     return 2;
   }
   std::vector<std::string> files;
   for (const QString& name : parser.positionalArguments()) files.push_back(name.toStdString());
   if (files.empty()) {
-    std::cerr << "MunED: " << Words::tr("--check needs at least one level data file or set folder").toStdString() << "\n";
+    std::cerr << "MunED: " << EditorCommandLine::tr("--check needs at least one level data file or set folder").toStdString() << "\n";
     return 2;
   }
   return CheckLevelsAndSets(files, GameAudioDir(), std::cout);

@@ -36,7 +36,7 @@ struct Misuse {
 };
 
 // The command line's words, in the windows' language.
-struct Words {
+struct EditorCommandLine {
   Q_DECLARE_TR_FUNCTIONS(EditorCommandLine)
 };
 
@@ -48,7 +48,7 @@ long long NumberOption(const QString& text, const QString& what, long long low, 
   bool ok = false;
   const long long value = text.trimmed().toLongLong(&ok);
   if (!ok || value < low || value > high)
-    throw Misuse{Words::tr("%1 must be a whole number from %2 to %3, not \"%4\"")
+    throw Misuse{EditorCommandLine::tr("%1 must be a whole number from %2 to %3, not \"%4\"")
                      .arg(what, QString::number(low), QString::number(high), Q(EscapeControls(text.toStdString())))
                      .toStdString()};
   return value;
@@ -58,7 +58,7 @@ long long NumberOption(const QString& text, const QString& what, long long low, 
 std::uint32_t SeedOption(const QString& text, const QString& what) {
   const std::optional<std::uint32_t> seed = ParseSeed(text.toStdString());
   if (!seed)
-    throw Misuse{Words::tr("%1 must be a whole number from 0 to 4294967295, not \"%2\"")
+    throw Misuse{EditorCommandLine::tr("%1 must be a whole number from 0 to 4294967295, not \"%2\"")
                      .arg(what, Q(EscapeControls(text.toStdString())))
                      .toStdString()};
   return *seed;
@@ -88,7 +88,7 @@ bool LevelFiles(const LevelRows& rows, int theme, const std::string& tune, std::
   QByteArray bytes;
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::WriteOnly) || !levelart::RenderLevelPicture(rows, theme).save(&buffer, "JPEG", 95)) {
-    error = Words::tr("Cannot encode the picture as JPEG").toStdString();
+    error = EditorCommandLine::tr("Cannot encode the picture as JPEG").toStdString();
     return false;
   }
   picture.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -96,7 +96,7 @@ bool LevelFiles(const LevelRows& rows, int theme, const std::string& tune, std::
 }
 
 QString Describe(const MazeOptions& o) {
-  return (o.symmetric ? Words::tr("loops %1, straightness %2, symmetric") : Words::tr("loops %1, straightness %2"))
+  return (o.symmetric ? EditorCommandLine::tr("loops %1, straightness %2, symmetric") : EditorCommandLine::tr("loops %1, straightness %2"))
       .arg(QString::number(o.loops), QString::number(o.straightness));
 }
 
@@ -106,15 +106,15 @@ std::string ParentOf(const std::string& path) {
 }
 
 int GenerateLevel(const QCommandLineParser& parser) {
-  const std::uint32_t seed = SeedOption(parser.value("generate"), Words::tr("The seed of --generate"));
+  const std::uint32_t seed = SeedOption(parser.value("generate"), EditorCommandLine::tr("The seed of --generate"));
   if (parser.isSet("seed"))
-    throw Misuse{Words::tr("--seed goes with --generate-set; --generate takes its seed as its value").toStdString()};
+    throw Misuse{EditorCommandLine::tr("--seed goes with --generate-set; --generate takes its seed as its value").toStdString()};
   const QStringList rest = parser.positionalArguments();
-  if (rest.size() != 1) throw Misuse{Words::tr("--generate needs a seed and one picture to write, OUT.jpg").toStdString()};
+  if (rest.size() != 1) throw Misuse{EditorCommandLine::tr("--generate needs a seed and one picture to write, OUT.jpg").toStdString()};
   const std::string out = rest.front().toStdString();
   if (out.size() <= 4 || out.compare(out.size() - 4, 4, ".jpg") != 0 || out.back() == '/' ||
       fs::path(out).filename().string() == ".jpg")
-    throw Misuse{Words::tr("--generate writes a picture whose name ends in .jpg, not \"%1\"")
+    throw Misuse{EditorCommandLine::tr("--generate writes a picture whose name ends in .jpg, not \"%1\"")
                      .arg(Q(EscapeControls(out)))
                      .toStdString()};
   const MazeOptions options = OptionsFrom(parser);
@@ -133,7 +133,7 @@ int GenerateLevel(const QCommandLineParser& parser) {
     std::cerr << "MunED: " << EscapeControls(rows ? error : DescribeBadOptions(options)) << "\n";
     return 1;
   }
-  std::cout << Words::tr("Generated %1 and %2 from seed %3 (%4, theme %5 %6)")
+  std::cout << EditorCommandLine::tr("Generated %1 and %2 from seed %3 (%4, theme %5 %6)")
                    .arg(Q(EscapeControls(out)), Q(EscapeControls(dat)), QString::number(seed), Describe(options),
                         QString::number(theme + 1), ThemeName(theme))
                    .toStdString()
@@ -147,19 +147,19 @@ bool IsReplaceableSet(const std::string& dir, std::string& why) {
   std::error_code ec;
   const fs::file_status st = fs::symlink_status(dir, ec);
   if (!fs::is_directory(st)) {
-    why = Words::tr("%1 is not a folder; --force replaces only a level set's folder").arg(Q(dir)).toStdString();
+    why = EditorCommandLine::tr("%1 is not a folder; --force replaces only a level set's folder").arg(Q(dir)).toStdString();
     return false;
   }
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     std::error_code e;
     if (!IsSetFileName(name) || !fs::is_regular_file(fs::symlink_status(it->path(), e))) {
-      why = Words::tr("%1 holds %2, which is not a level set's file; it was not replaced").arg(Q(dir), Q(name)).toStdString();
+      why = EditorCommandLine::tr("%1 holds %2, which is not a level set's file; it was not replaced").arg(Q(dir), Q(name)).toStdString();
       return false;
     }
   }
   if (ec) {
-    why = Words::tr("Cannot read %1: %2").arg(Q(dir), Q(ec.message())).toStdString();
+    why = EditorCommandLine::tr("Cannot read %1: %2").arg(Q(dir), Q(ec.message())).toStdString();
     return false;
   }
   return true;
@@ -170,10 +170,10 @@ int GenerateSet(const QCommandLineParser& parser) {
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   const std::string name = fs::path(dir).filename().string();
   if (name.empty() || name == "." || name == "..")
-    throw Misuse{Words::tr("--generate-set needs the name of a new folder").toStdString()};
+    throw Misuse{EditorCommandLine::tr("--generate-set needs the name of a new folder").toStdString()};
   const QStringList rest = parser.positionalArguments();
   if (rest.size() != 1)
-    throw Misuse{Words::tr("--generate-set needs a folder and how many levels to generate, COUNT").toStdString()};
+    throw Misuse{EditorCommandLine::tr("--generate-set needs a folder and how many levels to generate, COUNT").toStdString()};
   const int count = static_cast<int>(NumberOption(rest.front(), "COUNT", 1, kMaxSetLevels));
   std::uint32_t seed = 0;
   if (parser.isSet("seed"))
@@ -188,7 +188,7 @@ int GenerateSet(const QCommandLineParser& parser) {
   std::error_code ec;
   std::string error;
   if (fs::exists(fs::symlink_status(dir, ec))) {
-    if (!force) error = Words::tr("%1 already exists; add --force to replace it").arg(Q(dir)).toStdString();
+    if (!force) error = EditorCommandLine::tr("%1 already exists; add --force to replace it").arg(Q(dir)).toStdString();
     else IsReplaceableSet(dir, error);
     if (!error.empty()) {
       std::cerr << "MunED: " << EscapeControls(error) << "\n";
@@ -199,7 +199,7 @@ int GenerateSet(const QCommandLineParser& parser) {
   if (static_cast<int>(mazes.size()) < count) {
     const int made = static_cast<int>(mazes.size());
     std::cerr << "MunED: "
-              << Words::tr("these options give only %n different mazes; ask for fewer levels or for more loops or "
+              << EditorCommandLine::tr("these options give only %n different mazes; ask for fewer levels or for more loops or "
                            "less straightness",
                            nullptr, made)
                      .toStdString()
@@ -224,7 +224,7 @@ int GenerateSet(const QCommandLineParser& parser) {
     std::cerr << "MunED: " << EscapeControls(error) << "\n";
     return 1;
   }
-  std::cout << Words::tr("Generated a set of %n levels in %1 from seed %2 (%3)", nullptr, count)
+  std::cout << EditorCommandLine::tr("Generated a set of %n levels in %1 from seed %2 (%3)", nullptr, count)
                    .arg(Q(EscapeControls(dir)), QString::number(seed), Describe(options))
                    .toStdString()
             << "\n";
@@ -236,27 +236,27 @@ int GenerateSet(const QCommandLineParser& parser) {
 void AddGenerateOptions(QCommandLineParser& parser) {
   parser.addOption(
       {"generate",
-       Words::tr("Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens."),
+       EditorCommandLine::tr("Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens."),
        //: The name of the value of --generate, shown as <seed> in the help.
-       Words::tr("seed")});
+       EditorCommandLine::tr("seed")});
   parser.addOption(
       {"generate-set",
-       Words::tr("Write a new level set of COUNT generated mazes, no two alike, in <folder>; no window opens."),
+       EditorCommandLine::tr("Write a new level set of COUNT generated mazes, no two alike, in <folder>; no window opens."),
        //: The name of the value of --generate-set, shown as <folder> in the help and in its description.
-       Words::tr("folder")});
-  parser.addOption({"seed", Words::tr("The first seed of --generate-set (else one from the clock, printed)."), "S"});
-  parser.addOption({"loops", Words::tr("Loops added to a generated maze, 0 to %1 (default 6).").arg(kMaxLoops), "N"});
+       EditorCommandLine::tr("folder")});
+  parser.addOption({"seed", EditorCommandLine::tr("The first seed of --generate-set (else one from the clock, printed)."), "S"});
+  parser.addOption({"loops", EditorCommandLine::tr("Loops added to a generated maze, 0 to %1 (default 6).").arg(kMaxLoops), "N"});
   parser.addOption(
       {"straight",
-       Words::tr("How often a generated corridor runs on straight, 0 to %1 percent (default 50).").arg(kMaxStraightness),
+       EditorCommandLine::tr("How often a generated corridor runs on straight, 0 to %1 percent (default 50).").arg(kMaxStraightness),
        "N"});
-  parser.addOption({"symmetric", Words::tr("Make each generated maze's right half the mirror of its left.")});
+  parser.addOption({"symmetric", EditorCommandLine::tr("Make each generated maze's right half the mirror of its left.")});
   parser.addOption(
       {"theme",
-       Words::tr("The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).")
+       EditorCommandLine::tr("The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).")
            .arg(levelart::LevelThemeCount()),
        "N"});
-  parser.addOption({"force", Words::tr("Let --generate and --generate-set replace what is already there.")});
+  parser.addOption({"force", EditorCommandLine::tr("Let --generate and --generate-set replace what is already there.")});
 }
 
 bool WantsGenerate(std::string_view argument) {
@@ -270,7 +270,7 @@ std::optional<int> GenerateParseError(QCommandLineParser& parser, const QStringL
   for (const QString& argument : arguments) asked = asked || WantsGenerate(argument.toStdString());
   if (!asked || parser.parse(arguments)) return std::nullopt;
   std::cerr << "MunED: " << EscapeControls(parser.errorText().toStdString()) << "\n"
-            << Words::tr("Try \"MunED --help\".").toStdString() << "\n";
+            << EditorCommandLine::tr("Try \"MunED --help\".").toStdString() << "\n";
   return 2;
 }
 
@@ -280,12 +280,12 @@ std::optional<int> RunGenerateIfAsked(const QCommandLineParser& parser) {
     if (!one && !set) {
       for (const char* option : {"seed", "loops", "straight", "symmetric", "theme", "force"})
         if (parser.isSet(option))
-          throw Misuse{Words::tr("--%1 goes with --generate or --generate-set").arg(Q(option)).toStdString()};
+          throw Misuse{EditorCommandLine::tr("--%1 goes with --generate or --generate-set").arg(Q(option)).toStdString()};
       return std::nullopt;
     }
-    if (one && set) throw Misuse{Words::tr("--generate and --generate-set cannot be used together").toStdString()};
+    if (one && set) throw Misuse{EditorCommandLine::tr("--generate and --generate-set cannot be used together").toStdString()};
     if (parser.isSet("check") || parser.isSet("export"))
-      throw Misuse{Words::tr("%1 cannot be used with --check or --export")
+      throw Misuse{EditorCommandLine::tr("%1 cannot be used with --check or --export")
                        .arg(Q(one ? "--generate" : "--generate-set"))
                        .toStdString()};
     return one ? GenerateLevel(parser) : GenerateSet(parser);

@@ -51,7 +51,7 @@ bool IsShippedSet(const std::string& dir, const std::string& gameAudioDir) {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The check's words, in the windows' language.
-struct Words {
+struct SetCheck {
   Q_DECLARE_TR_FUNCTIONS(SetCheck)
 };
 
@@ -90,7 +90,7 @@ std::string FilesOf(const std::string& dir, int n, bool& picture, bool& data) {
   picture = IsFileAsItLies(dir + base + ".jpg");
   data = IsFileAsItLies(dir + base + ".dat");
   if (picture && data)
-    return Words::tr("%1 and %2", "two files").arg(Q(base + ".jpg"), Q(base + ".dat")).toStdString();
+    return SetCheck::tr("%1 and %2", "two files").arg(Q(base + ".jpg"), Q(base + ".dat")).toStdString();
   return base + (picture ? ".jpg" : ".dat");
 }
 
@@ -102,13 +102,13 @@ void CheckDescription(const std::string& dir, SetReport& report) {
   const std::string folderName = ReadSetDescription(dir).name;
   SetDescription description;
   if (fault == FileFault::Missing) {
-    report.Warning(path, Words::tr("there is no description file: the set is shown as \"%1\", with no author")
+    report.Warning(path, SetCheck::tr("there is no description file: the set is shown as \"%1\", with no author")
                              .arg(Q(folderName)));
   } else if (fault != FileFault::None) {
-    report.Warning(path, Words::tr("cannot be read (%1): the set is shown as \"%2\", with no author")
+    report.Warning(path, SetCheck::tr("cannot be read (%1): the set is shown as \"%2\", with no author")
                              .arg(Q(reason), Q(folderName)));
   } else if (!ParseSetDescription(bytes, description)) {
-    report.Warning(path, Words::tr("is not a set description (\"name=\", \"author=\" and \"text=\" lines, with a name): "
+    report.Warning(path, SetCheck::tr("is not a set description (\"name=\", \"author=\" and \"text=\" lines, with a name): "
                               "the set is shown as \"%1\", with no author")
                              .arg(Q(folderName)));
   }
@@ -118,8 +118,8 @@ void CheckDescription(const std::string& dir, SetReport& report) {
 // named pipe, not a regular file".
 QString MissingOrOdd(const std::string& name, const std::string& path) {
   const std::string odd = OddFile(path);
-  return odd.empty() ? Words::tr("%1 is missing").arg(Q(name))
-                     : Words::tr("%1 is %2, not a regular file").arg(Q(name), FileKindWords(odd));
+  return odd.empty() ? SetCheck::tr("%1 is missing").arg(Q(name))
+                     : SetCheck::tr("%1 is %2, not a regular file").arg(Q(name), FileKindWords(odd));
 }
 
 // Every file of a set's name that is not a regular file: a link, which MunED never reads through
@@ -136,9 +136,9 @@ void CheckOddFiles(const std::string& dir, SetReport& report) {
     const std::string what = OddFile(dir + name);
     if (what == "a symbolic link")
       report.Warning(dir + name,
-                     Words::tr("is a symbolic link: MunED never reads through it, and an exported set leaves it out"));
+                     SetCheck::tr("is a symbolic link: MunED never reads through it, and an exported set leaves it out"));
     else if (!what.empty() && name != kSetDescriptionFile)  // the description's own check says so
-      report.Warning(dir + name, Words::tr("is %1, not a regular file: the game never reads it, and an exported set "
+      report.Warning(dir + name, SetCheck::tr("is %1, not a regular file: the game never reads it, and an exported set "
                                       "leaves it out")
                                      .arg(FileKindWords(what)));
   }
@@ -151,14 +151,14 @@ void CheckUnplayed(const std::string& dir, const SetListing& listing, SetReport&
   FilesOf(dir, stop, stopPicture, stopData);
   const std::string stopName = "grid" + std::to_string(stop);
   const QString played = listing.levels == 0
-                             ? Words::tr("the game plays no level of this set")
-                             : Words::tr("the game plays levels 1 to %1").arg(QString::number(listing.levels));
+                             ? SetCheck::tr("the game plays no level of this set")
+                             : SetCheck::tr("the game plays levels 1 to %1").arg(QString::number(listing.levels));
   const std::string stopJpg = stopName + ".jpg", stopDat = stopName + ".dat";
   const QString why = stopPicture ? MissingOrOdd(stopDat, dir + stopDat)
                       : stopData  ? MissingOrOdd(stopJpg, dir + stopJpg)
                       : OddFile(dir + stopJpg).empty() && OddFile(dir + stopDat).empty()
-                          ? Words::tr("%1 and %2 are missing").arg(Q(stopJpg), Q(stopDat))
-                          : Words::tr("%1 and %2", "two clauses")
+                          ? SetCheck::tr("%1 and %2 are missing").arg(Q(stopJpg), Q(stopDat))
+                          : SetCheck::tr("%1 and %2", "two clauses")
                                 .arg(MissingOrOdd(stopJpg, dir + stopJpg), MissingOrOdd(stopDat, dir + stopDat));
   for (const int n : listing.unplayed) {
     bool picture = false, data = false;
@@ -170,21 +170,21 @@ void CheckUnplayed(const std::string& dir, const SetListing& listing, SetReport&
       const QString number = QString::number(n);
       if (!odd.empty())
         report.Error(dir + files,
-                     (picture ? Words::tr("the picture's data file %1 beside it is %2, not a regular file, so level %3 is "
+                     (picture ? SetCheck::tr("the picture's data file %1 beside it is %2, not a regular file, so level %3 is "
                                      "never played")
-                              : Words::tr("the data file's picture %1 beside it is %2, not a regular file, so level %3 is "
+                              : SetCheck::tr("the data file's picture %1 beside it is %2, not a regular file, so level %3 is "
                                      "never played"))
                          .arg(Q(partner), FileKindWords(odd), number));
       else
         report.Error(dir + files,
-                     (picture ? Words::tr("the picture has no data file %1 beside it, so level %2 is never played")
-                              : Words::tr("the data file has no picture %1 beside it, so level %2 is never played"))
+                     (picture ? SetCheck::tr("the picture has no data file %1 beside it, so level %2 is never played")
+                              : SetCheck::tr("the data file has no picture %1 beside it, so level %2 is never played"))
                          .arg(Q(partner), number));
     } else {
-      QString reason = Words::tr("never played: %1 and stops at level %2, as %3").arg(played, QString::number(stop), why);
+      QString reason = SetCheck::tr("never played: %1 and stops at level %2, as %3").arg(played, QString::number(stop), why);
       if (picture != data) {
         const std::string partner = picture ? base + ".dat" : base + ".jpg";
-        reason = Words::tr("%1; %2 too").arg(reason, MissingOrOdd(partner, dir + partner));
+        reason = SetCheck::tr("%1; %2 too").arg(reason, MissingOrOdd(partner, dir + partner));
       }
       report.Error(dir + files, reason);
     }
@@ -199,19 +199,19 @@ void CheckTune(const std::string& dir, const std::string& dataFile, const std::s
   const std::string music = SplitLevelText(bytes).Music();
   const QString tune = Q(music), fallback = QString::fromLatin1(kFallbackMusic);
   if (music.empty()) {
-    report.Warning(dataFile, Words::tr("the level names no tune; the game plays %1 instead").arg(fallback));
+    report.Warning(dataFile, SetCheck::tr("the level names no tune; the game plays %1 instead").arg(fallback));
   } else if (!IsBareFileName(music)) {
-    report.Warning(dataFile, Words::tr("the tune \"%1\" is not a plain file name, and the game looks for tunes only in the "
+    report.Warning(dataFile, SetCheck::tr("the tune \"%1\" is not a plain file name, and the game looks for tunes only in the "
                                   "set's folder and its own audio folder; the game plays %2 instead")
                                  .arg(tune, fallback));
   } else if (NotRegularFileKind(dir + music).empty() || IsRegularFile(gameAudioDir + music)) {
     // The game plays the set's own tune, a regular file as it lies, or its own.
   } else if (const std::string odd = OddFile(dir + music); !odd.empty()) {
-    report.Warning(dataFile, Words::tr("the tune \"%1\" in the set's folder is %2, which the game never plays; the game "
+    report.Warning(dataFile, SetCheck::tr("the tune \"%1\" in the set's folder is %2, which the game never plays; the game "
                                   "plays %3 instead")
                                  .arg(tune, FileKindWords(odd), fallback));
   } else {
-    report.Warning(dataFile, Words::tr("the tune \"%1\" is neither in the set's folder nor in the game's audio folder "
+    report.Warning(dataFile, SetCheck::tr("the tune \"%1\" is neither in the set's folder nor in the game's audio folder "
                                   "(%2); the game plays %3 instead")
                                  .arg(tune, Q(gameAudioDir), fallback));
   }
@@ -224,7 +224,7 @@ int CheckSetFolder(const std::string& setDir, const std::string& gameAudioDir, s
   SetReport report(out);
   const SetListing listing = ListSetFolder(dir);
   if (listing.levels == 0 && listing.unplayed.empty())
-    report.Error(dir, Words::tr("the folder holds no level: a set starts with grid1.jpg and grid1.dat"));
+    report.Error(dir, SetCheck::tr("the folder holds no level: a set starts with grid1.jpg and grid1.dat"));
   const bool shipped = IsShippedSet(dir, gameAudioDir);
   if (!shipped) CheckDescription(dir, report);
   CheckOddFiles(dir, report);
@@ -244,8 +244,8 @@ int CheckSetFolder(const std::string& setDir, const std::string& gameAudioDir, s
 
   const std::string name = shipped ? std::string(kShippedSetName) : ReadSetDescription(dir).name;
   const int levels = listing.levels;
-  const QString played = levels == 1 ? Words::tr("%n level", nullptr, levels) : Words::tr("%n levels", nullptr, levels);
-  out << Words::tr("%1: the set \"%2\" plays %3; %4, %5")
+  const QString played = levels == 1 ? SetCheck::tr("%n level", nullptr, levels) : SetCheck::tr("%n levels", nullptr, levels);
+  out << SetCheck::tr("%1: the set \"%2\" plays %3; %4, %5")
              .arg(Q(EscapeControls(dir)), Q(EscapeControls(name)), played, ErrorsCounted(report.Errors()),
                   WarningsCounted(report.Warnings()))
              .toStdString()

@@ -14,8 +14,8 @@ namespace munchy::editor {
 namespace {
 
 // The checker's words, in the windows' language.
-struct Words {
-  Q_DECLARE_TR_FUNCTIONS(LevelProblem)
+struct ProblemWords {
+  Q_DECLARE_TR_FUNCTIONS(ProblemWords)
 };
 
 // One sentence a side that opens, up, right, down and left, for the kinds that name a side:
@@ -23,36 +23,36 @@ struct Words {
 using Sides = std::array<const char*, 4>;
 
 constexpr Sides kOpensOutside = {
-    QT_TRANSLATE_NOOP("LevelProblem", "opens up, toward a cell outside the maze"),
-    QT_TRANSLATE_NOOP("LevelProblem", "opens right, toward a cell outside the maze"),
-    QT_TRANSLATE_NOOP("LevelProblem", "opens down, toward a cell outside the maze"),
-    QT_TRANSLATE_NOOP("LevelProblem", "opens left, toward a cell outside the maze"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens up, toward a cell outside the maze"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens right, toward a cell outside the maze"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens down, toward a cell outside the maze"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens left, toward a cell outside the maze"),
 };
 constexpr Sides kOpensIntoNonMaze = {
-    QT_TRANSLATE_NOOP("LevelProblem", "opens up, toward the cell above, which is not part of the maze"),
-    QT_TRANSLATE_NOOP("LevelProblem", "opens right, toward the cell to its right, which is not part of the maze"),
-    QT_TRANSLATE_NOOP("LevelProblem", "opens down, toward the cell below, which is not part of the maze"),
-    QT_TRANSLATE_NOOP("LevelProblem", "opens left, toward the cell to its left, which is not part of the maze"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens up, toward the cell above, which is not part of the maze"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens right, toward the cell to its right, which is not part of the maze"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens down, toward the cell below, which is not part of the maze"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens left, toward the cell to its left, which is not part of the maze"),
 };
 constexpr Sides kOpensIntoBadCode = {
-    QT_TRANSLATE_NOOP("LevelProblem", "opens up, toward the cell above, whose code is not a cell code"),
-    QT_TRANSLATE_NOOP("LevelProblem", "opens right, toward the cell to its right, whose code is not a cell code"),
-    QT_TRANSLATE_NOOP("LevelProblem", "opens down, toward the cell below, whose code is not a cell code"),
-    QT_TRANSLATE_NOOP("LevelProblem", "opens left, toward the cell to its left, whose code is not a cell code"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens up, toward the cell above, whose code is not a cell code"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens right, toward the cell to its right, whose code is not a cell code"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens down, toward the cell below, whose code is not a cell code"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens left, toward the cell to its left, whose code is not a cell code"),
 };
 constexpr Sides kOneWayPassage = {
-    QT_TRANSLATE_NOOP("LevelProblem", "opens up, but the cell above does not open down: a one-way passage"),
-    QT_TRANSLATE_NOOP("LevelProblem",
+    QT_TRANSLATE_NOOP("ProblemWords", "opens up, but the cell above does not open down: a one-way passage"),
+    QT_TRANSLATE_NOOP("ProblemWords",
                       "opens right, but the cell to its right does not open left: a one-way passage"),
-    QT_TRANSLATE_NOOP("LevelProblem", "opens down, but the cell below does not open up: a one-way passage"),
-    QT_TRANSLATE_NOOP("LevelProblem",
+    QT_TRANSLATE_NOOP("ProblemWords", "opens down, but the cell below does not open up: a one-way passage"),
+    QT_TRANSLATE_NOOP("ProblemWords",
                       "opens left, but the cell to its left does not open right: a one-way passage"),
 };
 constexpr Sides kDeadEnd = {
-    QT_TRANSLATE_NOOP("LevelProblem", "opens only up: a dead end, and a ghost never turns back"),
-    QT_TRANSLATE_NOOP("LevelProblem", "opens only right: a dead end, and a ghost never turns back"),
-    QT_TRANSLATE_NOOP("LevelProblem", "opens only down: a dead end, and a ghost never turns back"),
-    QT_TRANSLATE_NOOP("LevelProblem", "opens only left: a dead end, and a ghost never turns back"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens only up: a dead end, and a ghost never turns back"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens only right: a dead end, and a ghost never turns back"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens only down: a dead end, and a ghost never turns back"),
+    QT_TRANSLATE_NOOP("ProblemWords", "opens only left: a dead end, and a ghost never turns back"),
 };
 
 // The sentence of side `direction`, or none when the problem names no side.
@@ -68,7 +68,7 @@ const char* OfSide(const Sides& sides, int direction) {
 
 QString Sided(const Sides& sides, const LevelProblem& problem) {
   const char* text = OfSide(sides, problem.direction);
-  return text ? Words::tr(text) : QString::fromStdString(problem.reason);
+  return text ? ProblemWords::tr(text) : QString::fromStdString(problem.reason);
 }
 
 QString HexByte(char code) {
@@ -82,28 +82,26 @@ QString ProblemReason(const LevelProblem& problem) {
   switch (problem.kind) {
     case ProblemKind::Other: break;
     case ProblemKind::RowShort:
-      return QCoreApplication::translate("LevelProblem",
-                                         "the row holds %n cell codes instead of 19; the missing cells are not maze",
+      return ProblemWords::tr("the row holds %n cell codes instead of 19; the missing cells are not maze",
                                          nullptr, n);
     case ProblemKind::RowLong:
-      return QCoreApplication::translate("LevelProblem",
-                                         "the row holds %n characters; those after the 19th are ignored", nullptr, n);
+      return ProblemWords::tr("the row holds %n characters; those after the 19th are ignored", nullptr, n);
     case ProblemKind::NotACellCode: {
       const auto u = static_cast<unsigned char>(problem.code);
       if (u >= 0x20 && u < 0x7f)
-        return Words::tr("\"%1\" is not a cell code (0 to 9 or A to F)").arg(QChar::fromLatin1(problem.code));
-      return Words::tr("the byte 0x%1 is not a cell code (0 to 9 or A to F)").arg(HexByte(problem.code));
+        return ProblemWords::tr("\"%1\" is not a cell code (0 to 9 or A to F)").arg(QChar::fromLatin1(problem.code));
+      return ProblemWords::tr("the byte 0x%1 is not a cell code (0 to 9 or A to F)").arg(HexByte(problem.code));
     }
     case ProblemKind::OpensOutside: return Sided(kOpensOutside, problem);
     case ProblemKind::OpensIntoNonMaze: return Sided(kOpensIntoNonMaze, problem);
     case ProblemKind::OpensIntoBadCode: return Sided(kOpensIntoBadCode, problem);
     case ProblemKind::OneWayPassage: return Sided(kOneWayPassage, problem);
     case ProblemKind::DeadEnd: return Sided(kDeadEnd, problem);
-    case ProblemKind::PlayerStartNotMaze: return Words::tr("the player's start cell is not a maze cell");
+    case ProblemKind::PlayerStartNotMaze: return ProblemWords::tr("the player's start cell is not a maze cell");
     case ProblemKind::GhostStartClosed:
-      return Words::tr("the ghosts' start cell does not open right, the way the ghosts leave it");
+      return ProblemWords::tr("the ghosts' start cell does not open right, the way the ghosts leave it");
     case ProblemKind::Unreachable:
-      return Words::tr("cannot be reached from the player's start cell: its pill can never be eaten");
+      return ProblemWords::tr("cannot be reached from the player's start cell: its pill can never be eaten");
   }
   return QString::fromStdString(problem.reason);
 }
@@ -112,15 +110,15 @@ QString ProblemLine(const LevelProblem& problem) {
   const QString reason = ProblemReason(problem);
   QString line;
   if (problem.column > 0)
-    line = Words::tr("column %1, row %2: %3").arg(QString::number(problem.column), QString::number(problem.row), reason);
+    line = ProblemWords::tr("column %1, row %2: %3").arg(QString::number(problem.column), QString::number(problem.row), reason);
   else if (problem.row > 0)
-    line = Words::tr("row %1: %2").arg(QString::number(problem.row), reason);
+    line = ProblemWords::tr("row %1: %2").arg(QString::number(problem.row), reason);
   else
     line = reason;
   return problem.severity == LevelProblem::Warning ? AsWarning(line) : line;
 }
 
-QString AsWarning(const QString& line) { return Words::tr("%1 (warning)").arg(line); }
+QString AsWarning(const QString& line) { return ProblemWords::tr("%1 (warning)").arg(line); }
 
 QString ProblemLines(const std::vector<LevelProblem>& problems) {
   QString text;
@@ -129,13 +127,13 @@ QString ProblemLines(const std::vector<LevelProblem>& problems) {
 }
 
 QString ErrorsCounted(int n) {
-  return n == 1 ? Words::tr("%n error", nullptr, n)
-                : Words::tr("%n errors", nullptr, n);
+  return n == 1 ? ProblemWords::tr("%n error", nullptr, n)
+                : ProblemWords::tr("%n errors", nullptr, n);
 }
 
 QString WarningsCounted(int n) {
-  return n == 1 ? Words::tr("%n warning", nullptr, n)
-                : Words::tr("%n warnings", nullptr, n);
+  return n == 1 ? ProblemWords::tr("%n warning", nullptr, n)
+                : ProblemWords::tr("%n warnings", nullptr, n);
 }
 
 QString ThemeName(int theme) {

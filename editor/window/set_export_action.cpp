@@ -14,11 +14,11 @@ namespace munchy::editor::ui {
 namespace {
 
 // Export Set's words, in the windows' language.
-struct Words {
-  Q_DECLARE_TR_FUNCTIONS(ExportSet)
+struct ExportSetWords {
+  Q_DECLARE_TR_FUNCTIONS(ExportSetWords)
 };
 
-QString Title() { return Words::tr("Export Set"); }
+QString Title() { return ExportSetWords::tr("Export Set"); }
 
 }  // namespace
 
@@ -31,11 +31,11 @@ QString DefaultExportPath(const std::string& setDir) {
 void ExportSetWithDialogs(QWidget* parent, const std::string& setDir) {
   if (setDir.empty()) {
     platform::ShowPlainMessageBox(parent, QMessageBox::Information, Title(),
-                                  Words::tr("Open a level first: the set is the folder its picture lies in."));
+                                  ExportSetWords::tr("Open a level first: the set is the folder its picture lies in."));
     return;
   }
-  const QString zip = QFileDialog::getSaveFileName(parent, Words::tr("Export Set As"), DefaultExportPath(setDir),
-                                                   Words::tr("Level set archives (*.zip)"));
+  const QString zip = QFileDialog::getSaveFileName(parent, ExportSetWords::tr("Export Set As"), DefaultExportPath(setDir),
+                                                   ExportSetWords::tr("Level set archives (*.zip)"));
   if (zip.isEmpty()) return;
   ExportSetTo(parent, setDir, zip);
 }
@@ -51,7 +51,7 @@ void ExportSetTo(QWidget* parent, const std::string& setDir, const QString& zip)
     return;
   }
   platform::ShowPlainMessageBox(parent, leftOut.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, Title(),
-                                Words::tr("The set's %1 files are in %2.").arg(QString::number(result.files), zip) +
+                                ExportSetWords::tr("The set's %1 files are in %2.").arg(QString::number(result.files), zip) +
                                     leftOut);
 }
 

@@ -149,6 +149,8 @@ LANGUAGE=en_XA expect "a misuse in the desktop's language" 2 '' '^MunED: .*ĝé�
 LANGUAGE=en_XA expect "the help in the desktop's language" 0 'Ṁúñçĥý\.~' '' --help
 mkdir -p "$WORK/kept/Munchy"
 printf '[General]\nLanguage=en_XA\n' >"$WORK/kept/Munchy/MunED.conf"
+XDG_CONFIG_HOME="$WORK/kept" expect "a missing file in the kept language" 1 '/nothing\.dat: [^a-z]*~$' '' \
+  --check "$WORK/nothing.dat"
 XDG_CONFIG_HOME="$WORK/kept" expect "a check in the kept language" 1 \
   'ţĥé šéţ "Mazes" þĺáýš.*~' '' --check "$WORK/Mazes" "$WORK/nothing.dat"
 
