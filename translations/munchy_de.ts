@@ -2,6 +2,425 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>DrawingSession</name>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Gang</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Radieren</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Mirror Left-Right</source>
+        <translation>Links-rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror Top-Bottom</source>
+        <translation>Oben-unten spiegeln</translation>
+    </message>
+</context>
+<context>
+    <name>EditorActions</name>
+    <message>
+        <source>its name ends in &quot;dat&quot;, so the level&apos;s data file would be the picture itself and saving would write over it. A level picture&apos;s name ends in &quot;.jpg&quot;.</source>
+        <translation>sein Name endet auf „dat“, also wäre die Datendatei des Levels das Bild selbst, und Speichern würde es überschreiben. Der Name eines Levelbilds endet auf „.jpg“.</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>Byte 0x%1</translation>
+    </message>
+    <message>
+        <source>No level is open: start one with New or Open.</source>
+        <translation>Kein Level ist offen: Beginnen Sie eines mit Neu oder Öffnen.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a level picture: %2</source>
+        <translation>%1 kann nicht als Levelbild geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a level data file</source>
+        <translation>%1 kann nicht geöffnet werden: Es ist ein Ordner, keine Level-Datendatei</translation>
+    </message>
+    <message>
+        <source>column %1, row %2 (%3)</source>
+        <translation>Spalte %1, Zeile %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds characters that are not cell codes (0 to 9, A to F) at %2. They are marked on the grid and kept until painted over.</source>
+        <translation>%1 enthält Zeichen, die keine Zellcodes (0 bis 9, A bis F) sind, bei %2. Sie sind im Raster markiert und bleiben, bis sie übermalt werden.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is read-only; the file on disk was not changed</source>
+        <translation>%1 kann nicht gespeichert werden: Die Datei ist schreibgeschützt; die Datei auf der Platte wurde nicht verändert</translation>
+    </message>
+    <message>
+        <source>Select Music</source>
+        <translation>Musik wählen</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Zelle malen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>%n Zelle malen</numerusform>
+            <numerusform>%n Zellen malen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No problems: the level is playable.</source>
+        <translation>Keine Probleme: Das Level ist spielbar.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the game cannot play this level as it is.</source>
+        <translation>%1 und %2: Das Spiel kann dieses Level so nicht spielen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the level is playable.</source>
+        <translation>%1 und %2: Das Level ist spielbar.</translation>
+    </message>
+    <message>
+        <source>Cannot write the level picture to %1: %2</source>
+        <translation>Das Levelbild kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot generate that maze: %1.</source>
+        <translation>Dieses Labyrinth kann nicht erzeugt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Labyrinth erzeugen</translation>
+    </message>
+    <message>
+        <source>There is no level picture to play: open a level, or draw one with Picture from Grid.</source>
+        <translation>Es gibt kein Levelbild zum Spielen: Öffnen Sie ein Level oder zeichnen Sie eines mit „Bild aus Raster“.</translation>
+    </message>
+    <message>
+        <source>The game reads the level from %1, which does not exist yet: save the level first.</source>
+        <translation>Das Spiel liest das Level aus %1, das es noch nicht gibt: Speichern Sie das Level zuerst.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Das Spiel kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Error: Image must be 640x447 pixels in size!</source>
+        <translation>Fehler: Das Bild muss 640x447 Pixel groß sein!</translation>
+    </message>
+    <message>
+        <source>A valid datafile does not exist so one was created!</source>
+        <translation>Es gibt keine gültige Datendatei, also wurde eine angelegt!</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>Datei gespeichert!</translation>
+    </message>
+    <message>
+        <source>Sorry this colour cannot be used for the arrow color</source>
+        <translation>Diese Farbe kann leider nicht als Pfeilfarbe verwendet werden</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>a folder, not a level data file</source>
+        <translation>ein Ordner, keine Level-Datendatei</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file is %1</source>
+        <translation>die Datei ist %1</translation>
+    </message>
+    <message>
+        <source>the file is empty; it needs a music line and 13 rows</source>
+        <translation>die Datei ist leer; sie braucht eine Musikzeile und 13 Zeilen</translation>
+    </message>
+    <message>
+        <source>the file ends after row %1; a level has 13 rows</source>
+        <translation>die Datei endet nach Zeile %1; ein Level hat 13 Zeilen</translation>
+    </message>
+    <message>
+        <source>--export needs a set folder and one FILE.zip to write</source>
+        <translation>--export braucht einen Set-Ordner und eine zu schreibende FILE.zip</translation>
+    </message>
+    <message>
+        <source>Exported %1 files of the set in %2 to %3</source>
+        <translation>%1 Dateien des Sets in %2 nach %3 exportiert</translation>
+    </message>
+    <message>
+        <source>MunED, the level editor of Munchy.</source>
+        <translation>MunED, der Level-Editor von Munchy.</translation>
+    </message>
+    <message>
+        <source>Check the level data files, or every level of a set folder, and print each problem; no window opens.</source>
+        <translation>Prüft die Level-Datendateien oder jedes Level eines Set-Ordners und gibt jedes Problem aus; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>Write the level set in &lt;folder&gt; as one zip, FILE.zip; no window opens.</source>
+        <extracomment>The name of the value of --export, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>Schreibt das Level-Set in &lt;Ordner&gt; als eine ZIP-Datei, FILE.zip; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The name of the value of --generate-set, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Level data files or set folders to check (with --check).</source>
+        <translation>Zu prüfende Level-Datendateien oder Set-Ordner (mit --check).</translation>
+    </message>
+    <message>
+        <source>The archive to write (with --export).</source>
+        <translation>Das zu schreibende Archiv (mit --export).</translation>
+    </message>
+    <message>
+        <source>The picture to write (with --generate).</source>
+        <translation>Das zu schreibende Bild (mit --generate).</translation>
+    </message>
+    <message>
+        <source>How many levels to generate (with --generate-set).</source>
+        <translation>Wie viele Level erzeugt werden (mit --generate-set).</translation>
+    </message>
+    <message>
+        <source>--check needs level data files</source>
+        <translation>--check braucht Level-Datendateien</translation>
+    </message>
+    <message>
+        <source>--check needs at least one level data file or set folder</source>
+        <translation>--check braucht mindestens eine Level-Datendatei oder einen Set-Ordner</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 4294967295, not &quot;%2&quot;</source>
+        <translation>%1 muss eine ganze Zahl von 0 bis 4294967295 sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as JPEG</source>
+        <translation>Das Bild kann nicht als JPEG kodiert werden</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2, symmetric</source>
+        <translation>Schleifen %1, Geradheit %2, symmetrisch</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2</source>
+        <translation>Schleifen %1, Geradheit %2</translation>
+    </message>
+    <message>
+        <source>The seed of --generate</source>
+        <translation>Der Startwert von --generate</translation>
+    </message>
+    <message>
+        <source>--seed goes with --generate-set; --generate takes its seed as its value</source>
+        <translation>--seed gehört zu --generate-set; --generate nimmt seinen Startwert als Wert</translation>
+    </message>
+    <message>
+        <source>--generate needs a seed and one picture to write, OUT.jpg</source>
+        <translation>--generate braucht einen Startwert und ein zu schreibendes Bild, OUT.jpg</translation>
+    </message>
+    <message>
+        <source>--generate writes a picture whose name ends in .jpg, not &quot;%1&quot;</source>
+        <translation>--generate schreibt ein Bild, dessen Name auf .jpg endet, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Generated %1 and %2 from seed %3 (%4, theme %5 %6)</source>
+        <translation>%1 und %2 aus Startwert %3 erzeugt (%4, Farbschema %5 %6)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; --force replaces only a level set&apos;s folder</source>
+        <translation>%1 ist kein Ordner; --force ersetzt nur den Ordner eines Level-Sets</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which is not a level set&apos;s file; it was not replaced</source>
+        <translation>%1 enthält %2, keine Datei eines Level-Sets; er wurde nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>--generate-set needs the name of a new folder</source>
+        <translation>--generate-set braucht den Namen eines neuen Ordners</translation>
+    </message>
+    <message>
+        <source>--generate-set needs a folder and how many levels to generate, COUNT</source>
+        <translation>--generate-set braucht einen Ordner und die Zahl der zu erzeugenden Level, COUNT</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 existiert bereits; fügen Sie --force hinzu, um es zu ersetzen</translation>
+    </message>
+    <message numerus="yes">
+        <source>these options give only %n different mazes; ask for fewer levels or for more loops or less straightness</source>
+        <translation>
+            <numerusform>diese Optionen ergeben nur %n verschiedenes Labyrinth; verlangen Sie weniger Level oder mehr Schleifen oder weniger Geradheit</numerusform>
+            <numerusform>diese Optionen ergeben nur %n verschiedene Labyrinthe; verlangen Sie weniger Level oder mehr Schleifen oder weniger Geradheit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Generated a set of %n levels in %1 from seed %2 (%3)</source>
+        <translation>
+            <numerusform>Ein Set mit %n Level in %1 aus Startwert %2 erzeugt (%3)</numerusform>
+            <numerusform>Ein Set mit %n Leveln in %1 aus Startwert %2 erzeugt (%3)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens.</source>
+        <translation>Schreibt ein erzeugtes Labyrinth als Levelbild OUT.jpg und seine Datendatei OUT.dat; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <extracomment>The name of the value of --generate, shown as &lt;seed&gt; in the help.</extracomment>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Write a new level set of COUNT generated mazes, no two alike, in &lt;folder&gt;; no window opens.</source>
+        <translation>Schreibt ein neues Level-Set aus COUNT erzeugten Labyrinthen, keine zwei gleich, in &lt;Ordner&gt;; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>The first seed of --generate-set (else one from the clock, printed).</source>
+        <translation>Der erste Startwert von --generate-set (sonst einer aus der Uhr, ausgegeben).</translation>
+    </message>
+    <message>
+        <source>Loops added to a generated maze, 0 to %1 (default 6).</source>
+        <translation>Schleifen, die einem erzeugten Labyrinth hinzugefügt werden, 0 bis %1 (Vorgabe 6).</translation>
+    </message>
+    <message>
+        <source>How often a generated corridor runs on straight, 0 to %1 percent (default 50).</source>
+        <translation>Wie oft ein erzeugter Gang geradeaus weiterläuft, 0 bis %1 Prozent (Vorgabe 50).</translation>
+    </message>
+    <message>
+        <source>Make each generated maze&apos;s right half the mirror of its left.</source>
+        <translation>Macht die rechte Hälfte jedes erzeugten Labyrinths zum Spiegelbild der linken.</translation>
+    </message>
+    <message>
+        <source>The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).</source>
+        <translation>Das Farbschema der Bilder, 1 bis %1 (sonst nach Startwert oder, in einem Set, nach Level).</translation>
+    </message>
+    <message>
+        <source>Let --generate and --generate-set replace what is already there.</source>
+        <translation>Lässt --generate und --generate-set ersetzen, was schon da ist.</translation>
+    </message>
+    <message>
+        <source>Try &quot;MunED --help&quot;.</source>
+        <translation>Versuchen Sie „MunED --help“.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --generate or --generate-set</source>
+        <translation>--%1 gehört zu --generate oder --generate-set</translation>
+    </message>
+    <message>
+        <source>--generate and --generate-set cannot be used together</source>
+        <translation>--generate und --generate-set können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with --check or --export</source>
+        <translation>%1 kann nicht mit --check oder --export verwendet werden</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSetWords</name>
+    <message>
+        <source>Export Set</source>
+        <translation>Set exportieren</translation>
+    </message>
+    <message>
+        <source>Open a level first: the set is the folder its picture lies in.</source>
+        <translation>Öffnen Sie zuerst ein Level: Das Set ist der Ordner, in dem sein Bild liegt.</translation>
+    </message>
+    <message>
+        <source>Export Set As</source>
+        <translation>Set exportieren als</translation>
+    </message>
+    <message>
+        <source>Level set archives (*.zip)</source>
+        <translation>Level-Set-Archive (*.zip)</translation>
+    </message>
+    <message>
+        <source>The set&apos;s %1 files are in %2.</source>
+        <translation>Die %1 Dateien des Sets liegen in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>Up</source>
@@ -39,6 +458,268 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
     </message>
 </context>
 <context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Remove Level</source>
+        <translation>Level entfernen</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Level %1 kann nicht hinzugefügt werden: %2 liegt schon ohne sein Gegenstück in %3. Verschieben Sie es aus dem Ordner oder geben Sie ihm zuerst sein Gegenstück.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Level %1 kann nicht hinzugefügt werden: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Level hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>eine Datei, die nicht gelesen werden kann (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 ist %2: „Set-Eigenschaften“ schreibt an ihrer Stelle keine Beschreibung. Entfernen Sie sie und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>„Set-Eigenschaften“ hat nichts geschrieben: Name, Autor und Text füllen mehr als die %1 Bytes, die %2 fassen kann.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Set-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set&apos;s folder first.</source>
+        <translation>Das offene Level gehört zu keinem Set: Öffnen Sie zuerst ein Level gridN.jpg aus dem Ordner eines Sets.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Das Spiel kann nicht gestartet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetModel</name>
+    <message>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <source>playable</source>
+        <translation>spielbar</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTheme</name>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Smaragd</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Rubin</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Bernstein</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limette</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Stahl</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemWords</name>
+    <message>
+        <source>opens up, toward a cell outside the maze</source>
+        <translation>öffnet nach oben, zu einer Zelle außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>opens right, toward a cell outside the maze</source>
+        <translation>öffnet nach rechts, zu einer Zelle außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>opens down, toward a cell outside the maze</source>
+        <translation>öffnet nach unten, zu einer Zelle außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>opens left, toward a cell outside the maze</source>
+        <translation>öffnet nach links, zu einer Zelle außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, which is not part of the maze</source>
+        <translation>öffnet nach oben, zur Zelle darüber, die nicht zum Labyrinth gehört</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, which is not part of the maze</source>
+        <translation>öffnet nach rechts, zur Zelle rechts daneben, die nicht zum Labyrinth gehört</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, which is not part of the maze</source>
+        <translation>öffnet nach unten, zur Zelle darunter, die nicht zum Labyrinth gehört</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, which is not part of the maze</source>
+        <translation>öffnet nach links, zur Zelle links daneben, die nicht zum Labyrinth gehört</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, whose code is not a cell code</source>
+        <translation>öffnet nach oben, zur Zelle darüber, deren Code kein Zellcode ist</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, whose code is not a cell code</source>
+        <translation>öffnet nach rechts, zur Zelle rechts daneben, deren Code kein Zellcode ist</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, whose code is not a cell code</source>
+        <translation>öffnet nach unten, zur Zelle darunter, deren Code kein Zellcode ist</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, whose code is not a cell code</source>
+        <translation>öffnet nach links, zur Zelle links daneben, deren Code kein Zellcode ist</translation>
+    </message>
+    <message>
+        <source>opens up, but the cell above does not open down: a one-way passage</source>
+        <translation>öffnet nach oben, aber die Zelle darüber öffnet nicht nach unten: eine Einbahnstraße</translation>
+    </message>
+    <message>
+        <source>opens right, but the cell to its right does not open left: a one-way passage</source>
+        <translation>öffnet nach rechts, aber die Zelle rechts daneben öffnet nicht nach links: eine Einbahnstraße</translation>
+    </message>
+    <message>
+        <source>opens down, but the cell below does not open up: a one-way passage</source>
+        <translation>öffnet nach unten, aber die Zelle darunter öffnet nicht nach oben: eine Einbahnstraße</translation>
+    </message>
+    <message>
+        <source>opens left, but the cell to its left does not open right: a one-way passage</source>
+        <translation>öffnet nach links, aber die Zelle links daneben öffnet nicht nach rechts: eine Einbahnstraße</translation>
+    </message>
+    <message>
+        <source>opens only up: a dead end, and a ghost never turns back</source>
+        <translation>öffnet nur nach oben: eine Sackgasse, und ein Geist kehrt nie um</translation>
+    </message>
+    <message>
+        <source>opens only right: a dead end, and a ghost never turns back</source>
+        <translation>öffnet nur nach rechts: eine Sackgasse, und ein Geist kehrt nie um</translation>
+    </message>
+    <message>
+        <source>opens only down: a dead end, and a ghost never turns back</source>
+        <translation>öffnet nur nach unten: eine Sackgasse, und ein Geist kehrt nie um</translation>
+    </message>
+    <message>
+        <source>opens only left: a dead end, and a ghost never turns back</source>
+        <translation>öffnet nur nach links: eine Sackgasse, und ein Geist kehrt nie um</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n cell codes instead of 19; the missing cells are not maze</source>
+        <translation>
+            <numerusform>die Zeile enthält %n Zellcode statt 19; die fehlenden Zellen gehören nicht zum Labyrinth</numerusform>
+            <numerusform>die Zeile enthält %n Zellcodes statt 19; die fehlenden Zellen gehören nicht zum Labyrinth</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n characters; those after the 19th are ignored</source>
+        <translation>
+            <numerusform>die Zeile enthält %n Zeichen; die nach dem 19. werden übergangen</numerusform>
+            <numerusform>die Zeile enthält %n Zeichen; die nach dem 19. werden übergangen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a cell code (0 to 9 or A to F)</source>
+        <translation>„%1“ ist kein Zellcode (0 bis 9 oder A bis F)</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>das Byte 0x%1 ist kein Zellcode (0 bis 9 oder A bis F)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s start cell is not a maze cell</source>
+        <translation>die Startzelle des Spielers ist keine Labyrinthzelle</translation>
+    </message>
+    <message>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
+        <translation>die Startzelle der Geister öffnet nicht nach rechts, wo die Geister sie verlassen</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
+        <translation>ist von der Startzelle des Spielers aus nicht erreichbar: ihre Pille kann nie gefressen werden</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>Spalte %1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (warning)</source>
+        <translation>%1 (Warnung)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QColorDialog</name>
     <message>
         <source>&amp;Custom colors</source>
@@ -62,6 +743,194 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
     </message>
 </context>
 <context>
+    <name>SetCheck</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two files</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>there is no description file: the set is shown as &quot;%1&quot;, with no author</source>
+        <translation>es gibt keine Beschreibungsdatei: Das Set wird als „%1“ gezeigt, ohne Autor</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1): the set is shown as &quot;%2&quot;, with no author</source>
+        <translation>kann nicht gelesen werden (%1): Das Set wird als „%2“ gezeigt, ohne Autor</translation>
+    </message>
+    <message>
+        <source>is not a set description (&quot;name=&quot;, &quot;author=&quot; and &quot;text=&quot; lines, with a name): the set is shown as &quot;%1&quot;, with no author</source>
+        <translation>ist keine Set-Beschreibung (Zeilen „name=“, „author=“ und „text=“, mit einem Namen): Das Set wird als „%1“ gezeigt, ohne Autor</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 ist %2, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>is a symbolic link: MunED never reads through it, and an exported set leaves it out</source>
+        <translation>ist eine symbolische Verknüpfung: MunED liest nie durch sie hindurch, und ein exportiertes Set lässt sie weg</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file: the game never reads it, and an exported set leaves it out</source>
+        <translation>ist %1, keine normale Datei: Das Spiel liest sie nie, und ein exportiertes Set lässt sie weg</translation>
+    </message>
+    <message>
+        <source>the game plays no level of this set</source>
+        <translation>das Spiel spielt kein Level dieses Sets</translation>
+    </message>
+    <message>
+        <source>the game plays levels 1 to %1</source>
+        <translation>das Spiel spielt die Level 1 bis %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are missing</source>
+        <translation>%1 und %2 fehlen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two clauses</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>die Datendatei %1 neben dem Bild ist %2, keine normale Datei, also wird Level %3 nie gespielt</translation>
+    </message>
+    <message>
+        <source>the data file&apos;s picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>das Bild %1 neben der Datendatei ist %2, keine normale Datei, also wird Level %3 nie gespielt</translation>
+    </message>
+    <message>
+        <source>the picture has no data file %1 beside it, so level %2 is never played</source>
+        <translation>neben dem Bild liegt keine Datendatei %1, also wird Level %2 nie gespielt</translation>
+    </message>
+    <message>
+        <source>the data file has no picture %1 beside it, so level %2 is never played</source>
+        <translation>neben der Datendatei liegt kein Bild %1, also wird Level %2 nie gespielt</translation>
+    </message>
+    <message>
+        <source>never played: %1 and stops at level %2, as %3</source>
+        <translation>nie gespielt: %1 und hört bei Level %2 auf, da %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 too</source>
+        <translation>%1; %2 ebenfalls</translation>
+    </message>
+    <message>
+        <source>the level names no tune; the game plays %1 instead</source>
+        <translation>das Level nennt keine Melodie; das Spiel spielt stattdessen %1</translation>
+    </message>
+    <message>
+        <source>the tune &quot;%1&quot; is not a plain file name, and the game looks for tunes only in the set&apos;s folder and its own audio folder; the game plays %2 instead</source>
+        <translation>die Melodie „%1“ ist kein einfacher Dateiname, und das Spiel sucht Melodien nur im Ordner des Sets und in seinem eigenen Audio-Ordner; das Spiel spielt stattdessen %2</translation>
+    </message>
+    <message>
+        <source>the tune &quot;%1&quot; in the set&apos;s folder is %2, which the game never plays; the game plays %3 instead</source>
+        <translation>die Melodie „%1“ im Ordner des Sets ist %2, was das Spiel nie abspielt; das Spiel spielt stattdessen %3</translation>
+    </message>
+    <message>
+        <source>the tune &quot;%1&quot; is neither in the set&apos;s folder nor in the game&apos;s audio folder (%2); the game plays %3 instead</source>
+        <translation>die Melodie „%1“ liegt weder im Ordner des Sets noch im Audio-Ordner des Spiels (%2); das Spiel spielt stattdessen %3</translation>
+    </message>
+    <message>
+        <source>the folder holds no level: a set starts with grid1.jpg and grid1.dat</source>
+        <translation>der Ordner enthält kein Level: Ein Set beginnt mit grid1.jpg und grid1.dat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level</source>
+        <translation>
+            <numerusform>%n Level</numerusform>
+            <numerusform>%n Level</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n Level</numerusform>
+            <numerusform>%n Level</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the set &quot;%2&quot; plays %3; %4, %5</source>
+        <translation>%1: Das Set „%2“ spielt %3; %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>SetRenames</name>
+    <message>
+        <source>Could not rename %1 to %2: %3.</source>
+        <translation>%1 konnte nicht in %2 umbenannt werden: %3.</translation>
+    </message>
+    <message>
+        <source>Putting back the earlier renames failed too (%1): %2 now lies at %3; every other file is where it was.</source>
+        <translation>Auch das Zurücknehmen der früheren Umbenennungen schlug fehl (%1): %2 liegt jetzt unter %3; jede andere Datei ist, wo sie war.</translation>
+    </message>
+    <message>
+        <source>%1 lies at %2.</source>
+        <translation>%1 liegt unter %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Nichts wurde verändert.</translation>
+    </message>
+    <message>
+        <source>Every file was put back where it was.</source>
+        <translation>Jede Datei wurde dorthin zurückgelegt, wo sie war.</translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolder</name>
+    <message>
+        <source>Cannot make a folder in %1: %2</source>
+        <translation>In %1 kann kein Ordner angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; it was not replaced</source>
+        <translation>%1 ist ein Ordner; er wurde nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 existiert bereits; fügen Sie --force hinzu, um es zu ersetzen</translation>
+    </message>
+    <message>
+        <source>Cannot move %1 aside: %2</source>
+        <translation>%1 kann nicht beiseitegelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 appeared while it was being written; add --force to replace it</source>
+        <translation>%1 erschien, während es geschrieben wurde; fügen Sie --force hinzu, um es zu ersetzen</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>; and %1 could not be put back (%2)</source>
+        <translation>; und %1 konnte nicht zurückgelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot move the new set to %1: %2</source>
+        <translation>Das neue Set kann nicht nach %1 verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>; the old set is left in %1 (%2)</source>
+        <translation>; das alte Set bleibt in %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TileSet</name>
+    <message>
+        <source>empty picture</source>
+        <translation>leeres Bild</translation>
+    </message>
+</context>
+<context>
     <name>TitleKeys</name>
     <message>
         <source>no key</source>
@@ -78,6 +947,481 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
         <source>LANGUAGE_NAME</source>
         <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
         <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Select Music</source>
+        <translation>&amp;Musik wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Display</source>
+        <translation>&amp;Anzeige auffrischen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;arbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>Level &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Picture from &amp;Grid...</source>
+        <translation>Bild aus &amp;Raster...</translation>
+    </message>
+    <message>
+        <source>Generate &amp;Maze...</source>
+        <translation>Labyrin&amp;th erzeugen...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Level</source>
+        <translation>Level &amp;spielen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;nsicht</translation>
+    </message>
+    <message>
+        <source>Level &amp;Set Panel</source>
+        <translation>Level-Set-&amp;Leiste</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy für Windows – Level-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>Set e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Diese Bilder fehlen in %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>Der Editor arbeitet ohne sie; ein Feld ohne Bild zeigt seinen Code.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Pfeilfarbe:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>Der Bildschirm hat keinen Platz für die Set-Leiste neben dem Raster.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Leveldatei wählen..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>JPEG-Levelbilder (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Leveldaten speichern...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Leveldaten (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>Unterstützte Dateien (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Levelbild speichern...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Bild aus Raster</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Farbschema des Bilds:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Level prüfen</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>Das Level wurde seit dem Öffnen oder Speichern verändert.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>das Bild konnte dort nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>%1 konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Level %1 aus dem Set entfernen?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
+        <translation>Sein Bild und seine Datendatei werden in den Ordner „removed“ des Sets verschoben, und die Level danach rücken um eine Nummer auf.</translation>
+    </message>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Level %1 des Sets „%2“ wurde hinzugefügt und nie gespeichert: Es enthält das leere Raster, das „Level hinzufügen“ angelegt hat und das das Spiel nicht spielen kann.
+
+Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Level %1 des Sets „%2“ wurde hinzugefügt und nie gespeichert: Es enthält das leere Raster, das „Level hinzufügen“ angelegt hat und das das Spiel nicht spielen kann.
+
+Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</numerusform>
+            <numerusform>Die Level %1 des Sets „%2“ wurden hinzugefügt und nie gespeichert: Sie enthalten die leeren Raster, die „Level hinzufügen“ angelegt hat und die das Spiel nicht spielen kann.
+
+Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::GenerateMazeDialog</name>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Labyrinth erzeugen</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to 4294967295: the same seed gives the same maze</source>
+        <translation>Eine ganze Zahl von 0 bis 4294967295: Derselbe Startwert ergibt dasselbe Labyrinth</translation>
+    </message>
+    <message>
+        <source>&amp;Another</source>
+        <translation>&amp;Neu würfeln</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Startwert:</translation>
+    </message>
+    <message>
+        <source>&amp;Loops:</source>
+        <translation>Sch&amp;leifen:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After the share of straight corridors, a percentage.</extracomment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>S&amp;traight corridors:</source>
+        <translation>&amp;Gerade Gänge:</translation>
+    </message>
+    <message>
+        <source>Left and right &amp;mirror each other</source>
+        <translation>Links und rechts s&amp;piegeln einander</translation>
+    </message>
+    <message>
+        <source>Then &amp;draw its picture (Picture from Grid) in</source>
+        <translation>Dann sein Bild &amp;zeichnen (Bild aus Raster) in</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Level Set</source>
+        <translation>Level-Set</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>Level &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Set &amp;ab hier spielen</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>Set-&amp;Eigenschaften...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Im &amp;Set rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Im Set w&amp;iederholen</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Undo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>%1 im &amp;Set rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Redo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>%1 im Set w&amp;iederholen</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel&apos;s title: the set&apos;s name (in bold) by its author.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Nicht gespielt (nach einer Lücke oder einem halben Paar): %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>Set Properties</source>
+        <translation>Set-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 der %2 Bytes, die %3 fassen kann</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>Felder &amp;malen</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (B): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Felder malen (B): Klicken oder ziehen, um das Feld der Palette zu malen; die Pfeiltasten malen, während sie sich bewegen</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Felder malen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>&amp;Gang</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Gang (P): Ziehen, um einen Gang zu zeichnen; die Pfeiltasten zeichnen ihn von der aktuellen Zelle aus</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Gang</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Wand</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Wand (W): An den Seiten von Zellen entlangziehen, um sie zu ummauern; Umschalt+Pfeil ummauert diese Seite der aktuellen Zelle</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>&amp;Radieren</translation>
+    </message>
+    <message>
+        <source>Erase (E): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Radieren (E): Ziehen, um Zellen zu leeren; die Pfeiltasten radieren, während sie sich bewegen</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Radieren</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>R&amp;aum</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Raum (R): Ein Rechteck aufziehen; oder Umschalt+Pfeile von der aktuellen Zelle aus, dann Eingabe (Escape verwirft es)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>A&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Auswählen (S): Ein Rechteck aufziehen; oder Umschalt+Pfeile von der aktuellen Zelle aus (Escape verwirft es)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>S&amp;ymmetrisch zeichnen</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Symmetrisch zeichnen (M): Jeder Strich wird auch von links nach rechts gespiegelt</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Symmetrisch zeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Einfügen (Ctrl+V): Der kopierte Block folgt dem Zeiger; ein Klick oder Eingabe legt ihn ab, die Pfeiltasten bewegen ihn zellweise, Escape verwirft ihn</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>Links-rechts s&amp;piegeln</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>&amp;Oben-unten spiegeln</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ZoomMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;nsicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Zoom &amp;%1x</translation>
     </message>
 </context>
 <context>

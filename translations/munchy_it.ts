@@ -2,6 +2,425 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>DrawingSession</name>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muro</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Stanza</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Disegna</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Mirror Left-Right</source>
+        <translation>Specchio sinistra-destra</translation>
+    </message>
+    <message>
+        <source>Mirror Top-Bottom</source>
+        <translation>Specchio alto-basso</translation>
+    </message>
+</context>
+<context>
+    <name>EditorActions</name>
+    <message>
+        <source>its name ends in &quot;dat&quot;, so the level&apos;s data file would be the picture itself and saving would write over it. A level picture&apos;s name ends in &quot;.jpg&quot;.</source>
+        <translation>il suo nome finisce con «dat», quindi il file dati del livello sarebbe l’immagine stessa e il salvataggio la sovrascriverebbe. Il nome di un’immagine di livello finisce con «.jpg».</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>byte 0x%1</translation>
+    </message>
+    <message>
+        <source>No level is open: start one with New or Open.</source>
+        <translation>Nessun livello aperto: iniziane uno con Nuovo o Apri.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a level picture: %2</source>
+        <translation>Impossibile aprire %1 come immagine di livello: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a level data file</source>
+        <translation>Impossibile aprire %1: è una cartella, non un file dati di livello</translation>
+    </message>
+    <message>
+        <source>column %1, row %2 (%3)</source>
+        <translation>colonna %1, riga %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds characters that are not cell codes (0 to 9, A to F) at %2. They are marked on the grid and kept until painted over.</source>
+        <translation>%1 contiene caratteri che non sono codici di casella (da 0 a 9, da A a F) in %2. Sono segnati sulla griglia e restano finché non vengono ridipinti.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is read-only; the file on disk was not changed</source>
+        <translation>Impossibile salvare %1: il file è di sola lettura; il file sul disco non è stato modificato</translation>
+    </message>
+    <message>
+        <source>Select Music</source>
+        <translation>Scegli musica</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Dipingi casella</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>Dipingi %n casella</numerusform>
+            <numerusform>Dipingi %n caselle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No problems: the level is playable.</source>
+        <translation>Nessun problema: il livello è giocabile.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the game cannot play this level as it is.</source>
+        <translation>%1 e %2: il gioco non può giocare questo livello così com’è.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the level is playable.</source>
+        <translation>%1 e %2: il livello è giocabile.</translation>
+    </message>
+    <message>
+        <source>Cannot write the level picture to %1: %2</source>
+        <translation>Impossibile scrivere l’immagine del livello in %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot generate that maze: %1.</source>
+        <translation>Impossibile generare quel labirinto: %1.</translation>
+    </message>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Genera labirinto</translation>
+    </message>
+    <message>
+        <source>There is no level picture to play: open a level, or draw one with Picture from Grid.</source>
+        <translation>Non c’è nessuna immagine di livello da giocare: apri un livello o disegnane una con Immagine dalla griglia.</translation>
+    </message>
+    <message>
+        <source>The game reads the level from %1, which does not exist yet: save the level first.</source>
+        <translation>Il gioco legge il livello da %1, che non esiste ancora: salva prima il livello.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Impossibile avviare il gioco: %1</translation>
+    </message>
+    <message>
+        <source>Error: Image must be 640x447 pixels in size!</source>
+        <translation>Errore: l’immagine deve misurare 640x447 pixel!</translation>
+    </message>
+    <message>
+        <source>A valid datafile does not exist so one was created!</source>
+        <translation>Non esisteva un file dati valido, quindi ne è stato creato uno!</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>File salvato!</translation>
+    </message>
+    <message>
+        <source>Sorry this colour cannot be used for the arrow color</source>
+        <translation>Spiacenti, questo colore non si può usare per le frecce</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>a folder, not a level data file</source>
+        <translation>una cartella, non un file dati di livello</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>il file non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>the file is %1</source>
+        <translation>il file è %1</translation>
+    </message>
+    <message>
+        <source>the file is empty; it needs a music line and 13 rows</source>
+        <translation>il file è vuoto; servono una riga di musica e 13 righe</translation>
+    </message>
+    <message>
+        <source>the file ends after row %1; a level has 13 rows</source>
+        <translation>il file finisce dopo la riga %1; un livello ha 13 righe</translation>
+    </message>
+    <message>
+        <source>--export needs a set folder and one FILE.zip to write</source>
+        <translation>--export richiede una cartella di serie e un FILE.zip da scrivere</translation>
+    </message>
+    <message>
+        <source>Exported %1 files of the set in %2 to %3</source>
+        <translation>Esportati %1 file della serie in %2 verso %3</translation>
+    </message>
+    <message>
+        <source>MunED, the level editor of Munchy.</source>
+        <translation>MunED, l’editor di livelli di Munchy.</translation>
+    </message>
+    <message>
+        <source>Check the level data files, or every level of a set folder, and print each problem; no window opens.</source>
+        <translation>Controlla i file dati di livello, o ogni livello di una cartella di serie, e stampa ogni problema; non si apre nessuna finestra.</translation>
+    </message>
+    <message>
+        <source>Write the level set in &lt;folder&gt; as one zip, FILE.zip; no window opens.</source>
+        <extracomment>The name of the value of --export, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>Scrive la serie di livelli in &lt;cartella&gt; come un unico zip, FILE.zip; non si apre nessuna finestra.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The name of the value of --generate-set, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>cartella</translation>
+    </message>
+    <message>
+        <source>Level data files or set folders to check (with --check).</source>
+        <translation>File dati di livello o cartelle di serie da controllare (con --check).</translation>
+    </message>
+    <message>
+        <source>The archive to write (with --export).</source>
+        <translation>L’archivio da scrivere (con --export).</translation>
+    </message>
+    <message>
+        <source>The picture to write (with --generate).</source>
+        <translation>L’immagine da scrivere (con --generate).</translation>
+    </message>
+    <message>
+        <source>How many levels to generate (with --generate-set).</source>
+        <translation>Quanti livelli generare (con --generate-set).</translation>
+    </message>
+    <message>
+        <source>--check needs level data files</source>
+        <translation>--check richiede file dati di livello</translation>
+    </message>
+    <message>
+        <source>--check needs at least one level data file or set folder</source>
+        <translation>--check richiede almeno un file dati di livello o una cartella di serie</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 deve essere un numero intero da %2 a %3, non «%4»</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 4294967295, not &quot;%2&quot;</source>
+        <translation>%1 deve essere un numero intero da 0 a 4294967295, non «%2»</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as JPEG</source>
+        <translation>Impossibile codificare l’immagine come JPEG</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2, symmetric</source>
+        <translation>anelli %1, rettilineità %2, simmetrico</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2</source>
+        <translation>anelli %1, rettilineità %2</translation>
+    </message>
+    <message>
+        <source>The seed of --generate</source>
+        <translation>Il seme di --generate</translation>
+    </message>
+    <message>
+        <source>--seed goes with --generate-set; --generate takes its seed as its value</source>
+        <translation>--seed va con --generate-set; --generate prende il seme come valore</translation>
+    </message>
+    <message>
+        <source>--generate needs a seed and one picture to write, OUT.jpg</source>
+        <translation>--generate richiede un seme e un’immagine da scrivere, OUT.jpg</translation>
+    </message>
+    <message>
+        <source>--generate writes a picture whose name ends in .jpg, not &quot;%1&quot;</source>
+        <translation>--generate scrive un’immagine il cui nome finisce con .jpg, non «%1»</translation>
+    </message>
+    <message>
+        <source>Generated %1 and %2 from seed %3 (%4, theme %5 %6)</source>
+        <translation>Generati %1 e %2 dal seme %3 (%4, tema %5 %6)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; --force replaces only a level set&apos;s folder</source>
+        <translation>%1 non è una cartella; --force sostituisce solo la cartella di una serie di livelli</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which is not a level set&apos;s file; it was not replaced</source>
+        <translation>%1 contiene %2, che non è un file di una serie di livelli; non è stata sostituita</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>--generate-set needs the name of a new folder</source>
+        <translation>--generate-set richiede il nome di una nuova cartella</translation>
+    </message>
+    <message>
+        <source>--generate-set needs a folder and how many levels to generate, COUNT</source>
+        <translation>--generate-set richiede una cartella e quanti livelli generare, COUNT</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 esiste già; aggiungi --force per sostituirlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>these options give only %n different mazes; ask for fewer levels or for more loops or less straightness</source>
+        <translation>
+            <numerusform>queste opzioni danno solo %n labirinto diverso; chiedi meno livelli, o più anelli o meno rettilineità</numerusform>
+            <numerusform>queste opzioni danno solo %n labirinti diversi; chiedi meno livelli, o più anelli o meno rettilineità</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Generated a set of %n levels in %1 from seed %2 (%3)</source>
+        <translation>
+            <numerusform>Generata una serie di %n livello in %1 dal seme %2 (%3)</numerusform>
+            <numerusform>Generata una serie di %n livelli in %1 dal seme %2 (%3)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens.</source>
+        <translation>Scrive un labirinto generato come immagine di livello OUT.jpg e il suo file dati OUT.dat; non si apre nessuna finestra.</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <extracomment>The name of the value of --generate, shown as &lt;seed&gt; in the help.</extracomment>
+        <translation>seme</translation>
+    </message>
+    <message>
+        <source>Write a new level set of COUNT generated mazes, no two alike, in &lt;folder&gt;; no window opens.</source>
+        <translation>Scrive una nuova serie di COUNT labirinti generati, tutti diversi, in &lt;cartella&gt;; non si apre nessuna finestra.</translation>
+    </message>
+    <message>
+        <source>The first seed of --generate-set (else one from the clock, printed).</source>
+        <translation>Il primo seme di --generate-set (altrimenti uno preso dall’orologio, stampato).</translation>
+    </message>
+    <message>
+        <source>Loops added to a generated maze, 0 to %1 (default 6).</source>
+        <translation>Anelli aggiunti a un labirinto generato, da 0 a %1 (predefinito 6).</translation>
+    </message>
+    <message>
+        <source>How often a generated corridor runs on straight, 0 to %1 percent (default 50).</source>
+        <translation>Quanto spesso un corridoio generato prosegue dritto, da 0 a %1 per cento (predefinito 50).</translation>
+    </message>
+    <message>
+        <source>Make each generated maze&apos;s right half the mirror of its left.</source>
+        <translation>Rende la metà destra di ogni labirinto generato lo specchio della sinistra.</translation>
+    </message>
+    <message>
+        <source>The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).</source>
+        <translation>Il tema di colori delle immagini, da 1 a %1 (altrimenti secondo il seme o, in una serie, secondo il livello).</translation>
+    </message>
+    <message>
+        <source>Let --generate and --generate-set replace what is already there.</source>
+        <translation>Lascia che --generate e --generate-set sostituiscano ciò che c’è già.</translation>
+    </message>
+    <message>
+        <source>Try &quot;MunED --help&quot;.</source>
+        <translation>Prova «MunED --help».</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --generate or --generate-set</source>
+        <translation>--%1 va con --generate o --generate-set</translation>
+    </message>
+    <message>
+        <source>--generate and --generate-set cannot be used together</source>
+        <translation>--generate e --generate-set non si possono usare insieme</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with --check or --export</source>
+        <translation>%1 non si può usare con --check o --export</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSetWords</name>
+    <message>
+        <source>Export Set</source>
+        <translation>Esporta serie</translation>
+    </message>
+    <message>
+        <source>Open a level first: the set is the folder its picture lies in.</source>
+        <translation>Apri prima un livello: la serie è la cartella in cui si trova la sua immagine.</translation>
+    </message>
+    <message>
+        <source>Export Set As</source>
+        <translation>Esporta serie come</translation>
+    </message>
+    <message>
+        <source>Level set archives (*.zip)</source>
+        <translation>Archivi di serie di livelli (*.zip)</translation>
+    </message>
+    <message>
+        <source>The set&apos;s %1 files are in %2.</source>
+        <translation>I %1 file della serie sono in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non un file normale</translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>Up</source>
@@ -39,6 +458,268 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
     </message>
 </context>
 <context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Remove Level</source>
+        <translation>Rimuovi livello</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Impossibile aggiungere il livello %1: %2 si trova già in %3 senza la sua coppia. Spostalo fuori dalla cartella o prima dagli la sua coppia.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Impossibile aggiungere il livello %1: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Aggiungi livello</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>Impossibile rimuovere %1</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>un file che non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 è %2: Proprietà della serie non scrive nessuna descrizione al suo posto. Rimuovilo, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Proprietà della serie non ha scritto nulla: nome, autore e testo occupano più dei %1 byte che %2 può contenere.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Proprietà della serie</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set&apos;s folder first.</source>
+        <translation>Il livello aperto non fa parte di una serie: apri prima un livello gridN.jpg della cartella di una serie.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Impossibile avviare il gioco: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetModel</name>
+    <message>
+        <source>unreadable</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <source>playable</source>
+        <translation>giocabile</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTheme</name>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Smeraldo</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Rubino</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ambra</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Ghiaccio</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Acciaio</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemWords</name>
+    <message>
+        <source>opens up, toward a cell outside the maze</source>
+        <translation>si apre verso l’alto, su una casella fuori dal labirinto</translation>
+    </message>
+    <message>
+        <source>opens right, toward a cell outside the maze</source>
+        <translation>si apre verso destra, su una casella fuori dal labirinto</translation>
+    </message>
+    <message>
+        <source>opens down, toward a cell outside the maze</source>
+        <translation>si apre verso il basso, su una casella fuori dal labirinto</translation>
+    </message>
+    <message>
+        <source>opens left, toward a cell outside the maze</source>
+        <translation>si apre verso sinistra, su una casella fuori dal labirinto</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, which is not part of the maze</source>
+        <translation>si apre verso l’alto, sulla casella sopra, che non fa parte del labirinto</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, which is not part of the maze</source>
+        <translation>si apre verso destra, sulla casella alla sua destra, che non fa parte del labirinto</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, which is not part of the maze</source>
+        <translation>si apre verso il basso, sulla casella sotto, che non fa parte del labirinto</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, which is not part of the maze</source>
+        <translation>si apre verso sinistra, sulla casella alla sua sinistra, che non fa parte del labirinto</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, whose code is not a cell code</source>
+        <translation>si apre verso l’alto, sulla casella sopra, il cui codice non è un codice di casella</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, whose code is not a cell code</source>
+        <translation>si apre verso destra, sulla casella alla sua destra, il cui codice non è un codice di casella</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, whose code is not a cell code</source>
+        <translation>si apre verso il basso, sulla casella sotto, il cui codice non è un codice di casella</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, whose code is not a cell code</source>
+        <translation>si apre verso sinistra, sulla casella alla sua sinistra, il cui codice non è un codice di casella</translation>
+    </message>
+    <message>
+        <source>opens up, but the cell above does not open down: a one-way passage</source>
+        <translation>si apre verso l’alto, ma la casella sopra non si apre verso il basso: un passaggio a senso unico</translation>
+    </message>
+    <message>
+        <source>opens right, but the cell to its right does not open left: a one-way passage</source>
+        <translation>si apre verso destra, ma la casella alla sua destra non si apre verso sinistra: un passaggio a senso unico</translation>
+    </message>
+    <message>
+        <source>opens down, but the cell below does not open up: a one-way passage</source>
+        <translation>si apre verso il basso, ma la casella sotto non si apre verso l’alto: un passaggio a senso unico</translation>
+    </message>
+    <message>
+        <source>opens left, but the cell to its left does not open right: a one-way passage</source>
+        <translation>si apre verso sinistra, ma la casella alla sua sinistra non si apre verso destra: un passaggio a senso unico</translation>
+    </message>
+    <message>
+        <source>opens only up: a dead end, and a ghost never turns back</source>
+        <translation>si apre solo verso l’alto: un vicolo cieco, e un fantasma non torna mai indietro</translation>
+    </message>
+    <message>
+        <source>opens only right: a dead end, and a ghost never turns back</source>
+        <translation>si apre solo verso destra: un vicolo cieco, e un fantasma non torna mai indietro</translation>
+    </message>
+    <message>
+        <source>opens only down: a dead end, and a ghost never turns back</source>
+        <translation>si apre solo verso il basso: un vicolo cieco, e un fantasma non torna mai indietro</translation>
+    </message>
+    <message>
+        <source>opens only left: a dead end, and a ghost never turns back</source>
+        <translation>si apre solo verso sinistra: un vicolo cieco, e un fantasma non torna mai indietro</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n cell codes instead of 19; the missing cells are not maze</source>
+        <translation>
+            <numerusform>la riga contiene %n codice di casella invece di 19; le caselle mancanti non sono labirinto</numerusform>
+            <numerusform>la riga contiene %n codici di casella invece di 19; le caselle mancanti non sono labirinto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n characters; those after the 19th are ignored</source>
+        <translation>
+            <numerusform>la riga contiene %n carattere; quelli dopo il 19° sono ignorati</numerusform>
+            <numerusform>la riga contiene %n caratteri; quelli dopo il 19° sono ignorati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a cell code (0 to 9 or A to F)</source>
+        <translation>«%1» non è un codice di casella (da 0 a 9 o da A a F)</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>il byte 0x%1 non è un codice di casella (da 0 a 9 o da A a F)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s start cell is not a maze cell</source>
+        <translation>la casella di partenza del giocatore non è una casella del labirinto</translation>
+    </message>
+    <message>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
+        <translation>la casella di partenza dei fantasmi non si apre verso destra, da dove i fantasmi la lasciano</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
+        <translation>non si raggiunge dalla casella di partenza del giocatore: la sua pillola non potrà mai essere mangiata</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>colonna %1, riga %2: %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (warning)</source>
+        <translation>%1 (avviso)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error</source>
+        <translation>
+            <numerusform>%n errore</numerusform>
+            <numerusform>%n errori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n errore</numerusform>
+            <numerusform>%n errori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning</source>
+        <translation>
+            <numerusform>%n avviso</numerusform>
+            <numerusform>%n avvisi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n avviso</numerusform>
+            <numerusform>%n avvisi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QColorDialog</name>
     <message>
         <source>&amp;Custom colors</source>
@@ -62,6 +743,194 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
     </message>
 </context>
 <context>
+    <name>SetCheck</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two files</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>there is no description file: the set is shown as &quot;%1&quot;, with no author</source>
+        <translation>non c’è un file di descrizione: la serie appare come «%1», senza autore</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1): the set is shown as &quot;%2&quot;, with no author</source>
+        <translation>non si può leggere (%1): la serie appare come «%2», senza autore</translation>
+    </message>
+    <message>
+        <source>is not a set description (&quot;name=&quot;, &quot;author=&quot; and &quot;text=&quot; lines, with a name): the set is shown as &quot;%1&quot;, with no author</source>
+        <translation>non è una descrizione di serie (righe «name=», «author=» e «text=», con un nome): la serie appare come «%1», senza autore</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>manca %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 è %2, non un file normale</translation>
+    </message>
+    <message>
+        <source>is a symbolic link: MunED never reads through it, and an exported set leaves it out</source>
+        <translation>è un collegamento simbolico: MunED non legge mai attraverso di esso, e una serie esportata lo tralascia</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file: the game never reads it, and an exported set leaves it out</source>
+        <translation>è %1, non un file normale: il gioco non lo legge mai, e una serie esportata lo tralascia</translation>
+    </message>
+    <message>
+        <source>the game plays no level of this set</source>
+        <translation>il gioco non gioca nessun livello di questa serie</translation>
+    </message>
+    <message>
+        <source>the game plays levels 1 to %1</source>
+        <translation>il gioco gioca i livelli da 1 a %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are missing</source>
+        <translation>mancano %1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two clauses</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>il file dati %1 accanto all’immagine è %2, non un file normale, quindi il livello %3 non viene mai giocato</translation>
+    </message>
+    <message>
+        <source>the data file&apos;s picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>l’immagine %1 accanto al file dati è %2, non un file normale, quindi il livello %3 non viene mai giocato</translation>
+    </message>
+    <message>
+        <source>the picture has no data file %1 beside it, so level %2 is never played</source>
+        <translation>l’immagine non ha accanto un file dati %1, quindi il livello %2 non viene mai giocato</translation>
+    </message>
+    <message>
+        <source>the data file has no picture %1 beside it, so level %2 is never played</source>
+        <translation>il file dati non ha accanto un’immagine %1, quindi il livello %2 non viene mai giocato</translation>
+    </message>
+    <message>
+        <source>never played: %1 and stops at level %2, as %3</source>
+        <translation>mai giocato: %1 e si ferma al livello %2, poiché %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 too</source>
+        <translation>%1; anche %2</translation>
+    </message>
+    <message>
+        <source>the level names no tune; the game plays %1 instead</source>
+        <translation>il livello non indica nessun brano; il gioco suona invece %1</translation>
+    </message>
+    <message>
+        <source>the tune &quot;%1&quot; is not a plain file name, and the game looks for tunes only in the set&apos;s folder and its own audio folder; the game plays %2 instead</source>
+        <translation>il brano «%1» non è un semplice nome di file, e il gioco cerca i brani solo nella cartella della serie e nella propria cartella audio; il gioco suona invece %2</translation>
+    </message>
+    <message>
+        <source>the tune &quot;%1&quot; in the set&apos;s folder is %2, which the game never plays; the game plays %3 instead</source>
+        <translation>il brano «%1» nella cartella della serie è %2, che il gioco non suona mai; il gioco suona invece %3</translation>
+    </message>
+    <message>
+        <source>the tune &quot;%1&quot; is neither in the set&apos;s folder nor in the game&apos;s audio folder (%2); the game plays %3 instead</source>
+        <translation>il brano «%1» non è né nella cartella della serie né nella cartella audio del gioco (%2); il gioco suona invece %3</translation>
+    </message>
+    <message>
+        <source>the folder holds no level: a set starts with grid1.jpg and grid1.dat</source>
+        <translation>la cartella non contiene nessun livello: una serie inizia con grid1.jpg e grid1.dat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level</source>
+        <translation>
+            <numerusform>%n livello</numerusform>
+            <numerusform>%n livelli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n livello</numerusform>
+            <numerusform>%n livelli</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the set &quot;%2&quot; plays %3; %4, %5</source>
+        <translation>%1: la serie «%2» gioca %3; %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>SetRenames</name>
+    <message>
+        <source>Could not rename %1 to %2: %3.</source>
+        <translation>Impossibile rinominare %1 in %2: %3.</translation>
+    </message>
+    <message>
+        <source>Putting back the earlier renames failed too (%1): %2 now lies at %3; every other file is where it was.</source>
+        <translation>Anche il ripristino delle rinomine precedenti è fallito (%1): %2 ora si trova in %3; ogni altro file è dove era.</translation>
+    </message>
+    <message>
+        <source>%1 lies at %2.</source>
+        <translation>%1 si trova in %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>Every file was put back where it was.</source>
+        <translation>Ogni file è stato rimesso al suo posto.</translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolder</name>
+    <message>
+        <source>Cannot make a folder in %1: %2</source>
+        <translation>Impossibile creare una cartella in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; it was not replaced</source>
+        <translation>%1 è una cartella; non è stata sostituita</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 esiste già; aggiungi --force per sostituirlo</translation>
+    </message>
+    <message>
+        <source>Cannot move %1 aside: %2</source>
+        <translation>Impossibile spostare da parte %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 appeared while it was being written; add --force to replace it</source>
+        <translation>%1 è comparso mentre veniva scritto; aggiungi --force per sostituirlo</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>; and %1 could not be put back (%2)</source>
+        <translation>; e non è stato possibile rimettere a posto %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot move the new set to %1: %2</source>
+        <translation>Impossibile spostare la nuova serie in %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>Impossibile sostituire %1: %2</translation>
+    </message>
+    <message>
+        <source>; the old set is left in %1 (%2)</source>
+        <translation>; la vecchia serie resta in %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TileSet</name>
+    <message>
+        <source>empty picture</source>
+        <translation>immagine vuota</translation>
+    </message>
+</context>
+<context>
     <name>TitleKeys</name>
     <message>
         <source>no key</source>
@@ -78,6 +947,481 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
         <source>LANGUAGE_NAME</source>
         <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
         <translation>Italiano</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Salva c&amp;on nome</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Select Music</source>
+        <translation>Scegli &amp;musica</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Immagine</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Display</source>
+        <translation>&amp;Aggiorna la vista</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Mo&amp;difica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Livello</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>&amp;Controlla livello</translation>
+    </message>
+    <message>
+        <source>Picture from &amp;Grid...</source>
+        <translation>Immagine dalla &amp;griglia...</translation>
+    </message>
+    <message>
+        <source>Generate &amp;Maze...</source>
+        <translation>Genera &amp;labirinto...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Level</source>
+        <translation>G&amp;ioca livello</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>Level &amp;Set Panel</source>
+        <translation>&amp;Pannello della serie</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy per Windows – editor di livelli</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>&amp;Esporta serie...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Queste immagini mancano in %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>L’editor funziona senza di esse; una casella senza immagine mostra il suo codice.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Colore frecce:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>Lo schermo non ha spazio per il pannello della serie accanto alla griglia.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Scegli file di livello..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>Immagini di livello JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Salva dati del livello...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Dati di livello (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>senza-titolo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>File supportati (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Salva immagine del livello...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Immagine dalla griglia</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Tema di colori dell’immagine:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Controlla livello</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>Il livello è cambiato da quando è stato aperto o salvato.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Vuoi salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 esiste già.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>non è stato possibile scrivere lì l’immagine</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>impossibile eseguire %1</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Rimuovere il livello %1 dalla serie?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
+        <translation>La sua immagine e il suo file dati vengono spostati nella cartella «removed» della serie, e i livelli successivi salgono di un numero.</translation>
+    </message>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Il livello %1 della serie «%2» è stato aggiunto e mai salvato: contiene la griglia vuota creata da Aggiungi livello, che il gioco non può giocare.
+
+Rimuoverlo dalla serie (nella cartella «removed» della serie) o tenerlo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Il livello %1 della serie «%2» è stato aggiunto e mai salvato: contiene la griglia vuota creata da Aggiungi livello, che il gioco non può giocare.
+
+Rimuoverlo dalla serie (nella cartella «removed» della serie) o tenerlo?</numerusform>
+            <numerusform>I livelli %1 della serie «%2» sono stati aggiunti e mai salvati: contengono le griglie vuote create da Aggiungi livello, che il gioco non può giocare.
+
+Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Tieni</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::GenerateMazeDialog</name>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Genera labirinto</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to 4294967295: the same seed gives the same maze</source>
+        <translation>Un numero intero da 0 a 4294967295: lo stesso seme dà lo stesso labirinto</translation>
+    </message>
+    <message>
+        <source>&amp;Another</source>
+        <translation>&amp;Un altro</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Seme:</translation>
+    </message>
+    <message>
+        <source>&amp;Loops:</source>
+        <translation>&amp;Anelli:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After the share of straight corridors, a percentage.</extracomment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>S&amp;traight corridors:</source>
+        <translation>Corridoi &amp;dritti:</translation>
+    </message>
+    <message>
+        <source>Left and right &amp;mirror each other</source>
+        <translation>Sinistra e destra a spe&amp;cchio</translation>
+    </message>
+    <message>
+        <source>Then &amp;draw its picture (Picture from Grid) in</source>
+        <translation>Poi disegna la sua &amp;immagine (Immagine dalla griglia) in</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Level Set</source>
+        <translation>Serie di livelli</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>A&amp;ggiungi livello</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Sp&amp;osta su</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Sposta gi&amp;ù</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Gioca la serie da &amp;qui</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>P&amp;roprietà della serie...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Annulla nella &amp;serie</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Ripeti nella ser&amp;ie</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Undo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>Annulla %1 nella &amp;serie</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Redo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>Ripeti %1 nella ser&amp;ie</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel&apos;s title: the set&apos;s name (in bold) by its author.</extracomment>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Non giocati (dopo un buco o mezza coppia): %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>Set Properties</source>
+        <translation>Proprietà della serie</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autore:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Testo:</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 dei %2 byte che %3 può contenere</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>S&amp;trumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;Dipingi caselle</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (B): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Dipingi caselle (B): fai clic o trascina per dipingere la casella della tavolozza; i tasti freccia dipingono mentre si muovono</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Dipingi caselle</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>&amp;Percorso</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Percorso (P): trascina per tracciare un corridoio; i tasti freccia lo tracciano dalla casella corrente</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Muro</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Muro (W): trascina lungo i lati delle caselle per murarli; Maiusc+freccia mura quel lato della casella corrente</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muro</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>&amp;Cancella</translation>
+    </message>
+    <message>
+        <source>Erase (E): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Cancella (E): trascina per svuotare caselle; i tasti freccia cancellano mentre si muovono</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>&amp;Stanza</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Stanza (R): trascina un rettangolo; oppure Maiusc+frecce dalla casella corrente, poi Invio (Esc lo scarta)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Stanza</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>Se&amp;leziona</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Seleziona (S): trascina un rettangolo; oppure Maiusc+frecce dalla casella corrente (Esc lo scarta)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>Disegno simme&amp;trico</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Disegno simmetrico (M): ogni tratto viene anche specchiato da sinistra a destra</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Disegno simmetrico</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>T&amp;aglia</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Incolla (Ctrl+V): il blocco copiato segue il puntatore; un clic o Invio lo posa, i tasti freccia lo spostano di una casella alla volta, Esc lo scarta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>Specchio sinistra-dest&amp;ra</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>Specchio alto-&amp;basso</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ZoomMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Zoom &amp;%1x</translation>
     </message>
 </context>
 <context>
