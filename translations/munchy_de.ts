@@ -1206,7 +1206,7 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
     <message>
         <source>Left and right &amp;mirror each other</source>
-        <translation>Links und rechts s&amp;piegeln einander</translation>
+        <translation>Linke und rechte Hälfte s&amp;piegeln sich</translation>
     </message>
     <message>
         <source>Then &amp;draw its picture (Picture from Grid) in</source>
