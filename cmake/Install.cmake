@@ -2,8 +2,9 @@
 # end of the top CMakeLists.txt, once every program and asset target exists.
 #
 #   bin/                                  Munchy, MunED
-#   share/munchy/                         images/, levels/, audio/, the title's demo/, the editor's tiles
-#                                         and its toolicons/
+#   share/munchy/                         images/ (and in images/CODE/ the pictures with words of every
+#                                         shipped language), levels/, audio/, the title's demo/, the
+#                                         editor's tiles and its toolicons/
 #   share/munchy/translations/            munchy_XX.qm of every shipped language (both programs')
 #   share/applications/, share/metainfo/  desktop entries, the game's AppStream metainfo
 #   share/icons/hicolor/                  the icons, at every size and scalable
@@ -47,6 +48,7 @@ endfunction()
 
 # The game.
 install(TARGETS Munchy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# images/ with its folder of each shipped language (images/de/title.bmp...).
 install(DIRECTORY ${MUNCHY_RUN_DIR}/images DESTINATION ${MUNCHY_DATA_DESTINATION}
         FILES_MATCHING PATTERN "*.bmp")
 install(DIRECTORY ${MUNCHY_RUN_DIR}/levels DESTINATION ${MUNCHY_DATA_DESTINATION}

@@ -149,6 +149,8 @@ int main(int argc, char** argv) {
   window.Zoom().Begin(command.zoom, command.fullScreen);
   if (command.levelPicture.empty()) window.UseLevelSet(set.dir, set.key, command.firstLevel);
   if (command.mazeSeed) window.SetMazeSeed(*command.mazeSeed);
+  // The game's speed: the command line's for this run, else the remembered one.
+  if (command.gameSpeed != 0) window.UseGameSpeed(command.gameSpeed);
   // Game > Level Set... > Install... puts a set from an archive among the user's sets.
   window.SetInstaller([](QWidget& parent) { munchy::game::ui::InstallSetWithDialogs(parent, UserSetsDir()); });
   // The message dialog and the about box come right after the first paint, which need not

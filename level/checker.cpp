@@ -53,15 +53,10 @@ class Checker {
   }
 
  private:
-  struct Detail {
-    ProblemKind kind;
-    int direction = 0;
-    int count = 0;
-    char code = 0;
-  };
-
-  void Add(LevelProblem::Severity s, int c, int r, std::string reason, Detail detail) {
-    problems_.push_back({s, c, r, std::move(reason), detail.kind, detail.direction, detail.count, detail.code});
+  LevelProblem& Add(LevelProblem::Severity s, int c, int r, std::string reason, LevelProblem::Kind kind,
+                    int dir = dirNone) {
+    problems_.push_back({s, c, r, std::move(reason), kind, dir});
+    return problems_.back();
   }
 
   void CheckRowLengths() {
@@ -70,11 +65,13 @@ class Checker {
       if (len < static_cast<size_t>(kGridColumns))
         Add(LevelProblem::Error, 0, r,
             "the row holds " + std::to_string(len) + " cell codes instead of 19; the missing cells are not maze",
-            {ProblemKind::RowShort, 0, static_cast<int>(len)});
+            LevelProblem::ShortRow)
+            .count = static_cast<int>(len);
       else if (len > static_cast<size_t>(kGridColumns))
         Add(LevelProblem::Warning, 0, r,
             "the row holds " + std::to_string(len) + " characters; those after the 19th are ignored",
-            {ProblemKind::RowLong, 0, static_cast<int>(len)});
+            LevelProblem::LongRow)
+            .count = static_cast<int>(len);
     }
   }
 
@@ -83,8 +80,8 @@ class Checker {
     if (!IsMazeCell(code)) return;
     std::optional<int> value = CellValue(code);
     if (!value) {
-      Add(LevelProblem::Error, c, r, Quoted(code) + " is not a cell code (0 to 9 or A to F)",
-          {ProblemKind::NotACellCode, 0, 0, code});
+      Add(LevelProblem::Error, c, r, Quoted(code) + " is not a cell code (0 to 9 or A to F)", LevelProblem::NotACellCode)
+          .code = code;
       return;
     }
     int open = 0;
@@ -94,22 +91,22 @@ class Checker {
       int nc = c + DirDx(d), nr = r + DirDy(d);
       std::string opens = std::string("opens ") + DirName(d) + ", ";
       if (!IsInsideGrid(nc, nr)) {
-        Add(LevelProblem::Error, c, r, opens + "toward a cell outside the maze", {ProblemKind::OpensOutside, d});
+        Add(LevelProblem::Error, c, r, opens + "toward a cell outside the maze", LevelProblem::OpensOutside, d);
         continue;
       }
       char next = CellAt(rows_, nc, nr);
       std::optional<int> nextValue = CellValue(next);
       if (!IsMazeCell(next)) {
         Add(LevelProblem::Error, c, r, opens + "toward " + NeighbourName(d) + ", which is not part of the maze",
-            {ProblemKind::OpensIntoNonMaze, d});
+            LevelProblem::OpensToNonMaze, d);
       } else if (!nextValue) {
         Add(LevelProblem::Error, c, r, opens + "toward " + NeighbourName(d) + ", whose code is not a cell code",
-            {ProblemKind::OpensIntoBadCode, d});
+            LevelProblem::OpensToBadCode, d);
       } else if (!IsOpen(*nextValue, Opposite(d))) {
         Add(LevelProblem::Warning, c, r,
             opens + "but " + NeighbourName(d) + " does not open " + DirName(Opposite(d)) +
                 ": a one-way passage",
-            {ProblemKind::OneWayPassage, d});
+            LevelProblem::OneWay, d);
       }
     }
     if (open == 1) {
@@ -117,18 +114,18 @@ class Checker {
         if (IsOpen(*value, d))
           Add(LevelProblem::Error, c, r,
               std::string("opens only ") + DirName(d) + ": a dead end, and a ghost never turns back",
-              {ProblemKind::DeadEnd, d});
+              LevelProblem::DeadEnd, d);
     }
   }
 
   void CheckStarts() {
     if (!IsPathCell(CellAt(rows_, kPlayerStartColumn, kPlayerStartRow)))
       Add(LevelProblem::Error, kPlayerStartColumn, kPlayerStartRow, "the player's start cell is not a maze cell",
-          {ProblemKind::PlayerStartNotMaze});
+          LevelProblem::PlayerStartClosed);
     std::optional<int> ghost = CellValue(CellAt(rows_, kGhostStartColumn, kGhostStartRow));
     if (!ghost || !IsOpen(*ghost, dirRight))
       Add(LevelProblem::Error, kGhostStartColumn, kGhostStartRow,
-          "the ghosts' start cell does not open right, the way the ghosts leave it", {ProblemKind::GhostStartClosed});
+          "the ghosts' start cell does not open right, the way the ghosts leave it", LevelProblem::GhostStartClosed);
   }
 
   // The player moves from cell to cell along the directions each cell opens.
@@ -154,8 +151,7 @@ class Checker {
       for (int c = 1; c <= kGridColumns; ++c)
         if (IsPathCell(CellAt(rows_, c, r)) && !seen[r][c])
           Add(LevelProblem::Error, c, r,
-              "cannot be reached from the player's start cell: its pill can never be eaten",
-              {ProblemKind::Unreachable});
+              "cannot be reached from the player's start cell: its pill can never be eaten", LevelProblem::Unreachable);
   }
 
   const LevelRows& rows_;

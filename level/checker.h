@@ -1,9 +1,7 @@
 #pragma once
-// The level checker: every breach of the rules a playable level keeps, each with its cell, a
-// reason in plain English words and what that reason is made of (its kind and the direction,
-// count or code it names), from which the editor words it in the language its windows show.
-// The editor and MunED --check show them, the game names a level's first error; the picture
-// generator requires none.
+// The level checker: every breach of the rules a playable level keeps, each with its cell
+// and a reason in plain words. The editor and MunED --check show them; the picture generator
+// requires none.
 
 #include <string>
 #include <vector>
@@ -12,30 +10,29 @@
 
 namespace munchy::level {
 
-// What a problem is, one kind a sentence of its reason.
-enum class ProblemKind {
-  Other,               // only the reason says
-  RowShort,            // count: the cell codes the row holds
-  RowLong,             // count: the characters the row holds
-  NotACellCode,        // code
-  OpensOutside,        // direction: the side that opens
-  OpensIntoNonMaze,    // direction
-  OpensIntoBadCode,    // direction
-  OneWayPassage,       // direction
-  DeadEnd,             // direction: the only side that opens
-  PlayerStartNotMaze,  //
-  GhostStartClosed,    //
-  Unreachable,         //
-};
-
 struct LevelProblem {
   enum Severity { Error, Warning };
+  // Which rule the level breaks, for a reader that says it in words of its own (the editor's
+  // translated words, its grid's marks).
+  enum Kind {
+    ShortRow,          // count: the codes the row holds
+    LongRow,           // count: the characters the row holds
+    NotACellCode,      // code: the character
+    OpensOutside,      // dir: the side that leads out of the grid
+    OpensToNonMaze,    // dir: the side toward a cell of code "0"
+    OpensToBadCode,    // dir: the side toward a character that is no cell code
+    OneWay,            // dir: the side whose neighbour does not open back
+    DeadEnd,           // dir: the one side open
+    PlayerStartClosed,
+    GhostStartClosed,
+    Unreachable,
+  };
   Severity severity;
   int column;  // 1..19, or 0 when the problem is not one cell's
   int row;     // 1..13, or 0
   std::string reason;
-  ProblemKind kind = ProblemKind::Other;
-  int direction = 0;  // dirUp, dirRight, dirDown or dirLeft where the kind names one
+  Kind kind = Unreachable;
+  int dir = dirNone;
   int count = 0;
   char code = 0;
 };

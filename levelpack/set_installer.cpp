@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 #include "level/level_set.h"
@@ -14,6 +13,7 @@
 #include "platform/file_io.h"
 #include "platform/folder_lock.h"
 #include "platform/folder_moves.h"
+#include "platform/random_tag.h"
 
 namespace munchy::levelpack {
 
@@ -55,14 +55,9 @@ std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 // A new, hidden name beside the sets for the set called name: "." NAME mark and eight letters or
 // digits; nothing of that name exists yet.
 fs::path HiddenBeside(const fs::path& setsDir, const std::string& name, const char* mark) {
-  std::random_device seed;
-  std::mt19937 gen(seed());
-  std::uniform_int_distribution<int> pick(0, 35);
-  const char* letters = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::error_code ec;
   while (true) {
-    std::string hidden = "." + name + mark;
-    for (size_t i = 0; i < kTagLength; ++i) hidden.push_back(letters[pick(gen)]);
+    const std::string hidden = "." + name + mark + platform::RandomTag(kTagLength);
     const fs::path candidate = setsDir / hidden;
     if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
   }

@@ -5,11 +5,13 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/mixer_sleep.h"
+#include "platform/music_volume.h"
 
 namespace munchy::platform {
 
@@ -24,7 +26,7 @@ struct MixerLibrary {
   X(SDL_RWclose) X(Mix_Init) X(Mix_Quit) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_HaltMusic) \
   X(Mix_HaltChannel) X(Mix_Volume) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannelTimed) X(Mix_LoadMUS)         \
   X(Mix_FreeMusic) X(Mix_VolumeMusic) X(Mix_PlayMusic) X(Mix_ResumeMusic) X(Mix_PauseMusic) X(Mix_SetPostMix)        \
-  X(Mix_Playing) X(Mix_PlayingMusic) X(Mix_PausedMusic) X(Mix_QuerySpec)
+  X(Mix_Playing) X(Mix_PlayingMusic) X(Mix_PausedMusic) X(Mix_QuerySpec) X(Mix_GetMusicType)
 #define MUNCHY_MIXER_POINTER(name) decltype(&::name) name = nullptr;
   MUNCHY_MIXER_CALLS(MUNCHY_MIXER_POINTER)
 #undef MUNCHY_MIXER_POINTER
@@ -81,7 +83,20 @@ using MusicPtr = std::unique_ptr<Mix_Music, MusicFree>;
 struct Song {
   MusicPtr music;
   int volume = MIX_MAX_VOLUME;  // 0 to MIX_MAX_VOLUME
+  // The channels of a tracker module, which libmodplug plays (music_volume.h); 0 for a song the
+  // mixer scales itself.
+  int trackerChannels = 0;
 };
+
+// The first bytes of a song's file, as many as TrackerChannels reads.
+std::string FileHead(const std::string& path) {
+  constexpr std::size_t kHeadBytes = 1084;
+  std::string head(kHeadBytes, '\0');
+  std::ifstream file(path, std::ios::binary);
+  file.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+  return head;
+}
 
 class MixerAudioDevice : public AudioDevice {
  public:
@@ -101,6 +116,7 @@ class MixerAudioDevice : public AudioDevice {
       return false;
     }
     M().Mix_AllocateChannels(std::max(channels, 1));
+    M().Mix_Volume(-1, EffectsHeard());
     // What the mixer obtained: a pass's length in frames comes from its length in bytes.
     int obtainedRate = 0, outputChannels = 0;
     Uint16 format = 0;
@@ -130,9 +146,10 @@ class MixerAudioDevice : public AudioDevice {
   }
 
   void SetEffectsVolume(int volume) override {
+    effectsVolume_ = std::clamp(volume, 0, MIX_MAX_VOLUME);
     if (!open_) return;
     const MixerSleep::Call call(*sleep_);
-    M().Mix_Volume(-1, std::clamp(volume, 0, MIX_MAX_VOLUME));
+    M().Mix_Volume(-1, EffectsHeard());
   }
 
   Handle LoadSample(const std::string& path) override {
@@ -171,8 +188,9 @@ class MixerAudioDevice : public AudioDevice {
     const MixerSleep::Call call(*sleep_);
     MusicPtr music(M().Mix_LoadMUS(path.c_str()));
     if (!music) return 0;
+    const int channels = M().Mix_GetMusicType(music.get()) == MUS_MOD ? TrackerChannels(FileHead(path)) : 0;
     Handle h = next_++;
-    songs_.emplace(h, Song{std::move(music), MIX_MAX_VOLUME});
+    songs_.emplace(h, Song{std::move(music), MIX_MAX_VOLUME, channels});
     return h;
   }
 
@@ -182,20 +200,21 @@ class MixerAudioDevice : public AudioDevice {
     it->second.volume = std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255;
     if (playing_ != song) return;
     const MixerSleep::Call call(*sleep_);
-    M().Mix_VolumeMusic(it->second.volume);
+    M().Mix_VolumeMusic(SongHeard(it->second));
   }
 
   void PlaySong(Handle song) override {
     auto it = songs_.find(song);
     if (it == songs_.end()) return;
     const MixerSleep::Call call(*sleep_);
-    M().Mix_VolumeMusic(it->second.volume);
+    M().Mix_VolumeMusic(SongHeard(it->second));
     if (M().Mix_PlayMusic(it->second.music.get(), -1) != 0) {
       playing_ = 0;
       return;
     }
     // A pause left over from an earlier song must not hold the new one.
-    M().Mix_ResumeMusic();
+    songPaused_ = false;
+    HoldOrPlayMusic();
     playing_ = song;
   }
 
@@ -209,10 +228,8 @@ class MixerAudioDevice : public AudioDevice {
   void SetSongPaused(Handle song, bool paused) override {
     if (song == 0 || song != playing_) return;
     const MixerSleep::Call call(*sleep_);
-    if (paused)
-      M().Mix_PauseMusic();
-    else
-      M().Mix_ResumeMusic();
+    songPaused_ = paused;
+    HoldOrPlayMusic();
   }
 
   void FreeSong(Handle song) override {
@@ -226,7 +243,31 @@ class MixerAudioDevice : public AudioDevice {
     songs_.erase(it);
   }
 
+  void SetPlayerVolumes(int effectsPercent, int musicPercent) override {
+    effectsPercent_ = std::clamp(effectsPercent, 0, 100);
+    musicPercent_ = std::clamp(musicPercent, 0, 100);
+    if (!open_) return;
+    const MixerSleep::Call call(*sleep_);
+    M().Mix_Volume(-1, EffectsHeard());
+    if (auto it = songs_.find(playing_); it != songs_.end()) {
+      M().Mix_VolumeMusic(SongHeard(it->second));
+      HoldOrPlayMusic();
+    }
+  }
+
  private:
+  // The volumes the mixer is given: the game's own, scaled by the player's, as loud as asked.
+  int EffectsHeard() const { return (effectsVolume_ * effectsPercent_ + 50) / 100; }
+  int SongHeard(const Song& song) const { return MusicMixerVolume(song.volume, musicPercent_, song.trackerChannels); }
+  // The song playing is held while the rules pause it and while the player's music volume is 0,
+  // which libmodplug would still play faintly; it goes on from there when neither holds.
+  void HoldOrPlayMusic() {
+    if (songPaused_ || musicPercent_ == 0)
+      M().Mix_PauseMusic();
+    else
+      M().Mix_ResumeMusic();
+  }
+
   // The mixing thread, after each pass, holding the mixer's lock: nothing plays once no channel
   // plays and the song, if any, is paused.
   static void SDLCALL AfterPass(void* device, Uint8* /*stream*/, int bytes) {
@@ -237,6 +278,11 @@ class MixerAudioDevice : public AudioDevice {
 
   bool open_ = false;
   int bytesPerFrame_ = 1;
+  int effectsVolume_ = MIX_MAX_VOLUME;
+  int effectsPercent_ = 100;
+  int musicPercent_ = 100;
+  // The rules paused the song playing (SetSongPaused).
+  bool songPaused_ = false;
   std::unique_ptr<MixerSleep> sleep_;
   Handle next_ = 1;
   Handle playing_ = 0;

@@ -29,6 +29,12 @@ class AudioDevice {
   virtual void StopAllSongs() = 0;
   virtual void SetSongPaused(Handle song, bool paused) = 0;
   virtual void FreeSong(Handle song) = 0;
+
+  // The player's volumes (Options > Volume...), each 0 to 100 percent of the volumes set above:
+  // at 100 the effects and songs sound as loud as those set them, at 0 they are silent. They
+  // apply at once, to what plays now too, and hold across Close and Open; given before Open, they
+  // apply from it.
+  virtual void SetPlayerVolumes(int effectsPercent, int musicPercent) = 0;
 };
 
 // The real device, over SDL2_mixer.

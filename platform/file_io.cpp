@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string_view>
 #include <system_error>
 
 #include "platform/file_write_seam.h"
+#include "platform/random_tag.h"
 
 namespace munchy::platform {
 
@@ -62,16 +62,12 @@ class Descriptor {
 
 // Creates a new, unique file beside target; returns its descriptor and name.
 int CreateTempBeside(const fs::path& target, std::string& tempName) {
-  std::random_device seed;
-  std::mt19937 gen(seed());
-  std::uniform_int_distribution<int> pick(0, 35);
-  const char* letters = "abcdefghijklmnopqrstuvwxyz0123456789";
   fs::path folder = target.parent_path();
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = ".";
     name += target.filename().string();
     name += ".tmp";
-    for (int i = 0; i < 8; ++i) name.push_back(letters[pick(gen)]);
+    name += RandomTag(8);
     fs::path candidate = folder / name;
     int fd = gFileWriteCalls.open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {

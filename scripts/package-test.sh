@@ -49,7 +49,8 @@ for f in ./usr/bin/Munchy ./usr/share/munchy/images/title.bmp ./usr/share/munchy
   ./usr/share/munchy/audio/worn_all.mod ./usr/share/applications/gulpo.desktop \
   ./usr/share/metainfo/org.example.munchy.gulpo.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/gulpo.png \
   ./usr/share/icons/hicolor/scalable/apps/gulpo.svg ./usr/share/man/man6/munchy.6.gz \
-  ./usr/share/munchy/translations/munchy_de.qm ./usr/share/munchy/translations/munchy_ar.qm; do
+  ./usr/share/munchy/translations/munchy_de.qm ./usr/share/munchy/translations/munchy_ar.qm \
+  ./usr/share/munchy/images/de/title.bmp ./usr/share/munchy/images/ja/statbar.bmp ./usr/share/munchy/images/ar/dl_died.bmp; do
   grep -q " $f\$" "$build/contents.txt" || fail "dpkg --contents lacks $f"
 done
 if [ -e "$build/bin/MunED" ]; then

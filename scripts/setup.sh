@@ -20,7 +20,15 @@ packages=(
   # A Wayland compositor (its headless backend) and Qt's Wayland platform, for the end-to-end
   # test of the window's size under Wayland.
   weston qt6-wayland
+  # A session bus and the accessibility bus on it, and the Python reader of AT-SPI, for the
+  # end-to-end test that reads both programs as a screen reader does (tests/e2e/e2e_atspi.sh).
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   fonts-liberation fonts-comfortaa
+  # The pictures' words in every language, drawn at build time (tools/pictures): Chinese and
+  # Japanese in WenQuanYi Micro Hei, Arabic in Lemonada (rounded, as Comfortaa is) and DejaVu
+  # Sans; Cyrillic is in Comfortaa and Liberation Sans. Not fonts-noto-core: fontconfig then
+  # takes Noto Sans for every program's sans-serif on the machine, and the windows' text changes.
+  fonts-wqy-microhei fonts-lemonada fonts-dejavu-core
   # Installing and packaging: validators of the desktop files, the SVG icons and the manual
   # pages, and dpkg-shlibdeps for the Debian package's dependencies.
   desktop-file-utils appstream librsvg2-bin man-db dpkg-dev

@@ -36,6 +36,9 @@ std::unique_ptr<QTranslator> Loaded(const QString& file) {
   return translator;
 }
 
+// The code the living Translators installed; one application has one.
+QString g_inForce;
+
 void Say(const QString& text) {
   const QString line = QCoreApplication::applicationName() + ": " + text;
   std::fprintf(stderr, "%s\n", level::EscapeControls(line.toStdString()).c_str());
@@ -46,6 +49,7 @@ void Say(const QString& text) {
 Translators::Translators() = default;
 
 Translators::~Translators() {
+  if (!code_.isEmpty() && g_inForce == code_) g_inForce.clear();
   for (const std::unique_ptr<QTranslator>& translator : installed_) QCoreApplication::removeTranslator(translator.get());
 }
 
@@ -65,8 +69,12 @@ QString Translators::Install(const QString& chosen, const QString& folder) {
   if (code != kPseudoLanguage)
     if (std::unique_ptr<QTranslator> qt = Loaded(QtTranslationFile(code))) Put(std::move(qt));
   Put(std::move(own));
+  code_ = code;
+  g_inForce = code;
   return code;
 }
+
+QString LanguageInForce() { return g_inForce; }
 
 void Translators::Put(std::unique_ptr<QTranslator> translator) {
   if (QCoreApplication::installTranslator(translator.get())) installed_.push_back(std::move(translator));

@@ -2,7 +2,8 @@
 // Translators, the translations a program's windows are shown in, installed on the application
 // once at start-up: the programs' own (translations/munchy_XX.qm) and Qt's (qtbase_XX.qm, for
 // the standard buttons and boxes). The game's and the editor's entries hold one for as long as
-// their application runs, installed before the first window is made.
+// their application runs, installed before the first window is made. LanguageInForce says which
+// language that is, for what is drawn in a language of its own (the game's pictures).
 
 #include <QString>
 #include <QTranslator>
@@ -34,6 +35,11 @@ class Translators {
   void Put(std::unique_ptr<QTranslator> translator);
 
   std::vector<std::unique_ptr<QTranslator>> installed_;
+  QString code_;
 };
+
+// The code of the language a Translators put in place in this application ("de", "pt_BR"), as
+// its Install returned it; "" for English, before any Install and once that Translators is gone.
+QString LanguageInForce();
 
 }  // namespace munchy::translation

@@ -2,31 +2,230 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>ممحاة</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>الأداة 0: ترسم خلية خارج المتاهة</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>خارج المتاهة</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>أعلى</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>الأداة 1: ترسم خلية مفتوحة للأعلى</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>للأعلى</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>الأداة 2: ترسم خلية مفتوحة لليمين</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>لليمين</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>أعلى ويمين</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>الأداة 3: ترسم خلية مفتوحة للأعلى ولليمين</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>للأعلى، لليمين</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>أسفل</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>الأداة 4: ترسم خلية مفتوحة للأسفل</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>للأسفل</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>أعلى وأسفل</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>الأداة 5: ترسم خلية مفتوحة للأعلى وللأسفل</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>للأعلى، للأسفل</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>يمين وأسفل</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>الأداة 6: ترسم خلية مفتوحة لليمين وللأسفل</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>لليمين، للأسفل</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>أعلى ويمين وأسفل</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>الأداة 7: ترسم خلية مفتوحة للأعلى ولليمين وللأسفل</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>للأعلى، لليمين، للأسفل</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>الأداة 8: ترسم خلية مفتوحة لليسار</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>لليسار</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>أعلى ويسار</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>الأداة 9: ترسم خلية مفتوحة للأعلى ولليسار</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>للأعلى، لليسار</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>يمين ويسار</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>الأداة A: ترسم خلية مفتوحة لليمين ولليسار</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>لليمين، لليسار</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>أعلى ويمين ويسار</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>الأداة B: ترسم خلية مفتوحة للأعلى ولليمين ولليسار</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>للأعلى، لليمين، لليسار</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>أسفل ويسار</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>الأداة C: ترسم خلية مفتوحة للأسفل ولليسار</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>للأسفل، لليسار</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>أعلى وأسفل ويسار</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>الأداة D: ترسم خلية مفتوحة للأعلى وللأسفل ولليسار</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>للأعلى، للأسفل، لليسار</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>يمين وأسفل ويسار</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>الأداة E: ترسم خلية مفتوحة لليمين وللأسفل ولليسار</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>لليمين، للأسفل، لليسار</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>أعلى ويمين وأسفل ويسار</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>الأداة F: ترسم خلية مفتوحة للأعلى ولليمين وللأسفل ولليسار</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>للأعلى، لليمين، للأسفل، لليسار</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>خطأ: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>تحذير: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>العمود %1، الصف %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>بداية البطل</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>بداية الأشباح</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>العمود %1، الصف %2: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>؛ </translation>
+    </message>
+</context>
+<context>
     <name>DrawingSession</name>
-    <message>
-        <source>Paste</source>
-        <translation>لصق</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>ممر</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>جدار</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>مسح</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>غرفة</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>رسم</translation>
-    </message>
     <message>
         <source>Cut</source>
         <translation>قص</translation>
@@ -42,6 +241,30 @@
     <message>
         <source>Mirror Top-Bottom</source>
         <translation>عكس رأسي</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>مسار</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>غرفة</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>تحديد</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>جدار</translation>
     </message>
 </context>
 <context>
@@ -93,21 +316,6 @@
     <message>
         <source>Select Music</source>
         <translation>اختيار الموسيقى</translation>
-    </message>
-    <message>
-        <source>Paint Cell</source>
-        <translation>طلاء خانة</translation>
-    </message>
-    <message numerus="yes">
-        <source>Paint %n Cells</source>
-        <translation>
-            <numerusform>طلاء %n خانة</numerusform>
-            <numerusform>طلاء خانة واحدة</numerusform>
-            <numerusform>طلاء خانتين</numerusform>
-            <numerusform>طلاء %n خانات</numerusform>
-            <numerusform>طلاء %n خانة</numerusform>
-            <numerusform>طلاء %n خانة</numerusform>
-        </translation>
     </message>
     <message>
         <source>No problems: the level is playable.</source>
@@ -164,6 +372,21 @@
     <message>
         <source>Sorry this colour cannot be used for the arrow color</source>
         <translation>عذرًا، لا يمكن استخدام هذا اللون للأسهم</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>طلاء خانة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>طلاء %n خانة</numerusform>
+            <numerusform>طلاء خانة واحدة</numerusform>
+            <numerusform>طلاء خانتين</numerusform>
+            <numerusform>طلاء %n خانات</numerusform>
+            <numerusform>طلاء %n خانة</numerusform>
+            <numerusform>طلاء %n خانة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -468,9 +691,36 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>أثناء مشاهدة إعادة: من 1 إلى 4 (أو + و -) تشغلها بسرعة 1x أو 2x أو 4x أو 8x، والمسافة توقفها مؤقتًا،
 وS أو النقطة تتقدم خطوة واحدة، وأي مفتاح آخر يعيد شاشة العنوان.</translation>
     </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>العب ألعاب هذا التشغيل بـ&lt;نسبة&gt; من السرعة الأصلية، من 50 إلى 100 (تحفظ «الخيارات &gt; سرعة اللعبة» سرعة لكل تشغيل)؛ تجري اللعبة كما هي، لكن أبطأ.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>نسبة</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: يأخذ --speed عددًا صحيحًا من %1 إلى %2، لا «%3»</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>شبكة المتاهة</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 عمودًا في 13 صفًا. تحرك مفاتيح الأسهم الخلية الحالية وترسمها؛ وتختار المفاتيح من 0 إلى 9 ومن A إلى F المربع المرسوم.</translation>
+    </message>
 </context>
 <context>
     <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>لم تكتب Set Properties شيئًا: الاسم والمؤلف والنص أكثر من %1 بايت التي يتسع لها %2.</translation>
+    </message>
     <message>
         <source>Remove Level</source>
         <translation>إزالة المستوى</translation>
@@ -498,10 +748,6 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
     <message>
         <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
         <translation>%1 هو %2: لا تكتب «خصائص المجموعة» وصفًا مكانه. أزِله ثم أعد المحاولة.</translation>
-    </message>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>لم تكتب «خصائص المجموعة» شيئًا: يشغل الاسم والمؤلف والنص أكثر من %1 بايت التي يتسع لها %2.</translation>
     </message>
     <message>
         <source>Set Properties</source>
@@ -572,6 +818,89 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
     <message>
         <source>Steel</source>
         <translation>فولاذي</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>آخ!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>انتهت اللعبة</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>بسلام</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>أحسنت!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>أنت البطل!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>أعلى</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>أسفل</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>التهم كل الحبوب  •  تفادَ الأشباح</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>التحكم</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>أو مفاتيح الأسهم</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ◂ %2 للعب</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>المستوى:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>الأرواح:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>النقاط:</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1408,47 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>أُضيف المستوى %1 من المجموعة &quot;%2&quot; ولم يُحفظ قط: فيه الشبكة الفارغة التي أنشأها Add Level، ولا يمكن للعبة أن تلعبه.
+
+هل تزيله من المجموعة (إلى مجلد &quot;removed&quot; فيها) أم تبقيه؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;إزالة</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>إ&amp;بقاء</translation>
+    </message>
+    <message>
         <source>Munchy For Windows Level Editor</source>
         <translation>Munchy لنظام Windows – محرر المستويات</translation>
     </message>
@@ -1187,47 +1557,6 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
         <translation>تُنقل صورته وملف بياناته إلى مجلد «removed» في المجموعة، وتتقدم المستويات التي بعده رقمًا واحدًا.</translation>
     </message>
-    <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
-        <translation>أُضيف المستوى %1 من المجموعة «%2» ولم يُحفظ قط: فيه الشبكة الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
-
-هل تزيله من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيه؟</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>
-            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
-
-هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
-            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
-
-هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
-            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
-
-هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
-            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
-
-هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
-            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
-
-هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
-            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
-
-هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>إ&amp;زالة</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>إ&amp;بقاء</translation>
-    </message>
 </context>
 <context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
@@ -1271,6 +1600,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>مستويات المجموعة</translation>
+    </message>
     <message>
         <source>Level Set</source>
         <translation>مجموعة المستويات</translation>
@@ -1330,6 +1663,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 من %2 بايت يتسع لها %3</translation>
+    </message>
+    <message>
         <source>Set Properties</source>
         <translation>خصائص المجموعة</translation>
     </message>
@@ -1345,9 +1682,12 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>&amp;Text:</source>
         <translation>ال&amp;نص:</translation>
     </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
     <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 من %2 بايت يتسع لها %3</translation>
+        <source>%1 (key %2)</source>
+        <translation>%1 (المفتاح %2)</translation>
     </message>
 </context>
 <context>
@@ -1358,27 +1698,27 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Paint Tiles</source>
-        <translation>&amp;طلاء الخانات</translation>
+        <translation>&amp;طلاء المربعات</translation>
     </message>
     <message>
-        <source>Paint Tiles (B): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
-        <translation>طلاء الخانات (B): انقر أو اسحب لطلاء خانة اللوحة؛ ومفاتيح الأسهم تطلي أثناء تحركها</translation>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>طلاء المربعات (T): انقر أو اسحب لطلاء مربع اللوحة؛ ترسم مفاتيح الأسهم أثناء تحركها</translation>
     </message>
     <message>
         <source>Paint Tiles</source>
-        <translation>طلاء الخانات</translation>
+        <translation>طلاء المربعات</translation>
     </message>
     <message>
         <source>Pa&amp;th</source>
-        <translation>&amp;ممر</translation>
+        <translation>&amp;مسار</translation>
     </message>
     <message>
         <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>ممر (P): اسحب لرسم ممر؛ ومفاتيح الأسهم ترسمه من الخانة الحالية</translation>
+        <translation>مسار (P): اسحب لرسم ممر؛ ترسمه مفاتيح الأسهم من الخلية الحالية</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation>ممر</translation>
+        <translation>مسار</translation>
     </message>
     <message>
         <source>&amp;Wall</source>
@@ -1386,7 +1726,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>جدار (W): اسحب على طول جوانب الخانات لبناء جدار عليها؛ وShift+سهم يبني جدارًا على ذلك الجانب من الخانة الحالية</translation>
+        <translation>جدار (W): اسحب على طول جوانب الخلايا لإغلاقها بجدار؛ يغلق Shift+سهم ذلك الجانب من الخلية الحالية</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -1397,8 +1737,8 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <translation>م&amp;سح</translation>
     </message>
     <message>
-        <source>Erase (E): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>مسح (E): اسحب لتفريغ الخانات؛ ومفاتيح الأسهم تمسح أثناء تحركها</translation>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>مسح (X): اسحب لإفراغ الخلايا؛ تمسح مفاتيح الأسهم أثناء تحركها</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -1410,7 +1750,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>غرفة (R): اسحب مستطيلًا؛ أو Shift+الأسهم من الخانة الحالية ثم Enter (وEscape يلغيه)</translation>
+        <translation>غرفة (R): اسحب مستطيلًا؛ أو Shift+الأسهم من الخلية الحالية، ثم Return (يلغيه Escape)</translation>
     </message>
     <message>
         <source>Room</source>
@@ -1418,11 +1758,11 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Se&amp;lect</source>
-        <translation>ت&amp;حديد</translation>
+        <translation>&amp;تحديد</translation>
     </message>
     <message>
         <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>تحديد (S): اسحب مستطيلًا؛ أو Shift+الأسهم من الخانة الحالية (وEscape يلغيه)</translation>
+        <translation>تحديد (S): اسحب مستطيلًا؛ أو Shift+الأسهم من الخلية الحالية (يلغيه Escape)</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1430,7 +1770,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>S&amp;ymmetric Drawing</source>
-        <translation>رسم م&amp;تناظر</translation>
+        <translation>&amp;رسم متناظر</translation>
     </message>
     <message>
         <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
@@ -1450,23 +1790,23 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>P&amp;aste</source>
-        <translation>ل&amp;صق</translation>
+        <translation>&amp;لصق</translation>
     </message>
     <message>
         <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>لصق (Ctrl+V): تتبع الكتلة المنسوخة المؤشر؛ نقرة أو Enter تضعها، ومفاتيح الأسهم تحركها خانة خانة، وEscape يلغيها</translation>
+        <translation>لصق (Ctrl+V): تتبع الكتلة المنسوخة المؤشر؛ تضعها نقرة أو Return، وتحركها مفاتيح الأسهم خلية في كل مرة، ويلغيها Escape</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>حذ&amp;ف</translation>
+        <translation>&amp;حذف</translation>
     </message>
     <message>
         <source>&amp;Mirror Left-Right</source>
-        <translation>عكس &amp;أفقي</translation>
+        <translation>&amp;عكس أفقي</translation>
     </message>
     <message>
         <source>Mirror T&amp;op-Bottom</source>
-        <translation>عكس &amp;رأسي</translation>
+        <translation>عكس عمو&amp;دي</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1821,110 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
 </context>
 <context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>الشكر والتقدير</translation>
+    </message>
+</context>
+<context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
         <source>End the current game?</source>
         <translation>هل تريد إنهاء اللعبة الحالية؟</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;اللعبة</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;ابدأ</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>مستوى ال&amp;صوت...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>&amp;سرعة اللعبة</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (السرعة الأصلية)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>النقاط</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>المستوى</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>البذرة</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>السرعة</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>ال&amp;مؤثرات:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>مستوى صوت المؤثرات</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>الموس&amp;يقى:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>مستوى صوت الموسيقى</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>إبقاء مستويات الصوت هذه</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>إعادة مستويات الصوت</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -2,31 +2,230 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>Werkzeug 0: malt eine Zelle außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>Werkzeug 1: malt eine Zelle, die nach oben offen ist</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>Werkzeug 2: malt eine Zelle, die nach rechts offen ist</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>Oben und rechts</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>Werkzeug 3: malt eine Zelle, die nach oben und rechts offen ist</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>oben, rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>Werkzeug 4: malt eine Zelle, die nach unten offen ist</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Oben und unten</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>Werkzeug 5: malt eine Zelle, die nach oben und unten offen ist</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>oben, unten</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>Rechts und unten</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>Werkzeug 6: malt eine Zelle, die nach rechts und unten offen ist</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>rechts, unten</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>Oben, rechts und unten</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>Werkzeug 7: malt eine Zelle, die nach oben, rechts und unten offen ist</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>oben, rechts, unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>Werkzeug 8: malt eine Zelle, die nach links offen ist</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>Oben und links</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>Werkzeug 9: malt eine Zelle, die nach oben und links offen ist</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>oben, links</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>Rechts und links</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>Werkzeug A: malt eine Zelle, die nach rechts und links offen ist</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>rechts, links</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>Oben, rechts und links</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>Werkzeug B: malt eine Zelle, die nach oben, rechts und links offen ist</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>oben, rechts, links</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>Unten und links</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>Werkzeug C: malt eine Zelle, die nach unten und links offen ist</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>unten, links</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>Oben, unten und links</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>Werkzeug D: malt eine Zelle, die nach oben, unten und links offen ist</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>oben, unten, links</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>Rechts, unten und links</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>Werkzeug E: malt eine Zelle, die nach rechts, unten und links offen ist</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>rechts, unten, links</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>Oben, rechts, unten und links</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>Werkzeug F: malt eine Zelle, die nach oben, rechts, unten und links offen ist</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>oben, rechts, unten, links</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>Start des Helden</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>Start der Geister</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Spalte %1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>DrawingSession</name>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Gang</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Wand</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Radieren</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Raum</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Zeichnen</translation>
-    </message>
     <message>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
@@ -42,6 +241,30 @@
     <message>
         <source>Mirror Top-Bottom</source>
         <translation>Oben-unten spiegeln</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Radieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
     </message>
 </context>
 <context>
@@ -93,17 +316,6 @@
     <message>
         <source>Select Music</source>
         <translation>Musik wählen</translation>
-    </message>
-    <message>
-        <source>Paint Cell</source>
-        <translation>Zelle malen</translation>
-    </message>
-    <message numerus="yes">
-        <source>Paint %n Cells</source>
-        <translation>
-            <numerusform>%n Zelle malen</numerusform>
-            <numerusform>%n Zellen malen</numerusform>
-        </translation>
     </message>
     <message>
         <source>No problems: the level is playable.</source>
@@ -160,6 +372,17 @@
     <message>
         <source>Sorry this colour cannot be used for the arrow color</source>
         <translation>Diese Farbe kann leider nicht als Pfeilfarbe verwendet werden</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Zelle malen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>%n Zelle malen</numerusform>
+            <numerusform>%n Zellen malen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -456,9 +679,36 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Beim Ansehen einer Aufzeichnung: 1 bis 4 (oder + und -) spielen sie mit 1x, 2x, 4x oder 8x, Leertaste hält an,
 S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.</translation>
     </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Die Spiele dieses Laufs mit &lt;Prozent&gt; der ursprünglichen Geschwindigkeit spielen, 50 bis 100 (Optionen &gt; Spieltempo behält ein Tempo für jeden Lauf); ein Spiel läuft gleich ab, nur langsamer.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed nimmt eine ganze Zahl von %1 bis %2, nicht „%3“</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Labyrinthraster</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 Spalten mal 13 Zeilen. Die Pfeiltasten bewegen die aktuelle Zelle und malen sie; 0 bis 9 und A bis F wählen die Kachel zum Malen.</translation>
+    </message>
 </context>
 <context>
     <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties hat nichts geschrieben: Name, Autor und Text füllen mehr als die %1 Bytes, die %2 fassen kann.</translation>
+    </message>
     <message>
         <source>Remove Level</source>
         <translation>Level entfernen</translation>
@@ -486,10 +736,6 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
     <message>
         <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
         <translation>%1 ist %2: „Set-Eigenschaften“ schreibt an ihrer Stelle keine Beschreibung. Entfernen Sie sie und versuchen Sie es dann noch einmal.</translation>
-    </message>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>„Set-Eigenschaften“ hat nichts geschrieben: Name, Autor und Text füllen mehr als die %1 Bytes, die %2 fassen kann.</translation>
     </message>
     <message>
         <source>Set Properties</source>
@@ -560,6 +806,89 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
     <message>
         <source>Steel</source>
         <translation>Stahl</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Autsch!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Gut gemacht!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Meister!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>runter</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>friss jede Pille  •  weich den Geistern aus</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>oder die Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 zum Spielen</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Leben:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Punkte:</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1364,35 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Level %1 des Sets „%2“ wurde hinzugefügt und nie gespeichert: Es enthält das leere Raster, das Add Level angelegt hat und das das Spiel nicht spielen kann.
+
+Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Level %1 des Sets „%2“ wurde hinzugefügt und nie gespeichert: Es enthält das leere Raster, das „Level hinzufügen“ angelegt hat und das das Spiel nicht spielen kann.
+
+Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</numerusform>
+            <numerusform>Die Level %1 des Sets „%2“ wurden hinzugefügt und nie gespeichert: Sie enthalten die leeren Raster, die „Level hinzufügen“ angelegt hat und die das Spiel nicht spielen kann.
+
+Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+    <message>
         <source>Munchy For Windows Level Editor</source>
         <translation>Munchy für Windows – Level-Editor</translation>
     </message>
@@ -1143,35 +1501,6 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
         <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
         <translation>Sein Bild und seine Datendatei werden in den Ordner „removed“ des Sets verschoben, und die Level danach rücken um eine Nummer auf.</translation>
     </message>
-    <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
-        <translation>Level %1 des Sets „%2“ wurde hinzugefügt und nie gespeichert: Es enthält das leere Raster, das „Level hinzufügen“ angelegt hat und das das Spiel nicht spielen kann.
-
-Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>
-            <numerusform>Level %1 des Sets „%2“ wurde hinzugefügt und nie gespeichert: Es enthält das leere Raster, das „Level hinzufügen“ angelegt hat und das das Spiel nicht spielen kann.
-
-Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</numerusform>
-            <numerusform>Die Level %1 des Sets „%2“ wurden hinzugefügt und nie gespeichert: Sie enthalten die leeren Raster, die „Level hinzufügen“ angelegt hat und die das Spiel nicht spielen kann.
-
-Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Behalten</translation>
-    </message>
 </context>
 <context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
@@ -1206,7 +1535,7 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
     <message>
         <source>Left and right &amp;mirror each other</source>
-        <translation>Linke und rechte Hälfte s&amp;piegeln sich</translation>
+        <translation>Links und rechts s&amp;piegeln einander</translation>
     </message>
     <message>
         <source>Then &amp;draw its picture (Picture from Grid) in</source>
@@ -1215,6 +1544,10 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Level des Sets</translation>
+    </message>
     <message>
         <source>Level Set</source>
         <translation>Level-Set</translation>
@@ -1274,6 +1607,10 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 der %2 Bytes, die %3 fassen kann</translation>
+    </message>
+    <message>
         <source>Set Properties</source>
         <translation>Set-Eigenschaften</translation>
     </message>
@@ -1289,9 +1626,12 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <source>&amp;Text:</source>
         <translation>&amp;Text:</translation>
     </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
     <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 der %2 Bytes, die %3 fassen kann</translation>
+        <source>%1 (key %2)</source>
+        <translation>%1 (Taste %2)</translation>
     </message>
 </context>
 <context>
@@ -1302,27 +1642,27 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
     <message>
         <source>&amp;Paint Tiles</source>
-        <translation>Felder &amp;malen</translation>
+        <translation>&amp;Kacheln malen</translation>
     </message>
     <message>
-        <source>Paint Tiles (B): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
-        <translation>Felder malen (B): Klicken oder ziehen, um das Feld der Palette zu malen; die Pfeiltasten malen, während sie sich bewegen</translation>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Kacheln malen (T): klicken oder ziehen, um die Kachel der Palette zu malen; die Pfeiltasten malen beim Bewegen</translation>
     </message>
     <message>
         <source>Paint Tiles</source>
-        <translation>Felder malen</translation>
+        <translation>Kacheln malen</translation>
     </message>
     <message>
         <source>Pa&amp;th</source>
-        <translation>&amp;Gang</translation>
+        <translation>&amp;Pfad</translation>
     </message>
     <message>
         <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Gang (P): Ziehen, um einen Gang zu zeichnen; die Pfeiltasten zeichnen ihn von der aktuellen Zelle aus</translation>
+        <translation>Pfad (P): ziehen, um einen Gang zu zeichnen; die Pfeiltasten zeichnen ihn von der aktuellen Zelle aus</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation>Gang</translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>&amp;Wall</source>
@@ -1330,7 +1670,7 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
     <message>
         <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Wand (W): An den Seiten von Zellen entlangziehen, um sie zu ummauern; Umschalt+Pfeil ummauert diese Seite der aktuellen Zelle</translation>
+        <translation>Wand (W): an den Seiten von Zellen entlangziehen, um sie zuzumauern; Umschalt+Pfeil mauert diese Seite der aktuellen Zelle zu</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -1341,8 +1681,8 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <translation>&amp;Radieren</translation>
     </message>
     <message>
-        <source>Erase (E): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Radieren (E): Ziehen, um Zellen zu leeren; die Pfeiltasten radieren, während sie sich bewegen</translation>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Radieren (X): ziehen, um Zellen zu leeren; die Pfeiltasten radieren beim Bewegen</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -1350,11 +1690,11 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
     <message>
         <source>&amp;Room</source>
-        <translation>R&amp;aum</translation>
+        <translation>Ra&amp;um</translation>
     </message>
     <message>
         <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Raum (R): Ein Rechteck aufziehen; oder Umschalt+Pfeile von der aktuellen Zelle aus, dann Eingabe (Escape verwirft es)</translation>
+        <translation>Raum (R): ein Rechteck ziehen; oder Umschalt+Pfeile von der aktuellen Zelle aus, dann Eingabe (Esc verwirft es)</translation>
     </message>
     <message>
         <source>Room</source>
@@ -1362,11 +1702,11 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
     <message>
         <source>Se&amp;lect</source>
-        <translation>A&amp;uswählen</translation>
+        <translation>&amp;Auswählen</translation>
     </message>
     <message>
         <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Auswählen (S): Ein Rechteck aufziehen; oder Umschalt+Pfeile von der aktuellen Zelle aus (Escape verwirft es)</translation>
+        <translation>Auswählen (S): ein Rechteck ziehen; oder Umschalt+Pfeile von der aktuellen Zelle aus (Esc verwirft es)</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1374,11 +1714,11 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
     <message>
         <source>S&amp;ymmetric Drawing</source>
-        <translation>S&amp;ymmetrisch zeichnen</translation>
+        <translation>&amp;Symmetrisch zeichnen</translation>
     </message>
     <message>
         <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>Symmetrisch zeichnen (M): Jeder Strich wird auch von links nach rechts gespiegelt</translation>
+        <translation>Symmetrisch zeichnen (M): jeder Strich wird auch von links nach rechts gespiegelt</translation>
     </message>
     <message>
         <source>Symmetric Drawing</source>
@@ -1386,11 +1726,11 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
+        <translation>Kop&amp;ieren</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
-        <translation>Aus&amp;schneiden</translation>
+        <translation>Aussch&amp;neiden</translation>
     </message>
     <message>
         <source>P&amp;aste</source>
@@ -1398,7 +1738,7 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
     <message>
         <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Einfügen (Ctrl+V): Der kopierte Block folgt dem Zeiger; ein Klick oder Eingabe legt ihn ab, die Pfeiltasten bewegen ihn zellweise, Escape verwirft ihn</translation>
+        <translation>Einfügen (Ctrl+V): der kopierte Block folgt dem Zeiger; ein Klick oder Eingabe legt ihn ab, die Pfeiltasten bewegen ihn zellenweise, Esc verwirft ihn</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1406,7 +1746,7 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
     <message>
         <source>&amp;Mirror Left-Right</source>
-        <translation>Links-rechts s&amp;piegeln</translation>
+        <translation>Links-rechts spie&amp;geln</translation>
     </message>
     <message>
         <source>Mirror T&amp;op-Bottom</source>
@@ -1425,10 +1765,110 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
 </context>
 <context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+</context>
+<context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
         <source>End the current game?</source>
         <translation>Das laufende Spiel beenden?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Lautstärke...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>Spiel&amp;tempo</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (das ursprüngliche Tempo)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Effekte:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Lautstärke der Effekte</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Musik:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Lautstärke der Musik</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Diese Lautstärken behalten</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Die Lautstärken zurücksetzen</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

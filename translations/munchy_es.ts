@@ -2,31 +2,230 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>Herramienta 0: pinta una casilla fuera del laberinto</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>fuera del laberinto</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>Herramienta 1: pinta una casilla abierta arriba</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>Herramienta 2: pinta una casilla abierta a la derecha</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a la derecha</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>Arriba y derecha</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>Herramienta 3: pinta una casilla abierta arriba y a la derecha</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>arriba, a la derecha</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>Herramienta 4: pinta una casilla abierta abajo</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>Herramienta 5: pinta una casilla abierta arriba y abajo</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>arriba, abajo</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>Derecha y abajo</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>Herramienta 6: pinta una casilla abierta a la derecha y abajo</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>a la derecha, abajo</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>Arriba, derecha y abajo</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>Herramienta 7: pinta una casilla abierta arriba, a la derecha y abajo</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>arriba, a la derecha, abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>Herramienta 8: pinta una casilla abierta a la izquierda</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a la izquierda</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>Arriba e izquierda</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>Herramienta 9: pinta una casilla abierta arriba y a la izquierda</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>arriba, a la izquierda</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>Derecha e izquierda</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>Herramienta A: pinta una casilla abierta a la derecha y a la izquierda</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>a la derecha, a la izquierda</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>Arriba, derecha e izquierda</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>Herramienta B: pinta una casilla abierta arriba, a la derecha y a la izquierda</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>arriba, a la derecha, a la izquierda</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>Abajo e izquierda</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>Herramienta C: pinta una casilla abierta abajo y a la izquierda</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>abajo, a la izquierda</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>Arriba, abajo e izquierda</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>Herramienta D: pinta una casilla abierta arriba, abajo y a la izquierda</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>arriba, abajo, a la izquierda</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>Derecha, abajo e izquierda</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>Herramienta E: pinta una casilla abierta a la derecha, abajo y a la izquierda</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>a la derecha, abajo, a la izquierda</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>Arriba, derecha, abajo e izquierda</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>Herramienta F: pinta una casilla abierta arriba, a la derecha, abajo y a la izquierda</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>arriba, a la derecha, abajo, a la izquierda</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Advertencia: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>salida del héroe</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>salida de los fantasmas</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Columna %1, fila %2: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>DrawingSession</name>
-    <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Camino</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Muro</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Sala</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Dibujar</translation>
-    </message>
     <message>
         <source>Cut</source>
         <translation>Cortar</translation>
@@ -42,6 +241,30 @@
     <message>
         <source>Mirror Top-Bottom</source>
         <translation>Espejo arriba-abajo</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Camino</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muro</translation>
     </message>
 </context>
 <context>
@@ -93,17 +316,6 @@
     <message>
         <source>Select Music</source>
         <translation>Elegir música</translation>
-    </message>
-    <message>
-        <source>Paint Cell</source>
-        <translation>Pintar casilla</translation>
-    </message>
-    <message numerus="yes">
-        <source>Paint %n Cells</source>
-        <translation>
-            <numerusform>Pintar %n casilla</numerusform>
-            <numerusform>Pintar %n casillas</numerusform>
-        </translation>
     </message>
     <message>
         <source>No problems: the level is playable.</source>
@@ -160,6 +372,17 @@
     <message>
         <source>Sorry this colour cannot be used for the arrow color</source>
         <translation>Lo sentimos, este color no se puede usar para las flechas</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Pintar casilla</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>Pintar %n casilla</numerusform>
+            <numerusform>Pintar %n casillas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -456,9 +679,36 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Al ver una repetición: 1 a 4 (o + y -) la reproducen a 1x, 2x, 4x u 8x, Espacio la pausa,
 S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation>
     </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Jugar las partidas de esta ejecución al &lt;porcentaje&gt; de la velocidad original, de 50 a 100 (Opciones &gt; Velocidad del juego guarda una velocidad para cada ejecución); una partida se juega igual, solo más despacio.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>porcentaje</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed admite un número entero de %1 a %2, no «%3»</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Cuadrícula del laberinto</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 columnas por 13 filas. Las flechas mueven la casilla actual y la pintan; 0 a 9 y A a F eligen la pieza que se pinta.</translation>
+    </message>
 </context>
 <context>
     <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties no escribió nada: el nombre, el autor y el texto ocupan más de los %1 bytes que caben en %2.</translation>
+    </message>
     <message>
         <source>Remove Level</source>
         <translation>Quitar nivel</translation>
@@ -486,10 +736,6 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
     <message>
         <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
         <translation>%1 es %2: Propiedades del conjunto no escribe ninguna descripción en su lugar. Elimínelo y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Propiedades del conjunto no ha escrito nada: el nombre, el autor y el texto ocupan más de los %1 bytes que caben en %2.</translation>
     </message>
     <message>
         <source>Set Properties</source>
@@ -560,6 +806,89 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
     <message>
         <source>Steel</source>
         <translation>Acero</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>¡Ay!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Fin del juego</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>D.E.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>¡Bien hecho!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>¡Campeón!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>come todas las pastillas  •  esquiva a los fantasmas</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>o las flechas</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 para jugar</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Vidas:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Puntos:</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1364,35 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>El nivel %1 del conjunto «%2» se añadió y nunca se guardó: contiene la cuadrícula vacía que creó Add Level, que el juego no puede jugar.
+
+¿Quitarlo del conjunto (a la carpeta «removed» del conjunto) o conservarlo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>El nivel %1 del conjunto «%2» se añadió y nunca se guardó: contiene la cuadrícula vacía que creó Añadir nivel, que el juego no puede jugar.
+
+¿Quitarlo del conjunto (a la carpeta «removed» del conjunto) o conservarlo?</numerusform>
+            <numerusform>Los niveles %1 del conjunto «%2» se añadieron y nunca se guardaron: contienen las cuadrículas vacías que creó Añadir nivel, que el juego no puede jugar.
+
+¿Quitarlos del conjunto (a la carpeta «removed» del conjunto) o conservarlos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Conservar</translation>
+    </message>
+    <message>
         <source>Munchy For Windows Level Editor</source>
         <translation>Munchy para Windows – editor de niveles</translation>
     </message>
@@ -1143,35 +1501,6 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
         <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
         <translation>Su imagen y su archivo de datos se mueven a la carpeta «removed» del conjunto, y los niveles siguientes suben un número.</translation>
     </message>
-    <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
-        <translation>El nivel %1 del conjunto «%2» se añadió y nunca se guardó: contiene la cuadrícula vacía que creó Añadir nivel, que el juego no puede jugar.
-
-¿Quitarlo del conjunto (a la carpeta «removed» del conjunto) o conservarlo?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>
-            <numerusform>El nivel %1 del conjunto «%2» se añadió y nunca se guardó: contiene la cuadrícula vacía que creó Añadir nivel, que el juego no puede jugar.
-
-¿Quitarlo del conjunto (a la carpeta «removed» del conjunto) o conservarlo?</numerusform>
-            <numerusform>Los niveles %1 del conjunto «%2» se añadieron y nunca se guardaron: contienen las cuadrículas vacías que creó Añadir nivel, que el juego no puede jugar.
-
-¿Quitarlos del conjunto (a la carpeta «removed» del conjunto) o conservarlos?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Quitar</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Conservar</translation>
-    </message>
 </context>
 <context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
@@ -1215,6 +1544,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Niveles del conjunto</translation>
+    </message>
     <message>
         <source>Level Set</source>
         <translation>Conjunto de niveles</translation>
@@ -1274,6 +1607,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 de los %2 bytes que caben en %3</translation>
+    </message>
+    <message>
         <source>Set Properties</source>
         <translation>Propiedades del conjunto</translation>
     </message>
@@ -1289,9 +1626,12 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>&amp;Text:</source>
         <translation>&amp;Texto:</translation>
     </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
     <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 de los %2 bytes que caben en %3</translation>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tecla %2)</translation>
     </message>
 </context>
 <context>
@@ -1302,23 +1642,23 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Paint Tiles</source>
-        <translation>&amp;Pintar casillas</translation>
+        <translation>&amp;Pintar piezas</translation>
     </message>
     <message>
-        <source>Paint Tiles (B): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
-        <translation>Pintar casillas (B): haga clic o arrastre para pintar la casilla de la paleta; las teclas de cursor pintan al moverse</translation>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Pintar piezas (T): haz clic o arrastra para pintar la pieza de la paleta; las flechas pintan al moverse</translation>
     </message>
     <message>
         <source>Paint Tiles</source>
-        <translation>Pintar casillas</translation>
+        <translation>Pintar piezas</translation>
     </message>
     <message>
         <source>Pa&amp;th</source>
-        <translation>&amp;Camino</translation>
+        <translation>Ca&amp;mino</translation>
     </message>
     <message>
         <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Camino (P): arrastre para trazar un pasillo; las teclas de cursor lo trazan desde la casilla actual</translation>
+        <translation>Camino (P): arrastra para dibujar un pasillo; las flechas lo dibujan desde la casilla actual</translation>
     </message>
     <message>
         <source>Path</source>
@@ -1326,11 +1666,11 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Wall</source>
-        <translation>&amp;Muro</translation>
+        <translation>M&amp;uro</translation>
     </message>
     <message>
         <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Muro (W): arrastre por los lados de las casillas para tapiarlos; Mayús+flecha tapia ese lado de la casilla actual</translation>
+        <translation>Muro (W): arrastra por los lados de las casillas para tapiarlos; Mayús+flecha tapia ese lado de la casilla actual</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -1341,8 +1681,8 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <translation>&amp;Borrar</translation>
     </message>
     <message>
-        <source>Erase (E): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Borrar (E): arrastre para vaciar casillas; las teclas de cursor borran al moverse</translation>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Borrar (X): arrastra para vaciar casillas; las flechas borran al moverse</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -1354,7 +1694,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Sala (R): arrastre un rectángulo; o Mayús+flechas desde la casilla actual y luego Intro (Escape lo descarta)</translation>
+        <translation>Sala (R): arrastra un rectángulo; o Mayús+flechas desde la casilla actual y luego Intro (Esc lo descarta)</translation>
     </message>
     <message>
         <source>Room</source>
@@ -1366,7 +1706,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Seleccionar (S): arrastre un rectángulo; o Mayús+flechas desde la casilla actual (Escape lo descarta)</translation>
+        <translation>Seleccionar (S): arrastra un rectángulo; o Mayús+flechas desde la casilla actual (Esc lo descarta)</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1378,7 +1718,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>Dibujo simétrico (M): cada trazo también se refleja de izquierda a derecha</translation>
+        <translation>Dibujo simétrico (M): cada trazo se refleja también de izquierda a derecha</translation>
     </message>
     <message>
         <source>Symmetric Drawing</source>
@@ -1386,7 +1726,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>Cop&amp;iar</translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
@@ -1398,19 +1738,19 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Pegar (Ctrl+V): el bloque copiado sigue al puntero; un clic o Intro lo coloca, las teclas de cursor lo mueven casilla a casilla, Escape lo descarta</translation>
+        <translation>Pegar (Ctrl+V): el bloque copiado sigue al puntero; un clic o Intro lo coloca, las flechas lo mueven de casilla en casilla, Esc lo descarta</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>Elimi&amp;nar</translation>
+        <translation>Elim&amp;inar</translation>
     </message>
     <message>
         <source>&amp;Mirror Left-Right</source>
-        <translation>Espejo izquierda-&amp;derecha</translation>
+        <translation>Espe&amp;jo izquierda-derecha</translation>
     </message>
     <message>
         <source>Mirror T&amp;op-Bottom</source>
-        <translation>Espejo arriba-&amp;abajo</translation>
+        <translation>Espejo &amp;arriba-abajo</translation>
     </message>
 </context>
 <context>
@@ -1425,10 +1765,110 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
 </context>
 <context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+</context>
+<context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
         <source>End the current game?</source>
         <translation>¿Terminar la partida actual?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volumen...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>Velocidad del &amp;juego</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (la velocidad original)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Efectos:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volumen de los efectos</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Música:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volumen de la música</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Conservar estos volúmenes</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Restablecer los volúmenes</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -2,31 +2,230 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>Outil 0 : peint une case hors du labyrinthe</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>hors du labyrinthe</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>Outil 1 : peint une case ouverte en haut</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>en haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>Outil 2 : peint une case ouverte à droite</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>Haut et droite</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>Outil 3 : peint une case ouverte en haut et à droite</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>en haut, à droite</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>Outil 4 : peint une case ouverte en bas</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>en bas</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Haut et bas</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>Outil 5 : peint une case ouverte en haut et en bas</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>en haut, en bas</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>Droite et bas</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>Outil 6 : peint une case ouverte à droite et en bas</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>à droite, en bas</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>Haut, droite et bas</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>Outil 7 : peint une case ouverte en haut, à droite et en bas</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>en haut, à droite, en bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>Outil 8 : peint une case ouverte à gauche</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>Haut et gauche</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>Outil 9 : peint une case ouverte en haut et à gauche</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>en haut, à gauche</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>Droite et gauche</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>Outil A : peint une case ouverte à droite et à gauche</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>à droite, à gauche</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>Haut, droite et gauche</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>Outil B : peint une case ouverte en haut, à droite et à gauche</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>en haut, à droite, à gauche</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>Bas et gauche</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>Outil C : peint une case ouverte en bas et à gauche</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>en bas, à gauche</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>Haut, bas et gauche</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>Outil D : peint une case ouverte en haut, en bas et à gauche</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>en haut, en bas, à gauche</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>Droite, bas et gauche</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>Outil E : peint une case ouverte à droite, en bas et à gauche</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>à droite, en bas, à gauche</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>Haut, droite, bas et gauche</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>Outil F : peint une case ouverte en haut, à droite, en bas et à gauche</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>en haut, à droite, en bas, à gauche</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement : %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>départ du héros</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>départ des fantômes</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Colonne %1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
+</context>
+<context>
     <name>DrawingSession</name>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Chemin</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Mur</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Salle</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Dessiner</translation>
-    </message>
     <message>
         <source>Cut</source>
         <translation>Couper</translation>
@@ -42,6 +241,30 @@
     <message>
         <source>Mirror Top-Bottom</source>
         <translation>Miroir haut-bas</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Mur</translation>
     </message>
 </context>
 <context>
@@ -93,17 +316,6 @@
     <message>
         <source>Select Music</source>
         <translation>Choisir la musique</translation>
-    </message>
-    <message>
-        <source>Paint Cell</source>
-        <translation>Peindre une case</translation>
-    </message>
-    <message numerus="yes">
-        <source>Paint %n Cells</source>
-        <translation>
-            <numerusform>Peindre %n case</numerusform>
-            <numerusform>Peindre %n cases</numerusform>
-        </translation>
     </message>
     <message>
         <source>No problems: the level is playable.</source>
@@ -160,6 +372,17 @@
     <message>
         <source>Sorry this colour cannot be used for the arrow color</source>
         <translation>Désolé, cette couleur ne peut pas servir de couleur de flèche</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Peindre une case</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>Peindre %n case</numerusform>
+            <numerusform>Peindre %n cases</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -456,9 +679,36 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Pendant un replay : 1 à 4 (ou + et -) le jouent à 1x, 2x, 4x ou 8x, Espace le met en pause,
 S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran titre.</translation>
     </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Jouer les parties de cette session à &lt;pourcentage&gt; de la vitesse d’origine, de 50 à 100 (Options &gt; Vitesse du jeu garde une vitesse pour chaque session) ; une partie se déroule de même, seulement plus lentement.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>pourcentage</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy : --speed prend un nombre entier de %1 à %2, pas « %3 »</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Grille du labyrinthe</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 colonnes sur 13 lignes. Les flèches déplacent la case courante et la peignent ; 0 à 9 et A à F choisissent la tuile à peindre.</translation>
+    </message>
 </context>
 <context>
     <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties n&apos;a rien écrit : le nom, l&apos;auteur et le texte dépassent les %1 octets que %2 peut contenir.</translation>
+    </message>
     <message>
         <source>Remove Level</source>
         <translation>Retirer le niveau</translation>
@@ -486,10 +736,6 @@ S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran 
     <message>
         <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
         <translation>%1 est %2 : Propriétés de la série n’écrit aucune description à sa place. Supprimez-le, puis réessayez.</translation>
-    </message>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Propriétés de la série n’a rien écrit : le nom, l’auteur et le texte dépassent les %1 octets que %2 peut contenir.</translation>
     </message>
     <message>
         <source>Set Properties</source>
@@ -560,6 +806,89 @@ S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran 
     <message>
         <source>Steel</source>
         <translation>Acier</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Aïe&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Champion&#xa0;!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>mange toutes les pastilles  •  évite les fantômes</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>ou les flèches</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 pour jouer</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Vies&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Score&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1364,35 @@ S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran 
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Le niveau %1 de l&apos;ensemble « %2 » a été ajouté et jamais enregistré : il contient la grille vide créée par Add Level, que le jeu ne peut pas jouer.
+
+Le retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble), ou le garder ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Le niveau %1 de la série « %2 » a été ajouté et jamais enregistré : il contient la grille vide créée par Ajouter un niveau, que le jeu ne peut pas jouer.
+
+Le retirer de la série (dans le dossier « removed » de la série), ou le garder ?</numerusform>
+            <numerusform>Les niveaux %1 de la série « %2 » ont été ajoutés et jamais enregistrés : ils contiennent les grilles vides créées par Ajouter un niveau, que le jeu ne peut pas jouer.
+
+Les retirer de la série (dans le dossier « removed » de la série), ou les garder ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Garder</translation>
+    </message>
+    <message>
         <source>Munchy For Windows Level Editor</source>
         <translation>Munchy pour Windows – éditeur de niveaux</translation>
     </message>
@@ -1143,35 +1501,6 @@ S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran 
         <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
         <translation>Son image et son fichier de données sont déplacés dans le dossier « removed » de la série, et les niveaux suivants remontent d’un numéro.</translation>
     </message>
-    <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
-        <translation>Le niveau %1 de la série « %2 » a été ajouté et jamais enregistré : il contient la grille vide créée par Ajouter un niveau, que le jeu ne peut pas jouer.
-
-Le retirer de la série (dans le dossier « removed » de la série), ou le garder ?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>
-            <numerusform>Le niveau %1 de la série « %2 » a été ajouté et jamais enregistré : il contient la grille vide créée par Ajouter un niveau, que le jeu ne peut pas jouer.
-
-Le retirer de la série (dans le dossier « removed » de la série), ou le garder ?</numerusform>
-            <numerusform>Les niveaux %1 de la série « %2 » ont été ajoutés et jamais enregistrés : ils contiennent les grilles vides créées par Ajouter un niveau, que le jeu ne peut pas jouer.
-
-Les retirer de la série (dans le dossier « removed » de la série), ou les garder ?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Retirer</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Garder</translation>
-    </message>
 </context>
 <context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
@@ -1215,6 +1544,10 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Niveaux de l&apos;ensemble</translation>
+    </message>
     <message>
         <source>Level Set</source>
         <translation>Série de niveaux</translation>
@@ -1274,6 +1607,10 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 des %2 octets que %3 peut contenir</translation>
+    </message>
+    <message>
         <source>Set Properties</source>
         <translation>Propriétés de la série</translation>
     </message>
@@ -1289,9 +1626,12 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <source>&amp;Text:</source>
         <translation>&amp;Texte :</translation>
     </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
     <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 des %2 octets que %3 peut contenir</translation>
+        <source>%1 (key %2)</source>
+        <translation>%1 (touche %2)</translation>
     </message>
 </context>
 <context>
@@ -1302,23 +1642,23 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     </message>
     <message>
         <source>&amp;Paint Tiles</source>
-        <translation>&amp;Peindre les cases</translation>
+        <translation>&amp;Peindre les tuiles</translation>
     </message>
     <message>
-        <source>Paint Tiles (B): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
-        <translation>Peindre les cases (B) : cliquez ou faites glisser pour peindre la case de la palette ; les touches fléchées peignent en se déplaçant</translation>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Peindre les tuiles (T) : cliquer ou glisser pour peindre la tuile de la palette ; les flèches peignent en se déplaçant</translation>
     </message>
     <message>
         <source>Paint Tiles</source>
-        <translation>Peindre les cases</translation>
+        <translation>Peindre les tuiles</translation>
     </message>
     <message>
         <source>Pa&amp;th</source>
-        <translation>C&amp;hemin</translation>
+        <translation>&amp;Chemin</translation>
     </message>
     <message>
         <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Chemin (P) : faites glisser pour tracer un couloir ; les touches fléchées le tracent depuis la case courante</translation>
+        <translation>Chemin (P) : glisser pour tracer un couloir ; les flèches le tracent depuis la case courante</translation>
     </message>
     <message>
         <source>Path</source>
@@ -1330,7 +1670,7 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     </message>
     <message>
         <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Mur (W) : faites glisser le long des côtés des cases pour les murer ; Maj+flèche mure ce côté de la case courante</translation>
+        <translation>Mur (W) : glisser le long des côtés des cases pour les murer ; Maj+flèche mure ce côté de la case courante</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -1341,8 +1681,8 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <translation>&amp;Effacer</translation>
     </message>
     <message>
-        <source>Erase (E): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Effacer (E) : faites glisser pour vider des cases ; les touches fléchées effacent en se déplaçant</translation>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Effacer (X) : glisser pour vider des cases ; les flèches effacent en se déplaçant</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -1354,7 +1694,7 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     </message>
     <message>
         <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Salle (R) : tracez un rectangle ; ou Maj+flèches depuis la case courante, puis Entrée (Échap l’abandonne)</translation>
+        <translation>Salle (R) : glisser un rectangle ; ou Maj+flèches depuis la case courante, puis Entrée (Échap l&apos;abandonne)</translation>
     </message>
     <message>
         <source>Room</source>
@@ -1366,7 +1706,7 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     </message>
     <message>
         <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Sélectionner (S) : tracez un rectangle ; ou Maj+flèches depuis la case courante (Échap l’abandonne)</translation>
+        <translation>Sélectionner (S) : glisser un rectangle ; ou Maj+flèches depuis la case courante (Échap l&apos;abandonne)</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1386,7 +1726,7 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
+        <translation>Cop&amp;ier</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
@@ -1398,7 +1738,7 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     </message>
     <message>
         <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Coller (Ctrl+V) : le bloc copié suit le pointeur ; un clic ou Entrée le pose, les touches fléchées le déplacent case par case, Échap l’abandonne</translation>
+        <translation>Coller (Ctrl+V) : le bloc copié suit le pointeur ; un clic ou Entrée le pose, les flèches le déplacent d&apos;une case à la fois, Échap l&apos;abandonne</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1406,11 +1746,11 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     </message>
     <message>
         <source>&amp;Mirror Left-Right</source>
-        <translation>Miroir gauche-&amp;droite</translation>
+        <translation>Miroir &amp;gauche-droite</translation>
     </message>
     <message>
         <source>Mirror T&amp;op-Bottom</source>
-        <translation>Miroir haut-&amp;bas</translation>
+        <translation>Miroir &amp;haut-bas</translation>
     </message>
 </context>
 <context>
@@ -1425,10 +1765,110 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     </message>
 </context>
 <context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+</context>
+<context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
         <source>End the current game?</source>
         <translation>Terminer la partie en cours ?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>Vitesse du &amp;jeu</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (la vitesse d’origine)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Effets :</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume des effets</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Musique :</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volume de la musique</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Garder ces volumes</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Remettre les volumes</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -2,31 +2,230 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>Strumento 0: dipinge una cella fuori dal labirinto</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>fuori dal labirinto</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>Strumento 1: dipinge una cella aperta in alto</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>in alto</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>Strumento 2: dipinge una cella aperta a destra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a destra</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>Su e destra</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>Strumento 3: dipinge una cella aperta in alto e a destra</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>in alto, a destra</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>Strumento 4: dipinge una cella aperta in basso</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>in basso</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Su e giù</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>Strumento 5: dipinge una cella aperta in alto e in basso</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>in alto, in basso</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>Destra e giù</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>Strumento 6: dipinge una cella aperta a destra e in basso</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>a destra, in basso</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>Su, destra e giù</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>Strumento 7: dipinge una cella aperta in alto, a destra e in basso</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>in alto, a destra, in basso</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>Strumento 8: dipinge una cella aperta a sinistra</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a sinistra</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>Su e sinistra</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>Strumento 9: dipinge una cella aperta in alto e a sinistra</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>in alto, a sinistra</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>Destra e sinistra</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>Strumento A: dipinge una cella aperta a destra e a sinistra</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>a destra, a sinistra</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>Su, destra e sinistra</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>Strumento B: dipinge una cella aperta in alto, a destra e a sinistra</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>in alto, a destra, a sinistra</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>Giù e sinistra</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>Strumento C: dipinge una cella aperta in basso e a sinistra</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>in basso, a sinistra</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>Su, giù e sinistra</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>Strumento D: dipinge una cella aperta in alto, in basso e a sinistra</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>in alto, in basso, a sinistra</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>Destra, giù e sinistra</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>Strumento E: dipinge una cella aperta a destra, in basso e a sinistra</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>a destra, in basso, a sinistra</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>Su, destra, giù e sinistra</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>Strumento F: dipinge una cella aperta in alto, a destra, in basso e a sinistra</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>in alto, a destra, in basso, a sinistra</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avviso: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>partenza dell&apos;eroe</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>partenza dei fantasmi</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Colonna %1, riga %2: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>DrawingSession</name>
-    <message>
-        <source>Paste</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Percorso</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Muro</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Cancella</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Stanza</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Disegna</translation>
-    </message>
     <message>
         <source>Cut</source>
         <translation>Taglia</translation>
@@ -42,6 +241,30 @@
     <message>
         <source>Mirror Top-Bottom</source>
         <translation>Specchio alto-basso</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Stanza</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muro</translation>
     </message>
 </context>
 <context>
@@ -93,17 +316,6 @@
     <message>
         <source>Select Music</source>
         <translation>Scegli musica</translation>
-    </message>
-    <message>
-        <source>Paint Cell</source>
-        <translation>Dipingi casella</translation>
-    </message>
-    <message numerus="yes">
-        <source>Paint %n Cells</source>
-        <translation>
-            <numerusform>Dipingi %n casella</numerusform>
-            <numerusform>Dipingi %n caselle</numerusform>
-        </translation>
     </message>
     <message>
         <source>No problems: the level is playable.</source>
@@ -160,6 +372,17 @@
     <message>
         <source>Sorry this colour cannot be used for the arrow color</source>
         <translation>Spiacenti, questo colore non si può usare per le frecce</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Dipingi casella</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>Dipingi %n casella</numerusform>
+            <numerusform>Dipingi %n caselle</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -456,9 +679,36 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Guardando un replay: da 1 a 4 (o + e -) lo riproducono a 1x, 2x, 4x o 8x, Spazio mette in pausa,
 S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translation>
     </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Gioca le partite di questa esecuzione al &lt;percentuale&gt; della velocità originale, da 50 a 100 (Opzioni &gt; Velocità di gioco tiene una velocità per ogni esecuzione); una partita si gioca uguale, solo più lenta.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>percentuale</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed accetta un numero intero da %1 a %2, non «%3»</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Griglia del labirinto</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 colonne per 13 righe. I tasti freccia spostano la cella corrente e la dipingono; da 0 a 9 e da A a F scelgono la tessera da dipingere.</translation>
+    </message>
 </context>
 <context>
     <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties non ha scritto nulla: nome, autore e testo superano i %1 byte che %2 può contenere.</translation>
+    </message>
     <message>
         <source>Remove Level</source>
         <translation>Rimuovi livello</translation>
@@ -486,10 +736,6 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
     <message>
         <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
         <translation>%1 è %2: Proprietà della serie non scrive nessuna descrizione al suo posto. Rimuovilo, poi riprova.</translation>
-    </message>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Proprietà della serie non ha scritto nulla: nome, autore e testo occupano più dei %1 byte che %2 può contenere.</translation>
     </message>
     <message>
         <source>Set Properties</source>
@@ -560,6 +806,89 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
     <message>
         <source>Steel</source>
         <translation>Acciaio</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Ahia!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Fine partita</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Ben fatto!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Campione!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>giù</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>mangia tutte le pillole  •  schiva i fantasmi</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>o i tasti freccia</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 per giocare</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Livello:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Vite:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Punti:</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1364,35 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Il livello %1 della raccolta «%2» è stato aggiunto e mai salvato: contiene la griglia vuota creata da Add Level, che il gioco non può giocare.
+
+Rimuoverlo dalla raccolta (nella cartella «removed» della raccolta) o mantenerlo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Il livello %1 della serie «%2» è stato aggiunto e mai salvato: contiene la griglia vuota creata da Aggiungi livello, che il gioco non può giocare.
+
+Rimuoverlo dalla serie (nella cartella «removed» della serie) o tenerlo?</numerusform>
+            <numerusform>I livelli %1 della serie «%2» sono stati aggiunti e mai salvati: contengono le griglie vuote create da Aggiungi livello, che il gioco non può giocare.
+
+Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Mantieni</translation>
+    </message>
+    <message>
         <source>Munchy For Windows Level Editor</source>
         <translation>Munchy per Windows – editor di livelli</translation>
     </message>
@@ -1143,35 +1501,6 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
         <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
         <translation>La sua immagine e il suo file dati vengono spostati nella cartella «removed» della serie, e i livelli successivi salgono di un numero.</translation>
     </message>
-    <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
-        <translation>Il livello %1 della serie «%2» è stato aggiunto e mai salvato: contiene la griglia vuota creata da Aggiungi livello, che il gioco non può giocare.
-
-Rimuoverlo dalla serie (nella cartella «removed» della serie) o tenerlo?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>
-            <numerusform>Il livello %1 della serie «%2» è stato aggiunto e mai salvato: contiene la griglia vuota creata da Aggiungi livello, che il gioco non può giocare.
-
-Rimuoverlo dalla serie (nella cartella «removed» della serie) o tenerlo?</numerusform>
-            <numerusform>I livelli %1 della serie «%2» sono stati aggiunti e mai salvati: contengono le griglie vuote create da Aggiungi livello, che il gioco non può giocare.
-
-Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Rimuovi</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Tieni</translation>
-    </message>
 </context>
 <context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
@@ -1215,6 +1544,10 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Livelli della raccolta</translation>
+    </message>
     <message>
         <source>Level Set</source>
         <translation>Serie di livelli</translation>
@@ -1274,6 +1607,10 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 dei %2 byte che %3 può contenere</translation>
+    </message>
+    <message>
         <source>Set Properties</source>
         <translation>Proprietà della serie</translation>
     </message>
@@ -1289,9 +1626,12 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <source>&amp;Text:</source>
         <translation>&amp;Testo:</translation>
     </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
     <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 dei %2 byte che %3 può contenere</translation>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tasto %2)</translation>
     </message>
 </context>
 <context>
@@ -1302,15 +1642,15 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     </message>
     <message>
         <source>&amp;Paint Tiles</source>
-        <translation>&amp;Dipingi caselle</translation>
+        <translation>&amp;Dipingi tessere</translation>
     </message>
     <message>
-        <source>Paint Tiles (B): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
-        <translation>Dipingi caselle (B): fai clic o trascina per dipingere la casella della tavolozza; i tasti freccia dipingono mentre si muovono</translation>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Dipingi tessere (T): fai clic o trascina per dipingere la tessera della tavolozza; i tasti freccia dipingono mentre si spostano</translation>
     </message>
     <message>
         <source>Paint Tiles</source>
-        <translation>Dipingi caselle</translation>
+        <translation>Dipingi tessere</translation>
     </message>
     <message>
         <source>Pa&amp;th</source>
@@ -1318,7 +1658,7 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     </message>
     <message>
         <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Percorso (P): trascina per tracciare un corridoio; i tasti freccia lo tracciano dalla casella corrente</translation>
+        <translation>Percorso (P): trascina per disegnare un corridoio; i tasti freccia lo disegnano dalla cella corrente</translation>
     </message>
     <message>
         <source>Path</source>
@@ -1330,7 +1670,7 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     </message>
     <message>
         <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Muro (W): trascina lungo i lati delle caselle per murarli; Maiusc+freccia mura quel lato della casella corrente</translation>
+        <translation>Muro (W): trascina lungo i lati delle celle per murarli; Maiusc+freccia mura quel lato della cella corrente</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -1341,8 +1681,8 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <translation>&amp;Cancella</translation>
     </message>
     <message>
-        <source>Erase (E): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Cancella (E): trascina per svuotare caselle; i tasti freccia cancellano mentre si muovono</translation>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Cancella (X): trascina per svuotare le celle; i tasti freccia cancellano mentre si spostano</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -1354,7 +1694,7 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     </message>
     <message>
         <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Stanza (R): trascina un rettangolo; oppure Maiusc+frecce dalla casella corrente, poi Invio (Esc lo scarta)</translation>
+        <translation>Stanza (R): trascina un rettangolo; oppure Maiusc+frecce dalla cella corrente, poi Invio (Esc lo scarta)</translation>
     </message>
     <message>
         <source>Room</source>
@@ -1366,7 +1706,7 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     </message>
     <message>
         <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Seleziona (S): trascina un rettangolo; oppure Maiusc+frecce dalla casella corrente (Esc lo scarta)</translation>
+        <translation>Seleziona (S): trascina un rettangolo; oppure Maiusc+frecce dalla cella corrente (Esc lo scarta)</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1390,7 +1730,7 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     </message>
     <message>
         <source>C&amp;ut</source>
-        <translation>T&amp;aglia</translation>
+        <translation>Ta&amp;glia</translation>
     </message>
     <message>
         <source>P&amp;aste</source>
@@ -1398,7 +1738,7 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     </message>
     <message>
         <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Incolla (Ctrl+V): il blocco copiato segue il puntatore; un clic o Invio lo posa, i tasti freccia lo spostano di una casella alla volta, Esc lo scarta</translation>
+        <translation>Incolla (Ctrl+V): il blocco copiato segue il puntatore; un clic o Invio lo posa, i tasti freccia lo spostano di una cella alla volta, Esc lo scarta</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1406,11 +1746,11 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     </message>
     <message>
         <source>&amp;Mirror Left-Right</source>
-        <translation>Specchio sinistra-dest&amp;ra</translation>
+        <translation>Specchia si&amp;nistra-destra</translation>
     </message>
     <message>
         <source>Mirror T&amp;op-Bottom</source>
-        <translation>Specchio alto-&amp;basso</translation>
+        <translation>Specchia &amp;alto-basso</translation>
     </message>
 </context>
 <context>
@@ -1425,10 +1765,110 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     </message>
 </context>
 <context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Riconoscimenti</translation>
+    </message>
+</context>
+<context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
         <source>End the current game?</source>
         <translation>Terminare la partita in corso?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Inizia</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>Velocità di &amp;gioco</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (la velocità originale)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Seme</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Effetti:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume degli effetti</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Musica:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volume della musica</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Tieni questi volumi</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Ripristina i volumi</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

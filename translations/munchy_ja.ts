@@ -2,31 +2,230 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>ツール 0: 迷路の外のマスを描く</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>迷路の外</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>ツール 1: 上に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>ツール 2: 右に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>上・右</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>ツール 3: 上・右に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>上、右</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>ツール 4: 下に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>上・下</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>ツール 5: 上・下に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>上、下</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>右・下</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>ツール 6: 右・下に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>右、下</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>上・右・下</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>ツール 7: 上・右・下に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>上、右、下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>ツール 8: 左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>上・左</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>ツール 9: 上・左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>上、左</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>右・左</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>ツール A: 右・左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>右、左</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>上・右・左</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>ツール B: 上・右・左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>上、右、左</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>下・左</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>ツール C: 下・左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>下、左</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>上・下・左</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>ツール D: 上・下・左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>上、下、左</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>右・下・左</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>ツール E: 右・下・左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>右、下、左</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>上・右・下・左</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>ツール F: 上・右・下・左に開いたマスを描く</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>上、右、下、左</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>%1 列、%2 行</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>主人公のスタート</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>ゴーストのスタート</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>%1 列、%2 行: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
+</context>
+<context>
     <name>DrawingSession</name>
-    <message>
-        <source>Paste</source>
-        <translation>貼り付け</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>通路</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>壁</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>消去</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>部屋</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>描画</translation>
-    </message>
     <message>
         <source>Cut</source>
         <translation>切り取り</translation>
@@ -42,6 +241,30 @@
     <message>
         <source>Mirror Top-Bottom</source>
         <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>通路</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>部屋</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>壁</translation>
     </message>
 </context>
 <context>
@@ -93,16 +316,6 @@
     <message>
         <source>Select Music</source>
         <translation>音楽の選択</translation>
-    </message>
-    <message>
-        <source>Paint Cell</source>
-        <translation>セルを塗る</translation>
-    </message>
-    <message numerus="yes">
-        <source>Paint %n Cells</source>
-        <translation>
-            <numerusform>%n 個のセルを塗る</numerusform>
-        </translation>
     </message>
     <message>
         <source>No problems: the level is playable.</source>
@@ -159,6 +372,16 @@
     <message>
         <source>Sorry this colour cannot be used for the arrow color</source>
         <translation>申し訳ありませんが、この色は矢印の色に使えません</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>セルを塗る</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>%n 個のセルを塗る</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -453,9 +676,36 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>リプレイの視聴中: 1〜4（または + と -）で 1x、2x、4x、8x 再生、スペースで一時停止、
 S またはピリオドで 1 ティック進み、その他のキーでタイトルに戻ります。</translation>
     </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>この実行のゲームを元の速度の &lt;パーセント&gt; でプレイします。50～100 (「オプション &gt; ゲーム速度」はすべての実行に速度を保存します)。ゲームの内容は同じで、遅くなるだけです。</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>パーセント</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed には %1 から %2 までの整数を指定してください (「%3」ではなく)</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>迷路のマス目</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 列 × 13 行。矢印キーで現在のマスを動かして描きます。0〜9 と A〜F で描くタイルを選びます。</translation>
+    </message>
 </context>
 <context>
     <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties は何も書き込みませんでした: 名前、作者、説明が %2 に入る %1 バイトを超えています。</translation>
+    </message>
     <message>
         <source>Remove Level</source>
         <translation>レベルの削除</translation>
@@ -483,10 +733,6 @@ S またはピリオドで 1 ティック進み、その他のキーでタイト
     <message>
         <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
         <translation>%1 は %2 です。「セットのプロパティ」はその代わりに説明を書き込みません。削除してからやり直してください。</translation>
-    </message>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>「セットのプロパティ」は何も書き込みませんでした: 名前、作者、テキストが %2 に入る %1 バイトを超えています。</translation>
     </message>
     <message>
         <source>Set Properties</source>
@@ -557,6 +803,89 @@ S またはピリオドで 1 ティック進み、その他のキーでタイト
     <message>
         <source>Steel</source>
         <translation>スチール</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>いたっ！</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>ゲームオーバー</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>安らかに</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>お見事！</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>チャンピオン！</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>ピルを全部食べて  •  おばけをかわせ</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>操作方法</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>または矢印キー</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 でプレイ</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>レベル：</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>残機：</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>スコア：</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1353,32 @@ S またはピリオドで 1 ティック進み、その他のキーでタイト
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>セット「%2」のレベル %1 は追加されたまま一度も保存されていません。Add Level が作った空のマス目のままで、ゲームでは遊べません。
+
+セットから取り除きますか (セットの「removed」フォルダーへ)、それとも残しますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>セット「%2」のレベル %1 は追加されたまま一度も保存されていません。「レベルを追加」が作った空のグリッドのままで、ゲームはプレイできません。
+
+セットから削除しますか (セットの「removed」フォルダーへ)、それとも残しますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>取り除く(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>残す(&amp;K)</translation>
+    </message>
+    <message>
         <source>Munchy For Windows Level Editor</source>
         <translation>Munchy for Windows レベルエディター</translation>
     </message>
@@ -1132,32 +1487,6 @@ S またはピリオドで 1 ティック進み、その他のキーでタイト
         <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
         <translation>画像とデータファイルはセットの「removed」フォルダーに移され、後のレベルは番号が 1 つずつ繰り上がります。</translation>
     </message>
-    <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
-        <translation>セット「%2」のレベル %1 は追加されたまま一度も保存されていません。「レベルを追加」が作った空のグリッドのままで、ゲームはプレイできません。
-
-セットから削除しますか (セットの「removed」フォルダーへ)、それとも残しますか？</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>
-            <numerusform>セット「%2」のレベル %1 は追加されたまま一度も保存されていません。「レベルを追加」が作った空のグリッドのままで、ゲームはプレイできません。
-
-セットから削除しますか (セットの「removed」フォルダーへ)、それとも残しますか？</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>削除(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>残す(&amp;K)</translation>
-    </message>
 </context>
 <context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
@@ -1201,6 +1530,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>セットのレベル</translation>
+    </message>
     <message>
         <source>Level Set</source>
         <translation>レベルセット</translation>
@@ -1260,6 +1593,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%3 に入る %2 バイト中 %1 バイト</translation>
+    </message>
+    <message>
         <source>Set Properties</source>
         <translation>セットのプロパティ</translation>
     </message>
@@ -1275,9 +1612,12 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>&amp;Text:</source>
         <translation>テキスト(&amp;T):</translation>
     </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
     <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%3 に入る %2 バイトのうち %1 バイト</translation>
+        <source>%1 (key %2)</source>
+        <translation>%1 (キー %2)</translation>
     </message>
 </context>
 <context>
@@ -1288,15 +1628,15 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Paint Tiles</source>
-        <translation>タイルを塗る(&amp;P)</translation>
+        <translation>タイルを描く(&amp;P)</translation>
     </message>
     <message>
-        <source>Paint Tiles (B): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
-        <translation>タイルを塗る (B): クリックまたはドラッグでパレットのタイルを塗ります。カーソルキーは移動しながら塗ります</translation>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>タイルを描く (T): クリックまたはドラッグでパレットのタイルを描きます。矢印キーは動きながら描きます</translation>
     </message>
     <message>
         <source>Paint Tiles</source>
-        <translation>タイルを塗る</translation>
+        <translation>タイルを描く</translation>
     </message>
     <message>
         <source>Pa&amp;th</source>
@@ -1304,7 +1644,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>通路 (P): ドラッグで通路を描きます。カーソルキーは現在のセルから描きます</translation>
+        <translation>通路 (P): ドラッグで通路を描きます。矢印キーは現在のマスから描きます</translation>
     </message>
     <message>
         <source>Path</source>
@@ -1316,7 +1656,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>壁 (W): セルの辺に沿ってドラッグすると壁になります。Shift+矢印キーで現在のセルのその辺を壁にします</translation>
+        <translation>壁 (W): マスの辺に沿ってドラッグすると壁になります。Shift+矢印で現在のマスのその辺を壁にします</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -1327,8 +1667,8 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <translation>消去(&amp;E)</translation>
     </message>
     <message>
-        <source>Erase (E): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>消去 (E): ドラッグでセルを空にします。カーソルキーは移動しながら消します</translation>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>消去 (X): ドラッグでマスを空にします。矢印キーは動きながら消します</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -1340,7 +1680,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>部屋 (R): 長方形をドラッグします。または現在のセルから Shift+矢印キー、続けて Enter (Esc で取り消し)</translation>
+        <translation>部屋 (R): 四角形をドラッグします。または現在のマスから Shift+矢印キー、続けて Return (Escape で取りやめ)</translation>
     </message>
     <message>
         <source>Room</source>
@@ -1352,7 +1692,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>選択 (S): 長方形をドラッグします。または現在のセルから Shift+矢印キー (Esc で取り消し)</translation>
+        <translation>選択 (S): 四角形をドラッグします。または現在のマスから Shift+矢印キー (Escape で取りやめ)</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1364,7 +1704,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>左右対称に描く (M): どのストロークも左右反転して描かれます</translation>
+        <translation>左右対称に描く (M): どのストロークも左右に反転してもう一度描きます</translation>
     </message>
     <message>
         <source>Symmetric Drawing</source>
@@ -1384,7 +1724,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>貼り付け (Ctrl+V): コピーしたブロックがポインターに付いて動きます。クリックか Enter で置き、カーソルキーで 1 セルずつ動かし、Esc で取り消します</translation>
+        <translation>貼り付け (Ctrl+V): コピーしたブロックがポインターに付いて動きます。クリックか Return で置き、矢印キーで 1 マスずつ動かし、Escape で取りやめます</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1411,10 +1751,110 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
 </context>
 <context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>クレジット</translation>
+    </message>
+</context>
+<context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
         <source>End the current game?</source>
         <translation>現在のゲームを終了しますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>ゲーム(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>スタート(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>音量(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>ゲーム速度(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (元の速度)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>シード</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>効果音(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>効果音の音量</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>音楽(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>音楽の音量</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>この音量にする</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>音量を元に戻す</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -2,31 +2,230 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>Gum</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>Gereedschap 0: schildert een cel buiten het doolhof</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>buiten het doolhof</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Boven</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>Gereedschap 1: schildert een cel die open is naar boven</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>boven</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>Gereedschap 2: schildert een cel die open is naar rechts</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>Boven en rechts</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>Gereedschap 3: schildert een cel die open is naar boven en rechts</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>boven, rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Beneden</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>Gereedschap 4: schildert een cel die open is naar beneden</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>beneden</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Boven en beneden</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>Gereedschap 5: schildert een cel die open is naar boven en beneden</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>boven, beneden</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>Rechts en beneden</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>Gereedschap 6: schildert een cel die open is naar rechts en beneden</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>rechts, beneden</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>Boven, rechts en beneden</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>Gereedschap 7: schildert een cel die open is naar boven, rechts en beneden</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>boven, rechts, beneden</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>Gereedschap 8: schildert een cel die open is naar links</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>Boven en links</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>Gereedschap 9: schildert een cel die open is naar boven en links</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>boven, links</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>Rechts en links</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>Gereedschap A: schildert een cel die open is naar rechts en links</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>rechts, links</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>Boven, rechts en links</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>Gereedschap B: schildert een cel die open is naar boven, rechts en links</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>boven, rechts, links</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>Beneden en links</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>Gereedschap C: schildert een cel die open is naar beneden en links</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>beneden, links</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>Boven, beneden en links</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>Gereedschap D: schildert een cel die open is naar boven, beneden en links</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>boven, beneden, links</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>Rechts, beneden en links</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>Gereedschap E: schildert een cel die open is naar rechts, beneden en links</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>rechts, beneden, links</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>Boven, rechts, beneden en links</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>Gereedschap F: schildert een cel die open is naar boven, rechts, beneden en links</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>boven, rechts, beneden, links</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fout: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Waarschuwing: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Kolom %1, rij %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>start van de held</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>start van de spoken</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Kolom %1, rij %2: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>DrawingSession</name>
-    <message>
-        <source>Paste</source>
-        <translation>Plakken</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Pad</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Muur</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Gummen</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Kamer</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Tekenen</translation>
-    </message>
     <message>
         <source>Cut</source>
         <translation>Knippen</translation>
@@ -42,6 +241,30 @@
     <message>
         <source>Mirror Top-Bottom</source>
         <translation>Spiegelen boven-onder</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Gummen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Kamer</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muur</translation>
     </message>
 </context>
 <context>
@@ -93,17 +316,6 @@
     <message>
         <source>Select Music</source>
         <translation>Muziek kiezen</translation>
-    </message>
-    <message>
-        <source>Paint Cell</source>
-        <translation>Cel schilderen</translation>
-    </message>
-    <message numerus="yes">
-        <source>Paint %n Cells</source>
-        <translation>
-            <numerusform>%n cel schilderen</numerusform>
-            <numerusform>%n cellen schilderen</numerusform>
-        </translation>
     </message>
     <message>
         <source>No problems: the level is playable.</source>
@@ -160,6 +372,17 @@
     <message>
         <source>Sorry this colour cannot be used for the arrow color</source>
         <translation>Sorry, deze kleur kan niet worden gebruikt voor de pijlen</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Cel schilderen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>%n cel schilderen</numerusform>
+            <numerusform>%n cellen schilderen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -456,9 +679,36 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Bij het bekijken van een herhaling: 1 tot 4 (of + en -) spelen hem af op 1x, 2x, 4x of 8x, Spatie pauzeert,
 S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm terug.</translation>
     </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Speel de spellen van deze run op &lt;procent&gt; van de oorspronkelijke snelheid, 50 tot 100 (Opties &gt; Spelsnelheid bewaart een snelheid voor elke run); een spel verloopt hetzelfde, alleen trager.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>procent</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed neemt een geheel getal van %1 tot %2, niet ‘%3’</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Doolhofraster</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 kolommen bij 13 rijen. De pijltjestoetsen verplaatsen de huidige cel en schilderen haar; 0 tot 9 en A tot F kiezen de tegel om te schilderen.</translation>
+    </message>
 </context>
 <context>
     <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties heeft niets geschreven: naam, auteur en tekst beslaan meer dan de %1 bytes die %2 kan bevatten.</translation>
+    </message>
     <message>
         <source>Remove Level</source>
         <translation>Level verwijderen</translation>
@@ -486,10 +736,6 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
     <message>
         <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
         <translation>%1 is %2: Set-eigenschappen schrijft er geen beschrijving voor in de plaats. Verwijder het en probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Set-eigenschappen heeft niets geschreven: naam, auteur en tekst beslaan meer dan de %1 bytes die %2 kan bevatten.</translation>
     </message>
     <message>
         <source>Set Properties</source>
@@ -560,6 +806,89 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
     <message>
         <source>Steel</source>
         <translation>Staal</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Au!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Spel voorbij</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Goed gedaan!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Kampioen!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>omhoog</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>omlaag</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>eet elke pil  •  ontwijk de spoken</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Besturing</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>of de pijltjestoetsen</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 om te spelen</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Niveau:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Levens:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Punten:</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1364,35 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Level %1 van de set ‘%2’ is toegevoegd en nooit opgeslagen: het bevat het lege raster dat Add Level maakte, dat het spel niet kan spelen.
+
+Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Level %1 van de set ‘%2’ is toegevoegd en nooit opgeslagen: het bevat het lege raster dat Level toevoegen maakte, dat het spel niet kan spelen.
+
+Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</numerusform>
+            <numerusform>De levels %1 van de set ‘%2’ zijn toegevoegd en nooit opgeslagen: ze bevatten de lege rasters die Level toevoegen maakte, die het spel niet kan spelen.
+
+Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behouden</translation>
+    </message>
+    <message>
         <source>Munchy For Windows Level Editor</source>
         <translation>Munchy voor Windows – level-editor</translation>
     </message>
@@ -1143,35 +1501,6 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
         <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
         <translation>De afbeelding en het gegevensbestand gaan naar de map ‘removed’ van de set, en de levels erna schuiven één nummer op.</translation>
     </message>
-    <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
-        <translation>Level %1 van de set ‘%2’ is toegevoegd en nooit opgeslagen: het bevat het lege raster dat Level toevoegen maakte, dat het spel niet kan spelen.
-
-Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>
-            <numerusform>Level %1 van de set ‘%2’ is toegevoegd en nooit opgeslagen: het bevat het lege raster dat Level toevoegen maakte, dat het spel niet kan spelen.
-
-Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</numerusform>
-            <numerusform>De levels %1 van de set ‘%2’ zijn toegevoegd en nooit opgeslagen: ze bevatten de lege rasters die Level toevoegen maakte, die het spel niet kan spelen.
-
-Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Verwijderen</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Behouden</translation>
-    </message>
 </context>
 <context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
@@ -1215,6 +1544,10 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Levels van de set</translation>
+    </message>
     <message>
         <source>Level Set</source>
         <translation>Levelset</translation>
@@ -1274,6 +1607,10 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 van de %2 bytes die %3 kan bevatten</translation>
+    </message>
+    <message>
         <source>Set Properties</source>
         <translation>Set-eigenschappen</translation>
     </message>
@@ -1289,9 +1626,12 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <source>&amp;Text:</source>
         <translation>&amp;Tekst:</translation>
     </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
     <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 van de %2 bytes die %3 kan bevatten</translation>
+        <source>%1 (key %2)</source>
+        <translation>%1 (toets %2)</translation>
     </message>
 </context>
 <context>
@@ -1302,11 +1642,11 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     </message>
     <message>
         <source>&amp;Paint Tiles</source>
-        <translation>Tegels &amp;schilderen</translation>
+        <translation>&amp;Tegels schilderen</translation>
     </message>
     <message>
-        <source>Paint Tiles (B): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
-        <translation>Tegels schilderen (B): klik of sleep om de tegel van het palet te schilderen; de pijltoetsen schilderen terwijl ze bewegen</translation>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Tegels schilderen (T): klik of sleep om de tegel van het palet te schilderen; de pijltjestoetsen schilderen terwijl ze bewegen</translation>
     </message>
     <message>
         <source>Paint Tiles</source>
@@ -1318,7 +1658,7 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     </message>
     <message>
         <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Pad (P): sleep om een gang te tekenen; de pijltoetsen tekenen die vanaf de huidige cel</translation>
+        <translation>Pad (P): sleep om een gang te tekenen; de pijltjestoetsen tekenen hem vanaf de huidige cel</translation>
     </message>
     <message>
         <source>Path</source>
@@ -1341,8 +1681,8 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <translation>&amp;Gummen</translation>
     </message>
     <message>
-        <source>Erase (E): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Gummen (E): sleep om cellen leeg te maken; de pijltoetsen gummen terwijl ze bewegen</translation>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Gummen (X): sleep om cellen leeg te maken; de pijltjestoetsen gummen terwijl ze bewegen</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -1362,7 +1702,7 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     </message>
     <message>
         <source>Se&amp;lect</source>
-        <translation>Se&amp;lecteren</translation>
+        <translation>&amp;Selecteren</translation>
     </message>
     <message>
         <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
@@ -1398,7 +1738,7 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     </message>
     <message>
         <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Plakken (Ctrl+V): het gekopieerde blok volgt de aanwijzer; een klik of Enter legt het neer, de pijltoetsen verplaatsen het cel voor cel, Escape laat het vallen</translation>
+        <translation>Plakken (Ctrl+V): het gekopieerde blok volgt de aanwijzer; een klik of Enter zet het neer, de pijltjestoetsen verplaatsen het cel voor cel, Escape laat het vallen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1406,7 +1746,7 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     </message>
     <message>
         <source>&amp;Mirror Left-Right</source>
-        <translation>Spiegelen links-&amp;rechts</translation>
+        <translation>Spiegelen &amp;links-rechts</translation>
     </message>
     <message>
         <source>Mirror T&amp;op-Bottom</source>
@@ -1425,10 +1765,110 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     </message>
 </context>
 <context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+</context>
+<context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
         <source>End the current game?</source>
         <translation>Het huidige spel beëindigen?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>S&amp;pelsnelheid</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (de oorspronkelijke snelheid)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwaarde</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Effecten:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume van de effecten</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Muziek:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volume van de muziek</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Deze volumes behouden</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>De volumes terugzetten</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

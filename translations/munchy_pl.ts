@@ -2,31 +2,230 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
-    <name>DrawingSession</name>
+    <name>CellWords</name>
     <message>
-        <source>Paste</source>
-        <translation>Wklej</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Ścieżka</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Ściana</translation>
-    </message>
-    <message>
-        <source>Erase</source>
+        <source>Eraser</source>
         <translation>Gumka</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Pokój</translation>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>Narzędzie 0: maluje komórkę poza labiryntem</translation>
     </message>
     <message>
-        <source>Draw</source>
-        <translation>Rysuj</translation>
+        <source>outside the maze</source>
+        <translation>poza labiryntem</translation>
     </message>
+    <message>
+        <source>Up</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>Narzędzie 1: maluje komórkę otwartą w górę</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>w górę</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Prawo</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>Narzędzie 2: maluje komórkę otwartą w prawo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>w prawo</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>Góra i prawo</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>Narzędzie 3: maluje komórkę otwartą w górę i w prawo</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>w górę, w prawo</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>Narzędzie 4: maluje komórkę otwartą w dół</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>w dół</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Góra i dół</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>Narzędzie 5: maluje komórkę otwartą w górę i w dół</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>w górę, w dół</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>Prawo i dół</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>Narzędzie 6: maluje komórkę otwartą w prawo i w dół</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>w prawo, w dół</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>Góra, prawo i dół</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>Narzędzie 7: maluje komórkę otwartą w górę, w prawo i w dół</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>w górę, w prawo, w dół</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>Narzędzie 8: maluje komórkę otwartą w lewo</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>w lewo</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>Góra i lewo</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>Narzędzie 9: maluje komórkę otwartą w górę i w lewo</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>w górę, w lewo</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>Prawo i lewo</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>Narzędzie A: maluje komórkę otwartą w prawo i w lewo</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>w prawo, w lewo</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>Góra, prawo i lewo</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>Narzędzie B: maluje komórkę otwartą w górę, w prawo i w lewo</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>w górę, w prawo, w lewo</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>Dół i lewo</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>Narzędzie C: maluje komórkę otwartą w dół i w lewo</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>w dół, w lewo</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>Góra, dół i lewo</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>Narzędzie D: maluje komórkę otwartą w górę, w dół i w lewo</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>w górę, w dół, w lewo</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>Prawo, dół i lewo</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>Narzędzie E: maluje komórkę otwartą w prawo, w dół i w lewo</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>w prawo, w dół, w lewo</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>Góra, prawo, dół i lewo</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>Narzędzie F: maluje komórkę otwartą w górę, w prawo, w dół i w lewo</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>w górę, w prawo, w dół, w lewo</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Błąd: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Ostrzeżenie: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Kolumna %1, wiersz %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>start bohatera</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>start duchów</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Kolumna %1, wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>DrawingSession</name>
     <message>
         <source>Cut</source>
         <translation>Wytnij</translation>
@@ -42,6 +241,30 @@
     <message>
         <source>Mirror Top-Bottom</source>
         <translation>Odbij góra-dół</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pokój</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Zaznaczanie</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Ściana</translation>
     </message>
 </context>
 <context>
@@ -93,18 +316,6 @@
     <message>
         <source>Select Music</source>
         <translation>Wybierz muzykę</translation>
-    </message>
-    <message>
-        <source>Paint Cell</source>
-        <translation>Maluj pole</translation>
-    </message>
-    <message numerus="yes">
-        <source>Paint %n Cells</source>
-        <translation>
-            <numerusform>Maluj %n pole</numerusform>
-            <numerusform>Maluj %n pola</numerusform>
-            <numerusform>Maluj %n pól</numerusform>
-        </translation>
     </message>
     <message>
         <source>No problems: the level is playable.</source>
@@ -161,6 +372,18 @@
     <message>
         <source>Sorry this colour cannot be used for the arrow color</source>
         <translation>Niestety tego koloru nie można użyć dla strzałek</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Maluj pole</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>Maluj %n pole</numerusform>
+            <numerusform>Maluj %n pola</numerusform>
+            <numerusform>Maluj %n pól</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -459,9 +682,36 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Podczas oglądania powtórki: 1 do 4 (lub + i -) odtwarzają ją w tempie 1x, 2x, 4x lub 8x, Spacja wstrzymuje,
 S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytułowego.</translation>
     </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Graj w gry tego uruchomienia z &lt;procent&gt; pierwotnej prędkości, od 50 do 100 (Opcje &gt; Prędkość gry zachowuje prędkość dla każdego uruchomienia); gra przebiega tak samo, tylko wolniej.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>procent</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed przyjmuje liczbę całkowitą od %1 do %2, a nie „%3”</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Siatka labiryntu</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 kolumn na 13 wierszy. Strzałki przesuwają bieżącą komórkę i ją malują; od 0 do 9 i od A do F wybierają kafelek do malowania.</translation>
+    </message>
 </context>
 <context>
     <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties nic nie zapisało: nazwa, autor i tekst zajmują więcej niż %1 bajtów, które mieści %2.</translation>
+    </message>
     <message>
         <source>Remove Level</source>
         <translation>Usuń poziom</translation>
@@ -489,10 +739,6 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
     <message>
         <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
         <translation>%1 jest %2: Właściwości zestawu nie zapisują w jego miejscu opisu. Usuń go i spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Właściwości zestawu niczego nie zapisały: nazwa, autor i tekst zajmują więcej niż %1 bajtów, które mieści %2.</translation>
     </message>
     <message>
         <source>Set Properties</source>
@@ -563,6 +809,89 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
     <message>
         <source>Steel</source>
         <translation>Stalowy</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Auć!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Koniec gry</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>Ś.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Brawo!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Mistrz!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>góra</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>dół</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>lewo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>prawo</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>zjedz każdą pigułkę  •  unikaj duchów</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>lub strzałki</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2, aby grać</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Poziom:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Życia:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Wynik:</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1375,38 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Poziom %1 zestawu „%2” został dodany i nigdy nie zapisany: zawiera pustą siatkę utworzoną przez Add Level, której gra nie może rozegrać.
+
+Usunąć go z zestawu (do folderu „removed” zestawu) czy zachować?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Poziom %1 zestawu „%2” został dodany i nigdy nie zapisany: zawiera pustą siatkę utworzoną przez Dodaj poziom, której gra nie może zagrać.
+
+Usunąć go z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
+            <numerusform>Poziomy %1 zestawu „%2” zostały dodane i nigdy nie zapisane: zawierają puste siatki utworzone przez Dodaj poziom, których gra nie może zagrać.
+
+Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
+            <numerusform>Poziomy %1 zestawu „%2” zostały dodane i nigdy nie zapisane: zawierają puste siatki utworzone przez Dodaj poziom, których gra nie może zagrać.
+
+Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Zachowaj</translation>
+    </message>
+    <message>
         <source>Munchy For Windows Level Editor</source>
         <translation>Munchy dla Windows – edytor poziomów</translation>
     </message>
@@ -1154,38 +1515,6 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
         <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
         <translation>Jego obraz i plik danych zostaną przeniesione do folderu „removed” zestawu, a następne poziomy przesuną się o jeden numer w górę.</translation>
     </message>
-    <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
-        <translation>Poziom %1 zestawu „%2” został dodany i nigdy nie zapisany: zawiera pustą siatkę utworzoną przez Dodaj poziom, której gra nie może zagrać.
-
-Usunąć go z zestawu (do folderu „removed” zestawu) czy zachować?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>
-            <numerusform>Poziom %1 zestawu „%2” został dodany i nigdy nie zapisany: zawiera pustą siatkę utworzoną przez Dodaj poziom, której gra nie może zagrać.
-
-Usunąć go z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
-            <numerusform>Poziomy %1 zestawu „%2” zostały dodane i nigdy nie zapisane: zawierają puste siatki utworzone przez Dodaj poziom, których gra nie może zagrać.
-
-Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
-            <numerusform>Poziomy %1 zestawu „%2” zostały dodane i nigdy nie zapisane: zawierają puste siatki utworzone przez Dodaj poziom, których gra nie może zagrać.
-
-Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Usuń</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Zachowaj</translation>
-    </message>
 </context>
 <context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
@@ -1229,6 +1558,10 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Poziomy zestawu</translation>
+    </message>
     <message>
         <source>Level Set</source>
         <translation>Zestaw poziomów</translation>
@@ -1288,6 +1621,10 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 z %2 bajtów, które mieści %3</translation>
+    </message>
+    <message>
         <source>Set Properties</source>
         <translation>Właściwości zestawu</translation>
     </message>
@@ -1303,9 +1640,12 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <source>&amp;Text:</source>
         <translation>&amp;Tekst:</translation>
     </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
     <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 z %2 bajtów, które mieści %3</translation>
+        <source>%1 (key %2)</source>
+        <translation>%1 (klawisz %2)</translation>
     </message>
 </context>
 <context>
@@ -1316,15 +1656,15 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     </message>
     <message>
         <source>&amp;Paint Tiles</source>
-        <translation>&amp;Maluj pola</translation>
+        <translation>&amp;Malowanie kafelków</translation>
     </message>
     <message>
-        <source>Paint Tiles (B): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
-        <translation>Maluj pola (B): kliknij lub przeciągnij, aby malować polem z palety; klawisze strzałek malują podczas ruchu</translation>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Malowanie kafelków (T): kliknij lub przeciągnij, aby malować kafelkiem z palety; strzałki malują podczas ruchu</translation>
     </message>
     <message>
         <source>Paint Tiles</source>
-        <translation>Maluj pola</translation>
+        <translation>Malowanie kafelków</translation>
     </message>
     <message>
         <source>Pa&amp;th</source>
@@ -1332,7 +1672,7 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     </message>
     <message>
         <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Ścieżka (P): przeciągnij, aby narysować korytarz; klawisze strzałek rysują go od bieżącego pola</translation>
+        <translation>Ścieżka (P): przeciągnij, aby narysować korytarz; strzałki rysują go od bieżącej komórki</translation>
     </message>
     <message>
         <source>Path</source>
@@ -1340,11 +1680,11 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     </message>
     <message>
         <source>&amp;Wall</source>
-        <translation>Ścia&amp;na</translation>
+        <translation>Ści&amp;ana</translation>
     </message>
     <message>
         <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Ściana (W): przeciągnij wzdłuż boków pól, aby je zamurować; Shift+strzałka zamurowuje ten bok bieżącego pola</translation>
+        <translation>Ściana (W): przeciągnij wzdłuż boków komórek, aby je zamurować; Shift+strzałka zamurowuje ten bok bieżącej komórki</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -1355,8 +1695,8 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <translation>&amp;Gumka</translation>
     </message>
     <message>
-        <source>Erase (E): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Gumka (E): przeciągnij, aby opróżnić pola; klawisze strzałek wymazują podczas ruchu</translation>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Gumka (X): przeciągnij, aby opróżnić komórki; strzałki wymazują podczas ruchu</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -1368,7 +1708,7 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     </message>
     <message>
         <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Pokój (R): przeciągnij prostokąt; albo Shift+strzałki od bieżącego pola, potem Enter (Escape go porzuca)</translation>
+        <translation>Pokój (R): przeciągnij prostokąt; albo Shift+strzałki od bieżącej komórki, potem Enter (Escape go porzuca)</translation>
     </message>
     <message>
         <source>Room</source>
@@ -1376,23 +1716,23 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     </message>
     <message>
         <source>Se&amp;lect</source>
-        <translation>&amp;Zaznacz</translation>
+        <translation>&amp;Zaznaczanie</translation>
     </message>
     <message>
         <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Zaznacz (S): przeciągnij prostokąt; albo Shift+strzałki od bieżącego pola (Escape go porzuca)</translation>
+        <translation>Zaznaczanie (S): przeciągnij prostokąt; albo Shift+strzałki od bieżącej komórki (Escape go porzuca)</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Zaznacz</translation>
+        <translation>Zaznaczanie</translation>
     </message>
     <message>
         <source>S&amp;ymmetric Drawing</source>
-        <translation>Rysowanie s&amp;ymetryczne</translation>
+        <translation>&amp;Rysowanie symetryczne</translation>
     </message>
     <message>
         <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>Rysowanie symetryczne (M): każde pociągnięcie jest też odbijane z lewa na prawo</translation>
+        <translation>Rysowanie symetryczne (M): każde pociągnięcie odbijane także z lewa na prawo</translation>
     </message>
     <message>
         <source>Symmetric Drawing</source>
@@ -1404,15 +1744,15 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     </message>
     <message>
         <source>C&amp;ut</source>
-        <translation>Wy&amp;tnij</translation>
+        <translation>&amp;Wytnij</translation>
     </message>
     <message>
         <source>P&amp;aste</source>
-        <translation>Wkl&amp;ej</translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Wklej (Ctrl+V): skopiowany blok podąża za wskaźnikiem; kliknięcie lub Enter go kładzie, klawisze strzałek przesuwają go o jedno pole, Escape go porzuca</translation>
+        <translation>Wklej (Ctrl+V): skopiowany blok podąża za wskaźnikiem; kliknięcie lub Enter go kładzie, strzałki przesuwają go o komórkę, Escape go porzuca</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1420,7 +1760,7 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     </message>
     <message>
         <source>&amp;Mirror Left-Right</source>
-        <translation>Odbij lewo-p&amp;rawo</translation>
+        <translation>&amp;Odbij lewo-prawo</translation>
     </message>
     <message>
         <source>Mirror T&amp;op-Bottom</source>
@@ -1439,10 +1779,110 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     </message>
 </context>
 <context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Autorzy</translation>
+    </message>
+</context>
+<context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
         <source>End the current game?</source>
         <translation>Zakończyć bieżącą grę?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Rozpocznij</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Głośność...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>&amp;Prędkość gry</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (pierwotna prędkość)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Ziarno</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Efekty:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Głośność efektów</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Muzyka:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Głośność muzyki</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Zachowaj te głośności</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Przywróć głośności</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

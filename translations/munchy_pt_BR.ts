@@ -2,31 +2,230 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>Ferramenta 0: pinta uma célula fora do labirinto</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>fora do labirinto</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>Ferramenta 1: pinta uma célula aberta para cima</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>para cima</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>Ferramenta 2: pinta uma célula aberta para a direita</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>para a direita</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>Cima e direita</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>Ferramenta 3: pinta uma célula aberta para cima e para a direita</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>para cima, para a direita</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>Ferramenta 4: pinta uma célula aberta para baixo</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>para baixo</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Cima e baixo</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>Ferramenta 5: pinta uma célula aberta para cima e para baixo</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>para cima, para baixo</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>Direita e baixo</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>Ferramenta 6: pinta uma célula aberta para a direita e para baixo</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>para a direita, para baixo</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>Cima, direita e baixo</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>Ferramenta 7: pinta uma célula aberta para cima, para a direita e para baixo</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>para cima, para a direita, para baixo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>Ferramenta 8: pinta uma célula aberta para a esquerda</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>para a esquerda</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>Cima e esquerda</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>Ferramenta 9: pinta uma célula aberta para cima e para a esquerda</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>para cima, para a esquerda</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>Direita e esquerda</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>Ferramenta A: pinta uma célula aberta para a direita e para a esquerda</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>para a direita, para a esquerda</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>Cima, direita e esquerda</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>Ferramenta B: pinta uma célula aberta para cima, para a direita e para a esquerda</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>para cima, para a direita, para a esquerda</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>Baixo e esquerda</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>Ferramenta C: pinta uma célula aberta para baixo e para a esquerda</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>para baixo, para a esquerda</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>Cima, baixo e esquerda</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>Ferramenta D: pinta uma célula aberta para cima, para baixo e para a esquerda</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>para cima, para baixo, para a esquerda</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>Direita, baixo e esquerda</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>Ferramenta E: pinta uma célula aberta para a direita, para baixo e para a esquerda</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>para a direita, para baixo, para a esquerda</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>Cima, direita, baixo e esquerda</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>Ferramenta F: pinta uma célula aberta para cima, para a direita, para baixo e para a esquerda</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>para cima, para a direita, para baixo, para a esquerda</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Aviso: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>partida do herói</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>partida dos fantasmas</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Coluna %1, linha %2: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>DrawingSession</name>
-    <message>
-        <source>Paste</source>
-        <translation>Colar</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Caminho</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Muro</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Sala</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>Desenhar</translation>
-    </message>
     <message>
         <source>Cut</source>
         <translation>Recortar</translation>
@@ -42,6 +241,30 @@
     <message>
         <source>Mirror Top-Bottom</source>
         <translation>Espelho cima-baixo</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Parede</translation>
     </message>
 </context>
 <context>
@@ -93,17 +316,6 @@
     <message>
         <source>Select Music</source>
         <translation>Escolher música</translation>
-    </message>
-    <message>
-        <source>Paint Cell</source>
-        <translation>Pintar casa</translation>
-    </message>
-    <message numerus="yes">
-        <source>Paint %n Cells</source>
-        <translation>
-            <numerusform>Pintar %n casa</numerusform>
-            <numerusform>Pintar %n casas</numerusform>
-        </translation>
     </message>
     <message>
         <source>No problems: the level is playable.</source>
@@ -160,6 +372,17 @@
     <message>
         <source>Sorry this colour cannot be used for the arrow color</source>
         <translation>Desculpe, esta cor não pode ser usada para as setas</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Pintar casa</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>Pintar %n casa</numerusform>
+            <numerusform>Pintar %n casas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -456,9 +679,36 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Assistindo a um replay: 1 a 4 (ou + e -) o reproduzem em 1x, 2x, 4x ou 8x, Espaço pausa,
 S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translation>
     </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Jogar as partidas desta execução a &lt;porcentagem&gt; da velocidade original, de 50 a 100 (Opções &gt; Velocidade do jogo guarda uma velocidade para cada execução); uma partida se joga igual, só mais devagar.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>porcentagem</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed aceita um número inteiro de %1 a %2, não “%3”</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Grade do labirinto</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 colunas por 13 linhas. As setas movem a célula atual e a pintam; 0 a 9 e A a F escolhem a peça a pintar.</translation>
+    </message>
 </context>
 <context>
     <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties não gravou nada: o nome, o autor e o texto ocupam mais que os %1 bytes que cabem em %2.</translation>
+    </message>
     <message>
         <source>Remove Level</source>
         <translation>Remover fase</translation>
@@ -486,10 +736,6 @@ S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translati
     <message>
         <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
         <translation>%1 é %2: Propriedades do conjunto não grava nenhuma descrição no lugar. Remova-o e tente de novo.</translation>
-    </message>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Propriedades do conjunto não gravou nada: o nome, o autor e o texto ocupam mais que os %1 bytes que cabem em %2.</translation>
     </message>
     <message>
         <source>Set Properties</source>
@@ -560,6 +806,89 @@ S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translati
     <message>
         <source>Steel</source>
         <translation>Aço</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Ai!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Muito bem!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Campeão!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>cima</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>baixo</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>esquerda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>direita</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>coma todas as pílulas  •  fuja dos fantasmas</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>ou as setas</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 para jogar</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Vidas:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Pontos:</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1364,35 @@ S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translati
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>A fase %1 do conjunto “%2” foi adicionada e nunca salva: ela contém a grade vazia que Add Level criou, que o jogo não consegue jogar.
+
+Removê-la do conjunto (para a pasta “removed” do conjunto) ou mantê-la?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>A fase %1 do conjunto “%2” foi adicionada e nunca salva: ela contém a grade vazia que Adicionar fase criou, que o jogo não pode jogar.
+
+Removê-la do conjunto (para a pasta “removed” do conjunto) ou mantê-la?</numerusform>
+            <numerusform>As fases %1 do conjunto “%2” foram adicionadas e nunca salvas: elas contêm as grades vazias que Adicionar fase criou, que o jogo não pode jogar.
+
+Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Manter</translation>
+    </message>
+    <message>
         <source>Munchy For Windows Level Editor</source>
         <translation>Munchy para Windows – editor de fases</translation>
     </message>
@@ -1143,35 +1501,6 @@ S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translati
         <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
         <translation>A imagem e o arquivo de dados dela vão para a pasta “removed” do conjunto, e as fases seguintes sobem um número.</translation>
     </message>
-    <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
-        <translation>A fase %1 do conjunto “%2” foi adicionada e nunca salva: ela contém a grade vazia que Adicionar fase criou, que o jogo não pode jogar.
-
-Removê-la do conjunto (para a pasta “removed” do conjunto) ou mantê-la?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>
-            <numerusform>A fase %1 do conjunto “%2” foi adicionada e nunca salva: ela contém a grade vazia que Adicionar fase criou, que o jogo não pode jogar.
-
-Removê-la do conjunto (para a pasta “removed” do conjunto) ou mantê-la?</numerusform>
-            <numerusform>As fases %1 do conjunto “%2” foram adicionadas e nunca salvas: elas contêm as grades vazias que Adicionar fase criou, que o jogo não pode jogar.
-
-Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Remover</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Manter</translation>
-    </message>
 </context>
 <context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
@@ -1215,6 +1544,10 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Fases do conjunto</translation>
+    </message>
     <message>
         <source>Level Set</source>
         <translation>Conjunto de fases</translation>
@@ -1274,6 +1607,10 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 dos %2 bytes que cabem em %3</translation>
+    </message>
+    <message>
         <source>Set Properties</source>
         <translation>Propriedades do conjunto</translation>
     </message>
@@ -1289,36 +1626,39 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <source>&amp;Text:</source>
         <translation>&amp;Texto:</translation>
     </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
     <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 dos %2 bytes que cabem em %3</translation>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tecla %2)</translation>
     </message>
 </context>
 <context>
     <name>munchy::editor::ui::ToolsMenu</name>
     <message>
         <source>&amp;Tools</source>
-        <translation>&amp;Ferramentas</translation>
+        <translation>Ferramen&amp;tas</translation>
     </message>
     <message>
         <source>&amp;Paint Tiles</source>
-        <translation>&amp;Pintar casas</translation>
+        <translation>&amp;Pintar peças</translation>
     </message>
     <message>
-        <source>Paint Tiles (B): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
-        <translation>Pintar casas (B): clique ou arraste para pintar a casa da paleta; as setas do teclado pintam enquanto se movem</translation>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Pintar peças (T): clique ou arraste para pintar a peça da paleta; as setas pintam ao se mover</translation>
     </message>
     <message>
         <source>Paint Tiles</source>
-        <translation>Pintar casas</translation>
+        <translation>Pintar peças</translation>
     </message>
     <message>
         <source>Pa&amp;th</source>
-        <translation>&amp;Caminho</translation>
+        <translation>Cami&amp;nho</translation>
     </message>
     <message>
         <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Caminho (P): arraste para traçar um corredor; as setas do teclado o traçam a partir da casa atual</translation>
+        <translation>Caminho (P): arraste para desenhar um corredor; as setas o desenham a partir da célula atual</translation>
     </message>
     <message>
         <source>Path</source>
@@ -1326,23 +1666,23 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
     <message>
         <source>&amp;Wall</source>
-        <translation>&amp;Muro</translation>
+        <translation>Pa&amp;rede</translation>
     </message>
     <message>
         <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Muro (W): arraste pelos lados das casas para murá-los; Shift+seta mura esse lado da casa atual</translation>
+        <translation>Parede (W): arraste ao longo dos lados das células para fechá-los; Shift+seta fecha esse lado da célula atual</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation>Muro</translation>
+        <translation>Parede</translation>
     </message>
     <message>
         <source>&amp;Erase</source>
         <translation>&amp;Apagar</translation>
     </message>
     <message>
-        <source>Erase (E): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Apagar (E): arraste para esvaziar casas; as setas do teclado apagam enquanto se movem</translation>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Apagar (X): arraste para esvaziar células; as setas apagam ao se mover</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -1354,7 +1694,7 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
     <message>
         <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Sala (R): arraste um retângulo; ou Shift+setas a partir da casa atual, depois Enter (Esc a descarta)</translation>
+        <translation>Sala (R): arraste um retângulo; ou Shift+setas a partir da célula atual, depois Enter (Esc o descarta)</translation>
     </message>
     <message>
         <source>Room</source>
@@ -1366,7 +1706,7 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
     <message>
         <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Selecionar (S): arraste um retângulo; ou Shift+setas a partir da casa atual (Esc a descarta)</translation>
+        <translation>Selecionar (S): arraste um retângulo; ou Shift+setas a partir da célula atual (Esc o descarta)</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1374,7 +1714,7 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
     <message>
         <source>S&amp;ymmetric Drawing</source>
-        <translation>Desenho simé&amp;trico</translation>
+        <translation>Desenho si&amp;métrico</translation>
     </message>
     <message>
         <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
@@ -1386,11 +1726,11 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>Cop&amp;iar</translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
-        <translation>Reco&amp;rtar</translation>
+        <translation>Recor&amp;tar</translation>
     </message>
     <message>
         <source>P&amp;aste</source>
@@ -1398,7 +1738,7 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
     <message>
         <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Colar (Ctrl+V): o bloco copiado segue o ponteiro; um clique ou Enter o solta, as setas do teclado o movem uma casa por vez, Esc o descarta</translation>
+        <translation>Colar (Ctrl+V): o bloco copiado segue o ponteiro; um clique ou Enter o coloca, as setas o movem uma célula por vez, Esc o descarta</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1406,11 +1746,11 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
     <message>
         <source>&amp;Mirror Left-Right</source>
-        <translation>Espelho esquerda-&amp;direita</translation>
+        <translation>Espelhar es&amp;querda-direita</translation>
     </message>
     <message>
         <source>Mirror T&amp;op-Bottom</source>
-        <translation>Espelho cima-&amp;baixo</translation>
+        <translation>Espelhar c&amp;ima-baixo</translation>
     </message>
 </context>
 <context>
@@ -1425,10 +1765,110 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
 </context>
 <context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+</context>
+<context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
         <source>End the current game?</source>
         <translation>Encerrar o jogo atual?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>Velocidade do &amp;jogo</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (a velocidade original)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semente</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Efeitos:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume dos efeitos</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Música:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volume da música</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Manter estes volumes</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Restaurar os volumes</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

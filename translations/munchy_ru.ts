@@ -2,31 +2,230 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
-    <name>DrawingSession</name>
+    <name>CellWords</name>
     <message>
-        <source>Paste</source>
-        <translation>Вставка</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Путь</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Стена</translation>
-    </message>
-    <message>
-        <source>Erase</source>
+        <source>Eraser</source>
         <translation>Ластик</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Комната</translation>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>Инструмент 0: рисует клетку вне лабиринта</translation>
     </message>
     <message>
-        <source>Draw</source>
-        <translation>Рисование</translation>
+        <source>outside the maze</source>
+        <translation>вне лабиринта</translation>
     </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>Инструмент 1: рисует клетку, открытую вверх</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>вверх</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>Инструмент 2: рисует клетку, открытую вправо</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>Вверх и вправо</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>Инструмент 3: рисует клетку, открытую вверх и вправо</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>вверх, вправо</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>Инструмент 4: рисует клетку, открытую вниз</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Вверх и вниз</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>Инструмент 5: рисует клетку, открытую вверх и вниз</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>вверх, вниз</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>Вправо и вниз</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>Инструмент 6: рисует клетку, открытую вправо и вниз</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>вправо, вниз</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>Вверх, вправо и вниз</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>Инструмент 7: рисует клетку, открытую вверх, вправо и вниз</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>вверх, вправо, вниз</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>Инструмент 8: рисует клетку, открытую влево</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>влево</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>Вверх и влево</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>Инструмент 9: рисует клетку, открытую вверх и влево</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>вверх, влево</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>Вправо и влево</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>Инструмент A: рисует клетку, открытую вправо и влево</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>вправо, влево</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>Вверх, вправо и влево</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>Инструмент B: рисует клетку, открытую вверх, вправо и влево</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>вверх, вправо, влево</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>Вниз и влево</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>Инструмент C: рисует клетку, открытую вниз и влево</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>вниз, влево</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>Вверх, вниз и влево</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>Инструмент D: рисует клетку, открытую вверх, вниз и влево</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>вверх, вниз, влево</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>Вправо, вниз и влево</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>Инструмент E: рисует клетку, открытую вправо, вниз и влево</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>вправо, вниз, влево</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>Вверх, вправо, вниз и влево</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>Инструмент F: рисует клетку, открытую вверх, вправо, вниз и влево</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>вверх, вправо, вниз, влево</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Предупреждение: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Столбец %1, строка %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>старт героя</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>старт призраков</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Столбец %1, строка %2: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>DrawingSession</name>
     <message>
         <source>Cut</source>
         <translation>Вырезание</translation>
@@ -42,6 +241,30 @@
     <message>
         <source>Mirror Top-Bottom</source>
         <translation>Отражение по вертикали</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Комната</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Стена</translation>
     </message>
 </context>
 <context>
@@ -93,18 +316,6 @@
     <message>
         <source>Select Music</source>
         <translation>Выбор музыки</translation>
-    </message>
-    <message>
-        <source>Paint Cell</source>
-        <translation>Закраска клетки</translation>
-    </message>
-    <message numerus="yes">
-        <source>Paint %n Cells</source>
-        <translation>
-            <numerusform>Закраска %n клетки</numerusform>
-            <numerusform>Закраска %n клеток</numerusform>
-            <numerusform>Закраска %n клеток</numerusform>
-        </translation>
     </message>
     <message>
         <source>No problems: the level is playable.</source>
@@ -161,6 +372,18 @@
     <message>
         <source>Sorry this colour cannot be used for the arrow color</source>
         <translation>Увы, этот цвет нельзя использовать для стрелок</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Закраска клетки</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>Закраска %n клетки</numerusform>
+            <numerusform>Закраска %n клеток</numerusform>
+            <numerusform>Закраска %n клеток</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -459,9 +682,36 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>При просмотре повтора: 1–4 (или + и -) воспроизводят его со скоростью 1x, 2x, 4x или 8x, Пробел ставит на паузу,
 S или Точка — на один шаг вперёд, любая другая клавиша возвращает к заставке.</translation>
     </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Играть в этом запуске на &lt;процент&gt; от исходной скорости, от 50 до 100 (Параметры &gt; Скорость игры хранит скорость для всех запусков); игра идёт так же, только медленнее.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>процент</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed принимает целое число от %1 до %2, а не «%3»</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Сетка лабиринта</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 столбцов на 13 строк. Стрелки перемещают текущую клетку и рисуют в ней; от 0 до 9 и от A до F выбирают плитку для рисования.</translation>
+    </message>
 </context>
 <context>
     <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties ничего не записало: имя, автор и текст занимают больше %1 байт, которые вмещает %2.</translation>
+    </message>
     <message>
         <source>Remove Level</source>
         <translation>Удаление уровня</translation>
@@ -489,10 +739,6 @@ S или Точка — на один шаг вперёд, любая друга
     <message>
         <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
         <translation>%1 является %2: «Свойства набора» не записывают описание на его место. Удалите его и попробуйте снова.</translation>
-    </message>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>«Свойства набора» ничего не записали: имя, автор и текст занимают больше %1 байт, которые вмещает %2.</translation>
     </message>
     <message>
         <source>Set Properties</source>
@@ -563,6 +809,89 @@ S или Точка — на один шаг вперёд, любая друга
     <message>
         <source>Steel</source>
         <translation>Стальная</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Ой!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Игра окончена</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Молодец!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Чемпион!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>вверх</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>влево</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>съешь все пилюли  •  избегай призраков</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>или стрелки</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2, чтобы играть</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Уровень:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Жизни:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Очки:</translation>
     </message>
 </context>
 <context>
@@ -996,7 +1325,7 @@ S или Точка — на один шаг вперёд, любая друга
     </message>
     <message>
         <source>&amp;Image</source>
-        <translation>&amp;Изображение</translation>
+        <translation>Изо&amp;бражение</translation>
     </message>
     <message>
         <source>&amp;Refresh Display</source>
@@ -1045,6 +1374,38 @@ S или Точка — на один шаг вперёд, любая друга
 </context>
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Уровень %1 набора «%2» был добавлен и ни разу не сохранён: в нём пустая сетка, созданная Add Level, в которую игра не может играть.
+
+Убрать его из набора (в папку «removed» набора) или оставить?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Уровни %1 набора «%2» были добавлены и ни разу не сохранены: в них пустые сетки, созданные командой «Добавить уровень», которые игра не может играть.
+
+Убрать их из набора (в папку «removed» набора) или оставить?</numerusform>
+            <numerusform>Уровни %1 набора «%2» были добавлены и ни разу не сохранены: в них пустые сетки, созданные командой «Добавить уровень», которые игра не может играть.
+
+Убрать их из набора (в папку «removed» набора) или оставить?</numerusform>
+            <numerusform>Уровни %1 набора «%2» были добавлены и ни разу не сохранены: в них пустые сетки, созданные командой «Добавить уровень», которые игра не может играть.
+
+Убрать их из набора (в папку «removed» набора) или оставить?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Убрать</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Оставить</translation>
+    </message>
     <message>
         <source>Munchy For Windows Level Editor</source>
         <translation>Munchy для Windows — редактор уровней</translation>
@@ -1154,38 +1515,6 @@ S или Точка — на один шаг вперёд, любая друга
         <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
         <translation>Его изображение и файл данных переносятся в папку «removed» набора, а следующие уровни сдвигаются на один номер вверх.</translation>
     </message>
-    <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
-        <translation>Уровень %1 набора «%2» был добавлен и ни разу не сохранён: в нём пустая сетка, созданная командой «Добавить уровень», которую игра не может играть.
-
-Убрать его из набора (в папку «removed» набора) или оставить?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>
-            <numerusform>Уровни %1 набора «%2» были добавлены и ни разу не сохранены: в них пустые сетки, созданные командой «Добавить уровень», которые игра не может играть.
-
-Убрать их из набора (в папку «removed» набора) или оставить?</numerusform>
-            <numerusform>Уровни %1 набора «%2» были добавлены и ни разу не сохранены: в них пустые сетки, созданные командой «Добавить уровень», которые игра не может играть.
-
-Убрать их из набора (в папку «removed» набора) или оставить?</numerusform>
-            <numerusform>Уровни %1 набора «%2» были добавлены и ни разу не сохранены: в них пустые сетки, созданные командой «Добавить уровень», которые игра не может играть.
-
-Убрать их из набора (в папку «removed» набора) или оставить?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Убрать</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Оставить</translation>
-    </message>
 </context>
 <context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
@@ -1229,6 +1558,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Уровни набора</translation>
+    </message>
     <message>
         <source>Level Set</source>
         <translation>Набор уровней</translation>
@@ -1288,6 +1621,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 из %2 байт, которые вмещает %3</translation>
+    </message>
+    <message>
         <source>Set Properties</source>
         <translation>Свойства набора</translation>
     </message>
@@ -1303,28 +1640,31 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>&amp;Text:</source>
         <translation>&amp;Текст:</translation>
     </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
     <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 из %2 байт, которые вмещает %3</translation>
+        <source>%1 (key %2)</source>
+        <translation>%1 (клавиша %2)</translation>
     </message>
 </context>
 <context>
     <name>munchy::editor::ui::ToolsMenu</name>
     <message>
         <source>&amp;Tools</source>
-        <translation>Инс&amp;трументы</translation>
+        <translation>&amp;Инструменты</translation>
     </message>
     <message>
         <source>&amp;Paint Tiles</source>
-        <translation>&amp;Рисовать клетки</translation>
+        <translation>&amp;Рисовать плитки</translation>
     </message>
     <message>
-        <source>Paint Tiles (B): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
-        <translation>Рисовать клетки (B): щёлкните или проведите, чтобы рисовать клеткой палитры; клавиши со стрелками рисуют при движении</translation>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Рисовать плитки (T): щёлкните или протяните, чтобы рисовать плиткой из палитры; стрелки рисуют на ходу</translation>
     </message>
     <message>
         <source>Paint Tiles</source>
-        <translation>Рисовать клетки</translation>
+        <translation>Рисовать плитки</translation>
     </message>
     <message>
         <source>Pa&amp;th</source>
@@ -1332,7 +1672,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Путь (P): проведите, чтобы нарисовать коридор; клавиши со стрелками рисуют его от текущей клетки</translation>
+        <translation>Путь (P): протяните, чтобы нарисовать коридор; стрелки рисуют его от текущей клетки</translation>
     </message>
     <message>
         <source>Path</source>
@@ -1344,7 +1684,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Стена (W): проведите вдоль сторон клеток, чтобы закрыть их стеной; Shift+стрелка закрывает эту сторону текущей клетки</translation>
+        <translation>Стена (W): протяните вдоль сторон клеток, чтобы закрыть их стеной; Shift+стрелка закрывает эту сторону текущей клетки</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -1355,8 +1695,8 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <translation>&amp;Ластик</translation>
     </message>
     <message>
-        <source>Erase (E): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Ластик (E): проведите, чтобы очистить клетки; клавиши со стрелками стирают при движении</translation>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Ластик (X): протяните, чтобы очистить клетки; стрелки стирают на ходу</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -1368,7 +1708,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Комната (R): растяните прямоугольник; или Shift+стрелки от текущей клетки, затем Enter (Escape отменяет)</translation>
+        <translation>Комната (R): протяните прямоугольник; или Shift+стрелки от текущей клетки, затем Enter (Escape отменяет)</translation>
     </message>
     <message>
         <source>Room</source>
@@ -1380,7 +1720,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Выделение (S): растяните прямоугольник; или Shift+стрелки от текущей клетки (Escape отменяет)</translation>
+        <translation>Выделение (S): протяните прямоугольник; или Shift+стрелки от текущей клетки (Escape отменяет)</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1388,11 +1728,11 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>S&amp;ymmetric Drawing</source>
-        <translation>С&amp;имметричное рисование</translation>
+        <translation>Си&amp;мметричное рисование</translation>
     </message>
     <message>
         <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>Симметричное рисование (M): каждый штрих также отражается слева направо</translation>
+        <translation>Симметричное рисование (M): каждый штрих отражается ещё и слева направо</translation>
     </message>
     <message>
         <source>Symmetric Drawing</source>
@@ -1412,7 +1752,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Вставить (Ctrl+V): скопированный блок следует за указателем; щелчок или Enter кладёт его, клавиши со стрелками двигают его по клетке, Escape отменяет</translation>
+        <translation>Вставить (Ctrl+V): скопированный блок следует за указателем; щелчок или Enter кладёт его, стрелки двигают его на клетку, Escape отменяет</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1420,11 +1760,11 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Mirror Left-Right</source>
-        <translation>Отразить по &amp;горизонтали</translation>
+        <translation>Отразить &amp;горизонтально</translation>
     </message>
     <message>
         <source>Mirror T&amp;op-Bottom</source>
-        <translation>Отразить по вер&amp;тикали</translation>
+        <translation>Отразить в&amp;ертикально</translation>
     </message>
 </context>
 <context>
@@ -1439,10 +1779,110 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
 </context>
 <context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Авторы</translation>
+    </message>
+</context>
+<context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
         <source>End the current game?</source>
         <translation>Завершить текущую игру?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Игра</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Начать</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Громкость...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>Скорость &amp;игры</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (исходная скорость)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Зерно</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Эффекты:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Громкость эффектов</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Музыка:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Громкость музыки</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Оставить эту громкость</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Вернуть громкость</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -2,31 +2,230 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="en">
 <context>
-    <name>DrawingSession</name>
+    <name>CellWords</name>
     <message>
-        <source>Paste</source>
-        <translation>Вставлення</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Шлях</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Стіна</translation>
-    </message>
-    <message>
-        <source>Erase</source>
+        <source>Eraser</source>
         <translation>Гумка</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Кімната</translation>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>Інструмент 0: малює клітинку поза лабіринтом</translation>
     </message>
     <message>
-        <source>Draw</source>
-        <translation>Малювання</translation>
+        <source>outside the maze</source>
+        <translation>поза лабіринтом</translation>
     </message>
+    <message>
+        <source>Up</source>
+        <translation>Вгору</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>Інструмент 1: малює клітинку, відкриту вгору</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>вгору</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Праворуч</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>Інструмент 2: малює клітинку, відкриту праворуч</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>праворуч</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>Вгору і праворуч</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>Інструмент 3: малює клітинку, відкриту вгору і праворуч</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>вгору, праворуч</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>Інструмент 4: малює клітинку, відкриту вниз</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Вгору і вниз</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>Інструмент 5: малює клітинку, відкриту вгору і вниз</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>вгору, вниз</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>Праворуч і вниз</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>Інструмент 6: малює клітинку, відкриту праворуч і вниз</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>праворуч, вниз</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>Вгору, праворуч і вниз</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>Інструмент 7: малює клітинку, відкриту вгору, праворуч і вниз</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>вгору, праворуч, вниз</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Ліворуч</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>Інструмент 8: малює клітинку, відкриту ліворуч</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>ліворуч</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>Вгору і ліворуч</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>Інструмент 9: малює клітинку, відкриту вгору і ліворуч</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>вгору, ліворуч</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>Праворуч і ліворуч</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>Інструмент A: малює клітинку, відкриту праворуч і ліворуч</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>праворуч, ліворуч</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>Вгору, праворуч і ліворуч</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>Інструмент B: малює клітинку, відкриту вгору, праворуч і ліворуч</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>вгору, праворуч, ліворуч</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>Вниз і ліворуч</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>Інструмент C: малює клітинку, відкриту вниз і ліворуч</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>вниз, ліворуч</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>Вгору, вниз і ліворуч</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>Інструмент D: малює клітинку, відкриту вгору, вниз і ліворуч</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>вгору, вниз, ліворуч</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>Праворуч, вниз і ліворуч</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>Інструмент E: малює клітинку, відкриту праворуч, вниз і ліворуч</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>праворуч, вниз, ліворуч</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>Вгору, праворуч, вниз і ліворуч</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>Інструмент F: малює клітинку, відкриту вгору, праворуч, вниз і ліворуч</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>вгору, праворуч, вниз, ліворуч</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Помилка: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Попередження: %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Стовпець %1, рядок %2</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>старт героя</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>старт привидів</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Стовпець %1, рядок %2: %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>DrawingSession</name>
     <message>
         <source>Cut</source>
         <translation>Вирізання</translation>
@@ -42,6 +241,30 @@
     <message>
         <source>Mirror Top-Bottom</source>
         <translation>Відбиття по вертикалі</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Стерти</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставлення</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Шлях</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Кімната</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Виділення</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Стіна</translation>
     </message>
 </context>
 <context>
@@ -93,18 +316,6 @@
     <message>
         <source>Select Music</source>
         <translation>Вибір музики</translation>
-    </message>
-    <message>
-        <source>Paint Cell</source>
-        <translation>Замальовування клітинки</translation>
-    </message>
-    <message numerus="yes">
-        <source>Paint %n Cells</source>
-        <translation>
-            <numerusform>Замальовування %n клітинки</numerusform>
-            <numerusform>Замальовування %n клітинок</numerusform>
-            <numerusform>Замальовування %n клітинок</numerusform>
-        </translation>
     </message>
     <message>
         <source>No problems: the level is playable.</source>
@@ -161,6 +372,18 @@
     <message>
         <source>Sorry this colour cannot be used for the arrow color</source>
         <translation>На жаль, цей колір не можна використати для стрілок</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Замальовування клітинки</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>Замальовування %n клітинки</numerusform>
+            <numerusform>Замальовування %n клітинок</numerusform>
+            <numerusform>Замальовування %n клітинок</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -459,9 +682,36 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Під час перегляду повтору: 1–4 (або + і -) відтворюють його зі швидкістю 1x, 2x, 4x або 8x, Пробіл ставить на паузу,
 S або Крапка — на один крок уперед, будь-яка інша клавіша повертає до заставки.</translation>
     </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Грати в цьому запуску на &lt;відсоток&gt; від початкової швидкості, від 50 до 100 (Параметри &gt; Швидкість гри зберігає швидкість для всіх запусків); гра йде так само, тільки повільніше.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>відсоток</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed приймає ціле число від %1 до %2, а не «%3»</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Сітка лабіринту</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 стовпців на 13 рядків. Стрілки переміщують поточну клітинку й малюють у ній; від 0 до 9 і від A до F вибирають плитку для малювання.</translation>
+    </message>
 </context>
 <context>
     <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties нічого не записало: назва, автор і текст займають більше за %1 байт, які вміщує %2.</translation>
+    </message>
     <message>
         <source>Remove Level</source>
         <translation>Вилучення рівня</translation>
@@ -489,10 +739,6 @@ S або Крапка — на один крок уперед, будь-яка �
     <message>
         <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
         <translation>%1 є %2: «Властивості набору» не записують опис на його місце. Вилучіть його й спробуйте знову.</translation>
-    </message>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>«Властивості набору» нічого не записали: назва, автор і текст займають більше за %1 байтів, які вміщує %2.</translation>
     </message>
     <message>
         <source>Set Properties</source>
@@ -563,6 +809,89 @@ S або Крапка — на один крок уперед, будь-яка �
     <message>
         <source>Steel</source>
         <translation>Сталева</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Ой!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Гру закінчено</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Молодець!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Чемпіон!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>вгору</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>вліво</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>з’їж усі пігулки  •  уникай привидів</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Керування</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>або стрілки</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2, щоб грати</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Рівень:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Життя:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Рахунок:</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1375,38 @@ S або Крапка — на один крок уперед, будь-яка �
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Рівень %1 набору «%2» було додано й жодного разу не збережено: у ньому порожня сітка, створена Add Level, у яку гра не може грати.
+
+Вилучити його з набору (до теки «removed» набору) чи залишити?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
+
+Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
+            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
+
+Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
+            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
+
+Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Вилучити</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Залишити</translation>
+    </message>
+    <message>
         <source>Munchy For Windows Level Editor</source>
         <translation>Munchy для Windows — редактор рівнів</translation>
     </message>
@@ -1154,38 +1515,6 @@ S або Крапка — на один крок уперед, будь-яка �
         <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
         <translation>Його зображення і файл даних переносяться в теку «removed» набору, а наступні рівні зсуваються на один номер угору.</translation>
     </message>
-    <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
-        <translation>Рівень %1 набору «%2» було додано й жодного разу не збережено: у ньому порожня сітка, створена командою «Додати рівень», яку гра не може грати.
-
-Прибрати його з набору (у теку «removed» набору) чи залишити?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>
-            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
-
-Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
-            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
-
-Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
-            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
-
-Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Прибрати</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Залишити</translation>
-    </message>
 </context>
 <context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
@@ -1229,6 +1558,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Рівні набору</translation>
+    </message>
     <message>
         <source>Level Set</source>
         <translation>Набір рівнів</translation>
@@ -1288,6 +1621,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 з %2 байт, які вміщує %3</translation>
+    </message>
+    <message>
         <source>Set Properties</source>
         <translation>Властивості набору</translation>
     </message>
@@ -1303,9 +1640,12 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>&amp;Text:</source>
         <translation>&amp;Текст:</translation>
     </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
     <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 з %2 байтів, які вміщує %3</translation>
+        <source>%1 (key %2)</source>
+        <translation>%1 (клавіша %2)</translation>
     </message>
 </context>
 <context>
@@ -1316,15 +1656,15 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Paint Tiles</source>
-        <translation>&amp;Малювати клітинки</translation>
+        <translation>&amp;Малювати плитки</translation>
     </message>
     <message>
-        <source>Paint Tiles (B): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
-        <translation>Малювати клітинки (B): клацніть або проведіть, щоб малювати клітинкою палітри; клавіші зі стрілками малюють під час руху</translation>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Малювати плитки (T): клацніть або протягніть, щоб малювати плиткою з палітри; стрілки малюють на ходу</translation>
     </message>
     <message>
         <source>Paint Tiles</source>
-        <translation>Малювати клітинки</translation>
+        <translation>Малювати плитки</translation>
     </message>
     <message>
         <source>Pa&amp;th</source>
@@ -1332,7 +1672,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Шлях (P): проведіть, щоб намалювати коридор; клавіші зі стрілками малюють його від поточної клітинки</translation>
+        <translation>Шлях (P): протягніть, щоб намалювати коридор; стрілки малюють його від поточної клітинки</translation>
     </message>
     <message>
         <source>Path</source>
@@ -1344,7 +1684,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Стіна (W): проведіть уздовж сторін клітинок, щоб закрити їх стіною; Shift+стрілка закриває цей бік поточної клітинки</translation>
+        <translation>Стіна (W): протягніть уздовж сторін клітинок, щоб закрити їх стіною; Shift+стрілка закриває цю сторону поточної клітинки</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -1352,15 +1692,15 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Erase</source>
-        <translation>Г&amp;умка</translation>
+        <translation>С&amp;терти</translation>
     </message>
     <message>
-        <source>Erase (E): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Гумка (E): проведіть, щоб очистити клітинки; клавіші зі стрілками стирають під час руху</translation>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Стерти (X): протягніть, щоб очистити клітинки; стрілки стирають на ходу</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation>Гумка</translation>
+        <translation>Стерти</translation>
     </message>
     <message>
         <source>&amp;Room</source>
@@ -1368,7 +1708,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Кімната (R): розтягніть прямокутник; або Shift+стрілки від поточної клітинки, потім Enter (Escape скасовує)</translation>
+        <translation>Кімната (R): протягніть прямокутник; або Shift+стрілки від поточної клітинки, потім Enter (Escape скасовує)</translation>
     </message>
     <message>
         <source>Room</source>
@@ -1380,7 +1720,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Виділення (S): розтягніть прямокутник; або Shift+стрілки від поточної клітинки (Escape скасовує)</translation>
+        <translation>Виділення (S): протягніть прямокутник; або Shift+стрілки від поточної клітинки (Escape скасовує)</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1388,11 +1728,11 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>S&amp;ymmetric Drawing</source>
-        <translation>С&amp;иметричне малювання</translation>
+        <translation>Симетр&amp;ичне малювання</translation>
     </message>
     <message>
         <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>Симетричне малювання (M): кожен штрих також віддзеркалюється зліва направо</translation>
+        <translation>Симетричне малювання (M): кожен штрих віддзеркалюється ще й зліва направо</translation>
     </message>
     <message>
         <source>Symmetric Drawing</source>
@@ -1412,7 +1752,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Вставити (Ctrl+V): скопійований блок іде за вказівником; клацання або Enter кладе його, клавіші зі стрілками рухають його на клітинку, Escape скасовує</translation>
+        <translation>Вставити (Ctrl+V): скопійований блок іде за вказівником; клацання або Enter кладе його, стрілки рухають його на клітинку, Escape скасовує</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1420,11 +1760,11 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Mirror Left-Right</source>
-        <translation>Відбити по &amp;горизонталі</translation>
+        <translation>Віддзеркалити &amp;горизонтально</translation>
     </message>
     <message>
         <source>Mirror T&amp;op-Bottom</source>
-        <translation>Відбити по вер&amp;тикалі</translation>
+        <translation>Віддзеркалити в&amp;ертикально</translation>
     </message>
 </context>
 <context>
@@ -1439,10 +1779,110 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
 </context>
 <context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>Автори</translation>
+    </message>
+</context>
+<context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
         <source>End the current game?</source>
         <translation>Завершити поточну гру?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Гра</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Почати</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Гучність...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>&amp;Швидкість гри</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (початкова швидкість)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Ім’я</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Рівень</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Зерно</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Швидкість</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Гучність</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Ефекти:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Гучність ефектів</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Музика:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Гучність музики</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Залишити цю гучність</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Повернути гучність</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

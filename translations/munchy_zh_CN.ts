@@ -2,31 +2,230 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>CellWords</name>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Tool 0: paints a cell outside the maze</source>
+        <translation>工具 0：绘制迷宫外的格子</translation>
+    </message>
+    <message>
+        <source>outside the maze</source>
+        <translation>迷宫外</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Tool 1: paints a cell open up</source>
+        <translation>工具 1：绘制向上开口的格子</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Tool 2: paints a cell open right</source>
+        <translation>工具 2：绘制向右开口的格子</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Up and right</source>
+        <translation>上和右</translation>
+    </message>
+    <message>
+        <source>Tool 3: paints a cell open up and right</source>
+        <translation>工具 3：绘制向上和右开口的格子</translation>
+    </message>
+    <message>
+        <source>up, right</source>
+        <translation>上、右</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Tool 4: paints a cell open down</source>
+        <translation>工具 4：绘制向下开口的格子</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>上和下</translation>
+    </message>
+    <message>
+        <source>Tool 5: paints a cell open up and down</source>
+        <translation>工具 5：绘制向上和下开口的格子</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <translation>上、下</translation>
+    </message>
+    <message>
+        <source>Right and down</source>
+        <translation>右和下</translation>
+    </message>
+    <message>
+        <source>Tool 6: paints a cell open right and down</source>
+        <translation>工具 6：绘制向右和下开口的格子</translation>
+    </message>
+    <message>
+        <source>right, down</source>
+        <translation>右、下</translation>
+    </message>
+    <message>
+        <source>Up, right and down</source>
+        <translation>上、右和下</translation>
+    </message>
+    <message>
+        <source>Tool 7: paints a cell open up, right and down</source>
+        <translation>工具 7：绘制向上、右和下开口的格子</translation>
+    </message>
+    <message>
+        <source>up, right, down</source>
+        <translation>上、右、下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Tool 8: paints a cell open left</source>
+        <translation>工具 8：绘制向左开口的格子</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Up and left</source>
+        <translation>上和左</translation>
+    </message>
+    <message>
+        <source>Tool 9: paints a cell open up and left</source>
+        <translation>工具 9：绘制向上和左开口的格子</translation>
+    </message>
+    <message>
+        <source>up, left</source>
+        <translation>上、左</translation>
+    </message>
+    <message>
+        <source>Right and left</source>
+        <translation>右和左</translation>
+    </message>
+    <message>
+        <source>Tool A: paints a cell open right and left</source>
+        <translation>工具 A：绘制向右和左开口的格子</translation>
+    </message>
+    <message>
+        <source>right, left</source>
+        <translation>右、左</translation>
+    </message>
+    <message>
+        <source>Up, right and left</source>
+        <translation>上、右和左</translation>
+    </message>
+    <message>
+        <source>Tool B: paints a cell open up, right and left</source>
+        <translation>工具 B：绘制向上、右和左开口的格子</translation>
+    </message>
+    <message>
+        <source>up, right, left</source>
+        <translation>上、右、左</translation>
+    </message>
+    <message>
+        <source>Down and left</source>
+        <translation>下和左</translation>
+    </message>
+    <message>
+        <source>Tool C: paints a cell open down and left</source>
+        <translation>工具 C：绘制向下和左开口的格子</translation>
+    </message>
+    <message>
+        <source>down, left</source>
+        <translation>下、左</translation>
+    </message>
+    <message>
+        <source>Up, down and left</source>
+        <translation>上、下和左</translation>
+    </message>
+    <message>
+        <source>Tool D: paints a cell open up, down and left</source>
+        <translation>工具 D：绘制向上、下和左开口的格子</translation>
+    </message>
+    <message>
+        <source>up, down, left</source>
+        <translation>上、下、左</translation>
+    </message>
+    <message>
+        <source>Right, down and left</source>
+        <translation>右、下和左</translation>
+    </message>
+    <message>
+        <source>Tool E: paints a cell open right, down and left</source>
+        <translation>工具 E：绘制向右、下和左开口的格子</translation>
+    </message>
+    <message>
+        <source>right, down, left</source>
+        <translation>右、下、左</translation>
+    </message>
+    <message>
+        <source>Up, right, down and left</source>
+        <translation>上、右、下和左</translation>
+    </message>
+    <message>
+        <source>Tool F: paints a cell open up, right, down and left</source>
+        <translation>工具 F：绘制向上、右、下和左开口的格子</translation>
+    </message>
+    <message>
+        <source>up, right, down, left</source>
+        <translation>上、右、下、左</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>错误：%1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告：%1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>第 %1 列，第 %2 行</translation>
+    </message>
+    <message>
+        <source>hero&apos;s start</source>
+        <translation>主角的起点</translation>
+    </message>
+    <message>
+        <source>ghosts&apos; start</source>
+        <translation>幽灵的起点</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>第 %1 列，第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
+</context>
+<context>
     <name>DrawingSession</name>
-    <message>
-        <source>Paste</source>
-        <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>通道</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>墙</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>擦除</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>房间</translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation>绘制</translation>
-    </message>
     <message>
         <source>Cut</source>
         <translation>剪切</translation>
@@ -42,6 +241,30 @@
     <message>
         <source>Mirror Top-Bottom</source>
         <translation>上下翻转</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>擦除</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>房间</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>墙</translation>
     </message>
 </context>
 <context>
@@ -93,16 +316,6 @@
     <message>
         <source>Select Music</source>
         <translation>选择音乐</translation>
-    </message>
-    <message>
-        <source>Paint Cell</source>
-        <translation>涂格子</translation>
-    </message>
-    <message numerus="yes">
-        <source>Paint %n Cells</source>
-        <translation>
-            <numerusform>涂 %n 个格子</numerusform>
-        </translation>
     </message>
     <message>
         <source>No problems: the level is playable.</source>
@@ -159,6 +372,16 @@
     <message>
         <source>Sorry this colour cannot be used for the arrow color</source>
         <translation>抱歉，此颜色不能用作箭头颜色</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>涂格子</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>涂 %n 个格子</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -453,9 +676,36 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>观看回放时：1 到 4（或 + 和 -）以 1x、2x、4x 或 8x 播放，空格键暂停，
 S 或句点键前进一步，其他任意键返回标题画面。</translation>
     </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>以原速度的 &lt;百分比&gt; 玩本次运行的游戏，50 到 100（“选项 &gt; 游戏速度”会为每次运行保留速度）；游戏过程相同，只是更慢。</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy：--speed 接受 %1 到 %2 之间的整数，而不是“%3”</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>迷宫网格</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 列 × 13 行。方向键移动当前格子并绘制；0 到 9 和 A 到 F 选择要绘制的图块。</translation>
+    </message>
 </context>
 <context>
     <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties 未写入任何内容：名称、作者和说明超过了 %2 能容纳的 %1 字节。</translation>
+    </message>
     <message>
         <source>Remove Level</source>
         <translation>移除关卡</translation>
@@ -483,10 +733,6 @@ S 或句点键前进一步，其他任意键返回标题画面。</translation>
     <message>
         <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
         <translation>%1 是%2：“关卡集属性”不会在它的位置写入说明。请删除它后重试。</translation>
-    </message>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>“关卡集属性”未写入任何内容：名称、作者和文字超过了 %2 能容纳的 %1 字节。</translation>
     </message>
     <message>
         <source>Set Properties</source>
@@ -557,6 +803,89 @@ S 或句点键前进一步，其他任意键返回标题画面。</translation>
     <message>
         <source>Steel</source>
         <translation>钢灰</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>哎哟！</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>游戏结束</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>安息</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>干得好！</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>冠军！</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>吃掉所有豆子  •  躲开幽灵</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>或方向键</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 即可开玩</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>关卡：</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>生命：</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>得分：</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1353,32 @@ S 或句点键前进一步，其他任意键返回标题画面。</translation>
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>关卡集“%2”的关卡 %1 已添加但从未保存：它仍是 Add Level 创建的空白网格，游戏无法玩它。
+
+要把它从关卡集中移除（移到关卡集的“removed”文件夹），还是保留它？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>关卡集“%2”的第 %1 关已添加但从未保存：它们仍是“添加关卡”创建的空白网格，游戏无法玩它们。
+
+要把它们从关卡集中移除（移到关卡集的“removed”文件夹），还是保留？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>移除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>保留(&amp;K)</translation>
+    </message>
+    <message>
         <source>Munchy For Windows Level Editor</source>
         <translation>Munchy for Windows 关卡编辑器</translation>
     </message>
@@ -1132,32 +1487,6 @@ S 或句点键前进一步，其他任意键返回标题画面。</translation>
         <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
         <translation>它的图片和数据文件会被移到关卡集的“removed”文件夹中，后面的关卡编号依次前移一位。</translation>
     </message>
-    <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
-        <translation>关卡集“%2”的第 %1 关已添加但从未保存：它仍是“添加关卡”创建的空白网格，游戏无法玩它。
-
-要把它从关卡集中移除（移到关卡集的“removed”文件夹），还是保留？</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>
-            <numerusform>关卡集“%2”的第 %1 关已添加但从未保存：它们仍是“添加关卡”创建的空白网格，游戏无法玩它们。
-
-要把它们从关卡集中移除（移到关卡集的“removed”文件夹），还是保留？</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>移除(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>保留(&amp;K)</translation>
-    </message>
 </context>
 <context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
@@ -1201,6 +1530,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>关卡集中的关卡</translation>
+    </message>
     <message>
         <source>Level Set</source>
         <translation>关卡集</translation>
@@ -1260,6 +1593,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%3 能容纳的 %2 字节中的 %1 字节</translation>
+    </message>
+    <message>
         <source>Set Properties</source>
         <translation>关卡集属性</translation>
     </message>
@@ -1275,9 +1612,12 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>&amp;Text:</source>
         <translation>文字(&amp;T)：</translation>
     </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
     <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>已用 %3 可容纳的 %2 字节中的 %1 字节</translation>
+        <source>%1 (key %2)</source>
+        <translation>%1（按键 %2）</translation>
     </message>
 </context>
 <context>
@@ -1288,15 +1628,15 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Paint Tiles</source>
-        <translation>涂图块(&amp;P)</translation>
+        <translation>绘制图块(&amp;P)</translation>
     </message>
     <message>
-        <source>Paint Tiles (B): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
-        <translation>涂图块 (B)：单击或拖动以涂上调色板中的图块；方向键边移动边涂</translation>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>绘制图块 (T)：单击或拖动以绘制调色板中的图块；方向键边移动边绘制</translation>
     </message>
     <message>
         <source>Paint Tiles</source>
-        <translation>涂图块</translation>
+        <translation>绘制图块</translation>
     </message>
     <message>
         <source>Pa&amp;th</source>
@@ -1304,7 +1644,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>通道 (P)：拖动以画出通道；方向键从当前格子开始画</translation>
+        <translation>通道 (P)：拖动以绘制走廊；方向键从当前格子开始绘制</translation>
     </message>
     <message>
         <source>Path</source>
@@ -1316,7 +1656,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>墙 (W)：沿格子的边拖动以砌墙；Shift+方向键在当前格子的那一边砌墙</translation>
+        <translation>墙 (W)：沿格子边拖动以砌墙；Shift+方向键为当前格子的那一边砌墙</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -1327,8 +1667,8 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <translation>擦除(&amp;E)</translation>
     </message>
     <message>
-        <source>Erase (E): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>擦除 (E)：拖动以清空格子；方向键边移动边擦除</translation>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>擦除 (X)：拖动以清空格子；方向键边移动边擦除</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -1340,7 +1680,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>房间 (R)：拖出一个矩形；或从当前格子按 Shift+方向键，再按 Enter（Esc 放弃）</translation>
+        <translation>房间 (R)：拖出一个矩形；或从当前格子按 Shift+方向键，再按回车（Esc 放弃）</translation>
     </message>
     <message>
         <source>Room</source>
@@ -1384,7 +1724,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>粘贴 (Ctrl+V)：复制的块跟随指针；单击或按 Enter 放下，方向键一次移动一格，Esc 放弃</translation>
+        <translation>粘贴 (Ctrl+V)：复制的块跟随指针；单击或回车放下，方向键每次移动一格，Esc 放弃</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1392,11 +1732,11 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Mirror Left-Right</source>
-        <translation>左右翻转(&amp;M)</translation>
+        <translation>左右镜像(&amp;M)</translation>
     </message>
     <message>
         <source>Mirror T&amp;op-Bottom</source>
-        <translation>上下翻转(&amp;O)</translation>
+        <translation>上下镜像(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -1411,10 +1751,110 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
 </context>
 <context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Credits</source>
+        <translation>制作人员</translation>
+    </message>
+</context>
+<context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
         <source>End the current game?</source>
         <translation>结束当前游戏？</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>开始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>音量(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>游戏速度(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 %（原速度）</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>关卡</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>种子</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>音效(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>音效音量</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>音乐(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>音乐音量</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>保留这些音量</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>恢复原来的音量</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "editor/document/drawing_session.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/document/grid_painter.h"
 
@@ -8,30 +9,47 @@ using namespace munchy::level;
 
 namespace munchy::editor {
 
-namespace {
-
-QString StrokeName(DrawingTool tool, bool pasting) {
-  if (pasting) return QCoreApplication::translate("DrawingSession", "Paste");
-  switch (tool) {
-    case DrawingTool::Path: return QCoreApplication::translate("DrawingSession", "Path");
-    case DrawingTool::Wall: return QCoreApplication::translate("DrawingSession", "Wall");
-    case DrawingTool::Erase: return QCoreApplication::translate("DrawingSession", "Erase");
-    case DrawingTool::Room: return QCoreApplication::translate("DrawingSession", "Room");
-    default: return QCoreApplication::translate("DrawingSession", "Draw");
-  }
+DrawingSession::DrawingSession(EditorActions& commands, const EditorDocument& doc)
+    : actions_(commands),
+      doc_(doc),
+      paint_(doc),
+      path_(tools_),
+      wall_(tools_),
+      erase_(tools_),
+      room_(tools_),
+      paste_(tools_, clip_) {
+  actions_.Watch(*this);
 }
 
-}  // namespace
+editor::Tool& DrawingSession::Chosen() {
+  return const_cast<editor::Tool&>(std::as_const(*this).Chosen());
+}
+
+const editor::Tool& DrawingSession::Chosen() const {
+  switch (tool_) {
+    case DrawingTool::Paint: return paint_;
+    case DrawingTool::Path: return path_;
+    case DrawingTool::Wall: return wall_;
+    case DrawingTool::Erase: return erase_;
+    case DrawingTool::Room: return room_;
+    case DrawingTool::Select: break;
+  }
+  return select_;
+}
+
+editor::Tool& DrawingSession::Active() { return paste_.Armed() ? paste_ : Chosen(); }
+
+const editor::Tool& DrawingSession::Active() const { return paste_.Armed() ? paste_ : Chosen(); }
 
 void DrawingSession::SetTool(DrawingTool tool) {
   if (held_) Release();
+  Chosen().EndKeys();
   tool_ = tool;
-  keyRect_ = false;
   // The selection and a paste belong to the Select tool: another tool leaves them, so that
   // Delete or a mirror never acts on a selection no longer shown.
   if (tool != DrawingTool::Select) {
-    pasteArmed_ = false;
-    selection_ = {};
+    paste_.Cancel();
+    select_.Cancel();
   }
 }
 
@@ -48,190 +66,169 @@ CellBorder DrawingSession::BorderAt(int x, int y) {
 
 bool DrawingSession::Held() {
   // A selection drag changes no cell and holds no stroke of the commands.
-  const bool selecting = tool_ == DrawingTool::Select && !pasting_;
-  if (held_ && !selecting && !actions_.InStroke()) {
-    held_ = false;
-    pasting_ = false;
-  }
-  return held_;
+  if (held_ && held_->WritesCells() && !actions_.InStroke()) std::exchange(held_, nullptr)->Release();
+  return held_ != nullptr;
 }
 
 bool DrawingSession::Press(GridCell cell, int side) {
   if (held_) Release();
-  const bool pasting = tool_ == DrawingTool::Select && pasteArmed_;
-  if (tool_ == DrawingTool::Paint || !doc_.DocumentOpen) return false;
-  keyRect_ = false;
-  cells_.clear();
-  borders_.clear();
-  anchor_ = corner_ = cell;
-  if (tool_ == DrawingTool::Select && !pasting) {
-    selection_ = CellRect::Normalised(cell, cell).ClippedToGrid();
-    held_ = true;
-    return true;
-  }
-  if (!actions_.BeginToolStroke(StrokeName(tool_, pasting))) return false;
-  held_ = true;
-  pasting_ = pasting;
-  pasteArmed_ = false;
-  Move(cell, side);
+  if (!doc_.DocumentOpen) return false;
+  editor::Tool& tool = Active();
+  if (tool.WritesCells() && !actions_.BeginStroke()) return false;
+  held_ = &tool;
+  tool.Press(cell, side);
+  Show();
   return true;
 }
 
 void DrawingSession::Move(GridCell cell, int side) {
   if (!Held()) return;
-  corner_ = cell;
-  switch (tool_) {
-    case DrawingTool::Select:
-      if (!pasting_) {
-        selection_ = CellRect::Normalised(anchor_, cell).ClippedToGrid();
-        return;
-      }
-      break;
-    case DrawingTool::Wall:
-      if (IsDirection(side) && std::find(borders_.begin(), borders_.end(), CellBorder{cell, side}) == borders_.end())
-        borders_.push_back({cell, side});
-      break;
-    default:
-      if (cells_.empty() || !(cells_.back() == cell)) cells_.push_back(cell);
-      break;
-  }
-  actions_.ShowToolStroke(StrokeRows());
+  held_->Move(cell, side);
+  Show();
 }
 
-LevelRows DrawingSession::StrokeRows() const {
-  const LevelRows& base = actions_.ToolStrokeBase();
-  if (pasting_) return tools_.Paste(base, clip_, PasteInside(corner_));
-  switch (tool_) {
-    case DrawingTool::Path: return tools_.Path(base, cells_);
-    case DrawingTool::Wall: return tools_.Wall(base, borders_);
-    case DrawingTool::Erase: return tools_.Erase(base, MazeTools::Joined(cells_));
-    case DrawingTool::Room: return tools_.Room(base, CellRect::Normalised(anchor_, corner_));
-    default: return base;
-  }
+void DrawingSession::Show() {
+  if (!held_->WritesCells()) return;
+  const LevelRows& base = actions_.StrokeBase();
+  const LevelRows rows = held_->Stroke(base);
+  actions_.ShowStroke(held_->StepName(base, rows), rows);
 }
 
 void DrawingSession::Release() {
-  const bool stroke = Held() && (tool_ != DrawingTool::Select || pasting_);
-  held_ = false;
-  pasting_ = false;
-  if (stroke) actions_.EndStroke();
+  if (!Held()) return;
+  editor::Tool* tool = std::exchange(held_, nullptr);
+  if (tool->WritesCells()) actions_.EndStroke();
+  tool->Release();
 }
 
-bool DrawingSession::KeyStep(GridCell from, GridCell to) {
-  if (Held()) return false;
-  keyRect_ = false;
-  if (!doc_.DocumentOpen) return false;
-  switch (tool_) {
-    case DrawingTool::Path: return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Path"), tools_.Path(doc_.CellRows, {from, to}));
-    case DrawingTool::Erase:
-      return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Erase"), tools_.Erase(doc_.CellRows, MazeTools::Joined({from, to})));
-    default: return false;
+std::optional<GridCell> DrawingSession::PressAt(int x, int y) {
+  int column = 0, row = 0;
+  GridCell cell = kNoCell;
+  int side = dirNone;
+  // A press on the one-pixel line after a cell takes that cell, left of or above the line, for
+  // a tool that needs a first cell: the drag it starts would otherwise be lost whole.
+  const bool first = Active().NeedsFirstCell();
+  for (const auto& [dx, dy] : {std::pair{0, 0}, {-1, 0}, {0, -1}, {-1, -1}}) {
+    if (GridCellAt(x + dx, y + dy, column, row)) {
+      cell = {column, row};
+      side = BorderAt(x + dx, y + dy).dir;
+      break;
+    }
+    if (!first) break;
   }
+  if (first && cell == kNoCell) return std::nullopt;
+  if (!Press(cell, side)) return std::nullopt;
+  return held_ ? held_->Reached() : std::nullopt;
+}
+
+std::optional<GridCell> DrawingSession::MoveAt(int x, int y) {
+  if (!Held()) return std::nullopt;
+  int column = 0, row = 0;
+  if (GridCellAt(x, y, column, row)) {
+    Move({column, row}, BorderAt(x, y).dir);
+    return held_ ? held_->Reached() : std::nullopt;
+  }
+  if (x < 0 || y < 0 || x >= kGridWidth || y >= kGridHeight) held_->Leave();
+  return std::nullopt;
+}
+
+bool DrawingSession::KeyApplied(const editor::Tool& tool, const std::optional<LevelRows>& rows) {
+  return rows && actions_.ApplyRows(tool.StepName(doc_.CellRows, *rows), *rows);
+}
+
+bool DrawingSession::KeyStep(GridCell from, GridCell to, bool shift) {
+  if (Held() || !doc_.DocumentOpen) return false;
+  editor::Tool& tool = Chosen();
+  return KeyApplied(tool, tool.KeyStep(doc_.CellRows, from, to, shift));
 }
 
 bool DrawingSession::KeyExtend(GridCell from, GridCell to) {
-  if ((tool_ != DrawingTool::Room && tool_ != DrawingTool::Select) || !doc_.DocumentOpen || Held()) return false;
-  if (!keyRect_) keyAnchor_ = from;
-  keyRect_ = true;
-  keyCorner_ = to;
-  if (tool_ == DrawingTool::Select) selection_ = CellRect::Normalised(keyAnchor_, keyCorner_).ClippedToGrid();
-  return true;
+  if (!doc_.DocumentOpen || Held()) return false;
+  return Chosen().KeyExtend(from, to);
 }
 
 bool DrawingSession::KeyWall(GridCell cell, int dir) {
-  if (tool_ != DrawingTool::Wall || !IsDirection(dir) || !doc_.DocumentOpen || Held()) return false;
-  return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Wall"), tools_.Wall(doc_.CellRows, {CellBorder{cell, dir}}));
+  if (!doc_.DocumentOpen || Held()) return false;
+  const editor::Tool& tool = Chosen();
+  return KeyApplied(tool, tool.KeyBorder(doc_.CellRows, {cell, dir}));
 }
 
 bool DrawingSession::KeyApply() {
-  if (pasteArmed_) return PlacePaste();
-  if (!keyRect_ || tool_ != DrawingTool::Room || !doc_.DocumentOpen || Held()) return false;
-  keyRect_ = false;
-  actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Room"), tools_.Room(doc_.CellRows, CellRect::Normalised(keyAnchor_, keyCorner_)));
+  if (paste_.Armed()) return PlacePaste();
+  if (!doc_.DocumentOpen || Held()) return false;
+  editor::Tool& tool = Chosen();
+  const std::optional<LevelRows> rows = tool.Floating(doc_.CellRows);
+  if (!rows) return false;
+  tool.EndKeys();
+  KeyApplied(tool, rows);
   return true;
 }
 
 bool DrawingSession::KeyCancel() {
   if (Held()) return false;
-  if (pasteArmed_ || (keyRect_ && tool_ == DrawingTool::Room)) {
-    pasteArmed_ = false;
-    keyRect_ = false;
+  if (paste_.Cancel()) {
+    Chosen().EndKeys();
     return true;
   }
-  keyRect_ = false;
-  if (!HasSelection()) return false;
-  selection_ = {};
-  return true;
+  return Chosen().Cancel();
 }
 
 bool DrawingSession::Copy() {
   if (!HasSelection() || !doc_.DocumentOpen) return false;
-  clip_ = MazeClip::Copy(doc_.CellRows, selection_);
+  clip_ = MazeClip::Copy(doc_.CellRows, Selection());
   return true;
 }
 
 bool DrawingSession::Cut() {
   if (!Copy()) return false;
-  actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Cut"), tools_.Delete(doc_.CellRows, selection_));
+  actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Cut"), tools_.Delete(doc_.CellRows, Selection()));
   return true;
 }
 
 bool DrawingSession::Delete() {
   if (!HasSelection() || !doc_.DocumentOpen) return false;
-  actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Delete"), tools_.Delete(doc_.CellRows, selection_));
+  actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Delete"), tools_.Delete(doc_.CellRows, Selection()));
   return true;
-}
-
-GridCell DrawingSession::PasteInside(GridCell at) const {
-  // A block is never larger than the grid: it was copied from inside it.
-  return {std::clamp(at.column, 1, std::max(1, kGridColumns - clip_.Width() + 1)),
-          std::clamp(at.row, 1, std::max(1, kGridRows - clip_.Height() + 1))};
 }
 
 bool DrawingSession::ArmPaste(GridCell at) {
   if (clip_.Empty()) return false;
   SetTool(DrawingTool::Select);
-  pasteArmed_ = true;
-  pasteAt_ = PasteInside(at);
+  paste_.Arm(at);
   return true;
 }
 
-void DrawingSession::MovePaste(GridCell at) {
-  if (pasteArmed_) pasteAt_ = PasteInside(at);
-}
+void DrawingSession::MovePaste(GridCell at) { paste_.MoveTo(at); }
 
-void DrawingSession::NudgePaste(int dc, int dr) {
-  if (pasteArmed_) pasteAt_ = PasteInside({pasteAt_.column + dc, pasteAt_.row + dr});
-}
+void DrawingSession::NudgePaste(int dc, int dr) { paste_.Nudge(dc, dr); }
 
 void DrawingSession::BeforeSettling() {
-  if (pasteArmed_) PlacePaste();
+  if (paste_.Armed()) PlacePaste();
 }
 
 bool DrawingSession::PlacePaste() {
-  if (!pasteArmed_ || !doc_.DocumentOpen || Held()) return false;
-  pasteArmed_ = false;
-  actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Paste"), tools_.Paste(doc_.CellRows, clip_, pasteAt_));
+  if (!paste_.Armed() || !doc_.DocumentOpen || Held()) return false;
+  const std::optional<LevelRows> rows = paste_.Floating(doc_.CellRows);
+  paste_.Cancel();
+  KeyApplied(paste_, rows);
   return true;
 }
 
 std::optional<LevelRows> DrawingSession::Preview() const {
   if (!doc_.DocumentOpen) return std::nullopt;
-  if (pasteArmed_) return tools_.Paste(doc_.CellRows, clip_, pasteAt_);
-  if (keyRect_ && tool_ == DrawingTool::Room)
-    return tools_.Room(doc_.CellRows, CellRect::Normalised(keyAnchor_, keyCorner_));
-  return std::nullopt;
+  if (actions_.InStroke()) return actions_.StrokeRows();
+  return Active().Floating(doc_.CellRows);
 }
 
 bool DrawingSession::MirrorLeftRight() {
   if (held_) Release();
-  const CellRect rect = HasSelection() ? selection_ : CellRect::WholeGrid();
+  const CellRect rect = HasSelection() ? Selection() : CellRect::WholeGrid();
   return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Mirror Left-Right"), MazeTools::MirrorLeftRight(doc_.CellRows, rect));
 }
 
 bool DrawingSession::MirrorTopBottom() {
   if (held_) Release();
-  const CellRect rect = HasSelection() ? selection_ : CellRect::WholeGrid();
+  const CellRect rect = HasSelection() ? Selection() : CellRect::WholeGrid();
   return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Mirror Top-Bottom"), MazeTools::MirrorTopBottom(doc_.CellRows, rect));
 }
 

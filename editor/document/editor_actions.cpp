@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "editor/document/shown_words.h"
+#include "editor/document/paint_tool.h"
 #include "level/cells.h"
 #include "maze/maze_generator.h"
 #include "platform/file_status.h"
@@ -116,10 +117,15 @@ void EditorActions::TellWritten(const std::string& path) {
 }
 
 void EditorActions::Changed() {
-  if (doc_.DocumentOpen)
-    problems_ = CheckLevel(doc_.CellRows);
-  else
+  // The checker looks at what the grid shows: the stroke held, if there is one. Rows it has
+  // just looked at (a stroke kept as the rows it showed last) it does not look at again.
+  if (!doc_.DocumentOpen) {
     problems_.clear();
+    checked_.reset();
+  } else if (const LevelRows& shown = ShownRows(); checked_ != shown) {
+    problems_ = CheckLevel(shown);
+    checked_ = shown;
+  }
   host_.StateChanged();
 }
 
@@ -311,75 +317,42 @@ bool EditorActions::MayClose() {
   return SettleChanges() && WatchersLetGo();
 }
 
-void EditorActions::BeginStroke() {
-  EndStroke();
-  inStroke_ = true;
-}
-
-bool EditorActions::PaintCell(int column, int row) {
-  if (!IsInsideGrid(column, row)) return false;
-  std::string& text = doc_.CellRows[static_cast<size_t>(row - 1)];
-  if (text.size() < static_cast<size_t>(kGridColumns)) text = PaddedRow(text);
-  char& cell = text[static_cast<size_t>(column - 1)];
-  const char before = cell;
-  cell = doc_.CurrentTool;
-  if (before != cell) {
-    bool seen = false;
-    for (CellChange& change : stroke_)
-      if (change.column == column && change.row == row) {
-        change.after = cell;
-        seen = true;
-      }
-    if (!seen) stroke_.push_back({column, row, before, cell});
-  }
-  if (!inStroke_) EndStroke();
-  Changed();
-  host_.RepaintGrid();
-  return true;
-}
-
-bool EditorActions::BeginToolStroke(const QString& name) {
+bool EditorActions::BeginStroke() {
   EndStroke();
   if (!doc_.DocumentOpen) return false;
   inStroke_ = true;
-  toolStroke_ = true;
-  toolName_ = name;
-  toolBase_ = doc_.CellRows;
+  strokeName_.clear();
+  strokeBase_ = doc_.CellRows;
+  strokeRows_ = doc_.CellRows;
   return true;
 }
 
-void EditorActions::ShowToolStroke(const LevelRows& rows) {
-  if (!toolStroke_ || rows == doc_.CellRows) return;
-  doc_.CellRows = rows;
+void EditorActions::ShowStroke(const QString& name, const LevelRows& rows) {
+  if (!inStroke_) return;
+  strokeName_ = name;
+  if (rows == strokeRows_) return;
+  strokeRows_ = rows;
   Changed();
   host_.RepaintGrid();
 }
 
 void EditorActions::EndStroke() {
+  if (!inStroke_) return;
   inStroke_ = false;
-  if (toolStroke_) {
-    toolStroke_ = false;
-    const LevelRows after = doc_.CellRows;
-    doc_.CellRows = toolBase_;
-    if (after != toolBase_) ApplyRows(toolName_, after);
-    return;
-  }
-  if (stroke_.empty()) return;
-  std::vector<CellChange> changes = std::move(stroke_);
-  stroke_.clear();
-  auto apply = [this](const std::vector<CellChange>& list, bool forward) {
-    for (const CellChange& ch : list) {
-      std::string& text = doc_.CellRows[static_cast<size_t>(ch.row - 1)];
-      if (text.size() < static_cast<size_t>(kGridColumns)) text = PaddedRow(text);
-      text[static_cast<size_t>(ch.column - 1)] = forward ? ch.after : ch.before;
-    }
-    Changed();
-    host_.RepaintGrid();
-  };
-  const int cells = static_cast<int>(changes.size());
-  const QString name = cells == 1 ? tr("Paint Cell") : tr("Paint %n Cells", nullptr, cells);
-  undo_.push(new UndoStep(
-      name, [apply, changes] { apply(changes, false); }, [apply, changes] { apply(changes, true); }));
+  if (ApplyRows(strokeName_, strokeRows_)) return;
+  // Nothing changed, though the grid and the checker may have shown a change on the way.
+  Changed();
+  host_.RepaintGrid();
+}
+
+bool EditorActions::PaintCell(int column, int row) {
+  if (!IsInsideGrid(column, row)) return false;
+  const bool held = inStroke_;
+  if (!held && !BeginStroke()) return false;
+  const LevelRows rows = PaintTool::Painted(strokeRows_, {column, row}, doc_.CurrentTool);
+  ShowStroke(PaintTool::StepNameFor(strokeBase_, rows), rows);
+  if (!held) EndStroke();
+  return true;
 }
 
 bool EditorActions::ApplyRows(const QString& name, const LevelRows& after) {

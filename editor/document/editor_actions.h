@@ -1,9 +1,11 @@
 #pragma once
-// The editor's actions and their rules (File, Select Music, Image, Edit and Level items, painting,
-// tools, the arrow colour), run on the document through an EditorHost: the window's and the tests'.
+// The editor's actions and their rules (File, Select Music, Image, Edit and Level items, the
+// stroke every drawing tool holds and its undo step, the arrow colour), run on the document
+// through an EditorHost: the window's and the tests'.
 
 #include <QCoreApplication>
 #include <QUndoStack>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,27 +73,31 @@ class EditorActions {
   // the document changed and was saved or discarded, and the watchers' questions).
   bool MayClose();
 
-  // Painting: a press starts a stroke, every cell the pointer reaches is painted, the release
-  // ends it; one stroke is one undo step. A paint outside a stroke is a stroke of its own.
-  // False for a border cell, which refuses the selection. Every other command ends a stroke
-  // still held first, so the painted cells count as a change before it asks or replaces anything.
-  void BeginStroke();
-  bool PaintCell(int column, int row);
+  // The stroke held, every drawing tool's (DrawingSession) and a painted cell's: BeginStroke
+  // keeps the rows as they are, each ShowStroke gives the rows the stroke so far makes of them
+  // and the name of its undo step, and EndStroke (the release, or first thing in every other
+  // command) keeps the rows given last as that one undo step (ApplyRows); a stroke that changes
+  // no cell is no step. Meanwhile the document is not written: the grid shows StrokeRows, the
+  // checker looks at them (Problems), and a command that asks or writes finds the stroke kept.
+  // BeginStroke is false, with no stroke, when no document is open.
+  bool BeginStroke();
+  void ShowStroke(const QString& name, const level::LevelRows& rows);
   void EndStroke();
   // True between BeginStroke and the end of that stroke (its own, or one a command forced).
   bool InStroke() const { return inStroke_; }
-  // A drawing tool's stroke (maze_tools.h): the rows after it replace the document's as one
-  // undo step named `name`. Ends a paint stroke still held first. False, with nothing changed,
-  // when no document is open or the stroke changes no cell.
+  // The rows the stroke held started from, and the rows it makes of them so far.
+  const level::LevelRows& StrokeBase() const { return strokeBase_; }
+  const level::LevelRows& StrokeRows() const { return strokeRows_; }
+  // What the grid shows of the level: the stroke held, if there is one, else the document's rows.
+  const level::LevelRows& ShownRows() const { return inStroke_ ? strokeRows_ : doc_.CellRows; }
+  // One cell painted with the chosen code, as the Paint tool paints it (PaintTool): inside a
+  // stroke held the stroke takes it, outside it is a stroke of its own. False for a border
+  // cell, which refuses the tile, or with no document.
+  bool PaintCell(int column, int row);
+  // A drawing tool's change (maze_tools.h): the rows after it replace the document's as one
+  // undo step named `name`. Ends a stroke still held first. False, with nothing changed, when
+  // no document is open or the rows change no cell.
   bool ApplyRows(const QString& name, const level::LevelRows& after);
-  // A drawing tool's stroke shown as the pointer moves: BeginToolStroke keeps the rows as they
-  // are, each ShowToolStroke shows the rows the stroke so far makes of them, and EndStroke (the
-  // release, or any other command) makes the last rows shown one undo step named `name`.
-  // InStroke() holds meanwhile. False when no document is open.
-  bool BeginToolStroke(const QString& name);
-  void ShowToolStroke(const level::LevelRows& rows);
-  // The rows the tool stroke in progress started from.
-  const level::LevelRows& ToolStrokeBase() const { return toolBase_; }
   void ChooseTool(char code);
   void ChangeArrowColour();
 
@@ -133,22 +139,17 @@ class EditorActions {
   void SetMusic(const std::string& name);
   void Changed();
 
-  struct CellChange {
-    int column, row;
-    char before, after;
-  };
-
   EditorDocument& doc_;
   EditorHost& host_;
   TileSet& tiles_;
   std::string appDir_;
   QUndoStack undo_;
   bool inStroke_ = false;
-  bool toolStroke_ = false;
-  QString toolName_;
-  level::LevelRows toolBase_;
-  std::vector<CellChange> stroke_;
+  QString strokeName_;
+  level::LevelRows strokeBase_;
+  level::LevelRows strokeRows_;
   std::vector<level::LevelProblem> problems_;
+  std::optional<level::LevelRows> checked_;  // the rows problems_ was found in
   std::vector<LevelWatcher*> watchers_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 #include "level/cells.h"
 
@@ -92,6 +93,30 @@ void Outline(QImage& target, const Rect& r, QRgb colour) {
   }
 }
 
+// The marks beside a problem's outline, so that its kind shows without its colour: a "!" for
+// an error and a "?" for a warning, black on a white box framed in black, in the cell's top-right
+// corner inside the outline. Drawn pixel by pixel: the same at any zoom, on any machine.
+constexpr int kMarkWidth = 9, kMarkHeight = 13;
+constexpr int kGlyphWidth = 5, kGlyphHeight = 9;
+using MarkRows = std::array<const char*, kGlyphHeight>;
+constexpr MarkRows kErrorMark = {".###.", ".###.", ".###.", ".###.", "..#..", "..#..", ".....", ".###.", ".###."};
+constexpr MarkRows kWarningMark = {".###.", "##.##", "...##", "..##.", ".##..", ".##..", ".....", ".##..", ".##.."};
+
+void DrawMark(QImage& target, const Rect& cell, const MarkRows& glyph) {
+  const int left = cell.Right - 2 - kMarkWidth, top = cell.Top + 2;
+  for (int y = 0; y < kMarkHeight; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(target.scanLine(top + y)) + left;
+    for (int x = 0; x < kMarkWidth; ++x) {
+      const bool frame = x == 0 || y == 0 || x == kMarkWidth - 1 || y == kMarkHeight - 1;
+      // A pixel of paper between the frame and the glyph.
+      const int gx = x - 2, gy = y - 2;
+      const bool glyphInk = gx >= 0 && gx < kGlyphWidth && gy >= 0 && gy < kGlyphHeight &&
+                            glyph[static_cast<std::size_t>(gy)][gx] == '#';
+      line[x] = frame || glyphInk ? kMarkInk : kMarkPaper;
+    }
+  }
+}
+
 }  // namespace
 
 Rect GridCellRect(int column, int row) {
@@ -159,15 +184,26 @@ void RenderGrid(QImage& target, const EditorDocument& doc, const TileSet& tiles,
   if (!doc.DocumentOpen) return;
 
   if (decor.problems) {
+    // The worst problem of each cell shown, for its mark: 0 none, 1 a warning, 2 an error.
+    std::array<std::array<int, kGridColumnsShown>, kGridRowsShown> worst{};
     for (const LevelProblem& p : *decor.problems) {
       const QRgb colour = p.severity == LevelProblem::Error ? kErrorOutline : kWarningOutline;
+      int column = p.column;
       if (IsInsideGrid(p.column, p.row)) {
         Outline(target, GridCellRect(p.column, p.row), colour);
       } else if (p.column == 0 && p.row >= 1 && p.row <= kGridRows) {
         // A whole row's problem marks its left border cell.
         Outline(target, GridCellRect(0, p.row), colour);
+      } else {
+        continue;
       }
+      int& mark = worst[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(column)];
+      mark = std::max(mark, p.severity == LevelProblem::Error ? 2 : 1);
     }
+    for (int r = 0; r < kGridRowsShown; ++r)
+      for (int c = 0; c < kGridColumnsShown; ++c)
+        if (const int mark = worst[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+          DrawMark(target, GridCellRect(c, r), mark == 2 ? kErrorMark : kWarningMark);
   }
   if (decor.focused && IsInsideGrid(decor.currentColumn, decor.currentRow)) {
     QPainter painter(&target);

@@ -1,6 +1,7 @@
 #pragma once
-// Drawing the editor's grid (picture, tiles, start marker, bad and reported cells, current cell) and
-// its cell geometry. Used by the grid view, the pixel tests and the benchmarks.
+// Drawing the editor's grid (picture, tiles, start marker, bad cells, reported cells outlined in
+// their severity's colour and marked "!" or "?", current cell) and its cell geometry. Used by the
+// grid view, the pixel tests and the benchmarks.
 
 #include <QImage>
 #include <vector>
@@ -44,5 +45,8 @@ constexpr QRgb kGridLineColour = 0xFFC0C0C0u;
 constexpr QRgb kErrorOutline = 0xFFFF2020u;
 constexpr QRgb kWarningOutline = 0xFFFFB000u;
 constexpr QRgb kBadCellColour = 0xFFFF00FFu;
+// The mark in an outlined cell's corner ("!" an error, "?" a warning): its ink and its box.
+constexpr QRgb kMarkInk = 0xFF000000u;
+constexpr QRgb kMarkPaper = 0xFFFFFFFFu;
 
 }  // namespace munchy::editor

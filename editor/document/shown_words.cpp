@@ -7,7 +7,6 @@
 #include "levelart/level_picture.h"
 
 using munchy::level::LevelProblem;
-using munchy::level::ProblemKind;
 
 namespace munchy::editor {
 
@@ -67,7 +66,7 @@ const char* OfSide(const Sides& sides, int direction) {
 }
 
 QString Sided(const Sides& sides, const LevelProblem& problem) {
-  const char* text = OfSide(sides, problem.direction);
+  const char* text = OfSide(sides, problem.dir);
   return text ? ProblemWords::tr(text) : QString::fromStdString(problem.reason);
 }
 
@@ -80,27 +79,26 @@ QString HexByte(char code) {
 QString ProblemReason(const LevelProblem& problem) {
   const int n = problem.count;
   switch (problem.kind) {
-    case ProblemKind::Other: break;
-    case ProblemKind::RowShort:
+    case LevelProblem::ShortRow:
       return ProblemWords::tr("the row holds %n cell codes instead of 19; the missing cells are not maze",
                                          nullptr, n);
-    case ProblemKind::RowLong:
+    case LevelProblem::LongRow:
       return ProblemWords::tr("the row holds %n characters; those after the 19th are ignored", nullptr, n);
-    case ProblemKind::NotACellCode: {
+    case LevelProblem::NotACellCode: {
       const auto u = static_cast<unsigned char>(problem.code);
       if (u >= 0x20 && u < 0x7f)
         return ProblemWords::tr("\"%1\" is not a cell code (0 to 9 or A to F)").arg(QChar::fromLatin1(problem.code));
       return ProblemWords::tr("the byte 0x%1 is not a cell code (0 to 9 or A to F)").arg(HexByte(problem.code));
     }
-    case ProblemKind::OpensOutside: return Sided(kOpensOutside, problem);
-    case ProblemKind::OpensIntoNonMaze: return Sided(kOpensIntoNonMaze, problem);
-    case ProblemKind::OpensIntoBadCode: return Sided(kOpensIntoBadCode, problem);
-    case ProblemKind::OneWayPassage: return Sided(kOneWayPassage, problem);
-    case ProblemKind::DeadEnd: return Sided(kDeadEnd, problem);
-    case ProblemKind::PlayerStartNotMaze: return ProblemWords::tr("the player's start cell is not a maze cell");
-    case ProblemKind::GhostStartClosed:
+    case LevelProblem::OpensOutside: return Sided(kOpensOutside, problem);
+    case LevelProblem::OpensToNonMaze: return Sided(kOpensIntoNonMaze, problem);
+    case LevelProblem::OpensToBadCode: return Sided(kOpensIntoBadCode, problem);
+    case LevelProblem::OneWay: return Sided(kOneWayPassage, problem);
+    case LevelProblem::DeadEnd: return Sided(kDeadEnd, problem);
+    case LevelProblem::PlayerStartClosed: return ProblemWords::tr("the player's start cell is not a maze cell");
+    case LevelProblem::GhostStartClosed:
       return ProblemWords::tr("the ghosts' start cell does not open right, the way the ghosts leave it");
-    case ProblemKind::Unreachable:
+    case LevelProblem::Unreachable:
       return ProblemWords::tr("cannot be reached from the player's start cell: its pill can never be eaten");
   }
   return QString::fromStdString(problem.reason);

@@ -182,6 +182,8 @@ void EditorWindow::RestorePictureFolder() {
 void EditorWindow::BuildToolPanel(QWidget* panel) {
   palette_ = new TilePalette(panel, tiles_);
   connect(palette_, &TilePalette::ToolChosen, this, [this](char code) { actions_.ChooseTool(code); });
+  // A tile's key on the grid picks it as its button would.
+  connect(grid_, &GridView::ToolKey, palette_, &TilePalette::Pick);
 
   auto* label = new QLabel(tr("Arrow Colour:"), panel);
   label->setObjectName("ArrowColourLabel");

@@ -1,18 +1,34 @@
 #include "editor/window/grid_view.h"
 
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QToolTip>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
+
+#include "editor/document/cell_words.h"
+#include "editor/window/grid_accessible.h"
 
 namespace munchy::editor::ui {
 
+namespace {
+
+// Qt's accessible interface for a widget is made, and kept, at the first change the widget
+// makes while it is built: the grid's own must be known before then.
+QWidget* WithGridAccessible(QWidget* parent) {
+  InstallGridAccessible();
+  return parent;
+}
+
+}  // namespace
+
 GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorActions& commands, QWidget* parent)
-    : QWidget(parent), doc_(doc), tiles_(tiles), actions_(commands) {
+    : QWidget(WithGridAccessible(parent)), doc_(doc), tiles_(tiles), actions_(commands) {
   setObjectName("GridView");
   setFixedSize(kGridWidth, kGridHeight);
   // The grid is the level's: never mirrored by a translation written right to left.
@@ -22,6 +38,65 @@ GridView::GridView(const EditorDocument& doc, const TileSet& tiles, EditorAction
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setEnabled(false);
+}
+
+QString GridView::CellName(int column, int row) const {
+  return CellInWords(actions_.ShownRows(), actions_.Problems(), doc_.DocumentOpen, column, row);
+}
+
+QRect GridView::CellArea(int column, int row) const {
+  const platform::Rect r = GridCellRect(column, row);
+  return QRect(r.Left * zoom_, r.Top * zoom_, r.Width() * zoom_, r.Height() * zoom_);
+}
+
+bool GridView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  // A cell's tooltip says its problems; a left border cell those of its row as a whole.
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QPoint p = GridPoint(help->pos());
+  int column = 0, row = 0;
+  QStringList said;
+  if (doc_.DocumentOpen && GridCellAt(p.x(), p.y(), column, row)) {
+    if (level::IsInsideGrid(column, row))
+      said = CellProblems(actions_.Problems(), column, row, false);
+    else if (column == 0)
+      said = CellProblems(actions_.Problems(), 0, row, false);
+  }
+  if (said.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), said.join('\n'), this, CellArea(column, row));
+  }
+  return true;
+}
+
+void GridView::TellAccessibility() {
+  if (!QAccessible::isActive()) return;
+  const bool otherLevel = doc_.PicturePath != toldPicture_ || doc_.DocumentOpen != toldOpen_;
+  if (otherLevel) {
+    toldPicture_ = doc_.PicturePath;
+    toldOpen_ = doc_.DocumentOpen;
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+  }
+  const GridCell at{column_, row_};
+  if (!level::IsInsideGrid(at.column, at.row)) return;
+  const QString name = CellName(at.column, at.row);
+  const bool focused = hasFocus();
+  const int index = GridAccessible::CellIndex(at.row - 1, at.column - 1);
+  if (focused && (otherLevel || !toldFocus_ || !(at == toldCell_))) {
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(index);
+    QAccessible::updateAccessibility(&focus);
+  } else if (at == toldCell_ && name != toldName_) {
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    renamed.setChild(index);
+    QAccessible::updateAccessibility(&renamed);
+  }
+  toldFocus_ = focused;
+  toldCell_ = at;
+  toldName_ = name;
 }
 
 void GridView::Render(QImage& target) const {
@@ -123,6 +198,7 @@ void GridView::UpdateChanged() {
         changePending_ = false;
         const QRegion changed = ChangedRegion();
         if (!changed.isEmpty()) update(changed);
+        TellAccessibility();
       },
       Qt::QueuedConnection);
 }
@@ -130,6 +206,7 @@ void GridView::UpdateChanged() {
 void GridView::RepaintChanged() {
   const QRegion changed = ChangedRegion();
   if (!changed.isEmpty()) repaint(changed);
+  TellAccessibility();
 }
 
 bool GridView::ArmPaste() {
@@ -154,53 +231,18 @@ QPoint GridView::GridPoint(const QPoint& p) const {
 
 void GridView::DrawAt(const QPoint& pointer, bool press) {
   const QPoint p = GridPoint(pointer);
-  int column = 0, row = 0;
-  QPoint at = p;
-  // A press on the one-pixel line after a cell takes that cell, left of or above the line: the
-  // drag it starts would otherwise be lost whole. A move on a line is passed over.
-  if (press) {
-    for (const QPoint step : {QPoint(0, 0), QPoint(-1, 0), QPoint(0, -1), QPoint(-1, -1)}) {
-      if (GridCellAt(p.x() + step.x(), p.y() + step.y(), column, row)) {
-        at = p + step;
-        break;
-      }
-    }
+  const std::optional<GridCell> reached = press ? drawing_->PressAt(p.x(), p.y()) : drawing_->MoveAt(p.x(), p.y());
+  if (press && drawing_->Held()) dragging_ = true;
+  if (reached) {
+    column_ = reached->column;
+    row_ = reached->row;
   }
-  if (!GridCellAt(at.x(), at.y(), column, row)) return;
-  const CellBorder border = DrawingSession::BorderAt(at.x(), at.y());
-  if (press) {
-    if (drawing_->Press({column, row}, border.dir)) dragging_ = true;
-  } else {
-    drawing_->Move({column, row}, border.dir);
-  }
-  column_ = column;
-  row_ = row;
   UpdateChanged();
 }
 
-void GridView::Select(int column, int row) {
-  if (actions_.PaintCell(column, row)) {
-    column_ = column;
-    row_ = row;
-    UpdateChanged();
-  }
-}
-
 void GridView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  if (Drawing()) {
-    DrawAt(event->position().toPoint(), true);
-    return;
-  }
-  int column = 0, row = 0;
-  const QPoint p = GridPoint(event->position().toPoint());
-  dragging_ = true;
-  actions_.BeginStroke();
-  if (GridCellAt(p.x(), p.y(), column, row)) {
-    dragColumn_ = column;
-    dragRow_ = row;
-    Select(column, row);
-  }
+  if (event->button() != Qt::LeftButton || !drawing_) return;
+  DrawAt(event->position().toPoint(), true);
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
@@ -218,51 +260,17 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
     drawing_->MovePaste(hover_);
     UpdateChanged();
   }
-  // A command that arrived during the drag ended its stroke: the rest of the drag paints nothing.
-  if (dragging_ && !Drawing() && !actions_.InStroke()) CancelDrag();
+  // A command that arrived during the drag ended its stroke: the rest of the drag draws nothing.
+  if (dragging_ && !drawing_->Held()) CancelDrag();
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
-  if (Drawing()) {
-    if (!drawing_->Held()) {
-      dragging_ = false;
-      return;
-    }
-    DrawAt(event->position().toPoint(), false);
-    return;
-  }
-  int column = 0, row = 0;
-  const QPoint p = GridPoint(event->position().toPoint());
-  if (!QRect(0, 0, kGridWidth, kGridHeight).contains(p)) {
-    // Off the grid the path is unknown: the next cell reached starts afresh.
-    dragColumn_ = dragRow_ = -1;
-    return;
-  }
-  if (!GridCellAt(p.x(), p.y(), column, row) || (column == dragColumn_ && row == dragRow_)) return;
-  // A fast pointer reports a position every few milliseconds and may jump several cells at
-  // once: every cell on the straight way from the last one is painted, as the pointer crossed it.
-  if (dragColumn_ >= 0) {
-    const int dc = column - dragColumn_, dr = row - dragRow_;
-    const int steps = std::max(std::abs(dc), std::abs(dr));
-    for (int i = 1; i < steps; ++i) {
-      const int c = dragColumn_ + (dc * i + (dc >= 0 ? steps / 2 : -(steps / 2))) / steps;
-      const int r = dragRow_ + (dr * i + (dr >= 0 ? steps / 2 : -(steps / 2))) / steps;
-      Select(c, r);
-    }
-  }
-  dragColumn_ = column;
-  dragRow_ = row;
-  Select(column, row);
+  DrawAt(event->position().toPoint(), false);
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !dragging_) return;
   dragging_ = false;
-  dragColumn_ = dragRow_ = -1;
-  if (Drawing()) {
-    drawing_->Release();
-    UpdateChanged();
-    return;
-  }
-  actions_.EndStroke();
+  drawing_->Release();
+  UpdateChanged();
 }
 
 bool GridView::PasteKey(QKeyEvent* event) {
@@ -283,7 +291,19 @@ bool GridView::PasteKey(QKeyEvent* event) {
 
 void GridView::keyPressEvent(QKeyEvent* event) {
   if (PasteKey(event)) return;
-  if (Drawing() && !dragging_) {
+  // 0 to 9 and A to F, on the keypad too: the palette's tool of that code.
+  if (!(event->modifiers() & ~Qt::KeypadModifier) && !dragging_) {
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+      emit ToolKey(level::HexDigit(key - Qt::Key_0));
+      return;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_F) {
+      emit ToolKey(level::HexDigit(10 + key - Qt::Key_A));
+      return;
+    }
+  }
+  if (drawing_ && !dragging_) {
     // Return puts down the room the keys drew, Escape drops it (or the selection).
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
@@ -303,36 +323,25 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: dr = 1, dir = level::dirDown; break;
     default: QWidget::keyPressEvent(event); return;
   }
-  if (dragging_ && !Drawing() && !actions_.InStroke()) CancelDrag();
-  if (dragging_) return;
-  if (Drawing()) {
-    const GridCell from{column_, row_}, to{column_ + dc, row_ + dr};
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    if (shift && drawing_->Tool() == DrawingTool::Wall) {
-      // The side of the current cell toward the key walled; the current cell stays.
-      if (level::IsInsideGrid(column_, row_)) drawing_->KeyWall(from, dir);
-      UpdateChanged();
-      return;
-    }
-    // The current cell moves. With Path the keys draw the corridor it moves along and with Erase
-    // they empty the cells it passes, as they paint with Paint; with Shift, Room and Select draw
-    // the rectangle from where the first such key left.
-    if (level::IsInsideGrid(to.column, to.row)) {
-      if (level::IsInsideGrid(column_, row_)) {
-        if (shift)
-          drawing_->KeyExtend(from, to);
-        else
-          drawing_->KeyStep(from, to);
-      }
-      column_ = to.column;
-      row_ = to.row;
-      UpdateChanged();
-    }
+  if (dragging_ && !drawing_->Held()) CancelDrag();
+  if (dragging_ || !drawing_) return;
+  const GridCell from{column_, row_}, to{column_ + dc, row_ + dr};
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  if (shift && drawing_->Tool() == DrawingTool::Wall) {
+    // The side of the current cell toward the key walled; the current cell stays.
+    if (level::IsInsideGrid(column_, row_)) drawing_->KeyWall(from, dir);
+    UpdateChanged();
     return;
   }
-  actions_.BeginStroke();
-  Select(column_ + dc, row_ + dr);
-  actions_.EndStroke();
+  // The current cell moves. With Paint the keys paint the cells it reaches, with Path they
+  // draw the corridor it moves along and with Erase they empty the cells it passes; with Shift,
+  // Room and Select draw the rectangle from where the first such key left.
+  if (level::IsInsideGrid(to.column, to.row)) {
+    drawing_->KeyStep(from, to, shift);
+    column_ = to.column;
+    row_ = to.row;
+    UpdateChanged();
+  }
 }
 
 void GridView::leaveEvent(QEvent*) {
@@ -346,9 +355,7 @@ void GridView::focusOutEvent(QFocusEvent*) { UpdateChanged(); }
 void GridView::CancelDrag() {
   if (!dragging_) return;
   dragging_ = false;
-  dragColumn_ = dragRow_ = -1;
-  if (drawing_ && drawing_->Held()) drawing_->Release();
-  actions_.EndStroke();
+  if (drawing_) drawing_->Release();
 }
 
 void GridView::changeEvent(QEvent* event) {

@@ -1,12 +1,15 @@
 #pragma once
-// The editor's grid view: the document drawn under 21 x 15 cells with a current cell, painted by
-// click, by a drag with the left button held and by the cursor keys; with a drawing tool chosen
-// the press, drag and release go to the DrawingSession, the selection is outlined, and an armed
+// The editor's grid view: the document drawn under 21 x 15 cells with a current cell; the press,
+// drag and release of the left button and the cursor keys go to the DrawingSession, whose tool
+// (Paint, or another drawing tool) draws, what it would draw shown as it grows (the session's
+// Preview) until the release keeps it; the selection is outlined, and an armed
 // paste's block floats over the grid, outlined, following the pointer or the cursor keys, put
 // down by a click or Return and dropped by Escape. Drawn at a whole zoom factor (1, 2 or 3), each
 // pixel of the grid a square of pixels, with the pointer read back through the same factor.
 // Zoomed, a change repaints only the squares of the grid whose picture it changes. Owned by the
-// editor window.
+// editor window. A key 0 to 9 or A to F asks for the palette's tool of that code. To a screen
+// reader it is a table of the level's cells (GridAccessible) whose focused cell follows the
+// current cell; a cell's tooltip says the checker's problems with it.
 
 #include <QImage>
 #include <QWidget>
@@ -26,7 +29,7 @@ class GridView : public QWidget {
   // Ends a drag in progress as its release would (a dialog took over, and the release goes to
   // it): the stroke so far is one change, and moves after it paint nothing.
   void CancelDrag();
-  // The drawing tools the pointer drives when one other than Paint is chosen.
+  // The drawing tools the pointer and the keys drive.
   void SetDrawing(DrawingSession* session) { drawing_ = session; }
   // Edit's Paste: the copied block floats over the grid from the cell under the pointer, or from
   // the current cell with the pointer elsewhere. False when nothing was copied.
@@ -40,7 +43,22 @@ class GridView : public QWidget {
   void UpdateChanged();
   void RepaintChanged();
 
+  // What the grid shows, for its accessible table.
+  const EditorDocument& Document() const { return doc_; }
+  const std::vector<level::LevelProblem>& Problems() const { return actions_.Problems(); }
+  GridCell CurrentCell() const { return {column_, row_}; }
+  // Level cell (column, row), 1 to 19 and 1 to 13, in words (CellInWords), as the grid shows it
+  // (a stroke held included).
+  QString CellName(int column, int row) const;
+  // The part of the view that shows grid cell (column 0 to 20, row 0 to 14), at the zoom.
+  QRect CellArea(int column, int row) const;
+
+ signals:
+  // A key 0 to 9 or A to F: the tool of that cell code, "0" to "F", is asked for.
+  void ToolKey(char code);
+
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -52,10 +70,8 @@ class GridView : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  // Asks the rules to select (and so paint) a cell; the current cell moves only if allowed.
-  void Select(int column, int row);
-  // True when the pointer goes to a drawing tool rather than painting.
-  bool Drawing() const { return drawing_ && drawing_->Tool() != DrawingTool::Paint; }
+  // The pointer pressed or moved at a point of the view, handed to the session; the current cell
+  // follows the cell the stroke reached.
   void DrawAt(const QPoint& pointer, bool press);
   // The unzoomed grid pixel under a point of the view.
   QPoint GridPoint(const QPoint& p) const;
@@ -65,6 +81,9 @@ class GridView : public QWidget {
   void Render(QImage& target) const;
   // The part of the view, in its own pixels, whose picture differs from what the screen shows.
   QRegion ChangedRegion();
+  // Tells a screen reader what changed since it was last told: another level (the table's
+  // model), the current cell moved (its focus) or its words changed (its name).
+  void TellAccessibility();
 
   const EditorDocument& doc_;
   const TileSet& tiles_;
@@ -75,10 +94,15 @@ class GridView : public QWidget {
   bool changePending_ = false;  // an UpdateChanged waits for the event loop
   int zoom_ = 1;
   int column_ = 1, row_ = 1;          // the current cell
-  int dragColumn_ = -1, dragRow_ = -1; // the cell the pointer was last in during a drag
   bool dragging_ = false;
   GridCell hover_{-1, -1};            // the cell under the pointer, -1 off the grid
   DrawingSession* drawing_ = nullptr;
+  // What a screen reader was last told.
+  std::string toldPicture_;
+  bool toldOpen_ = false;
+  bool toldFocus_ = false;
+  GridCell toldCell_{-1, -1};
+  QString toldName_;
 };
 
 }  // namespace munchy::editor::ui

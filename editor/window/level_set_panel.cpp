@@ -45,6 +45,7 @@ LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window) : QDockW
 
   list_ = new QListWidget(body);
   list_->setObjectName("SetLevelList");
+  list_->setAccessibleName(tr("Levels of the set"));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setUniformItemSizes(true);
   layout->addWidget(list_, 1);

@@ -44,8 +44,8 @@ void ToolButtons::Add(QAction* action, const QString& iconFile, const QString& a
   button->setDefaultAction(action);
   button->setToolButtonStyle(Qt::ToolButtonIconOnly);
   button->setAutoRaise(true);
-  // The keys stay with the grid when a button is clicked.
-  button->setFocusPolicy(Qt::NoFocus);
+  // The keys stay with the grid when a button is clicked; Tab reaches it, and Space presses it.
+  button->setFocusPolicy(Qt::TabFocus);
   button->setAccessibleName(accessibleName);
   QImage picture(QString::fromStdString(iconDir_) + iconFile);
   if (picture.size() != QSize(kIconSide, kIconSide)) picture = KeyLetter(*action, font());

@@ -36,8 +36,8 @@ ToolsMenu::ToolsMenu(QMainWindow& window, DrawingSession& session, GridView& gri
     const char* button;  // the button's accessible name
   };
   const Item items[] = {
-      {DrawingTool::Paint, QT_TR_NOOP("&Paint Tiles"), "PaintTool", "B",
-       QT_TR_NOOP("Paint Tiles (B): click or drag to paint the palette's tile; the cursor keys paint as they move"),
+      {DrawingTool::Paint, QT_TR_NOOP("&Paint Tiles"), "PaintTool", "T",
+       QT_TR_NOOP("Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move"),
        "paint.png", QT_TR_NOOP("Paint Tiles")},
       {DrawingTool::Path, QT_TR_NOOP("Pa&th"), "PathTool", "P",
        QT_TR_NOOP("Path (P): drag to draw a corridor; the cursor keys draw it from the current cell"), "path.png",
@@ -46,8 +46,8 @@ ToolsMenu::ToolsMenu(QMainWindow& window, DrawingSession& session, GridView& gri
        QT_TR_NOOP("Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current "
                   "cell"),
        "wall.png", QT_TR_NOOP("Wall")},
-      {DrawingTool::Erase, QT_TR_NOOP("&Erase"), "EraseTool", "E",
-       QT_TR_NOOP("Erase (E): drag to empty cells; the cursor keys erase as they move"), "erase.png",
+      {DrawingTool::Erase, QT_TR_NOOP("&Erase"), "EraseTool", "X",
+       QT_TR_NOOP("Erase (X): drag to empty cells; the cursor keys erase as they move"), "erase.png",
        QT_TR_NOOP("Erase")},
       {DrawingTool::Room, QT_TR_NOOP("&Room"), "RoomTool", "R",
        QT_TR_NOOP("Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)"),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/rules/game_speed.h"
 #include "level/printable.h"
 
 namespace munchy::game::keep {
@@ -12,6 +13,8 @@ namespace {
 constexpr std::string_view kHeader = "Gulpo high scores 1";
 // Between an entry's date and its replay's name, in the date's field.
 constexpr std::string_view kReplayMark = " replay=";
+// After the date and before the replay's mark, for a game below the original speed.
+constexpr std::string_view kSpeedMark = " speed=";
 
 bool IsReplayName(std::string_view name) {
   return !name.empty() && name.size() <= HighScoreTable::kMaxReplayNameBytes &&
@@ -21,15 +24,28 @@ bool IsReplayName(std::string_view name) {
          });
 }
 
-// The date's field as read: a date, then the replay's name when the field ends in a mark and one.
+// The date's field as read: a date, then the game's speed when the date ends in a mark and one,
+// then the replay's name when the field ends in a mark and one.
 void SplitWhen(std::string_view field, ScoreEntry& e) {
   const std::size_t at = field.rfind(kReplayMark);
   if (at != std::string_view::npos && at > 0 && IsReplayName(field.substr(at + kReplayMark.size()))) {
-    e.when = std::string(field.substr(0, at));
     e.replay = std::string(field.substr(at + kReplayMark.size()));
-  } else {
-    e.when = std::string(field);
+    field = field.substr(0, at);
   }
+  const std::size_t speedAt = field.rfind(kSpeedMark);
+  const std::optional<int> speed =
+      speedAt != std::string_view::npos && speedAt > 0 ? game::ParseGameSpeed(field.substr(speedAt + kSpeedMark.size()))
+                                                       : std::nullopt;
+  if (speed) {
+    e.gameSpeed = *speed;
+    field = field.substr(0, speedAt);
+  }
+  e.when = std::string(field);
+}
+
+std::string SpeedMark(int gameSpeed) {
+  if (gameSpeed == game::kFullGameSpeed) return {};
+  return std::string(kSpeedMark) + std::to_string(gameSpeed);
 }
 
 // A name or date never carries a tab or a line break into the file.
@@ -127,6 +143,7 @@ int HighScoreTable::Add(ScoreEntry entry) {
   entry.name = Cut(Clean(entry.name), kMaxNameBytes);
   entry.when = Cut(Clean(entry.when), kMaxNameBytes);
   if (!IsReplayName(entry.replay)) entry.replay.clear();
+  if (!game::IsGameSpeed(entry.gameSpeed)) entry.gameSpeed = game::kFullGameSpeed;
   std::size_t row = 0;
   while (row < entries_.size() && entries_[row].score >= entry.score) ++row;
   if (row >= kMaxEntries) return -1;
@@ -155,7 +172,7 @@ std::string HighScoreTable::Serialise() const {
   std::string out(kHeader);
   out += '\n';
   for (const ScoreEntry& e : entries_)
-    out += std::to_string(e.score) + '\t' + std::to_string(e.level) + '\t' + e.when +
+    out += std::to_string(e.score) + '\t' + std::to_string(e.level) + '\t' + e.when + SpeedMark(e.gameSpeed) +
            (e.replay.empty() ? std::string() : std::string(kReplayMark) + e.replay) + '\t' + e.name +
            (e.seed ? '\t' + std::to_string(*e.seed) : std::string()) + '\n';
   return out;

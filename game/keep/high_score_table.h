@@ -20,6 +20,8 @@ struct ScoreEntry {
   std::string replay;
   // The seed of a game of random mazes; none for a set's game.
   std::optional<std::uint32_t> seed;
+  // The speed the game was played at, in percent (game/rules/game_speed.h).
+  int gameSpeed = 100;
 
   bool operator==(const ScoreEntry&) const = default;
 };
@@ -58,7 +60,9 @@ class HighScoreTable {
   // with a replay has it after the date in the same field, "when replay=NAME": copies of the game
   // from before replays read that field as the date, show its first ten characters (the day) and
   // write it back as it was, so they keep working on a new file, and a file without replays reads
-  // exactly as it always did.
+  // exactly as it always did. A game played below the original speed has its speed in the same
+  // field, between the date and the replay, "when speed=70 replay=NAME": older copies read it as
+  // part of the date too, and an entry at the original speed is written as it always was.
   std::string Serialise() const;
   // Reads the file form. False, with a reason in plain words, for a file this program would not
   // have written (more lines than the table holds, counted before any is read; a line past

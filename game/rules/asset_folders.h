@@ -1,6 +1,7 @@
 #pragma once
 // AssetFolders, where a game reads its pictures, levels and sounds. Held by the session; set by
-// the window or a test before a game starts, read by the rules, the sound and the dialogs.
+// the window or a test before a game starts, read by the rules, the sound and the dialogs. A
+// picture is found through PicturePath (picture_lookup.h), the language's folder first.
 
 #include <string>
 
@@ -16,6 +17,10 @@ struct AssetFolders {
   // folder, and the tunes its levels name are looked for here before AudioDir. Empty: the
   // game's own levels/.
   std::string SetDir;
+  // The language the windows are shown in ("de", "pt_BR"), whose pictures lie in ImagesDir +
+  // PictureLanguage + "/" beside the English ones: their words drawn in that language. Empty:
+  // English, and no other folder is looked in.
+  std::string PictureLanguage;
 
   // Fills the folders from the program's folder (a trailing "/" is added when missing):
   // images/, levels/ and audio/ under it, LevelsDir the set's folder when SetDir is set.

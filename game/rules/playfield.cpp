@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/rules/picture_lookup.h"
 #include "game/rules/session.h"
 #include "level/cells.h"
 #include "level/level_file.h"
@@ -85,7 +86,7 @@ bool LoadSprites(Session& s, std::string& error) {
                                         {"dot.bmp", &s.pictures.PillSprite},
                                         {"pdot.bmp", &s.pictures.PowerPillSprite}}};
   for (const SheetFile& f : files) {
-    const std::string path = s.folders.ImagesDir + f.name;
+    const std::string path = PicturePath(s.folders, f.name);
     Bitmap loaded;
     std::string reason;
     if (!ReadPictureFile(path, loaded, reason)) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 
+#include "game/rules/game_speed.h"
 #include "level/printable.h"
 
 namespace munchy::game {
@@ -243,6 +244,26 @@ std::optional<std::string> ReadCommands(LineReader lines, CommandSink& sink) {
   return std::nullopt;
 }
 
+// The optional line of a game played at another speed than the original, "speed PERCENT", just
+// before "commands": a replay of the original speed has none, so its text is what it always was.
+constexpr std::string_view kSpeedKey = "speed ";
+
+std::string SpeedLine(int gameSpeed) {
+  if (gameSpeed == kFullGameSpeed) return {};
+  return std::string(kSpeedKey) + std::to_string(gameSpeed) + "\n";
+}
+
+// Reads the speed line when line is one, taking the next line in its place: true with the speed
+// set, or with line untouched when it is no speed line; false for a speed line that is wrong.
+bool ReadSpeedLine(LineReader& lines, std::optional<std::string_view>& line, int& gameSpeed) {
+  if (!line || line->substr(0, kSpeedKey.size()) != kSpeedKey) return true;
+  const auto speed = Number<int>(line->substr(kSpeedKey.size()), kSlowestGameSpeed, kFullGameSpeed);
+  if (!speed) return false;
+  gameSpeed = *speed;
+  line = lines.Next();
+  return true;
+}
+
 }  // namespace
 
 std::string FormatReplay(const Replay& r) {
@@ -258,6 +279,7 @@ std::string FormatReplay(const Replay& r) {
   out += "levels " + std::to_string(r.firstLevel) + " " + std::to_string(r.levelCount) + "\n";
   out += "outcome " + std::to_string(r.outcome.score) + " " + std::to_string(r.outcome.level) + " " +
          std::to_string(r.outcome.lives) + " " + std::to_string(r.outcome.ticks) + "\n";
+  out += SpeedLine(r.gameSpeed);
   out += "commands\n";
   auto during = [](std::int32_t dialog) { return dialog == 0 ? std::string() : "during " + std::to_string(dialog) + " "; };
   std::int64_t run = 0;
@@ -350,7 +372,11 @@ ReplayRead ParseReplay(std::string_view bytes) {
   }
   r.outcome = {*score, *level, *lives, *ticks};
 
-  const auto commandsLine = lines.Next();
+  std::optional<std::string_view> commandsLine = lines.Next();
+  if (!ReadSpeedLine(lines, commandsLine, r.gameSpeed)) {
+    return Refused(LineError(lines, "expected \"speed PERCENT\", a whole number from " +
+                                        std::to_string(kSlowestGameSpeed) + " to " + std::to_string(kFullGameSpeed)));
+  }
   if (commandsLine != std::string_view("commands")) return Refused(LineError(lines, "expected \"commands\""));
 
   // The lines are read twice: once to count and check them, then, when the whole file is good,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/rules/command.h"
+#include "game/rules/game_speed.h"
 #include "platform/file_io.h"
 
 namespace munchy::game {
@@ -68,6 +69,9 @@ struct Replay {
   std::int32_t firstLevel = 1;
   std::int32_t levelCount = 1;
   ReplayOutcome outcome;
+  // The speed the game was played at, in percent (game/rules/game_speed.h): watched at it, and
+  // written as a line of its own only when it is not the original speed.
+  int gameSpeed = kFullGameSpeed;
   // Every command the game applied, in the order it came: the game timer's events among them,
   // each with the ticks before it and the dialog it came under (RecordedCommand).
   std::vector<RecordedCommand> commands;

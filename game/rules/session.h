@@ -9,6 +9,7 @@
 #include "game/rules/asset_folders.h"
 #include "game/rules/command.h"
 #include "game/rules/game.h"
+#include "game/rules/game_speed.h"
 #include "game/rules/game_host.h"
 #include "game/rules/level_source.h"
 #include "game/rules/pictures.h"
@@ -29,6 +30,9 @@ struct Session {
   // owned; null: the levels of folders.
   LevelSource* levels = nullptr;
   Game game;
+  // The speed of the game on the session, in percent of the original (game/rules/game_speed.h):
+  // the window's timers run at it. The rules per tick never read it.
+  int gameSpeed = kFullGameSpeed;
   Pictures pictures;
   SoundState sound;
   // The ghosts' draws, through RandomBelow (level/random_draw.h). The window seeds it afresh at

@@ -100,6 +100,7 @@ AboutBox::AboutBox(QWidget* parent) : OkOnlyDialog(parent) {
 
   credits_ = new QPlainTextEdit(this);
   credits_->setObjectName("credits");
+  credits_->setAccessibleName(tr("Credits"));
   credits_->setReadOnly(true);
   credits_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   credits_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

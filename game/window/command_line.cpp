@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/keep/key_bindings.h"
+#include "game/rules/game_speed.h"
 #include "game/window/title_keys.h"
 #include "level/level_file.h"
 #include "level/level_set.h"
@@ -205,6 +206,13 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
                      "fit the screen becomes the largest that does)."),
       QStringLiteral("factor"));
   parser.addOption(zoom);
+  const QCommandLineOption speed(
+      QStringLiteral("speed"),
+      QCoreApplication::translate("GameCommandLine",
+                                  "Play the games of this run at <percent> of the original speed, 50 to 100 (Options > "
+                                  "Game Speed keeps a speed for every run); a game plays the same, only slower."),
+      QCoreApplication::translate("GameCommandLine", "percent"));
+  parser.addOption(speed);
   const QCommandLineOption fullScreen(QStringLiteral("full-screen"),
                                       QStringLiteral("Fill the screen for this run (F11 leaves it)."));
   parser.addOption(fullScreen);
@@ -261,6 +269,21 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
     result.zoom = factor;
   }
   result.fullScreen = parser.isSet(fullScreen);
+  if (parser.isSet(speed)) {
+    // Digits only: no sign, space or "%".
+    const QString text = parser.value(speed);
+    const std::optional<int> percent = game::ParseGameSpeed(text.toStdString());
+    if (!percent)
+      return Exit(kMisuseExitCode, {},
+                  QCoreApplication::translate("GameCommandLine",
+                                              "Munchy: --speed takes a whole number from %1 to %2, not \"%3\"")
+                          .arg(game::kSlowestGameSpeed)
+                          .arg(game::kFullGameSpeed)
+                          .arg(QString::fromStdString(EscapeControls(text.toStdString())))
+                          .toStdString() +
+                      "\n" + tryHelp);
+    result.gameSpeed = *percent;
+  }
   if (parser.isSet(seed)) {
     // Read as MunED reads the seed of a generated maze: digits only, at most 32 bits.
     const QString text = parser.value(seed);

@@ -2,7 +2,7 @@
 // GameHold: a running game held for as long as a box of the game window is open, as the rules
 // hold it under their own boxes. The game window makes one around every box it shows: its
 // message boxes, the question before something ends a game, the High Scores, Level Set,
-// Controls... and Replays... dialogs.
+// Controls..., Volume... and Replays... dialogs.
 
 namespace munchy::game {
 struct Session;

@@ -23,6 +23,7 @@
 #include "game/keep/replay_store.h"
 #include "game/rules/command.h"
 #include "game/rules/level_loading.h"
+#include "game/rules/picture_lookup.h"
 #include "game/rules/playfield.h"
 #include "game/rules/sound.h"
 #include "game/rules/transitions.h"
@@ -46,6 +47,7 @@
 #include "platform/qt_image.h"
 #include "translation/language_choice.h"
 #include "translation/language_menu.h"
+#include "translation/translators.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -76,7 +78,8 @@ const std::array<LabelDesign, kStatusLabelCount> kLabelDesigns{{
 constexpr int kLabelFontPixels = 19;
 
 // A timer event that comes this soon after the last tick is the timer catching up on a late
-// event: the game lets it go rather than run two steps in a burst.
+// event: the game lets it go rather than run two steps in a burst. At the original speed; a
+// slower one stretches it as it stretches the period.
 constexpr auto kShortestTickGap = std::chrono::milliseconds(30);
 
 // The area of the window that the paint copies from the picture: 639 x 479 pixels.
@@ -111,7 +114,13 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   session_.folders.SingleLevelPicture = singleLevelPicture;
-  if (stores_.choices) keys_ = stores_.choices->LoadKeys();
+  if (stores_.choices) {
+    keys_ = stores_.choices->LoadKeys();
+    session_.gameSpeed = stores_.choices->LoadGameSpeed();
+    volumes_ = stores_.choices->LoadVolumes();
+  }
+  // The device takes them before it opens, and applies them from its opening.
+  UseVolumes(volumes_);
   SetUpGame(appDir);
   endCheck_.setSingleShot(true);
   connect(&endCheck_, &QTimer::timeout, this, [this] { CheckGameEnded(); });
@@ -164,6 +173,7 @@ void GameWindow::BuildMenus() {
     MusicCommand(session_);
     SaveChoices();
   });
+  AddVolumeAndSpeedItems(*options);
   zoom_->AddMenuItems(*options);
   options->addSeparator();
   connect(options->addAction("&Controls..."), &QAction::triggered, this, [this] { OpenControls(); });
@@ -218,6 +228,8 @@ void GameWindow::LayOutLabels() {
 void GameWindow::SetUpGame(const std::string& appDir) {
   session_.random.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   session_.folders.SetAppDir(appDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : appDir);
+  // The pictures with words in them are drawn in each language: the one the windows show.
+  session_.folders.PictureLanguage = translation::LanguageInForce().toStdString();
   session_.game.LevelCount = CountGameLevels(session_.folders);
 
   // The client area's colour; the menu bar keeps the desktop's.
@@ -230,8 +242,9 @@ void GameWindow::SetUpGame(const std::string& appDir) {
   std::vector<std::string> failures;
   auto load = [this, &failures](const std::string& name, Bitmap& into) {
     std::string error;
-    if (ReadPictureFile(session_.folders.ImagesDir + name, into, error)) return true;
-    failures.push_back(session_.folders.ImagesDir + name + ": " + error);
+    const std::string path = PicturePath(session_.folders, name);
+    if (ReadPictureFile(path, into, error)) return true;
+    failures.push_back(path + ": " + error);
     return false;
   };
   Bitmap statbar;
@@ -239,11 +252,11 @@ void GameWindow::SetUpGame(const std::string& appDir) {
 
   gameTimer_.setObjectName("GameTimer");
   gameTimer_.setTimerType(Qt::PreciseTimer);
-  gameTimer_.setInterval(kGameTickMs);
+  gameTimer_.setInterval(GameTickMsAt(session_.gameSpeed));
   connect(&gameTimer_, &QTimer::timeout, this, [this] { GameTimerFired(); });
   powerTimer_.setObjectName("PowerTimer");
   powerTimer_.setTimerType(Qt::PreciseTimer);
-  powerTimer_.setInterval(kPowerTickMs);
+  powerTimer_.setInterval(PowerTickMsAt(session_.gameSpeed));
   connect(&powerTimer_, &QTimer::timeout, this, [this] { Apply(session_, {Command::PowerTimer}); });
 
   CreateLabels();
@@ -260,6 +273,7 @@ void GameWindow::SetUpGame(const std::string& appDir) {
   // Until the device is open the Options items wait, unchecked and greyed.
   SetOption(SoundFxOption, false, false);
   SetOption(MusicOption, false, false);
+  ShowGameSpeed();
   PaintWindowImage();
 }
 
@@ -280,6 +294,7 @@ void GameWindow::FirstPaintDone() {
 void GameWindow::StartSound() {
   soundPending_ = false;
   InitSound(session_);
+  volumeItem_->setEnabled(session_.sound.SoundAvailable);
   if (!session_.sound.SoundAvailable || !stores_.choices) return;
   // The remembered choices switch off what the player switched off last time.
   const keep::SoundChoices c = stores_.choices->Load();
@@ -381,6 +396,8 @@ void GameWindow::EnableGameTimer(bool on) {
     lastTick_ = {};
     gameTimer_.start();
   }
+  // Every start and end of a game comes here: the Game Speed items follow.
+  ShowGameSpeed();
   UpdateTitle();
 }
 
@@ -388,7 +405,9 @@ void GameWindow::GameTimerFired() {
   // A late event makes the precise timer fire the next one early, to keep its schedule;
   // the steps of the actors stay at least this far apart instead.
   const auto now = std::chrono::steady_clock::now();
-  if (lastTick_ != std::chrono::steady_clock::time_point{} && now - lastTick_ < kShortestTickGap) {
+  // The gap stretches with the period at a slower speed.
+  if (lastTick_ != std::chrono::steady_clock::time_point{} &&
+      now - lastTick_ < kShortestTickGap * kFullGameSpeed / session_.gameSpeed) {
     TraceNote("tick-too-soon", std::chrono::duration_cast<std::chrono::milliseconds>(now - lastTick_).count());
     return;
   }
@@ -461,7 +480,7 @@ bool GameWindow::ShowMessageDialog(MessageKind kind) {
   if (WatchTakesDialog()) return true;
   const GameHold hold(session_);
   if (dialog_) dialog_->SetZoom(view_->Zoom());
-  return dialog_ && dialog_->ShowMessage(kind, *this, session_.folders.ImagesDir);
+  return dialog_ && dialog_->ShowMessage(kind, *this, session_.folders);
 }
 
 void GameWindow::ShowAbout() {
@@ -510,6 +529,7 @@ void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   keep::ScoreEntry entry{score, level, keep::PlayerLoginName(), keep::NowForScores(),
                          session_.recording == &recording_.commands ? recording_.name : std::string(), std::nullopt};
   if (playedScoresKey_ == kRandomMazesScoreKey && randomMazes_) entry.seed = randomMazes_->Seed();
+  entry.gameSpeed = session_.gameSpeed;
   book->Record(entry, row, message);
   if (!message.empty()) ShowError(message);
 }

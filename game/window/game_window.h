@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "game/keep/choice_store.h"
 #include "game/keep/key_bindings.h"
 #include "game/mazes/random_maze_levels.h"
 #include "game/replay/level_set_hash.h"
 #include "game/rules/game_host.h"
+#include "game/rules/game_speed.h"
 #include "game/rules/replay_file.h"
 #include "game/rules/session.h"
 #include "level/level_set.h"
@@ -28,9 +30,9 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 
 namespace munchy::game::keep {
-class ChoiceStore;
 class HighScoreBook;
 class ReplayStore;
 class WindowChoiceStore;
@@ -96,6 +98,10 @@ class GameWindow : public QMainWindow, public GameHost {
 
   // New keys in force (Options > Controls... sets them and keeps them).
   void SetKeys(const keep::KeyBindings& keys);
+  // --speed: the games of this run play at percent (50 to 100; game/rules/game_speed.h) until
+  // Options > Game Speed chooses another; the remembered speed stays as it was. Ignored while a
+  // game of the player's runs, as the menu's items are greyed then.
+  void UseGameSpeed(int percent);
 
   // GameHost.
   void EnableGameTimer(bool on) override;
@@ -187,6 +193,17 @@ class GameWindow : public QMainWindow, public GameHost {
   void SaveChoices();
   // Options > Controls...: a running game holds while the dialog is open.
   void OpenControls();
+  // Options > Volume... and Options > Game Speed (game_window_options.cpp): the items, after
+  // Music; the dialog, a running game held while it is open; the player's volumes handed to the
+  // device; a speed chosen and kept; the timers' periods, the menu's marks and whether it can be
+  // chosen now (only with no game of the player's running), from the session's speed.
+  void AddVolumeAndSpeedItems(QMenu& options);
+  void OpenVolume();
+  void UseVolumes(const keep::Volumes& volumes);
+  void ChooseGameSpeed(int percent);
+  void ShowGameSpeed();
+  // A game of the player's is under way (playing, paused or between lives): not a replay watched.
+  bool PlayersGameRuns() const;
   void BuildMenus();
   void CreateLabels();
   // The status labels over the picture, at its place and factor.
@@ -252,6 +269,11 @@ class GameWindow : public QMainWindow, public GameHost {
   std::array<QLabel*, kStatusLabelCount> labels_{};
   QAction* pauseItem_ = nullptr;
   std::array<QAction*, 2> optionItems_{};
+  QAction* volumeItem_ = nullptr;
+  QMenu* speedMenu_ = nullptr;
+  std::array<QAction*, kGameSpeedChoices.size()> speedItems_{};
+  // The player's volumes, in force on the audio device.
+  keep::Volumes volumes_;
   MessageDialog* dialog_ = nullptr;
   AboutBox* about_ = nullptr;
   HighScoresDialog* highScores_ = nullptr;
@@ -301,6 +323,7 @@ class GameWindow : public QMainWindow, public GameHost {
     std::array<QString, kStatusLabelCount> labels;  // the last game's figures, not the replay's
     bool powerLabel = false;
     bool recordGames = true;
+    int gameSpeed = kFullGameSpeed;  // the player's; the replay's plays meanwhile
   } beforeWatch_;
   std::unique_ptr<LevelSource> watchLevels_;
   std::unique_ptr<ReplayWatch> watch_;

@@ -73,6 +73,7 @@ void GameWindow::StartRecordedGame() {
     replay.randomSeed = seed;
     replay.levelCount = session_.game.LevelCount;
     replay.firstLevel = session_.game.FirstLevel;
+    replay.gameSpeed = session_.gameSpeed;
     if (const auto* mazes = dynamic_cast<const game::mazes::RandomMazeLevels*>(session_.levels)) {
       replay.levels.kind = ReplayLevels::Kind::Maze;
       replay.levels.mazeSeed = mazes->Seed();

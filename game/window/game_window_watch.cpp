@@ -88,7 +88,7 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind, plat
   const bool recordingGames = recordGames_;
   RecordGames(false);
   beforeWatch_ = {session_.folders, session_.levels, session_.recording, session_.game.LevelCount,
-                  session_.game.FirstLevel, {}, PowerLabelVisible(), recordingGames};
+                  session_.game.FirstLevel, {}, PowerLabelVisible(), recordingGames, session_.gameSpeed};
   for (int i = 0; i < kStatusLabelCount; ++i) beforeWatch_.labels[i] = labels_[i]->text();
   session_.recording = nullptr;
   watchLevels_ = std::move(found.mazes);
@@ -102,6 +102,8 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind, plat
   session_.game.FirstLevel = r.firstLevel;
   session_.random.seed(r.randomSeed);
   session_.ticksApplied = 0;
+  // The replay plays at the speed it was played at, the watch's factor on top.
+  session_.gameSpeed = r.gameSpeed;
   gameTimer_.stop();
   powerTimer_.stop();
   demoIdle_.stop();
@@ -109,6 +111,7 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind, plat
   watchKind_ = kind;
   watchPauseMark_ = false;
   watch_ = std::make_unique<ReplayWatch>(session_, std::move(r.commands));
+  ShowGameSpeed();
   connect(watch_.get(), &ReplayWatch::Changed, this, [this] { ShowWatchTitle(); });
   connect(watch_.get(), &ReplayWatch::Ended, this, [this] { WatchEnded(); });
   ShowWatchTitle();
@@ -156,6 +159,8 @@ void GameWindow::StopWatching() {
   RecordGames(beforeWatch_.recordGames);
   session_.game.LevelCount = beforeWatch_.levelCount;
   session_.game.FirstLevel = beforeWatch_.firstLevel;
+  session_.gameSpeed = beforeWatch_.gameSpeed;
+  ShowGameSpeed();
   for (int i = 0; i < kStatusLabelCount; ++i) SetLabelText(static_cast<StatusLabel>(i), beforeWatch_.labels[i].toStdString());
   SetPowerLabelVisible(beforeWatch_.powerLabel);
   watchLevels_.reset();

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "game/rules/game_speed.h"
 #include "game/window/dialog_placement.h"
 #include "game/window/shown_text.h"
 #include "game/window/zoomed_layout.h"
@@ -16,9 +17,19 @@ namespace munchy::game::ui {
 
 namespace {
 
-constexpr int kColumns = 7;  // rank, name, score, level, seed (random mazes only), date, the newest mark; then Watch
-const char* const kHeadings[kColumns] = {"", "Name", "Score", "Level", "Seed", "Date", ""};
+// Rank, name, score, level, seed (random mazes only), speed (only when a game was played below
+// the original speed), date, the newest mark; then Watch.
+constexpr int kColumns = 8;
+const char* const kHeadings[kColumns] = {"",
+                                         QT_TRANSLATE_NOOP("munchy::game::ui::HighScoresDialog", "Name"),
+                                         QT_TRANSLATE_NOOP("munchy::game::ui::HighScoresDialog", "Score"),
+                                         QT_TRANSLATE_NOOP("munchy::game::ui::HighScoresDialog", "Level"),
+                                         QT_TRANSLATE_NOOP("munchy::game::ui::HighScoresDialog", "Seed"),
+                                         QT_TRANSLATE_NOOP("munchy::game::ui::HighScoresDialog", "Speed"),
+                                         QT_TRANSLATE_NOOP("munchy::game::ui::HighScoresDialog", "Date"),
+                                         ""};
 constexpr int kSeedColumn = 4;
+constexpr int kSpeedColumn = 5;
 constexpr int kColumnGap = 16;
 constexpr int kButtonWidth = 105;
 constexpr const char* kNewestMark = "\xE2\x97\x80 newest";  // a left-pointing triangle
@@ -86,31 +97,41 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
     grid_->addWidget(new QLabel("No scores yet: finish a game to make the table.", this), 0, 0);
     return;
   }
-  // The seed column only for a table of random mazes, whose games each have one.
+  // The seed column only for a table of random mazes, whose games each have one; the speed column
+  // only when a game in it was played below the original speed, so that a table of games at the
+  // original speed looks as it always did.
   const bool seeds = std::any_of(entries.begin(), entries.end(), [](const keep::ScoreEntry& e) { return e.seed; });
-  for (int c = 0, at = 0; c < kColumns; ++c) {
-    if (c == kSeedColumn && !seeds) continue;
-    auto* heading = new QLabel(kHeadings[c], this);
+  const bool speeds = std::any_of(entries.begin(), entries.end(),
+                                  [](const keep::ScoreEntry& e) { return e.gameSpeed != game::kFullGameSpeed; });
+  auto shown = [&](int c) { return (c != kSeedColumn || seeds) && (c != kSpeedColumn || speeds); };
+  int at = 0;
+  for (int c = 0; c < kColumns; ++c) {
+    if (!shown(c)) continue;
+    auto* heading = new QLabel(tr(kHeadings[c]), this);
     QFont f = heading->font();
     f.setBold(true);
     heading->setFont(f);
     grid_->addWidget(heading, 0, at++);
   }
+  const int watchColumn = at;
   const int newest = table.NewestRow();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const keep::ScoreEntry& e = entries[i];
     const int row = static_cast<int>(i) + 1;
     const QString cells[kColumns] = {QString::number(row) + ".", ShownText(e.name),
                                      QString::number(e.score), QString::number(e.level),
-                                     e.seed ? QString::number(*e.seed) : QString(), DateOf(e.when),
+                                     e.seed ? QString::number(*e.seed) : QString(),
+                                     tr("%1 %", "a game speed in percent").arg(e.gameSpeed), DateOf(e.when),
                                      static_cast<int>(i) == newest ? QString::fromUtf8(kNewestMark) : QString()};
-    for (int c = 0, at = 0; c < kColumns; ++c) {
-      if (c == kSeedColumn && !seeds) continue;
+    at = 0;
+    for (int c = 0; c < kColumns; ++c) {
+      if (!shown(c)) continue;
       // The names come from the table file that every copy of the game shares: shown as written,
       // their control characters written out.
       auto* label = new QLabel(cells[c], this);
       label->setTextFormat(Qt::PlainText);
-      if (c == 0 || c == 2 || c == 3 || c == kSeedColumn) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (c == 0 || c == 2 || c == 3 || c == kSeedColumn || c == kSpeedColumn)
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (static_cast<int>(i) == newest) {
         QFont f = label->font();
         f.setBold(true);
@@ -127,7 +148,7 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
         chosenReplay_ = path;
         accept();
       });
-      grid_->addWidget(watch, row, seeds ? kColumns : kColumns - 1);
+      grid_->addWidget(watch, row, watchColumn);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 
+#include "game/rules/picture_lookup.h"
 #include "game/window/dialog_placement.h"
 #include "game/window/picture_scaling.h"
 #include "game/window/zoomed_font.h"
@@ -91,7 +92,7 @@ void MessageDialog::LayOut() {
   CentreControls();
 }
 
-bool MessageDialog::Prepare(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
+bool MessageDialog::Prepare(MessageKind kind, const QWidget& owner, const AssetFolders& folders) {
   messageText_->clear();
   owner_ = &owner;
   move(CentreOver(OuterRect(owner), OuterSize(*this, owner)));
@@ -99,7 +100,7 @@ bool MessageDialog::Prepare(MessageKind kind, const QWidget& owner, const std::s
   const Message& m = kMessages[kind];
   Bitmap picture;
   std::string error;
-  const std::string path = imagesDir + m.picture;
+  const std::string path = PicturePath(folders, m.picture);
   if (ReadPictureFile(path, picture, error)) {
     picture_->setPixmap(ZoomedPixmap(ToQImage(picture), zoom_, devicePixelRatioF()));
   } else {
@@ -118,8 +119,8 @@ bool MessageDialog::Prepare(MessageKind kind, const QWidget& owner, const std::s
   return true;
 }
 
-bool MessageDialog::ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
-  if (!Prepare(kind, owner, imagesDir)) return false;
+bool MessageDialog::ShowMessage(MessageKind kind, const QWidget& owner, const AssetFolders& folders) {
+  if (!Prepare(kind, owner, folders)) return false;
   exec();
   return true;
 }

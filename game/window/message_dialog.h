@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/rules/asset_folders.h"
 #include "game/rules/game_types.h"
 #include "game/window/ok_only_dialog.h"
 
@@ -22,17 +23,17 @@ class MessageDialog : public OkOnlyDialog {
   // The controls' object names: "messageText", "picture", "okButton".
   explicit MessageDialog(QWidget* parent = nullptr);
 
-  // Fills caption, text and picture (from imagesDir) for kind and centres the dialog over
-  // owner. False, with nothing changed but the cleared text, for a kind that has no message.
+  // Fills caption, text and picture (found by PicturePath in folders) for kind and centres the
+  // dialog over owner. False, with nothing changed but the cleared text, for a kind that has no message.
   // A picture that cannot be loaded leaves the picture area without a picture; it names the
   // file and the reason instead, and the same words go to the standard error stream.
-  bool Prepare(MessageKind kind, const QWidget& owner, const std::string& imagesDir);
+  bool Prepare(MessageKind kind, const QWidget& owner, const AssetFolders& folders);
   // The dialog and everything in it zoom times as large, to go with the game window.
   void SetZoom(int zoom);
   int Zoom() const { return zoom_; }
 
   // Prepare, then show modally until OK.
-  bool ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir);
+  bool ShowMessage(MessageKind kind, const QWidget& owner, const AssetFolders& folders);
   // Presses OK as a click would, when the dialog is open; false when it is not.
   bool PressOk();
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "game/rules/game_speed.h"
 #include "game/rules/game_types.h"
 #include "game/rules/session.h"
 
@@ -21,7 +22,7 @@ void ReplayWatch::Begin() {
   if (!paused_) timer_.start();
 }
 
-int ReplayWatch::TickInterval() const { return (kGameTickMs + speed_ / 2) / speed_; }
+int ReplayWatch::TickInterval() const { return (GameTickMsAt(session_.gameSpeed) + speed_ / 2) / speed_; }
 
 void ReplayWatch::SetSpeed(int speed) {
   if (std::find(std::begin(kSpeeds), std::end(kSpeeds), speed) == std::end(kSpeeds) || speed == speed_) return;

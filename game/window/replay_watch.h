@@ -1,6 +1,7 @@
 #pragma once
 // ReplayWatch, a recorded game played again on the game window's session: at 1x, 2x, 4x or 8x
-// (a tick 45 ms apart divided by the speed), paused, or a tick at a time, driven by its own
+// (the game timer's period at the session's game speed, 45 ms at the original, divided by the
+// watch's speed), paused, or a tick at a time, driven by its own
 // timer while the window's game and power timers stay off. The window's WatchReplay, its demo
 // and --timedemo make one; the window hands it every dialog the rules open meanwhile.
 

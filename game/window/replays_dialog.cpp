@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "game/rules/game_types.h"
+#include "game/rules/game_speed.h"
 #include "game/window/dialog_placement.h"
 #include "game/window/replay_catalogue.h"
 #include "game/window/shown_text.h"
@@ -94,8 +94,8 @@ QString ReplaysDialog::LevelsText(const Replay& replay) {
   return ShownText(replay.levels.setName);
 }
 
-QString ReplaysDialog::LengthText(std::int64_t ticks) {
-  const std::int64_t seconds = ticks * kGameTickMs / 1000;
+QString ReplaysDialog::LengthText(std::int64_t ticks, int gameSpeed) {
+  const std::int64_t seconds = ticks * GameTickMsAt(gameSpeed) / 1000;
   return QString::number(seconds / 60) + ":" + QString::number(seconds % 60).rightJustified(2, '0');
 }
 
@@ -136,7 +136,7 @@ void ReplaysDialog::TakeReplay(int row, const keep::ReplaySummary& summary) {
     item->setText(LevelsColumn, LevelsText(r));
     item->setText(ScoreColumn, QString::number(r.outcome.score));
     item->setText(LevelColumn, QString::number(r.outcome.level));
-    item->setText(LengthColumn, LengthText(r.outcome.ticks));
+    item->setText(LengthColumn, LengthText(r.outcome.ticks, r.gameSpeed));
     for (int c : {ScoreColumn, LevelColumn, LengthColumn}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
   }
   if (row == SelectedRow()) ShowSelected();

@@ -40,8 +40,9 @@ class ReplaysDialog : public QDialog {
 
   // What a row's columns say of a replay read: its set, or "Random mazes, seed N".
   static QString LevelsText(const Replay& replay);
-  // A game's length from its ticks of 45 ms: "m:ss".
-  static QString LengthText(std::int64_t ticks);
+  // A game's length from its ticks, 45 ms each at the original speed and longer at a slower one
+  // (game/rules/game_speed.h): "m:ss".
+  static QString LengthText(std::int64_t ticks, int gameSpeed);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -6,9 +6,21 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cmath>
 
 inline QString RunPath(const QString& relative) { return QStringLiteral(MUNCHY_RUN_DIR "/") + relative; }
+
+// The languages the build ships, "de" to "ar".
+inline QStringList ShippedLanguages() { return QStringLiteral(SHIPPED_LANGUAGES).split(QLatin1Char(',')); }
+
+// The pictures that hold words, drawn again in every shipped language into images/CODE/.
+inline const QStringList& PicturesWithWords() {
+  static const QStringList names{QStringLiteral("title.bmp"),       QStringLiteral("statbar.bmp"),
+                                 QStringLiteral("dl_lostlife.bmp"), QStringLiteral("dl_died.bmp"),
+                                 QStringLiteral("dl_lcomp.bmp"),    QStringLiteral("dl_gcomp.bmp")};
+  return names;
+}
 inline QString SourcePath(const QString& relative) { return QStringLiteral(LEVEL_SOURCES_DIR "/") + relative; }
 
 inline QByteArray ReadBytes(const QString& path) {

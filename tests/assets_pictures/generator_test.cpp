@@ -1,5 +1,6 @@
 // The generator itself: it gives the same bytes every run, refuses a level that breaks the
-// rules before it draws anything, and draws a thin wall between maze cells that do not join.
+// rules before it draws anything, refuses a translation it cannot read or whose words do not fit
+// their box, and draws a thin wall between maze cells that do not join.
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,10 @@ struct GeneratorRun {
   QString errors;
 };
 
-GeneratorRun Generate(const QString& runDir, const QString& levelsDir) {
+GeneratorRun Generate(const QString& runDir, const QString& levelsDir, const QStringList& more = {}) {
   QProcess process;
-  process.start(QStringLiteral(MUNPICTURES_PATH), {QStringLiteral("--run"), runDir, QStringLiteral("--levels"), levelsDir});
+  process.start(QStringLiteral(MUNPICTURES_PATH),
+                QStringList{QStringLiteral("--run"), runDir, QStringLiteral("--levels"), levelsDir} + more);
   process.waitForFinished(120000);
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           QString::fromLocal8Bit(process.readAllStandardError())};
@@ -39,13 +41,19 @@ std::map<QString, QByteArray> FilesUnder(const QString& dir) {
   return files;
 }
 
+// The words of every shipped language, as the build draws them.
+QStringList EveryLanguage() {
+  return {QStringLiteral("--translations"), QStringLiteral(TRANSLATIONS_DIR), QStringLiteral("--languages"),
+          QStringLiteral(SHIPPED_LANGUAGES)};
+}
+
 TEST(Generator, GivesTheSameBytesEveryRun) {
   QTemporaryDir first, second;
-  ASSERT_EQ(0, Generate(first.path(), QStringLiteral(LEVEL_SOURCES_DIR)).exitCode);
-  ASSERT_EQ(0, Generate(second.path(), QStringLiteral(LEVEL_SOURCES_DIR)).exitCode);
+  ASSERT_EQ(0, Generate(first.path(), QStringLiteral(LEVEL_SOURCES_DIR), EveryLanguage()).exitCode);
+  ASSERT_EQ(0, Generate(second.path(), QStringLiteral(LEVEL_SOURCES_DIR), EveryLanguage()).exitCode);
   const auto a = FilesUnder(first.path());
   const auto b = FilesUnder(second.path());
-  EXPECT_GE(a.size(), 11u + 17u + 16u);
+  EXPECT_GE(a.size(), 11u + 17u + 16u + 12u * 6u);
   ASSERT_EQ(a.size(), b.size());
   for (const auto& [name, bytes] : a) {
     ASSERT_TRUE(b.count(name)) << name.toStdString();
@@ -158,6 +166,49 @@ TEST(Generator, TheFrameLevelItselfIsAccepted) {
   const GeneratorRun result = Generate(run.path(), sources.path());
   EXPECT_EQ(0, result.exitCode) << result.errors.toStdString();
   EXPECT_EQ(Join(FrameLevel()), ReadBytes(run.path() + QStringLiteral("/levels/grid1.dat")));
+}
+
+// A translation into "de" (made with lrelease from a .ts of one message) in folder.
+void WriteGermanTranslation(const QString& folder, const QString& up) {
+  const QString ts = folder + QStringLiteral("/munchy_de.ts");
+  WriteFile(ts, QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                               "<TS version=\"2.1\" language=\"de\" sourcelanguage=\"en\">\n<context>\n"
+                               "<name>Pictures</name>\n<message>\n<source>up</source>\n<translation>%1</translation>\n"
+                               "</message>\n</context>\n</TS>\n")
+                    .arg(up)
+                    .toUtf8());
+  QProcess lrelease;
+  lrelease.start(QStringLiteral(LRELEASE_PATH), {QStringLiteral("-silent"), ts, QStringLiteral("-qm"),
+                                                 folder + QStringLiteral("/munchy_de.qm")});
+  ASSERT_TRUE(lrelease.waitForFinished(60000));
+  ASSERT_EQ(lrelease.exitCode(), 0);
+}
+
+TEST(Generator, RefusesATranslationItCannotReadOrWhoseWordsDoNotFit) {
+  QTemporaryDir run, translations;
+  GeneratorRun result = Generate(run.path(), QStringLiteral(LEVEL_SOURCES_DIR),
+                                 {QStringLiteral("--translations"), translations.path(), QStringLiteral("--languages"),
+                                  QStringLiteral("de")});
+  EXPECT_NE(0, result.exitCode);
+  EXPECT_TRUE(result.errors.contains(QStringLiteral("cannot read the translation ") + translations.path() +
+                                     QStringLiteral("/munchy_de.qm")))
+      << result.errors.toStdString();
+
+  // A word beside an arrow key that even the smallest size allowed cannot fit into its 46 pixels.
+  WriteGermanTranslation(translations.path(), QStringLiteral("aufwärtsundimmerweiter"));
+  result = Generate(run.path(), QStringLiteral(LEVEL_SOURCES_DIR),
+                    {QStringLiteral("--translations"), translations.path(), QStringLiteral("--languages"), QStringLiteral("de")});
+  EXPECT_NE(0, result.exitCode);
+  EXPECT_TRUE(result.errors.contains(QStringLiteral("title.bmp in de: \"aufwärtsundimmerweiter\" does not fit")))
+      << result.errors.toStdString();
+  EXPECT_FALSE(QFile::exists(run.path() + QStringLiteral("/images/de/title.bmp")));
+
+  // A word that fits, drawn smaller: the run goes through.
+  WriteGermanTranslation(translations.path(), QStringLiteral("aufwärts"));
+  result = Generate(run.path(), QStringLiteral(LEVEL_SOURCES_DIR),
+                    {QStringLiteral("--translations"), translations.path(), QStringLiteral("--languages"), QStringLiteral("de")});
+  EXPECT_EQ(0, result.exitCode) << result.errors.toStdString();
+  EXPECT_EQ(LoadPicture(run.path() + QStringLiteral("/images/de/title.bmp")).size(), QSize(640, 447));
 }
 
 // Rows 1 and 2 side by side along the top, joined only at their ends: a thin wall between.

@@ -1,8 +1,10 @@
-// The game's and the editor's pictures in the run tree: sizes, the colour key of the sprites,
-// the status-bar boxes under the labels, the tiles' arrows, the tool icons.
+// The game's and the editor's pictures in the run tree: sizes, the English pictures byte for
+// byte, every language's pictures with words, the colour key of the sprites, the status-bar
+// boxes under the labels, the tiles' arrows, the tool icons.
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <vector>
 
 #include "assets.h"
@@ -55,6 +57,54 @@ TEST(GeneratedPictures, MessagePicturesFitTheDialogPictureArea) {
     EXPECT_GE(image.width(), 200);  // fills the area, not a stamp in its corner
     EXPECT_GE(image.height(), 200);
   }
+}
+
+// The English pictures as they have always been drawn (with Debian 12's fonts-comfortaa 3.001,
+// fonts-liberation 1.07.4 and fonts-dejavu-core 2.37): the words of the other languages are
+// drawn beside them and change nothing in them.
+TEST(GeneratedPictures, TheEnglishPicturesAreTheSameBytesAsEver) {
+  const struct {
+    const char* name;
+    const char* sha256;
+  } pictures[] = {
+      {"title.bmp", "9fa6bbb9cfc8882cfe59296e5e24df2c61589bc1ac09c447cca1b7b1fb4ae751"},
+      {"statbar.bmp", "ac2a0d9c181f571d45c9fe6083dea4412452ef5a3fede1bb7e403c392fd14c67"},
+      {"dl_lostlife.bmp", "dec1bc5b8beb0aa0a0aee1668f74ae8b28b6acca6adaab942a285f7c9aa3052c"},
+      {"dl_died.bmp", "27608928e245c417e34a5a2ae765c5b63e9773d5aceddf7dca8c1b63ebbb92e6"},
+      {"dl_lcomp.bmp", "911c166abf768375f2476737b96ef1e2e5fed64aa659c07575a9927c956e3b77"},
+      {"dl_gcomp.bmp", "0a1ef795df9a3afbe01e4b9d50bcd8e95cc3171c7de6ec96986acbe43542b34f"},
+      {"mun.bmp", "a5e588a9e459f6fc19f86fceda44ede7015292d11ca4416585754f78d8997bf2"},
+      {"ghost.bmp", "6e262eda4998cfa2aaf6179c9c6e643e7c8727d45e8f6a841c854388e017b8fa"},
+      {"bghost.bmp", "19c9c4776265029088a834a38c141c49d2768e3a22cdf069dc55e384ffef20de"},
+      {"dot.bmp", "c4fc5687aa09b8c1fa32fe08feb11a69c3c1c92e051d3ed673317cfb68811693"},
+      {"pdot.bmp", "d849d30ce4ce27b6c890c675ba7d460e1bdcbe59a1e0f280871da540b4aa8184"},
+  };
+  for (const auto& c : pictures) {
+    SCOPED_TRACE(c.name);
+    const QByteArray bytes = ReadBytes(RunPath(QStringLiteral("images/") + QLatin1String(c.name)));
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString(), c.sha256);
+  }
+}
+
+// Every shipped language has each picture with words in images/CODE/: a 24-bit BMP of the
+// English picture's size, drawn in its own words (so not the English picture).
+TEST(GeneratedPictures, EveryLanguageHasItsPicturesWithWordsAtTheEnglishSizes) {
+  ASSERT_EQ(ShippedLanguages().size(), 12);
+  for (const QString& code : ShippedLanguages())
+    for (const QString& name : PicturesWithWords()) {
+      SCOPED_TRACE((code + QLatin1Char('/') + name).toStdString());
+      const QString path = RunPath(QStringLiteral("images/%1/%2").arg(code, name));
+      const QByteArray bytes = ReadBytes(path);
+      ASSERT_GT(bytes.size(), 54);
+      EXPECT_TRUE(bytes.startsWith("BM"));
+      EXPECT_EQ(24, static_cast<unsigned char>(bytes[28]));
+      const QImage translated = LoadPicture(path);
+      const QImage english = LoadPicture(RunPath(QStringLiteral("images/") + name));
+      ASSERT_FALSE(translated.isNull());
+      EXPECT_EQ(translated.size(), english.size());
+      EXPECT_NE(translated, english);
+    }
 }
 
 struct Sheet {

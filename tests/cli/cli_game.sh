@@ -2,7 +2,8 @@
 # Runs the real game with command lines that end before any window opens, with no display at
 # all: --help (its options and the keys) and --version (status 0, standard output only), and
 # misuse (status 2, a message naming the trouble on standard error only), among it a --zoom that
-# is not 1 to 4, a --seed past 32 bits and a replay that does not exist; and --timedemo on the
+# is not 1 to 4, a --speed that is not 50 to 100 in digits, a --seed past 32 bits and a replay
+# that does not exist; and --timedemo on the
 # offscreen platform: the built demo's figures (status 0), a damaged replay's reason (status 1),
 # both through a link too, and --replay through a link (the replay's own trouble said, not the
 # link's).
@@ -39,6 +40,13 @@ expect "seed negative" 2 '' 'not "-1"' --seed=-1
 expect "seed with a plus sign" 2 '' 'not "\+42"' --seed +42
 expect "seed after a space" 2 '' 'not " 42"' --seed " 42"
 expect "help names the seed" 0 '^ *--seed <n> ' '' --help
+# --speed: digits only, 50 to 100; each refusal names what was given.
+for bad in 49 101 '70%' ' 70' '+70' '' abc; do
+  quoted=$(printf '%s' "$bad" | sed 's/[][\.*^$+?(){}|]/\\&/g')
+  expect "speed \"$bad\"" 2 '' "^Munchy: --speed takes a whole number from 50 to 100, not \"$quoted\"\$" --speed "$bad"
+done
+expect "speed without a value" 2 '' 'Missing value' --speed
+expect "help names the speed" 0 '^ *--speed <percent> ' '' --help
 # The keys, named as the title's panel names them.
 expect "help lists the keys" 0 '^Keys \(the defaults; Options > Controls\.\.\. chooses others\):$' '' --help
 for line in 'Up +A or Up' 'Down +Z or Down' 'Left +Comma or Left' 'Right +Full Stop or Right' 'Pause +P' \

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Munchy --verify-replay with no display: the golden replay plays to its golden score, level and
-# lives (status 0, standard output only), and hostile replays are refused with a clear message
+# lives (status 0, standard output only), at 70 % too, and hostile replays are refused with a clear message
 # on standard error and status 1 (2 for misuse): cut short, over 4 MiB (a sparse file of
 # gigabytes too), a newer form, commands out of range, commands no game records (thousands of
 # starts, starts under a box, a tick of a paused game), a set whose files changed, a link to
@@ -48,6 +48,12 @@ check "one line" test "$(wc -l <"$WORK/out")" -eq 1
 expect "reached through a link" 0 "^score $score," '' --verify-replay "$(ln -s "$good" link.replay && echo link.replay)"
 cp "$good" "päivä.replay"
 LC_ALL=C expect "a UTF-8 name in the C locale" 0 "^score $score," '' --verify-replay "päivä.replay"
+# A game played at 70 % plays again in the same ticks to the same end: the speed is time only.
+sed 's/^commands$/speed 70\ncommands/' "$good" >slow.replay
+check "the slow replay says its speed" grep -qx 'speed 70' slow.replay
+expect "a replay at 70 %" 0 "^score $score, level $level, lives $lives\$" '' --verify-replay slow.replay
+sed 's/^commands$/speed 49\ncommands/' "$good" >slower.replay
+refused "a speed below 50 %" '^Munchy: slower\.replay cannot be played: line 8: expected "speed PERCENT"' --verify-replay slower.replay
 
 head -c 3000 "$good" >cut.replay
 refused "cut short in a line" '^Munchy: cut\.replay cannot be played: line [0-9]+: ' --verify-replay cut.replay

@@ -16,12 +16,9 @@ mkdir -p "$OUT"
 OUT=$(cd "$OUT" && pwd)
 rm -rf "$OUT"/*.png "$OUT/run"
 
-for f in Munchy images/title.bmp levels/grid1.jpg levels/grid1.dat; do
-  [ -e "$RUN_DIR/$f" ] || { echo "SKIP: $RUN_DIR/$f is missing"; exit 77; }
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" Munchy images/title.bmp levels/grid1.jpg levels/grid1.dat
 
 # The run tree with level 1 a corridor: the hero may go right along row 9.
 copy_run_tree "$RUN_DIR" "$OUT/run"

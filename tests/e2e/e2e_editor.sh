@@ -18,12 +18,6 @@ FIXTURES=${3:?level fixtures}
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png "$OUT"/*.log "$OUT"/*.grid "$OUT"/*.px
 
-for f in MunED Munchy start.bmp 0.bmp 1.bmp A.bmp F.bmp levels/grid1.jpg levels/grid1.dat; do
-  if [ ! -e "$RUN_DIR/$f" ]; then
-    echo "SKIP: $RUN_DIR/$f is missing"
-    exit 77
-  fi
-done
 if ! command -v xprop >/dev/null; then
   echo "SKIP: xprop is missing"
   exit 77
@@ -31,6 +25,7 @@ fi
 
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" MunED Munchy start.bmp 0.bmp 1.bmp A.bmp F.bmp levels/grid1.jpg levels/grid1.dat
 # The editor's (or game's) dialogs, through the kit.
 dialogs() { dialogs_of "${1:-$ed_pid}"; }
 wait_dialog() { wait_dialog_of "$ed_pid"; }
@@ -262,7 +257,8 @@ tile_dump() {
 }
 # How many of the listed grid cells of a screenshot do not show a 32 x 32 picture where the
 # picture is not its transparent colour, leaving out a margin of INSET pixels on each side of
-# the cell (the checker's outlines and the current cell's dotted frame are drawn there).
+# the cell (the checker's outlines and the current cell's dotted frame are drawn there) and the
+# 9 x 13 box in its top-right corner where a problem's mark ("!" or "?") is drawn.
 # KEY is the transparent colour as "r g b", or "auto" for the picture's bottom-left pixel.
 #   cells_off SHOT PICTURE KEY INSET C,R ...
 cells_off() {
@@ -284,6 +280,7 @@ cells_off() {
         split(cs[i], p, ","); gx = 32 * p[1] - 16; gy = 32 * p[2] - 16; off = 0; opaque = 0
         for (y = inset; y < 31 - inset; y++)
           for (x = inset; x < 31 - inset; x++) {
+            if (x >= 20 && y < 15) continue
             tp = t[y * 32 + x]
             if (tp == key) continue
             opaque++

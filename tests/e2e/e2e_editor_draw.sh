@@ -20,15 +20,9 @@ OUT=${2:?screenshot folder}
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png "$OUT"/*.log "$OUT"/*.grid "$OUT"/*.px
 
-for f in MunED Munchy start.bmp 0.bmp 5.bmp A.bmp F.bmp levels/grid1.jpg; do
-  if [ ! -e "$RUN_DIR/$f" ]; then
-    echo "SKIP: $RUN_DIR/$f is missing"
-    exit 77
-  fi
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" MunED Munchy start.bmp 0.bmp 5.bmp A.bmp F.bmp levels/grid1.jpg
 # The editor's (or game's) dialogs, through the kit.
 dialogs() { dialogs_of "${1:-$game_pid}"; }
 wait_dialog() { wait_dialog_of "$game_pid"; }
@@ -154,7 +148,8 @@ grid_dump() {
 }
 # How many of the listed cells do not show the picture PICTURE (its transparent colour KEY, as
 # "r g b" or "auto" for its bottom-left pixel), INSET pixels of each side left out (the
-# checker's outlines and the current cell's frame lie there).
+# checker's outlines and the current cell's frame lie there), and the 9 x 13 box in its top-right
+# corner where a problem's mark ("!" or "?") is drawn.
 #   cells_off SHOT PICTURE KEY INSET C,R ...
 cells_off() {
   local shot=$1 picture=$2 key=$3 inset=$4
@@ -171,6 +166,7 @@ cells_off() {
         split(cs[i], p, ","); gx = 32 * p[1] - 16; gy = 32 * p[2] - 16; off = 0; opaque = 0
         for (y = inset; y < 31 - inset; y++)
           for (x = inset; x < 31 - inset; x++) {
+            if (x >= 20 && y < 15) continue
             tp = t[y * 32 + x]
             if (tp == key) continue
             opaque++

@@ -22,12 +22,9 @@ OUT=$(cd "$OUT" && pwd)
 rm -f "$OUT"/*.png "$OUT"/*.log
 
 command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
-for f in MunED levels/grid1.jpg levels/grid1.dat levels/grid2.jpg levels/grid2.dat; do
-  [ -e "$RUN_DIR/$f" ] || { echo "SKIP: $RUN_DIR/$f is missing"; exit 77; }
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" MunED levels/grid1.jpg levels/grid1.dat levels/grid2.jpg levels/grid2.dat
 
 SW=${SCREEN%x*}
 SH=${SCREEN#*x}

@@ -16,15 +16,9 @@ mkdir -p "$OUT"
 OUT=$(cd "$OUT" && pwd)
 rm -f "$OUT"/*.png "$OUT"/*.log
 
-for f in MunED start.bmp levels/grid1.jpg levels/grid1.dat; do
-  if [ ! -e "$RUN_DIR/$f" ]; then
-    echo "SKIP: $RUN_DIR/$f is missing"
-    exit 77
-  fi
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" MunED start.bmp levels/grid1.jpg levels/grid1.dat
 # The editor's (or game's) dialogs, through the kit.
 dialogs() { dialogs_of "${1:-$game_pid}"; }
 wait_dialog() { wait_dialog_of "$game_pid"; }

@@ -14,15 +14,9 @@ OUT=${2:?screenshot folder}
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png "$OUT"/*.log
 
-for f in MunED levels/grid1.jpg levels/grid1.dat levels/grid2.jpg levels/grid2.dat levels/grid3.jpg levels/grid3.dat; do
-  if [ ! -e "$RUN_DIR/$f" ]; then
-    echo "SKIP: $RUN_DIR/$f is missing"
-    exit 77
-  fi
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" MunED levels/grid1.jpg levels/grid1.dat levels/grid2.jpg levels/grid2.dat levels/grid3.jpg levels/grid3.dat
 
 WORK=$(mktemp -d)
 CAPTION="Munchy For Windows Level Editor"

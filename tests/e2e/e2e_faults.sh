@@ -31,13 +31,6 @@ WORK="$OUT/rows"
 rm -rf "$WORK" "$OUT"/*.png
 mkdir -p "$WORK"
 
-for f in Munchy images/title.bmp images/mun.bmp levels/grid1.jpg levels/grid1.dat levels/grid2.dat audio/pickup.wav; do
-  if [ ! -e "$RUN_DIR/$f" ]; then
-    echo "SKIP: $RUN_DIR/$f is missing"
-    exit 77
-  fi
-done
-
 # The table: fault | how the row's copy is broken | the message (a part of its text; "-" for
 # none; several are joined by " & ") | when the message comes, then what the game does afterwards.
 #   when:  boot (a box at start-up)   shown (a box just after the window first shows)
@@ -129,6 +122,7 @@ audio folder unreadable       | as_nobody; unreadable audio       | audio/pickup
 
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" Munchy images/title.bmp images/mun.bmp levels/grid1.jpg levels/grid1.dat levels/grid2.dat audio/pickup.wav
 open_display
 KEY_DELAY=0
 

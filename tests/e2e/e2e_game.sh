@@ -13,15 +13,9 @@ OUT=${2:?screenshot folder}
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png "$OUT"/audio.raw
 
-for f in Munchy images/title.bmp images/statbar.bmp images/dl_lostlife.bmp levels/grid1.jpg levels/grid1.dat; do
-  if [ ! -e "$RUN_DIR/$f" ]; then
-    echo "SKIP: $RUN_DIR/$f is missing"
-    exit 77
-  fi
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" Munchy images/title.bmp images/statbar.bmp images/dl_lostlife.bmp levels/grid1.jpg levels/grid1.dat
 open_display
 # Remembered options and high scores of this run only: none from the user, none left behind.
 rm -rf "$OUT/config" "$OUT/data"

@@ -20,18 +20,13 @@ OUT=${2:?screenshot folder}
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png
 
-for f in Munchy images/title.bmp images/statbar.bmp levels/grid1.jpg audio/worn_all.mod; do
-  if [ ! -e "$RUN_DIR/$f" ]; then
-    echo "SKIP: $RUN_DIR/$f is missing"
-    exit 77
-  fi
-done
 for tool in openbox xmessage xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" Munchy images/title.bmp images/statbar.bmp levels/grid1.jpg audio/worn_all.mod
 
 # A run tree of its own: the program and its pictures and sounds, and one ring level.
 TREE="$OUT/tree"

@@ -12,15 +12,9 @@ OUT=${2:?screenshot folder}
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png
 
-for f in Munchy levels/grid1.jpg levels/grid3.jpg levels/grid3.dat; do
-  if [ ! -e "$RUN_DIR/$f" ]; then
-    echo "SKIP: $RUN_DIR/$f is missing"
-    exit 77
-  fi
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" Munchy levels/grid1.jpg levels/grid3.jpg levels/grid3.dat
 
 # A level outside the levels folder, under a name of its own.
 rm -rf "$OUT/single"

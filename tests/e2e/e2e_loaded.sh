@@ -22,16 +22,11 @@ ROUNDS=${3:-4}
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png "$OUT/stalled_threads.txt" "$OUT"/trace_*.txt
 
-for f in Munchy images/title.bmp images/statbar.bmp images/dl_lostlife.bmp levels/grid1.jpg audio/tune1.mod; do
-  if [ ! -e "$RUN_DIR/$f" ]; then
-    echo "SKIP: $RUN_DIR/$f is missing"
-    exit 77
-  fi
-done
 command -v icewm >/dev/null || { echo "SKIP: icewm is not installed"; exit 77; }
 
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" Munchy images/title.bmp images/statbar.bmp images/dl_lostlife.bmp levels/grid1.jpg audio/tune1.mod
 
 # A run tree of its own: the program and its pictures and sounds, and level 1 a loop.
 TREE="$OUT/tree"

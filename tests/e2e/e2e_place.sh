@@ -22,12 +22,9 @@ OUT=$(cd "$OUT" && pwd)
 rm -rf "$OUT"/*.png "$OUT/run" "$OUT/config" "$OUT/data" "$OUT/munchy.log"
 
 command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
-for f in Munchy images/title.bmp images/statbar.bmp levels/grid1.jpg; do
-  [ -e "$RUN_DIR/$f" ] || { echo "SKIP: $RUN_DIR/$f is missing"; exit 77; }
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" Munchy images/title.bmp images/statbar.bmp levels/grid1.jpg
 
 copy_run_tree "$RUN_DIR" "$OUT/run"
 SW=${SCREEN%x*}

@@ -18,15 +18,9 @@ OUT=${2:?screenshot folder}
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png "$OUT"/*.log
 
-for f in MunED Munchy 1.bmp images/dl_lcomp.bmp levels/grid3.jpg; do
-  if [ ! -e "$RUN_DIR/$f" ]; then
-    echo "SKIP: $RUN_DIR/$f is missing"
-    exit 77
-  fi
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" MunED Munchy 1.bmp images/dl_lcomp.bmp levels/grid3.jpg
 
 WORK=$(mktemp -d)
 CAPTION="Munchy For Windows Level Editor"

@@ -15,15 +15,9 @@ OUT=${2:?screenshot folder}
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png
 
-for f in Munchy images/dl_lcomp.bmp levels/grid1.jpg levels/grid3.jpg levels/grid4.jpg; do
-  if [ ! -e "$RUN_DIR/$f" ]; then
-    echo "SKIP: $RUN_DIR/$f is missing"
-    exit 77
-  fi
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" Munchy images/dl_lcomp.bmp levels/grid1.jpg levels/grid3.jpg levels/grid4.jpg
 
 # Remembered choices and high scores of this run only.
 rm -rf "$OUT/config" "$OUT/data" "$OUT/twin"

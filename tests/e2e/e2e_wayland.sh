@@ -20,12 +20,9 @@ rm -rf "$OUT/config" "$OUT/data" "$OUT"/*.log
 command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 77; }
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland*.so" >/dev/null ||
   { echo "SKIP: Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
-for f in Munchy images/title.bmp levels/grid1.jpg; do
-  [ -e "$RUN_DIR/$f" ] || { echo "SKIP: $RUN_DIR/$f is missing"; exit 77; }
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" Munchy images/title.bmp levels/grid1.jpg
 
 RUNTIME=$(mktemp -d)
 chmod 700 "$RUNTIME"

@@ -20,12 +20,9 @@ OUT=$(cd "$OUT" && pwd)
 rm -rf "$OUT"/*.png "$OUT/run"
 
 command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
-for f in Munchy images/dl_lostlife.bmp levels/grid1.jpg levels/grid1.dat; do
-  [ -e "$RUN_DIR/$f" ] || { echo "SKIP: $RUN_DIR/$f is missing"; exit 77; }
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" Munchy images/dl_lostlife.bmp levels/grid1.jpg levels/grid1.dat
 
 # The run tree with level 1 a corridor; only that file differs.
 copy_run_tree "$RUN_DIR" "$OUT/run"

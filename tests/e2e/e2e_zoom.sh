@@ -18,12 +18,9 @@ OUT=$(cd "$OUT" && pwd)
 rm -rf "$OUT"/*.png "$OUT/run" "$OUT/config" "$OUT/data" "$OUT/munchy.log"
 
 command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
-for f in Munchy images/title.bmp images/statbar.bmp images/dl_lcomp.bmp levels/grid1.jpg; do
-  [ -e "$RUN_DIR/$f" ] || { echo "SKIP: $RUN_DIR/$f is missing"; exit 77; }
-done
-
 # shellcheck source=../support/e2e_kit.sh
 source "$(dirname "$0")/../support/e2e_kit.sh"
+needs_run_files "$RUN_DIR" Munchy images/title.bmp images/statbar.bmp images/dl_lcomp.bmp levels/grid1.jpg
 
 # The run tree with level 1 a single cell: Game > Start brings "Level Completed!" at once.
 copy_run_tree "$RUN_DIR" "$OUT/run"
@@ -77,13 +74,13 @@ full_screen() {
     sleep 0.1
   done
 }
-# Options > Window Size > the Nth size, by the keyboard: the menu opens on its first item.
+# Options > Window Size > the Nth size, by the keyboard: W opens the submenu on its first item.
 choose_size() {
   local downs=()
   for _ in $(seq $(($1 - 1))); do downs+=(Down); done
   keys alt+o
   wait_menu
-  keys Down Down Right
+  keys w
   sleep 0.3
   [ ${#downs[@]} -eq 0 ] || keys "${downs[@]}"
   keys Return
@@ -115,7 +112,7 @@ playfield at1x 1 "$WX" "$CY" field1x
 
 keys alt+o
 wait_menu
-keys Down Down Right
+keys w
 sleep 0.5
 shot sizes_menu
 # The submenu is the popup furthest right; its four items share its height.

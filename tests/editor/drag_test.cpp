@@ -1,11 +1,14 @@
 // A drag on the editor's grid paints every cell the pointer crosses, also when the pointer
 // reports its position only every few cells, as a fast hand's drag does; a command or a dialog
-// that arrives while the button is held ends the drag there.
+// that arrives while the button is held ends the drag there. While any tool's drag is held the
+// grid shows what the release keeps, the document unwritten; what the keys left floating,
+// dropped by Escape, leaves no trace.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QMessageBox>
@@ -23,6 +26,7 @@
 #include "tests/support/temp_folder.h"
 
 using namespace munchy::editor::ui;
+using munchy::level::LevelRows;
 using munchy::testing::EditorWindowProbe;
 
 namespace {
@@ -39,6 +43,31 @@ void Move(QWidget* grid, QPoint at) {
   QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(grid->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
                    Qt::NoModifier);
   QApplication::sendEvent(grid, &move);
+}
+
+void Drag(QWidget* grid, const std::vector<QPoint>& path) {
+  QTest::mousePress(grid, Qt::LeftButton, {}, path.front());
+  for (size_t i = 1; i < path.size(); ++i) Move(grid, path[i]);
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, path.back());
+}
+
+// The window shown with a new level: its grid.
+GridView* NewLevel(EditorWindow& window) {
+  window.show();
+  window.Actions().New();
+  return window.findChild<GridView*>("GridView");
+}
+
+// A room dragged with the Room tool from the top-left cell to `corner`.
+void DrawRoom(EditorWindow& window, QWidget* grid, Cell corner) {
+  window.findChild<QAction*>("RoomTool")->trigger();
+  Drag(grid, {Centre({1, 1}), Centre(corner)});
+}
+
+// The grid as the screen would show it once the changes asked for are painted.
+QImage Shown(GridView* grid) {
+  QApplication::processEvents();
+  return grid->grab().toImage();
 }
 
 std::set<Cell> Painted(const EditorWindow& window) {
@@ -207,5 +236,102 @@ TEST_F(GridDragTest, ADrawingToolsDragPressedOnAGridLineDraws) {
     QTest::mouseRelease(grid, Qt::LeftButton, {}, Centre(c.to));
     EXPECT_EQ(Painted(window), c.drawn);
     EXPECT_EQ(window.Actions().UndoStack().count(), 2) << "New and the stroke";
+  }
+}
+
+// While a drawing tool's drag is held, Paint's included, the grid shows exactly what the release
+// keeps, the checker's outlines with it, while the document stays as it was and no undo step is
+// made until the release makes one.
+TEST_F(GridDragTest, WhatTheGridShowsDuringADragIsWhatTheReleaseKeeps) {
+  struct Case {
+    const char* what;
+    const char* tool;
+    bool room;                 // a 5 x 4 room drawn first, for the tool to change
+    std::vector<QPoint> drag;  // pressed at the first, the button held through the rest
+    bool writes;               // the drag changes cells (one undo step)
+  };
+  const std::vector<Case> cases = {
+      {"Paint, the pointer jumping cells", "PaintTool", false, {Centre({2, 2}), Centre({5, 2}), Centre({5, 5})}, true},
+      {"Paint, pressed on a grid line", "PaintTool", false, {QPoint(32 * 3 + 15, 32 * 6 - 1), Centre({6, 6})}, true},
+      {"Path", "PathTool", false, {Centre({2, 4}), Centre({6, 4}), Centre({6, 7})}, true},
+      {"Wall", "WallTool", true, {QPoint(32 * 3 - 3, 32 * 2 - 1), QPoint(32 * 3 - 3, 32 * 3 - 1)}, true},
+      {"Erase", "EraseTool", true, {Centre({2, 2}), Centre({4, 3})}, true},
+      {"Room", "RoomTool", false, {Centre({7, 2}), Centre({9, 5})}, true},
+      {"Select", "SelectTool", true, {Centre({2, 2}), Centre({4, 3})}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorWindow window(RUN_DIR, RUN_DIR "Munchy");
+    GridView* grid = NewLevel(window);
+    ASSERT_NE(grid, nullptr);
+    if (c.room) DrawRoom(window, grid, {5, 4});
+    window.findChild<QAction*>(c.tool)->trigger();
+    window.Actions().ChooseTool('F');
+    const LevelRows before = EditorWindowProbe::Document(window).CellRows;
+    const int steps = window.Actions().UndoStack().count();
+    const QImage untouched = Shown(grid);
+
+    QTest::mousePress(grid, Qt::LeftButton, {}, c.drag.front());
+    for (size_t i = 1; i < c.drag.size(); ++i) Move(grid, c.drag[i]);
+    const QImage held = Shown(grid);
+    EXPECT_EQ(EditorWindowProbe::Document(window).CellRows, before) << "the document is written before the release";
+    EXPECT_EQ(window.Actions().UndoStack().count(), steps);
+    EXPECT_NE(held, untouched) << "the drag is not shown as it grows";
+
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, c.drag.back());
+    const QImage released = Shown(grid);
+    EXPECT_TRUE(held == released) << "the grid changed at the release";
+    EXPECT_EQ(EditorWindowProbe::Document(window).CellRows != before, c.writes);
+    EXPECT_EQ(window.Actions().UndoStack().count(), steps + (c.writes ? 1 : 0));
+  }
+}
+
+// A room stretched by Shift and the cursor keys, and a paste armed and moved by the keys, float
+// over the grid; Escape drops them and the grid shows again what it showed before, with no step.
+TEST_F(GridDragTest, EscapeLeavesNoTraceOfWhatTheKeysLeftFloating) {
+  struct Case {
+    const char* what;
+    const char* tool;
+    bool paste;  // a room selected and copied, and pasted: the block floats
+  };
+  const std::vector<Case> cases = {
+      {"a room stretched by the keys", "RoomTool", false},
+      {"a paste armed and moved by the keys", "SelectTool", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorWindow window(RUN_DIR, RUN_DIR "Munchy");
+    GridView* grid = NewLevel(window);
+    ASSERT_NE(grid, nullptr);
+    DrawRoom(window, grid, {2, 2});
+    window.findChild<QAction*>(c.tool)->trigger();
+    if (c.paste) {
+      Drag(grid, {Centre({1, 1}), Centre({2, 2})});
+      window.findChild<QAction*>("CopySelection")->trigger();
+    }
+    window.Actions().UndoStack().setClean();
+    const LevelRows before = EditorWindowProbe::Document(window).CellRows;
+    const int steps = window.Actions().UndoStack().count();
+    const QImage untouched = Shown(grid);
+
+    if (c.paste) {
+      window.findChild<QAction*>("PasteSelection")->trigger();
+      QTest::keyClick(grid, Qt::Key_Right);
+      QTest::keyClick(grid, Qt::Key_Down);
+    } else {
+      QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+      QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+    }
+    EXPECT_NE(Shown(grid), untouched) << "nothing floats";
+    QTest::keyClick(grid, Qt::Key_Escape);
+    if (!c.paste) {
+      // The keys moved the current cell; it goes back for the picture to compare.
+      QTest::keyClick(grid, Qt::Key_Left);
+      QTest::keyClick(grid, Qt::Key_Up);
+    }
+    EXPECT_TRUE(Shown(grid) == untouched) << "a trace is left on the grid";
+    EXPECT_EQ(EditorWindowProbe::Document(window).CellRows, before);
+    EXPECT_EQ(window.Actions().UndoStack().count(), steps);
+    EXPECT_FALSE(window.Actions().Modified());
   }
 }

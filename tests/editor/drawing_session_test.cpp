@@ -1,13 +1,15 @@
 // The drawing tools driven as the grid drives them: a drag shown as it grows and kept as one
-// undo step, a command that ends a drag, the selection with Copy, Cut and a placed Paste, a paste
-// floating before it is put down, the mirrors, symmetric drawing, every tool from the keys, and
-// the border the pointer is nearest for the Wall tool.
+// undo step, every tool's drag writing nothing until its release, a command that ends a drag,
+// the selection with Copy, Cut and a placed Paste, a paste floating before it is put down, the
+// mirrors, symmetric drawing, every tool from the keys, what the keys left floating dropped with
+// no trace, and the border the pointer is nearest for the Wall tool.
 
 #include "editor/document/drawing_session.h"
 
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "editor/document/grid_painter.h"
 #include "platform/level_files.h"
@@ -66,7 +68,7 @@ TEST_F(DrawingSessionTest, EachDragIsShownAsItGrowsAndKeptAsOneStep) {
     for (size_t i = 1; i < c.drag.size(); ++i) {
       session.Move(c.drag[i].cell, c.drag[i].side);
       if (i == 1) {
-        EXPECT_EQ(doc.CellRows, c.shownAfterSecond) << Shown(doc.CellRows);
+        EXPECT_EQ(session.Preview(), c.shownAfterSecond) << Shown(session.Preview().value_or(LevelRows{}));
       }
     }
     EXPECT_EQ(cmds.UndoStack().count(), steps) << "no step while the drag is held";
@@ -101,8 +103,9 @@ TEST_F(DrawingSessionTest, NoDocumentNoStroke) {
   session.SetTool(DrawingTool::Path);
   EXPECT_FALSE(session.Press({2, 2}));
   session.SetTool(DrawingTool::Paint);
+  EXPECT_FALSE(session.Press({2, 2}));
   cmds.New();
-  EXPECT_FALSE(session.Press({2, 2})) << "painting is the grid's own";
+  EXPECT_TRUE(session.Press({2, 2})) << "painting is a tool of the session too";
 }
 
 TEST_F(DrawingSessionTest, SelectCopyAndPastePlacedByAPress) {
@@ -466,6 +469,156 @@ TEST_F(DrawingSessionTest, EveryToolFromTheKeys) {
     EXPECT_EQ(doc.CellRows, c.after) << Shown(doc.CellRows);
     EXPECT_EQ(cmds.UndoStack().count(), steps + c.steps);
     EXPECT_EQ(keys.Selection(), c.selection);
+  }
+}
+
+// Under Select, the 2 x 2 room in the top-left corner selected by a drag and copied, and a paste
+// of it armed at `at`.
+void CopyTheRoomAndArmAPaste(DrawingSession& s, GridCell at) {
+  ASSERT_TRUE(s.Press({1, 1}));
+  s.Move({2, 2});
+  s.Release();
+  ASSERT_TRUE(s.Copy());
+  ASSERT_TRUE(s.ArmPaste(at));
+}
+
+// Every tool's drag through the one stroke path: while the button is held the document is not
+// written and no undo step is made, the grid is shown the rows the release will keep (Preview)
+// and the checker looks at them; the release keeps them as one undo step named by the tool,
+// which one undo takes back.
+TEST_F(DrawingSessionTest, EveryToolsDragWritesNothingUntilTheReleaseKeepsItAsOneStep) {
+  struct Case {
+    const char* name;
+    DrawingTool tool;
+    LevelRows before;
+    std::function<void(DrawingSession&)> ready;  // after the tool is chosen, before the press
+    std::vector<Pointer> drag;                    // the press, then the moves
+    LevelRows after;
+    const char* step;  // the undo step's name; none for a drag that writes no cell
+  };
+  const LevelRows empty = Level({});
+  const LevelRows room = Level({"6C", "39"});
+  const auto copyRoom = [](DrawingSession& s) { CopyTheRoomAndArmAPaste(s, {1, 1}); };
+  const Case cases[] = {
+      {"Paint, the pointer jumping three cells, then down", DrawingTool::Paint, empty, nullptr,
+       {{{2, 2}}, {{5, 2}}, {{5, 4}}}, Level({"", "0FFFF", "0000F", "0000F"}), "Paint 6 Cells"},
+      {"Paint, pressed on the border: the border refuses the tile", DrawingTool::Paint, empty, nullptr,
+       {{{0, 3}}, {{3, 3}}}, Level({"", "", "FFF"}), "Paint 3 Cells"},
+      {"Paint over cells that hold the tile already", DrawingTool::Paint, Level({"FF"}), nullptr,
+       {{{1, 1}}, {{3, 1}}}, Level({"FFF"}), "Paint Cell"},
+      {"Path, the pointer jumping two cells", DrawingTool::Path, empty, nullptr, {{{2, 2}}, {{3, 2}}, {{5, 2}}},
+       Level({"", "02AA8"}), "Path"},
+      {"Wall along two borders", DrawingTool::Wall, room, nullptr, {{{1, 1}, dirRight}, {{1, 2}, dirRight}},
+       Level({"44", "11"}), "Wall"},
+      {"Erase across a room", DrawingTool::Erase, room, nullptr, {{{1, 1}}, {{2, 1}}}, Level({"", "28"}), "Erase"},
+      {"Room", DrawingTool::Room, empty, nullptr, {{{1, 1}}, {{2, 1}}, {{2, 2}}}, room, "Room"},
+      {"Select: the selection, no cell written", DrawingTool::Select, room, nullptr, {{{1, 1}}, {{2, 2}}}, room,
+       nullptr},
+      {"a paste picked up and carried", DrawingTool::Select, room, copyRoom, {{{5, 5}}, {{6, 4}}},
+       Level({"6C", "39", "", "000006C", "0000039"}), "Paste"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cmds.UndoStack().setClean();
+    cmds.New();
+    if (c.before != doc.CellRows) {
+      ASSERT_TRUE(cmds.ApplyRows("Before", c.before));
+    }
+    session.SetTool(c.tool);
+    cmds.ChooseTool('F');
+    if (c.ready) c.ready(session);
+    const LevelRows before = doc.CellRows;
+    const int steps = cmds.UndoStack().count();
+    const bool modified = cmds.Modified();
+
+    ASSERT_TRUE(session.Press(c.drag[0].cell, c.drag[0].side));
+    for (size_t i = 1; i < c.drag.size(); ++i) session.Move(c.drag[i].cell, c.drag[i].side);
+    EXPECT_EQ(doc.CellRows, before) << "written during the drag" << Shown(doc.CellRows);
+    EXPECT_EQ(cmds.UndoStack().count(), steps);
+    EXPECT_EQ(cmds.Modified(), modified);
+    if (c.step) {
+      ASSERT_TRUE(session.Preview().has_value());
+      EXPECT_EQ(*session.Preview(), c.after) << Shown(*session.Preview());
+      EXPECT_EQ(DescribeProblems(cmds.Problems()), DescribeProblems(CheckLevel(c.after)))
+          << "the checker looks at what the grid shows";
+    } else {
+      EXPECT_FALSE(session.Preview().has_value());
+    }
+
+    session.Release();
+    EXPECT_FALSE(session.Held());
+    EXPECT_FALSE(session.Preview().has_value());
+    EXPECT_EQ(doc.CellRows, c.after) << Shown(doc.CellRows);
+    EXPECT_EQ(DescribeProblems(cmds.Problems()), DescribeProblems(CheckLevel(c.after)));
+    if (!c.step) {
+      EXPECT_EQ(cmds.UndoStack().count(), steps);
+      continue;
+    }
+    ASSERT_EQ(cmds.UndoStack().count(), steps + 1);
+    EXPECT_EQ(cmds.UndoStack().undoText(), c.step);
+    cmds.UndoStack().undo();
+    EXPECT_EQ(doc.CellRows, before) << Shown(doc.CellRows);
+  }
+}
+
+// What the keys leave floating over the grid (a room stretched by Shift and the cursor keys, a
+// paste armed and moved) or the selection they stretched: Escape, or another tool chosen, drops
+// it with no trace: the document, its undo steps and its problems as they were, nothing shown
+// over the grid, and nothing for Return to put down.
+TEST_F(DrawingSessionTest, EscapeOrAnotherToolDropsWhatFloatsWithNoTrace) {
+  const auto stretchRoom = [](DrawingSession& s) {
+    s.KeyStep({3, 3}, {4, 3}, true);
+    s.KeyStep({4, 3}, {4, 4}, true);
+    ASSERT_TRUE(s.Preview().has_value());
+  };
+  const auto armPaste = [](DrawingSession& s) {
+    CopyTheRoomAndArmAPaste(s, {6, 6});
+    s.NudgePaste(1, 0);
+    ASSERT_TRUE(s.Preview().has_value());
+  };
+  const auto stretchSelection = [](DrawingSession& s) {
+    s.KeyStep({1, 1}, {2, 1}, true);
+    ASSERT_TRUE(s.HasSelection());
+  };
+  struct Case {
+    const char* name;
+    DrawingTool tool;
+    std::function<void(DrawingSession&)> keys;  // what floats, made
+    std::optional<DrawingTool> instead;         // the tool chosen, else Escape
+    bool selectionLeft;                         // a second Escape drops it
+  };
+  const Case cases[] = {
+      {"a room stretched by the keys, Escape", DrawingTool::Room, stretchRoom, std::nullopt, false},
+      {"a room stretched by the keys, another tool", DrawingTool::Room, stretchRoom, DrawingTool::Path, false},
+      {"a paste armed and moved, Escape", DrawingTool::Select, armPaste, std::nullopt, true},
+      {"a paste armed, another tool", DrawingTool::Select, armPaste, DrawingTool::Paint, false},
+      {"a selection stretched by the keys, Escape", DrawingTool::Select, stretchSelection, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cmds.UndoStack().setClean();
+    cmds.New();
+    ASSERT_TRUE(cmds.ApplyRows("Room", MazeTools().Room(doc.CellRows, {1, 1, 2, 2})));
+    cmds.UndoStack().setClean();
+    DrawingSession keys(cmds, doc);
+    keys.SetTool(c.tool);
+    const LevelRows before = doc.CellRows;
+    const std::string problems = DescribeProblems(cmds.Problems());
+    const int steps = cmds.UndoStack().count();
+    c.keys(keys);
+    if (c.instead) {
+      keys.SetTool(*c.instead);
+    } else {
+      EXPECT_TRUE(keys.KeyCancel());
+    }
+    EXPECT_EQ(doc.CellRows, before) << Shown(doc.CellRows);
+    EXPECT_EQ(cmds.UndoStack().count(), steps);
+    EXPECT_FALSE(cmds.Modified());
+    EXPECT_EQ(DescribeProblems(cmds.Problems()), problems);
+    EXPECT_FALSE(keys.Preview().has_value());
+    EXPECT_FALSE(keys.KeyApply()) << "nothing left to put down";
+    EXPECT_EQ(doc.CellRows, before);
+    EXPECT_EQ(keys.HasSelection(), c.selectionLeft);
   }
 }
 

@@ -70,12 +70,9 @@ class PseudoWordsTest : public ::testing::Test {
       // Qt's OK and Cancel, from Qt's own translation, which en_XA does not have.
       if (qobject_cast<const QDialogButtonBox*>(button->parent())) continue;
       expect(button->text(), *button, "text");
+      expect(button->toolTip(), *button, "tooltip");
     }
-    for (const QWidget* child : widget.findChildren<QWidget*>()) {
-      // The tile palette's tooltips ("Tool 0", "Tool A") are not translated yet.
-      if (child->objectName().startsWith("TileButton")) continue;
-      expect(child->toolTip(), *child, "tooltip");
-    }
+    for (const QWidget* child : widget.findChildren<QWidget*>()) expect(child->toolTip(), *child, "tooltip");
     for (const QListWidget* list : widget.findChildren<QListWidget*>())
       for (int i = 0; i < list->count(); ++i) expect(list->item(i)->text(), *list, "row");
     for (const QDockWidget* dock : widget.findChildren<QDockWidget*>()) expect(dock->windowTitle(), *dock, "title");

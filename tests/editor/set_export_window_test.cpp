@@ -6,12 +6,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
-#include <filesystem>
 
 #include "editor/window/editor_window.h"
 #include "editor/window/set_export_action.h"
-#include "tests/support/temp_folder.h"
+#include "editor_app_folder.h"
 
 using namespace munchy::editor::ui;
 
@@ -19,14 +17,8 @@ namespace {
 
 TEST(SetExportWindow, LevelMenuEndsWithExportSetAndKnowsTheSetFolder) {
   TempFolder folder;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.Path("settings")));
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.Path("settings")));
-  QSettings().clear();
-  std::filesystem::create_directories(folder.Path("app"));
-  for (const char* name : {"start", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"})
-    std::filesystem::copy_file(std::string(RUN_DIR) + name + ".bmp", folder.Path("app/") + name + ".bmp");
-  folder.Write("Caves/grid1.jpg", ReadBytes(std::string(RUN_DIR) + "levels/grid1.jpg"));
-  folder.Write("Caves/grid1.dat", ReadBytes(std::string(RUN_DIR) + "levels/grid1.dat"));
+  MakeEditorAppFolder(folder);
+  CopyRunLevel(folder, "Caves", 1, 1);
 
   EditorWindow window(folder.Dir() + "app/", folder.Dir() + "app/Munchy");
   QStringList level;

@@ -35,31 +35,35 @@ LevelRows RandomRows(std::mt19937& random) {
 
 TEST(ShownWords, EveryProblemReadsInEnglishAsTheCheckerWordsIt) {
   std::mt19937 random(20270104);
-  std::set<std::pair<ProblemKind, int>> seen;  // each kind, with the side it names
+  std::set<std::pair<LevelProblem::Kind, int>> seen;  // each kind, with the side it names
   for (int grid = 0; grid < 1500; ++grid) {
     const LevelRows rows = RandomRows(random);
     const std::vector<LevelProblem> problems = CheckLevel(rows);
     for (const LevelProblem& p : problems) {
-      seen.insert({p.kind, p.direction});
+      seen.insert({p.kind, p.dir});
       EXPECT_EQ(ProblemReason(p).toStdString(), p.reason) << "column " << p.column << ", row " << p.row;
     }
     ASSERT_EQ(ProblemLines(problems).toStdString(), DescribeProblems(problems)) << "grid " << grid;
   }
   // Every kind, each side of those that name one, came up.
-  for (ProblemKind kind : {ProblemKind::RowShort, ProblemKind::RowLong, ProblemKind::NotACellCode,
-                           ProblemKind::PlayerStartNotMaze, ProblemKind::GhostStartClosed, ProblemKind::Unreachable})
-    EXPECT_EQ(seen.count({kind, 0}), 1u) << static_cast<int>(kind);
-  for (ProblemKind kind : {ProblemKind::OpensOutside, ProblemKind::OpensIntoNonMaze, ProblemKind::OpensIntoBadCode,
-                           ProblemKind::OneWayPassage, ProblemKind::DeadEnd})
+  for (LevelProblem::Kind kind : {LevelProblem::ShortRow, LevelProblem::LongRow, LevelProblem::NotACellCode,
+                                  LevelProblem::PlayerStartClosed, LevelProblem::GhostStartClosed,
+                                  LevelProblem::Unreachable})
+    EXPECT_EQ(seen.count({kind, dirNone}), 1u) << static_cast<int>(kind);
+  for (LevelProblem::Kind kind : {LevelProblem::OpensOutside, LevelProblem::OpensToNonMaze,
+                                  LevelProblem::OpensToBadCode, LevelProblem::OneWay, LevelProblem::DeadEnd})
     for (int side : kDirections) EXPECT_EQ(seen.count({kind, side}), 1u) << static_cast<int>(kind) << " side " << side;
 }
 
-TEST(ShownWords, AProblemOfNoKindShowsItsReason) {
+TEST(ShownWords, LinesNameTheCellTheRowOrNothing) {
   const std::vector<LevelProblem> problems = {
-      {LevelProblem::Error, 3, 5, "opens up, toward a cell outside the maze"},
-      {LevelProblem::Warning, 18, 9, "a warning of its own"},
-      {LevelProblem::Error, 0, 4, "row words"},
-      {LevelProblem::Error, 0, 0, "no cell at all"},
+      {LevelProblem::Error, 3, 5, "opens up, toward a cell outside the maze", LevelProblem::OpensOutside, dirUp},
+      {LevelProblem::Warning, 18, 9, "opens right, but the cell to its right does not open left: a one-way passage",
+       LevelProblem::OneWay, dirRight},
+      {LevelProblem::Error, 0, 4, "the row holds 2 cell codes instead of 19; the missing cells are not maze",
+       LevelProblem::ShortRow, dirNone, 2},
+      {LevelProblem::Error, 0, 0, "cannot be reached from the player's start cell: its pill can never be eaten",
+       LevelProblem::Unreachable},
   };
   EXPECT_EQ(ProblemLines(problems).toStdString(), DescribeProblems(problems));
 }

@@ -21,6 +21,7 @@
 #include "tests/support/editor_window_probe.h"
 #include "tests/support/menu_letters.h"
 #include "tests/support/temp_folder.h"
+#include "editor_app_folder.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -48,17 +49,7 @@ class AnsweredWindow : public EditorWindow {
 class EditorWindowTest : public ::testing::Test {
  public:
   EditorWindowTest() {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.Path("settings")));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.Path("settings")));
-    QSettings().clear();
-    // The run tree's pictures, and a level of the run tree in a folder of the test's own.
-    std::filesystem::create_directories(folder.Path("app"));
-    std::filesystem::create_directories(folder.Path("levels"));
-    for (const char* name : {"start", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"})
-      std::filesystem::copy_file(std::string(RUN_DIR) + name + ".bmp", folder.Path("app/") + name + ".bmp");
-    std::filesystem::copy(std::string(RUN_DIR) + "toolicons", folder.Path("app/toolicons"));
-    std::filesystem::copy_file(std::string(RUN_DIR) + "levels/grid1.jpg", folder.Path("levels/grid1.jpg"));
-    std::filesystem::copy_file(std::string(RUN_DIR) + "levels/grid1.dat", folder.Path("levels/grid1.dat"));
+    MakeEditorWindowFolder(folder);
   }
   GridView* Grid(EditorWindow& window) { return window.findChild<GridView*>("GridView"); }
   static QPoint CellCentre(int column, int row) { return QPoint(32 * column, 32 * row); }
@@ -209,7 +200,7 @@ TEST_F(EditorWindowTest, TheToolsMenuHandsTheGridToTheDrawingTools) {
     QTest::mouseRelease(grid, Qt::LeftButton, {}, CellCentre(cells.back().x(), cells.back().y()));
   };
   const std::vector<std::pair<const char*, const char*>> keys = {
-      {"PaintTool", "B"}, {"PathTool", "P"},        {"WallTool", "W"},      {"EraseTool", "E"},
+      {"PaintTool", "T"}, {"PathTool", "P"},        {"WallTool", "W"},      {"EraseTool", "X"},
       {"RoomTool", "R"},  {"SelectTool", "S"},      {"SymmetricDrawing", "M"}, {"MirrorLeftRight", "Shift+H"},
       {"MirrorTopBottom", "Shift+V"}};
   for (auto [name, key] : keys) EXPECT_EQ(action(name)->shortcut(), QKeySequence(key)) << name;

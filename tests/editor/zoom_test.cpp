@@ -29,6 +29,7 @@
 #include "editor/window/zoom_menu.h"
 #include "tests/support/editor_window_probe.h"
 #include "tests/support/temp_folder.h"
+#include "editor_app_folder.h"
 
 using namespace munchy::level;
 using namespace munchy::editor;
@@ -58,16 +59,7 @@ class AreaWindow : public EditorWindow {
 class ZoomTest : public ::testing::Test {
  public:
   ZoomTest() {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.Path("settings")));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.Path("settings")));
-    QSettings().clear();
-    std::filesystem::create_directories(folder.Path("app"));
-    std::filesystem::create_directories(folder.Path("levels"));
-    for (const char* name : {"start", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"})
-      std::filesystem::copy_file(std::string(RUN_DIR) + name + ".bmp", folder.Path("app/") + name + ".bmp");
-    std::filesystem::copy(std::string(RUN_DIR) + "toolicons", folder.Path("app/toolicons"));
-    std::filesystem::copy_file(std::string(RUN_DIR) + "levels/grid1.jpg", folder.Path("levels/grid1.jpg"));
-    std::filesystem::copy_file(std::string(RUN_DIR) + "levels/grid1.dat", folder.Path("levels/grid1.dat"));
+    MakeEditorWindowFolder(folder);
   }
   std::string AppDir() { return folder.Dir() + "app/"; }
   static GridView* Grid(EditorWindow& window) { return window.findChild<GridView*>("GridView"); }

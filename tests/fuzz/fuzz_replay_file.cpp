@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(ticks == r.outcome.ticks && ticks <= kReplayMaxTicks);
   FUZZ_CHECK(r.firstLevel >= 1 && r.firstLevel <= r.levelCount);
+  FUZZ_CHECK(IsGameSpeed(r.gameSpeed));
   const ReplayRead again = ParseReplay(FormatReplay(r));
   FUZZ_CHECK(again.replay && *again.replay == r);
   return 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh temporary prefix and checks that everything is in place:
 # programs, data, translations, desktop entries, metainfo, icons and manual pages; the installed
-# programs started in German find their translation. Then starts the installed
+# programs started in German find their translation, and the game shows its German title picture.
+# Then starts the installed
 # game in a private X server from its desktop entry's command, run from a folder with no data
 # beside it: the caption, the title picture pixel for pixel, Exit from the Game menu. Last, with
 # the data taken away, the game must say where it looked and end.
@@ -49,9 +50,17 @@ images=() levels=() sounds=() icons=()
 for n in title statbar mun ghost bghost dot pdot dl_lostlife dl_died dl_lcomp dl_gcomp; do images+=("$data/images/$n.bmp"); done
 for f in "$BUILD"/bin/levels/grid*.jpg "$BUILD"/bin/levels/grid*.dat; do levels+=("$data/levels/${f##*/}"); done
 for f in "$BUILD"/bin/audio/*.wav "$BUILD"/bin/audio/*.mod; do sounds+=("$data/audio/${f##*/}"); done
-translations=()
+translations=() languages=()
 for f in "$BUILD"/bin/translations/munchy_*.qm; do
-  [[ $f == *_en_XA.qm ]] || translations+=("$data/translations/${f##*/}")
+  [[ $f == *_en_XA.qm ]] && continue
+  translations+=("$data/translations/${f##*/}")
+  code=${f##*/munchy_}
+  languages+=("${code%.qm}")
+done
+# The pictures with words, drawn again in every shipped language.
+worded=()
+for code in "${languages[@]}"; do
+  for n in title statbar dl_lostlife dl_died dl_lcomp dl_gcomp; do worded+=("$data/images/$code/$n.bmp"); done
 done
 programs=(gulpo)
 [ -e "$BUILD/bin/MunED" ] && programs+=(muned)
@@ -60,6 +69,9 @@ for p in "${programs[@]}"; do
   icons+=("share/icons/hicolor/scalable/apps/$p.svg")
 done
 expect bin/Munchy "${images[@]}" && pass "the game and its ${#images[@]} pictures"
+[ ${#worded[@]} -gt 0 ] && expect "${worded[@]}" &&
+  pass "the ${#worded[@]} pictures with words of ${#languages[@]} languages" || fail "no pictures with words in other languages"
+[ ! -e "$PREFIX/$data/images/en_XA" ] && pass "no pictures of the pseudo-language" || fail "images/en_XA is installed"
 expect "${levels[@]}" "${sounds[@]}" && pass "${#levels[@]} level files and ${#sounds[@]} sounds"
 [ ${#translations[@]} -gt 0 ] && expect "${translations[@]}" &&
   pass "${#translations[@]} translations, both programs'" || fail "no translations in $BUILD/bin/translations/"
@@ -134,6 +146,17 @@ for program in Munchy MunED; do
   game_pid=$!
   # The game's window is named "Zandor Gulpo" in every language; the editor's caption is German.
   W=$(find_window '^(Zandor Gulpo|Munchy für Windows – Level-Editor)$' 10)
+  if [ -n "$W" ] && [ "$program" = Munchy ]; then
+    # The title picture drawn in German, from share/munchy/images/de/.
+    place_window 492
+    sleep 0.5
+    shot german_title
+    crop german_title 0 0 639 447 german_title_shown
+    convert "$PREFIX/$data/images/de/title.bmp" -crop 639x447+0+0 +repage "$OUT/german_title_expected.png"
+    d=$(differ "$OUT/german_title_shown.png" "$OUT/german_title_expected.png")
+    [ "$d" = 0 ] && pass "the installed game in German shows images/de/title.bmp, pixel for pixel" ||
+      fail "the installed game in German: its title differs from images/de/title.bmp in $d pixels"
+  fi
   stop "$game_pid"
   game_pid=""
   if [ -n "$W" ] && ! grep -q "no translation" "$OUT/german-$program.log"; then

@@ -33,6 +33,58 @@ TEST(ChoiceStore, BothOnWithoutAFileAndEveryChoiceKept) {
   QFile::remove(file);
 }
 
+// The volumes and the game speed: the original without a file, what the game writes read back,
+// and a hand-edited value that is not one of them taken as the original and said.
+TEST(ChoiceStore, VolumesAndGameSpeedReadBackAndAHandEditedOneOutOfRangeIsSaid) {
+  ChoiceStore store;
+  QFile::remove(OptionsFileName());
+  EXPECT_EQ(store.LoadVolumes(), (Volumes{100, 100}));
+  EXPECT_EQ(store.LoadGameSpeed(), 100);
+  store.SaveVolumes({0, 55});
+  store.SaveGameSpeed(70);
+  store.Save({false, true});
+  EXPECT_EQ(ChoiceStore().LoadVolumes(), (Volumes{0, 55})) << "a second run reads them";
+  EXPECT_EQ(ChoiceStore().LoadGameSpeed(), 70);
+  EXPECT_EQ(ChoiceStore().Load(), (SoundChoices{false, true})) << "beside the sound choices, each kept";
+
+  const struct {
+    const char* name;
+    const char* file;
+    Volumes volumes;
+    int speed;
+    std::vector<std::string> said;  // without the file's name
+  } cases[] = {
+      {"as the game writes them", "[Options]\nEffectsVolume=0\nMusicVolume=100\nGameSpeed=50\n", {0, 100}, 50, {}},
+      {"a volume past 100 and a speed below 50", "[Options]\nEffectsVolume=101\nGameSpeed=49\n", {100, 100}, 100,
+       {"Options/EffectsVolume: \"101\" is not a volume from 0 to 100; 100 is used",
+        "Options/GameSpeed: \"49\" is not a game speed from 50 to 100; 100 is used"}},
+      {"signs, spaces and words", "[Options]\nEffectsVolume=-5\nMusicVolume=loud\nGameSpeed=\"70 \"\n", {100, 100}, 100,
+       {"Options/EffectsVolume: \"-5\" is not a volume from 0 to 100; 100 is used",
+        "Options/MusicVolume: \"loud\" is not a volume from 0 to 100; 100 is used",
+        "Options/GameSpeed: \"70 \" is not a game speed from 50 to 100; 100 is used"}},
+      {"a percent sign and a list", "[Options]\nMusicVolume=50%\nGameSpeed=70, 85\n", {100, 100}, 100,
+       {"Options/MusicVolume: \"50%\" is not a volume from 0 to 100; 100 is used",
+        "Options/GameSpeed: \"70, 85\" is not a game speed from 50 to 100; 100 is used"}},
+      {"a control character", "[Options]\nGameSpeed=7\x1b\n", {100, 100}, 100,
+       {"Options/GameSpeed: \"7\\x1B\" is not a game speed from 50 to 100; 100 is used"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      QFile f(OptionsFileName());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(c.file);
+    }
+    std::vector<std::string> said;
+    EXPECT_EQ(ChoiceStore().LoadVolumes(&said), c.volumes);
+    EXPECT_EQ(ChoiceStore().LoadGameSpeed(&said), c.speed);
+    std::vector<std::string> expected;
+    for (const std::string& line : c.said) expected.push_back(OptionsFileName().toStdString() + ": " + line);
+    EXPECT_EQ(said, expected);
+  }
+  QFile::remove(OptionsFileName());
+}
+
 struct FullScreenCase {
   const char* name;
   const char* file;  // the options file as a player left it

@@ -299,6 +299,55 @@ TEST(HighScoreTable, ANewEntryNamesItsReplayInAFormOlderCopiesRead) {
   EXPECT_EQ(back.Entries()[1].replay, "") << "a name that is no replay's is left out";
 }
 
+// A game played below the original speed keeps its speed in the date's field, between the date
+// and the replay's mark: a copy from before speeds reads the field as the date (its first ten
+// characters the day) and still finds the replay at the field's end, and an entry at the
+// original speed is written as every entry was before.
+TEST(HighScoreTable, AGameBelowTheOriginalSpeedKeepsItsSpeedInAFormOlderCopiesRead) {
+  const std::string replay = "2027-01-03T22-55-16.123Z-4242-000001-1a2b3c4d.replay";
+  HighScoreTable table;
+  ScoreEntry slow{900, 3, "bob", "2026-01-02T10:00:00.000", replay, {}};
+  slow.gameSpeed = 70;
+  ScoreEntry slower{800, 2, "cy", "2026-01-03T10:00:00.000", "", {}};
+  slower.gameSpeed = 50;
+  ScoreEntry maze{700, 1, "di", "2026-01-04T10:00:00.000", "", 77u};
+  maze.gameSpeed = 85;
+  ScoreEntry outOfRange{600, 1, "ed", "2026-01-05T10:00:00.000", "", {}};
+  outOfRange.gameSpeed = 20;
+  for (const ScoreEntry& e : {slow, slower, maze, outOfRange, ScoreEntry{500, 1, "fi", "2026-01-06T10:00:00.000", "", {}}})
+    table.Add(e);
+  const std::string text = table.Serialise();
+  EXPECT_EQ(text, "Gulpo high scores 1\n"
+                  "900\t3\t2026-01-02T10:00:00.000 speed=70 replay=" + replay + "\tbob\n"
+                  "800\t2\t2026-01-03T10:00:00.000 speed=50\tcy\n"
+                  "700\t1\t2026-01-04T10:00:00.000 speed=85\tdi\t77\n"
+                  "600\t1\t2026-01-05T10:00:00.000\ted\n"
+                  "500\t1\t2026-01-06T10:00:00.000\tfi\n");
+  HighScoreTable back;
+  std::string error;
+  ASSERT_TRUE(HighScoreTable::Parse(text, back, error)) << error;
+  ASSERT_EQ(back.Entries().size(), 5u);
+  const int speeds[] = {70, 50, 85, 100, 100};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(back.Entries()[i].gameSpeed, speeds[i]) << i;
+  EXPECT_EQ(back.Entries()[0].when, "2026-01-02T10:00:00.000");
+  EXPECT_EQ(back.Entries()[0].replay, replay);
+  EXPECT_EQ(back.Entries()[4].name, "fi");
+  EXPECT_EQ(back.Entries(), table.Entries());
+  EXPECT_EQ(back.NewestRow(), 4);
+
+  // What a hand-edited mark holds that is no speed stays part of the date, written back as read.
+  for (const char* mark : {" speed=49", " speed=101", " speed=70%", " speed=", " speed= 70", " speed=-70"}) {
+    SCOPED_TRACE(mark);
+    const std::string file = std::string("Gulpo high scores 1\n500\t2\t2026-01-01T10:00:00.000") + mark + "\tann\n";
+    HighScoreTable edited;
+    ASSERT_TRUE(HighScoreTable::Parse(file, edited, error)) << error;
+    ASSERT_EQ(edited.Entries().size(), 1u);
+    EXPECT_EQ(edited.Entries()[0].gameSpeed, 100);
+    EXPECT_EQ(edited.Entries()[0].when, std::string("2026-01-01T10:00:00.000") + mark);
+    EXPECT_EQ(edited.Serialise(), file);
+  }
+}
+
 }  // namespace
 
 namespace {

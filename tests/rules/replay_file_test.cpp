@@ -81,17 +81,42 @@ TEST(ReplayFile, ReadsBackWhatItWrote) {
                                {{Command::GameTimer}, 0},
                                {{Command::GameTimer}, 0}});
   dialogs.outcome.ticks = 5;
+  Replay slower = SetGame();
+  slower.gameSpeed = 70;
+  Replay slowest = maze;
+  slowest.gameSpeed = kSlowestGameSpeed;
   const struct {
     const char* name;
     Replay replay;
   } cases[] = {{"a set", SetGame()}, {"random mazes of seed 0", maze}, {"a start and nothing more", alone},
-                     {"commands that came under dialogs", dialogs}};
+                     {"commands that came under dialogs", dialogs}, {"a game at 70 %", slower},
+                     {"random mazes at 50 %", slowest}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ReplayRead read = ParseReplay(FormatReplay(c.replay));
     ASSERT_TRUE(read.replay) << read.error;
     EXPECT_EQ(*read.replay, c.replay);
   }
+}
+
+// A game at the original speed is written as every replay was before games had a speed, so that
+// those files and the replays written now are one form; a slower one says its speed in one line
+// before the commands, and a file without that line reads as the original speed.
+TEST(ReplayFile, OnlyAGameBelowTheOriginalSpeedSaysItsSpeed) {
+  const std::string original = FormatReplay(SetGame());
+  EXPECT_EQ(original.find("speed"), std::string::npos) << original;
+  EXPECT_NE(original.find("outcome 1230 3 0 3\ncommands\n"), std::string::npos) << original;
+  Replay slower = SetGame();
+  slower.gameSpeed = 85;
+  const std::string text = FormatReplay(slower);
+  EXPECT_EQ(text, WithLine("commands\n", "speed 85\ncommands\n"));
+  const ReplayRead read = ParseReplay(original);
+  ASSERT_TRUE(read.replay) << read.error;
+  EXPECT_EQ(read.replay->gameSpeed, kFullGameSpeed);
+  // Said outright, the original speed reads as itself.
+  const ReplayRead full = ParseReplay(WithLine("commands\n", "speed 100\ncommands\n"));
+  ASSERT_TRUE(full.replay) << full.error;
+  EXPECT_EQ(*full.replay, SetGame());
 }
 
 TEST(ReplayFile, TicksInARowTakeOneLine) {
@@ -138,6 +163,13 @@ TEST(ReplayFile, RefusesDamagedAndHostileFiles) {
       {"a dialog past the budget", WithLine("pause\n", "during 100 pause\n"), "during K"},
       {"a dialog of none", WithLine("pause\n", "during 0 pause\n"), "during K"},
       {"a line too long", WithLine("pause\n", std::string(600, 'p') + "\n"), "longer than 512 bytes"},
+      {"a speed below the slowest", WithLine("commands\n", "speed 49\ncommands\n"), "line 8: expected \"speed PERCENT\", a whole number from 50 to 100"},
+      {"a speed past the original", WithLine("commands\n", "speed 101\ncommands\n"), "speed PERCENT"},
+      {"a speed with a percent sign", WithLine("commands\n", "speed 70%\ncommands\n"), "speed PERCENT"},
+      {"a speed with a leading zero", WithLine("commands\n", "speed 070\ncommands\n"), "speed PERCENT"},
+      {"a speed of nothing", WithLine("commands\n", "speed \ncommands\n"), "speed PERCENT"},
+      {"two speed lines", WithLine("commands\n", "speed 70\nspeed 70\ncommands\n"), "line 9: expected \"commands\""},
+      {"a speed among the commands", WithLine("pause\n", "speed 70\n"), "not a command"},
       {"too large", std::string(kReplayMaxBytes + 1, '\n'), "larger than 4 MiB"},
   };
   for (const auto& c : cases) {

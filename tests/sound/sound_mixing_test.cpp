@@ -69,6 +69,17 @@ class Mixing : public ::testing::Test {
     for (int i = 2; i < kSoundEffectCount; ++i) mixlab::WriteSineWav(dir + kEffectFiles[i], 660, 0.1);
   }
 
+  // A game playing a song of one steady low note, looped, from its start.
+  void PlaySteadySong() {
+    mixlab::WriteToneMod(dir + "tune.mod", {{0, 428}}, 6);
+    game.MusicFile = "tune.mod";
+    InitSound(session);
+    LoadMusic(session);
+    ASSERT_NE(sound.CurrentSong, 0);
+    game.State = stPlaying;
+    StartMusic(session);
+  }
+
   // Stream position: frames written so far.
   long Now() const { return mixlab::WrittenFrames(raw); }
   // Lets the stream run on by at least `ms` of sound.
@@ -150,6 +161,84 @@ TEST_F(Mixing, EffectsOffKeepTheSamplesAndOnAgainSoundsAtOnce) {
   EXPECT_LT(Level(0, on), kSilent) << "no effect while effects are off";
   EXPECT_GT(off, 0);
   EXPECT_GT(Tone(on + Frames(80), on + Frames(250), kLowHz), 0.2);
+}
+
+// Options > Volume...'s effects' volume: the same effect at 100 %, 50 % and 0 % of its loudness,
+// each heard whole and alone; at 50 % the level is half, at 0 % nothing is heard.
+TEST_F(Mixing, TheEffectsVolumeScalesEveryEffectAndZeroIsSilent) {
+  WriteEffects(0.4);
+  InitSound(session);
+  ASSERT_TRUE(sound.SoundAvailable);
+  Run(100);
+  std::vector<long> starts;
+  for (int percent : {100, 50, 0, 100}) {
+    device->SetPlayerVolumes(percent, 100);
+    starts.push_back(Now());
+    PlaySoundEffect(session, sfxPickup);
+    Run(600);
+  }
+  Finish();
+  auto heardAt = [&](std::size_t i) { return Level(starts[i] + Frames(100), starts[i] + Frames(350)); };
+  const double full = heardAt(0);
+  ASSERT_GT(full, 0.2) << "a sine of amplitude 0.5 at the original loudness";
+  EXPECT_NEAR(heardAt(1) / full, 0.5, 0.05) << "half the level at 50 %";
+  EXPECT_LT(heardAt(2), kSilent) << "silent at 0 %";
+  EXPECT_NEAR(heardAt(3) / full, 1.0, 0.05) << "the original loudness again at 100 %";
+}
+
+// The music's volume follows at once, in the middle of the song: half the level at 50 % and
+// silence at 0 %, though the tracker modules' player (libmodplug) grows its loudness at another
+// slope above half its scale and never quite goes silent by its volume; a song started at 25 %
+// plays at a quarter from its first note.
+TEST_F(Mixing, TheMusicVolumeFollowsAtOnceWhileTheSongPlaysAndZeroIsSilent) {
+  PlaySteadySong();
+  std::vector<long> changes;
+  for (int percent : {100, 50, 0, 75, 100}) {
+    device->SetPlayerVolumes(100, percent);
+    changes.push_back(Now());
+    Run(500);
+  }
+  StopMusic(session);
+  device->SetPlayerVolumes(100, 25);
+  const long restart = Now();
+  StartMusic(session);
+  Run(500);
+  Finish();
+  // What was mixed before the call may still be on its way out: a buffer or two later it is heard.
+  auto heardAt = [&](long from) { return Level(from + Frames(100), from + Frames(450)); };
+  const double full = heardAt(changes[0]);
+  ASSERT_GT(full, kAudible);
+  EXPECT_NEAR(heardAt(changes[1]) / full, 0.5, 0.05) << "half the level at 50 %";
+  EXPECT_LT(heardAt(changes[2]), kSilent) << "silent at 0 %";
+  EXPECT_NEAR(heardAt(changes[3]) / full, 0.75, 0.05) << "three quarters at 75 %";
+  EXPECT_NEAR(heardAt(changes[4]) / full, 1.0, 0.05);
+  EXPECT_NEAR(heardAt(restart) / full, 0.25, 0.05) << "a quarter at 25 %";
+}
+
+// Music at 0 % holds the song as a pause does, and the two holds are apart: the game's pause
+// lifted while the volume is 0 stays silent, and the volume raised while the game is paused
+// stays silent until the game plays on.
+TEST_F(Mixing, MusicAtZeroAndTheGamesPauseHoldTheSongApart) {
+  PlaySteadySong();
+  Run(300);
+  const long muted = Now();
+  device->SetPlayerVolumes(100, 0);
+  PauseMusic(session);
+  Run(300);
+  ResumeMusic(session);
+  Run(300);
+  const long pausedAgain = Now();
+  PauseMusic(session);
+  device->SetPlayerVolumes(100, 50);
+  Run(300);
+  const long playing = Now();
+  ResumeMusic(session);
+  Run(400);
+  Finish();
+  EXPECT_GT(Level(Frames(100), muted), kAudible);
+  EXPECT_LT(Level(muted + Frames(100), pausedAgain), kSilent) << "muted, paused or not";
+  EXPECT_LT(Level(pausedAgain + Frames(100), playing), kSilent) << "paused, the volume up or not";
+  EXPECT_GT(Level(playing + Frames(100), playing + Frames(350)), kAudible) << "neither";
 }
 
 TEST_F(Mixing, TheLevelsMusicPlaysPausesInPlaceResumesAndStops) {

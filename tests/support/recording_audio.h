@@ -38,6 +38,9 @@ class RecordingAudio : public munchy::platform::AudioDevice {
   void StopAllSongs() override { Note("StopAllSongs"); }
   void SetSongPaused(Handle h, bool p) override { Note(std::string(p ? "PauseSong " : "ResumeSong ") + Name(h)); }
   void FreeSong(Handle h) override { Free("FreeSong", h); }
+  void SetPlayerVolumes(int effects, int music) override {
+    Note("PlayerVolumes " + std::to_string(effects) + " " + std::to_string(music));
+  }
 
  private:
   std::vector<std::string>* log_;

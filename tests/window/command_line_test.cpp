@@ -154,6 +154,50 @@ TEST_F(CommandLine, ReplayAndTimedemoNameAFileThatExists) {
   }
 }
 
+// --speed: a whole number of percent from 50 to 100 in digits only, for this run; anything else
+// ends the program with the misuse status before a window opens, the text said escaped.
+TEST_F(CommandLine, SpeedIsAWholeNumberOfPercentFrom50To100InDigitsOnly) {
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    int speed;
+    std::string errHas;
+  };
+  const std::string says = "Munchy: --speed takes a whole number from 50 to 100, not ";
+  const Case cases[] = {
+      {"none: the remembered speed", {}, 0, 0, ""},
+      {"the original", {"--speed", "100"}, 0, 100, ""},
+      {"the slowest", {"--speed", "50"}, 0, 50, ""},
+      {"one of the menu's", {"--speed=70"}, 0, 70, ""},
+      {"none of the menu's", {"--speed", "63"}, 0, 63, ""},
+      {"a leading zero", {"--speed", "070"}, 0, 70, ""},
+      {"just below the slowest", {"--speed", "49"}, 2, 0, says + "\"49\""},
+      {"just past the original", {"--speed", "101"}, 2, 0, says + "\"101\""},
+      {"a percent sign", {"--speed", "70%"}, 2, 0, says + "\"70%\""},
+      {"a space first", {"--speed", " 70"}, 2, 0, says + "\" 70\""},
+      {"a space after", {"--speed", "70 "}, 2, 0, says + "\"70 \""},
+      {"a plus", {"--speed", "+70"}, 2, 0, says + "\"+70\""},
+      {"a minus", {"--speed=-70"}, 2, 0, says + "\"-70\""},
+      {"empty", {"--speed", ""}, 2, 0, says + "\"\""},
+      {"a word", {"--speed", "abc"}, 2, 0, says + "\"abc\""},
+      {"a fraction", {"--speed", "70.5"}, 2, 0, says + "\"70.5\""},
+      {"far past", {"--speed", "99999999999"}, 2, 0, "not \"99999999999\""},
+      {"Arabic-Indic digits", {"--speed", QString::fromUtf8("\xD9\xA7\xD9\xA0")}, 2, 0, "--speed takes"},
+      {"a terminal escape, printed escaped", {"--speed", "7\x1b[2J"}, 2, 0, "not \"7\\x1B[2J\""},
+      {"without a value", {"--speed"}, 2, 0, "Missing value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GameCommandLine got = ReadGameCommandLine(QStringList{"Munchy"} + c.arguments);
+    EXPECT_EQ(got.exitCode, c.exitCode);
+    EXPECT_EQ(got.outcome, c.exitCode == 0 ? GameCommandLine::Play : GameCommandLine::Exit);
+    EXPECT_EQ(got.gameSpeed, c.speed);
+    EXPECT_TRUE(Contains(got.err, c.errHas)) << got.err;
+    EXPECT_EQ(got.err.find('\x1b'), std::string::npos) << "a raw escape on standard error";
+  }
+}
+
 TEST_F(CommandLine, SeedOfTheRandomMazesIsAWholeNumberOf32Bits) {
   struct Case {
     const char* name;

@@ -88,7 +88,7 @@ TEST_F(WindowTest, EachKindHasItsCaptionTextAndPicture) {
   for (int round = 0; round < 2; ++round) {
     for (const KindCase& k : kKinds) {
       SCOPED_TRACE(k.picture);
-      ASSERT_TRUE(dialog->Prepare(k.kind, *window, session().folders.ImagesDir));
+      ASSERT_TRUE(dialog->Prepare(k.kind, *window, session().folders));
       EXPECT_EQ(dialog->windowTitle(), k.caption);
       EXPECT_EQ(Control<QTextEdit>(*dialog, "messageText")->toPlainText(), k.text);
       EXPECT_EQ(Control<QTextEdit>(*dialog, "messageText")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -101,10 +101,10 @@ TEST_F(WindowTest, EachKindHasItsCaptionTextAndPicture) {
 TEST_F(WindowTest, MissingPictureLeavesTheAreaEmptyAndTheDialogShows) {
   folder.WritePicture("dl_lostlife.bmp", 257, 249, Qt::red);
   MakeWindow();
-  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *window, session().folders.ImagesDir));
+  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *window, session().folders));
   ASSERT_FALSE(Control<QLabel>(*dialog, "picture")->pixmap().isNull());
   // dl_died.bmp is missing: the previous picture does not stay.
-  ASSERT_TRUE(dialog->Prepare(mkGameOver, *window, session().folders.ImagesDir));
+  ASSERT_TRUE(dialog->Prepare(mkGameOver, *window, session().folders));
   EXPECT_TRUE(Control<QLabel>(*dialog, "picture")->pixmap().isNull());
   EXPECT_EQ(Control<QTextEdit>(*dialog, "messageText")->toPlainText(), "Gulpo's quest has ended!");
 
@@ -136,14 +136,14 @@ TEST_F(WindowTest, BrokenPictureIsNamedInThePictureArea) {
       std::ofstream out(folder.Dir() + "images/dl_lostlife.bmp", std::ios::binary);
       out << c.bytes;
     }
-    ASSERT_TRUE(dialog->Prepare(mkLifeLost, *window, session().folders.ImagesDir));
+    ASSERT_TRUE(dialog->Prepare(mkLifeLost, *window, session().folders));
     EXPECT_TRUE(Control<QLabel>(*dialog, "picture")->pixmap().isNull());
     EXPECT_EQ(Control<QLabel>(*dialog, "picture")->text().toStdString(), session().folders.ImagesDir + "dl_lostlife.bmp: " + c.reason);
     EXPECT_EQ(Control<QTextEdit>(*dialog, "messageText")->toPlainText(), "Eaten by a hungry ghost!");
   }
   // A good picture afterwards replaces the words.
   folder.WritePicture("dl_lostlife.bmp", 257, 249, Qt::red);
-  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *window, session().folders.ImagesDir));
+  ASSERT_TRUE(dialog->Prepare(mkLifeLost, *window, session().folders));
   EXPECT_FALSE(Control<QLabel>(*dialog, "picture")->pixmap().isNull());
   EXPECT_TRUE(Control<QLabel>(*dialog, "picture")->text().isEmpty());
 }
@@ -194,7 +194,7 @@ TEST_F(WindowTest, OnlyOkClosesTheGameBoxes) {
 TEST_F(WindowTest, UnknownKindShowsNothing) {
   MakeWindow();
   ModalCatcher catcher;
-  EXPECT_FALSE(dialog->Prepare(static_cast<MessageKind>(4), *window, session().folders.ImagesDir));
+  EXPECT_FALSE(dialog->Prepare(static_cast<MessageKind>(4), *window, session().folders));
   EXPECT_FALSE(window->ShowMessageDialog(static_cast<MessageKind>(-1)));
   EXPECT_TRUE(catcher.seen.empty());
   EXPECT_TRUE(Control<QTextEdit>(*dialog, "messageText")->toPlainText().isEmpty());

@@ -1,23 +1,29 @@
 // The game window and the languages: Options > Language lists them and keeps the choice in the
-// options file, and under a language written right to left the playfield, the title picture and
-// the status bar show exactly as they do left to right.
+// options file, under a language written right to left the playfield, the title picture and
+// the status bar show exactly as they do left to right, and the pictures drawn in the language
+// in force are the ones shown.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <filesystem>
+#include <vector>
 
 #include "game/keep/choice_store.h"
 #include "menu_letters.h"
 #include "translation/language_choice.h"
+#include "translation/translators.h"
 #include "window_fixture.h"
 
 using munchy::game::keep::ChoiceStore;
 using munchy::game::ui::GameWindow;
 using munchy::game::ui::WindowStores;
 using munchy::translation::LanguageChoice;
+using munchy::testing::GameWindowProbe;
 
 namespace {
 
@@ -76,4 +82,33 @@ TEST_F(WindowTest, TheTitleAndStatusBarNeverMirror) {
   EXPECT_EQ(window->menuBar()->layoutDirection(), Qt::RightToLeft);
   EXPECT_EQ(rightToLeft.title, leftToRight.title);
   EXPECT_EQ(rightToLeft.statusBar, leftToRight.statusBar);
+}
+
+// German in force: the title and a message picture come from images/de/, the status bar, which
+// has no German picture, from images/; with the translation gone, English again.
+TEST_F(WindowTest, ThePicturesOfTheLanguageInForceAreShown) {
+  constexpr QRgb kGermanTitle = 0xFFC06030;
+  std::filesystem::create_directories(folder.Dir() + "images/de");
+  folder.WritePicture("de/title.bmp", 640, 480, QColor::fromRgb(kGermanTitle));
+  folder.WritePicture("dl_lostlife.bmp", 257, 249, Qt::red);
+  folder.WritePicture("de/dl_lostlife.bmp", 257, 249, Qt::green);
+  auto shown = [this] {
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QImage client = window->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(dialog->Prepare(munchy::game::mkLifeLost, *window, session().folders));
+    const QImage message = Control<QLabel>(*dialog, "picture")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    return std::vector<QRgb>{client.pixel(10, 10), client.pixel(10, 460), message.pixel(100, 100)};
+  };
+  {
+    munchy::translation::Translators german;
+    ASSERT_EQ(german.Install("de", TRANSLATIONS_DIR), "de");
+    MakeWindow();
+    EXPECT_EQ(session().folders.PictureLanguage, "de");
+    EXPECT_EQ(shown(), (std::vector<QRgb>{kGermanTitle, AppFolder::kStatbarColour, QColor(Qt::green).rgb()}));
+    TearDown();
+  }
+  MakeWindow();
+  EXPECT_EQ(session().folders.PictureLanguage, "");
+  EXPECT_EQ(shown(), (std::vector<QRgb>{AppFolder::kTitleColour, AppFolder::kStatbarColour, QColor(Qt::red).rgb()}));
 }

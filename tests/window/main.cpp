@@ -1,32 +1,7 @@
-// Widget tests run on Qt's offscreen platform unless a display is asked for.
+// The game window's tests: offscreen, options and scores kept in a private folder.
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
-
+#include "offscreen_main.h"
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (!std::getenv("XDG_RUNTIME_DIR")) {
-    const std::string dir = "/tmp/munchy-window-tests-" + std::to_string(getuid());
-    std::filesystem::create_directories(dir);
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-  }
-  // Remembered options and high scores go to a private folder, never the user's own.
-  char pattern[] = "/tmp/munchy-window-home-XXXXXX";
-  const std::string home = mkdtemp(pattern);
-  setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Gulpo");
-  ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  std::error_code ec;
-  std::filesystem::remove_all(home, ec);
-  return result;
+  return munchy::testing::RunOffscreenTests(argc, argv, {"window", "Gulpo"});
 }

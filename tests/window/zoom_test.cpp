@@ -374,7 +374,7 @@ TEST_F(WindowTest, DialogsGrowWithTheWindowAndComeBack) {
 
 // The boxes laid out by Qt grow with the window as the drawn ones do: their text, spacing and
 // buttons zoom times as large, so that a box stays in proportion beside the game at 2x or 3x.
-TEST_F(WindowTest, HighScoresAndControlsGrowWithTheWindowAndComeBack) {
+TEST_F(WindowTest, HighScoresControlsAndVolumeGrowWithTheWindowAndComeBack) {
   QTemporaryDir dir;
   HighScoreBook book(dir.path() + "/highscores.txt");
   window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
@@ -385,38 +385,38 @@ TEST_F(WindowTest, HighScoresAndControlsGrowWithTheWindowAndComeBack) {
     int textPixels = 0;
     int buttonWidth = 0;
   };
-  auto open = [this](bool scores) {
+  struct Box {
+    const char* name;
+    int menu;
+    const char* item;
+    const char* text;     // a cell of the table (the score) or a row's words
+    const char* control;  // OK, the first key's button or a slider
+  };
+  auto open = [this](const Box& b) {
     Seen seen;
     ModalCatcher catcher([&](QWidget* box) {
       seen.size = box->size();
-      // A cell of the table (the score) or a row's words, and OK or the first key's button.
       for (const QLabel* label : box->findChildren<QLabel*>())
-        if (label->text() == (scores ? "1200" : "Up")) seen.textPixels = QFontInfo(label->font()).pixelSize();
-      if (const auto* button = box->findChild<QPushButton*>(scores ? "okButton" : "key_Up_0"))
-        seen.buttonWidth = button->width();
+        if (label->text() == b.text) seen.textPixels = QFontInfo(label->font()).pixelSize();
+      if (const auto* control = box->findChild<QWidget*>(b.control)) seen.buttonWidth = control->width();
       box->close();
     });
-    if (scores)
-      MenuItem(*window, 0, "High Scores")->trigger();
-    else
-      MenuItem(*window, 1, "Controls...")->trigger();
+    MenuItem(*window, b.menu, b.item)->trigger();
     EXPECT_EQ(catcher.seen.size(), 1u);
     return seen;
   };
-  struct Box {
-    const char* name;
-    bool scores;
-  };
-  const Box boxes[] = {{"High Scores", true}, {"Controls", false}};
+  const Box boxes[] = {{"High Scores", 0, "High Scores", "1200", "okButton"},
+                       {"Controls", 1, "Controls...", "Up", "key_Up_0"},
+                       {"Volume", 1, "Volume...", "&Effects:", "effectsVolume"}};
   for (const Box& b : boxes) {
     SCOPED_TRACE(b.name);
     window->Zoom().SetZoom(1);
-    const Seen at1 = open(b.scores);
+    const Seen at1 = open(b);
     ASSERT_GT(at1.textPixels, 0);
     for (int zoom : {2, 3, 1}) {
       SCOPED_TRACE(zoom);
       window->Zoom().SetZoom(zoom);
-      const Seen now = open(b.scores);
+      const Seen now = open(b);
       // Text is set at the larger size, and a font's lines do not grow quite in step with it: the
       // boxes grow nearly, not exactly, k times.
       EXPECT_NEAR(now.textPixels, at1.textPixels * zoom, zoom) << "the text";

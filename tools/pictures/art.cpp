@@ -1,7 +1,8 @@
 #include "art.h"
 
+#include "placed_text.h"
+
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -255,14 +256,7 @@ void DrawSmoothPowerPill(QPainter& p, QPointF c, double r) {
 
 void DrawGlowText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& font,
                   const QBrush& fill, QColor outline, QColor glow, double outlineWidth) {
-  const QFontMetricsF metrics(font);
-  const double width = metrics.horizontalAdvance(text);
-  double x = box.left();
-  if (flags & Qt::AlignHCenter) x = box.center().x() - width / 2;
-  else if (flags & Qt::AlignRight) x = box.right() - width;
-  const double baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
-  QPainterPath path;
-  path.addText(QPointF(x, baseline), font, text);
+  const QPainterPath path = TextPath(box, flags, text, font);
   p.save();
   p.setBrush(Qt::NoBrush);
   if (glow.alpha() > 0) {

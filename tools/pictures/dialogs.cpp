@@ -1,5 +1,7 @@
-// The pictures of the four messages: a life lost, the game over, a level and the game complete.
+// The pictures of the four messages: a life lost, the game over, a level and the game complete,
+// their words in the language of a PictureWords.
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -8,6 +10,7 @@
 
 #include "art.h"
 #include "pictures.h"
+#include "placed_text.h"
 
 namespace munchy::tools::pictures {
 
@@ -53,11 +56,44 @@ QImage Backdrop(QColor inner, QColor outer, QColor rays, QColor border) {
   return image;
 }
 
-void Caption(QPainter& p, const QString& text, QColor top, QColor bottom, QColor glow, double y = 8) {
+// The words of the four pictures: the banner across the top of each, and the tombstone's.
+struct DialogWords {
+  PlacedText lifeLost, gameOver, epitaph, levelComplete, gameComplete;
+};
+
+// A banner's outline, drawn round its letters.
+constexpr double kBannerOutline = 5;
+
+PlacedText PlaceBanner(const PictureWords& w, const char* picture, const char* source) {
+  // Across the top, clear of the rounded border.
+  return PlaceText(w, QString::fromLatin1(picture), w.Text(source),
+                   {QRectF(14, 8, kWidth - 28, 46), Qt::AlignHCenter, Face::Title, 36, true, kBannerOutline});
+}
+
+DialogWords PlaceDialogWords(const PictureWords& w) {
+  DialogWords out;
+  //: The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).
+  out.lifeLost = PlaceBanner(w, "dl_lostlife.bmp", QT_TRANSLATE_NOOP("Pictures", "Ouch!"));
+  //: The banner of the picture of the game's end, all lives lost.
+  out.gameOver = PlaceBanner(w, "dl_died.bmp", QT_TRANSLATE_NOOP("Pictures", "Game Over"));
+  //: Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters
+  //: ("R.I.P." where readers know it).
+  const char* const epitaph = QT_TRANSLATE_NOOP("Pictures", "R.I.P.");
+  out.epitaph = PlaceText(w, QStringLiteral("dl_died.bmp"), w.Text(epitaph),
+                          {QRectF(90, 92, 76, 34), Qt::AlignCenter, Face::Title, 24});
+  //: The banner of the picture of a level completed: praise.
+  out.levelComplete = PlaceBanner(w, "dl_lcomp.bmp", QT_TRANSLATE_NOOP("Pictures", "Well done!"));
+  //: The banner of the picture of the whole game completed: the player is the champion.
+  out.gameComplete = PlaceBanner(w, "dl_gcomp.bmp", QT_TRANSLATE_NOOP("Pictures", "Champion!"));
+  return out;
+}
+
+void Caption(QPainter& p, const PlacedText& banner, QColor top, QColor bottom, QColor glow) {
+  const double y = banner.at.top();
   QLinearGradient fill(0, y, 0, y + 44);
   fill.setColorAt(0, top);
   fill.setColorAt(1, bottom);
-  DrawGlowText(p, QRectF(0, y, kWidth, 46), Qt::AlignHCenter, text, TitleFont(36), fill, QColor(25, 10, 10), glow, 5);
+  DrawGlowText(p, banner.at, banner.flags, banner.text, banner.font, fill, QColor(25, 10, 10), glow, banner.outline);
 }
 
 void Sparkles(QPainter& p, Dice dice, int count, QRectF area, const QColor* colours, int colourCount) {
@@ -70,11 +106,11 @@ void Sparkles(QPainter& p, Dice dice, int count, QRectF area, const QColor* colo
   }
 }
 
-QImage LifeLost() {
+QImage LifeLost(const DialogWords& words) {
   QImage image = Backdrop(QColor(120, 20, 40), QColor(25, 4, 12), QColor(255, 80, 100, 28), QColor(255, 90, 110));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  Caption(p, QStringLiteral("Ouch!"), QColor(255, 240, 200), QColor(255, 90, 60), QColor(255, 60, 60, 50));
+  Caption(p, words.lifeLost, QColor(255, 240, 200), QColor(255, 90, 60), QColor(255, 60, 60, 50));
   DrawSmoothGhost(p, QPointF(100, 150), 62, QColor(236, 42, 62), 2);
   // The hero, caught and dazed, with stars going round its head.
   DrawSmoothHero(p, QPointF(196, 180), 34, 8, 22, true);
@@ -93,11 +129,11 @@ QImage LifeLost() {
   return image;
 }
 
-QImage GameOver() {
+QImage GameOver(const DialogWords& words) {
   QImage image = Backdrop(QColor(60, 30, 110), QColor(8, 4, 22), QColor(0, 0, 0, 0), QColor(170, 120, 255));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  Caption(p, QStringLiteral("Game Over"), QColor(255, 220, 240), QColor(230, 60, 120), QColor(200, 60, 255, 50));
+  Caption(p, words.gameOver, QColor(255, 220, 240), QColor(230, 60, 120), QColor(200, 60, 255, 50));
   // Ground and tombstone.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(30, 60, 40));
@@ -114,9 +150,8 @@ QImage GameOver() {
   p.setPen(QPen(QColor(50, 50, 70), 3));
   p.setBrush(rock);
   p.drawPath(stone);
-  p.setFont(TitleFont(24));
   p.setPen(QColor(60, 60, 85));
-  p.drawText(QRectF(78, 92, 100, 34), Qt::AlignCenter, QStringLiteral("R.I.P."));
+  DrawPlacedText(p, words.epitaph);
   DrawSmoothHero(p, QPointF(128, 168), 24, 2, 8);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 90));
@@ -128,11 +163,11 @@ QImage GameOver() {
   return image;
 }
 
-QImage LevelComplete() {
+QImage LevelComplete(const DialogWords& words) {
   QImage image = Backdrop(QColor(40, 130, 70), QColor(4, 30, 18), QColor(200, 255, 160, 40), QColor(120, 255, 160));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  Caption(p, QStringLiteral("Well done!"), QColor(255, 255, 210), QColor(120, 255, 120), QColor(80, 255, 120, 50));
+  Caption(p, words.levelComplete, QColor(255, 255, 210), QColor(120, 255, 120), QColor(80, 255, 120, 50));
   DrawSmoothHero(p, QPointF(128, 150), 64, 2, 34);
   for (int i = 0; i < 3; ++i) DrawSmoothPill(p, QPointF(205 + 18 * i, 150), 5);
   const QColor stars[3] = {QColor(255, 240, 90), QColor(255, 255, 255), QColor(140, 255, 200)};
@@ -141,11 +176,11 @@ QImage LevelComplete() {
   return image;
 }
 
-QImage GameComplete() {
+QImage GameComplete(const DialogWords& words) {
   QImage image = Backdrop(QColor(160, 110, 20), QColor(40, 20, 4), QColor(255, 230, 140, 45), QColor(255, 215, 90));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  Caption(p, QStringLiteral("Champion!"), QColor(255, 255, 220), QColor(255, 170, 20), QColor(255, 200, 40, 55));
+  Caption(p, words.gameComplete, QColor(255, 255, 220), QColor(255, 170, 20), QColor(255, 200, 40, 55));
   // The cup.
   QLinearGradient gold(70, 0, 190, 0);
   gold.setColorAt(0, QColor(255, 236, 130));
@@ -195,11 +230,17 @@ QImage GameComplete() {
 
 }  // namespace
 
-std::vector<NamedPicture> MakeDialogPictures() {
-  return {{QStringLiteral("dl_lostlife.bmp"), LifeLost()},
-          {QStringLiteral("dl_died.bmp"), GameOver()},
-          {QStringLiteral("dl_lcomp.bmp"), LevelComplete()},
-          {QStringLiteral("dl_gcomp.bmp"), GameComplete()}};
+std::vector<NamedPicture> MakeDialogPictures(const PictureWords& words) {
+  const DialogWords placed = PlaceDialogWords(words);
+  return {{QStringLiteral("dl_lostlife.bmp"), LifeLost(placed)},
+          {QStringLiteral("dl_died.bmp"), GameOver(placed)},
+          {QStringLiteral("dl_lcomp.bmp"), LevelComplete(placed)},
+          {QStringLiteral("dl_gcomp.bmp"), GameComplete(placed)}};
+}
+
+std::vector<PlacedText> DialogTexts(const PictureWords& words) {
+  const DialogWords placed = PlaceDialogWords(words);
+  return {placed.lifeLost, placed.gameOver, placed.epitaph, placed.levelComplete, placed.gameComplete};
 }
 
 }  // namespace munchy::tools::pictures

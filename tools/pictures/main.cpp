@@ -3,7 +3,11 @@
 // editor's pictures into <run> and its tool icons into <run>/toolicons. Refuses, with a message and a non-zero exit, a level in which
 // the level checker finds any problem. Optionally writes contact sheets of everything for a person to look at.
 //
-//   munpictures --run RUNDIR --levels SOURCEDIR [--contact DIR]
+//   munpictures --run RUNDIR --levels SOURCEDIR [--translations DIR --languages CODE,CODE...] [--contact DIR]
+//
+// With --languages, the pictures with words (the title, the status bar, the message pictures)
+// are drawn again in each language, its words from DIR/munchy_CODE.qm, into <run>/images/CODE/.
+// A text that does not fit its box even at its smallest size allowed refuses the run.
 //
 // With --icons DIR it writes only the desktop icons, as DIR/hicolor/NxN/apps/NAME.png.
 //
@@ -34,6 +38,8 @@ struct Options {
   QString run;
   QString levels;
   QString contact;
+  QString translations;
+  QStringList languages;
 };
 
 bool ParseOptions(const QStringList& args, Options& options) {
@@ -41,9 +47,12 @@ bool ParseOptions(const QStringList& args, Options& options) {
     if (args[i] == QLatin1String("--run")) options.run = args[i + 1];
     else if (args[i] == QLatin1String("--levels")) options.levels = args[i + 1];
     else if (args[i] == QLatin1String("--contact")) options.contact = args[i + 1];
+    else if (args[i] == QLatin1String("--translations")) options.translations = args[i + 1];
+    else if (args[i] == QLatin1String("--languages")) options.languages = args[i + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
     else return false;
   }
-  return !options.run.isEmpty() && !options.levels.isEmpty() && args.size() % 2 == 1;
+  return !options.run.isEmpty() && !options.levels.isEmpty() && args.size() % 2 == 1 &&
+         options.languages.isEmpty() == options.translations.isEmpty();
 }
 
 int Fail(const QString& message) {
@@ -55,6 +64,25 @@ bool WriteAll(const std::vector<NamedPicture>& pictures, const QString& dir, QSt
   for (const NamedPicture& picture : pictures)
     if (!SavePicture(picture.image, dir + QLatin1Char('/') + picture.name, "BMP", error)) return false;
   return true;
+}
+
+// The pictures with words in the language of words, into dir; refused when a text does not fit.
+bool WriteScreens(const PictureWords& words, const QString& dir, std::vector<NamedPicture>& screens, QString& error) {
+  for (const PlacedText& text : ScreenTexts(words))
+    if (!text.fits) {
+      error = QStringLiteral("%1 in %2: \"%3\" does not fit its %4 x %5 box even at %6 pixels")
+                  .arg(text.picture, words.Code().isEmpty() ? QStringLiteral("English") : words.Code(), text.text)
+                  .arg(text.box.width())
+                  .arg(text.box.height())
+                  .arg(text.font.pixelSize());
+      return false;
+    }
+  if (!QDir().mkpath(dir)) {
+    error = QStringLiteral("cannot create ") + dir;
+    return false;
+  }
+  screens = MakeScreens(words);
+  return WriteAll(screens, dir, error);
 }
 
 // A sheet of pictures laid in rows, each scaled by its own factor, on a grey ground.
@@ -142,7 +170,8 @@ int main(int argc, char** argv) {
   if (app.arguments().size() == 3 && app.arguments()[1] == QLatin1String("--icons")) return WriteIcons(app.arguments()[2]);
   Options options;
   if (!ParseOptions(app.arguments(), options))
-    return Fail(QStringLiteral("usage: munpictures --run RUNDIR --levels SOURCEDIR [--contact DIR]"));
+    return Fail(QStringLiteral("usage: munpictures --run RUNDIR --levels SOURCEDIR "
+                               "[--translations DIR --languages CODE,CODE...] [--contact DIR]"));
   LoadFonts();
 
   const QString images = options.run + QStringLiteral("/images");
@@ -171,11 +200,21 @@ int main(int argc, char** argv) {
   if (sources.empty()) return Fail(QStringLiteral("no level sources (grid1.dat) in ") + options.levels);
 
   const std::vector<NamedPicture> sprites = MakeSprites();
-  const std::vector<NamedPicture> screens = MakeScreens();
+  std::vector<NamedPicture> screens;
   const std::vector<NamedPicture> editor = MakeEditorPictures();
-  if (!WriteAll(sprites, images, error) || !WriteAll(screens, images, error) || !WriteAll(editor, options.run, error) ||
-      !WritePng(MakeToolIcons(), options.run, error))
+  if (!WriteAll(sprites, images, error) || !WriteScreens(PictureWords(), images, screens, error) ||
+      !WriteAll(editor, options.run, error) || !WritePng(MakeToolIcons(), options.run, error))
     return Fail(error);
+  std::vector<std::pair<QImage, int>> wordItems;  // the pictures with words, every language's
+  for (const NamedPicture& picture : screens) wordItems.push_back({picture.image, 1});
+  for (const QString& code : options.languages) {
+    PictureWords words;
+    std::vector<NamedPicture> translated;
+    if (!words.Load(code, options.translations + QStringLiteral("/munchy_%1.qm").arg(code), error) ||
+        !WriteScreens(words, images + QLatin1Char('/') + code, translated, error))
+      return Fail(error);
+    for (const NamedPicture& picture : translated) wordItems.push_back({picture.image, 1});
+  }
 
   std::vector<QImage> mazes;
   for (const LevelSource& level : sources) {
@@ -197,6 +236,7 @@ int main(int argc, char** argv) {
     for (const NamedPicture& picture : editor) items.push_back({picture.image, 3});
     for (const NamedPicture& picture : MakeToolIcons()) items.push_back({picture.image, 6});
     ContactSheet(items, 1340).save(options.contact + QStringLiteral("/pictures.png"));
+    ContactSheet(wordItems, 2660).save(options.contact + QStringLiteral("/words.png"));
     std::vector<std::pair<QImage, int>> levelItems;
     for (size_t n = 1; n <= mazes.size(); ++n)  // as decoded from the JPEG files
       levelItems.push_back({QImage(options.run + QStringLiteral("/levels/grid%1.jpg").arg(n)), 1});

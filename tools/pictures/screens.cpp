@@ -1,5 +1,6 @@
-// The title screen and the status bar.
+// The title screen and the status bar, their words in the language of a PictureWords.
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -7,6 +8,7 @@
 
 #include "art.h"
 #include "pictures.h"
+#include "placed_text.h"
 #include "levelart/level_picture.h"
 
 using namespace munchy::level;
@@ -76,7 +78,66 @@ void DrawKeycap(QPainter& p, QRectF box, const QString& label, int arrowDir) {
   p.restore();
 }
 
-QImage Title() {
+// The controls panel, and the left of each of its four keys.
+const QRectF kPanel(70, 290, 500, 142);
+double KeyLeft(int i) { return kPanel.left() + 22 + i * 120; }
+
+struct Key {
+  const char* label;
+  int dir;
+  const char* word;
+};
+const Key kKeys[4] = {
+    //: The title picture's controls: the key that steers up, a short word beside its arrow (a long
+    //: one is drawn smaller).
+    {"A", 1, QT_TRANSLATE_NOOP("Pictures", "up")},
+    //: The title picture's controls: the key that steers down.
+    {"Z", 4, QT_TRANSLATE_NOOP("Pictures", "down")},
+    //: The title picture's controls: the key that steers left.
+    {",", 8, QT_TRANSLATE_NOOP("Pictures", "left")},
+    //: The title picture's controls: the key that steers right.
+    {".", 2, QT_TRANSLATE_NOOP("Pictures", "right")}};
+
+// The title's words, each in its box.
+struct TitleWords {
+  PlacedText tagline, controls, keys[4], arrowKeys, startToPlay;
+};
+
+TitleWords PlaceTitleWords(const PictureWords& w) {
+  //: The title picture's line under the game's name, across the picture: what a game is about.
+  const char* const tagline = QT_TRANSLATE_NOOP("Pictures", "eat every pill  •  dodge the ghosts");
+  //: The heading of the title picture's panel of keys.
+  const char* const controls = QT_TRANSLATE_NOOP("Pictures", "Controls");
+  //: In the title picture's panel, before the pictures of the four arrow keys, which steer too.
+  const char* const arrowKeys = QT_TRANSLATE_NOOP("Pictures", "or the arrow keys");
+  //: The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2
+  //: its item (Start), both as the menus show them in this language; the arrow points from the
+  //: menu to its item (use U+25C2 ◂ in a language written right to left).
+  const char* const startToPlay = QT_TRANSLATE_NOOP("Pictures", "%1 ▸ %2 to play");
+  const char* const gameMenu = QT_TRANSLATE_NOOP("munchy::game::ui::GameWindow", "&Game");
+  const char* const startItem = QT_TRANSLATE_NOOP("munchy::game::ui::GameWindow", "&Start");
+
+  const QString picture = QStringLiteral("title.bmp");
+  TitleWords out;
+  out.tagline = PlaceText(w, picture, w.Text(tagline), {QRectF(20, 150, 600, 28), Qt::AlignCenter, Face::Title, 19});
+  out.controls = PlaceText(w, picture, w.Text(controls),
+                           {QRectF(kPanel.left() + 20, kPanel.top() + 6, kPanel.width() - 40, 24), Qt::AlignCenter,
+                            Face::Title, 17});
+  // A key's word reaches to 3 pixels before the next key, the last one's to 3 before the panel's edge.
+  for (int i = 0; i < 4; ++i)
+    out.keys[i] = PlaceText(w, picture, w.Text(kKeys[i].word),
+                            {QRectF(KeyLeft(i) + 71, 330, i < 3 ? 46 : 44, 40), Qt::AlignVCenter | Qt::AlignLeft,
+                             Face::Text, 16});
+  out.arrowKeys = PlaceText(w, picture, w.Text(arrowKeys),
+                            {QRectF(kPanel.left() + 22, 384, 138, 34), Qt::AlignVCenter | Qt::AlignLeft, Face::Text, 15, false});
+  out.startToPlay = PlaceText(w, picture, w.Text(startToPlay).arg(w.MenuWords(gameMenu), w.MenuWords(startItem)),
+                              {QRectF(kPanel.left() + 317, 384, 173, 34), Qt::AlignVCenter | Qt::AlignRight, Face::Text,
+                               15, false});
+  return out;
+}
+
+QImage Title(const PictureWords& words) {
+  const TitleWords placed = PlaceTitleWords(words);
   QImage image = RenderLevelPicture(RowsFromMap(kTitleMap), 0);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -93,9 +154,8 @@ QImage Title() {
   gold.setColorAt(1, QColor(255, 128, 0));
   DrawGlowText(p, QRectF(0, 18, 640, 135), Qt::AlignHCenter, QStringLiteral("Gulpo"), TitleFont(124), gold,
                QColor(70, 25, 0), QColor(255, 140, 0, 45), 9);
-  p.setFont(TitleFont(19));
   p.setPen(QColor(150, 220, 255));
-  p.drawText(QRectF(0, 150, 640, 28), Qt::AlignCenter, QStringLiteral("eat every pill  \u2022  dodge the ghosts"));
+  DrawPlacedText(p, placed.tagline);
 
   // The hero heads for a power pill with the four ghosts close behind.
   const double y = 232;
@@ -107,53 +167,56 @@ QImage Title() {
   DrawSmoothScaredGhost(p, QPointF(575, y + 2), 22, 8);
 
   // Controls.
-  const QRectF panel(70, 290, 500, 142);
   p.setPen(QPen(QColor(80, 130, 255), 2));
   p.setBrush(QColor(8, 10, 30, 215));
-  p.drawRoundedRect(panel, 14, 14);
-  p.setFont(TitleFont(17));
+  p.drawRoundedRect(kPanel, 14, 14);
   p.setPen(QColor(255, 220, 80));
-  p.drawText(QRectF(panel.left(), panel.top() + 6, panel.width(), 24), Qt::AlignCenter, QStringLiteral("Controls"));
-  struct Key {
-    const char* label;
-    int dir;
-    const char* word;
-  };
-  const Key keys[4] = {{"A", 1, "up"}, {"Z", 4, "down"}, {",", 8, "left"}, {".", 2, "right"}};
+  DrawPlacedText(p, placed.controls);
   for (int i = 0; i < 4; ++i) {
-    const double x = panel.left() + 22 + i * 120;
-    DrawKeycap(p, QRectF(x, 330, 40, 40), QString::fromLatin1(keys[i].label), 0);
+    const double x = KeyLeft(i);
+    DrawKeycap(p, QRectF(x, 330, 40, 40), QString::fromLatin1(kKeys[i].label), 0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 220, 255));
-    p.drawPath(ArrowPath(QPointF(x + 55, 350), 18, keys[i].dir));
-    p.setFont(TextFont(16));
+    p.drawPath(ArrowPath(QPointF(x + 55, 350), 18, kKeys[i].dir));
     p.setPen(QColor(225, 232, 255));
-    p.drawText(QRectF(x + 71, 330, 52, 40), Qt::AlignVCenter | Qt::AlignLeft, QString::fromLatin1(keys[i].word));
+    DrawPlacedText(p, placed.keys[i]);
   }
-  p.setFont(TextFont(15, false));
   p.setPen(QColor(190, 200, 230));
-  p.drawText(QRectF(panel.left() + 22, 384, 150, 34), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("or the arrow keys"));
+  DrawPlacedText(p, placed.arrowKeys);
   const int arrows[4] = {1, 4, 8, 2};
-  for (int i = 0; i < 4; ++i) DrawKeycap(p, QRectF(panel.left() + 165 + i * 38, 385, 30, 30), {}, arrows[i]);
-  p.setFont(TextFont(15, false));
-  p.drawText(QRectF(panel.left() + 330, 384, 160, 34), Qt::AlignVCenter | Qt::AlignRight,
-             QStringLiteral("Game \u25B8 Start to play"));
+  for (int i = 0; i < 4; ++i) DrawKeycap(p, QRectF(kPanel.left() + 165 + i * 38, 385, 30, 30), {}, arrows[i]);
+  DrawPlacedText(p, placed.startToPlay);
   p.end();
   return image;
 }
 
 // The places of the four status labels, in the bar's own coordinates (the bar's top is 448
-// in the window, the labels' top 460).
+// in the window, the labels' top 460), and the words before them, right-aligned from
+// wordLeft to 8 pixels before the box (clear of the frame of the box before).
 struct LabelBox {
   int left;
   int width;
   const char* word;
+  int wordLeft;
 };
-constexpr LabelBox kLabelBoxes[4] = {{48, 97, nullptr}, {232, 22, "Level:"}, {338, 20, "Lives:"}, {440, 193, "Score:"}};
+constexpr LabelBox kLabelBoxes[4] = {
+    {48, 97, nullptr, 0},
+    //: The status bar: the word before the number of the level being played (a long word is drawn smaller).
+    {232, 22, QT_TRANSLATE_NOOP("Pictures", "Level:"), 150},
+    //: The status bar: the word before the number of lives left.
+    {338, 20, QT_TRANSLATE_NOOP("Pictures", "Lives:"), 262},
+    //: The status bar: the word before the score.
+    {440, 193, QT_TRANSLATE_NOOP("Pictures", "Score:"), 366}};
 constexpr int kLabelTop = 12;
 constexpr int kLabelHeight = 22;
 
-QImage StatusBar() {
+PlacedText PlaceLabelWord(const PictureWords& w, const LabelBox& box) {
+  return PlaceText(w, QStringLiteral("statbar.bmp"), w.Text(box.word),
+                   {QRectF(box.wordLeft, kLabelTop - 2, box.left - 8 - box.wordLeft, kLabelHeight + 4),
+                    Qt::AlignRight | Qt::AlignVCenter, Face::Title, 17});
+}
+
+QImage StatusBar(const PictureWords& words) {
   QImage image(640, 43, QImage::Format_RGB32);
   QPainter p(&image);
   QLinearGradient back(0, 0, 0, 43);
@@ -174,10 +237,8 @@ QImage StatusBar() {
     p.setBrush(QColor(0, 0, 0));
     p.drawRoundedRect(frame, 6, 6);
     if (box.word != nullptr) {
-      p.setFont(TitleFont(17));
       p.setPen(QColor(255, 214, 60));
-      p.drawText(QRectF(box.left - 90, kLabelTop - 2, 82, kLabelHeight + 4), Qt::AlignRight | Qt::AlignVCenter,
-                 QString::fromLatin1(box.word));
+      DrawPlacedText(p, PlaceLabelWord(words, box));
     }
   }
   p.end();
@@ -202,9 +263,22 @@ QPainterPath StarPath(const QPointF& centre, double outer, double inner, int poi
   return path;
 }
 
-std::vector<NamedPicture> MakeScreens() {
-  std::vector<NamedPicture> out{{QStringLiteral("title.bmp"), Title()}, {QStringLiteral("statbar.bmp"), StatusBar()}};
-  for (NamedPicture& dialog : MakeDialogPictures()) out.push_back(std::move(dialog));
+std::vector<NamedPicture> MakeScreens(const PictureWords& words) {
+  std::vector<NamedPicture> out{{QStringLiteral("title.bmp"), Title(words)},
+                                {QStringLiteral("statbar.bmp"), StatusBar(words)}};
+  for (NamedPicture& dialog : MakeDialogPictures(words)) out.push_back(std::move(dialog));
+  return out;
+}
+
+std::vector<PlacedText> ScreenTexts(const PictureWords& words) {
+  const TitleWords title = PlaceTitleWords(words);
+  std::vector<PlacedText> out{title.tagline, title.controls};
+  out.insert(out.end(), std::begin(title.keys), std::end(title.keys));
+  out.push_back(title.arrowKeys);
+  out.push_back(title.startToPlay);
+  for (const LabelBox& box : kLabelBoxes)
+    if (box.word != nullptr) out.push_back(PlaceLabelWord(words, box));
+  for (PlacedText& text : DialogTexts(words)) out.push_back(std::move(text));
   return out;
 }
 

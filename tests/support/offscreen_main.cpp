@@ -1,0 +1,42 @@
+#include "offscreen_main.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace munchy::testing {
+
+int RunOffscreenTests(int argc, char** argv, const OffscreenTests& tests) {
+  const std::string name = tests.name;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (!std::getenv("XDG_RUNTIME_DIR")) {
+    const std::string dir = "/tmp/munchy-" + name + "-tests-" + std::to_string(getuid());
+    std::filesystem::create_directories(dir);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+  }
+  std::string home;
+  if (tests.privateConfig || tests.privateData) {
+    std::string pattern = "/tmp/munchy-" + name + "-home-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) return 2;
+    home = pattern;
+    if (tests.privateConfig) setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+    if (tests.privateData) setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+  }
+  QApplication app(argc, argv);
+  if (tests.organizationName) QApplication::setOrganizationName(tests.organizationName);
+  QApplication::setApplicationName(tests.applicationName);
+  ::testing::InitGoogleTest(&argc, argv);
+  const int result = RUN_ALL_TESTS();
+  if (!home.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+  }
+  return result;
+}
+
+}  // namespace munchy::testing
