@@ -18,8 +18,15 @@ using namespace munchy::editor;
 using namespace munchy::editor::ui;
 
 int main(int argc, char** argv) {
-  // Decided before any GUI object exists, so --check needs no display.
-  if (WantsCommandLine(argc, argv)) return RunCommandLine(argc, argv);
+  // Decided before any GUI object exists, so --check needs no display. It speaks the windows'
+  // language, the one kept in the editor's settings or the desktop's.
+  if (WantsCommandLine(argc, argv)) {
+    QCoreApplication app(argc, argv);
+    SetEditorApplicationNames();
+    munchy::translation::Translators translators;
+    translators.Install(munchy::translation::LanguageChoice(QSettings().fileName()).Chosen());
+    return RunCommandLine(app);
+  }
 
   QApplication app(argc, argv);
   SetEditorApplicationNames();

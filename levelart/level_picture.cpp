@@ -102,7 +102,6 @@ int Clamp255(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 
 
 // The colours of one theme.
 struct MazeTheme {
-  const char* name;
   QColor floor;       // corridors
   QColor fillTop;     // the inside of the walls, top of the picture
   QColor fillBottom;  //   and bottom
@@ -110,29 +109,41 @@ struct MazeTheme {
   QColor glow;        // the light around the outline
 };
 
-const std::array<MazeTheme, 10> kThemes = {{
-    {"Blue", {6, 6, 20}, {22, 30, 92}, {18, 26, 84}, {80, 130, 255}, {40, 80, 255}},  // midnight blue
-    {"Emerald", {4, 14, 10}, {12, 74, 48}, {10, 62, 42}, {70, 245, 160}, {20, 200, 110}},
-    {"Ruby", {16, 4, 8}, {92, 18, 36}, {78, 14, 30}, {255, 100, 130}, {230, 40, 80}},
-    {"Violet", {10, 4, 20}, {62, 26, 108}, {46, 18, 84}, {195, 120, 255}, {150, 60, 255}},
-    {"Amber", {16, 10, 2}, {100, 54, 8}, {80, 42, 8}, {255, 178, 50}, {255, 120, 0}},
-    {"Ice", {2, 12, 18}, {12, 72, 96}, {10, 56, 76}, {130, 240, 255}, {40, 200, 255}},
-    {"Pink", {16, 4, 14}, {98, 18, 82}, {78, 14, 66}, {255, 120, 225}, {255, 40, 190}},  // neon pink
-    {"Gold", {14, 12, 4}, {92, 76, 16}, {74, 62, 12}, {255, 228, 100}, {240, 190, 40}},
-    {"Lime", {8, 14, 2}, {52, 88, 10}, {42, 72, 8}, {200, 255, 80}, {140, 230, 20}},
-    {"Steel", {10, 10, 12}, {58, 62, 74}, {46, 48, 60}, {220, 228, 245}, {150, 170, 220}},
+// The themes' names, in English; the editor shows them translated (context LevelTheme).
+const std::array<const char*, 10> kThemeNames = {
+    QT_TRANSLATE_NOOP("LevelTheme", "Blue"),  QT_TRANSLATE_NOOP("LevelTheme", "Emerald"),
+    QT_TRANSLATE_NOOP("LevelTheme", "Ruby"),  QT_TRANSLATE_NOOP("LevelTheme", "Violet"),
+    QT_TRANSLATE_NOOP("LevelTheme", "Amber"), QT_TRANSLATE_NOOP("LevelTheme", "Ice"),
+    QT_TRANSLATE_NOOP("LevelTheme", "Pink"),  QT_TRANSLATE_NOOP("LevelTheme", "Gold"),
+    QT_TRANSLATE_NOOP("LevelTheme", "Lime"),  QT_TRANSLATE_NOOP("LevelTheme", "Steel"),
+};
+
+// The colours of each theme, in the names' order.
+const std::array<MazeTheme, kThemeNames.size()> kThemes = {{
+    {{6, 6, 20}, {22, 30, 92}, {18, 26, 84}, {80, 130, 255}, {40, 80, 255}},  // midnight blue
+    {{4, 14, 10}, {12, 74, 48}, {10, 62, 42}, {70, 245, 160}, {20, 200, 110}},
+    {{16, 4, 8}, {92, 18, 36}, {78, 14, 30}, {255, 100, 130}, {230, 40, 80}},
+    {{10, 4, 20}, {62, 26, 108}, {46, 18, 84}, {195, 120, 255}, {150, 60, 255}},
+    {{16, 10, 2}, {100, 54, 8}, {80, 42, 8}, {255, 178, 50}, {255, 120, 0}},
+    {{2, 12, 18}, {12, 72, 96}, {10, 56, 76}, {130, 240, 255}, {40, 200, 255}},
+    {{16, 4, 14}, {98, 18, 82}, {78, 14, 66}, {255, 120, 225}, {255, 40, 190}},  // neon pink
+    {{14, 12, 4}, {92, 76, 16}, {74, 62, 12}, {255, 228, 100}, {240, 190, 40}},
+    {{8, 14, 2}, {52, 88, 10}, {42, 72, 8}, {200, 255, 80}, {140, 230, 20}},
+    {{10, 10, 12}, {58, 62, 74}, {46, 48, 60}, {220, 228, 245}, {150, 170, 220}},
 }};
 
-const MazeTheme& ThemeAt(int theme) {
+std::size_t ThemeIndex(int theme) {
   const int count = static_cast<int>(kThemes.size());
-  return kThemes[static_cast<std::size_t>(((theme % count) + count) % count)];
+  return static_cast<std::size_t>(((theme % count) + count) % count);
 }
+
+const MazeTheme& ThemeAt(int theme) { return kThemes[ThemeIndex(theme)]; }
 
 }  // namespace
 
 int LevelThemeCount() { return static_cast<int>(kThemes.size()); }
 
-QString LevelThemeName(int theme) { return QString::fromLatin1(ThemeAt(theme).name); }
+QString LevelThemeName(int theme) { return QString::fromLatin1(kThemeNames[ThemeIndex(theme)]); }
 
 QImage RenderLevelPicture(const LevelRows& rows, int themeNumber) {
   const MazeTheme& theme = ThemeAt(themeNumber);

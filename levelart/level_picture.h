@@ -19,7 +19,8 @@ QImage RenderLevelPicture(const level::LevelRows& rows, int theme);
 // The number of themes.
 int LevelThemeCount();
 
-// A theme's short plain name ("Blue", "Emerald", ...), for a person to choose by.
+// A theme's short plain name in English ("Blue", "Emerald", ...), for a person to choose by; the
+// editor shows it translated (context LevelTheme).
 QString LevelThemeName(int theme);
 
 }  // namespace munchy::levelart

@@ -4,6 +4,70 @@
 <context>
     <name>CellWords</name>
     <message>
+        <source>the cell above</source>
+        <translation>الخلية التي فوقها</translation>
+    </message>
+    <message>
+        <source>the cell below</source>
+        <translation>الخلية التي تحتها</translation>
+    </message>
+    <message>
+        <source>the cell to its right</source>
+        <translation>الخلية التي على يمينها</translation>
+    </message>
+    <message>
+        <source>the cell to its left</source>
+        <translation>الخلية التي على يسارها</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>البايت 0x%1</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
+        <translation>يحتوي الصف على %1 من رموز الخلايا بدلًا من 19؛ الخلايا الناقصة ليست من المتاهة</translation>
+    </message>
+    <message>
+        <source>the row holds %1 characters; those after the 19th are ignored</source>
+        <translation>يحتوي الصف على %1 من المحارف؛ يُتجاهل ما بعد التاسع عشر منها</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>%1 ليس رمز خلية (من 0 إلى 9 أو من A إلى F)</translation>
+    </message>
+    <message>
+        <source>opens %1, toward a cell outside the maze</source>
+        <translation>مفتوحة %1، نحو خلية خارج المتاهة</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, which is not part of the maze</source>
+        <translation>مفتوحة %1، لكن %2 ليست من المتاهة</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, whose code is not a cell code</source>
+        <translation>مفتوحة %1، لكن رمز %2 ليس رمز خلية</translation>
+    </message>
+    <message>
+        <source>opens %1, but %2 does not open %3: a one-way passage</source>
+        <translation>مفتوحة %1، لكن %2 ليست مفتوحة %3: ممر باتجاه واحد</translation>
+    </message>
+    <message>
+        <source>opens only %1: a dead end, and a ghost never turns back</source>
+        <translation>مفتوحة %1 فقط: طريق مسدود، والشبح لا يرجع أبدًا</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>خلية بداية اللاعب ليست خلية من المتاهة</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>خلية بداية الأشباح ليست مفتوحة لليمين، حيث تغادرها الأشباح</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>لا يمكن الوصول إليها من خلية بداية اللاعب: لا يمكن أكل حبتها أبدًا</translation>
+    </message>
+    <message>
         <source>Eraser</source>
         <translation>ممحاة</translation>
     </message>
@@ -196,70 +260,6 @@
         <translation>للأعلى، لليمين، للأسفل، لليسار</translation>
     </message>
     <message>
-        <source>the cell above</source>
-        <translation>الخلية التي فوقها</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>الخلية التي تحتها</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>الخلية التي على يمينها</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>الخلية التي على يسارها</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>البايت 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>يحتوي الصف على %1 من رموز الخلايا بدلًا من 19؛ الخلايا الناقصة ليست من المتاهة</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>يحتوي الصف على %1 من المحارف؛ يُتجاهل ما بعد التاسع عشر منها</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 ليس رمز خلية (من 0 إلى 9 أو من A إلى F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>مفتوحة %1، نحو خلية خارج المتاهة</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>مفتوحة %1، لكن %2 ليست من المتاهة</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>مفتوحة %1، لكن رمز %2 ليس رمز خلية</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>مفتوحة %1، لكن %2 ليست مفتوحة %3: ممر باتجاه واحد</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>مفتوحة %1 فقط: طريق مسدود، والشبح لا يرجع أبدًا</translation>
-    </message>
-    <message>
-        <source>the player&apos;s start cell is not a maze cell</source>
-        <translation>خلية بداية اللاعب ليست خلية من المتاهة</translation>
-    </message>
-    <message>
-        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
-        <translation>خلية بداية الأشباح ليست مفتوحة لليمين، حيث تغادرها الأشباح</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
-        <translation>لا يمكن الوصول إليها من خلية بداية اللاعب: لا يمكن أكل حبتها أبدًا</translation>
-    </message>
-    <message>
         <source>Error: %1</source>
         <translation>خطأ: %1</translation>
     </message>
@@ -272,11 +272,11 @@
         <translation>العمود %1، الصف %2</translation>
     </message>
     <message>
-        <source>hero&apos;s start</source>
+        <source>hero's start</source>
         <translation>بداية البطل</translation>
     </message>
     <message>
-        <source>ghosts&apos; start</source>
+        <source>ghosts' start</source>
         <translation>بداية الأشباح</translation>
     </message>
     <message>
@@ -326,15 +326,15 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
     </message>
     <message>
         <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>العب ألعاب هذا التشغيل بـ &lt;النسبة&gt; من السرعة الأصلية، من 50 إلى 100 (يحفظ Options &gt; سرعة اللعبة سرعةً لكل تشغيل)؛ تجري اللعبة كما هي، لكن أبطأ.</translation>
+        <translation>العب ألعاب هذا التشغيل بـ&lt;نسبة&gt; من السرعة الأصلية، من 50 إلى 100 (تحفظ «الخيارات &gt; سرعة اللعبة» سرعة لكل تشغيل)؛ تجري اللعبة كما هي، لكن أبطأ.</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation>النسبة</translation>
+        <translation>نسبة</translation>
     </message>
     <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation>Munchy: يأخذ --speed عددًا صحيحًا من %1 إلى %2، وليس &quot;%3&quot;</translation>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
+        <translation>Munchy: يأخذ --speed عددًا صحيحًا من %1 إلى %2، لا «%3»</translation>
     </message>
 </context>
 <context>
@@ -354,6 +354,46 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
         <translation>لم تكتب Set Properties شيئًا: الاسم والمؤلف والنص أكثر من %1 بايت التي يتسع لها %2.</translation>
     </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>إزالة المستوى</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>تعذّرت إضافة المستوى %1: يوجد %2 في %3 بلا قرينه. انقله خارج المجلد أو أعطه قرينه أولًا.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>تعذّرت إضافة المستوى %1: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>إضافة مستوى</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>تعذّرت إزالة %1</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>ملف تتعذّر قراءته (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 هو %2: لا تكتب «خصائص المجموعة» وصفًا مكانه. أزِله ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>خصائص المجموعة</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
+        <translation>المستوى المفتوح ليس من مستويات مجموعة: افتح أولًا مستوى gridN.jpg من مجلد مجموعة.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>تعذّر تشغيل اللعبة: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -362,32 +402,32 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>أمسك شبحٌ بـ Gulpo</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation>كلمة &quot;%1&quot; فوق شبح أحمر و Gulpo المذهول، والنجوم تدور حول رأسه.</translation>
+        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <translation>كلمة "%1" فوق شبح أحمر و Gulpo المذهول، والنجوم تدور حول رأسه.</translation>
     </message>
     <message>
-        <source>Gulpo&apos;s grave</source>
+        <source>Gulpo's grave</source>
         <translation>قبر Gulpo</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
-        <translation>عبارة &quot;%1&quot; فوق شاهد قبر مكتوب عليه %2 وعليه صورة Gulpo، وثلاثة أشباح تطفو حوله.</translation>
+        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
+        <translation>عبارة "%1" فوق شاهد قبر مكتوب عليه %2 وعليه صورة Gulpo، وثلاثة أشباح تطفو حوله.</translation>
     </message>
     <message>
         <source>Gulpo, well fed</source>
         <translation>Gulpo شبعان</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation>عبارة &quot;%1&quot; فوق Gulpo مبتهجًا، أمام فمه ثلاث حبوب، والنجوم من حوله.</translation>
+        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <translation>عبارة "%1" فوق Gulpo مبتهجًا، أمام فمه ثلاث حبوب، والنجوم من حوله.</translation>
     </message>
     <message>
         <source>Gulpo, the champion</source>
         <translation>Gulpo البطل</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation>كلمة &quot;%1&quot; فوق Gulpo وهو يلبس تاجًا ويقف على كأس ذهبية، والقصاصات الملونة تتساقط.</translation>
+        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <translation>كلمة "%1" فوق Gulpo وهو يلبس تاجًا ويقف على كأس ذهبية، والقصاصات الملونة تتساقط.</translation>
     </message>
 </context>
 <context>
@@ -399,12 +439,12 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
     </message>
     <message>
         <source>Game Over</source>
-        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
         <translation>انتهت اللعبة</translation>
     </message>
     <message>
         <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
         <translation>بسلام</translation>
     </message>
     <message>
@@ -419,42 +459,42 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
     </message>
     <message>
         <source>up</source>
-        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
         <translation>أعلى</translation>
     </message>
     <message>
         <source>down</source>
-        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <extracomment>The title picture's controls: the key that steers down.</extracomment>
         <translation>أسفل</translation>
     </message>
     <message>
         <source>left</source>
-        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <extracomment>The title picture's controls: the key that steers left.</extracomment>
         <translation>يسار</translation>
     </message>
     <message>
         <source>right</source>
-        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <extracomment>The title picture's controls: the key that steers right.</extracomment>
         <translation>يمين</translation>
     </message>
     <message>
         <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
         <translation>التهم كل الحبوب  •  تفادَ الأشباح</translation>
     </message>
     <message>
         <source>Controls</source>
-        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <extracomment>The heading of the title picture's panel of keys.</extracomment>
         <translation>التحكم</translation>
     </message>
     <message>
         <source>or the arrow keys</source>
-        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
         <translation>أو مفاتيح الأسهم</translation>
     </message>
     <message>
         <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
         <translation>%1 ◂ %2 للعب</translation>
     </message>
     <message>
@@ -492,7 +532,7 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>RTL</translation>
     </message>
 </context>
@@ -560,27 +600,44 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
     <name>Translation</name>
     <message>
         <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
         <translation>العربية</translation>
     </message>
 </context>
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
 
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
-        <translation>أُضيف المستوى %1 من المجموعة &quot;%2&quot; ولم يُحفظ قط: فيه الشبكة الفارغة التي أنشأها Add Level، ولا يمكن للعبة أن تلعبه.
+Remove it from the set (into the set's "removed" folder), or keep it?</source>
+        <translation>أُضيف المستوى %1 من المجموعة "%2" ولم يُحفظ قط: فيه الشبكة الفارغة التي أنشأها Add Level، ولا يمكن للعبة أن تلعبه.
 
-هل تزيله من المجموعة (إلى مجلد &quot;removed&quot; فيها) أم تبقيه؟</translation>
+هل تزيله من المجموعة (إلى مجلد "removed" فيها) أم تبقيه؟</translation>
     </message>
-    <message>
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+    <message numerus="yes">
+        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
 
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>أُضيفت المستويات %1 من المجموعة &quot;%2&quot; ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها Add Level، ولا يمكن للعبة أن تلعبها.
+Remove them from the set (into the set's "removed" folder), or keep them?</source>
+        <translation>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
 
-هل تزيلها من المجموعة (إلى مجلد &quot;removed&quot; فيها) أم تبقيها؟</translation>
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -590,6 +647,115 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>&amp;Keep</source>
         <translation>إ&amp;بقاء</translation>
     </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy لنظام Windows – محرر المستويات</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>ت&amp;صدير المجموعة...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>هذه الصور مفقودة من %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>يعمل المحرر بدونها؛ والخانة التي بلا صورة تُظهر رمزها.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>لون الأسهم:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>اختيار</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>لا مكان على الشاشة للوحة المجموعة بجانب الشبكة.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>اختيار ملف مستوى..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>صور مستويات JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>حفظ بيانات المستوى...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>بيانات المستوى (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>بلا-عنوان</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>الملفات المدعومة (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>حفظ صورة المستوى...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>صورة من الشبكة</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>سمة ألوان الصورة:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>فحص المستوى</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>تغيّر المستوى منذ فتحه أو حفظه.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>هل تريد حفظ التغييرات؟</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 موجود مسبقًا.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>تعذّرت كتابة الصورة هناك</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>تعذّر تشغيل %1</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>إزالة المستوى %1 من المجموعة؟</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
+        <translation>تُنقل صورته وملف بياناته إلى مجلد «removed» في المجموعة، وتتقدم المستويات التي بعده رقمًا واحدًا.</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
@@ -597,12 +763,83 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Levels of the set</source>
         <translation>مستويات المجموعة</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>مجموعة المستويات</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>إ&amp;ضافة مستوى</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>إ&amp;زالة</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;رفع</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>إ&amp;نزال</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>لعب المجموعة من &amp;هنا</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>&amp;خصائص المجموعة...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>تراجع في ال&amp;مجموعة</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>إعادة &amp;في المجموعة</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
+        <translation>تراجع عن «%1» في ال&amp;مجموعة</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
+        <translation>إعادة «%1» &amp;في المجموعة</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
+        <translation>%1 من تأليف %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>لا تُلعب (بعد فجوة أو نصف زوج): %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
         <source>%1 of the %2 bytes %3 can hold</source>
         <translation>%1 من %2 بايت يتسع لها %3</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>خصائص المجموعة</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>الا&amp;سم:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>ال&amp;مؤلف:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>ال&amp;نص:</translation>
     </message>
 </context>
 <context>
@@ -623,7 +860,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <translation>&amp;طلاء المربعات</translation>
     </message>
     <message>
-        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
         <translation>طلاء المربعات (T): انقر أو اسحب لطلاء مربع اللوحة؛ ترسم مفاتيح الأسهم أثناء تحركها</translation>
     </message>
     <message>
@@ -734,16 +971,16 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 <context>
     <name>munchy::game::ui::AboutBox</name>
     <message>
-        <source>Credits</source>
-        <translation>الشكر والتقدير</translation>
-    </message>
-    <message>
         <source>Gulpo</source>
         <translation>Gulpo</translation>
     </message>
     <message>
         <source>The hero: a yellow disc with an open mouth, facing right.</source>
         <translation>البطل: قرص أصفر بفم مفتوح، متجه إلى اليمين.</translation>
+    </message>
+<message>
+        <source>Credits</source>
+        <translation>الشكر والتقدير</translation>
     </message>
 </context>
 <context>
@@ -821,6 +1058,18 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 <context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>التهم كل الحبوب في المتاهة وابتعد عن الأشباح؛ حبة القوة تتيح لك أكلها لبعض الوقت.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;التباين العالي</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - متوقفة مؤقتًا</translation>
+    </message>
+<message>
         <source>End the current game?</source>
         <translation>هل تريد إنهاء اللعبة الحالية؟</translation>
     </message>
@@ -834,7 +1083,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Volume...</source>
-        <translation>&amp;مستوى الصوت...</translation>
+        <translation>مستوى ال&amp;صوت...</translation>
     </message>
     <message>
         <source>&amp;Game Speed</source>
@@ -849,22 +1098,14 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>التهم كل الحبوب في المتاهة وابتعد عن الأشباح؛ حبة القوة تتيح لك أكلها لبعض الوقت.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;التباين العالي</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - متوقفة مؤقتًا</translation>
-    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
     <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>يشغّل إعادة الصف %1: %2، النقاط %3، المستوى %4</translation>
+    </message>
+<message>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -893,10 +1134,6 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
     </message>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>يشغّل إعادة الصف %1: %2، النقاط %3، المستوى %4</translation>
-    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -906,7 +1143,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>مجموعات المستويات المثبّتة: يجعل زر &quot;حسنًا&quot; المجموعة المختارة هي التي يلعبها &quot;اللعبة &gt; ابدأ&quot;.</translation>
+        <translation>مجموعات المستويات المثبّتة: يجعل زر "حسنًا" المجموعة المختارة هي التي يلعبها "اللعبة &gt; ابدأ".</translation>
     </message>
 </context>
 <context>
@@ -928,7 +1165,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Effects:</source>
-        <translation>&amp;المؤثرات:</translation>
+        <translation>ال&amp;مؤثرات:</translation>
     </message>
     <message>
         <source>Effects volume</source>
@@ -936,7 +1173,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Music:</source>
-        <translation>ال&amp;موسيقى:</translation>
+        <translation>الموس&amp;يقى:</translation>
     </message>
     <message>
         <source>Music volume</source>
@@ -944,11 +1181,11 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Keep these volumes</source>
-        <translation>احتفظ بمستويات الصوت هذه</translation>
+        <translation>إبقاء مستويات الصوت هذه</translation>
     </message>
     <message>
         <source>Put the volumes back</source>
-        <translation>أعد مستويات الصوت كما كانت</translation>
+        <translation>إعادة مستويات الصوت</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -960,13 +1197,1013 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <name>munchy::translation::LanguageMenu</name>
     <message>
         <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
         <translation>&amp;لغة الواجهة (عند التشغيل التالي)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
         <translation>&amp;لغة النظام</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingSession</name>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Mirror Left-Right</source>
+        <translation>عكس أفقي</translation>
+    </message>
+    <message>
+        <source>Mirror Top-Bottom</source>
+        <translation>عكس رأسي</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>مسار</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>غرفة</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>تحديد</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>جدار</translation>
+    </message>
+</context>
+<context>
+    <name>EditorActions</name>
+    <message>
+        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <translation>ينتهي اسمه بـ«dat»، فيكون ملف بيانات المستوى هو الصورة نفسها ويكتب الحفظ فوقها. ينتهي اسم صورة المستوى بـ«.jpg».</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>البايت 0x%1</translation>
+    </message>
+    <message>
+        <source>No level is open: start one with New or Open.</source>
+        <translation>لا يوجد مستوى مفتوح: ابدأ مستوى بأمر «جديد» أو «فتح».</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a level picture: %2</source>
+        <translation>تعذّر فتح %1 كصورة مستوى: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>تعذّر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a level data file</source>
+        <translation>تعذّر فتح %1: إنه مجلد وليس ملف بيانات مستوى</translation>
+    </message>
+    <message>
+        <source>column %1, row %2 (%3)</source>
+        <translation>العمود %1، الصف %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds characters that are not cell codes (0 to 9, A to F) at %2. They are marked on the grid and kept until painted over.</source>
+        <translation>يحوي %1 محارف ليست رموز خانات (0 إلى 9، A إلى F) في %2. وهي معلَّمة على الشبكة وتبقى حتى يُطلى فوقها.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>؛ </translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is read-only; the file on disk was not changed</source>
+        <translation>تعذّر حفظ %1: الملف للقراءة فقط؛ لم يتغير الملف على القرص</translation>
+    </message>
+    <message>
+        <source>Select Music</source>
+        <translation>اختيار الموسيقى</translation>
+    </message>
+    <message>
+        <source>No problems: the level is playable.</source>
+        <translation>لا مشكلات: المستوى قابل للعب.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the game cannot play this level as it is.</source>
+        <translation>%1 و%2: لا تستطيع اللعبة لعب هذا المستوى كما هو.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the level is playable.</source>
+        <translation>%1 و%2: المستوى قابل للعب.</translation>
+    </message>
+    <message>
+        <source>Cannot write the level picture to %1: %2</source>
+        <translation>تعذّرت كتابة صورة المستوى في %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot generate that maze: %1.</source>
+        <translation>تعذّر توليد هذه المتاهة: %1.</translation>
+    </message>
+    <message>
+        <source>Generate Maze</source>
+        <translation>توليد متاهة</translation>
+    </message>
+    <message>
+        <source>There is no level picture to play: open a level, or draw one with Picture from Grid.</source>
+        <translation>لا توجد صورة مستوى للعب: افتح مستوى أو ارسم صورة بأمر «صورة من الشبكة».</translation>
+    </message>
+    <message>
+        <source>The game reads the level from %1, which does not exist yet: save the level first.</source>
+        <translation>تقرأ اللعبة المستوى من %1، وهو غير موجود بعد: احفظ المستوى أولًا.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>تعذّر تشغيل اللعبة: %1</translation>
+    </message>
+    <message>
+        <source>Error: Image must be 640x447 pixels in size!</source>
+        <translation>خطأ: يجب أن يكون حجم الصورة 640x447 بكسل!</translation>
+    </message>
+    <message>
+        <source>A valid datafile does not exist so one was created!</source>
+        <translation>لم يوجد ملف بيانات صالح فأُنشئ واحد!</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>حُفظ الملف!</translation>
+    </message>
+    <message>
+        <source>Sorry this colour cannot be used for the arrow color</source>
+        <translation>عذرًا، لا يمكن استخدام هذا اللون للأسهم</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>طلاء خانة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>طلاء %n خانة</numerusform>
+            <numerusform>طلاء خانة واحدة</numerusform>
+            <numerusform>طلاء خانتين</numerusform>
+            <numerusform>طلاء %n خانات</numerusform>
+            <numerusform>طلاء %n خانة</numerusform>
+            <numerusform>طلاء %n خانة</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>a folder, not a level data file</source>
+        <translation>مجلد وليس ملف بيانات مستوى</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>تتعذّر قراءة الملف (%1)</translation>
+    </message>
+    <message>
+        <source>the file is %1</source>
+        <translation>الملف %1</translation>
+    </message>
+    <message>
+        <source>the file is empty; it needs a music line and 13 rows</source>
+        <translation>الملف فارغ؛ يحتاج إلى سطر موسيقى و13 صفًا</translation>
+    </message>
+    <message>
+        <source>the file ends after row %1; a level has 13 rows</source>
+        <translation>ينتهي الملف بعد الصف %1؛ للمستوى 13 صفًا</translation>
+    </message>
+    <message>
+        <source>--export needs a set folder and one FILE.zip to write</source>
+        <translation>يحتاج --export إلى مجلد مجموعة وملف FILE.zip واحد للكتابة</translation>
+    </message>
+    <message>
+        <source>Exported %1 files of the set in %2 to %3</source>
+        <translation>صُدِّرت ملفات المجموعة في %2 إلى %3 (عدد الملفات: %1)</translation>
+    </message>
+    <message>
+        <source>MunED, the level editor of Munchy.</source>
+        <translation>MunED، محرر مستويات Munchy.</translation>
+    </message>
+    <message>
+        <source>Check the level data files, or every level of a set folder, and print each problem; no window opens.</source>
+        <translation>يفحص ملفات بيانات المستويات أو كل مستوى في مجلد مجموعة ويطبع كل مشكلة؛ لا تُفتح أي نافذة.</translation>
+    </message>
+    <message>
+        <source>Write the level set in &lt;folder&gt; as one zip, FILE.zip; no window opens.</source>
+        <extracomment>The name of the value of --export, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>يكتب مجموعة المستويات في &lt;مجلد&gt; كملف zip واحد، FILE.zip؛ لا تُفتح أي نافذة.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The name of the value of --generate-set, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>Level data files or set folders to check (with --check).</source>
+        <translation>ملفات بيانات المستويات أو مجلدات المجموعات المراد فحصها (مع --check).</translation>
+    </message>
+    <message>
+        <source>The archive to write (with --export).</source>
+        <translation>الأرشيف المراد كتابته (مع --export).</translation>
+    </message>
+    <message>
+        <source>The picture to write (with --generate).</source>
+        <translation>الصورة المراد كتابتها (مع --generate).</translation>
+    </message>
+    <message>
+        <source>How many levels to generate (with --generate-set).</source>
+        <translation>عدد المستويات المراد توليدها (مع --generate-set).</translation>
+    </message>
+    <message>
+        <source>--check needs level data files</source>
+        <translation>يحتاج --check إلى ملفات بيانات مستويات</translation>
+    </message>
+    <message>
+        <source>--check needs at least one level data file or set folder</source>
+        <translation>يحتاج --check إلى ملف بيانات مستوى أو مجلد مجموعة واحد على الأقل</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <translation>يجب أن يكون %1 عددًا صحيحًا من %2 إلى %3، لا «%4»</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <translation>يجب أن يكون %1 عددًا صحيحًا من 0 إلى 4294967295، لا «%2»</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as JPEG</source>
+        <translation>تعذّر ترميز الصورة بصيغة JPEG</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2, symmetric</source>
+        <translation>الحلقات %1، الاستقامة %2، متناظرة</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2</source>
+        <translation>الحلقات %1، الاستقامة %2</translation>
+    </message>
+    <message>
+        <source>The seed of --generate</source>
+        <translation>بذرة --generate</translation>
+    </message>
+    <message>
+        <source>--seed goes with --generate-set; --generate takes its seed as its value</source>
+        <translation>يُستخدم --seed مع --generate-set؛ يأخذ --generate بذرته قيمةً له</translation>
+    </message>
+    <message>
+        <source>--generate needs a seed and one picture to write, OUT.jpg</source>
+        <translation>يحتاج --generate إلى بذرة وصورة واحدة للكتابة، OUT.jpg</translation>
+    </message>
+    <message>
+        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <translation>يكتب --generate صورة ينتهي اسمها بـ.jpg، لا «%1»</translation>
+    </message>
+    <message>
+        <source>Generated %1 and %2 from seed %3 (%4, theme %5 %6)</source>
+        <translation>وُلِّد %1 و%2 من البذرة %3 (%4، السمة %5 %6)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <translation>%1 ليس مجلدًا؛ لا يستبدل --force إلا مجلد مجموعة مستويات</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <translation>يحوي %1 الملف %2، وهو ليس من ملفات مجموعة مستويات؛ لم يُستبدل</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>تتعذّر قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>--generate-set needs the name of a new folder</source>
+        <translation>يحتاج --generate-set إلى اسم مجلد جديد</translation>
+    </message>
+    <message>
+        <source>--generate-set needs a folder and how many levels to generate, COUNT</source>
+        <translation>يحتاج --generate-set إلى مجلد وعدد المستويات المراد توليدها، COUNT</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 موجود مسبقًا؛ أضف --force لاستبداله</translation>
+    </message>
+    <message numerus="yes">
+        <source>these options give only %n different mazes; ask for fewer levels or for more loops or less straightness</source>
+        <translation>
+            <numerusform>لا تعطي هذه الخيارات إلا %n متاهة مختلفة؛ اطلب مستويات أقل أو حلقات أكثر أو استقامة أقل</numerusform>
+            <numerusform>لا تعطي هذه الخيارات إلا متاهة واحدة؛ اطلب مستويات أقل أو حلقات أكثر أو استقامة أقل</numerusform>
+            <numerusform>لا تعطي هذه الخيارات إلا متاهتين مختلفتين؛ اطلب مستويات أقل أو حلقات أكثر أو استقامة أقل</numerusform>
+            <numerusform>لا تعطي هذه الخيارات إلا %n متاهات مختلفة؛ اطلب مستويات أقل أو حلقات أكثر أو استقامة أقل</numerusform>
+            <numerusform>لا تعطي هذه الخيارات إلا %n متاهة مختلفة؛ اطلب مستويات أقل أو حلقات أكثر أو استقامة أقل</numerusform>
+            <numerusform>لا تعطي هذه الخيارات إلا %n متاهة مختلفة؛ اطلب مستويات أقل أو حلقات أكثر أو استقامة أقل</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Generated a set of %n levels in %1 from seed %2 (%3)</source>
+        <translation>
+            <numerusform>وُلِّدت مجموعة من %n مستوى في %1 من البذرة %2 (%3)</numerusform>
+            <numerusform>وُلِّدت مجموعة من مستوى واحد في %1 من البذرة %2 (%3)</numerusform>
+            <numerusform>وُلِّدت مجموعة من مستويين في %1 من البذرة %2 (%3)</numerusform>
+            <numerusform>وُلِّدت مجموعة من %n مستويات في %1 من البذرة %2 (%3)</numerusform>
+            <numerusform>وُلِّدت مجموعة من %n مستوى في %1 من البذرة %2 (%3)</numerusform>
+            <numerusform>وُلِّدت مجموعة من %n مستوى في %1 من البذرة %2 (%3)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens.</source>
+        <translation>يكتب متاهة مولَّدة كصورة المستوى OUT.jpg وملف بياناتها OUT.dat؛ لا تُفتح أي نافذة.</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <extracomment>The name of the value of --generate, shown as &lt;seed&gt; in the help.</extracomment>
+        <translation>بذرة</translation>
+    </message>
+    <message>
+        <source>Write a new level set of COUNT generated mazes, no two alike, in &lt;folder&gt;; no window opens.</source>
+        <translation>يكتب مجموعة مستويات جديدة من COUNT متاهة مولَّدة، لا تتشابه اثنتان منها، في &lt;مجلد&gt;؛ لا تُفتح أي نافذة.</translation>
+    </message>
+    <message>
+        <source>The first seed of --generate-set (else one from the clock, printed).</source>
+        <translation>البذرة الأولى لـ--generate-set (وإلا فبذرة من الساعة تُطبع).</translation>
+    </message>
+    <message>
+        <source>Loops added to a generated maze, 0 to %1 (default 6).</source>
+        <translation>الحلقات المضافة إلى متاهة مولَّدة، من 0 إلى %1 (الافتراضي 6).</translation>
+    </message>
+    <message>
+        <source>How often a generated corridor runs on straight, 0 to %1 percent (default 50).</source>
+        <translation>كم مرة يستمر ممر مولَّد مستقيمًا، من 0 إلى %1 بالمئة (الافتراضي 50).</translation>
+    </message>
+    <message>
+        <source>Make each generated maze's right half the mirror of its left.</source>
+        <translation>يجعل النصف الأيمن من كل متاهة مولَّدة مرآةً لنصفها الأيسر.</translation>
+    </message>
+    <message>
+        <source>The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).</source>
+        <translation>سمة ألوان الصور، من 1 إلى %1 (وإلا فحسب البذرة، أو حسب المستوى في مجموعة).</translation>
+    </message>
+    <message>
+        <source>Let --generate and --generate-set replace what is already there.</source>
+        <translation>يسمح لـ--generate و--generate-set باستبدال ما هو موجود.</translation>
+    </message>
+    <message>
+        <source>Try "MunED --help".</source>
+        <translation>جرّب «MunED --help».</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --generate or --generate-set</source>
+        <translation>يُستخدم --%1 مع --generate أو --generate-set</translation>
+    </message>
+    <message>
+        <source>--generate and --generate-set cannot be used together</source>
+        <translation>لا يمكن استخدام --generate و--generate-set معًا</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with --check or --export</source>
+        <translation>لا يمكن استخدام %1 مع --check أو --export</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSetWords</name>
+    <message>
+        <source>Export Set</source>
+        <translation>تصدير المجموعة</translation>
+    </message>
+    <message>
+        <source>Open a level first: the set is the folder its picture lies in.</source>
+        <translation>افتح مستوى أولًا: المجموعة هي المجلد الذي توجد فيه صورته.</translation>
+    </message>
+    <message>
+        <source>Export Set As</source>
+        <translation>تصدير المجموعة باسم</translation>
+    </message>
+    <message>
+        <source>Level set archives (*.zip)</source>
+        <translation>أرشيفات مجموعات المستويات (*.zip)</translation>
+    </message>
+    <message>
+        <source>The set's %1 files are in %2.</source>
+        <translation>ملفات المجموعة (%1) موجودة في %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>رابط رمزي</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>أنبوب مسمّى</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>مقبس</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>جهاز</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetModel</name>
+    <message>
+        <source>unreadable</source>
+        <translation>غير مقروء</translation>
+    </message>
+    <message>
+        <source>playable</source>
+        <translation>قابل للعب</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTheme</name>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>زمردي</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>ياقوتي</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>كهرماني</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>جليدي</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>وردي</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>ذهبي</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>ليموني</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>فولاذي</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemWords</name>
+    <message>
+        <source>opens up, toward a cell outside the maze</source>
+        <translation>مفتوحة إلى الأعلى، نحو خانة خارج المتاهة</translation>
+    </message>
+    <message>
+        <source>opens right, toward a cell outside the maze</source>
+        <translation>مفتوحة إلى اليمين، نحو خانة خارج المتاهة</translation>
+    </message>
+    <message>
+        <source>opens down, toward a cell outside the maze</source>
+        <translation>مفتوحة إلى الأسفل، نحو خانة خارج المتاهة</translation>
+    </message>
+    <message>
+        <source>opens left, toward a cell outside the maze</source>
+        <translation>مفتوحة إلى اليسار، نحو خانة خارج المتاهة</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, which is not part of the maze</source>
+        <translation>مفتوحة إلى الأعلى، نحو الخانة التي فوقها، وهي ليست من المتاهة</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, which is not part of the maze</source>
+        <translation>مفتوحة إلى اليمين، نحو الخانة التي على يمينها، وهي ليست من المتاهة</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, which is not part of the maze</source>
+        <translation>مفتوحة إلى الأسفل، نحو الخانة التي تحتها، وهي ليست من المتاهة</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, which is not part of the maze</source>
+        <translation>مفتوحة إلى اليسار، نحو الخانة التي على يسارها، وهي ليست من المتاهة</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, whose code is not a cell code</source>
+        <translation>مفتوحة إلى الأعلى، نحو الخانة التي فوقها، ورمزها ليس رمز خانة</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, whose code is not a cell code</source>
+        <translation>مفتوحة إلى اليمين، نحو الخانة التي على يمينها، ورمزها ليس رمز خانة</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, whose code is not a cell code</source>
+        <translation>مفتوحة إلى الأسفل، نحو الخانة التي تحتها، ورمزها ليس رمز خانة</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, whose code is not a cell code</source>
+        <translation>مفتوحة إلى اليسار، نحو الخانة التي على يسارها، ورمزها ليس رمز خانة</translation>
+    </message>
+    <message>
+        <source>opens up, but the cell above does not open down: a one-way passage</source>
+        <translation>مفتوحة إلى الأعلى، لكن الخانة التي فوقها ليست مفتوحة إلى الأسفل: ممر باتجاه واحد</translation>
+    </message>
+    <message>
+        <source>opens right, but the cell to its right does not open left: a one-way passage</source>
+        <translation>مفتوحة إلى اليمين، لكن الخانة التي على يمينها ليست مفتوحة إلى اليسار: ممر باتجاه واحد</translation>
+    </message>
+    <message>
+        <source>opens down, but the cell below does not open up: a one-way passage</source>
+        <translation>مفتوحة إلى الأسفل، لكن الخانة التي تحتها ليست مفتوحة إلى الأعلى: ممر باتجاه واحد</translation>
+    </message>
+    <message>
+        <source>opens left, but the cell to its left does not open right: a one-way passage</source>
+        <translation>مفتوحة إلى اليسار، لكن الخانة التي على يسارها ليست مفتوحة إلى اليمين: ممر باتجاه واحد</translation>
+    </message>
+    <message>
+        <source>opens only up: a dead end, and a ghost never turns back</source>
+        <translation>مفتوحة إلى الأعلى فقط: طريق مسدود، والشبح لا يعود أدراجه أبدًا</translation>
+    </message>
+    <message>
+        <source>opens only right: a dead end, and a ghost never turns back</source>
+        <translation>مفتوحة إلى اليمين فقط: طريق مسدود، والشبح لا يعود أدراجه أبدًا</translation>
+    </message>
+    <message>
+        <source>opens only down: a dead end, and a ghost never turns back</source>
+        <translation>مفتوحة إلى الأسفل فقط: طريق مسدود، والشبح لا يعود أدراجه أبدًا</translation>
+    </message>
+    <message>
+        <source>opens only left: a dead end, and a ghost never turns back</source>
+        <translation>مفتوحة إلى اليسار فقط: طريق مسدود، والشبح لا يعود أدراجه أبدًا</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n cell codes instead of 19; the missing cells are not maze</source>
+        <translation>
+            <numerusform>في الصف %n رمز خانة بدل 19؛ الخانات الناقصة ليست من المتاهة</numerusform>
+            <numerusform>في الصف رمز خانة واحد بدل 19؛ الخانات الناقصة ليست من المتاهة</numerusform>
+            <numerusform>في الصف رمزا خانة بدل 19؛ الخانات الناقصة ليست من المتاهة</numerusform>
+            <numerusform>في الصف %n رموز خانات بدل 19؛ الخانات الناقصة ليست من المتاهة</numerusform>
+            <numerusform>في الصف %n رمز خانة بدل 19؛ الخانات الناقصة ليست من المتاهة</numerusform>
+            <numerusform>في الصف %n رمز خانة بدل 19؛ الخانات الناقصة ليست من المتاهة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n characters; those after the 19th are ignored</source>
+        <translation>
+            <numerusform>في الصف %n محرف؛ يُتجاهل ما بعد التاسع عشر</numerusform>
+            <numerusform>في الصف محرف واحد؛ يُتجاهل ما بعد التاسع عشر</numerusform>
+            <numerusform>في الصف محرفان؛ يُتجاهل ما بعد التاسع عشر</numerusform>
+            <numerusform>في الصف %n محارف؛ يُتجاهل ما بعد التاسع عشر</numerusform>
+            <numerusform>في الصف %n محرفًا؛ يُتجاهل ما بعد التاسع عشر</numerusform>
+            <numerusform>في الصف %n محرف؛ يُتجاهل ما بعد التاسع عشر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <translation>«%1» ليس رمز خانة (0 إلى 9 أو A إلى F)</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>البايت 0x%1 ليس رمز خانة (0 إلى 9 أو A إلى F)</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>خانة بداية اللاعب ليست خانة متاهة</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>خانة بداية الأشباح ليست مفتوحة إلى اليمين، حيث تغادرها الأشباح</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>لا يمكن بلوغها من خانة بداية اللاعب: لا يمكن أكل حبتها أبدًا</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>العمود %1، الصف %2: %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>الصف %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (warning)</source>
+        <translation>%1 (تحذير)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error</source>
+        <translation>
+            <numerusform>%n خطأ</numerusform>
+            <numerusform>خطأ واحد</numerusform>
+            <numerusform>خطآن</numerusform>
+            <numerusform>%n أخطاء</numerusform>
+            <numerusform>%n خطأً</numerusform>
+            <numerusform>%n خطأ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n خطأ</numerusform>
+            <numerusform>خطأ واحد</numerusform>
+            <numerusform>خطآن</numerusform>
+            <numerusform>%n أخطاء</numerusform>
+            <numerusform>%n خطأً</numerusform>
+            <numerusform>%n خطأ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning</source>
+        <translation>
+            <numerusform>%n تحذير</numerusform>
+            <numerusform>تحذير واحد</numerusform>
+            <numerusform>تحذيران</numerusform>
+            <numerusform>%n تحذيرات</numerusform>
+            <numerusform>%n تحذيرًا</numerusform>
+            <numerusform>%n تحذير</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n تحذير</numerusform>
+            <numerusform>تحذير واحد</numerusform>
+            <numerusform>تحذيران</numerusform>
+            <numerusform>%n تحذيرات</numerusform>
+            <numerusform>%n تحذيرًا</numerusform>
+            <numerusform>%n تحذير</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SetCheck</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two files</comment>
+        <translation>%1 و%2</translation>
+    </message>
+    <message>
+        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <translation>لا يوجد ملف وصف: تظهر المجموعة باسم «%1» بلا مؤلف</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <translation>تتعذّر قراءته (%1): تظهر المجموعة باسم «%2» بلا مؤلف</translation>
+    </message>
+    <message>
+        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <translation>ليس وصف مجموعة (أسطر «name=» و«author=» و«text=» مع اسم): تظهر المجموعة باسم «%1» بلا مؤلف</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 مفقود</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 هو %2، وليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>is a symbolic link: MunED never reads through it, and an exported set leaves it out</source>
+        <translation>رابط رمزي: لا يقرأ MunED عبره أبدًا، والمجموعة المصدَّرة تستبعده</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file: the game never reads it, and an exported set leaves it out</source>
+        <translation>هو %1، وليس ملفًا عاديًا: لا تقرؤه اللعبة أبدًا، والمجموعة المصدَّرة تستبعده</translation>
+    </message>
+    <message>
+        <source>the game plays no level of this set</source>
+        <translation>لا تلعب اللعبة أي مستوى من هذه المجموعة</translation>
+    </message>
+    <message>
+        <source>the game plays levels 1 to %1</source>
+        <translation>تلعب اللعبة المستويات من 1 إلى %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are missing</source>
+        <translation>%1 و%2 مفقودان</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two clauses</comment>
+        <translation>%1، و%2</translation>
+    </message>
+    <message>
+        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>ملف البيانات %1 بجانب الصورة هو %2، وليس ملفًا عاديًا، لذا لا يُلعب المستوى %3 أبدًا</translation>
+    </message>
+    <message>
+        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>الصورة %1 بجانب ملف البيانات هي %2، وليست ملفًا عاديًا، لذا لا يُلعب المستوى %3 أبدًا</translation>
+    </message>
+    <message>
+        <source>the picture has no data file %1 beside it, so level %2 is never played</source>
+        <translation>لا يوجد بجانب الصورة ملف بيانات %1، لذا لا يُلعب المستوى %2 أبدًا</translation>
+    </message>
+    <message>
+        <source>the data file has no picture %1 beside it, so level %2 is never played</source>
+        <translation>لا توجد بجانب ملف البيانات صورة %1، لذا لا يُلعب المستوى %2 أبدًا</translation>
+    </message>
+    <message>
+        <source>never played: %1 and stops at level %2, as %3</source>
+        <translation>لا يُلعب أبدًا: %1 وتتوقف عند المستوى %2، لأن %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 too</source>
+        <translation>%1؛ و%2 أيضًا</translation>
+    </message>
+    <message>
+        <source>the level names no tune; the game plays %1 instead</source>
+        <translation>لا يسمّي المستوى لحنًا؛ تعزف اللعبة %1 بدلًا منه</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <translation>اللحن «%1» ليس اسم ملف بسيطًا، واللعبة لا تبحث عن الألحان إلا في مجلد المجموعة ومجلد الصوت الخاص بها؛ تعزف اللعبة %2 بدلًا منه</translation>
+    </message>
+    <message>
+        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <translation>اللحن «%1» في مجلد المجموعة هو %2، ولا تعزفه اللعبة أبدًا؛ تعزف اللعبة %3 بدلًا منه</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <translation>اللحن «%1» ليس في مجلد المجموعة ولا في مجلد صوت اللعبة (%2)؛ تعزف اللعبة %3 بدلًا منه</translation>
+    </message>
+    <message>
+        <source>the folder holds no level: a set starts with grid1.jpg and grid1.dat</source>
+        <translation>لا يحوي المجلد أي مستوى: تبدأ المجموعة بـgrid1.jpg وgrid1.dat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level</source>
+        <translation>
+            <numerusform>%n مستوى</numerusform>
+            <numerusform>مستوى واحد</numerusform>
+            <numerusform>مستويان</numerusform>
+            <numerusform>%n مستويات</numerusform>
+            <numerusform>%n مستوى</numerusform>
+            <numerusform>%n مستوى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n مستوى</numerusform>
+            <numerusform>مستوى واحد</numerusform>
+            <numerusform>مستويان</numerusform>
+            <numerusform>%n مستويات</numerusform>
+            <numerusform>%n مستوى</numerusform>
+            <numerusform>%n مستوى</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <translation>%1: المجموعة «%2» تُلعب فيها %3؛ %4، %5</translation>
+    </message>
+</context>
+<context>
+    <name>SetRenames</name>
+    <message>
+        <source>Could not rename %1 to %2: %3.</source>
+        <translation>تعذّرت إعادة تسمية %1 إلى %2: %3.</translation>
+    </message>
+    <message>
+        <source>Putting back the earlier renames failed too (%1): %2 now lies at %3; every other file is where it was.</source>
+        <translation>فشل أيضًا التراجع عن إعادات التسمية السابقة (%1): صار %2 في %3؛ وكل ملف آخر في مكانه.</translation>
+    </message>
+    <message>
+        <source>%1 lies at %2.</source>
+        <translation>%1 موجود في %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>Every file was put back where it was.</source>
+        <translation>أُعيد كل ملف إلى مكانه.</translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolder</name>
+    <message>
+        <source>Cannot make a folder in %1: %2</source>
+        <translation>تعذّر إنشاء مجلد في %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; it was not replaced</source>
+        <translation>%1 مجلد؛ لم يُستبدل</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 موجود مسبقًا؛ أضف --force لاستبداله</translation>
+    </message>
+    <message>
+        <source>Cannot move %1 aside: %2</source>
+        <translation>تعذّر إزاحة %1 جانبًا: %2</translation>
+    </message>
+    <message>
+        <source>%1 appeared while it was being written; add --force to replace it</source>
+        <translation>ظهر %1 أثناء الكتابة؛ أضف --force لاستبداله</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>; and %1 could not be put back (%2)</source>
+        <translation>؛ وتعذّرت إعادة %1 إلى مكانه (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot move the new set to %1: %2</source>
+        <translation>تعذّر نقل المجموعة الجديدة إلى %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>تعذّر استبدال %1: %2</translation>
+    </message>
+    <message>
+        <source>; the old set is left in %1 (%2)</source>
+        <translation>؛ وبقيت المجموعة القديمة في %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TileSet</name>
+    <message>
+        <source>empty picture</source>
+        <translation>صورة فارغة</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;فتح</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;حفظ</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>حفظ &amp;باسم</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>&amp;Select Music</source>
+        <translation>ا&amp;ختيار الموسيقى</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;صورة</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Display</source>
+        <translation>&amp;تحديث العرض</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;تحرير</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;تراجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>إ&amp;عادة</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>م&amp;ستوى</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>&amp;فحص المستوى</translation>
+    </message>
+    <message>
+        <source>Picture from &amp;Grid...</source>
+        <translation>صورة من ال&amp;شبكة...</translation>
+    </message>
+    <message>
+        <source>Generate &amp;Maze...</source>
+        <translation>توليد م&amp;تاهة...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Level</source>
+        <translation>&amp;لعب المستوى</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>Level &amp;Set Panel</source>
+        <translation>لوحة ال&amp;مجموعة</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::GenerateMazeDialog</name>
+    <message>
+        <source>Generate Maze</source>
+        <translation>توليد متاهة</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to 4294967295: the same seed gives the same maze</source>
+        <translation>عدد صحيح من 0 إلى 4294967295: البذرة نفسها تعطي المتاهة نفسها</translation>
+    </message>
+    <message>
+        <source>&amp;Another</source>
+        <translation>&amp;أخرى</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>ال&amp;بذرة:</translation>
+    </message>
+    <message>
+        <source>&amp;Loops:</source>
+        <translation>ال&amp;حلقات:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After the share of straight corridors, a percentage.</extracomment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>S&amp;traight corridors:</source>
+        <translation>ممرات م&amp;ستقيمة:</translation>
+    </message>
+    <message>
+        <source>Left and right &amp;mirror each other</source>
+        <translation>اليسار واليمين م&amp;تناظران</translation>
+    </message>
+    <message>
+        <source>Then &amp;draw its picture (Picture from Grid) in</source>
+        <translation>ثم &amp;ارسم صورتها (صورة من الشبكة) بالسمة</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ZoomMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>تكبير &amp;%1x</translation>
     </message>
 </context>
 </TS>

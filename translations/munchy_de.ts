@@ -4,6 +4,70 @@
 <context>
     <name>CellWords</name>
     <message>
+        <source>the cell above</source>
+        <translation>die Zelle darüber</translation>
+    </message>
+    <message>
+        <source>the cell below</source>
+        <translation>die Zelle darunter</translation>
+    </message>
+    <message>
+        <source>the cell to its right</source>
+        <translation>die Zelle rechts daneben</translation>
+    </message>
+    <message>
+        <source>the cell to its left</source>
+        <translation>die Zelle links daneben</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>das Byte 0x%1</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
+        <translation>die Zeile enthält %1 Zellcodes statt 19; die fehlenden Zellen gehören nicht zum Labyrinth</translation>
+    </message>
+    <message>
+        <source>the row holds %1 characters; those after the 19th are ignored</source>
+        <translation>die Zeile enthält %1 Zeichen; die nach dem 19. werden ignoriert</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>%1 ist kein Zellcode (0 bis 9 oder A bis F)</translation>
+    </message>
+    <message>
+        <source>opens %1, toward a cell outside the maze</source>
+        <translation>öffnet nach %1, zu einer Zelle außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, which is not part of the maze</source>
+        <translation>öffnet nach %1, doch %2 gehört nicht zum Labyrinth</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, whose code is not a cell code</source>
+        <translation>öffnet nach %1, doch %2 hat keinen Zellcode</translation>
+    </message>
+    <message>
+        <source>opens %1, but %2 does not open %3: a one-way passage</source>
+        <translation>öffnet nach %1, aber %2 öffnet nicht nach %3: eine Einbahnpassage</translation>
+    </message>
+    <message>
+        <source>opens only %1: a dead end, and a ghost never turns back</source>
+        <translation>öffnet nur nach %1: eine Sackgasse, und ein Geist kehrt nie um</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>die Startzelle des Spielers ist keine Labyrinthzelle</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>die Startzelle der Geister öffnet nicht nach rechts, wohin die Geister sie verlassen</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>ist von der Startzelle des Spielers aus nicht erreichbar: ihre Pille kann nie gefressen werden</translation>
+    </message>
+    <message>
         <source>Eraser</source>
         <translation>Radierer</translation>
     </message>
@@ -196,70 +260,6 @@
         <translation>oben, rechts, unten, links</translation>
     </message>
     <message>
-        <source>the cell above</source>
-        <translation>die Zelle darüber</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>die Zelle darunter</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>die Zelle rechts daneben</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>die Zelle links daneben</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>das Byte 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>die Zeile enthält %1 Zellcodes statt 19; die fehlenden Zellen gehören nicht zum Labyrinth</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>die Zeile enthält %1 Zeichen; die nach dem 19. werden ignoriert</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 ist kein Zellcode (0 bis 9 oder A bis F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>öffnet nach %1, zu einer Zelle außerhalb des Labyrinths</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>öffnet nach %1, doch %2 gehört nicht zum Labyrinth</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>öffnet nach %1, doch %2 hat keinen Zellcode</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>öffnet nach %1, aber %2 öffnet nicht nach %3: eine Einbahnpassage</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>öffnet nur nach %1: eine Sackgasse, und ein Geist kehrt nie um</translation>
-    </message>
-    <message>
-        <source>the player&apos;s start cell is not a maze cell</source>
-        <translation>die Startzelle des Spielers ist keine Labyrinthzelle</translation>
-    </message>
-    <message>
-        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
-        <translation>die Startzelle der Geister öffnet nicht nach rechts, wohin die Geister sie verlassen</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
-        <translation>ist von der Startzelle des Spielers aus nicht erreichbar: ihre Pille kann nie gefressen werden</translation>
-    </message>
-    <message>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
@@ -272,11 +272,11 @@
         <translation>Spalte %1, Zeile %2</translation>
     </message>
     <message>
-        <source>hero&apos;s start</source>
+        <source>hero's start</source>
         <translation>Start des Helden</translation>
     </message>
     <message>
-        <source>ghosts&apos; start</source>
+        <source>ghosts' start</source>
         <translation>Start der Geister</translation>
     </message>
     <message>
@@ -326,15 +326,15 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
     </message>
     <message>
         <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Spielt die Spiele dieses Aufrufs mit &lt;Prozent&gt; der Originalgeschwindigkeit, 50 bis 100 (Options &gt; Spielgeschwindigkeit merkt sich eine Geschwindigkeit für alle Aufrufe); ein Spiel verläuft genauso, nur langsamer.</translation>
+        <translation>Die Spiele dieses Laufs mit &lt;Prozent&gt; der ursprünglichen Geschwindigkeit spielen, 50 bis 100 (Optionen &gt; Spieltempo behält ein Tempo für jeden Lauf); ein Spiel läuft gleich ab, nur langsamer.</translation>
     </message>
     <message>
         <source>percent</source>
         <translation>Prozent</translation>
     </message>
     <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation>Munchy: --speed erwartet eine ganze Zahl von %1 bis %2, nicht „%3“</translation>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
+        <translation>Munchy: --speed nimmt eine ganze Zahl von %1 bis %2, nicht „%3“</translation>
     </message>
 </context>
 <context>
@@ -354,6 +354,46 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
         <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
         <translation>Set Properties hat nichts geschrieben: Name, Autor und Text füllen mehr als die %1 Bytes, die %2 fassen kann.</translation>
     </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Level entfernen</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Level %1 kann nicht hinzugefügt werden: %2 liegt schon ohne sein Gegenstück in %3. Verschieben Sie es aus dem Ordner oder geben Sie ihm zuerst sein Gegenstück.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Level %1 kann nicht hinzugefügt werden: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Level hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>eine Datei, die nicht gelesen werden kann (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 ist %2: „Set-Eigenschaften“ schreibt an ihrer Stelle keine Beschreibung. Entfernen Sie sie und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Set-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
+        <translation>Das offene Level gehört zu keinem Set: Öffnen Sie zuerst ein Level gridN.jpg aus dem Ordner eines Sets.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Das Spiel kann nicht gestartet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -362,15 +402,15 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
         <translation>Ein Geist hat Gulpo erwischt</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
         <translation>Das Wort „%1“ über einem roten Geist und einem benommenen Gulpo, dem Sterne um den Kopf kreisen.</translation>
     </message>
     <message>
-        <source>Gulpo&apos;s grave</source>
+        <source>Gulpo's grave</source>
         <translation>Gulpos Grab</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
         <translation>Die Worte „%1“ über einem Grabstein mit der Aufschrift %2 und Gulpos Bild darauf, um den drei Geister schweben.</translation>
     </message>
     <message>
@@ -378,7 +418,7 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
         <translation>Gulpo, wohlgenährt</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
         <translation>Die Worte „%1“ über einem strahlenden Gulpo, drei Pillen vor seinem Mund, ringsum Sterne.</translation>
     </message>
     <message>
@@ -386,7 +426,7 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
         <translation>Gulpo, der Meister</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>Das Wort „%1“ über Gulpo, der mit einer Krone auf einem goldenen Pokal sitzt, während Konfetti fällt.</translation>
     </message>
 </context>
@@ -399,12 +439,12 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
     </message>
     <message>
         <source>Game Over</source>
-        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
         <translation>Spiel vorbei</translation>
     </message>
     <message>
         <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
         <translation>R.I.P.</translation>
     </message>
     <message>
@@ -419,42 +459,42 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
     </message>
     <message>
         <source>up</source>
-        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
         <translation>hoch</translation>
     </message>
     <message>
         <source>down</source>
-        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <extracomment>The title picture's controls: the key that steers down.</extracomment>
         <translation>runter</translation>
     </message>
     <message>
         <source>left</source>
-        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <extracomment>The title picture's controls: the key that steers left.</extracomment>
         <translation>links</translation>
     </message>
     <message>
         <source>right</source>
-        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <extracomment>The title picture's controls: the key that steers right.</extracomment>
         <translation>rechts</translation>
     </message>
     <message>
         <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
         <translation>friss jede Pille  •  weich den Geistern aus</translation>
     </message>
     <message>
         <source>Controls</source>
-        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <extracomment>The heading of the title picture's panel of keys.</extracomment>
         <translation>Steuerung</translation>
     </message>
     <message>
         <source>or the arrow keys</source>
-        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
         <translation>oder die Pfeiltasten</translation>
     </message>
     <message>
         <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
         <translation>%1 ▸ %2 zum Spielen</translation>
     </message>
     <message>
@@ -492,7 +532,7 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -552,27 +592,32 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
     <name>Translation</name>
     <message>
         <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
         <translation>Deutsch</translation>
     </message>
 </context>
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
 
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+Remove it from the set (into the set's "removed" folder), or keep it?</source>
         <translation>Level %1 des Sets „%2“ wurde hinzugefügt und nie gespeichert: Es enthält das leere Raster, das Add Level angelegt hat und das das Spiel nicht spielen kann.
 
 Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</translation>
     </message>
-    <message>
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+    <message numerus="yes">
+        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
 
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>Die Level %1 des Sets „%2“ wurden hinzugefügt und nie gespeichert: Sie enthalten die leeren Raster, die Add Level angelegt hat und die das Spiel nicht spielen kann.
+Remove them from the set (into the set's "removed" folder), or keep them?</source>
+        <translation>
+            <numerusform>Level %1 des Sets „%2“ wurde hinzugefügt und nie gespeichert: Es enthält das leere Raster, das „Level hinzufügen“ angelegt hat und das das Spiel nicht spielen kann.
 
-Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</translation>
+Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</numerusform>
+            <numerusform>Die Level %1 des Sets „%2“ wurden hinzugefügt und nie gespeichert: Sie enthalten die leeren Raster, die „Level hinzufügen“ angelegt hat und die das Spiel nicht spielen kann.
+
+Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -582,6 +627,115 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</tra
         <source>&amp;Keep</source>
         <translation>&amp;Behalten</translation>
     </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy für Windows – Level-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>Set e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Diese Bilder fehlen in %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>Der Editor arbeitet ohne sie; ein Feld ohne Bild zeigt seinen Code.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Pfeilfarbe:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>Der Bildschirm hat keinen Platz für die Set-Leiste neben dem Raster.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Leveldatei wählen..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>JPEG-Levelbilder (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Leveldaten speichern...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Leveldaten (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>Unterstützte Dateien (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Levelbild speichern...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Bild aus Raster</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Farbschema des Bilds:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Level prüfen</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>Das Level wurde seit dem Öffnen oder Speichern verändert.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>das Bild konnte dort nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>%1 konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Level %1 aus dem Set entfernen?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
+        <translation>Sein Bild und seine Datendatei werden in den Ordner „removed“ des Sets verschoben, und die Level danach rücken um eine Nummer auf.</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
@@ -589,12 +743,83 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</tra
         <source>Levels of the set</source>
         <translation>Level des Sets</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Level-Set</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>Level &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Set &amp;ab hier spielen</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>Set-&amp;Eigenschaften...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Im &amp;Set rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Im Set w&amp;iederholen</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
+        <translation>%1 im &amp;Set rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
+        <translation>%1 im Set w&amp;iederholen</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Nicht gespielt (nach einer Lücke oder einem halben Paar): %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
         <source>%1 of the %2 bytes %3 can hold</source>
         <translation>%1 der %2 Bytes, die %3 fassen kann</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Set-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
     </message>
 </context>
 <context>
@@ -615,7 +840,7 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</tra
         <translation>&amp;Kacheln malen</translation>
     </message>
     <message>
-        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
         <translation>Kacheln malen (T): klicken oder ziehen, um die Kachel der Palette zu malen; die Pfeiltasten malen beim Bewegen</translation>
     </message>
     <message>
@@ -726,16 +951,16 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</tra
 <context>
     <name>munchy::game::ui::AboutBox</name>
     <message>
-        <source>Credits</source>
-        <translation>Mitwirkende</translation>
-    </message>
-    <message>
         <source>Gulpo</source>
         <translation>Gulpo</translation>
     </message>
     <message>
         <source>The hero: a yellow disc with an open mouth, facing right.</source>
         <translation>Der Held: eine gelbe Scheibe mit offenem Mund, nach rechts gewandt.</translation>
+    </message>
+<message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
     </message>
 </context>
 <context>
@@ -805,6 +1030,18 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</tra
 <context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>Friss jede Pille im Labyrinth und halte dich von den Geistern fern; eine Kraftpille lässt dich sie eine Weile lang fressen.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - Angehalten</translation>
+    </message>
+<message>
         <source>End the current game?</source>
         <translation>Das laufende Spiel beenden?</translation>
     </message>
@@ -822,33 +1059,25 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</tra
     </message>
     <message>
         <source>&amp;Game Speed</source>
-        <translation>Spiel&amp;geschwindigkeit</translation>
+        <translation>Spiel&amp;tempo</translation>
     </message>
     <message>
         <source>&amp;100 % (the original speed)</source>
-        <translation>&amp;100 % (Originalgeschwindigkeit)</translation>
+        <translation>&amp;100 % (das ursprüngliche Tempo)</translation>
     </message>
     <message>
         <source>&amp;%1 %</source>
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>Friss jede Pille im Labyrinth und halte dich von den Geistern fern; eine Kraftpille lässt dich sie eine Weile lang fressen.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Hoher Kontrast</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - Angehalten</translation>
-    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
     <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Spielt die Aufzeichnung von Zeile %1 ab: %2, %3 Punkte, Level %4</translation>
+    </message>
+<message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -866,7 +1095,7 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</tra
     </message>
     <message>
         <source>Speed</source>
-        <translation>Geschwindigkeit</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Date</source>
@@ -876,10 +1105,6 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</tra
         <source>%1 %</source>
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Spielt die Aufzeichnung von Zeile %1 ab: %2, %3 Punkte, Level %4</translation>
     </message>
 </context>
 <context>
@@ -944,13 +1169,969 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</tra
     <name>munchy::translation::LanguageMenu</name>
     <message>
         <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
         <translation>&amp;Sprache (beim nächsten Start)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
         <translation>&amp;System</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingSession</name>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Mirror Left-Right</source>
+        <translation>Links-rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror Top-Bottom</source>
+        <translation>Oben-unten spiegeln</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Radieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+</context>
+<context>
+    <name>EditorActions</name>
+    <message>
+        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <translation>sein Name endet auf „dat“, also wäre die Datendatei des Levels das Bild selbst, und Speichern würde es überschreiben. Der Name eines Levelbilds endet auf „.jpg“.</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>Byte 0x%1</translation>
+    </message>
+    <message>
+        <source>No level is open: start one with New or Open.</source>
+        <translation>Kein Level ist offen: Beginnen Sie eines mit Neu oder Öffnen.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a level picture: %2</source>
+        <translation>%1 kann nicht als Levelbild geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a level data file</source>
+        <translation>%1 kann nicht geöffnet werden: Es ist ein Ordner, keine Level-Datendatei</translation>
+    </message>
+    <message>
+        <source>column %1, row %2 (%3)</source>
+        <translation>Spalte %1, Zeile %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds characters that are not cell codes (0 to 9, A to F) at %2. They are marked on the grid and kept until painted over.</source>
+        <translation>%1 enthält Zeichen, die keine Zellcodes (0 bis 9, A bis F) sind, bei %2. Sie sind im Raster markiert und bleiben, bis sie übermalt werden.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is read-only; the file on disk was not changed</source>
+        <translation>%1 kann nicht gespeichert werden: Die Datei ist schreibgeschützt; die Datei auf der Platte wurde nicht verändert</translation>
+    </message>
+    <message>
+        <source>Select Music</source>
+        <translation>Musik wählen</translation>
+    </message>
+    <message>
+        <source>No problems: the level is playable.</source>
+        <translation>Keine Probleme: Das Level ist spielbar.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the game cannot play this level as it is.</source>
+        <translation>%1 und %2: Das Spiel kann dieses Level so nicht spielen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the level is playable.</source>
+        <translation>%1 und %2: Das Level ist spielbar.</translation>
+    </message>
+    <message>
+        <source>Cannot write the level picture to %1: %2</source>
+        <translation>Das Levelbild kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot generate that maze: %1.</source>
+        <translation>Dieses Labyrinth kann nicht erzeugt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Labyrinth erzeugen</translation>
+    </message>
+    <message>
+        <source>There is no level picture to play: open a level, or draw one with Picture from Grid.</source>
+        <translation>Es gibt kein Levelbild zum Spielen: Öffnen Sie ein Level oder zeichnen Sie eines mit „Bild aus Raster“.</translation>
+    </message>
+    <message>
+        <source>The game reads the level from %1, which does not exist yet: save the level first.</source>
+        <translation>Das Spiel liest das Level aus %1, das es noch nicht gibt: Speichern Sie das Level zuerst.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Das Spiel kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Error: Image must be 640x447 pixels in size!</source>
+        <translation>Fehler: Das Bild muss 640x447 Pixel groß sein!</translation>
+    </message>
+    <message>
+        <source>A valid datafile does not exist so one was created!</source>
+        <translation>Es gibt keine gültige Datendatei, also wurde eine angelegt!</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>Datei gespeichert!</translation>
+    </message>
+    <message>
+        <source>Sorry this colour cannot be used for the arrow color</source>
+        <translation>Diese Farbe kann leider nicht als Pfeilfarbe verwendet werden</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Zelle malen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>%n Zelle malen</numerusform>
+            <numerusform>%n Zellen malen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>a folder, not a level data file</source>
+        <translation>ein Ordner, keine Level-Datendatei</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file is %1</source>
+        <translation>die Datei ist %1</translation>
+    </message>
+    <message>
+        <source>the file is empty; it needs a music line and 13 rows</source>
+        <translation>die Datei ist leer; sie braucht eine Musikzeile und 13 Zeilen</translation>
+    </message>
+    <message>
+        <source>the file ends after row %1; a level has 13 rows</source>
+        <translation>die Datei endet nach Zeile %1; ein Level hat 13 Zeilen</translation>
+    </message>
+    <message>
+        <source>--export needs a set folder and one FILE.zip to write</source>
+        <translation>--export braucht einen Set-Ordner und eine zu schreibende FILE.zip</translation>
+    </message>
+    <message>
+        <source>Exported %1 files of the set in %2 to %3</source>
+        <translation>%1 Dateien des Sets in %2 nach %3 exportiert</translation>
+    </message>
+    <message>
+        <source>MunED, the level editor of Munchy.</source>
+        <translation>MunED, der Level-Editor von Munchy.</translation>
+    </message>
+    <message>
+        <source>Check the level data files, or every level of a set folder, and print each problem; no window opens.</source>
+        <translation>Prüft die Level-Datendateien oder jedes Level eines Set-Ordners und gibt jedes Problem aus; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>Write the level set in &lt;folder&gt; as one zip, FILE.zip; no window opens.</source>
+        <extracomment>The name of the value of --export, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>Schreibt das Level-Set in &lt;Ordner&gt; als eine ZIP-Datei, FILE.zip; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The name of the value of --generate-set, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Level data files or set folders to check (with --check).</source>
+        <translation>Zu prüfende Level-Datendateien oder Set-Ordner (mit --check).</translation>
+    </message>
+    <message>
+        <source>The archive to write (with --export).</source>
+        <translation>Das zu schreibende Archiv (mit --export).</translation>
+    </message>
+    <message>
+        <source>The picture to write (with --generate).</source>
+        <translation>Das zu schreibende Bild (mit --generate).</translation>
+    </message>
+    <message>
+        <source>How many levels to generate (with --generate-set).</source>
+        <translation>Wie viele Level erzeugt werden (mit --generate-set).</translation>
+    </message>
+    <message>
+        <source>--check needs level data files</source>
+        <translation>--check braucht Level-Datendateien</translation>
+    </message>
+    <message>
+        <source>--check needs at least one level data file or set folder</source>
+        <translation>--check braucht mindestens eine Level-Datendatei oder einen Set-Ordner</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <translation>%1 muss eine ganze Zahl von 0 bis 4294967295 sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as JPEG</source>
+        <translation>Das Bild kann nicht als JPEG kodiert werden</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2, symmetric</source>
+        <translation>Schleifen %1, Geradheit %2, symmetrisch</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2</source>
+        <translation>Schleifen %1, Geradheit %2</translation>
+    </message>
+    <message>
+        <source>The seed of --generate</source>
+        <translation>Der Startwert von --generate</translation>
+    </message>
+    <message>
+        <source>--seed goes with --generate-set; --generate takes its seed as its value</source>
+        <translation>--seed gehört zu --generate-set; --generate nimmt seinen Startwert als Wert</translation>
+    </message>
+    <message>
+        <source>--generate needs a seed and one picture to write, OUT.jpg</source>
+        <translation>--generate braucht einen Startwert und ein zu schreibendes Bild, OUT.jpg</translation>
+    </message>
+    <message>
+        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <translation>--generate schreibt ein Bild, dessen Name auf .jpg endet, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Generated %1 and %2 from seed %3 (%4, theme %5 %6)</source>
+        <translation>%1 und %2 aus Startwert %3 erzeugt (%4, Farbschema %5 %6)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <translation>%1 ist kein Ordner; --force ersetzt nur den Ordner eines Level-Sets</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <translation>%1 enthält %2, keine Datei eines Level-Sets; er wurde nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>--generate-set needs the name of a new folder</source>
+        <translation>--generate-set braucht den Namen eines neuen Ordners</translation>
+    </message>
+    <message>
+        <source>--generate-set needs a folder and how many levels to generate, COUNT</source>
+        <translation>--generate-set braucht einen Ordner und die Zahl der zu erzeugenden Level, COUNT</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 existiert bereits; fügen Sie --force hinzu, um es zu ersetzen</translation>
+    </message>
+    <message numerus="yes">
+        <source>these options give only %n different mazes; ask for fewer levels or for more loops or less straightness</source>
+        <translation>
+            <numerusform>diese Optionen ergeben nur %n verschiedenes Labyrinth; verlangen Sie weniger Level oder mehr Schleifen oder weniger Geradheit</numerusform>
+            <numerusform>diese Optionen ergeben nur %n verschiedene Labyrinthe; verlangen Sie weniger Level oder mehr Schleifen oder weniger Geradheit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Generated a set of %n levels in %1 from seed %2 (%3)</source>
+        <translation>
+            <numerusform>Ein Set mit %n Level in %1 aus Startwert %2 erzeugt (%3)</numerusform>
+            <numerusform>Ein Set mit %n Leveln in %1 aus Startwert %2 erzeugt (%3)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens.</source>
+        <translation>Schreibt ein erzeugtes Labyrinth als Levelbild OUT.jpg und seine Datendatei OUT.dat; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <extracomment>The name of the value of --generate, shown as &lt;seed&gt; in the help.</extracomment>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Write a new level set of COUNT generated mazes, no two alike, in &lt;folder&gt;; no window opens.</source>
+        <translation>Schreibt ein neues Level-Set aus COUNT erzeugten Labyrinthen, keine zwei gleich, in &lt;Ordner&gt;; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>The first seed of --generate-set (else one from the clock, printed).</source>
+        <translation>Der erste Startwert von --generate-set (sonst einer aus der Uhr, ausgegeben).</translation>
+    </message>
+    <message>
+        <source>Loops added to a generated maze, 0 to %1 (default 6).</source>
+        <translation>Schleifen, die einem erzeugten Labyrinth hinzugefügt werden, 0 bis %1 (Vorgabe 6).</translation>
+    </message>
+    <message>
+        <source>How often a generated corridor runs on straight, 0 to %1 percent (default 50).</source>
+        <translation>Wie oft ein erzeugter Gang geradeaus weiterläuft, 0 bis %1 Prozent (Vorgabe 50).</translation>
+    </message>
+    <message>
+        <source>Make each generated maze's right half the mirror of its left.</source>
+        <translation>Macht die rechte Hälfte jedes erzeugten Labyrinths zum Spiegelbild der linken.</translation>
+    </message>
+    <message>
+        <source>The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).</source>
+        <translation>Das Farbschema der Bilder, 1 bis %1 (sonst nach Startwert oder, in einem Set, nach Level).</translation>
+    </message>
+    <message>
+        <source>Let --generate and --generate-set replace what is already there.</source>
+        <translation>Lässt --generate und --generate-set ersetzen, was schon da ist.</translation>
+    </message>
+    <message>
+        <source>Try "MunED --help".</source>
+        <translation>Versuchen Sie „MunED --help“.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --generate or --generate-set</source>
+        <translation>--%1 gehört zu --generate oder --generate-set</translation>
+    </message>
+    <message>
+        <source>--generate and --generate-set cannot be used together</source>
+        <translation>--generate und --generate-set können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with --check or --export</source>
+        <translation>%1 kann nicht mit --check oder --export verwendet werden</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSetWords</name>
+    <message>
+        <source>Export Set</source>
+        <translation>Set exportieren</translation>
+    </message>
+    <message>
+        <source>Open a level first: the set is the folder its picture lies in.</source>
+        <translation>Öffnen Sie zuerst ein Level: Das Set ist der Ordner, in dem sein Bild liegt.</translation>
+    </message>
+    <message>
+        <source>Export Set As</source>
+        <translation>Set exportieren als</translation>
+    </message>
+    <message>
+        <source>Level set archives (*.zip)</source>
+        <translation>Level-Set-Archive (*.zip)</translation>
+    </message>
+    <message>
+        <source>The set's %1 files are in %2.</source>
+        <translation>Die %1 Dateien des Sets liegen in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetModel</name>
+    <message>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <source>playable</source>
+        <translation>spielbar</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTheme</name>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Smaragd</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Rubin</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Bernstein</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limette</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Stahl</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemWords</name>
+    <message>
+        <source>opens up, toward a cell outside the maze</source>
+        <translation>öffnet nach oben, zu einer Zelle außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>opens right, toward a cell outside the maze</source>
+        <translation>öffnet nach rechts, zu einer Zelle außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>opens down, toward a cell outside the maze</source>
+        <translation>öffnet nach unten, zu einer Zelle außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>opens left, toward a cell outside the maze</source>
+        <translation>öffnet nach links, zu einer Zelle außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, which is not part of the maze</source>
+        <translation>öffnet nach oben, zur Zelle darüber, die nicht zum Labyrinth gehört</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, which is not part of the maze</source>
+        <translation>öffnet nach rechts, zur Zelle rechts daneben, die nicht zum Labyrinth gehört</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, which is not part of the maze</source>
+        <translation>öffnet nach unten, zur Zelle darunter, die nicht zum Labyrinth gehört</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, which is not part of the maze</source>
+        <translation>öffnet nach links, zur Zelle links daneben, die nicht zum Labyrinth gehört</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, whose code is not a cell code</source>
+        <translation>öffnet nach oben, zur Zelle darüber, deren Code kein Zellcode ist</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, whose code is not a cell code</source>
+        <translation>öffnet nach rechts, zur Zelle rechts daneben, deren Code kein Zellcode ist</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, whose code is not a cell code</source>
+        <translation>öffnet nach unten, zur Zelle darunter, deren Code kein Zellcode ist</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, whose code is not a cell code</source>
+        <translation>öffnet nach links, zur Zelle links daneben, deren Code kein Zellcode ist</translation>
+    </message>
+    <message>
+        <source>opens up, but the cell above does not open down: a one-way passage</source>
+        <translation>öffnet nach oben, aber die Zelle darüber öffnet nicht nach unten: eine Einbahnstraße</translation>
+    </message>
+    <message>
+        <source>opens right, but the cell to its right does not open left: a one-way passage</source>
+        <translation>öffnet nach rechts, aber die Zelle rechts daneben öffnet nicht nach links: eine Einbahnstraße</translation>
+    </message>
+    <message>
+        <source>opens down, but the cell below does not open up: a one-way passage</source>
+        <translation>öffnet nach unten, aber die Zelle darunter öffnet nicht nach oben: eine Einbahnstraße</translation>
+    </message>
+    <message>
+        <source>opens left, but the cell to its left does not open right: a one-way passage</source>
+        <translation>öffnet nach links, aber die Zelle links daneben öffnet nicht nach rechts: eine Einbahnstraße</translation>
+    </message>
+    <message>
+        <source>opens only up: a dead end, and a ghost never turns back</source>
+        <translation>öffnet nur nach oben: eine Sackgasse, und ein Geist kehrt nie um</translation>
+    </message>
+    <message>
+        <source>opens only right: a dead end, and a ghost never turns back</source>
+        <translation>öffnet nur nach rechts: eine Sackgasse, und ein Geist kehrt nie um</translation>
+    </message>
+    <message>
+        <source>opens only down: a dead end, and a ghost never turns back</source>
+        <translation>öffnet nur nach unten: eine Sackgasse, und ein Geist kehrt nie um</translation>
+    </message>
+    <message>
+        <source>opens only left: a dead end, and a ghost never turns back</source>
+        <translation>öffnet nur nach links: eine Sackgasse, und ein Geist kehrt nie um</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n cell codes instead of 19; the missing cells are not maze</source>
+        <translation>
+            <numerusform>die Zeile enthält %n Zellcode statt 19; die fehlenden Zellen gehören nicht zum Labyrinth</numerusform>
+            <numerusform>die Zeile enthält %n Zellcodes statt 19; die fehlenden Zellen gehören nicht zum Labyrinth</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n characters; those after the 19th are ignored</source>
+        <translation>
+            <numerusform>die Zeile enthält %n Zeichen; die nach dem 19. werden übergangen</numerusform>
+            <numerusform>die Zeile enthält %n Zeichen; die nach dem 19. werden übergangen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <translation>„%1“ ist kein Zellcode (0 bis 9 oder A bis F)</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>das Byte 0x%1 ist kein Zellcode (0 bis 9 oder A bis F)</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>die Startzelle des Spielers ist keine Labyrinthzelle</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>die Startzelle der Geister öffnet nicht nach rechts, wo die Geister sie verlassen</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>ist von der Startzelle des Spielers aus nicht erreichbar: ihre Pille kann nie gefressen werden</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>Spalte %1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (warning)</source>
+        <translation>%1 (Warnung)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SetCheck</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two files</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <translation>es gibt keine Beschreibungsdatei: Das Set wird als „%1“ gezeigt, ohne Autor</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <translation>kann nicht gelesen werden (%1): Das Set wird als „%2“ gezeigt, ohne Autor</translation>
+    </message>
+    <message>
+        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <translation>ist keine Set-Beschreibung (Zeilen „name=“, „author=“ und „text=“, mit einem Namen): Das Set wird als „%1“ gezeigt, ohne Autor</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 ist %2, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>is a symbolic link: MunED never reads through it, and an exported set leaves it out</source>
+        <translation>ist eine symbolische Verknüpfung: MunED liest nie durch sie hindurch, und ein exportiertes Set lässt sie weg</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file: the game never reads it, and an exported set leaves it out</source>
+        <translation>ist %1, keine normale Datei: Das Spiel liest sie nie, und ein exportiertes Set lässt sie weg</translation>
+    </message>
+    <message>
+        <source>the game plays no level of this set</source>
+        <translation>das Spiel spielt kein Level dieses Sets</translation>
+    </message>
+    <message>
+        <source>the game plays levels 1 to %1</source>
+        <translation>das Spiel spielt die Level 1 bis %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are missing</source>
+        <translation>%1 und %2 fehlen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two clauses</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>die Datendatei %1 neben dem Bild ist %2, keine normale Datei, also wird Level %3 nie gespielt</translation>
+    </message>
+    <message>
+        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>das Bild %1 neben der Datendatei ist %2, keine normale Datei, also wird Level %3 nie gespielt</translation>
+    </message>
+    <message>
+        <source>the picture has no data file %1 beside it, so level %2 is never played</source>
+        <translation>neben dem Bild liegt keine Datendatei %1, also wird Level %2 nie gespielt</translation>
+    </message>
+    <message>
+        <source>the data file has no picture %1 beside it, so level %2 is never played</source>
+        <translation>neben der Datendatei liegt kein Bild %1, also wird Level %2 nie gespielt</translation>
+    </message>
+    <message>
+        <source>never played: %1 and stops at level %2, as %3</source>
+        <translation>nie gespielt: %1 und hört bei Level %2 auf, da %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 too</source>
+        <translation>%1; %2 ebenfalls</translation>
+    </message>
+    <message>
+        <source>the level names no tune; the game plays %1 instead</source>
+        <translation>das Level nennt keine Melodie; das Spiel spielt stattdessen %1</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <translation>die Melodie „%1“ ist kein einfacher Dateiname, und das Spiel sucht Melodien nur im Ordner des Sets und in seinem eigenen Audio-Ordner; das Spiel spielt stattdessen %2</translation>
+    </message>
+    <message>
+        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <translation>die Melodie „%1“ im Ordner des Sets ist %2, was das Spiel nie abspielt; das Spiel spielt stattdessen %3</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <translation>die Melodie „%1“ liegt weder im Ordner des Sets noch im Audio-Ordner des Spiels (%2); das Spiel spielt stattdessen %3</translation>
+    </message>
+    <message>
+        <source>the folder holds no level: a set starts with grid1.jpg and grid1.dat</source>
+        <translation>der Ordner enthält kein Level: Ein Set beginnt mit grid1.jpg und grid1.dat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level</source>
+        <translation>
+            <numerusform>%n Level</numerusform>
+            <numerusform>%n Level</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n Level</numerusform>
+            <numerusform>%n Level</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <translation>%1: Das Set „%2“ spielt %3; %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>SetRenames</name>
+    <message>
+        <source>Could not rename %1 to %2: %3.</source>
+        <translation>%1 konnte nicht in %2 umbenannt werden: %3.</translation>
+    </message>
+    <message>
+        <source>Putting back the earlier renames failed too (%1): %2 now lies at %3; every other file is where it was.</source>
+        <translation>Auch das Zurücknehmen der früheren Umbenennungen schlug fehl (%1): %2 liegt jetzt unter %3; jede andere Datei ist, wo sie war.</translation>
+    </message>
+    <message>
+        <source>%1 lies at %2.</source>
+        <translation>%1 liegt unter %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Nichts wurde verändert.</translation>
+    </message>
+    <message>
+        <source>Every file was put back where it was.</source>
+        <translation>Jede Datei wurde dorthin zurückgelegt, wo sie war.</translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolder</name>
+    <message>
+        <source>Cannot make a folder in %1: %2</source>
+        <translation>In %1 kann kein Ordner angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; it was not replaced</source>
+        <translation>%1 ist ein Ordner; er wurde nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 existiert bereits; fügen Sie --force hinzu, um es zu ersetzen</translation>
+    </message>
+    <message>
+        <source>Cannot move %1 aside: %2</source>
+        <translation>%1 kann nicht beiseitegelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 appeared while it was being written; add --force to replace it</source>
+        <translation>%1 erschien, während es geschrieben wurde; fügen Sie --force hinzu, um es zu ersetzen</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>; and %1 could not be put back (%2)</source>
+        <translation>; und %1 konnte nicht zurückgelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot move the new set to %1: %2</source>
+        <translation>Das neue Set kann nicht nach %1 verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>; the old set is left in %1 (%2)</source>
+        <translation>; das alte Set bleibt in %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TileSet</name>
+    <message>
+        <source>empty picture</source>
+        <translation>leeres Bild</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Select Music</source>
+        <translation>&amp;Musik wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Display</source>
+        <translation>&amp;Anzeige auffrischen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;arbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>Level &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Picture from &amp;Grid...</source>
+        <translation>Bild aus &amp;Raster...</translation>
+    </message>
+    <message>
+        <source>Generate &amp;Maze...</source>
+        <translation>Labyrin&amp;th erzeugen...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Level</source>
+        <translation>Level &amp;spielen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;nsicht</translation>
+    </message>
+    <message>
+        <source>Level &amp;Set Panel</source>
+        <translation>Level-Set-&amp;Leiste</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::GenerateMazeDialog</name>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Labyrinth erzeugen</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to 4294967295: the same seed gives the same maze</source>
+        <translation>Eine ganze Zahl von 0 bis 4294967295: Derselbe Startwert ergibt dasselbe Labyrinth</translation>
+    </message>
+    <message>
+        <source>&amp;Another</source>
+        <translation>&amp;Neu würfeln</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Startwert:</translation>
+    </message>
+    <message>
+        <source>&amp;Loops:</source>
+        <translation>Sch&amp;leifen:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After the share of straight corridors, a percentage.</extracomment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>S&amp;traight corridors:</source>
+        <translation>&amp;Gerade Gänge:</translation>
+    </message>
+    <message>
+        <source>Left and right &amp;mirror each other</source>
+        <translation>Links und rechts s&amp;piegeln einander</translation>
+    </message>
+    <message>
+        <source>Then &amp;draw its picture (Picture from Grid) in</source>
+        <translation>Dann sein Bild &amp;zeichnen (Bild aus Raster) in</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ZoomMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;nsicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Zoom &amp;%1x</translation>
     </message>
 </context>
 </TS>

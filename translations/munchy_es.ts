@@ -4,6 +4,70 @@
 <context>
     <name>CellWords</name>
     <message>
+        <source>the cell above</source>
+        <translation>la casilla de arriba</translation>
+    </message>
+    <message>
+        <source>the cell below</source>
+        <translation>la casilla de abajo</translation>
+    </message>
+    <message>
+        <source>the cell to its right</source>
+        <translation>la casilla a su derecha</translation>
+    </message>
+    <message>
+        <source>the cell to its left</source>
+        <translation>la casilla a su izquierda</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>el byte 0x%1</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
+        <translation>la fila tiene %1 códigos de casilla en lugar de 19; las casillas que faltan no son laberinto</translation>
+    </message>
+    <message>
+        <source>the row holds %1 characters; those after the 19th are ignored</source>
+        <translation>la fila tiene %1 caracteres; los que siguen al 19.º se ignoran</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>%1 no es un código de casilla (0 a 9 o A a F)</translation>
+    </message>
+    <message>
+        <source>opens %1, toward a cell outside the maze</source>
+        <translation>se abre %1, hacia una casilla fuera del laberinto</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, which is not part of the maze</source>
+        <translation>se abre %1, pero %2 no forma parte del laberinto</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, whose code is not a cell code</source>
+        <translation>se abre %1, pero el código de %2 no es un código de casilla</translation>
+    </message>
+    <message>
+        <source>opens %1, but %2 does not open %3: a one-way passage</source>
+        <translation>se abre %1, pero %2 no se abre %3: un paso de sentido único</translation>
+    </message>
+    <message>
+        <source>opens only %1: a dead end, and a ghost never turns back</source>
+        <translation>solo se abre %1: un callejón sin salida, y un fantasma nunca da media vuelta</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>la casilla de salida del jugador no es una casilla del laberinto</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>la casilla de salida de los fantasmas no se abre a la derecha, por donde la dejan los fantasmas</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>no se puede alcanzar desde la casilla de salida del jugador: su píldora nunca se podrá comer</translation>
+    </message>
+    <message>
         <source>Eraser</source>
         <translation>Borrador</translation>
     </message>
@@ -196,70 +260,6 @@
         <translation>arriba, a la derecha, abajo, a la izquierda</translation>
     </message>
     <message>
-        <source>the cell above</source>
-        <translation>la casilla de arriba</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>la casilla de abajo</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>la casilla a su derecha</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>la casilla a su izquierda</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>el byte 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>la fila tiene %1 códigos de casilla en lugar de 19; las casillas que faltan no son laberinto</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>la fila tiene %1 caracteres; los que siguen al 19.º se ignoran</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 no es un código de casilla (0 a 9 o A a F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>se abre %1, hacia una casilla fuera del laberinto</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>se abre %1, pero %2 no forma parte del laberinto</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>se abre %1, pero el código de %2 no es un código de casilla</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>se abre %1, pero %2 no se abre %3: un paso de sentido único</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>solo se abre %1: un callejón sin salida, y un fantasma nunca da media vuelta</translation>
-    </message>
-    <message>
-        <source>the player&apos;s start cell is not a maze cell</source>
-        <translation>la casilla de salida del jugador no es una casilla del laberinto</translation>
-    </message>
-    <message>
-        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
-        <translation>la casilla de salida de los fantasmas no se abre a la derecha, por donde la dejan los fantasmas</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
-        <translation>no se puede alcanzar desde la casilla de salida del jugador: su píldora nunca se podrá comer</translation>
-    </message>
-    <message>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -272,11 +272,11 @@
         <translation>Columna %1, fila %2</translation>
     </message>
     <message>
-        <source>hero&apos;s start</source>
+        <source>hero's start</source>
         <translation>salida del héroe</translation>
     </message>
     <message>
-        <source>ghosts&apos; start</source>
+        <source>ghosts' start</source>
         <translation>salida de los fantasmas</translation>
     </message>
     <message>
@@ -326,14 +326,14 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
     </message>
     <message>
         <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Juega las partidas de esta ejecución al &lt;porcentaje&gt; de la velocidad original, de 50 a 100 (Options &gt; Velocidad de juego guarda una velocidad para todas las ejecuciones); una partida transcurre igual, solo que más despacio.</translation>
+        <translation>Jugar las partidas de esta ejecución al &lt;porcentaje&gt; de la velocidad original, de 50 a 100 (Opciones &gt; Velocidad del juego guarda una velocidad para cada ejecución); una partida se juega igual, solo más despacio.</translation>
     </message>
     <message>
         <source>percent</source>
         <translation>porcentaje</translation>
     </message>
     <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
         <translation>Munchy: --speed admite un número entero de %1 a %2, no «%3»</translation>
     </message>
 </context>
@@ -354,6 +354,46 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
         <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
         <translation>Set Properties no escribió nada: el nombre, el autor y el texto ocupan más de los %1 bytes que caben en %2.</translation>
     </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Quitar nivel</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>No se puede añadir el nivel %1: %2 ya está en %3 sin su pareja. Sáquelo de la carpeta o dele primero su pareja.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>No se puede añadir el nivel %1: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Añadir nivel</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>No se puede eliminar %1</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>un archivo que no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 es %2: Propiedades del conjunto no escribe ninguna descripción en su lugar. Elimínelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Propiedades del conjunto</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
+        <translation>El nivel abierto no es de ningún conjunto: abra primero un nivel gridN.jpg de la carpeta de un conjunto.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>No se puede iniciar el juego: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -362,15 +402,15 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
         <translation>Un fantasma ha atrapado a Gulpo</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
         <translation>La palabra «%1» sobre un fantasma rojo y Gulpo, aturdido, con estrellas girando alrededor de su cabeza.</translation>
     </message>
     <message>
-        <source>Gulpo&apos;s grave</source>
+        <source>Gulpo's grave</source>
         <translation>La tumba de Gulpo</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
         <translation>Las palabras «%1» sobre una lápida con la inscripción %2 y la imagen de Gulpo, con tres fantasmas flotando a su alrededor.</translation>
     </message>
     <message>
@@ -378,7 +418,7 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
         <translation>Gulpo, bien comido</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
         <translation>Las palabras «%1» sobre un Gulpo radiante, con tres pastillas delante de la boca y estrellas alrededor.</translation>
     </message>
     <message>
@@ -386,7 +426,7 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
         <translation>Gulpo, el campeón</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>La palabra «%1» sobre Gulpo, con una corona, encima de una copa dorada, mientras cae confeti.</translation>
     </message>
 </context>
@@ -399,12 +439,12 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
     </message>
     <message>
         <source>Game Over</source>
-        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
         <translation>Fin del juego</translation>
     </message>
     <message>
         <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
         <translation>D.E.P.</translation>
     </message>
     <message>
@@ -419,42 +459,42 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
     </message>
     <message>
         <source>up</source>
-        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
         <translation>arriba</translation>
     </message>
     <message>
         <source>down</source>
-        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <extracomment>The title picture's controls: the key that steers down.</extracomment>
         <translation>abajo</translation>
     </message>
     <message>
         <source>left</source>
-        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <extracomment>The title picture's controls: the key that steers left.</extracomment>
         <translation>izquierda</translation>
     </message>
     <message>
         <source>right</source>
-        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <extracomment>The title picture's controls: the key that steers right.</extracomment>
         <translation>derecha</translation>
     </message>
     <message>
         <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
         <translation>come todas las pastillas  •  esquiva a los fantasmas</translation>
     </message>
     <message>
         <source>Controls</source>
-        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <extracomment>The heading of the title picture's panel of keys.</extracomment>
         <translation>Controles</translation>
     </message>
     <message>
         <source>or the arrow keys</source>
-        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
         <translation>o las flechas</translation>
     </message>
     <message>
         <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
         <translation>%1 ▸ %2 para jugar</translation>
     </message>
     <message>
@@ -492,7 +532,7 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -552,27 +592,32 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
     <name>Translation</name>
     <message>
         <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
         <translation>Español</translation>
     </message>
 </context>
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
 
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+Remove it from the set (into the set's "removed" folder), or keep it?</source>
         <translation>El nivel %1 del conjunto «%2» se añadió y nunca se guardó: contiene la cuadrícula vacía que creó Add Level, que el juego no puede jugar.
 
 ¿Quitarlo del conjunto (a la carpeta «removed» del conjunto) o conservarlo?</translation>
     </message>
-    <message>
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+    <message numerus="yes">
+        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
 
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>Los niveles %1 del conjunto «%2» se añadieron y nunca se guardaron: contienen las cuadrículas vacías que creó Add Level, que el juego no puede jugar.
+Remove them from the set (into the set's "removed" folder), or keep them?</source>
+        <translation>
+            <numerusform>El nivel %1 del conjunto «%2» se añadió y nunca se guardó: contiene la cuadrícula vacía que creó Añadir nivel, que el juego no puede jugar.
 
-¿Quitarlos del conjunto (a la carpeta «removed» del conjunto) o conservarlos?</translation>
+¿Quitarlo del conjunto (a la carpeta «removed» del conjunto) o conservarlo?</numerusform>
+            <numerusform>Los niveles %1 del conjunto «%2» se añadieron y nunca se guardaron: contienen las cuadrículas vacías que creó Añadir nivel, que el juego no puede jugar.
+
+¿Quitarlos del conjunto (a la carpeta «removed» del conjunto) o conservarlos?</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -582,6 +627,115 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>&amp;Keep</source>
         <translation>&amp;Conservar</translation>
     </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy para Windows – editor de niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>E&amp;xportar conjunto...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Faltan estas imágenes en %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>El editor funciona sin ellas; una casilla sin imagen muestra su código.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Color de flechas:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>La pantalla no tiene sitio para el panel del conjunto junto a la cuadrícula.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Elegir archivo de nivel..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>Imágenes de nivel JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Guardar datos del nivel...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Datos de nivel (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>sin-titulo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>Archivos admitidos (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Guardar imagen del nivel...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Imagen desde la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Tema de color de la imagen:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Comprobar nivel</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>El nivel ha cambiado desde que se abrió o se guardó.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>¿Quiere guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 ya existe.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>no se pudo escribir allí la imagen</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>no se pudo ejecutar %1</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>¿Quitar el nivel %1 del conjunto?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
+        <translation>Su imagen y su archivo de datos se mueven a la carpeta «removed» del conjunto, y los niveles siguientes suben un número.</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
@@ -589,12 +743,83 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Levels of the set</source>
         <translation>Niveles del conjunto</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Conjunto de niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>Aña&amp;dir nivel</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Ba&amp;jar</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Jugar el conjunto desde &amp;aquí</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>&amp;Propiedades del conjunto...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Deshacer en el &amp;conjunto</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Rehacer en el con&amp;junto</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
+        <translation>Deshacer %1 en el &amp;conjunto</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
+        <translation>Rehacer %1 en el con&amp;junto</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>No se juegan (tras un hueco o media pareja): %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
         <source>%1 of the %2 bytes %3 can hold</source>
         <translation>%1 de los %2 bytes que caben en %3</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Propiedades del conjunto</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
     </message>
 </context>
 <context>
@@ -615,7 +840,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <translation>&amp;Pintar piezas</translation>
     </message>
     <message>
-        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
         <translation>Pintar piezas (T): haz clic o arrastra para pintar la pieza de la paleta; las flechas pintan al moverse</translation>
     </message>
     <message>
@@ -726,16 +951,16 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 <context>
     <name>munchy::game::ui::AboutBox</name>
     <message>
-        <source>Credits</source>
-        <translation>Créditos</translation>
-    </message>
-    <message>
         <source>Gulpo</source>
         <translation>Gulpo</translation>
     </message>
     <message>
         <source>The hero: a yellow disc with an open mouth, facing right.</source>
         <translation>El héroe: un disco amarillo con la boca abierta, mirando a la derecha.</translation>
+    </message>
+<message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
     </message>
 </context>
 <context>
@@ -805,6 +1030,18 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 <context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>Come todas las pastillas del laberinto y mantente lejos de los fantasmas; una pastilla de poder te deja comértelos durante un rato.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Alto contraste</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - En pausa</translation>
+    </message>
+<message>
         <source>End the current game?</source>
         <translation>¿Terminar la partida actual?</translation>
     </message>
@@ -822,7 +1059,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>&amp;Game Speed</source>
-        <translation>Velocidad de &amp;juego</translation>
+        <translation>Velocidad del &amp;juego</translation>
     </message>
     <message>
         <source>&amp;100 % (the original speed)</source>
@@ -833,22 +1070,14 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>Come todas las pastillas del laberinto y mantente lejos de los fantasmas; una pastilla de poder te deja comértelos durante un rato.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Alto contraste</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - En pausa</translation>
-    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
     <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Reproduce la repetición de la fila %1: %2, %3 puntos, nivel %4</translation>
+    </message>
+<message>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -876,10 +1105,6 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>%1 %</source>
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Reproduce la repetición de la fila %1: %2, %3 puntos, nivel %4</translation>
     </message>
 </context>
 <context>
@@ -932,7 +1157,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Put the volumes back</source>
-        <translation>Devolver los volúmenes a como estaban</translation>
+        <translation>Restablecer los volúmenes</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -944,13 +1169,969 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <name>munchy::translation::LanguageMenu</name>
     <message>
         <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
         <translation>&amp;Idioma (en el próximo inicio)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
         <translation>&amp;Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingSession</name>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Mirror Left-Right</source>
+        <translation>Espejo izquierda-derecha</translation>
+    </message>
+    <message>
+        <source>Mirror Top-Bottom</source>
+        <translation>Espejo arriba-abajo</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Camino</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muro</translation>
+    </message>
+</context>
+<context>
+    <name>EditorActions</name>
+    <message>
+        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <translation>su nombre termina en «dat», así que el archivo de datos del nivel sería la propia imagen y guardar la sobrescribiría. El nombre de una imagen de nivel termina en «.jpg».</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>byte 0x%1</translation>
+    </message>
+    <message>
+        <source>No level is open: start one with New or Open.</source>
+        <translation>No hay ningún nivel abierto: empiece uno con Nuevo o Abrir.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a level picture: %2</source>
+        <translation>No se puede abrir %1 como imagen de nivel: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a level data file</source>
+        <translation>No se puede abrir %1: es una carpeta, no un archivo de datos de nivel</translation>
+    </message>
+    <message>
+        <source>column %1, row %2 (%3)</source>
+        <translation>columna %1, fila %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds characters that are not cell codes (0 to 9, A to F) at %2. They are marked on the grid and kept until painted over.</source>
+        <translation>%1 contiene caracteres que no son códigos de casilla (0 a 9, A a F) en %2. Están marcados en la cuadrícula y se conservan hasta que se pinte encima.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is read-only; the file on disk was not changed</source>
+        <translation>No se puede guardar %1: el archivo es de solo lectura; el archivo del disco no ha cambiado</translation>
+    </message>
+    <message>
+        <source>Select Music</source>
+        <translation>Elegir música</translation>
+    </message>
+    <message>
+        <source>No problems: the level is playable.</source>
+        <translation>Sin problemas: el nivel se puede jugar.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the game cannot play this level as it is.</source>
+        <translation>%1 y %2: el juego no puede jugar este nivel tal como está.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the level is playable.</source>
+        <translation>%1 y %2: el nivel se puede jugar.</translation>
+    </message>
+    <message>
+        <source>Cannot write the level picture to %1: %2</source>
+        <translation>No se puede escribir la imagen del nivel en %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot generate that maze: %1.</source>
+        <translation>No se puede generar ese laberinto: %1.</translation>
+    </message>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Generar laberinto</translation>
+    </message>
+    <message>
+        <source>There is no level picture to play: open a level, or draw one with Picture from Grid.</source>
+        <translation>No hay ninguna imagen de nivel que jugar: abra un nivel o dibuje una con Imagen desde la cuadrícula.</translation>
+    </message>
+    <message>
+        <source>The game reads the level from %1, which does not exist yet: save the level first.</source>
+        <translation>El juego lee el nivel de %1, que aún no existe: guarde primero el nivel.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>No se puede iniciar el juego: %1</translation>
+    </message>
+    <message>
+        <source>Error: Image must be 640x447 pixels in size!</source>
+        <translation>Error: ¡la imagen debe medir 640x447 píxeles!</translation>
+    </message>
+    <message>
+        <source>A valid datafile does not exist so one was created!</source>
+        <translation>No existía un archivo de datos válido, así que se ha creado uno.</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>¡Archivo guardado!</translation>
+    </message>
+    <message>
+        <source>Sorry this colour cannot be used for the arrow color</source>
+        <translation>Lo sentimos, este color no se puede usar para las flechas</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Pintar casilla</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>Pintar %n casilla</numerusform>
+            <numerusform>Pintar %n casillas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>a folder, not a level data file</source>
+        <translation>una carpeta, no un archivo de datos de nivel</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>el archivo no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>the file is %1</source>
+        <translation>el archivo es %1</translation>
+    </message>
+    <message>
+        <source>the file is empty; it needs a music line and 13 rows</source>
+        <translation>el archivo está vacío; necesita una línea de música y 13 filas</translation>
+    </message>
+    <message>
+        <source>the file ends after row %1; a level has 13 rows</source>
+        <translation>el archivo termina tras la fila %1; un nivel tiene 13 filas</translation>
+    </message>
+    <message>
+        <source>--export needs a set folder and one FILE.zip to write</source>
+        <translation>--export necesita una carpeta de conjunto y un FILE.zip que escribir</translation>
+    </message>
+    <message>
+        <source>Exported %1 files of the set in %2 to %3</source>
+        <translation>Exportados %1 archivos del conjunto de %2 a %3</translation>
+    </message>
+    <message>
+        <source>MunED, the level editor of Munchy.</source>
+        <translation>MunED, el editor de niveles de Munchy.</translation>
+    </message>
+    <message>
+        <source>Check the level data files, or every level of a set folder, and print each problem; no window opens.</source>
+        <translation>Comprueba los archivos de datos de nivel, o cada nivel de una carpeta de conjunto, y muestra cada problema; no se abre ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>Write the level set in &lt;folder&gt; as one zip, FILE.zip; no window opens.</source>
+        <extracomment>The name of the value of --export, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>Escribe el conjunto de niveles de &lt;carpeta&gt; como un solo zip, FILE.zip; no se abre ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The name of the value of --generate-set, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>Level data files or set folders to check (with --check).</source>
+        <translation>Archivos de datos de nivel o carpetas de conjunto que comprobar (con --check).</translation>
+    </message>
+    <message>
+        <source>The archive to write (with --export).</source>
+        <translation>El archivo comprimido que escribir (con --export).</translation>
+    </message>
+    <message>
+        <source>The picture to write (with --generate).</source>
+        <translation>La imagen que escribir (con --generate).</translation>
+    </message>
+    <message>
+        <source>How many levels to generate (with --generate-set).</source>
+        <translation>Cuántos niveles generar (con --generate-set).</translation>
+    </message>
+    <message>
+        <source>--check needs level data files</source>
+        <translation>--check necesita archivos de datos de nivel</translation>
+    </message>
+    <message>
+        <source>--check needs at least one level data file or set folder</source>
+        <translation>--check necesita al menos un archivo de datos de nivel o una carpeta de conjunto</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <translation>%1 debe ser un número entero de %2 a %3, no «%4»</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <translation>%1 debe ser un número entero de 0 a 4294967295, no «%2»</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as JPEG</source>
+        <translation>No se puede codificar la imagen como JPEG</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2, symmetric</source>
+        <translation>bucles %1, rectitud %2, simétrico</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2</source>
+        <translation>bucles %1, rectitud %2</translation>
+    </message>
+    <message>
+        <source>The seed of --generate</source>
+        <translation>La semilla de --generate</translation>
+    </message>
+    <message>
+        <source>--seed goes with --generate-set; --generate takes its seed as its value</source>
+        <translation>--seed va con --generate-set; --generate toma su semilla como valor</translation>
+    </message>
+    <message>
+        <source>--generate needs a seed and one picture to write, OUT.jpg</source>
+        <translation>--generate necesita una semilla y una imagen que escribir, OUT.jpg</translation>
+    </message>
+    <message>
+        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <translation>--generate escribe una imagen cuyo nombre termina en .jpg, no «%1»</translation>
+    </message>
+    <message>
+        <source>Generated %1 and %2 from seed %3 (%4, theme %5 %6)</source>
+        <translation>Generados %1 y %2 a partir de la semilla %3 (%4, tema %5 %6)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <translation>%1 no es una carpeta; --force solo reemplaza la carpeta de un conjunto de niveles</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <translation>%1 contiene %2, que no es un archivo de un conjunto de niveles; no se ha reemplazado</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>--generate-set needs the name of a new folder</source>
+        <translation>--generate-set necesita el nombre de una carpeta nueva</translation>
+    </message>
+    <message>
+        <source>--generate-set needs a folder and how many levels to generate, COUNT</source>
+        <translation>--generate-set necesita una carpeta y cuántos niveles generar, COUNT</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 ya existe; añada --force para reemplazarlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>these options give only %n different mazes; ask for fewer levels or for more loops or less straightness</source>
+        <translation>
+            <numerusform>estas opciones solo dan %n laberinto distinto; pida menos niveles, o más bucles o menos rectitud</numerusform>
+            <numerusform>estas opciones solo dan %n laberintos distintos; pida menos niveles, o más bucles o menos rectitud</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Generated a set of %n levels in %1 from seed %2 (%3)</source>
+        <translation>
+            <numerusform>Generado un conjunto de %n nivel en %1 a partir de la semilla %2 (%3)</numerusform>
+            <numerusform>Generado un conjunto de %n niveles en %1 a partir de la semilla %2 (%3)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens.</source>
+        <translation>Escribe un laberinto generado como imagen de nivel OUT.jpg y su archivo de datos OUT.dat; no se abre ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <extracomment>The name of the value of --generate, shown as &lt;seed&gt; in the help.</extracomment>
+        <translation>semilla</translation>
+    </message>
+    <message>
+        <source>Write a new level set of COUNT generated mazes, no two alike, in &lt;folder&gt;; no window opens.</source>
+        <translation>Escribe un nuevo conjunto de COUNT laberintos generados, todos distintos, en &lt;carpeta&gt;; no se abre ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>The first seed of --generate-set (else one from the clock, printed).</source>
+        <translation>La primera semilla de --generate-set (si no, una tomada del reloj, que se muestra).</translation>
+    </message>
+    <message>
+        <source>Loops added to a generated maze, 0 to %1 (default 6).</source>
+        <translation>Bucles añadidos a un laberinto generado, de 0 a %1 (6 por omisión).</translation>
+    </message>
+    <message>
+        <source>How often a generated corridor runs on straight, 0 to %1 percent (default 50).</source>
+        <translation>Con qué frecuencia un pasillo generado sigue recto, de 0 a %1 por ciento (50 por omisión).</translation>
+    </message>
+    <message>
+        <source>Make each generated maze's right half the mirror of its left.</source>
+        <translation>Hace que la mitad derecha de cada laberinto generado sea el espejo de la izquierda.</translation>
+    </message>
+    <message>
+        <source>The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).</source>
+        <translation>El tema de color de las imágenes, de 1 a %1 (si no, según la semilla o, en un conjunto, según el nivel).</translation>
+    </message>
+    <message>
+        <source>Let --generate and --generate-set replace what is already there.</source>
+        <translation>Permite que --generate y --generate-set reemplacen lo que ya existe.</translation>
+    </message>
+    <message>
+        <source>Try "MunED --help".</source>
+        <translation>Pruebe «MunED --help».</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --generate or --generate-set</source>
+        <translation>--%1 va con --generate o --generate-set</translation>
+    </message>
+    <message>
+        <source>--generate and --generate-set cannot be used together</source>
+        <translation>--generate y --generate-set no se pueden usar juntos</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with --check or --export</source>
+        <translation>%1 no se puede usar con --check ni con --export</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSetWords</name>
+    <message>
+        <source>Export Set</source>
+        <translation>Exportar conjunto</translation>
+    </message>
+    <message>
+        <source>Open a level first: the set is the folder its picture lies in.</source>
+        <translation>Abra primero un nivel: el conjunto es la carpeta donde está su imagen.</translation>
+    </message>
+    <message>
+        <source>Export Set As</source>
+        <translation>Exportar conjunto como</translation>
+    </message>
+    <message>
+        <source>Level set archives (*.zip)</source>
+        <translation>Archivos de conjuntos de niveles (*.zip)</translation>
+    </message>
+    <message>
+        <source>The set's %1 files are in %2.</source>
+        <translation>Los %1 archivos del conjunto están en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetModel</name>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>playable</source>
+        <translation>jugable</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTheme</name>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Esmeralda</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Rubí</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ámbar</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Hielo</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Acero</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemWords</name>
+    <message>
+        <source>opens up, toward a cell outside the maze</source>
+        <translation>se abre hacia arriba, hacia una casilla fuera del laberinto</translation>
+    </message>
+    <message>
+        <source>opens right, toward a cell outside the maze</source>
+        <translation>se abre hacia la derecha, hacia una casilla fuera del laberinto</translation>
+    </message>
+    <message>
+        <source>opens down, toward a cell outside the maze</source>
+        <translation>se abre hacia abajo, hacia una casilla fuera del laberinto</translation>
+    </message>
+    <message>
+        <source>opens left, toward a cell outside the maze</source>
+        <translation>se abre hacia la izquierda, hacia una casilla fuera del laberinto</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, which is not part of the maze</source>
+        <translation>se abre hacia arriba, hacia la casilla de encima, que no forma parte del laberinto</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, which is not part of the maze</source>
+        <translation>se abre hacia la derecha, hacia la casilla de su derecha, que no forma parte del laberinto</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, which is not part of the maze</source>
+        <translation>se abre hacia abajo, hacia la casilla de debajo, que no forma parte del laberinto</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, which is not part of the maze</source>
+        <translation>se abre hacia la izquierda, hacia la casilla de su izquierda, que no forma parte del laberinto</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, whose code is not a cell code</source>
+        <translation>se abre hacia arriba, hacia la casilla de encima, cuyo código no es un código de casilla</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, whose code is not a cell code</source>
+        <translation>se abre hacia la derecha, hacia la casilla de su derecha, cuyo código no es un código de casilla</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, whose code is not a cell code</source>
+        <translation>se abre hacia abajo, hacia la casilla de debajo, cuyo código no es un código de casilla</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, whose code is not a cell code</source>
+        <translation>se abre hacia la izquierda, hacia la casilla de su izquierda, cuyo código no es un código de casilla</translation>
+    </message>
+    <message>
+        <source>opens up, but the cell above does not open down: a one-way passage</source>
+        <translation>se abre hacia arriba, pero la casilla de encima no se abre hacia abajo: un paso de sentido único</translation>
+    </message>
+    <message>
+        <source>opens right, but the cell to its right does not open left: a one-way passage</source>
+        <translation>se abre hacia la derecha, pero la casilla de su derecha no se abre hacia la izquierda: un paso de sentido único</translation>
+    </message>
+    <message>
+        <source>opens down, but the cell below does not open up: a one-way passage</source>
+        <translation>se abre hacia abajo, pero la casilla de debajo no se abre hacia arriba: un paso de sentido único</translation>
+    </message>
+    <message>
+        <source>opens left, but the cell to its left does not open right: a one-way passage</source>
+        <translation>se abre hacia la izquierda, pero la casilla de su izquierda no se abre hacia la derecha: un paso de sentido único</translation>
+    </message>
+    <message>
+        <source>opens only up: a dead end, and a ghost never turns back</source>
+        <translation>solo se abre hacia arriba: un callejón sin salida, y un fantasma nunca da la vuelta</translation>
+    </message>
+    <message>
+        <source>opens only right: a dead end, and a ghost never turns back</source>
+        <translation>solo se abre hacia la derecha: un callejón sin salida, y un fantasma nunca da la vuelta</translation>
+    </message>
+    <message>
+        <source>opens only down: a dead end, and a ghost never turns back</source>
+        <translation>solo se abre hacia abajo: un callejón sin salida, y un fantasma nunca da la vuelta</translation>
+    </message>
+    <message>
+        <source>opens only left: a dead end, and a ghost never turns back</source>
+        <translation>solo se abre hacia la izquierda: un callejón sin salida, y un fantasma nunca da la vuelta</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n cell codes instead of 19; the missing cells are not maze</source>
+        <translation>
+            <numerusform>la fila tiene %n código de casilla en lugar de 19; las casillas que faltan no son laberinto</numerusform>
+            <numerusform>la fila tiene %n códigos de casilla en lugar de 19; las casillas que faltan no son laberinto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n characters; those after the 19th are ignored</source>
+        <translation>
+            <numerusform>la fila tiene %n carácter; los que siguen al 19.º se ignoran</numerusform>
+            <numerusform>la fila tiene %n caracteres; los que siguen al 19.º se ignoran</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <translation>«%1» no es un código de casilla (0 a 9 o A a F)</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>el byte 0x%1 no es un código de casilla (0 a 9 o A a F)</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>la casilla de salida del jugador no es una casilla del laberinto</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>la casilla de salida de los fantasmas no se abre hacia la derecha, por donde la dejan los fantasmas</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>no se puede alcanzar desde la casilla de salida del jugador: su píldora nunca se podrá comer</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>columna %1, fila %2: %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>fila %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (warning)</source>
+        <translation>%1 (aviso)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning</source>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SetCheck</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two files</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <translation>no hay archivo de descripción: el conjunto se muestra como «%1», sin autor</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <translation>no se puede leer (%1): el conjunto se muestra como «%2», sin autor</translation>
+    </message>
+    <message>
+        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <translation>no es una descripción de conjunto (líneas «name=», «author=» y «text=», con un nombre): el conjunto se muestra como «%1», sin autor</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 es %2, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>is a symbolic link: MunED never reads through it, and an exported set leaves it out</source>
+        <translation>es un enlace simbólico: MunED nunca lee a través de él, y un conjunto exportado lo omite</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file: the game never reads it, and an exported set leaves it out</source>
+        <translation>es %1, no un archivo normal: el juego nunca lo lee, y un conjunto exportado lo omite</translation>
+    </message>
+    <message>
+        <source>the game plays no level of this set</source>
+        <translation>el juego no juega ningún nivel de este conjunto</translation>
+    </message>
+    <message>
+        <source>the game plays levels 1 to %1</source>
+        <translation>el juego juega los niveles 1 a %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are missing</source>
+        <translation>faltan %1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two clauses</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>el archivo de datos %1 junto a la imagen es %2, no un archivo normal, así que el nivel %3 nunca se juega</translation>
+    </message>
+    <message>
+        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>la imagen %1 junto al archivo de datos es %2, no un archivo normal, así que el nivel %3 nunca se juega</translation>
+    </message>
+    <message>
+        <source>the picture has no data file %1 beside it, so level %2 is never played</source>
+        <translation>la imagen no tiene al lado un archivo de datos %1, así que el nivel %2 nunca se juega</translation>
+    </message>
+    <message>
+        <source>the data file has no picture %1 beside it, so level %2 is never played</source>
+        <translation>el archivo de datos no tiene al lado una imagen %1, así que el nivel %2 nunca se juega</translation>
+    </message>
+    <message>
+        <source>never played: %1 and stops at level %2, as %3</source>
+        <translation>nunca se juega: %1 y se detiene en el nivel %2, ya que %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 too</source>
+        <translation>%1; también %2</translation>
+    </message>
+    <message>
+        <source>the level names no tune; the game plays %1 instead</source>
+        <translation>el nivel no nombra ninguna melodía; el juego toca %1 en su lugar</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <translation>la melodía «%1» no es un simple nombre de archivo, y el juego solo busca melodías en la carpeta del conjunto y en su propia carpeta de audio; el juego toca %2 en su lugar</translation>
+    </message>
+    <message>
+        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <translation>la melodía «%1» de la carpeta del conjunto es %2, que el juego nunca toca; el juego toca %3 en su lugar</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <translation>la melodía «%1» no está ni en la carpeta del conjunto ni en la carpeta de audio del juego (%2); el juego toca %3 en su lugar</translation>
+    </message>
+    <message>
+        <source>the folder holds no level: a set starts with grid1.jpg and grid1.dat</source>
+        <translation>la carpeta no contiene ningún nivel: un conjunto empieza con grid1.jpg y grid1.dat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level</source>
+        <translation>
+            <numerusform>%n nivel</numerusform>
+            <numerusform>%n niveles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n nivel</numerusform>
+            <numerusform>%n niveles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <translation>%1: el conjunto «%2» juega %3; %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>SetRenames</name>
+    <message>
+        <source>Could not rename %1 to %2: %3.</source>
+        <translation>No se pudo cambiar el nombre de %1 a %2: %3.</translation>
+    </message>
+    <message>
+        <source>Putting back the earlier renames failed too (%1): %2 now lies at %3; every other file is where it was.</source>
+        <translation>Deshacer los cambios de nombre anteriores también falló (%1): %2 está ahora en %3; todos los demás archivos están donde estaban.</translation>
+    </message>
+    <message>
+        <source>%1 lies at %2.</source>
+        <translation>%1 está en %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Every file was put back where it was.</source>
+        <translation>Cada archivo ha vuelto a su sitio.</translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolder</name>
+    <message>
+        <source>Cannot make a folder in %1: %2</source>
+        <translation>No se puede crear una carpeta en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; it was not replaced</source>
+        <translation>%1 es una carpeta; no se ha reemplazado</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 ya existe; añada --force para reemplazarlo</translation>
+    </message>
+    <message>
+        <source>Cannot move %1 aside: %2</source>
+        <translation>No se puede apartar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 appeared while it was being written; add --force to replace it</source>
+        <translation>%1 apareció mientras se escribía; añada --force para reemplazarlo</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>; and %1 could not be put back (%2)</source>
+        <translation>; y %1 no se pudo devolver a su sitio (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot move the new set to %1: %2</source>
+        <translation>No se puede mover el nuevo conjunto a %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>No se puede reemplazar %1: %2</translation>
+    </message>
+    <message>
+        <source>; the old set is left in %1 (%2)</source>
+        <translation>; el conjunto antiguo queda en %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TileSet</name>
+    <message>
+        <source>empty picture</source>
+        <translation>imagen vacía</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Guardar c&amp;omo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Select Music</source>
+        <translation>Elegir &amp;música</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Display</source>
+        <translation>&amp;Actualizar la vista</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>&amp;Comprobar nivel</translation>
+    </message>
+    <message>
+        <source>Picture from &amp;Grid...</source>
+        <translation>&amp;Imagen desde la cuadrícula...</translation>
+    </message>
+    <message>
+        <source>Generate &amp;Maze...</source>
+        <translation>Generar la&amp;berinto...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Level</source>
+        <translation>&amp;Jugar nivel</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Level &amp;Set Panel</source>
+        <translation>&amp;Panel del conjunto</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::GenerateMazeDialog</name>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Generar laberinto</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to 4294967295: the same seed gives the same maze</source>
+        <translation>Un número entero de 0 a 4294967295: la misma semilla da el mismo laberinto</translation>
+    </message>
+    <message>
+        <source>&amp;Another</source>
+        <translation>&amp;Otra</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Semilla:</translation>
+    </message>
+    <message>
+        <source>&amp;Loops:</source>
+        <translation>&amp;Bucles:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After the share of straight corridors, a percentage.</extracomment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>S&amp;traight corridors:</source>
+        <translation>Pasillos &amp;rectos:</translation>
+    </message>
+    <message>
+        <source>Left and right &amp;mirror each other</source>
+        <translation>Izquierda y derecha en espe&amp;jo</translation>
+    </message>
+    <message>
+        <source>Then &amp;draw its picture (Picture from Grid) in</source>
+        <translation>Luego &amp;dibujar su imagen (Imagen desde la cuadrícula) en</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ZoomMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Zoom &amp;%1x</translation>
     </message>
 </context>
 </TS>

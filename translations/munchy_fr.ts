@@ -4,6 +4,70 @@
 <context>
     <name>CellWords</name>
     <message>
+        <source>the cell above</source>
+        <translation>la case au-dessus</translation>
+    </message>
+    <message>
+        <source>the cell below</source>
+        <translation>la case au-dessous</translation>
+    </message>
+    <message>
+        <source>the cell to its right</source>
+        <translation>la case à sa droite</translation>
+    </message>
+    <message>
+        <source>the cell to its left</source>
+        <translation>la case à sa gauche</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>l'octet 0x%1</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
+        <translation>la ligne contient %1 codes de case au lieu de 19 ; les cases manquantes ne font pas partie du labyrinthe</translation>
+    </message>
+    <message>
+        <source>the row holds %1 characters; those after the 19th are ignored</source>
+        <translation>la ligne contient %1 caractères ; ceux après le 19e sont ignorés</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>%1 n'est pas un code de case (0 à 9 ou A à F)</translation>
+    </message>
+    <message>
+        <source>opens %1, toward a cell outside the maze</source>
+        <translation>s'ouvre %1, vers une case hors du labyrinthe</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, which is not part of the maze</source>
+        <translation>s'ouvre %1, mais %2 ne fait pas partie du labyrinthe</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, whose code is not a cell code</source>
+        <translation>s'ouvre %1, mais le code de %2 n'est pas un code de case</translation>
+    </message>
+    <message>
+        <source>opens %1, but %2 does not open %3: a one-way passage</source>
+        <translation>s'ouvre %1, mais %2 ne s'ouvre pas %3 : un passage à sens unique</translation>
+    </message>
+    <message>
+        <source>opens only %1: a dead end, and a ghost never turns back</source>
+        <translation>ne s'ouvre que %1 : un cul-de-sac, et un fantôme ne fait jamais demi-tour</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>la case de départ du joueur n'est pas une case du labyrinthe</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>la case de départ des fantômes ne s'ouvre pas à droite, par où les fantômes la quittent</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>inaccessible depuis la case de départ du joueur : sa pastille ne peut jamais être mangée</translation>
+    </message>
+    <message>
         <source>Eraser</source>
         <translation>Gomme</translation>
     </message>
@@ -196,70 +260,6 @@
         <translation>en haut, à droite, en bas, à gauche</translation>
     </message>
     <message>
-        <source>the cell above</source>
-        <translation>la case au-dessus</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>la case au-dessous</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>la case à sa droite</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>la case à sa gauche</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>l&apos;octet 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>la ligne contient %1 codes de case au lieu de 19 ; les cases manquantes ne font pas partie du labyrinthe</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>la ligne contient %1 caractères ; ceux après le 19e sont ignorés</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 n&apos;est pas un code de case (0 à 9 ou A à F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>s&apos;ouvre %1, vers une case hors du labyrinthe</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>s&apos;ouvre %1, mais %2 ne fait pas partie du labyrinthe</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>s&apos;ouvre %1, mais le code de %2 n&apos;est pas un code de case</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>s&apos;ouvre %1, mais %2 ne s&apos;ouvre pas %3 : un passage à sens unique</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>ne s&apos;ouvre que %1 : un cul-de-sac, et un fantôme ne fait jamais demi-tour</translation>
-    </message>
-    <message>
-        <source>the player&apos;s start cell is not a maze cell</source>
-        <translation>la case de départ du joueur n&apos;est pas une case du labyrinthe</translation>
-    </message>
-    <message>
-        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
-        <translation>la case de départ des fantômes ne s&apos;ouvre pas à droite, par où les fantômes la quittent</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
-        <translation>inaccessible depuis la case de départ du joueur : sa pastille ne peut jamais être mangée</translation>
-    </message>
-    <message>
         <source>Error: %1</source>
         <translation>Erreur : %1</translation>
     </message>
@@ -272,11 +272,11 @@
         <translation>Colonne %1, ligne %2</translation>
     </message>
     <message>
-        <source>hero&apos;s start</source>
+        <source>hero's start</source>
         <translation>départ du héros</translation>
     </message>
     <message>
-        <source>ghosts&apos; start</source>
+        <source>ghosts' start</source>
         <translation>départ des fantômes</translation>
     </message>
     <message>
@@ -316,25 +316,25 @@
     </message>
     <message>
         <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Touches (par défaut ; Options &gt; Controls... en choisit d&apos;autres) :</translation>
+        <translation>Touches (par défaut ; Options &gt; Controls... en choisit d'autres) :</translation>
     </message>
     <message>
         <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
 S or Full Stop steps one tick, and any other key gives the title back.</source>
         <translation>Pendant un replay : 1 à 4 (ou + et -) le jouent à 1x, 2x, 4x ou 8x, Espace le met en pause,
-S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran titre.</translation>
+S ou Point avance d'un pas, et toute autre touche ramène à l'écran titre.</translation>
     </message>
     <message>
         <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Joue les parties de cette exécution à &lt;pourcentage&gt; de la vitesse d&apos;origine, de 50 à 100 (Options &gt; Vitesse du jeu garde une vitesse pour toutes les exécutions) ; une partie se déroule de la même façon, seulement plus lentement.</translation>
+        <translation>Jouer les parties de cette session à &lt;pourcentage&gt; de la vitesse d’origine, de 50 à 100 (Options &gt; Vitesse du jeu garde une vitesse pour chaque session) ; une partie se déroule de même, seulement plus lentement.</translation>
     </message>
     <message>
         <source>percent</source>
         <translation>pourcentage</translation>
     </message>
     <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation>Munchy : --speed attend un nombre entier de %1 à %2, pas « %3 »</translation>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
+        <translation>Munchy : --speed prend un nombre entier de %1 à %2, pas « %3 »</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,47 @@ S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran 
     <name>LevelSetActions</name>
     <message>
         <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Set Properties n&apos;a rien écrit : le nom, l&apos;auteur et le texte dépassent les %1 octets que %2 peut contenir.</translation>
+        <translation>Set Properties n'a rien écrit : le nom, l'auteur et le texte dépassent les %1 octets que %2 peut contenir.</translation>
+    </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Retirer le niveau</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Impossible d’ajouter le niveau %1 : %2 se trouve déjà dans %3 sans son pendant. Sortez-le du dossier, ou donnez-lui d’abord son pendant.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Impossible d’ajouter le niveau %1 : %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Ajouter un niveau</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>Impossible de supprimer %1</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>un fichier illisible (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 est %2 : Propriétés de la série n’écrit aucune description à sa place. Supprimez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Propriétés de la série</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
+        <translation>Le niveau ouvert n’appartient à aucune série : ouvrez d’abord un niveau gridN.jpg du dossier d’une série.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Impossible de lancer le jeu : %1</translation>
     </message>
 </context>
 <context>
@@ -362,31 +402,31 @@ S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran 
         <translation>Un fantôme a attrapé Gulpo</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation>Le mot « %1 » au-dessus d&apos;un fantôme rouge et de Gulpo, étourdi, des étoiles tournant autour de sa tête.</translation>
+        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <translation>Le mot « %1 » au-dessus d'un fantôme rouge et de Gulpo, étourdi, des étoiles tournant autour de sa tête.</translation>
     </message>
     <message>
-        <source>Gulpo&apos;s grave</source>
+        <source>Gulpo's grave</source>
         <translation>La tombe de Gulpo</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
-        <translation>Les mots « %1 » au-dessus d&apos;une pierre tombale marquée %2 et portant l&apos;effigie de Gulpo, trois fantômes flottant autour.</translation>
+        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
+        <translation>Les mots « %1 » au-dessus d'une pierre tombale marquée %2 et portant l'effigie de Gulpo, trois fantômes flottant autour.</translation>
     </message>
     <message>
         <source>Gulpo, well fed</source>
         <translation>Gulpo, bien repu</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation>Les mots « %1 » au-dessus d&apos;un Gulpo radieux, trois pastilles devant sa bouche, des étoiles tout autour.</translation>
+        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <translation>Les mots « %1 » au-dessus d'un Gulpo radieux, trois pastilles devant sa bouche, des étoiles tout autour.</translation>
     </message>
     <message>
         <source>Gulpo, the champion</source>
         <translation>Gulpo, le champion</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>Le mot « %1 » au-dessus de Gulpo, couronné, juché sur une coupe dorée, sous une pluie de confettis.</translation>
     </message>
 </context>
@@ -395,82 +435,82 @@ S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran 
     <message>
         <source>Ouch!</source>
         <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
-        <translation>Aïe&#xa0;!</translation>
+        <translation>Aïe !</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
         <translation>Partie terminée</translation>
     </message>
     <message>
         <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
         <translation>R.I.P.</translation>
     </message>
     <message>
         <source>Well done!</source>
         <extracomment>The banner of the picture of a level completed: praise.</extracomment>
-        <translation>Bravo&#xa0;!</translation>
+        <translation>Bravo !</translation>
     </message>
     <message>
         <source>Champion!</source>
         <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
-        <translation>Champion&#xa0;!</translation>
+        <translation>Champion !</translation>
     </message>
     <message>
         <source>up</source>
-        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
         <translation>haut</translation>
     </message>
     <message>
         <source>down</source>
-        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <extracomment>The title picture's controls: the key that steers down.</extracomment>
         <translation>bas</translation>
     </message>
     <message>
         <source>left</source>
-        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <extracomment>The title picture's controls: the key that steers left.</extracomment>
         <translation>gauche</translation>
     </message>
     <message>
         <source>right</source>
-        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <extracomment>The title picture's controls: the key that steers right.</extracomment>
         <translation>droite</translation>
     </message>
     <message>
         <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
         <translation>mange toutes les pastilles  •  évite les fantômes</translation>
     </message>
     <message>
         <source>Controls</source>
-        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <extracomment>The heading of the title picture's panel of keys.</extracomment>
         <translation>Commandes</translation>
     </message>
     <message>
         <source>or the arrow keys</source>
-        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
         <translation>ou les flèches</translation>
     </message>
     <message>
         <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
         <translation>%1 ▸ %2 pour jouer</translation>
     </message>
     <message>
         <source>Level:</source>
         <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
-        <translation>Niveau&#xa0;:</translation>
+        <translation>Niveau :</translation>
     </message>
     <message>
         <source>Lives:</source>
         <extracomment>The status bar: the word before the number of lives left.</extracomment>
-        <translation>Vies&#xa0;:</translation>
+        <translation>Vies :</translation>
     </message>
     <message>
         <source>Score:</source>
         <extracomment>The status bar: the word before the score.</extracomment>
-        <translation>Score&#xa0;:</translation>
+        <translation>Score :</translation>
     </message>
 </context>
 <context>
@@ -485,14 +525,14 @@ S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran 
     </message>
     <message>
         <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Sélectionner une couleur à l&apos;écran</translation>
+        <translation>&amp;Sélectionner une couleur à l'écran</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -552,27 +592,32 @@ S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran 
     <name>Translation</name>
     <message>
         <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
         <translation>Français</translation>
     </message>
 </context>
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
 
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
-        <translation>Le niveau %1 de l&apos;ensemble « %2 » a été ajouté et jamais enregistré : il contient la grille vide créée par Add Level, que le jeu ne peut pas jouer.
+Remove it from the set (into the set's "removed" folder), or keep it?</source>
+        <translation>Le niveau %1 de l'ensemble « %2 » a été ajouté et jamais enregistré : il contient la grille vide créée par Add Level, que le jeu ne peut pas jouer.
 
-Le retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble), ou le garder ?</translation>
+Le retirer de l'ensemble (dans le dossier « removed » de l'ensemble), ou le garder ?</translation>
     </message>
-    <message>
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+    <message numerus="yes">
+        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
 
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>Les niveaux %1 de l&apos;ensemble « %2 » ont été ajoutés et jamais enregistrés : ils contiennent les grilles vides créées par Add Level, que le jeu ne peut pas jouer.
+Remove them from the set (into the set's "removed" folder), or keep them?</source>
+        <translation>
+            <numerusform>Le niveau %1 de la série « %2 » a été ajouté et jamais enregistré : il contient la grille vide créée par Ajouter un niveau, que le jeu ne peut pas jouer.
 
-Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble), ou les garder ?</translation>
+Le retirer de la série (dans le dossier « removed » de la série), ou le garder ?</numerusform>
+            <numerusform>Les niveaux %1 de la série « %2 » ont été ajoutés et jamais enregistrés : ils contiennent les grilles vides créées par Ajouter un niveau, que le jeu ne peut pas jouer.
+
+Les retirer de la série (dans le dossier « removed » de la série), ou les garder ?</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -582,12 +627,176 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
         <source>&amp;Keep</source>
         <translation>&amp;Garder</translation>
     </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy pour Windows – éditeur de niveaux</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>E&amp;xporter la série...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Ces images manquent dans %1 :</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>L’éditeur fonctionne sans elles ; une case sans image affiche son code.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Couleur des flèches :</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>L’écran n’a pas la place pour le panneau de la série à côté de la grille.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Choisir le fichier de niveau..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>Images de niveau JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Enregistrer les données du niveau...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Données de niveau (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>sans-titre</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>Fichiers pris en charge (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Enregistrer l’image du niveau...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Image depuis la grille</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Thème de couleurs de l’image :</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Vérifier le niveau</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>Le niveau a changé depuis son ouverture ou son enregistrement.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>l’image n’a pas pu y être écrite</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>impossible de lancer %1</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Retirer le niveau %1 de la série ?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
+        <translation>Son image et son fichier de données sont déplacés dans le dossier « removed » de la série, et les niveaux suivants remontent d’un numéro.</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
     <message>
         <source>Levels of the set</source>
-        <translation>Niveaux de l&apos;ensemble</translation>
+        <translation>Niveaux de l'ensemble</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Série de niveaux</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>A&amp;jouter un niveau</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Mon&amp;ter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Descendr&amp;e</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Jouer la série à partir d’&amp;ici</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>&amp;Propriétés de la série...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Annuler dans la &amp;série</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Rétablir dans la sér&amp;ie</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
+        <translation>Annuler %1 dans la &amp;série</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
+        <translation>Rétablir %1 dans la sér&amp;ie</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
+        <translation>%1 par %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Non joués (après un trou ou une paire incomplète) : %1</translation>
     </message>
 </context>
 <context>
@@ -595,6 +804,22 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
     <message>
         <source>%1 of the %2 bytes %3 can hold</source>
         <translation>%1 des %2 octets que %3 peut contenir</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Propriétés de la série</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Auteur :</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texte :</translation>
     </message>
 </context>
 <context>
@@ -615,7 +840,7 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
         <translation>&amp;Peindre les tuiles</translation>
     </message>
     <message>
-        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
         <translation>Peindre les tuiles (T) : cliquer ou glisser pour peindre la tuile de la palette ; les flèches peignent en se déplaçant</translation>
     </message>
     <message>
@@ -664,7 +889,7 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
     </message>
     <message>
         <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Salle (R) : glisser un rectangle ; ou Maj+flèches depuis la case courante, puis Entrée (Échap l&apos;abandonne)</translation>
+        <translation>Salle (R) : glisser un rectangle ; ou Maj+flèches depuis la case courante, puis Entrée (Échap l'abandonne)</translation>
     </message>
     <message>
         <source>Room</source>
@@ -676,7 +901,7 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
     </message>
     <message>
         <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Sélectionner (S) : glisser un rectangle ; ou Maj+flèches depuis la case courante (Échap l&apos;abandonne)</translation>
+        <translation>Sélectionner (S) : glisser un rectangle ; ou Maj+flèches depuis la case courante (Échap l'abandonne)</translation>
     </message>
     <message>
         <source>Select</source>
@@ -708,7 +933,7 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
     </message>
     <message>
         <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Coller (Ctrl+V) : le bloc copié suit le pointeur ; un clic ou Entrée le pose, les flèches le déplacent d&apos;une case à la fois, Échap l&apos;abandonne</translation>
+        <translation>Coller (Ctrl+V) : le bloc copié suit le pointeur ; un clic ou Entrée le pose, les flèches le déplacent d'une case à la fois, Échap l'abandonne</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -726,16 +951,16 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
 <context>
     <name>munchy::game::ui::AboutBox</name>
     <message>
-        <source>Credits</source>
-        <translation>Crédits</translation>
-    </message>
-    <message>
         <source>Gulpo</source>
         <translation>Gulpo</translation>
     </message>
     <message>
         <source>The hero: a yellow disc with an open mouth, facing right.</source>
         <translation>Le héros : un disque jaune à la bouche ouverte, tourné vers la droite.</translation>
+    </message>
+<message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
     </message>
 </context>
 <context>
@@ -805,6 +1030,18 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
 <context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>Mange toutes les pastilles du labyrinthe et évite les fantômes ; une pastille de puissance te permet de les manger pendant un moment.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Co&amp;ntraste élevé</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - En pause</translation>
+    </message>
+<message>
         <source>End the current game?</source>
         <translation>Terminer la partie en cours ?</translation>
     </message>
@@ -822,33 +1059,25 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
     </message>
     <message>
         <source>&amp;Game Speed</source>
-        <translation>Vi&amp;tesse du jeu</translation>
+        <translation>Vitesse du &amp;jeu</translation>
     </message>
     <message>
         <source>&amp;100 % (the original speed)</source>
-        <translation>&amp;100 % (la vitesse d&apos;origine)</translation>
+        <translation>&amp;100 % (la vitesse d’origine)</translation>
     </message>
     <message>
         <source>&amp;%1 %</source>
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>Mange toutes les pastilles du labyrinthe et évite les fantômes ; une pastille de puissance te permet de les manger pendant un moment.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>Co&amp;ntraste élevé</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - En pause</translation>
-    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
     <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Lance le replay de la ligne %1 : %2, %3 points, niveau %4</translation>
+    </message>
+<message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -877,10 +1106,6 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
     </message>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Lance le replay de la ligne %1 : %2, %3 points, niveau %4</translation>
-    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -890,7 +1115,7 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
     </message>
     <message>
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>Les ensembles de niveaux installés : OK fait de celui choisi l&apos;ensemble que joue Jeu &gt; Démarrer.</translation>
+        <translation>Les ensembles de niveaux installés : OK fait de celui choisi l'ensemble que joue Jeu &gt; Démarrer.</translation>
     </message>
 </context>
 <context>
@@ -901,7 +1126,7 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>Les parties enregistrées, les plus récentes d&apos;abord : Watch joue celle choisie.</translation>
+        <translation>Les parties enregistrées, les plus récentes d'abord : Watch joue celle choisie.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +1157,7 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
     </message>
     <message>
         <source>Put the volumes back</source>
-        <translation>Remettre les volumes comme avant</translation>
+        <translation>Remettre les volumes</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -944,13 +1169,969 @@ Les retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble
     <name>munchy::translation::LanguageMenu</name>
     <message>
         <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
         <translation>&amp;Langue (au prochain démarrage)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
         <translation>&amp;Système</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingSession</name>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Mirror Left-Right</source>
+        <translation>Miroir gauche-droite</translation>
+    </message>
+    <message>
+        <source>Mirror Top-Bottom</source>
+        <translation>Miroir haut-bas</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Mur</translation>
+    </message>
+</context>
+<context>
+    <name>EditorActions</name>
+    <message>
+        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <translation>son nom se termine par « dat » : le fichier de données du niveau serait l’image elle-même, et l’enregistrement l’écraserait. Le nom d’une image de niveau se termine par « .jpg ».</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>octet 0x%1</translation>
+    </message>
+    <message>
+        <source>No level is open: start one with New or Open.</source>
+        <translation>Aucun niveau n’est ouvert : commencez-en un avec Nouveau ou Ouvrir.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a level picture: %2</source>
+        <translation>Impossible d’ouvrir %1 comme image de niveau : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a level data file</source>
+        <translation>Impossible d’ouvrir %1 : c’est un dossier, pas un fichier de données de niveau</translation>
+    </message>
+    <message>
+        <source>column %1, row %2 (%3)</source>
+        <translation>colonne %1, ligne %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds characters that are not cell codes (0 to 9, A to F) at %2. They are marked on the grid and kept until painted over.</source>
+        <translation>%1 contient des caractères qui ne sont pas des codes de case (0 à 9, A à F) en %2. Ils sont marqués sur la grille et gardés jusqu’à ce qu’on peigne par-dessus.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is read-only; the file on disk was not changed</source>
+        <translation>Impossible d’enregistrer %1 : le fichier est en lecture seule ; le fichier sur le disque n’a pas changé</translation>
+    </message>
+    <message>
+        <source>Select Music</source>
+        <translation>Choisir la musique</translation>
+    </message>
+    <message>
+        <source>No problems: the level is playable.</source>
+        <translation>Aucun problème : le niveau est jouable.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the game cannot play this level as it is.</source>
+        <translation>%1 et %2 : le jeu ne peut pas jouer ce niveau en l’état.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the level is playable.</source>
+        <translation>%1 et %2 : le niveau est jouable.</translation>
+    </message>
+    <message>
+        <source>Cannot write the level picture to %1: %2</source>
+        <translation>Impossible d’écrire l’image du niveau dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot generate that maze: %1.</source>
+        <translation>Impossible de générer ce labyrinthe : %1.</translation>
+    </message>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Générer un labyrinthe</translation>
+    </message>
+    <message>
+        <source>There is no level picture to play: open a level, or draw one with Picture from Grid.</source>
+        <translation>Il n’y a pas d’image de niveau à jouer : ouvrez un niveau, ou dessinez-en une avec Image depuis la grille.</translation>
+    </message>
+    <message>
+        <source>The game reads the level from %1, which does not exist yet: save the level first.</source>
+        <translation>Le jeu lit le niveau dans %1, qui n’existe pas encore : enregistrez d’abord le niveau.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Impossible de lancer le jeu : %1</translation>
+    </message>
+    <message>
+        <source>Error: Image must be 640x447 pixels in size!</source>
+        <translation>Erreur : l’image doit mesurer 640x447 pixels !</translation>
+    </message>
+    <message>
+        <source>A valid datafile does not exist so one was created!</source>
+        <translation>Aucun fichier de données valide n’existait, un fichier a donc été créé !</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>Fichier enregistré !</translation>
+    </message>
+    <message>
+        <source>Sorry this colour cannot be used for the arrow color</source>
+        <translation>Désolé, cette couleur ne peut pas servir de couleur de flèche</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Peindre une case</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>Peindre %n case</numerusform>
+            <numerusform>Peindre %n cases</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>a folder, not a level data file</source>
+        <translation>un dossier, pas un fichier de données de niveau</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>le fichier ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>the file is %1</source>
+        <translation>le fichier est %1</translation>
+    </message>
+    <message>
+        <source>the file is empty; it needs a music line and 13 rows</source>
+        <translation>le fichier est vide ; il lui faut une ligne de musique et 13 rangées</translation>
+    </message>
+    <message>
+        <source>the file ends after row %1; a level has 13 rows</source>
+        <translation>le fichier s’arrête après la rangée %1 ; un niveau a 13 rangées</translation>
+    </message>
+    <message>
+        <source>--export needs a set folder and one FILE.zip to write</source>
+        <translation>--export demande un dossier de série et un FILE.zip à écrire</translation>
+    </message>
+    <message>
+        <source>Exported %1 files of the set in %2 to %3</source>
+        <translation>%1 fichiers de la série dans %2 exportés vers %3</translation>
+    </message>
+    <message>
+        <source>MunED, the level editor of Munchy.</source>
+        <translation>MunED, l’éditeur de niveaux de Munchy.</translation>
+    </message>
+    <message>
+        <source>Check the level data files, or every level of a set folder, and print each problem; no window opens.</source>
+        <translation>Vérifie les fichiers de données de niveau, ou chaque niveau d’un dossier de série, et affiche chaque problème ; aucune fenêtre ne s’ouvre.</translation>
+    </message>
+    <message>
+        <source>Write the level set in &lt;folder&gt; as one zip, FILE.zip; no window opens.</source>
+        <extracomment>The name of the value of --export, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>Écrit la série de niveaux de &lt;dossier&gt; en un seul zip, FILE.zip ; aucune fenêtre ne s’ouvre.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The name of the value of --generate-set, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>Level data files or set folders to check (with --check).</source>
+        <translation>Fichiers de données de niveau ou dossiers de série à vérifier (avec --check).</translation>
+    </message>
+    <message>
+        <source>The archive to write (with --export).</source>
+        <translation>L’archive à écrire (avec --export).</translation>
+    </message>
+    <message>
+        <source>The picture to write (with --generate).</source>
+        <translation>L’image à écrire (avec --generate).</translation>
+    </message>
+    <message>
+        <source>How many levels to generate (with --generate-set).</source>
+        <translation>Combien de niveaux générer (avec --generate-set).</translation>
+    </message>
+    <message>
+        <source>--check needs level data files</source>
+        <translation>--check demande des fichiers de données de niveau</translation>
+    </message>
+    <message>
+        <source>--check needs at least one level data file or set folder</source>
+        <translation>--check demande au moins un fichier de données de niveau ou un dossier de série</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <translation>%1 doit être un nombre entier de %2 à %3, pas « %4 »</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <translation>%1 doit être un nombre entier de 0 à 4294967295, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as JPEG</source>
+        <translation>Impossible d’encoder l’image en JPEG</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2, symmetric</source>
+        <translation>boucles %1, rectitude %2, symétrique</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2</source>
+        <translation>boucles %1, rectitude %2</translation>
+    </message>
+    <message>
+        <source>The seed of --generate</source>
+        <translation>La graine de --generate</translation>
+    </message>
+    <message>
+        <source>--seed goes with --generate-set; --generate takes its seed as its value</source>
+        <translation>--seed va avec --generate-set ; --generate prend sa graine comme valeur</translation>
+    </message>
+    <message>
+        <source>--generate needs a seed and one picture to write, OUT.jpg</source>
+        <translation>--generate demande une graine et une image à écrire, OUT.jpg</translation>
+    </message>
+    <message>
+        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <translation>--generate écrit une image dont le nom se termine par .jpg, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>Generated %1 and %2 from seed %3 (%4, theme %5 %6)</source>
+        <translation>%1 et %2 générés à partir de la graine %3 (%4, thème %5 %6)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <translation>%1 n’est pas un dossier ; --force ne remplace que le dossier d’une série de niveaux</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <translation>%1 contient %2, qui n’est pas un fichier de série de niveaux ; il n’a pas été remplacé</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>--generate-set needs the name of a new folder</source>
+        <translation>--generate-set demande le nom d’un nouveau dossier</translation>
+    </message>
+    <message>
+        <source>--generate-set needs a folder and how many levels to generate, COUNT</source>
+        <translation>--generate-set demande un dossier et le nombre de niveaux à générer, COUNT</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 existe déjà ; ajoutez --force pour le remplacer</translation>
+    </message>
+    <message numerus="yes">
+        <source>these options give only %n different mazes; ask for fewer levels or for more loops or less straightness</source>
+        <translation>
+            <numerusform>ces options ne donnent que %n labyrinthe différent ; demandez moins de niveaux, ou plus de boucles ou moins de rectitude</numerusform>
+            <numerusform>ces options ne donnent que %n labyrinthes différents ; demandez moins de niveaux, ou plus de boucles ou moins de rectitude</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Generated a set of %n levels in %1 from seed %2 (%3)</source>
+        <translation>
+            <numerusform>Série de %n niveau générée dans %1 à partir de la graine %2 (%3)</numerusform>
+            <numerusform>Série de %n niveaux générée dans %1 à partir de la graine %2 (%3)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens.</source>
+        <translation>Écrit un labyrinthe généré comme image de niveau OUT.jpg et son fichier de données OUT.dat ; aucune fenêtre ne s’ouvre.</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <extracomment>The name of the value of --generate, shown as &lt;seed&gt; in the help.</extracomment>
+        <translation>graine</translation>
+    </message>
+    <message>
+        <source>Write a new level set of COUNT generated mazes, no two alike, in &lt;folder&gt;; no window opens.</source>
+        <translation>Écrit une nouvelle série de COUNT labyrinthes générés, tous différents, dans &lt;dossier&gt; ; aucune fenêtre ne s’ouvre.</translation>
+    </message>
+    <message>
+        <source>The first seed of --generate-set (else one from the clock, printed).</source>
+        <translation>La première graine de --generate-set (sinon une tirée de l’horloge, affichée).</translation>
+    </message>
+    <message>
+        <source>Loops added to a generated maze, 0 to %1 (default 6).</source>
+        <translation>Boucles ajoutées à un labyrinthe généré, de 0 à %1 (6 par défaut).</translation>
+    </message>
+    <message>
+        <source>How often a generated corridor runs on straight, 0 to %1 percent (default 50).</source>
+        <translation>La fréquence à laquelle un couloir généré continue tout droit, de 0 à %1 pour cent (50 par défaut).</translation>
+    </message>
+    <message>
+        <source>Make each generated maze's right half the mirror of its left.</source>
+        <translation>Fait de la moitié droite de chaque labyrinthe généré le miroir de sa moitié gauche.</translation>
+    </message>
+    <message>
+        <source>The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).</source>
+        <translation>Le thème de couleurs des images, de 1 à %1 (sinon selon la graine, ou selon le niveau dans une série).</translation>
+    </message>
+    <message>
+        <source>Let --generate and --generate-set replace what is already there.</source>
+        <translation>Permet à --generate et --generate-set de remplacer ce qui existe déjà.</translation>
+    </message>
+    <message>
+        <source>Try "MunED --help".</source>
+        <translation>Essayez « MunED --help ».</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --generate or --generate-set</source>
+        <translation>--%1 va avec --generate ou --generate-set</translation>
+    </message>
+    <message>
+        <source>--generate and --generate-set cannot be used together</source>
+        <translation>--generate et --generate-set ne peuvent pas être utilisés ensemble</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with --check or --export</source>
+        <translation>%1 ne peut pas être utilisé avec --check ou --export</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSetWords</name>
+    <message>
+        <source>Export Set</source>
+        <translation>Exporter la série</translation>
+    </message>
+    <message>
+        <source>Open a level first: the set is the folder its picture lies in.</source>
+        <translation>Ouvrez d’abord un niveau : la série est le dossier où se trouve son image.</translation>
+    </message>
+    <message>
+        <source>Export Set As</source>
+        <translation>Exporter la série sous</translation>
+    </message>
+    <message>
+        <source>Level set archives (*.zip)</source>
+        <translation>Archives de séries de niveaux (*.zip)</translation>
+    </message>
+    <message>
+        <source>The set's %1 files are in %2.</source>
+        <translation>Les %1 fichiers de la série sont dans %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetModel</name>
+    <message>
+        <source>unreadable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>playable</source>
+        <translation>jouable</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTheme</name>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Émeraude</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Rubis</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ambre</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Glace</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Citron vert</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Acier</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemWords</name>
+    <message>
+        <source>opens up, toward a cell outside the maze</source>
+        <translation>s’ouvre vers le haut, sur une case hors du labyrinthe</translation>
+    </message>
+    <message>
+        <source>opens right, toward a cell outside the maze</source>
+        <translation>s’ouvre vers la droite, sur une case hors du labyrinthe</translation>
+    </message>
+    <message>
+        <source>opens down, toward a cell outside the maze</source>
+        <translation>s’ouvre vers le bas, sur une case hors du labyrinthe</translation>
+    </message>
+    <message>
+        <source>opens left, toward a cell outside the maze</source>
+        <translation>s’ouvre vers la gauche, sur une case hors du labyrinthe</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, which is not part of the maze</source>
+        <translation>s’ouvre vers le haut, sur la case du dessus, qui ne fait pas partie du labyrinthe</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, which is not part of the maze</source>
+        <translation>s’ouvre vers la droite, sur la case à sa droite, qui ne fait pas partie du labyrinthe</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, which is not part of the maze</source>
+        <translation>s’ouvre vers le bas, sur la case du dessous, qui ne fait pas partie du labyrinthe</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, which is not part of the maze</source>
+        <translation>s’ouvre vers la gauche, sur la case à sa gauche, qui ne fait pas partie du labyrinthe</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, whose code is not a cell code</source>
+        <translation>s’ouvre vers le haut, sur la case du dessus, dont le code n’est pas un code de case</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, whose code is not a cell code</source>
+        <translation>s’ouvre vers la droite, sur la case à sa droite, dont le code n’est pas un code de case</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, whose code is not a cell code</source>
+        <translation>s’ouvre vers le bas, sur la case du dessous, dont le code n’est pas un code de case</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, whose code is not a cell code</source>
+        <translation>s’ouvre vers la gauche, sur la case à sa gauche, dont le code n’est pas un code de case</translation>
+    </message>
+    <message>
+        <source>opens up, but the cell above does not open down: a one-way passage</source>
+        <translation>s’ouvre vers le haut, mais la case du dessus ne s’ouvre pas vers le bas : un passage à sens unique</translation>
+    </message>
+    <message>
+        <source>opens right, but the cell to its right does not open left: a one-way passage</source>
+        <translation>s’ouvre vers la droite, mais la case à sa droite ne s’ouvre pas vers la gauche : un passage à sens unique</translation>
+    </message>
+    <message>
+        <source>opens down, but the cell below does not open up: a one-way passage</source>
+        <translation>s’ouvre vers le bas, mais la case du dessous ne s’ouvre pas vers le haut : un passage à sens unique</translation>
+    </message>
+    <message>
+        <source>opens left, but the cell to its left does not open right: a one-way passage</source>
+        <translation>s’ouvre vers la gauche, mais la case à sa gauche ne s’ouvre pas vers la droite : un passage à sens unique</translation>
+    </message>
+    <message>
+        <source>opens only up: a dead end, and a ghost never turns back</source>
+        <translation>ne s’ouvre que vers le haut : un cul-de-sac, et un fantôme ne fait jamais demi-tour</translation>
+    </message>
+    <message>
+        <source>opens only right: a dead end, and a ghost never turns back</source>
+        <translation>ne s’ouvre que vers la droite : un cul-de-sac, et un fantôme ne fait jamais demi-tour</translation>
+    </message>
+    <message>
+        <source>opens only down: a dead end, and a ghost never turns back</source>
+        <translation>ne s’ouvre que vers le bas : un cul-de-sac, et un fantôme ne fait jamais demi-tour</translation>
+    </message>
+    <message>
+        <source>opens only left: a dead end, and a ghost never turns back</source>
+        <translation>ne s’ouvre que vers la gauche : un cul-de-sac, et un fantôme ne fait jamais demi-tour</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n cell codes instead of 19; the missing cells are not maze</source>
+        <translation>
+            <numerusform>la rangée contient %n code de case au lieu de 19 ; les cases manquantes ne sont pas du labyrinthe</numerusform>
+            <numerusform>la rangée contient %n codes de case au lieu de 19 ; les cases manquantes ne sont pas du labyrinthe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n characters; those after the 19th are ignored</source>
+        <translation>
+            <numerusform>la rangée contient %n caractère ; ceux après le 19e sont ignorés</numerusform>
+            <numerusform>la rangée contient %n caractères ; ceux après le 19e sont ignorés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <translation>« %1 » n’est pas un code de case (0 à 9 ou A à F)</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>l’octet 0x%1 n’est pas un code de case (0 à 9 ou A à F)</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>la case de départ du joueur n’est pas une case du labyrinthe</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>la case de départ des fantômes ne s’ouvre pas vers la droite, par où les fantômes la quittent</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>ne peut pas être atteinte depuis la case de départ du joueur : sa pilule ne peut jamais être mangée</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>colonne %1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 (warning)</source>
+        <translation>%1 (avertissement)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error</source>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning</source>
+        <translation>
+            <numerusform>%n avertissement</numerusform>
+            <numerusform>%n avertissements</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n avertissement</numerusform>
+            <numerusform>%n avertissements</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SetCheck</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two files</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <translation>il n’y a pas de fichier de description : la série s’affiche comme « %1 », sans auteur</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <translation>ne peut pas être lu (%1) : la série s’affiche comme « %2 », sans auteur</translation>
+    </message>
+    <message>
+        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <translation>n’est pas une description de série (lignes « name= », « author= » et « text= », avec un nom) : la série s’affiche comme « %1 », sans auteur</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 manque</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 est %2, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a symbolic link: MunED never reads through it, and an exported set leaves it out</source>
+        <translation>est un lien symbolique : MunED ne lit jamais à travers lui, et une série exportée l’omet</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file: the game never reads it, and an exported set leaves it out</source>
+        <translation>est %1, pas un fichier ordinaire : le jeu ne le lit jamais, et une série exportée l’omet</translation>
+    </message>
+    <message>
+        <source>the game plays no level of this set</source>
+        <translation>le jeu ne joue aucun niveau de cette série</translation>
+    </message>
+    <message>
+        <source>the game plays levels 1 to %1</source>
+        <translation>le jeu joue les niveaux 1 à %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are missing</source>
+        <translation>%1 et %2 manquent</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two clauses</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>le fichier de données %1 à côté de l’image est %2, pas un fichier ordinaire : le niveau %3 n’est donc jamais joué</translation>
+    </message>
+    <message>
+        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>l’image %1 à côté du fichier de données est %2, pas un fichier ordinaire : le niveau %3 n’est donc jamais joué</translation>
+    </message>
+    <message>
+        <source>the picture has no data file %1 beside it, so level %2 is never played</source>
+        <translation>l’image n’a pas de fichier de données %1 à côté d’elle : le niveau %2 n’est donc jamais joué</translation>
+    </message>
+    <message>
+        <source>the data file has no picture %1 beside it, so level %2 is never played</source>
+        <translation>le fichier de données n’a pas d’image %1 à côté de lui : le niveau %2 n’est donc jamais joué</translation>
+    </message>
+    <message>
+        <source>never played: %1 and stops at level %2, as %3</source>
+        <translation>jamais joué : %1 et s’arrête au niveau %2, car %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 too</source>
+        <translation>%1 ; %2 aussi</translation>
+    </message>
+    <message>
+        <source>the level names no tune; the game plays %1 instead</source>
+        <translation>le niveau ne nomme aucun air ; le jeu joue %1 à la place</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <translation>l’air « %1 » n’est pas un simple nom de fichier, et le jeu ne cherche les airs que dans le dossier de la série et dans son propre dossier audio ; le jeu joue %2 à la place</translation>
+    </message>
+    <message>
+        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <translation>l’air « %1 » du dossier de la série est %2, que le jeu ne joue jamais ; le jeu joue %3 à la place</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <translation>l’air « %1 » n’est ni dans le dossier de la série ni dans le dossier audio du jeu (%2) ; le jeu joue %3 à la place</translation>
+    </message>
+    <message>
+        <source>the folder holds no level: a set starts with grid1.jpg and grid1.dat</source>
+        <translation>le dossier ne contient aucun niveau : une série commence par grid1.jpg et grid1.dat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level</source>
+        <translation>
+            <numerusform>%n niveau</numerusform>
+            <numerusform>%n niveaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n niveau</numerusform>
+            <numerusform>%n niveaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <translation>%1 : la série « %2 » joue %3 ; %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>SetRenames</name>
+    <message>
+        <source>Could not rename %1 to %2: %3.</source>
+        <translation>Impossible de renommer %1 en %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Putting back the earlier renames failed too (%1): %2 now lies at %3; every other file is where it was.</source>
+        <translation>Annuler les renommages précédents a échoué aussi (%1) : %2 se trouve maintenant en %3 ; tous les autres fichiers sont à leur place.</translation>
+    </message>
+    <message>
+        <source>%1 lies at %2.</source>
+        <translation>%1 se trouve en %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Every file was put back where it was.</source>
+        <translation>Chaque fichier a été remis à sa place.</translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolder</name>
+    <message>
+        <source>Cannot make a folder in %1: %2</source>
+        <translation>Impossible de créer un dossier dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; it was not replaced</source>
+        <translation>%1 est un dossier ; il n’a pas été remplacé</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 existe déjà ; ajoutez --force pour le remplacer</translation>
+    </message>
+    <message>
+        <source>Cannot move %1 aside: %2</source>
+        <translation>Impossible de mettre %1 de côté : %2</translation>
+    </message>
+    <message>
+        <source>%1 appeared while it was being written; add --force to replace it</source>
+        <translation>%1 est apparu pendant l’écriture ; ajoutez --force pour le remplacer</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>; and %1 could not be put back (%2)</source>
+        <translation> ; et %1 n’a pas pu être remis en place (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot move the new set to %1: %2</source>
+        <translation>Impossible de déplacer la nouvelle série vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>Impossible de remplacer %1 : %2</translation>
+    </message>
+    <message>
+        <source>; the old set is left in %1 (%2)</source>
+        <translation> ; l’ancienne série reste dans %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TileSet</name>
+    <message>
+        <source>empty picture</source>
+        <translation>image vide</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Select Music</source>
+        <translation>Choisir la &amp;musique</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Image</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Display</source>
+        <translation>&amp;Rafraîchir l’affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>&amp;Vérifier le niveau</translation>
+    </message>
+    <message>
+        <source>Picture from &amp;Grid...</source>
+        <translation>Image depuis la &amp;grille...</translation>
+    </message>
+    <message>
+        <source>Generate &amp;Maze...</source>
+        <translation>Générer un &amp;labyrinthe...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Level</source>
+        <translation>&amp;Jouer le niveau</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Level &amp;Set Panel</source>
+        <translation>&amp;Panneau de la série</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::GenerateMazeDialog</name>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Générer un labyrinthe</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to 4294967295: the same seed gives the same maze</source>
+        <translation>Un nombre entier de 0 à 4294967295 : la même graine donne le même labyrinthe</translation>
+    </message>
+    <message>
+        <source>&amp;Another</source>
+        <translation>Un &amp;autre</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Graine :</translation>
+    </message>
+    <message>
+        <source>&amp;Loops:</source>
+        <translation>&amp;Boucles :</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After the share of straight corridors, a percentage.</extracomment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>S&amp;traight corridors:</source>
+        <translation>Couloirs &amp;droits :</translation>
+    </message>
+    <message>
+        <source>Left and right &amp;mirror each other</source>
+        <translation>Gauche et droite en &amp;miroir</translation>
+    </message>
+    <message>
+        <source>Then &amp;draw its picture (Picture from Grid) in</source>
+        <translation>Puis dessiner son &amp;image (Image depuis la grille) en</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ZoomMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Zoom &amp;%1x</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,70 @@
 <context>
     <name>CellWords</name>
     <message>
+        <source>the cell above</source>
+        <translation>la cella sopra</translation>
+    </message>
+    <message>
+        <source>the cell below</source>
+        <translation>la cella sotto</translation>
+    </message>
+    <message>
+        <source>the cell to its right</source>
+        <translation>la cella alla sua destra</translation>
+    </message>
+    <message>
+        <source>the cell to its left</source>
+        <translation>la cella alla sua sinistra</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>il byte 0x%1</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
+        <translation>la riga contiene %1 codici di cella invece di 19; le celle mancanti non fanno parte del labirinto</translation>
+    </message>
+    <message>
+        <source>the row holds %1 characters; those after the 19th are ignored</source>
+        <translation>la riga contiene %1 caratteri; quelli dopo il 19º sono ignorati</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>%1 non è un codice di cella (da 0 a 9 o da A a F)</translation>
+    </message>
+    <message>
+        <source>opens %1, toward a cell outside the maze</source>
+        <translation>si apre %1, verso una cella fuori dal labirinto</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, which is not part of the maze</source>
+        <translation>si apre %1, ma %2 non fa parte del labirinto</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, whose code is not a cell code</source>
+        <translation>si apre %1, ma %2 non ha un codice di cella valido</translation>
+    </message>
+    <message>
+        <source>opens %1, but %2 does not open %3: a one-way passage</source>
+        <translation>si apre %1, ma %2 non si apre %3: un passaggio a senso unico</translation>
+    </message>
+    <message>
+        <source>opens only %1: a dead end, and a ghost never turns back</source>
+        <translation>si apre solo %1: un vicolo cieco, e un fantasma non torna mai indietro</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>la cella di partenza del giocatore non è una cella del labirinto</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>la cella di partenza dei fantasmi non si apre a destra, da dove i fantasmi la lasciano</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>non si raggiunge dalla cella di partenza del giocatore: la sua pillola non potrà mai essere mangiata</translation>
+    </message>
+    <message>
         <source>Eraser</source>
         <translation>Gomma</translation>
     </message>
@@ -196,70 +260,6 @@
         <translation>in alto, a destra, in basso, a sinistra</translation>
     </message>
     <message>
-        <source>the cell above</source>
-        <translation>la cella sopra</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>la cella sotto</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>la cella alla sua destra</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>la cella alla sua sinistra</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>il byte 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>la riga contiene %1 codici di cella invece di 19; le celle mancanti non fanno parte del labirinto</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>la riga contiene %1 caratteri; quelli dopo il 19º sono ignorati</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 non è un codice di cella (da 0 a 9 o da A a F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>si apre %1, verso una cella fuori dal labirinto</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>si apre %1, ma %2 non fa parte del labirinto</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>si apre %1, ma %2 non ha un codice di cella valido</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>si apre %1, ma %2 non si apre %3: un passaggio a senso unico</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>si apre solo %1: un vicolo cieco, e un fantasma non torna mai indietro</translation>
-    </message>
-    <message>
-        <source>the player&apos;s start cell is not a maze cell</source>
-        <translation>la cella di partenza del giocatore non è una cella del labirinto</translation>
-    </message>
-    <message>
-        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
-        <translation>la cella di partenza dei fantasmi non si apre a destra, da dove i fantasmi la lasciano</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
-        <translation>non si raggiunge dalla cella di partenza del giocatore: la sua pillola non potrà mai essere mangiata</translation>
-    </message>
-    <message>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
@@ -272,11 +272,11 @@
         <translation>Colonna %1, riga %2</translation>
     </message>
     <message>
-        <source>hero&apos;s start</source>
-        <translation>partenza dell&apos;eroe</translation>
+        <source>hero's start</source>
+        <translation>partenza dell'eroe</translation>
     </message>
     <message>
-        <source>ghosts&apos; start</source>
+        <source>ghosts' start</source>
         <translation>partenza dei fantasmi</translation>
     </message>
     <message>
@@ -326,14 +326,14 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
     </message>
     <message>
         <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Gioca le partite di questa esecuzione al &lt;percentuale&gt; della velocità originale, da 50 a 100 (Options &gt; Velocità di gioco mantiene una velocità per tutte le esecuzioni); una partita si svolge allo stesso modo, solo più lentamente.</translation>
+        <translation>Gioca le partite di questa esecuzione al &lt;percentuale&gt; della velocità originale, da 50 a 100 (Opzioni &gt; Velocità di gioco tiene una velocità per ogni esecuzione); una partita si gioca uguale, solo più lenta.</translation>
     </message>
     <message>
         <source>percent</source>
         <translation>percentuale</translation>
     </message>
     <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
         <translation>Munchy: --speed accetta un numero intero da %1 a %2, non «%3»</translation>
     </message>
 </context>
@@ -354,6 +354,46 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
         <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
         <translation>Set Properties non ha scritto nulla: nome, autore e testo superano i %1 byte che %2 può contenere.</translation>
     </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Rimuovi livello</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Impossibile aggiungere il livello %1: %2 si trova già in %3 senza la sua coppia. Spostalo fuori dalla cartella o prima dagli la sua coppia.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Impossibile aggiungere il livello %1: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Aggiungi livello</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>Impossibile rimuovere %1</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>un file che non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 è %2: Proprietà della serie non scrive nessuna descrizione al suo posto. Rimuovilo, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Proprietà della serie</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
+        <translation>Il livello aperto non fa parte di una serie: apri prima un livello gridN.jpg della cartella di una serie.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Impossibile avviare il gioco: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -362,32 +402,32 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
         <translation>Un fantasma ha preso Gulpo</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
         <translation>La parola «%1» sopra un fantasma rosso e Gulpo, stordito, con le stelle che gli girano intorno alla testa.</translation>
     </message>
     <message>
-        <source>Gulpo&apos;s grave</source>
+        <source>Gulpo's grave</source>
         <translation>La tomba di Gulpo</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
-        <translation>Le parole «%1» sopra una lapide con la scritta %2 e l&apos;effigie di Gulpo, con tre fantasmi che le fluttuano intorno.</translation>
+        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
+        <translation>Le parole «%1» sopra una lapide con la scritta %2 e l'effigie di Gulpo, con tre fantasmi che le fluttuano intorno.</translation>
     </message>
     <message>
         <source>Gulpo, well fed</source>
         <translation>Gulpo, ben pasciuto</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation>Le parole «%1» sopra un Gulpo raggiante, tre pillole davanti alla bocca, stelle tutt&apos;intorno.</translation>
+        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <translation>Le parole «%1» sopra un Gulpo raggiante, tre pillole davanti alla bocca, stelle tutt'intorno.</translation>
     </message>
     <message>
         <source>Gulpo, the champion</source>
         <translation>Gulpo, il campione</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation>La parola «%1» sopra Gulpo, con una corona, in cima a una coppa d&apos;oro, mentre cadono coriandoli.</translation>
+        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <translation>La parola «%1» sopra Gulpo, con una corona, in cima a una coppa d'oro, mentre cadono coriandoli.</translation>
     </message>
 </context>
 <context>
@@ -399,12 +439,12 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
     </message>
     <message>
         <source>Game Over</source>
-        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
         <translation>Fine partita</translation>
     </message>
     <message>
         <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
         <translation>R.I.P.</translation>
     </message>
     <message>
@@ -419,42 +459,42 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
     </message>
     <message>
         <source>up</source>
-        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
         <translation>su</translation>
     </message>
     <message>
         <source>down</source>
-        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <extracomment>The title picture's controls: the key that steers down.</extracomment>
         <translation>giù</translation>
     </message>
     <message>
         <source>left</source>
-        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <extracomment>The title picture's controls: the key that steers left.</extracomment>
         <translation>sinistra</translation>
     </message>
     <message>
         <source>right</source>
-        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <extracomment>The title picture's controls: the key that steers right.</extracomment>
         <translation>destra</translation>
     </message>
     <message>
         <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
         <translation>mangia tutte le pillole  •  schiva i fantasmi</translation>
     </message>
     <message>
         <source>Controls</source>
-        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <extracomment>The heading of the title picture's panel of keys.</extracomment>
         <translation>Comandi</translation>
     </message>
     <message>
         <source>or the arrow keys</source>
-        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
         <translation>o i tasti freccia</translation>
     </message>
     <message>
         <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
         <translation>%1 ▸ %2 per giocare</translation>
     </message>
     <message>
@@ -492,7 +532,7 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -552,27 +592,32 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
     <name>Translation</name>
     <message>
         <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
         <translation>Italiano</translation>
     </message>
 </context>
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
 
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+Remove it from the set (into the set's "removed" folder), or keep it?</source>
         <translation>Il livello %1 della raccolta «%2» è stato aggiunto e mai salvato: contiene la griglia vuota creata da Add Level, che il gioco non può giocare.
 
 Rimuoverlo dalla raccolta (nella cartella «removed» della raccolta) o mantenerlo?</translation>
     </message>
-    <message>
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+    <message numerus="yes">
+        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
 
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>I livelli %1 della raccolta «%2» sono stati aggiunti e mai salvati: contengono le griglie vuote create da Add Level, che il gioco non può giocare.
+Remove them from the set (into the set's "removed" folder), or keep them?</source>
+        <translation>
+            <numerusform>Il livello %1 della serie «%2» è stato aggiunto e mai salvato: contiene la griglia vuota creata da Aggiungi livello, che il gioco non può giocare.
 
-Rimuoverli dalla raccolta (nella cartella «removed» della raccolta) o mantenerli?</translation>
+Rimuoverlo dalla serie (nella cartella «removed» della serie) o tenerlo?</numerusform>
+            <numerusform>I livelli %1 della serie «%2» sono stati aggiunti e mai salvati: contengono le griglie vuote create da Aggiungi livello, che il gioco non può giocare.
+
+Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -582,6 +627,115 @@ Rimuoverli dalla raccolta (nella cartella «removed» della raccolta) o mantener
         <source>&amp;Keep</source>
         <translation>&amp;Mantieni</translation>
     </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy per Windows – editor di livelli</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>&amp;Esporta serie...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Queste immagini mancano in %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>L’editor funziona senza di esse; una casella senza immagine mostra il suo codice.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Colore frecce:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>Lo schermo non ha spazio per il pannello della serie accanto alla griglia.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Scegli file di livello..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>Immagini di livello JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Salva dati del livello...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Dati di livello (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>senza-titolo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>File supportati (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Salva immagine del livello...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Immagine dalla griglia</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Tema di colori dell’immagine:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Controlla livello</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>Il livello è cambiato da quando è stato aperto o salvato.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Vuoi salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 esiste già.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>non è stato possibile scrivere lì l’immagine</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>impossibile eseguire %1</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Rimuovere il livello %1 dalla serie?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
+        <translation>La sua immagine e il suo file dati vengono spostati nella cartella «removed» della serie, e i livelli successivi salgono di un numero.</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
@@ -589,12 +743,83 @@ Rimuoverli dalla raccolta (nella cartella «removed» della raccolta) o mantener
         <source>Levels of the set</source>
         <translation>Livelli della raccolta</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Serie di livelli</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>A&amp;ggiungi livello</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Sp&amp;osta su</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Sposta gi&amp;ù</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Gioca la serie da &amp;qui</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>P&amp;roprietà della serie...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Annulla nella &amp;serie</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Ripeti nella ser&amp;ie</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
+        <translation>Annulla %1 nella &amp;serie</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
+        <translation>Ripeti %1 nella ser&amp;ie</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Non giocati (dopo un buco o mezza coppia): %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
         <source>%1 of the %2 bytes %3 can hold</source>
         <translation>%1 dei %2 byte che %3 può contenere</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Proprietà della serie</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autore:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Testo:</translation>
     </message>
 </context>
 <context>
@@ -615,7 +840,7 @@ Rimuoverli dalla raccolta (nella cartella «removed» della raccolta) o mantener
         <translation>&amp;Dipingi tessere</translation>
     </message>
     <message>
-        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
         <translation>Dipingi tessere (T): fai clic o trascina per dipingere la tessera della tavolozza; i tasti freccia dipingono mentre si spostano</translation>
     </message>
     <message>
@@ -726,16 +951,16 @@ Rimuoverli dalla raccolta (nella cartella «removed» della raccolta) o mantener
 <context>
     <name>munchy::game::ui::AboutBox</name>
     <message>
-        <source>Credits</source>
-        <translation>Riconoscimenti</translation>
-    </message>
-    <message>
         <source>Gulpo</source>
         <translation>Gulpo</translation>
     </message>
     <message>
         <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation>L&apos;eroe: un disco giallo con la bocca aperta, rivolto a destra.</translation>
+        <translation>L'eroe: un disco giallo con la bocca aperta, rivolto a destra.</translation>
+    </message>
+<message>
+        <source>Credits</source>
+        <translation>Riconoscimenti</translation>
     </message>
 </context>
 <context>
@@ -805,6 +1030,18 @@ Rimuoverli dalla raccolta (nella cartella «removed» della raccolta) o mantener
 <context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>Mangia tutte le pillole del labirinto e stai lontano dai fantasmi; una pillola del potere ti permette di mangiarli per un po'.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Alto contrasto</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - In pausa</translation>
+    </message>
+<message>
         <source>End the current game?</source>
         <translation>Terminare la partita in corso?</translation>
     </message>
@@ -833,28 +1070,20 @@ Rimuoverli dalla raccolta (nella cartella «removed» della raccolta) o mantener
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>Mangia tutte le pillole del labirinto e stai lontano dai fantasmi; una pillola del potere ti permette di mangiarli per un po&apos;.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Alto contrasto</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - In pausa</translation>
-    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
     <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Riproduce il replay della riga %1: %2, %3 punti, livello %4</translation>
+    </message>
+<message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Punti</translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Level</source>
@@ -876,10 +1105,6 @@ Rimuoverli dalla raccolta (nella cartella «removed» della raccolta) o mantener
         <source>%1 %</source>
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Riproduce il replay della riga %1: %2, %3 punti, livello %4</translation>
     </message>
 </context>
 <context>
@@ -928,7 +1153,7 @@ Rimuoverli dalla raccolta (nella cartella «removed» della raccolta) o mantener
     </message>
     <message>
         <source>Keep these volumes</source>
-        <translation>Mantieni questi volumi</translation>
+        <translation>Tieni questi volumi</translation>
     </message>
     <message>
         <source>Put the volumes back</source>
@@ -944,13 +1169,969 @@ Rimuoverli dalla raccolta (nella cartella «removed» della raccolta) o mantener
     <name>munchy::translation::LanguageMenu</name>
     <message>
         <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
         <translation>&amp;Lingua (al prossimo avvio)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
         <translation>&amp;Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingSession</name>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Mirror Left-Right</source>
+        <translation>Specchio sinistra-destra</translation>
+    </message>
+    <message>
+        <source>Mirror Top-Bottom</source>
+        <translation>Specchio alto-basso</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Stanza</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muro</translation>
+    </message>
+</context>
+<context>
+    <name>EditorActions</name>
+    <message>
+        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <translation>il suo nome finisce con «dat», quindi il file dati del livello sarebbe l’immagine stessa e il salvataggio la sovrascriverebbe. Il nome di un’immagine di livello finisce con «.jpg».</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>byte 0x%1</translation>
+    </message>
+    <message>
+        <source>No level is open: start one with New or Open.</source>
+        <translation>Nessun livello aperto: iniziane uno con Nuovo o Apri.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a level picture: %2</source>
+        <translation>Impossibile aprire %1 come immagine di livello: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a level data file</source>
+        <translation>Impossibile aprire %1: è una cartella, non un file dati di livello</translation>
+    </message>
+    <message>
+        <source>column %1, row %2 (%3)</source>
+        <translation>colonna %1, riga %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds characters that are not cell codes (0 to 9, A to F) at %2. They are marked on the grid and kept until painted over.</source>
+        <translation>%1 contiene caratteri che non sono codici di casella (da 0 a 9, da A a F) in %2. Sono segnati sulla griglia e restano finché non vengono ridipinti.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is read-only; the file on disk was not changed</source>
+        <translation>Impossibile salvare %1: il file è di sola lettura; il file sul disco non è stato modificato</translation>
+    </message>
+    <message>
+        <source>Select Music</source>
+        <translation>Scegli musica</translation>
+    </message>
+    <message>
+        <source>No problems: the level is playable.</source>
+        <translation>Nessun problema: il livello è giocabile.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the game cannot play this level as it is.</source>
+        <translation>%1 e %2: il gioco non può giocare questo livello così com’è.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the level is playable.</source>
+        <translation>%1 e %2: il livello è giocabile.</translation>
+    </message>
+    <message>
+        <source>Cannot write the level picture to %1: %2</source>
+        <translation>Impossibile scrivere l’immagine del livello in %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot generate that maze: %1.</source>
+        <translation>Impossibile generare quel labirinto: %1.</translation>
+    </message>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Genera labirinto</translation>
+    </message>
+    <message>
+        <source>There is no level picture to play: open a level, or draw one with Picture from Grid.</source>
+        <translation>Non c’è nessuna immagine di livello da giocare: apri un livello o disegnane una con Immagine dalla griglia.</translation>
+    </message>
+    <message>
+        <source>The game reads the level from %1, which does not exist yet: save the level first.</source>
+        <translation>Il gioco legge il livello da %1, che non esiste ancora: salva prima il livello.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Impossibile avviare il gioco: %1</translation>
+    </message>
+    <message>
+        <source>Error: Image must be 640x447 pixels in size!</source>
+        <translation>Errore: l’immagine deve misurare 640x447 pixel!</translation>
+    </message>
+    <message>
+        <source>A valid datafile does not exist so one was created!</source>
+        <translation>Non esisteva un file dati valido, quindi ne è stato creato uno!</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>File salvato!</translation>
+    </message>
+    <message>
+        <source>Sorry this colour cannot be used for the arrow color</source>
+        <translation>Spiacenti, questo colore non si può usare per le frecce</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Dipingi casella</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>Dipingi %n casella</numerusform>
+            <numerusform>Dipingi %n caselle</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>a folder, not a level data file</source>
+        <translation>una cartella, non un file dati di livello</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>il file non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>the file is %1</source>
+        <translation>il file è %1</translation>
+    </message>
+    <message>
+        <source>the file is empty; it needs a music line and 13 rows</source>
+        <translation>il file è vuoto; servono una riga di musica e 13 righe</translation>
+    </message>
+    <message>
+        <source>the file ends after row %1; a level has 13 rows</source>
+        <translation>il file finisce dopo la riga %1; un livello ha 13 righe</translation>
+    </message>
+    <message>
+        <source>--export needs a set folder and one FILE.zip to write</source>
+        <translation>--export richiede una cartella di serie e un FILE.zip da scrivere</translation>
+    </message>
+    <message>
+        <source>Exported %1 files of the set in %2 to %3</source>
+        <translation>Esportati %1 file della serie in %2 verso %3</translation>
+    </message>
+    <message>
+        <source>MunED, the level editor of Munchy.</source>
+        <translation>MunED, l’editor di livelli di Munchy.</translation>
+    </message>
+    <message>
+        <source>Check the level data files, or every level of a set folder, and print each problem; no window opens.</source>
+        <translation>Controlla i file dati di livello, o ogni livello di una cartella di serie, e stampa ogni problema; non si apre nessuna finestra.</translation>
+    </message>
+    <message>
+        <source>Write the level set in &lt;folder&gt; as one zip, FILE.zip; no window opens.</source>
+        <extracomment>The name of the value of --export, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>Scrive la serie di livelli in &lt;cartella&gt; come un unico zip, FILE.zip; non si apre nessuna finestra.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The name of the value of --generate-set, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>cartella</translation>
+    </message>
+    <message>
+        <source>Level data files or set folders to check (with --check).</source>
+        <translation>File dati di livello o cartelle di serie da controllare (con --check).</translation>
+    </message>
+    <message>
+        <source>The archive to write (with --export).</source>
+        <translation>L’archivio da scrivere (con --export).</translation>
+    </message>
+    <message>
+        <source>The picture to write (with --generate).</source>
+        <translation>L’immagine da scrivere (con --generate).</translation>
+    </message>
+    <message>
+        <source>How many levels to generate (with --generate-set).</source>
+        <translation>Quanti livelli generare (con --generate-set).</translation>
+    </message>
+    <message>
+        <source>--check needs level data files</source>
+        <translation>--check richiede file dati di livello</translation>
+    </message>
+    <message>
+        <source>--check needs at least one level data file or set folder</source>
+        <translation>--check richiede almeno un file dati di livello o una cartella di serie</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <translation>%1 deve essere un numero intero da %2 a %3, non «%4»</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <translation>%1 deve essere un numero intero da 0 a 4294967295, non «%2»</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as JPEG</source>
+        <translation>Impossibile codificare l’immagine come JPEG</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2, symmetric</source>
+        <translation>anelli %1, rettilineità %2, simmetrico</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2</source>
+        <translation>anelli %1, rettilineità %2</translation>
+    </message>
+    <message>
+        <source>The seed of --generate</source>
+        <translation>Il seme di --generate</translation>
+    </message>
+    <message>
+        <source>--seed goes with --generate-set; --generate takes its seed as its value</source>
+        <translation>--seed va con --generate-set; --generate prende il seme come valore</translation>
+    </message>
+    <message>
+        <source>--generate needs a seed and one picture to write, OUT.jpg</source>
+        <translation>--generate richiede un seme e un’immagine da scrivere, OUT.jpg</translation>
+    </message>
+    <message>
+        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <translation>--generate scrive un’immagine il cui nome finisce con .jpg, non «%1»</translation>
+    </message>
+    <message>
+        <source>Generated %1 and %2 from seed %3 (%4, theme %5 %6)</source>
+        <translation>Generati %1 e %2 dal seme %3 (%4, tema %5 %6)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <translation>%1 non è una cartella; --force sostituisce solo la cartella di una serie di livelli</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <translation>%1 contiene %2, che non è un file di una serie di livelli; non è stata sostituita</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>--generate-set needs the name of a new folder</source>
+        <translation>--generate-set richiede il nome di una nuova cartella</translation>
+    </message>
+    <message>
+        <source>--generate-set needs a folder and how many levels to generate, COUNT</source>
+        <translation>--generate-set richiede una cartella e quanti livelli generare, COUNT</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 esiste già; aggiungi --force per sostituirlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>these options give only %n different mazes; ask for fewer levels or for more loops or less straightness</source>
+        <translation>
+            <numerusform>queste opzioni danno solo %n labirinto diverso; chiedi meno livelli, o più anelli o meno rettilineità</numerusform>
+            <numerusform>queste opzioni danno solo %n labirinti diversi; chiedi meno livelli, o più anelli o meno rettilineità</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Generated a set of %n levels in %1 from seed %2 (%3)</source>
+        <translation>
+            <numerusform>Generata una serie di %n livello in %1 dal seme %2 (%3)</numerusform>
+            <numerusform>Generata una serie di %n livelli in %1 dal seme %2 (%3)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens.</source>
+        <translation>Scrive un labirinto generato come immagine di livello OUT.jpg e il suo file dati OUT.dat; non si apre nessuna finestra.</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <extracomment>The name of the value of --generate, shown as &lt;seed&gt; in the help.</extracomment>
+        <translation>seme</translation>
+    </message>
+    <message>
+        <source>Write a new level set of COUNT generated mazes, no two alike, in &lt;folder&gt;; no window opens.</source>
+        <translation>Scrive una nuova serie di COUNT labirinti generati, tutti diversi, in &lt;cartella&gt;; non si apre nessuna finestra.</translation>
+    </message>
+    <message>
+        <source>The first seed of --generate-set (else one from the clock, printed).</source>
+        <translation>Il primo seme di --generate-set (altrimenti uno preso dall’orologio, stampato).</translation>
+    </message>
+    <message>
+        <source>Loops added to a generated maze, 0 to %1 (default 6).</source>
+        <translation>Anelli aggiunti a un labirinto generato, da 0 a %1 (predefinito 6).</translation>
+    </message>
+    <message>
+        <source>How often a generated corridor runs on straight, 0 to %1 percent (default 50).</source>
+        <translation>Quanto spesso un corridoio generato prosegue dritto, da 0 a %1 per cento (predefinito 50).</translation>
+    </message>
+    <message>
+        <source>Make each generated maze's right half the mirror of its left.</source>
+        <translation>Rende la metà destra di ogni labirinto generato lo specchio della sinistra.</translation>
+    </message>
+    <message>
+        <source>The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).</source>
+        <translation>Il tema di colori delle immagini, da 1 a %1 (altrimenti secondo il seme o, in una serie, secondo il livello).</translation>
+    </message>
+    <message>
+        <source>Let --generate and --generate-set replace what is already there.</source>
+        <translation>Lascia che --generate e --generate-set sostituiscano ciò che c’è già.</translation>
+    </message>
+    <message>
+        <source>Try "MunED --help".</source>
+        <translation>Prova «MunED --help».</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --generate or --generate-set</source>
+        <translation>--%1 va con --generate o --generate-set</translation>
+    </message>
+    <message>
+        <source>--generate and --generate-set cannot be used together</source>
+        <translation>--generate e --generate-set non si possono usare insieme</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with --check or --export</source>
+        <translation>%1 non si può usare con --check o --export</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSetWords</name>
+    <message>
+        <source>Export Set</source>
+        <translation>Esporta serie</translation>
+    </message>
+    <message>
+        <source>Open a level first: the set is the folder its picture lies in.</source>
+        <translation>Apri prima un livello: la serie è la cartella in cui si trova la sua immagine.</translation>
+    </message>
+    <message>
+        <source>Export Set As</source>
+        <translation>Esporta serie come</translation>
+    </message>
+    <message>
+        <source>Level set archives (*.zip)</source>
+        <translation>Archivi di serie di livelli (*.zip)</translation>
+    </message>
+    <message>
+        <source>The set's %1 files are in %2.</source>
+        <translation>I %1 file della serie sono in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetModel</name>
+    <message>
+        <source>unreadable</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <source>playable</source>
+        <translation>giocabile</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTheme</name>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Smeraldo</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Rubino</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ambra</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Ghiaccio</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Acciaio</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemWords</name>
+    <message>
+        <source>opens up, toward a cell outside the maze</source>
+        <translation>si apre verso l’alto, su una casella fuori dal labirinto</translation>
+    </message>
+    <message>
+        <source>opens right, toward a cell outside the maze</source>
+        <translation>si apre verso destra, su una casella fuori dal labirinto</translation>
+    </message>
+    <message>
+        <source>opens down, toward a cell outside the maze</source>
+        <translation>si apre verso il basso, su una casella fuori dal labirinto</translation>
+    </message>
+    <message>
+        <source>opens left, toward a cell outside the maze</source>
+        <translation>si apre verso sinistra, su una casella fuori dal labirinto</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, which is not part of the maze</source>
+        <translation>si apre verso l’alto, sulla casella sopra, che non fa parte del labirinto</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, which is not part of the maze</source>
+        <translation>si apre verso destra, sulla casella alla sua destra, che non fa parte del labirinto</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, which is not part of the maze</source>
+        <translation>si apre verso il basso, sulla casella sotto, che non fa parte del labirinto</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, which is not part of the maze</source>
+        <translation>si apre verso sinistra, sulla casella alla sua sinistra, che non fa parte del labirinto</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, whose code is not a cell code</source>
+        <translation>si apre verso l’alto, sulla casella sopra, il cui codice non è un codice di casella</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, whose code is not a cell code</source>
+        <translation>si apre verso destra, sulla casella alla sua destra, il cui codice non è un codice di casella</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, whose code is not a cell code</source>
+        <translation>si apre verso il basso, sulla casella sotto, il cui codice non è un codice di casella</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, whose code is not a cell code</source>
+        <translation>si apre verso sinistra, sulla casella alla sua sinistra, il cui codice non è un codice di casella</translation>
+    </message>
+    <message>
+        <source>opens up, but the cell above does not open down: a one-way passage</source>
+        <translation>si apre verso l’alto, ma la casella sopra non si apre verso il basso: un passaggio a senso unico</translation>
+    </message>
+    <message>
+        <source>opens right, but the cell to its right does not open left: a one-way passage</source>
+        <translation>si apre verso destra, ma la casella alla sua destra non si apre verso sinistra: un passaggio a senso unico</translation>
+    </message>
+    <message>
+        <source>opens down, but the cell below does not open up: a one-way passage</source>
+        <translation>si apre verso il basso, ma la casella sotto non si apre verso l’alto: un passaggio a senso unico</translation>
+    </message>
+    <message>
+        <source>opens left, but the cell to its left does not open right: a one-way passage</source>
+        <translation>si apre verso sinistra, ma la casella alla sua sinistra non si apre verso destra: un passaggio a senso unico</translation>
+    </message>
+    <message>
+        <source>opens only up: a dead end, and a ghost never turns back</source>
+        <translation>si apre solo verso l’alto: un vicolo cieco, e un fantasma non torna mai indietro</translation>
+    </message>
+    <message>
+        <source>opens only right: a dead end, and a ghost never turns back</source>
+        <translation>si apre solo verso destra: un vicolo cieco, e un fantasma non torna mai indietro</translation>
+    </message>
+    <message>
+        <source>opens only down: a dead end, and a ghost never turns back</source>
+        <translation>si apre solo verso il basso: un vicolo cieco, e un fantasma non torna mai indietro</translation>
+    </message>
+    <message>
+        <source>opens only left: a dead end, and a ghost never turns back</source>
+        <translation>si apre solo verso sinistra: un vicolo cieco, e un fantasma non torna mai indietro</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n cell codes instead of 19; the missing cells are not maze</source>
+        <translation>
+            <numerusform>la riga contiene %n codice di casella invece di 19; le caselle mancanti non sono labirinto</numerusform>
+            <numerusform>la riga contiene %n codici di casella invece di 19; le caselle mancanti non sono labirinto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n characters; those after the 19th are ignored</source>
+        <translation>
+            <numerusform>la riga contiene %n carattere; quelli dopo il 19° sono ignorati</numerusform>
+            <numerusform>la riga contiene %n caratteri; quelli dopo il 19° sono ignorati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <translation>«%1» non è un codice di casella (da 0 a 9 o da A a F)</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>il byte 0x%1 non è un codice di casella (da 0 a 9 o da A a F)</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>la casella di partenza del giocatore non è una casella del labirinto</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>la casella di partenza dei fantasmi non si apre verso destra, da dove i fantasmi la lasciano</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>non si raggiunge dalla casella di partenza del giocatore: la sua pillola non potrà mai essere mangiata</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>colonna %1, riga %2: %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (warning)</source>
+        <translation>%1 (avviso)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error</source>
+        <translation>
+            <numerusform>%n errore</numerusform>
+            <numerusform>%n errori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n errore</numerusform>
+            <numerusform>%n errori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning</source>
+        <translation>
+            <numerusform>%n avviso</numerusform>
+            <numerusform>%n avvisi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n avviso</numerusform>
+            <numerusform>%n avvisi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SetCheck</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two files</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <translation>non c’è un file di descrizione: la serie appare come «%1», senza autore</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <translation>non si può leggere (%1): la serie appare come «%2», senza autore</translation>
+    </message>
+    <message>
+        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <translation>non è una descrizione di serie (righe «name=», «author=» e «text=», con un nome): la serie appare come «%1», senza autore</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>manca %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 è %2, non un file normale</translation>
+    </message>
+    <message>
+        <source>is a symbolic link: MunED never reads through it, and an exported set leaves it out</source>
+        <translation>è un collegamento simbolico: MunED non legge mai attraverso di esso, e una serie esportata lo tralascia</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file: the game never reads it, and an exported set leaves it out</source>
+        <translation>è %1, non un file normale: il gioco non lo legge mai, e una serie esportata lo tralascia</translation>
+    </message>
+    <message>
+        <source>the game plays no level of this set</source>
+        <translation>il gioco non gioca nessun livello di questa serie</translation>
+    </message>
+    <message>
+        <source>the game plays levels 1 to %1</source>
+        <translation>il gioco gioca i livelli da 1 a %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are missing</source>
+        <translation>mancano %1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two clauses</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>il file dati %1 accanto all’immagine è %2, non un file normale, quindi il livello %3 non viene mai giocato</translation>
+    </message>
+    <message>
+        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>l’immagine %1 accanto al file dati è %2, non un file normale, quindi il livello %3 non viene mai giocato</translation>
+    </message>
+    <message>
+        <source>the picture has no data file %1 beside it, so level %2 is never played</source>
+        <translation>l’immagine non ha accanto un file dati %1, quindi il livello %2 non viene mai giocato</translation>
+    </message>
+    <message>
+        <source>the data file has no picture %1 beside it, so level %2 is never played</source>
+        <translation>il file dati non ha accanto un’immagine %1, quindi il livello %2 non viene mai giocato</translation>
+    </message>
+    <message>
+        <source>never played: %1 and stops at level %2, as %3</source>
+        <translation>mai giocato: %1 e si ferma al livello %2, poiché %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 too</source>
+        <translation>%1; anche %2</translation>
+    </message>
+    <message>
+        <source>the level names no tune; the game plays %1 instead</source>
+        <translation>il livello non indica nessun brano; il gioco suona invece %1</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <translation>il brano «%1» non è un semplice nome di file, e il gioco cerca i brani solo nella cartella della serie e nella propria cartella audio; il gioco suona invece %2</translation>
+    </message>
+    <message>
+        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <translation>il brano «%1» nella cartella della serie è %2, che il gioco non suona mai; il gioco suona invece %3</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <translation>il brano «%1» non è né nella cartella della serie né nella cartella audio del gioco (%2); il gioco suona invece %3</translation>
+    </message>
+    <message>
+        <source>the folder holds no level: a set starts with grid1.jpg and grid1.dat</source>
+        <translation>la cartella non contiene nessun livello: una serie inizia con grid1.jpg e grid1.dat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level</source>
+        <translation>
+            <numerusform>%n livello</numerusform>
+            <numerusform>%n livelli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n livello</numerusform>
+            <numerusform>%n livelli</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <translation>%1: la serie «%2» gioca %3; %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>SetRenames</name>
+    <message>
+        <source>Could not rename %1 to %2: %3.</source>
+        <translation>Impossibile rinominare %1 in %2: %3.</translation>
+    </message>
+    <message>
+        <source>Putting back the earlier renames failed too (%1): %2 now lies at %3; every other file is where it was.</source>
+        <translation>Anche il ripristino delle rinomine precedenti è fallito (%1): %2 ora si trova in %3; ogni altro file è dove era.</translation>
+    </message>
+    <message>
+        <source>%1 lies at %2.</source>
+        <translation>%1 si trova in %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>Every file was put back where it was.</source>
+        <translation>Ogni file è stato rimesso al suo posto.</translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolder</name>
+    <message>
+        <source>Cannot make a folder in %1: %2</source>
+        <translation>Impossibile creare una cartella in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; it was not replaced</source>
+        <translation>%1 è una cartella; non è stata sostituita</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 esiste già; aggiungi --force per sostituirlo</translation>
+    </message>
+    <message>
+        <source>Cannot move %1 aside: %2</source>
+        <translation>Impossibile spostare da parte %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 appeared while it was being written; add --force to replace it</source>
+        <translation>%1 è comparso mentre veniva scritto; aggiungi --force per sostituirlo</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>; and %1 could not be put back (%2)</source>
+        <translation>; e non è stato possibile rimettere a posto %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot move the new set to %1: %2</source>
+        <translation>Impossibile spostare la nuova serie in %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>Impossibile sostituire %1: %2</translation>
+    </message>
+    <message>
+        <source>; the old set is left in %1 (%2)</source>
+        <translation>; la vecchia serie resta in %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TileSet</name>
+    <message>
+        <source>empty picture</source>
+        <translation>immagine vuota</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Salva c&amp;on nome</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Select Music</source>
+        <translation>Scegli &amp;musica</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Immagine</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Display</source>
+        <translation>&amp;Aggiorna la vista</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Mo&amp;difica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Livello</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>&amp;Controlla livello</translation>
+    </message>
+    <message>
+        <source>Picture from &amp;Grid...</source>
+        <translation>Immagine dalla &amp;griglia...</translation>
+    </message>
+    <message>
+        <source>Generate &amp;Maze...</source>
+        <translation>Genera &amp;labirinto...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Level</source>
+        <translation>G&amp;ioca livello</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>Level &amp;Set Panel</source>
+        <translation>&amp;Pannello della serie</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::GenerateMazeDialog</name>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Genera labirinto</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to 4294967295: the same seed gives the same maze</source>
+        <translation>Un numero intero da 0 a 4294967295: lo stesso seme dà lo stesso labirinto</translation>
+    </message>
+    <message>
+        <source>&amp;Another</source>
+        <translation>&amp;Un altro</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Seme:</translation>
+    </message>
+    <message>
+        <source>&amp;Loops:</source>
+        <translation>&amp;Anelli:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After the share of straight corridors, a percentage.</extracomment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>S&amp;traight corridors:</source>
+        <translation>Corridoi &amp;dritti:</translation>
+    </message>
+    <message>
+        <source>Left and right &amp;mirror each other</source>
+        <translation>Sinistra e destra a spe&amp;cchio</translation>
+    </message>
+    <message>
+        <source>Then &amp;draw its picture (Picture from Grid) in</source>
+        <translation>Poi disegna la sua &amp;immagine (Immagine dalla griglia) in</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ZoomMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Zoom &amp;%1x</translation>
     </message>
 </context>
 </TS>

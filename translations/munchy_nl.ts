@@ -4,6 +4,70 @@
 <context>
     <name>CellWords</name>
     <message>
+        <source>the cell above</source>
+        <translation>de cel erboven</translation>
+    </message>
+    <message>
+        <source>the cell below</source>
+        <translation>de cel eronder</translation>
+    </message>
+    <message>
+        <source>the cell to its right</source>
+        <translation>de cel rechts ervan</translation>
+    </message>
+    <message>
+        <source>the cell to its left</source>
+        <translation>de cel links ervan</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>de byte 0x%1</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
+        <translation>de rij bevat %1 celcodes in plaats van 19; de ontbrekende cellen horen niet bij het doolhof</translation>
+    </message>
+    <message>
+        <source>the row holds %1 characters; those after the 19th are ignored</source>
+        <translation>de rij bevat %1 tekens; die na het 19e worden genegeerd</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>%1 is geen celcode (0 tot 9 of A tot F)</translation>
+    </message>
+    <message>
+        <source>opens %1, toward a cell outside the maze</source>
+        <translation>opent naar %1, naar een cel buiten het doolhof</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, which is not part of the maze</source>
+        <translation>opent naar %1, maar %2 hoort niet bij het doolhof</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, whose code is not a cell code</source>
+        <translation>opent naar %1, maar %2 heeft geen celcode</translation>
+    </message>
+    <message>
+        <source>opens %1, but %2 does not open %3: a one-way passage</source>
+        <translation>opent naar %1, maar %2 opent niet naar %3: een doorgang in één richting</translation>
+    </message>
+    <message>
+        <source>opens only %1: a dead end, and a ghost never turns back</source>
+        <translation>opent alleen naar %1: een doodlopend stuk, en een spook keert nooit om</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>de startcel van de speler is geen doolhofcel</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>de startcel van de spoken opent niet naar rechts, waar de spoken haar verlaten</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>is niet te bereiken vanaf de startcel van de speler: de pil erop kan nooit opgegeten worden</translation>
+    </message>
+    <message>
         <source>Eraser</source>
         <translation>Gum</translation>
     </message>
@@ -196,70 +260,6 @@
         <translation>boven, rechts, beneden, links</translation>
     </message>
     <message>
-        <source>the cell above</source>
-        <translation>de cel erboven</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>de cel eronder</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>de cel rechts ervan</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>de cel links ervan</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>de byte 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>de rij bevat %1 celcodes in plaats van 19; de ontbrekende cellen horen niet bij het doolhof</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>de rij bevat %1 tekens; die na het 19e worden genegeerd</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 is geen celcode (0 tot 9 of A tot F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>opent naar %1, naar een cel buiten het doolhof</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>opent naar %1, maar %2 hoort niet bij het doolhof</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>opent naar %1, maar %2 heeft geen celcode</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>opent naar %1, maar %2 opent niet naar %3: een doorgang in één richting</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>opent alleen naar %1: een doodlopend stuk, en een spook keert nooit om</translation>
-    </message>
-    <message>
-        <source>the player&apos;s start cell is not a maze cell</source>
-        <translation>de startcel van de speler is geen doolhofcel</translation>
-    </message>
-    <message>
-        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
-        <translation>de startcel van de spoken opent niet naar rechts, waar de spoken haar verlaten</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
-        <translation>is niet te bereiken vanaf de startcel van de speler: de pil erop kan nooit opgegeten worden</translation>
-    </message>
-    <message>
         <source>Error: %1</source>
         <translation>Fout: %1</translation>
     </message>
@@ -272,11 +272,11 @@
         <translation>Kolom %1, rij %2</translation>
     </message>
     <message>
-        <source>hero&apos;s start</source>
+        <source>hero's start</source>
         <translation>start van de held</translation>
     </message>
     <message>
-        <source>ghosts&apos; start</source>
+        <source>ghosts' start</source>
         <translation>start van de spoken</translation>
     </message>
     <message>
@@ -326,15 +326,15 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
     </message>
     <message>
         <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Speelt de spellen van deze start op &lt;procent&gt; van de oorspronkelijke snelheid, 50 tot 100 (Options &gt; Spelsnelheid bewaart een snelheid voor elke start); een spel verloopt hetzelfde, alleen langzamer.</translation>
+        <translation>Speel de spellen van deze run op &lt;procent&gt; van de oorspronkelijke snelheid, 50 tot 100 (Opties &gt; Spelsnelheid bewaart een snelheid voor elke run); een spel verloopt hetzelfde, alleen trager.</translation>
     </message>
     <message>
         <source>percent</source>
         <translation>procent</translation>
     </message>
     <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation>Munchy: --speed verwacht een geheel getal van %1 tot %2, niet ‘%3’</translation>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
+        <translation>Munchy: --speed neemt een geheel getal van %1 tot %2, niet ‘%3’</translation>
     </message>
 </context>
 <context>
@@ -354,6 +354,46 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
         <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
         <translation>Set Properties heeft niets geschreven: naam, auteur en tekst beslaan meer dan de %1 bytes die %2 kan bevatten.</translation>
     </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Level verwijderen</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Kan level %1 niet toevoegen: %2 ligt al zonder zijn tegenhanger in %3. Haal het eerst uit de map of geef het zijn tegenhanger.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Kan level %1 niet toevoegen: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Level toevoegen</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>Kan %1 niet verwijderen</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>een bestand dat niet kan worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 is %2: Set-eigenschappen schrijft er geen beschrijving voor in de plaats. Verwijder het en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Set-eigenschappen</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
+        <translation>Het open level hoort niet bij een set: open eerst een level gridN.jpg uit de map van een set.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Kan het spel niet starten: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -362,15 +402,15 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
         <translation>Een spook heeft Gulpo gevangen</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
         <translation>Het woord ‘%1’ boven een rood spook en een versufte Gulpo, met sterretjes rond zijn hoofd.</translation>
     </message>
     <message>
-        <source>Gulpo&apos;s grave</source>
+        <source>Gulpo's grave</source>
         <translation>Het graf van Gulpo</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
         <translation>De woorden ‘%1’ boven een grafsteen met %2 erop en de beeltenis van Gulpo, met drie spoken die eromheen zweven.</translation>
     </message>
     <message>
@@ -378,7 +418,7 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
         <translation>Gulpo, goed gevoed</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
         <translation>De woorden ‘%1’ boven een stralende Gulpo, met drie pillen voor zijn mond en overal sterretjes.</translation>
     </message>
     <message>
@@ -386,7 +426,7 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
         <translation>Gulpo, de kampioen</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>Het woord ‘%1’ boven Gulpo met een kroon op, boven op een gouden beker, terwijl er confetti valt.</translation>
     </message>
 </context>
@@ -399,12 +439,12 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
     </message>
     <message>
         <source>Game Over</source>
-        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
         <translation>Spel voorbij</translation>
     </message>
     <message>
         <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
         <translation>R.I.P.</translation>
     </message>
     <message>
@@ -419,42 +459,42 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
     </message>
     <message>
         <source>up</source>
-        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
         <translation>omhoog</translation>
     </message>
     <message>
         <source>down</source>
-        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <extracomment>The title picture's controls: the key that steers down.</extracomment>
         <translation>omlaag</translation>
     </message>
     <message>
         <source>left</source>
-        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <extracomment>The title picture's controls: the key that steers left.</extracomment>
         <translation>links</translation>
     </message>
     <message>
         <source>right</source>
-        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <extracomment>The title picture's controls: the key that steers right.</extracomment>
         <translation>rechts</translation>
     </message>
     <message>
         <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
         <translation>eet elke pil  •  ontwijk de spoken</translation>
     </message>
     <message>
         <source>Controls</source>
-        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <extracomment>The heading of the title picture's panel of keys.</extracomment>
         <translation>Besturing</translation>
     </message>
     <message>
         <source>or the arrow keys</source>
-        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
         <translation>of de pijltjestoetsen</translation>
     </message>
     <message>
         <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
         <translation>%1 ▸ %2 om te spelen</translation>
     </message>
     <message>
@@ -492,7 +532,7 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -552,27 +592,32 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
     <name>Translation</name>
     <message>
         <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
         <translation>Nederlands</translation>
     </message>
 </context>
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
 
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+Remove it from the set (into the set's "removed" folder), or keep it?</source>
         <translation>Level %1 van de set ‘%2’ is toegevoegd en nooit opgeslagen: het bevat het lege raster dat Add Level maakte, dat het spel niet kan spelen.
 
 Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</translation>
     </message>
-    <message>
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+    <message numerus="yes">
+        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
 
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>Levels %1 van de set ‘%2’ zijn toegevoegd en nooit opgeslagen: ze bevatten de lege rasters die Add Level maakte, die het spel niet kan spelen.
+Remove them from the set (into the set's "removed" folder), or keep them?</source>
+        <translation>
+            <numerusform>Level %1 van de set ‘%2’ is toegevoegd en nooit opgeslagen: het bevat het lege raster dat Level toevoegen maakte, dat het spel niet kan spelen.
 
-Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</translation>
+Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</numerusform>
+            <numerusform>De levels %1 van de set ‘%2’ zijn toegevoegd en nooit opgeslagen: ze bevatten de lege rasters die Level toevoegen maakte, die het spel niet kan spelen.
+
+Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -582,6 +627,115 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</tran
         <source>&amp;Keep</source>
         <translation>&amp;Behouden</translation>
     </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy voor Windows – level-editor</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>Set e&amp;xporteren...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Deze afbeeldingen ontbreken in %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>De editor werkt zonder ze; een tegel zonder afbeelding toont zijn code.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Pijlkleur:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Kiezen</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>Het scherm heeft geen ruimte voor het setpaneel naast het raster.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Levelbestand kiezen..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>JPEG-levelafbeeldingen (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Levelgegevens opslaan...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Levelgegevens (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>naamloos</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>Ondersteunde bestanden (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Levelafbeelding opslaan...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Afbeelding uit raster</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Kleurthema van de afbeelding:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Level controleren</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>Het level is gewijzigd sinds het werd geopend of opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Wilt u de wijzigingen opslaan?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 bestaat al.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>de afbeelding kon daar niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>kon %1 niet starten</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Level %1 uit de set verwijderen?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
+        <translation>De afbeelding en het gegevensbestand gaan naar de map ‘removed’ van de set, en de levels erna schuiven één nummer op.</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
@@ -589,12 +743,83 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</tran
         <source>Levels of the set</source>
         <translation>Levels van de set</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Levelset</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>Level &amp;toevoegen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Om&amp;hoog</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Omlaag</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Set vanaf &amp;hier spelen</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>Set-&amp;eigenschappen...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Ongedaan maken in &amp;set</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Opnieuw &amp;in set</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
+        <translation>%1 ongedaan maken in &amp;set</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
+        <translation>%1 opnieuw &amp;in set</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
+        <translation>%1 door %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Niet gespeeld (na een gat of een half paar): %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
         <source>%1 of the %2 bytes %3 can hold</source>
         <translation>%1 van de %2 bytes die %3 kan bevatten</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Set-eigenschappen</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naam:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Auteur:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Tekst:</translation>
     </message>
 </context>
 <context>
@@ -615,7 +840,7 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</tran
         <translation>&amp;Tegels schilderen</translation>
     </message>
     <message>
-        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
         <translation>Tegels schilderen (T): klik of sleep om de tegel van het palet te schilderen; de pijltjestoetsen schilderen terwijl ze bewegen</translation>
     </message>
     <message>
@@ -726,16 +951,16 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</tran
 <context>
     <name>munchy::game::ui::AboutBox</name>
     <message>
-        <source>Credits</source>
-        <translation>Credits</translation>
-    </message>
-    <message>
         <source>Gulpo</source>
         <translation>Gulpo</translation>
     </message>
     <message>
         <source>The hero: a yellow disc with an open mouth, facing right.</source>
         <translation>De held: een gele schijf met een open mond, naar rechts gericht.</translation>
+    </message>
+<message>
+        <source>Credits</source>
+        <translation>Credits</translation>
     </message>
 </context>
 <context>
@@ -805,6 +1030,18 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</tran
 <context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>Eet elke pil in het doolhof en blijf uit de buurt van de spoken; met een krachtpil kun je ze een tijdje opeten.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Hoog contrast</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - Gepauzeerd</translation>
+    </message>
+<message>
         <source>End the current game?</source>
         <translation>Het huidige spel beëindigen?</translation>
     </message>
@@ -833,36 +1070,28 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</tran
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>Eet elke pil in het doolhof en blijf uit de buurt van de spoken; met een krachtpil kun je ze een tijdje opeten.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Hoog contrast</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - Gepauzeerd</translation>
-    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
     <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Speelt de herhaling van rij %1 af: %2, %3 punten, niveau %4</translation>
+    </message>
+<message>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Punten</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Niveau</translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation>Seed</translation>
+        <translation>Startwaarde</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -876,10 +1105,6 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</tran
         <source>%1 %</source>
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Speelt de herhaling van rij %1 af: %2, %3 punten, niveau %4</translation>
     </message>
 </context>
 <context>
@@ -944,13 +1169,969 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</tran
     <name>munchy::translation::LanguageMenu</name>
     <message>
         <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
         <translation>&amp;Taal (bij de volgende start)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
         <translation>&amp;Systeem</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingSession</name>
+    <message>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Mirror Left-Right</source>
+        <translation>Spiegelen links-rechts</translation>
+    </message>
+    <message>
+        <source>Mirror Top-Bottom</source>
+        <translation>Spiegelen boven-onder</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Gummen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Kamer</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muur</translation>
+    </message>
+</context>
+<context>
+    <name>EditorActions</name>
+    <message>
+        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <translation>de naam eindigt op ‘dat’, dus het gegevensbestand van het level zou de afbeelding zelf zijn en opslaan zou die overschrijven. De naam van een levelafbeelding eindigt op ‘.jpg’.</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>byte 0x%1</translation>
+    </message>
+    <message>
+        <source>No level is open: start one with New or Open.</source>
+        <translation>Er is geen level open: begin er een met Nieuw of Openen.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a level picture: %2</source>
+        <translation>Kan %1 niet openen als levelafbeelding: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Kan %1 niet openen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a level data file</source>
+        <translation>Kan %1 niet openen: het is een map, geen gegevensbestand van een level</translation>
+    </message>
+    <message>
+        <source>column %1, row %2 (%3)</source>
+        <translation>kolom %1, rij %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds characters that are not cell codes (0 to 9, A to F) at %2. They are marked on the grid and kept until painted over.</source>
+        <translation>%1 bevat tekens die geen celcodes (0 tot 9, A tot F) zijn op %2. Ze zijn gemarkeerd op het raster en blijven staan tot ze worden overschilderd.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is read-only; the file on disk was not changed</source>
+        <translation>Kan %1 niet opslaan: het bestand is alleen-lezen; het bestand op de schijf is niet gewijzigd</translation>
+    </message>
+    <message>
+        <source>Select Music</source>
+        <translation>Muziek kiezen</translation>
+    </message>
+    <message>
+        <source>No problems: the level is playable.</source>
+        <translation>Geen problemen: het level is speelbaar.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the game cannot play this level as it is.</source>
+        <translation>%1 en %2: het spel kan dit level zo niet spelen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the level is playable.</source>
+        <translation>%1 en %2: het level is speelbaar.</translation>
+    </message>
+    <message>
+        <source>Cannot write the level picture to %1: %2</source>
+        <translation>Kan de levelafbeelding niet schrijven naar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Cannot generate that maze: %1.</source>
+        <translation>Kan dat doolhof niet genereren: %1.</translation>
+    </message>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Doolhof genereren</translation>
+    </message>
+    <message>
+        <source>There is no level picture to play: open a level, or draw one with Picture from Grid.</source>
+        <translation>Er is geen levelafbeelding om te spelen: open een level of teken er een met Afbeelding uit raster.</translation>
+    </message>
+    <message>
+        <source>The game reads the level from %1, which does not exist yet: save the level first.</source>
+        <translation>Het spel leest het level uit %1, dat nog niet bestaat: sla het level eerst op.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Kan het spel niet starten: %1</translation>
+    </message>
+    <message>
+        <source>Error: Image must be 640x447 pixels in size!</source>
+        <translation>Fout: de afbeelding moet 640x447 pixels groot zijn!</translation>
+    </message>
+    <message>
+        <source>A valid datafile does not exist so one was created!</source>
+        <translation>Er was geen geldig gegevensbestand, dus er is er een gemaakt!</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>Bestand opgeslagen!</translation>
+    </message>
+    <message>
+        <source>Sorry this colour cannot be used for the arrow color</source>
+        <translation>Sorry, deze kleur kan niet worden gebruikt voor de pijlen</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Cel schilderen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>%n cel schilderen</numerusform>
+            <numerusform>%n cellen schilderen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>a folder, not a level data file</source>
+        <translation>een map, geen gegevensbestand van een level</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>het bestand kan niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>the file is %1</source>
+        <translation>het bestand is %1</translation>
+    </message>
+    <message>
+        <source>the file is empty; it needs a music line and 13 rows</source>
+        <translation>het bestand is leeg; het heeft een muziekregel en 13 rijen nodig</translation>
+    </message>
+    <message>
+        <source>the file ends after row %1; a level has 13 rows</source>
+        <translation>het bestand eindigt na rij %1; een level heeft 13 rijen</translation>
+    </message>
+    <message>
+        <source>--export needs a set folder and one FILE.zip to write</source>
+        <translation>--export heeft een setmap en één te schrijven FILE.zip nodig</translation>
+    </message>
+    <message>
+        <source>Exported %1 files of the set in %2 to %3</source>
+        <translation>%1 bestanden van de set in %2 geëxporteerd naar %3</translation>
+    </message>
+    <message>
+        <source>MunED, the level editor of Munchy.</source>
+        <translation>MunED, de level-editor van Munchy.</translation>
+    </message>
+    <message>
+        <source>Check the level data files, or every level of a set folder, and print each problem; no window opens.</source>
+        <translation>Controleert de gegevensbestanden van levels, of elk level van een setmap, en toont elk probleem; er opent geen venster.</translation>
+    </message>
+    <message>
+        <source>Write the level set in &lt;folder&gt; as one zip, FILE.zip; no window opens.</source>
+        <extracomment>The name of the value of --export, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>Schrijft de levelset in &lt;map&gt; als één zip, FILE.zip; er opent geen venster.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The name of the value of --generate-set, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>map</translation>
+    </message>
+    <message>
+        <source>Level data files or set folders to check (with --check).</source>
+        <translation>Te controleren gegevensbestanden van levels of setmappen (met --check).</translation>
+    </message>
+    <message>
+        <source>The archive to write (with --export).</source>
+        <translation>Het te schrijven archief (met --export).</translation>
+    </message>
+    <message>
+        <source>The picture to write (with --generate).</source>
+        <translation>De te schrijven afbeelding (met --generate).</translation>
+    </message>
+    <message>
+        <source>How many levels to generate (with --generate-set).</source>
+        <translation>Hoeveel levels er gegenereerd worden (met --generate-set).</translation>
+    </message>
+    <message>
+        <source>--check needs level data files</source>
+        <translation>--check heeft gegevensbestanden van levels nodig</translation>
+    </message>
+    <message>
+        <source>--check needs at least one level data file or set folder</source>
+        <translation>--check heeft minstens één gegevensbestand van een level of een setmap nodig</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <translation>%1 moet een geheel getal van %2 tot %3 zijn, niet ‘%4’</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <translation>%1 moet een geheel getal van 0 tot 4294967295 zijn, niet ‘%2’</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as JPEG</source>
+        <translation>Kan de afbeelding niet als JPEG coderen</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2, symmetric</source>
+        <translation>lussen %1, rechtheid %2, symmetrisch</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2</source>
+        <translation>lussen %1, rechtheid %2</translation>
+    </message>
+    <message>
+        <source>The seed of --generate</source>
+        <translation>De startwaarde van --generate</translation>
+    </message>
+    <message>
+        <source>--seed goes with --generate-set; --generate takes its seed as its value</source>
+        <translation>--seed hoort bij --generate-set; --generate neemt de startwaarde als waarde</translation>
+    </message>
+    <message>
+        <source>--generate needs a seed and one picture to write, OUT.jpg</source>
+        <translation>--generate heeft een startwaarde en één te schrijven afbeelding nodig, OUT.jpg</translation>
+    </message>
+    <message>
+        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <translation>--generate schrijft een afbeelding waarvan de naam op .jpg eindigt, niet ‘%1’</translation>
+    </message>
+    <message>
+        <source>Generated %1 and %2 from seed %3 (%4, theme %5 %6)</source>
+        <translation>%1 en %2 gegenereerd uit startwaarde %3 (%4, thema %5 %6)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <translation>%1 is geen map; --force vervangt alleen de map van een levelset</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <translation>%1 bevat %2, dat geen bestand van een levelset is; de map is niet vervangen</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>--generate-set needs the name of a new folder</source>
+        <translation>--generate-set heeft de naam van een nieuwe map nodig</translation>
+    </message>
+    <message>
+        <source>--generate-set needs a folder and how many levels to generate, COUNT</source>
+        <translation>--generate-set heeft een map nodig en hoeveel levels er gegenereerd worden, COUNT</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 bestaat al; voeg --force toe om het te vervangen</translation>
+    </message>
+    <message numerus="yes">
+        <source>these options give only %n different mazes; ask for fewer levels or for more loops or less straightness</source>
+        <translation>
+            <numerusform>deze opties geven maar %n verschillend doolhof; vraag om minder levels, of om meer lussen of minder rechtheid</numerusform>
+            <numerusform>deze opties geven maar %n verschillende doolhoven; vraag om minder levels, of om meer lussen of minder rechtheid</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Generated a set of %n levels in %1 from seed %2 (%3)</source>
+        <translation>
+            <numerusform>Een set van %n level gegenereerd in %1 uit startwaarde %2 (%3)</numerusform>
+            <numerusform>Een set van %n levels gegenereerd in %1 uit startwaarde %2 (%3)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens.</source>
+        <translation>Schrijft een gegenereerd doolhof als levelafbeelding OUT.jpg en het gegevensbestand OUT.dat; er opent geen venster.</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <extracomment>The name of the value of --generate, shown as &lt;seed&gt; in the help.</extracomment>
+        <translation>startwaarde</translation>
+    </message>
+    <message>
+        <source>Write a new level set of COUNT generated mazes, no two alike, in &lt;folder&gt;; no window opens.</source>
+        <translation>Schrijft een nieuwe levelset van COUNT gegenereerde doolhoven, geen twee gelijk, in &lt;map&gt;; er opent geen venster.</translation>
+    </message>
+    <message>
+        <source>The first seed of --generate-set (else one from the clock, printed).</source>
+        <translation>De eerste startwaarde van --generate-set (anders een van de klok, getoond).</translation>
+    </message>
+    <message>
+        <source>Loops added to a generated maze, 0 to %1 (default 6).</source>
+        <translation>Lussen die aan een gegenereerd doolhof worden toegevoegd, 0 tot %1 (standaard 6).</translation>
+    </message>
+    <message>
+        <source>How often a generated corridor runs on straight, 0 to %1 percent (default 50).</source>
+        <translation>Hoe vaak een gegenereerde gang rechtdoor loopt, 0 tot %1 procent (standaard 50).</translation>
+    </message>
+    <message>
+        <source>Make each generated maze's right half the mirror of its left.</source>
+        <translation>Maakt de rechterhelft van elk gegenereerd doolhof het spiegelbeeld van de linker.</translation>
+    </message>
+    <message>
+        <source>The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).</source>
+        <translation>Het kleurthema van de afbeeldingen, 1 tot %1 (anders naar startwaarde, of in een set naar level).</translation>
+    </message>
+    <message>
+        <source>Let --generate and --generate-set replace what is already there.</source>
+        <translation>Laat --generate en --generate-set vervangen wat er al is.</translation>
+    </message>
+    <message>
+        <source>Try "MunED --help".</source>
+        <translation>Probeer ‘MunED --help’.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --generate or --generate-set</source>
+        <translation>--%1 hoort bij --generate of --generate-set</translation>
+    </message>
+    <message>
+        <source>--generate and --generate-set cannot be used together</source>
+        <translation>--generate en --generate-set kunnen niet samen worden gebruikt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with --check or --export</source>
+        <translation>%1 kan niet met --check of --export worden gebruikt</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSetWords</name>
+    <message>
+        <source>Export Set</source>
+        <translation>Set exporteren</translation>
+    </message>
+    <message>
+        <source>Open a level first: the set is the folder its picture lies in.</source>
+        <translation>Open eerst een level: de set is de map waarin de afbeelding ervan ligt.</translation>
+    </message>
+    <message>
+        <source>Export Set As</source>
+        <translation>Set exporteren als</translation>
+    </message>
+    <message>
+        <source>Level set archives (*.zip)</source>
+        <translation>Levelset-archieven (*.zip)</translation>
+    </message>
+    <message>
+        <source>The set's %1 files are in %2.</source>
+        <translation>De %1 bestanden van de set staan in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>een symbolische koppeling</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>een benoemde pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>een apparaat</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetModel</name>
+    <message>
+        <source>unreadable</source>
+        <translation>onleesbaar</translation>
+    </message>
+    <message>
+        <source>playable</source>
+        <translation>speelbaar</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTheme</name>
+    <message>
+        <source>Blue</source>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Smaragd</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Robijn</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Amber</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>IJs</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Roze</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Goud</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limoen</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Staal</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemWords</name>
+    <message>
+        <source>opens up, toward a cell outside the maze</source>
+        <translation>opent naar boven, naar een cel buiten het doolhof</translation>
+    </message>
+    <message>
+        <source>opens right, toward a cell outside the maze</source>
+        <translation>opent naar rechts, naar een cel buiten het doolhof</translation>
+    </message>
+    <message>
+        <source>opens down, toward a cell outside the maze</source>
+        <translation>opent naar beneden, naar een cel buiten het doolhof</translation>
+    </message>
+    <message>
+        <source>opens left, toward a cell outside the maze</source>
+        <translation>opent naar links, naar een cel buiten het doolhof</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, which is not part of the maze</source>
+        <translation>opent naar boven, naar de cel erboven, die niet bij het doolhof hoort</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, which is not part of the maze</source>
+        <translation>opent naar rechts, naar de cel rechts ervan, die niet bij het doolhof hoort</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, which is not part of the maze</source>
+        <translation>opent naar beneden, naar de cel eronder, die niet bij het doolhof hoort</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, which is not part of the maze</source>
+        <translation>opent naar links, naar de cel links ervan, die niet bij het doolhof hoort</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, whose code is not a cell code</source>
+        <translation>opent naar boven, naar de cel erboven, waarvan de code geen celcode is</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, whose code is not a cell code</source>
+        <translation>opent naar rechts, naar de cel rechts ervan, waarvan de code geen celcode is</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, whose code is not a cell code</source>
+        <translation>opent naar beneden, naar de cel eronder, waarvan de code geen celcode is</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, whose code is not a cell code</source>
+        <translation>opent naar links, naar de cel links ervan, waarvan de code geen celcode is</translation>
+    </message>
+    <message>
+        <source>opens up, but the cell above does not open down: a one-way passage</source>
+        <translation>opent naar boven, maar de cel erboven opent niet naar beneden: een doorgang in één richting</translation>
+    </message>
+    <message>
+        <source>opens right, but the cell to its right does not open left: a one-way passage</source>
+        <translation>opent naar rechts, maar de cel rechts ervan opent niet naar links: een doorgang in één richting</translation>
+    </message>
+    <message>
+        <source>opens down, but the cell below does not open up: a one-way passage</source>
+        <translation>opent naar beneden, maar de cel eronder opent niet naar boven: een doorgang in één richting</translation>
+    </message>
+    <message>
+        <source>opens left, but the cell to its left does not open right: a one-way passage</source>
+        <translation>opent naar links, maar de cel links ervan opent niet naar rechts: een doorgang in één richting</translation>
+    </message>
+    <message>
+        <source>opens only up: a dead end, and a ghost never turns back</source>
+        <translation>opent alleen naar boven: een doodlopend stuk, en een spook keert nooit om</translation>
+    </message>
+    <message>
+        <source>opens only right: a dead end, and a ghost never turns back</source>
+        <translation>opent alleen naar rechts: een doodlopend stuk, en een spook keert nooit om</translation>
+    </message>
+    <message>
+        <source>opens only down: a dead end, and a ghost never turns back</source>
+        <translation>opent alleen naar beneden: een doodlopend stuk, en een spook keert nooit om</translation>
+    </message>
+    <message>
+        <source>opens only left: a dead end, and a ghost never turns back</source>
+        <translation>opent alleen naar links: een doodlopend stuk, en een spook keert nooit om</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n cell codes instead of 19; the missing cells are not maze</source>
+        <translation>
+            <numerusform>de rij bevat %n celcode in plaats van 19; de ontbrekende cellen zijn geen doolhof</numerusform>
+            <numerusform>de rij bevat %n celcodes in plaats van 19; de ontbrekende cellen zijn geen doolhof</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n characters; those after the 19th are ignored</source>
+        <translation>
+            <numerusform>de rij bevat %n teken; die na het 19e worden genegeerd</numerusform>
+            <numerusform>de rij bevat %n tekens; die na het 19e worden genegeerd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <translation>‘%1’ is geen celcode (0 tot 9 of A tot F)</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>de byte 0x%1 is geen celcode (0 tot 9 of A tot F)</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>de startcel van de speler is geen doolhofcel</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>de startcel van de spoken opent niet naar rechts, waar de spoken haar verlaten</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>is niet te bereiken vanaf de startcel van de speler: de pil ervan kan nooit worden opgegeten</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>kolom %1, rij %2: %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>rij %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (warning)</source>
+        <translation>%1 (waarschuwing)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error</source>
+        <translation>
+            <numerusform>%n fout</numerusform>
+            <numerusform>%n fouten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n fout</numerusform>
+            <numerusform>%n fouten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning</source>
+        <translation>
+            <numerusform>%n waarschuwing</numerusform>
+            <numerusform>%n waarschuwingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n waarschuwing</numerusform>
+            <numerusform>%n waarschuwingen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SetCheck</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two files</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <translation>er is geen beschrijvingsbestand: de set wordt getoond als ‘%1’, zonder auteur</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <translation>kan niet worden gelezen (%1): de set wordt getoond als ‘%2’, zonder auteur</translation>
+    </message>
+    <message>
+        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <translation>is geen setbeschrijving (regels ‘name=’, ‘author=’ en ‘text=’, met een naam): de set wordt getoond als ‘%1’, zonder auteur</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 is %2, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>is a symbolic link: MunED never reads through it, and an exported set leaves it out</source>
+        <translation>is een symbolische koppeling: MunED leest er nooit doorheen, en een geëxporteerde set laat haar weg</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file: the game never reads it, and an exported set leaves it out</source>
+        <translation>is %1, geen gewoon bestand: het spel leest het nooit, en een geëxporteerde set laat het weg</translation>
+    </message>
+    <message>
+        <source>the game plays no level of this set</source>
+        <translation>het spel speelt geen level van deze set</translation>
+    </message>
+    <message>
+        <source>the game plays levels 1 to %1</source>
+        <translation>het spel speelt de levels 1 tot en met %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are missing</source>
+        <translation>%1 en %2 ontbreken</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two clauses</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>het gegevensbestand %1 naast de afbeelding is %2, geen gewoon bestand, dus level %3 wordt nooit gespeeld</translation>
+    </message>
+    <message>
+        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>de afbeelding %1 naast het gegevensbestand is %2, geen gewoon bestand, dus level %3 wordt nooit gespeeld</translation>
+    </message>
+    <message>
+        <source>the picture has no data file %1 beside it, so level %2 is never played</source>
+        <translation>naast de afbeelding ligt geen gegevensbestand %1, dus level %2 wordt nooit gespeeld</translation>
+    </message>
+    <message>
+        <source>the data file has no picture %1 beside it, so level %2 is never played</source>
+        <translation>naast het gegevensbestand ligt geen afbeelding %1, dus level %2 wordt nooit gespeeld</translation>
+    </message>
+    <message>
+        <source>never played: %1 and stops at level %2, as %3</source>
+        <translation>nooit gespeeld: %1 en stopt bij level %2, want %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 too</source>
+        <translation>%1; ook %2</translation>
+    </message>
+    <message>
+        <source>the level names no tune; the game plays %1 instead</source>
+        <translation>het level noemt geen melodie; het spel speelt in plaats daarvan %1</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <translation>de melodie ‘%1’ is geen gewone bestandsnaam, en het spel zoekt melodieën alleen in de map van de set en in zijn eigen audiomap; het spel speelt in plaats daarvan %2</translation>
+    </message>
+    <message>
+        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <translation>de melodie ‘%1’ in de map van de set is %2, dat het spel nooit afspeelt; het spel speelt in plaats daarvan %3</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <translation>de melodie ‘%1’ staat niet in de map van de set en ook niet in de audiomap van het spel (%2); het spel speelt in plaats daarvan %3</translation>
+    </message>
+    <message>
+        <source>the folder holds no level: a set starts with grid1.jpg and grid1.dat</source>
+        <translation>de map bevat geen level: een set begint met grid1.jpg en grid1.dat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level</source>
+        <translation>
+            <numerusform>%n level</numerusform>
+            <numerusform>%n levels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n level</numerusform>
+            <numerusform>%n levels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <translation>%1: de set ‘%2’ speelt %3; %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>SetRenames</name>
+    <message>
+        <source>Could not rename %1 to %2: %3.</source>
+        <translation>Kon %1 niet hernoemen naar %2: %3.</translation>
+    </message>
+    <message>
+        <source>Putting back the earlier renames failed too (%1): %2 now lies at %3; every other file is where it was.</source>
+        <translation>Het terugdraaien van de eerdere hernoemingen mislukte ook (%1): %2 ligt nu op %3; elk ander bestand staat waar het stond.</translation>
+    </message>
+    <message>
+        <source>%1 lies at %2.</source>
+        <translation>%1 ligt op %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Every file was put back where it was.</source>
+        <translation>Elk bestand is teruggezet waar het stond.</translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolder</name>
+    <message>
+        <source>Cannot make a folder in %1: %2</source>
+        <translation>Kan geen map maken in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; it was not replaced</source>
+        <translation>%1 is een map; die is niet vervangen</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 bestaat al; voeg --force toe om het te vervangen</translation>
+    </message>
+    <message>
+        <source>Cannot move %1 aside: %2</source>
+        <translation>Kan %1 niet opzij zetten: %2</translation>
+    </message>
+    <message>
+        <source>%1 appeared while it was being written; add --force to replace it</source>
+        <translation>%1 verscheen terwijl het werd geschreven; voeg --force toe om het te vervangen</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>; and %1 could not be put back (%2)</source>
+        <translation>; en %1 kon niet worden teruggezet (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot move the new set to %1: %2</source>
+        <translation>Kan de nieuwe set niet verplaatsen naar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>Kan %1 niet vervangen: %2</translation>
+    </message>
+    <message>
+        <source>; the old set is left in %1 (%2)</source>
+        <translation>; de oude set blijft in %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TileSet</name>
+    <message>
+        <source>empty picture</source>
+        <translation>lege afbeelding</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Openen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>O&amp;pslaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Opslaan &amp;als</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Afsl&amp;uiten</translation>
+    </message>
+    <message>
+        <source>&amp;Select Music</source>
+        <translation>&amp;Muziek kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Afbeelding</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Display</source>
+        <translation>&amp;Weergave vernieuwen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnie&amp;uw</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>Level &amp;controleren</translation>
+    </message>
+    <message>
+        <source>Picture from &amp;Grid...</source>
+        <translation>Afbeelding uit &amp;raster...</translation>
+    </message>
+    <message>
+        <source>Generate &amp;Maze...</source>
+        <translation>Doolhof &amp;genereren...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Level</source>
+        <translation>Level &amp;spelen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
+    </message>
+    <message>
+        <source>Level &amp;Set Panel</source>
+        <translation>&amp;Setpaneel</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::GenerateMazeDialog</name>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Doolhof genereren</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to 4294967295: the same seed gives the same maze</source>
+        <translation>Een geheel getal van 0 tot 4294967295: dezelfde startwaarde geeft hetzelfde doolhof</translation>
+    </message>
+    <message>
+        <source>&amp;Another</source>
+        <translation>&amp;Nog een</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Startwaarde:</translation>
+    </message>
+    <message>
+        <source>&amp;Loops:</source>
+        <translation>&amp;Lussen:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After the share of straight corridors, a percentage.</extracomment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>S&amp;traight corridors:</source>
+        <translation>&amp;Rechte gangen:</translation>
+    </message>
+    <message>
+        <source>Left and right &amp;mirror each other</source>
+        <translation>Links en rechts spie&amp;gelen elkaar</translation>
+    </message>
+    <message>
+        <source>Then &amp;draw its picture (Picture from Grid) in</source>
+        <translation>Dan de afbeelding &amp;tekenen (Afbeelding uit raster) in</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ZoomMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Zoom &amp;%1x</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,70 @@
 <context>
     <name>CellWords</name>
     <message>
+        <source>the cell above</source>
+        <translation>komórka powyżej</translation>
+    </message>
+    <message>
+        <source>the cell below</source>
+        <translation>komórka poniżej</translation>
+    </message>
+    <message>
+        <source>the cell to its right</source>
+        <translation>komórka po prawej</translation>
+    </message>
+    <message>
+        <source>the cell to its left</source>
+        <translation>komórka po lewej</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>bajt 0x%1</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
+        <translation>wiersz zawiera %1 kodów komórek zamiast 19; brakujące komórki nie należą do labiryntu</translation>
+    </message>
+    <message>
+        <source>the row holds %1 characters; those after the 19th are ignored</source>
+        <translation>wiersz zawiera %1 znaków; te po 19. są pomijane</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>%1 nie jest kodem komórki (od 0 do 9 lub od A do F)</translation>
+    </message>
+    <message>
+        <source>opens %1, toward a cell outside the maze</source>
+        <translation>otwiera się %1, ku komórce poza labiryntem</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, which is not part of the maze</source>
+        <translation>otwiera się %1, ale %2 nie należy do labiryntu</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, whose code is not a cell code</source>
+        <translation>otwiera się %1, ale %2 nie ma kodu komórki</translation>
+    </message>
+    <message>
+        <source>opens %1, but %2 does not open %3: a one-way passage</source>
+        <translation>otwiera się %1, ale %2 nie otwiera się %3: przejście jednokierunkowe</translation>
+    </message>
+    <message>
+        <source>opens only %1: a dead end, and a ghost never turns back</source>
+        <translation>otwiera się tylko %1: ślepy zaułek, a duch nigdy nie zawraca</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>komórka startowa gracza nie jest komórką labiryntu</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>komórka startowa duchów nie otwiera się w prawo, którędy duchy ją opuszczają</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>nie da się do niej dojść z komórki startowej gracza: jej pigułki nie da się nigdy zjeść</translation>
+    </message>
+    <message>
         <source>Eraser</source>
         <translation>Gumka</translation>
     </message>
@@ -196,70 +260,6 @@
         <translation>w górę, w prawo, w dół, w lewo</translation>
     </message>
     <message>
-        <source>the cell above</source>
-        <translation>komórka powyżej</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>komórka poniżej</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>komórka po prawej</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>komórka po lewej</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>bajt 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>wiersz zawiera %1 kodów komórek zamiast 19; brakujące komórki nie należą do labiryntu</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>wiersz zawiera %1 znaków; te po 19. są pomijane</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 nie jest kodem komórki (od 0 do 9 lub od A do F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>otwiera się %1, ku komórce poza labiryntem</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>otwiera się %1, ale %2 nie należy do labiryntu</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>otwiera się %1, ale %2 nie ma kodu komórki</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>otwiera się %1, ale %2 nie otwiera się %3: przejście jednokierunkowe</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>otwiera się tylko %1: ślepy zaułek, a duch nigdy nie zawraca</translation>
-    </message>
-    <message>
-        <source>the player&apos;s start cell is not a maze cell</source>
-        <translation>komórka startowa gracza nie jest komórką labiryntu</translation>
-    </message>
-    <message>
-        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
-        <translation>komórka startowa duchów nie otwiera się w prawo, którędy duchy ją opuszczają</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
-        <translation>nie da się do niej dojść z komórki startowej gracza: jej pigułki nie da się nigdy zjeść</translation>
-    </message>
-    <message>
         <source>Error: %1</source>
         <translation>Błąd: %1</translation>
     </message>
@@ -272,11 +272,11 @@
         <translation>Kolumna %1, wiersz %2</translation>
     </message>
     <message>
-        <source>hero&apos;s start</source>
+        <source>hero's start</source>
         <translation>start bohatera</translation>
     </message>
     <message>
-        <source>ghosts&apos; start</source>
+        <source>ghosts' start</source>
         <translation>start duchów</translation>
     </message>
     <message>
@@ -326,14 +326,14 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
     </message>
     <message>
         <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Rozgrywa gry w tym uruchomieniu z prędkością wynoszącą &lt;procent&gt; prędkości oryginalnej, od 50 do 100 (Options &gt; Prędkość gry zapamiętuje prędkość dla każdego uruchomienia); gra przebiega tak samo, tylko wolniej.</translation>
+        <translation>Graj w gry tego uruchomienia z &lt;procent&gt; pierwotnej prędkości, od 50 do 100 (Opcje &gt; Prędkość gry zachowuje prędkość dla każdego uruchomienia); gra przebiega tak samo, tylko wolniej.</translation>
     </message>
     <message>
         <source>percent</source>
         <translation>procent</translation>
     </message>
     <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
         <translation>Munchy: --speed przyjmuje liczbę całkowitą od %1 do %2, a nie „%3”</translation>
     </message>
 </context>
@@ -354,6 +354,46 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
         <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
         <translation>Set Properties nic nie zapisało: nazwa, autor i tekst zajmują więcej niż %1 bajtów, które mieści %2.</translation>
     </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Usuń poziom</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Nie można dodać poziomu %1: %2 leży już w %3 bez swojej pary. Najpierw przenieś go z folderu albo daj mu parę.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Nie można dodać poziomu %1: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Dodaj poziom</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>Nie można usunąć %1</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>plikiem, którego nie można odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 jest %2: Właściwości zestawu nie zapisują w jego miejscu opisu. Usuń go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Właściwości zestawu</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
+        <translation>Otwarty poziom nie należy do zestawu: najpierw otwórz poziom gridN.jpg z folderu zestawu.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Nie można uruchomić gry: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -362,15 +402,15 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
         <translation>Duch złapał Gulpo</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
         <translation>Napis „%1” nad czerwonym duchem i oszołomionym Gulpo, wokół którego głowy krążą gwiazdki.</translation>
     </message>
     <message>
-        <source>Gulpo&apos;s grave</source>
+        <source>Gulpo's grave</source>
         <translation>Grób Gulpo</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
         <translation>Napis „%1” nad nagrobkiem z napisem %2 i podobizną Gulpo, wokół którego unoszą się trzy duchy.</translation>
     </message>
     <message>
@@ -378,7 +418,7 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
         <translation>Najedzony Gulpo</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
         <translation>Napis „%1” nad rozpromienionym Gulpo z trzema pigułkami przed buzią, a dookoła gwiazdki.</translation>
     </message>
     <message>
@@ -386,7 +426,7 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
         <translation>Gulpo, mistrz</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>Napis „%1” nad Gulpo w koronie, stojącym na złotym pucharze, wśród spadającego konfetti.</translation>
     </message>
 </context>
@@ -399,12 +439,12 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
     </message>
     <message>
         <source>Game Over</source>
-        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
         <translation>Koniec gry</translation>
     </message>
     <message>
         <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
         <translation>Ś.P.</translation>
     </message>
     <message>
@@ -419,42 +459,42 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
     </message>
     <message>
         <source>up</source>
-        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
         <translation>góra</translation>
     </message>
     <message>
         <source>down</source>
-        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <extracomment>The title picture's controls: the key that steers down.</extracomment>
         <translation>dół</translation>
     </message>
     <message>
         <source>left</source>
-        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <extracomment>The title picture's controls: the key that steers left.</extracomment>
         <translation>lewo</translation>
     </message>
     <message>
         <source>right</source>
-        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <extracomment>The title picture's controls: the key that steers right.</extracomment>
         <translation>prawo</translation>
     </message>
     <message>
         <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
         <translation>zjedz każdą pigułkę  •  unikaj duchów</translation>
     </message>
     <message>
         <source>Controls</source>
-        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <extracomment>The heading of the title picture's panel of keys.</extracomment>
         <translation>Sterowanie</translation>
     </message>
     <message>
         <source>or the arrow keys</source>
-        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
         <translation>lub strzałki</translation>
     </message>
     <message>
         <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
         <translation>%1 ▸ %2, aby grać</translation>
     </message>
     <message>
@@ -492,7 +532,7 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -554,27 +594,35 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
     <name>Translation</name>
     <message>
         <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
         <translation>Polski</translation>
     </message>
 </context>
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
 
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+Remove it from the set (into the set's "removed" folder), or keep it?</source>
         <translation>Poziom %1 zestawu „%2” został dodany i nigdy nie zapisany: zawiera pustą siatkę utworzoną przez Add Level, której gra nie może rozegrać.
 
 Usunąć go z zestawu (do folderu „removed” zestawu) czy zachować?</translation>
     </message>
-    <message>
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+    <message numerus="yes">
+        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
 
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>Poziomy %1 zestawu „%2” zostały dodane i nigdy nie zapisane: zawierają puste siatki utworzone przez Add Level, których gra nie może rozegrać.
+Remove them from the set (into the set's "removed" folder), or keep them?</source>
+        <translation>
+            <numerusform>Poziom %1 zestawu „%2” został dodany i nigdy nie zapisany: zawiera pustą siatkę utworzoną przez Dodaj poziom, której gra nie może zagrać.
 
-Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</translation>
+Usunąć go z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
+            <numerusform>Poziomy %1 zestawu „%2” zostały dodane i nigdy nie zapisane: zawierają puste siatki utworzone przez Dodaj poziom, których gra nie może zagrać.
+
+Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
+            <numerusform>Poziomy %1 zestawu „%2” zostały dodane i nigdy nie zapisane: zawierają puste siatki utworzone przez Dodaj poziom, których gra nie może zagrać.
+
+Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -584,6 +632,115 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</transla
         <source>&amp;Keep</source>
         <translation>&amp;Zachowaj</translation>
     </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy dla Windows – edytor poziomów</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>&amp;Eksportuj zestaw...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Brakuje tych obrazów w %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>Edytor działa bez nich; pole bez obrazu pokazuje swój kod.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Kolor strzałek:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>Na ekranie nie ma miejsca na panel zestawu obok siatki.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Wybierz plik poziomu..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>Obrazy poziomów JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Zapisz dane poziomu...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Dane poziomu (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>bez-nazwy</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>Obsługiwane pliki (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Zapisz obraz poziomu...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Obraz z siatki</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Motyw kolorów obrazu:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Sprawdź poziom</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>Poziom zmienił się od otwarcia lub zapisania.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Czy zapisać zmiany?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 już istnieje.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Czy go zastąpić?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>nie udało się tam zapisać obrazu</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>nie udało się uruchomić %1</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Usunąć poziom %1 z zestawu?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
+        <translation>Jego obraz i plik danych zostaną przeniesione do folderu „removed” zestawu, a następne poziomy przesuną się o jeden numer w górę.</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
@@ -591,12 +748,83 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</transla
         <source>Levels of the set</source>
         <translation>Poziomy zestawu</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Zestaw poziomów</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>&amp;Dodaj poziom</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>U&amp;suń</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>W &amp;górę</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>W d&amp;ół</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Graj zestaw &amp;od tego miejsca</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>&amp;Właściwości zestawu...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Cofnij w &amp;zestawie</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Ponów w ze&amp;stawie</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
+        <translation>Cofnij %1 w &amp;zestawie</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
+        <translation>Ponów %1 w ze&amp;stawie</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
+        <translation>%1, autor: %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Niegrane (po luce lub połowie pary): %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
         <source>%1 of the %2 bytes %3 can hold</source>
         <translation>%1 z %2 bajtów, które mieści %3</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Właściwości zestawu</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Tekst:</translation>
     </message>
 </context>
 <context>
@@ -617,7 +845,7 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</transla
         <translation>&amp;Malowanie kafelków</translation>
     </message>
     <message>
-        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
         <translation>Malowanie kafelków (T): kliknij lub przeciągnij, aby malować kafelkiem z palety; strzałki malują podczas ruchu</translation>
     </message>
     <message>
@@ -728,16 +956,16 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</transla
 <context>
     <name>munchy::game::ui::AboutBox</name>
     <message>
-        <source>Credits</source>
-        <translation>Autorzy</translation>
-    </message>
-    <message>
         <source>Gulpo</source>
         <translation>Gulpo</translation>
     </message>
     <message>
         <source>The hero: a yellow disc with an open mouth, facing right.</source>
         <translation>Bohater: żółty krążek z otwartą buzią, zwrócony w prawo.</translation>
+    </message>
+<message>
+        <source>Credits</source>
+        <translation>Autorzy</translation>
     </message>
 </context>
 <context>
@@ -809,6 +1037,18 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</transla
 <context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>Zjedz każdą pigułkę w labiryncie i unikaj duchów; pigułka mocy pozwala przez chwilę je zjadać.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Wysoki &amp;kontrast</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - Pauza</translation>
+    </message>
+<message>
         <source>End the current game?</source>
         <translation>Zakończyć bieżącą grę?</translation>
     </message>
@@ -830,31 +1070,23 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</transla
     </message>
     <message>
         <source>&amp;100 % (the original speed)</source>
-        <translation>&amp;100 % (prędkość oryginalna)</translation>
+        <translation>&amp;100 % (pierwotna prędkość)</translation>
     </message>
     <message>
         <source>&amp;%1 %</source>
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>Zjedz każdą pigułkę w labiryncie i unikaj duchów; pigułka mocy pozwala przez chwilę je zjadać.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>Wysoki &amp;kontrast</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - Pauza</translation>
-    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
     <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Odtwarza powtórkę z wiersza %1: %2, wynik %3, poziom %4</translation>
+    </message>
+<message>
         <source>Name</source>
-        <translation>Imię</translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Score</source>
@@ -880,10 +1112,6 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</transla
         <source>%1 %</source>
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Odtwarza powtórkę z wiersza %1: %2, wynik %3, poziom %4</translation>
     </message>
 </context>
 <context>
@@ -936,7 +1164,7 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</transla
     </message>
     <message>
         <source>Put the volumes back</source>
-        <translation>Przywróć poprzednie głośności</translation>
+        <translation>Przywróć głośności</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -948,13 +1176,980 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</transla
     <name>munchy::translation::LanguageMenu</name>
     <message>
         <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
         <translation>&amp;Język (od następnego uruchomienia)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
         <translation>&amp;Systemowy</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingSession</name>
+    <message>
+        <source>Cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Mirror Left-Right</source>
+        <translation>Odbij lewo-prawo</translation>
+    </message>
+    <message>
+        <source>Mirror Top-Bottom</source>
+        <translation>Odbij góra-dół</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pokój</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Zaznaczanie</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Ściana</translation>
+    </message>
+</context>
+<context>
+    <name>EditorActions</name>
+    <message>
+        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <translation>jego nazwa kończy się na „dat”, więc plikiem danych poziomu byłby sam obraz i zapis by go nadpisał. Nazwa obrazu poziomu kończy się na „.jpg”.</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>bajt 0x%1</translation>
+    </message>
+    <message>
+        <source>No level is open: start one with New or Open.</source>
+        <translation>Żaden poziom nie jest otwarty: zacznij nowy poleceniem Nowy lub Otwórz.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a level picture: %2</source>
+        <translation>Nie można otworzyć %1 jako obrazu poziomu: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a level data file</source>
+        <translation>Nie można otworzyć %1: to folder, a nie plik danych poziomu</translation>
+    </message>
+    <message>
+        <source>column %1, row %2 (%3)</source>
+        <translation>kolumna %1, wiersz %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds characters that are not cell codes (0 to 9, A to F) at %2. They are marked on the grid and kept until painted over.</source>
+        <translation>%1 zawiera znaki, które nie są kodami pól (0–9, A–F), w miejscach: %2. Są zaznaczone na siatce i zostają, dopóki nie zostaną zamalowane.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is read-only; the file on disk was not changed</source>
+        <translation>Nie można zapisać %1: plik jest tylko do odczytu; plik na dysku nie został zmieniony</translation>
+    </message>
+    <message>
+        <source>Select Music</source>
+        <translation>Wybierz muzykę</translation>
+    </message>
+    <message>
+        <source>No problems: the level is playable.</source>
+        <translation>Brak problemów: poziom jest grywalny.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the game cannot play this level as it is.</source>
+        <translation>%1 i %2: gra nie może zagrać tego poziomu w tej postaci.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the level is playable.</source>
+        <translation>%1 i %2: poziom jest grywalny.</translation>
+    </message>
+    <message>
+        <source>Cannot write the level picture to %1: %2</source>
+        <translation>Nie można zapisać obrazu poziomu w %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot generate that maze: %1.</source>
+        <translation>Nie można wygenerować tego labiryntu: %1.</translation>
+    </message>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Generuj labirynt</translation>
+    </message>
+    <message>
+        <source>There is no level picture to play: open a level, or draw one with Picture from Grid.</source>
+        <translation>Nie ma obrazu poziomu do zagrania: otwórz poziom albo narysuj obraz poleceniem Obraz z siatki.</translation>
+    </message>
+    <message>
+        <source>The game reads the level from %1, which does not exist yet: save the level first.</source>
+        <translation>Gra czyta poziom z %1, który jeszcze nie istnieje: najpierw zapisz poziom.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Nie można uruchomić gry: %1</translation>
+    </message>
+    <message>
+        <source>Error: Image must be 640x447 pixels in size!</source>
+        <translation>Błąd: obraz musi mieć rozmiar 640x447 pikseli!</translation>
+    </message>
+    <message>
+        <source>A valid datafile does not exist so one was created!</source>
+        <translation>Nie było prawidłowego pliku danych, więc go utworzono!</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>Plik zapisany!</translation>
+    </message>
+    <message>
+        <source>Sorry this colour cannot be used for the arrow color</source>
+        <translation>Niestety tego koloru nie można użyć dla strzałek</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Maluj pole</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>Maluj %n pole</numerusform>
+            <numerusform>Maluj %n pola</numerusform>
+            <numerusform>Maluj %n pól</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>a folder, not a level data file</source>
+        <translation>folder, a nie plik danych poziomu</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>nie można odczytać pliku (%1)</translation>
+    </message>
+    <message>
+        <source>the file is %1</source>
+        <translation>plik jest %1</translation>
+    </message>
+    <message>
+        <source>the file is empty; it needs a music line and 13 rows</source>
+        <translation>plik jest pusty; potrzebuje wiersza muzyki i 13 wierszy</translation>
+    </message>
+    <message>
+        <source>the file ends after row %1; a level has 13 rows</source>
+        <translation>plik kończy się po wierszu %1; poziom ma 13 wierszy</translation>
+    </message>
+    <message>
+        <source>--export needs a set folder and one FILE.zip to write</source>
+        <translation>--export wymaga folderu zestawu i jednego pliku FILE.zip do zapisania</translation>
+    </message>
+    <message>
+        <source>Exported %1 files of the set in %2 to %3</source>
+        <translation>Wyeksportowano pliki zestawu z %2 do %3 (plików: %1)</translation>
+    </message>
+    <message>
+        <source>MunED, the level editor of Munchy.</source>
+        <translation>MunED, edytor poziomów gry Munchy.</translation>
+    </message>
+    <message>
+        <source>Check the level data files, or every level of a set folder, and print each problem; no window opens.</source>
+        <translation>Sprawdza pliki danych poziomów lub każdy poziom folderu zestawu i wypisuje każdy problem; żadne okno się nie otwiera.</translation>
+    </message>
+    <message>
+        <source>Write the level set in &lt;folder&gt; as one zip, FILE.zip; no window opens.</source>
+        <extracomment>The name of the value of --export, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>Zapisuje zestaw poziomów z &lt;folder&gt; jako jeden plik zip, FILE.zip; żadne okno się nie otwiera.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The name of the value of --generate-set, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Level data files or set folders to check (with --check).</source>
+        <translation>Pliki danych poziomów lub foldery zestawów do sprawdzenia (z --check).</translation>
+    </message>
+    <message>
+        <source>The archive to write (with --export).</source>
+        <translation>Archiwum do zapisania (z --export).</translation>
+    </message>
+    <message>
+        <source>The picture to write (with --generate).</source>
+        <translation>Obraz do zapisania (z --generate).</translation>
+    </message>
+    <message>
+        <source>How many levels to generate (with --generate-set).</source>
+        <translation>Ile poziomów wygenerować (z --generate-set).</translation>
+    </message>
+    <message>
+        <source>--check needs level data files</source>
+        <translation>--check wymaga plików danych poziomów</translation>
+    </message>
+    <message>
+        <source>--check needs at least one level data file or set folder</source>
+        <translation>--check wymaga co najmniej jednego pliku danych poziomu lub folderu zestawu</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <translation>%1 musi być liczbą całkowitą od %2 do %3, a nie „%4”</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <translation>%1 musi być liczbą całkowitą od 0 do 4294967295, a nie „%2”</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as JPEG</source>
+        <translation>Nie można zakodować obrazu jako JPEG</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2, symmetric</source>
+        <translation>pętle %1, prostota %2, symetryczny</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2</source>
+        <translation>pętle %1, prostota %2</translation>
+    </message>
+    <message>
+        <source>The seed of --generate</source>
+        <translation>Ziarno --generate</translation>
+    </message>
+    <message>
+        <source>--seed goes with --generate-set; --generate takes its seed as its value</source>
+        <translation>--seed łączy się z --generate-set; --generate przyjmuje ziarno jako swoją wartość</translation>
+    </message>
+    <message>
+        <source>--generate needs a seed and one picture to write, OUT.jpg</source>
+        <translation>--generate wymaga ziarna i jednego obrazu do zapisania, OUT.jpg</translation>
+    </message>
+    <message>
+        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <translation>--generate zapisuje obraz, którego nazwa kończy się na .jpg, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>Generated %1 and %2 from seed %3 (%4, theme %5 %6)</source>
+        <translation>Wygenerowano %1 i %2 z ziarna %3 (%4, motyw %5 %6)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <translation>%1 nie jest folderem; --force zastępuje tylko folder zestawu poziomów</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <translation>%1 zawiera %2, który nie jest plikiem zestawu poziomów; nie został zastąpiony</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>--generate-set needs the name of a new folder</source>
+        <translation>--generate-set wymaga nazwy nowego folderu</translation>
+    </message>
+    <message>
+        <source>--generate-set needs a folder and how many levels to generate, COUNT</source>
+        <translation>--generate-set wymaga folderu i liczby poziomów do wygenerowania, COUNT</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 już istnieje; dodaj --force, aby go zastąpić</translation>
+    </message>
+    <message numerus="yes">
+        <source>these options give only %n different mazes; ask for fewer levels or for more loops or less straightness</source>
+        <translation>
+            <numerusform>te opcje dają tylko %n różny labirynt; poproś o mniej poziomów albo o więcej pętli lub mniejszą prostotę</numerusform>
+            <numerusform>te opcje dają tylko %n różne labirynty; poproś o mniej poziomów albo o więcej pętli lub mniejszą prostotę</numerusform>
+            <numerusform>te opcje dają tylko %n różnych labiryntów; poproś o mniej poziomów albo o więcej pętli lub mniejszą prostotę</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Generated a set of %n levels in %1 from seed %2 (%3)</source>
+        <translation>
+            <numerusform>Wygenerowano zestaw z %n poziomem w %1 z ziarna %2 (%3)</numerusform>
+            <numerusform>Wygenerowano zestaw z %n poziomami w %1 z ziarna %2 (%3)</numerusform>
+            <numerusform>Wygenerowano zestaw z %n poziomami w %1 z ziarna %2 (%3)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens.</source>
+        <translation>Zapisuje wygenerowany labirynt jako obraz poziomu OUT.jpg i jego plik danych OUT.dat; żadne okno się nie otwiera.</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <extracomment>The name of the value of --generate, shown as &lt;seed&gt; in the help.</extracomment>
+        <translation>ziarno</translation>
+    </message>
+    <message>
+        <source>Write a new level set of COUNT generated mazes, no two alike, in &lt;folder&gt;; no window opens.</source>
+        <translation>Zapisuje nowy zestaw COUNT wygenerowanych labiryntów, każdy inny, w &lt;folder&gt;; żadne okno się nie otwiera.</translation>
+    </message>
+    <message>
+        <source>The first seed of --generate-set (else one from the clock, printed).</source>
+        <translation>Pierwsze ziarno --generate-set (w przeciwnym razie wzięte z zegara i wypisane).</translation>
+    </message>
+    <message>
+        <source>Loops added to a generated maze, 0 to %1 (default 6).</source>
+        <translation>Pętle dodane do wygenerowanego labiryntu, od 0 do %1 (domyślnie 6).</translation>
+    </message>
+    <message>
+        <source>How often a generated corridor runs on straight, 0 to %1 percent (default 50).</source>
+        <translation>Jak często wygenerowany korytarz biegnie dalej prosto, od 0 do %1 procent (domyślnie 50).</translation>
+    </message>
+    <message>
+        <source>Make each generated maze's right half the mirror of its left.</source>
+        <translation>Czyni prawą połowę każdego wygenerowanego labiryntu lustrzanym odbiciem lewej.</translation>
+    </message>
+    <message>
+        <source>The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).</source>
+        <translation>Motyw kolorów obrazów, od 1 do %1 (w przeciwnym razie według ziarna albo, w zestawie, według poziomu).</translation>
+    </message>
+    <message>
+        <source>Let --generate and --generate-set replace what is already there.</source>
+        <translation>Pozwala --generate i --generate-set zastąpić to, co już istnieje.</translation>
+    </message>
+    <message>
+        <source>Try "MunED --help".</source>
+        <translation>Spróbuj „MunED --help”.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --generate or --generate-set</source>
+        <translation>--%1 łączy się z --generate lub --generate-set</translation>
+    </message>
+    <message>
+        <source>--generate and --generate-set cannot be used together</source>
+        <translation>--generate i --generate-set nie mogą być użyte razem</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with --check or --export</source>
+        <translation>%1 nie może być użyte z --check ani --export</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSetWords</name>
+    <message>
+        <source>Export Set</source>
+        <translation>Eksportuj zestaw</translation>
+    </message>
+    <message>
+        <source>Open a level first: the set is the folder its picture lies in.</source>
+        <translation>Najpierw otwórz poziom: zestaw to folder, w którym leży jego obraz.</translation>
+    </message>
+    <message>
+        <source>Export Set As</source>
+        <translation>Eksportuj zestaw jako</translation>
+    </message>
+    <message>
+        <source>Level set archives (*.zip)</source>
+        <translation>Archiwa zestawów poziomów (*.zip)</translation>
+    </message>
+    <message>
+        <source>The set's %1 files are in %2.</source>
+        <translation>Pliki zestawu (%1) są w %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>dowiązaniem symbolicznym</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folderem</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>nazwanym potokiem</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdem</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzeniem</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie zwykłym plikiem</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetModel</name>
+    <message>
+        <source>unreadable</source>
+        <translation>nieczytelny</translation>
+    </message>
+    <message>
+        <source>playable</source>
+        <translation>grywalny</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTheme</name>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Szmaragdowy</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Rubinowy</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Bursztynowy</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Lodowy</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Różowy</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Złoty</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limonkowy</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Stalowy</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemWords</name>
+    <message>
+        <source>opens up, toward a cell outside the maze</source>
+        <translation>otwiera się w górę, na pole poza labiryntem</translation>
+    </message>
+    <message>
+        <source>opens right, toward a cell outside the maze</source>
+        <translation>otwiera się w prawo, na pole poza labiryntem</translation>
+    </message>
+    <message>
+        <source>opens down, toward a cell outside the maze</source>
+        <translation>otwiera się w dół, na pole poza labiryntem</translation>
+    </message>
+    <message>
+        <source>opens left, toward a cell outside the maze</source>
+        <translation>otwiera się w lewo, na pole poza labiryntem</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, which is not part of the maze</source>
+        <translation>otwiera się w górę, na pole powyżej, które nie należy do labiryntu</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, which is not part of the maze</source>
+        <translation>otwiera się w prawo, na pole po prawej, które nie należy do labiryntu</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, which is not part of the maze</source>
+        <translation>otwiera się w dół, na pole poniżej, które nie należy do labiryntu</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, which is not part of the maze</source>
+        <translation>otwiera się w lewo, na pole po lewej, które nie należy do labiryntu</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, whose code is not a cell code</source>
+        <translation>otwiera się w górę, na pole powyżej, którego kod nie jest kodem pola</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, whose code is not a cell code</source>
+        <translation>otwiera się w prawo, na pole po prawej, którego kod nie jest kodem pola</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, whose code is not a cell code</source>
+        <translation>otwiera się w dół, na pole poniżej, którego kod nie jest kodem pola</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, whose code is not a cell code</source>
+        <translation>otwiera się w lewo, na pole po lewej, którego kod nie jest kodem pola</translation>
+    </message>
+    <message>
+        <source>opens up, but the cell above does not open down: a one-way passage</source>
+        <translation>otwiera się w górę, ale pole powyżej nie otwiera się w dół: przejście jednokierunkowe</translation>
+    </message>
+    <message>
+        <source>opens right, but the cell to its right does not open left: a one-way passage</source>
+        <translation>otwiera się w prawo, ale pole po prawej nie otwiera się w lewo: przejście jednokierunkowe</translation>
+    </message>
+    <message>
+        <source>opens down, but the cell below does not open up: a one-way passage</source>
+        <translation>otwiera się w dół, ale pole poniżej nie otwiera się w górę: przejście jednokierunkowe</translation>
+    </message>
+    <message>
+        <source>opens left, but the cell to its left does not open right: a one-way passage</source>
+        <translation>otwiera się w lewo, ale pole po lewej nie otwiera się w prawo: przejście jednokierunkowe</translation>
+    </message>
+    <message>
+        <source>opens only up: a dead end, and a ghost never turns back</source>
+        <translation>otwiera się tylko w górę: ślepy zaułek, a duch nigdy nie zawraca</translation>
+    </message>
+    <message>
+        <source>opens only right: a dead end, and a ghost never turns back</source>
+        <translation>otwiera się tylko w prawo: ślepy zaułek, a duch nigdy nie zawraca</translation>
+    </message>
+    <message>
+        <source>opens only down: a dead end, and a ghost never turns back</source>
+        <translation>otwiera się tylko w dół: ślepy zaułek, a duch nigdy nie zawraca</translation>
+    </message>
+    <message>
+        <source>opens only left: a dead end, and a ghost never turns back</source>
+        <translation>otwiera się tylko w lewo: ślepy zaułek, a duch nigdy nie zawraca</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n cell codes instead of 19; the missing cells are not maze</source>
+        <translation>
+            <numerusform>wiersz ma %n kod pola zamiast 19; brakujące pola nie należą do labiryntu</numerusform>
+            <numerusform>wiersz ma %n kody pól zamiast 19; brakujące pola nie należą do labiryntu</numerusform>
+            <numerusform>wiersz ma %n kodów pól zamiast 19; brakujące pola nie należą do labiryntu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n characters; those after the 19th are ignored</source>
+        <translation>
+            <numerusform>wiersz ma %n znak; znaki po 19. są pomijane</numerusform>
+            <numerusform>wiersz ma %n znaki; znaki po 19. są pomijane</numerusform>
+            <numerusform>wiersz ma %n znaków; znaki po 19. są pomijane</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <translation>„%1” nie jest kodem pola (0–9 lub A–F)</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>bajt 0x%1 nie jest kodem pola (0–9 lub A–F)</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>pole startowe gracza nie jest polem labiryntu</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>pole startowe duchów nie otwiera się w prawo, którędy duchy je opuszczają</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>nie da się do niego dojść z pola startowego gracza: jego pigułki nigdy nie można zjeść</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>kolumna %1, wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (warning)</source>
+        <translation>%1 (ostrzeżenie)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error</source>
+        <translation>
+            <numerusform>%n błąd</numerusform>
+            <numerusform>%n błędy</numerusform>
+            <numerusform>%n błędów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n błąd</numerusform>
+            <numerusform>%n błędy</numerusform>
+            <numerusform>%n błędów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning</source>
+        <translation>
+            <numerusform>%n ostrzeżenie</numerusform>
+            <numerusform>%n ostrzeżenia</numerusform>
+            <numerusform>%n ostrzeżeń</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n ostrzeżenie</numerusform>
+            <numerusform>%n ostrzeżenia</numerusform>
+            <numerusform>%n ostrzeżeń</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SetCheck</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two files</comment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <translation>brak pliku opisu: zestaw jest pokazywany jako „%1”, bez autora</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <translation>nie można odczytać (%1): zestaw jest pokazywany jako „%2”, bez autora</translation>
+    </message>
+    <message>
+        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <translation>nie jest opisem zestawu (wiersze „name=”, „author=” i „text=”, z nazwą): zestaw jest pokazywany jako „%1”, bez autora</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>brakuje %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 jest %2, a nie zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>is a symbolic link: MunED never reads through it, and an exported set leaves it out</source>
+        <translation>jest dowiązaniem symbolicznym: MunED nigdy przez nie nie czyta, a wyeksportowany zestaw je pomija</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file: the game never reads it, and an exported set leaves it out</source>
+        <translation>jest %1, a nie zwykłym plikiem: gra nigdy go nie czyta, a wyeksportowany zestaw go pomija</translation>
+    </message>
+    <message>
+        <source>the game plays no level of this set</source>
+        <translation>gra nie gra żadnego poziomu tego zestawu</translation>
+    </message>
+    <message>
+        <source>the game plays levels 1 to %1</source>
+        <translation>gra gra poziomy od 1 do %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are missing</source>
+        <translation>brakuje %1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two clauses</comment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>plik danych %1 obok obrazu jest %2, a nie zwykłym plikiem, więc poziom %3 nigdy nie jest grany</translation>
+    </message>
+    <message>
+        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>obraz %1 obok pliku danych jest %2, a nie zwykłym plikiem, więc poziom %3 nigdy nie jest grany</translation>
+    </message>
+    <message>
+        <source>the picture has no data file %1 beside it, so level %2 is never played</source>
+        <translation>obok obrazu nie ma pliku danych %1, więc poziom %2 nigdy nie jest grany</translation>
+    </message>
+    <message>
+        <source>the data file has no picture %1 beside it, so level %2 is never played</source>
+        <translation>obok pliku danych nie ma obrazu %1, więc poziom %2 nigdy nie jest grany</translation>
+    </message>
+    <message>
+        <source>never played: %1 and stops at level %2, as %3</source>
+        <translation>nigdy nie grany: %1 i zatrzymuje się na poziomie %2, bo %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 too</source>
+        <translation>%1; także %2</translation>
+    </message>
+    <message>
+        <source>the level names no tune; the game plays %1 instead</source>
+        <translation>poziom nie podaje melodii; gra gra w zamian %1</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <translation>melodia „%1” nie jest zwykłą nazwą pliku, a gra szuka melodii tylko w folderze zestawu i we własnym folderze audio; gra gra w zamian %2</translation>
+    </message>
+    <message>
+        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <translation>melodia „%1” w folderze zestawu jest %2, czego gra nigdy nie odtwarza; gra gra w zamian %3</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <translation>melodii „%1” nie ma ani w folderze zestawu, ani w folderze audio gry (%2); gra gra w zamian %3</translation>
+    </message>
+    <message>
+        <source>the folder holds no level: a set starts with grid1.jpg and grid1.dat</source>
+        <translation>folder nie zawiera żadnego poziomu: zestaw zaczyna się od grid1.jpg i grid1.dat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level</source>
+        <translation>
+            <numerusform>%n poziom</numerusform>
+            <numerusform>%n poziomy</numerusform>
+            <numerusform>%n poziomów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n poziom</numerusform>
+            <numerusform>%n poziomy</numerusform>
+            <numerusform>%n poziomów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <translation>%1: zestaw „%2” – grane: %3; %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>SetRenames</name>
+    <message>
+        <source>Could not rename %1 to %2: %3.</source>
+        <translation>Nie udało się zmienić nazwy %1 na %2: %3.</translation>
+    </message>
+    <message>
+        <source>Putting back the earlier renames failed too (%1): %2 now lies at %3; every other file is where it was.</source>
+        <translation>Cofnięcie wcześniejszych zmian nazw też się nie udało (%1): %2 leży teraz w %3; każdy inny plik jest tam, gdzie był.</translation>
+    </message>
+    <message>
+        <source>%1 lies at %2.</source>
+        <translation>%1 leży w %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>Every file was put back where it was.</source>
+        <translation>Każdy plik wrócił na swoje miejsce.</translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolder</name>
+    <message>
+        <source>Cannot make a folder in %1: %2</source>
+        <translation>Nie można utworzyć folderu w %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; it was not replaced</source>
+        <translation>%1 jest folderem; nie został zastąpiony</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 już istnieje; dodaj --force, aby go zastąpić</translation>
+    </message>
+    <message>
+        <source>Cannot move %1 aside: %2</source>
+        <translation>Nie można odsunąć %1 na bok: %2</translation>
+    </message>
+    <message>
+        <source>%1 appeared while it was being written; add --force to replace it</source>
+        <translation>%1 pojawił się podczas zapisu; dodaj --force, aby go zastąpić</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>; and %1 could not be put back (%2)</source>
+        <translation>; a %1 nie udało się przywrócić (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot move the new set to %1: %2</source>
+        <translation>Nie można przenieść nowego zestawu do %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>Nie można zastąpić %1: %2</translation>
+    </message>
+    <message>
+        <source>; the old set is left in %1 (%2)</source>
+        <translation>; stary zestaw pozostaje w %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TileSet</name>
+    <message>
+        <source>empty picture</source>
+        <translation>pusty obraz</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowy</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Zapi&amp;sz</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Zapisz &amp;jako</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Select Music</source>
+        <translation>Wybierz &amp;muzykę</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Obraz</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Display</source>
+        <translation>&amp;Odśwież widok</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>Po&amp;ziom</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>&amp;Sprawdź poziom</translation>
+    </message>
+    <message>
+        <source>Picture from &amp;Grid...</source>
+        <translation>Obraz z si&amp;atki...</translation>
+    </message>
+    <message>
+        <source>Generate &amp;Maze...</source>
+        <translation>Generuj &amp;labirynt...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Level</source>
+        <translation>&amp;Graj poziom</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>Level &amp;Set Panel</source>
+        <translation>Panel &amp;zestawu</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::GenerateMazeDialog</name>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Generuj labirynt</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to 4294967295: the same seed gives the same maze</source>
+        <translation>Liczba całkowita od 0 do 4294967295: to samo ziarno daje ten sam labirynt</translation>
+    </message>
+    <message>
+        <source>&amp;Another</source>
+        <translation>&amp;Inne</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Ziarno:</translation>
+    </message>
+    <message>
+        <source>&amp;Loops:</source>
+        <translation>&amp;Pętle:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After the share of straight corridors, a percentage.</extracomment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>S&amp;traight corridors:</source>
+        <translation>P&amp;roste korytarze:</translation>
+    </message>
+    <message>
+        <source>Left and right &amp;mirror each other</source>
+        <translation>Lewa i prawa strona jako &amp;lustrzane odbicia</translation>
+    </message>
+    <message>
+        <source>Then &amp;draw its picture (Picture from Grid) in</source>
+        <translation>Potem &amp;narysuj obraz (Obraz z siatki) w motywie</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ZoomMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Powiększenie &amp;%1x</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,70 @@
 <context>
     <name>CellWords</name>
     <message>
+        <source>the cell above</source>
+        <translation>клітинка згори</translation>
+    </message>
+    <message>
+        <source>the cell below</source>
+        <translation>клітинка знизу</translation>
+    </message>
+    <message>
+        <source>the cell to its right</source>
+        <translation>клітинка праворуч</translation>
+    </message>
+    <message>
+        <source>the cell to its left</source>
+        <translation>клітинка ліворуч</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1</source>
+        <translation>байт 0x%1</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
+        <translation>у рядку %1 кодів клітинок замість 19; відсутні клітинки не належать до лабіринту</translation>
+    </message>
+    <message>
+        <source>the row holds %1 characters; those after the 19th are ignored</source>
+        <translation>у рядку %1 символів; символи після 19-го не враховуються</translation>
+    </message>
+    <message>
+        <source>%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>%1 — не код клітинки (від 0 до 9 або від A до F)</translation>
+    </message>
+    <message>
+        <source>opens %1, toward a cell outside the maze</source>
+        <translation>відкрита %1, до клітинки поза лабіринтом</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, which is not part of the maze</source>
+        <translation>відкрита %1, але %2 не належить до лабіринту</translation>
+    </message>
+    <message>
+        <source>opens %1, toward %2, whose code is not a cell code</source>
+        <translation>відкрита %1, але %2 не має коду клітинки</translation>
+    </message>
+    <message>
+        <source>opens %1, but %2 does not open %3: a one-way passage</source>
+        <translation>відкрита %1, але %2 не відкрита %3: прохід в один бік</translation>
+    </message>
+    <message>
+        <source>opens only %1: a dead end, and a ghost never turns back</source>
+        <translation>відкрита лише %1: глухий кут, а привид ніколи не повертає назад</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>стартова клітинка гравця не належить до лабіринту</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>стартова клітинка привидів не відкрита праворуч, куди привиди з неї виходять</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>недосяжна зі стартової клітинки гравця: її пігулку ніколи не з'їсти</translation>
+    </message>
+    <message>
         <source>Eraser</source>
         <translation>Гумка</translation>
     </message>
@@ -196,70 +260,6 @@
         <translation>вгору, праворуч, вниз, ліворуч</translation>
     </message>
     <message>
-        <source>the cell above</source>
-        <translation>клітинка згори</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>клітинка знизу</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>клітинка праворуч</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>клітинка ліворуч</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>байт 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>у рядку %1 кодів клітинок замість 19; відсутні клітинки не належать до лабіринту</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>у рядку %1 символів; символи після 19-го не враховуються</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 — не код клітинки (від 0 до 9 або від A до F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>відкрита %1, до клітинки поза лабіринтом</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>відкрита %1, але %2 не належить до лабіринту</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>відкрита %1, але %2 не має коду клітинки</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>відкрита %1, але %2 не відкрита %3: прохід в один бік</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>відкрита лише %1: глухий кут, а привид ніколи не повертає назад</translation>
-    </message>
-    <message>
-        <source>the player&apos;s start cell is not a maze cell</source>
-        <translation>стартова клітинка гравця не належить до лабіринту</translation>
-    </message>
-    <message>
-        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
-        <translation>стартова клітинка привидів не відкрита праворуч, куди привиди з неї виходять</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
-        <translation>недосяжна зі стартової клітинки гравця: її пігулку ніколи не з&apos;їсти</translation>
-    </message>
-    <message>
         <source>Error: %1</source>
         <translation>Помилка: %1</translation>
     </message>
@@ -272,11 +272,11 @@
         <translation>Стовпець %1, рядок %2</translation>
     </message>
     <message>
-        <source>hero&apos;s start</source>
+        <source>hero's start</source>
         <translation>старт героя</translation>
     </message>
     <message>
-        <source>ghosts&apos; start</source>
+        <source>ghosts' start</source>
         <translation>старт привидів</translation>
     </message>
     <message>
@@ -326,14 +326,14 @@ S або Крапка — на один крок уперед, будь-яка �
     </message>
     <message>
         <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Грати ігри цього запуску зі швидкістю &lt;відсотки&gt; від початкової, від 50 до 100 (Options &gt; Швидкість гри зберігає швидкість для всіх запусків); гра йде так само, лише повільніше.</translation>
+        <translation>Грати в цьому запуску на &lt;відсоток&gt; від початкової швидкості, від 50 до 100 (Параметри &gt; Швидкість гри зберігає швидкість для всіх запусків); гра йде так само, тільки повільніше.</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation>відсотки</translation>
+        <translation>відсоток</translation>
     </message>
     <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
         <translation>Munchy: --speed приймає ціле число від %1 до %2, а не «%3»</translation>
     </message>
 </context>
@@ -354,6 +354,46 @@ S або Крапка — на один крок уперед, будь-яка �
         <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
         <translation>Set Properties нічого не записало: назва, автор і текст займають більше за %1 байт, які вміщує %2.</translation>
     </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Вилучення рівня</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Не вдається додати рівень %1: %2 уже лежить у %3 без пари. Спершу приберіть його з теки або дайте йому пару.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Не вдається додати рівень %1: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Додавання рівня</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>Не вдається вилучити %1</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>файлом, який не вдається прочитати (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 є %2: «Властивості набору» не записують опис на його місце. Вилучіть його й спробуйте знову.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Властивості набору</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
+        <translation>Відкритий рівень не входить до набору: спершу відкрийте рівень gridN.jpg з теки набору.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Не вдається запустити гру: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -362,15 +402,15 @@ S або Крапка — на один крок уперед, будь-яка �
         <translation>Привид спіймав Gulpo</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
         <translation>Слово «%1» над червоним привидом і приголомшеним Gulpo, довкола голови якого кружляють зірочки.</translation>
     </message>
     <message>
-        <source>Gulpo&apos;s grave</source>
+        <source>Gulpo's grave</source>
         <translation>Могила Gulpo</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
         <translation>Напис «%1» над надгробком із написом %2 і зображенням Gulpo; довкола надгробка ширяють три привиди.</translation>
     </message>
     <message>
@@ -378,7 +418,7 @@ S або Крапка — на один крок уперед, будь-яка �
         <translation>Ситий Gulpo</translation>
     </message>
     <message>
-        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
         <translation>Напис «%1» над усміхненим Gulpo, перед його ротом три пігулки, довкола зірочки.</translation>
     </message>
     <message>
@@ -386,7 +426,7 @@ S або Крапка — на один крок уперед, будь-яка �
         <translation>Gulpo-чемпіон</translation>
     </message>
     <message>
-        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>Слово «%1» над Gulpo в короні, що стоїть на золотому кубку; падає конфеті.</translation>
     </message>
 </context>
@@ -399,12 +439,12 @@ S або Крапка — на один крок уперед, будь-яка �
     </message>
     <message>
         <source>Game Over</source>
-        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
         <translation>Гру закінчено</translation>
     </message>
     <message>
         <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
         <translation>R.I.P.</translation>
     </message>
     <message>
@@ -419,42 +459,42 @@ S або Крапка — на один крок уперед, будь-яка �
     </message>
     <message>
         <source>up</source>
-        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
         <translation>вгору</translation>
     </message>
     <message>
         <source>down</source>
-        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <extracomment>The title picture's controls: the key that steers down.</extracomment>
         <translation>вниз</translation>
     </message>
     <message>
         <source>left</source>
-        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <extracomment>The title picture's controls: the key that steers left.</extracomment>
         <translation>вліво</translation>
     </message>
     <message>
         <source>right</source>
-        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <extracomment>The title picture's controls: the key that steers right.</extracomment>
         <translation>вправо</translation>
     </message>
     <message>
         <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
         <translation>з’їж усі пігулки  •  уникай привидів</translation>
     </message>
     <message>
         <source>Controls</source>
-        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <extracomment>The heading of the title picture's panel of keys.</extracomment>
         <translation>Керування</translation>
     </message>
     <message>
         <source>or the arrow keys</source>
-        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
         <translation>або стрілки</translation>
     </message>
     <message>
         <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
         <translation>%1 ▸ %2, щоб грати</translation>
     </message>
     <message>
@@ -492,7 +532,7 @@ S або Крапка — на один крок уперед, будь-яка �
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -554,27 +594,35 @@ S або Крапка — на один крок уперед, будь-яка �
     <name>Translation</name>
     <message>
         <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
         <translation>Українська</translation>
     </message>
 </context>
 <context>
     <name>munchy::editor::ui::EditorWindow</name>
     <message>
-        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
 
-Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+Remove it from the set (into the set's "removed" folder), or keep it?</source>
         <translation>Рівень %1 набору «%2» було додано й жодного разу не збережено: у ньому порожня сітка, створена Add Level, у яку гра не може грати.
 
 Вилучити його з набору (до теки «removed» набору) чи залишити?</translation>
     </message>
-    <message>
-        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+    <message numerus="yes">
+        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
 
-Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
-        <translation>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені Add Level, у які гра не може грати.
+Remove them from the set (into the set's "removed" folder), or keep them?</source>
+        <translation>
+            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
 
-Вилучити їх з набору (до теки «removed» набору) чи залишити?</translation>
+Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
+            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
+
+Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
+            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
+
+Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
+        </translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -584,6 +632,115 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>&amp;Keep</source>
         <translation>&amp;Залишити</translation>
     </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy для Windows — редактор рівнів</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>&amp;Експорт набору...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Цих зображень немає в %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>Редактор працює без них; клітинка без зображення показує свій код.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Колір стрілок:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Вибрати</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>На екрані немає місця для панелі набору поруч із сіткою.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Вибір файлу рівня..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>Зображення рівнів JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Збереження даних рівня...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Дані рівня (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>без-назви</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>Підтримувані файли (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Колір</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Збереження зображення рівня...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Зображення за сіткою</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Колірна тема зображення:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Перевірка рівня</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>Рівень змінено після відкриття чи збереження.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Зберегти зміни?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 уже існує.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Замінити його?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>зображення не вдалося туди записати</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>не вдалося запустити %1</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Прибрати рівень %1 з набору?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
+        <translation>Його зображення і файл даних переносяться в теку «removed» набору, а наступні рівні зсуваються на один номер угору.</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::LevelSetPanel</name>
@@ -591,12 +748,83 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Levels of the set</source>
         <translation>Рівні набору</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Набір рівнів</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>&amp;Додати рівень</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>При&amp;брати</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Вг&amp;ору</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Вн&amp;из</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Грати набір &amp;звідси</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>&amp;Властивості набору...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Скасувати в &amp;наборі</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Повторити в на&amp;борі</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
+        <translation>Скасувати «%1» в &amp;наборі</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
+        <translation>Повторити «%1» в на&amp;борі</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
+        <translation>%1, автор: %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Не граються (після пропуску чи половини пари): %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::editor::ui::SetPropertiesDialog</name>
     <message>
         <source>%1 of the %2 bytes %3 can hold</source>
         <translation>%1 з %2 байт, які вміщує %3</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Властивості набору</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Назва:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Автор:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Текст:</translation>
     </message>
 </context>
 <context>
@@ -617,7 +845,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <translation>&amp;Малювати плитки</translation>
     </message>
     <message>
-        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
         <translation>Малювати плитки (T): клацніть або протягніть, щоб малювати плиткою з палітри; стрілки малюють на ходу</translation>
     </message>
     <message>
@@ -728,16 +956,16 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 <context>
     <name>munchy::game::ui::AboutBox</name>
     <message>
-        <source>Credits</source>
-        <translation>Автори</translation>
-    </message>
-    <message>
         <source>Gulpo</source>
         <translation>Gulpo</translation>
     </message>
     <message>
         <source>The hero: a yellow disc with an open mouth, facing right.</source>
         <translation>Герой: жовтий диск із відкритим ротом, повернутий праворуч.</translation>
+    </message>
+<message>
+        <source>Credits</source>
+        <translation>Автори</translation>
     </message>
 </context>
 <context>
@@ -809,6 +1037,18 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
 <context>
     <name>munchy::game::ui::GameWindow</name>
     <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>З’їжте всі пігулки в лабіринті й тримайтеся подалі від привидів; пігулка сили дає змогу якийсь час їсти їх.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Високий контраст</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - Пауза</translation>
+    </message>
+<message>
         <source>End the current game?</source>
         <translation>Завершити поточну гру?</translation>
     </message>
@@ -837,28 +1077,20 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>З’їжте всі пігулки в лабіринті й тримайтеся подалі від привидів; пігулка сили дає змогу якийсь час їсти їх.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Високий контраст</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - Пауза</translation>
-    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
     <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Відтворює повтор рядка %1: %2, рахунок %3, рівень %4</translation>
+    </message>
+<message>
         <source>Name</source>
         <translation>Ім’я</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Рахунок</translation>
+        <translation>Очки</translation>
     </message>
     <message>
         <source>Level</source>
@@ -880,10 +1112,6 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>%1 %</source>
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Відтворює повтор рядка %1: %2, рахунок %3, рівень %4</translation>
     </message>
 </context>
 <context>
@@ -936,7 +1164,7 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>Put the volumes back</source>
-        <translation>Повернути попередню гучність</translation>
+        <translation>Повернути гучність</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -948,13 +1176,980 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <name>munchy::translation::LanguageMenu</name>
     <message>
         <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
         <translation>&amp;Мова (з наступного запуску)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
         <translation>&amp;Системна</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingSession</name>
+    <message>
+        <source>Cut</source>
+        <translation>Вирізання</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалення</translation>
+    </message>
+    <message>
+        <source>Mirror Left-Right</source>
+        <translation>Відбиття по горизонталі</translation>
+    </message>
+    <message>
+        <source>Mirror Top-Bottom</source>
+        <translation>Відбиття по вертикалі</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Стерти</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставлення</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Шлях</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Кімната</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Виділення</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Стіна</translation>
+    </message>
+</context>
+<context>
+    <name>EditorActions</name>
+    <message>
+        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <translation>його назва закінчується на «dat», тож файлом даних рівня було б саме зображення, і збереження записало б поверх нього. Назва зображення рівня закінчується на «.jpg».</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>байт 0x%1</translation>
+    </message>
+    <message>
+        <source>No level is open: start one with New or Open.</source>
+        <translation>Немає відкритого рівня: почніть новий командою «Створити» або «Відкрити».</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Створення</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a level picture: %2</source>
+        <translation>Не вдається відкрити %1 як зображення рівня: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не вдається відкрити %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder, not a level data file</source>
+        <translation>Не вдається відкрити %1: це тека, а не файл даних рівня</translation>
+    </message>
+    <message>
+        <source>column %1, row %2 (%3)</source>
+        <translation>стовпець %1, рядок %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds characters that are not cell codes (0 to 9, A to F) at %2. They are marked on the grid and kept until painted over.</source>
+        <translation>%1 містить символи, що не є кодами клітинок (0–9, A–F), у позиціях: %2. Їх позначено на сітці, і вони лишаються, доки їх не замалюють.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is read-only; the file on disk was not changed</source>
+        <translation>Не вдається зберегти %1: файл лише для читання; файл на диску не змінено</translation>
+    </message>
+    <message>
+        <source>Select Music</source>
+        <translation>Вибір музики</translation>
+    </message>
+    <message>
+        <source>No problems: the level is playable.</source>
+        <translation>Проблем немає: рівень можна грати.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the game cannot play this level as it is.</source>
+        <translation>%1 і %2: гра не може грати цей рівень у такому вигляді.</translation>
+    </message>
+    <message>
+        <source>%1 and %2: the level is playable.</source>
+        <translation>%1 і %2: рівень можна грати.</translation>
+    </message>
+    <message>
+        <source>Cannot write the level picture to %1: %2</source>
+        <translation>Не вдається записати зображення рівня в %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot generate that maze: %1.</source>
+        <translation>Не вдається створити такий лабіринт: %1.</translation>
+    </message>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Створення лабіринту</translation>
+    </message>
+    <message>
+        <source>There is no level picture to play: open a level, or draw one with Picture from Grid.</source>
+        <translation>Немає зображення рівня для гри: відкрийте рівень або намалюйте зображення командою «Зображення за сіткою».</translation>
+    </message>
+    <message>
+        <source>The game reads the level from %1, which does not exist yet: save the level first.</source>
+        <translation>Гра читає рівень з %1, якого ще немає: спершу збережіть рівень.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Не вдається запустити гру: %1</translation>
+    </message>
+    <message>
+        <source>Error: Image must be 640x447 pixels in size!</source>
+        <translation>Помилка: зображення має бути розміром 640x447 пікселів!</translation>
+    </message>
+    <message>
+        <source>A valid datafile does not exist so one was created!</source>
+        <translation>Правильного файлу даних не було, тож його створено!</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>Файл збережено!</translation>
+    </message>
+    <message>
+        <source>Sorry this colour cannot be used for the arrow color</source>
+        <translation>На жаль, цей колір не можна використати для стрілок</translation>
+    </message>
+    <message>
+        <source>Paint Cell</source>
+        <translation>Замальовування клітинки</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paint %n Cells</source>
+        <translation>
+            <numerusform>Замальовування %n клітинки</numerusform>
+            <numerusform>Замальовування %n клітинок</numerusform>
+            <numerusform>Замальовування %n клітинок</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>файл не існує</translation>
+    </message>
+    <message>
+        <source>a folder, not a level data file</source>
+        <translation>тека, а не файл даних рівня</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>файл не вдається прочитати (%1)</translation>
+    </message>
+    <message>
+        <source>the file is %1</source>
+        <translation>файл: %1</translation>
+    </message>
+    <message>
+        <source>the file is empty; it needs a music line and 13 rows</source>
+        <translation>файл порожній; потрібні рядок музики і 13 рядів</translation>
+    </message>
+    <message>
+        <source>the file ends after row %1; a level has 13 rows</source>
+        <translation>файл закінчується після ряду %1; у рівні 13 рядів</translation>
+    </message>
+    <message>
+        <source>--export needs a set folder and one FILE.zip to write</source>
+        <translation>--export потребує теку набору й один FILE.zip для запису</translation>
+    </message>
+    <message>
+        <source>Exported %1 files of the set in %2 to %3</source>
+        <translation>Файли набору з %2 експортовано в %3 (файлів: %1)</translation>
+    </message>
+    <message>
+        <source>MunED, the level editor of Munchy.</source>
+        <translation>MunED, редактор рівнів Munchy.</translation>
+    </message>
+    <message>
+        <source>Check the level data files, or every level of a set folder, and print each problem; no window opens.</source>
+        <translation>Перевіряє файли даних рівнів або кожен рівень теки набору й виводить кожну проблему; вікно не відкривається.</translation>
+    </message>
+    <message>
+        <source>Write the level set in &lt;folder&gt; as one zip, FILE.zip; no window opens.</source>
+        <extracomment>The name of the value of --export, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>Записує набір рівнів з &lt;тека&gt; в один zip, FILE.zip; вікно не відкривається.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The name of the value of --generate-set, shown as &lt;folder&gt; in the help and in its description.</extracomment>
+        <translation>тека</translation>
+    </message>
+    <message>
+        <source>Level data files or set folders to check (with --check).</source>
+        <translation>Файли даних рівнів або теки наборів для перевірки (з --check).</translation>
+    </message>
+    <message>
+        <source>The archive to write (with --export).</source>
+        <translation>Архів для запису (з --export).</translation>
+    </message>
+    <message>
+        <source>The picture to write (with --generate).</source>
+        <translation>Зображення для запису (з --generate).</translation>
+    </message>
+    <message>
+        <source>How many levels to generate (with --generate-set).</source>
+        <translation>Скільки рівнів створити (з --generate-set).</translation>
+    </message>
+    <message>
+        <source>--check needs level data files</source>
+        <translation>--check потребує файли даних рівнів</translation>
+    </message>
+    <message>
+        <source>--check needs at least one level data file or set folder</source>
+        <translation>--check потребує принаймні один файл даних рівня або теку набору</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <translation>%1 має бути цілим числом від %2 до %3, а не «%4»</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <translation>%1 має бути цілим числом від 0 до 4294967295, а не «%2»</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as JPEG</source>
+        <translation>Не вдається закодувати зображення в JPEG</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2, symmetric</source>
+        <translation>петлі %1, прямота %2, симетрично</translation>
+    </message>
+    <message>
+        <source>loops %1, straightness %2</source>
+        <translation>петлі %1, прямота %2</translation>
+    </message>
+    <message>
+        <source>The seed of --generate</source>
+        <translation>Зерно --generate</translation>
+    </message>
+    <message>
+        <source>--seed goes with --generate-set; --generate takes its seed as its value</source>
+        <translation>--seed використовується з --generate-set; --generate бере зерно як своє значення</translation>
+    </message>
+    <message>
+        <source>--generate needs a seed and one picture to write, OUT.jpg</source>
+        <translation>--generate потребує зерно й одне зображення для запису, OUT.jpg</translation>
+    </message>
+    <message>
+        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <translation>--generate записує зображення з назвою на .jpg, а не «%1»</translation>
+    </message>
+    <message>
+        <source>Generated %1 and %2 from seed %3 (%4, theme %5 %6)</source>
+        <translation>Створено %1 і %2 із зерна %3 (%4, тема %5 %6)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <translation>%1 — не тека; --force замінює лише теку набору рівнів</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <translation>%1 містить %2, що не є файлом набору рівнів; теку не замінено</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не вдається прочитати %1: %2</translation>
+    </message>
+    <message>
+        <source>--generate-set needs the name of a new folder</source>
+        <translation>--generate-set потребує назву нової теки</translation>
+    </message>
+    <message>
+        <source>--generate-set needs a folder and how many levels to generate, COUNT</source>
+        <translation>--generate-set потребує теку й кількість рівнів для створення, COUNT</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 уже існує; додайте --force, щоб замінити</translation>
+    </message>
+    <message numerus="yes">
+        <source>these options give only %n different mazes; ask for fewer levels or for more loops or less straightness</source>
+        <translation>
+            <numerusform>ці параметри дають лише %n різний лабіринт; попросіть менше рівнів або більше петель, або меншу прямоту</numerusform>
+            <numerusform>ці параметри дають лише %n різні лабіринти; попросіть менше рівнів або більше петель, або меншу прямоту</numerusform>
+            <numerusform>ці параметри дають лише %n різних лабіринтів; попросіть менше рівнів або більше петель, або меншу прямоту</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Generated a set of %n levels in %1 from seed %2 (%3)</source>
+        <translation>
+            <numerusform>Створено набір з %n рівня в %1 із зерна %2 (%3)</numerusform>
+            <numerusform>Створено набір з %n рівнів в %1 із зерна %2 (%3)</numerusform>
+            <numerusform>Створено набір з %n рівнів в %1 із зерна %2 (%3)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens.</source>
+        <translation>Записує створений лабіринт як зображення рівня OUT.jpg і його файл даних OUT.dat; вікно не відкривається.</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <extracomment>The name of the value of --generate, shown as &lt;seed&gt; in the help.</extracomment>
+        <translation>зерно</translation>
+    </message>
+    <message>
+        <source>Write a new level set of COUNT generated mazes, no two alike, in &lt;folder&gt;; no window opens.</source>
+        <translation>Записує новий набір з COUNT створених лабіринтів, усі різні, в &lt;тека&gt;; вікно не відкривається.</translation>
+    </message>
+    <message>
+        <source>The first seed of --generate-set (else one from the clock, printed).</source>
+        <translation>Перше зерно --generate-set (інакше береться з годинника й виводиться).</translation>
+    </message>
+    <message>
+        <source>Loops added to a generated maze, 0 to %1 (default 6).</source>
+        <translation>Петлі, що додаються до створеного лабіринту, від 0 до %1 (типово 6).</translation>
+    </message>
+    <message>
+        <source>How often a generated corridor runs on straight, 0 to %1 percent (default 50).</source>
+        <translation>Як часто створений коридор іде далі прямо, від 0 до %1 відсотків (типово 50).</translation>
+    </message>
+    <message>
+        <source>Make each generated maze's right half the mirror of its left.</source>
+        <translation>Робить праву половину кожного створеного лабіринту дзеркалом лівої.</translation>
+    </message>
+    <message>
+        <source>The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).</source>
+        <translation>Колірна тема зображень, від 1 до %1 (інакше за зерном або, у наборі, за рівнем).</translation>
+    </message>
+    <message>
+        <source>Let --generate and --generate-set replace what is already there.</source>
+        <translation>Дозволяє --generate і --generate-set замінювати те, що вже є.</translation>
+    </message>
+    <message>
+        <source>Try "MunED --help".</source>
+        <translation>Спробуйте «MunED --help».</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --generate or --generate-set</source>
+        <translation>--%1 використовується з --generate або --generate-set</translation>
+    </message>
+    <message>
+        <source>--generate and --generate-set cannot be used together</source>
+        <translation>--generate і --generate-set не можна використовувати разом</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with --check or --export</source>
+        <translation>%1 не можна використовувати з --check або --export</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSetWords</name>
+    <message>
+        <source>Export Set</source>
+        <translation>Експорт набору</translation>
+    </message>
+    <message>
+        <source>Open a level first: the set is the folder its picture lies in.</source>
+        <translation>Спершу відкрийте рівень: набір — це тека, де лежить його зображення.</translation>
+    </message>
+    <message>
+        <source>Export Set As</source>
+        <translation>Експортувати набір як</translation>
+    </message>
+    <message>
+        <source>Level set archives (*.zip)</source>
+        <translation>Архіви наборів рівнів (*.zip)</translation>
+    </message>
+    <message>
+        <source>The set's %1 files are in %2.</source>
+        <translation>Файли набору (%1) лежать у %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>a symbolic link</source>
+        <translation>символьним посиланням</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>текою</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>іменованим каналом</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокетом</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>пристроєм</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не звичайним файлом</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetModel</name>
+    <message>
+        <source>unreadable</source>
+        <translation>не читається</translation>
+    </message>
+    <message>
+        <source>playable</source>
+        <translation>можна грати</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTheme</name>
+    <message>
+        <source>Blue</source>
+        <translation>Синя</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Смарагдова</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Рубінова</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Фіолетова</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Бурштинова</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Крижана</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Рожева</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Золота</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Лаймова</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Сталева</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemWords</name>
+    <message>
+        <source>opens up, toward a cell outside the maze</source>
+        <translation>відкрита вгору, до клітинки поза лабіринтом</translation>
+    </message>
+    <message>
+        <source>opens right, toward a cell outside the maze</source>
+        <translation>відкрита праворуч, до клітинки поза лабіринтом</translation>
+    </message>
+    <message>
+        <source>opens down, toward a cell outside the maze</source>
+        <translation>відкрита вниз, до клітинки поза лабіринтом</translation>
+    </message>
+    <message>
+        <source>opens left, toward a cell outside the maze</source>
+        <translation>відкрита ліворуч, до клітинки поза лабіринтом</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, which is not part of the maze</source>
+        <translation>відкрита вгору, до клітинки зверху, яка не входить до лабіринту</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, which is not part of the maze</source>
+        <translation>відкрита праворуч, до клітинки праворуч, яка не входить до лабіринту</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, which is not part of the maze</source>
+        <translation>відкрита вниз, до клітинки знизу, яка не входить до лабіринту</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, which is not part of the maze</source>
+        <translation>відкрита ліворуч, до клітинки ліворуч, яка не входить до лабіринту</translation>
+    </message>
+    <message>
+        <source>opens up, toward the cell above, whose code is not a cell code</source>
+        <translation>відкрита вгору, до клітинки зверху, чий код не є кодом клітинки</translation>
+    </message>
+    <message>
+        <source>opens right, toward the cell to its right, whose code is not a cell code</source>
+        <translation>відкрита праворуч, до клітинки праворуч, чий код не є кодом клітинки</translation>
+    </message>
+    <message>
+        <source>opens down, toward the cell below, whose code is not a cell code</source>
+        <translation>відкрита вниз, до клітинки знизу, чий код не є кодом клітинки</translation>
+    </message>
+    <message>
+        <source>opens left, toward the cell to its left, whose code is not a cell code</source>
+        <translation>відкрита ліворуч, до клітинки ліворуч, чий код не є кодом клітинки</translation>
+    </message>
+    <message>
+        <source>opens up, but the cell above does not open down: a one-way passage</source>
+        <translation>відкрита вгору, але клітинка зверху не відкрита вниз: прохід в один бік</translation>
+    </message>
+    <message>
+        <source>opens right, but the cell to its right does not open left: a one-way passage</source>
+        <translation>відкрита праворуч, але клітинка праворуч не відкрита ліворуч: прохід в один бік</translation>
+    </message>
+    <message>
+        <source>opens down, but the cell below does not open up: a one-way passage</source>
+        <translation>відкрита вниз, але клітинка знизу не відкрита вгору: прохід в один бік</translation>
+    </message>
+    <message>
+        <source>opens left, but the cell to its left does not open right: a one-way passage</source>
+        <translation>відкрита ліворуч, але клітинка ліворуч не відкрита праворуч: прохід в один бік</translation>
+    </message>
+    <message>
+        <source>opens only up: a dead end, and a ghost never turns back</source>
+        <translation>відкрита лише вгору: глухий кут, а привид ніколи не повертає назад</translation>
+    </message>
+    <message>
+        <source>opens only right: a dead end, and a ghost never turns back</source>
+        <translation>відкрита лише праворуч: глухий кут, а привид ніколи не повертає назад</translation>
+    </message>
+    <message>
+        <source>opens only down: a dead end, and a ghost never turns back</source>
+        <translation>відкрита лише вниз: глухий кут, а привид ніколи не повертає назад</translation>
+    </message>
+    <message>
+        <source>opens only left: a dead end, and a ghost never turns back</source>
+        <translation>відкрита лише ліворуч: глухий кут, а привид ніколи не повертає назад</translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n cell codes instead of 19; the missing cells are not maze</source>
+        <translation>
+            <numerusform>у ряду %n код клітинки замість 19; відсутні клітинки не входять до лабіринту</numerusform>
+            <numerusform>у ряду %n коди клітинок замість 19; відсутні клітинки не входять до лабіринту</numerusform>
+            <numerusform>у ряду %n кодів клітинок замість 19; відсутні клітинки не входять до лабіринту</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the row holds %n characters; those after the 19th are ignored</source>
+        <translation>
+            <numerusform>у ряду %n символ; символи після 19-го пропускаються</numerusform>
+            <numerusform>у ряду %n символи; символи після 19-го пропускаються</numerusform>
+            <numerusform>у ряду %n символів; символи після 19-го пропускаються</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <translation>«%1» не є кодом клітинки (0–9 або A–F)</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1 is not a cell code (0 to 9 or A to F)</source>
+        <translation>байт 0x%1 не є кодом клітинки (0–9 або A–F)</translation>
+    </message>
+    <message>
+        <source>the player's start cell is not a maze cell</source>
+        <translation>стартова клітинка гравця не є клітинкою лабіринту</translation>
+    </message>
+    <message>
+        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <translation>стартова клітинка привидів не відкрита праворуч, куди привиди з неї виходять</translation>
+    </message>
+    <message>
+        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <translation>недосяжна зі стартової клітинки гравця: її пігулку ніколи не з’їсти</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>стовпець %1, рядок %2: %3</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>рядок %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (warning)</source>
+        <translation>%1 (попередження)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error</source>
+        <translation>
+            <numerusform>%n помилка</numerusform>
+            <numerusform>%n помилки</numerusform>
+            <numerusform>%n помилок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n помилка</numerusform>
+            <numerusform>%n помилки</numerusform>
+            <numerusform>%n помилок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning</source>
+        <translation>
+            <numerusform>%n попередження</numerusform>
+            <numerusform>%n попередження</numerusform>
+            <numerusform>%n попереджень</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n попередження</numerusform>
+            <numerusform>%n попередження</numerusform>
+            <numerusform>%n попереджень</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SetCheck</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two files</comment>
+        <translation>%1 і %2</translation>
+    </message>
+    <message>
+        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <translation>немає файлу опису: набір показано як «%1», без автора</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <translation>не вдається прочитати (%1): набір показано як «%2», без автора</translation>
+    </message>
+    <message>
+        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <translation>не є описом набору (рядки «name=», «author=» і «text=», з назвою): набір показано як «%1», без автора</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>немає %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 є %2, а не звичайним файлом</translation>
+    </message>
+    <message>
+        <source>is a symbolic link: MunED never reads through it, and an exported set leaves it out</source>
+        <translation>є символьним посиланням: MunED ніколи не читає через нього, а експортований набір його пропускає</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file: the game never reads it, and an exported set leaves it out</source>
+        <translation>є %1, а не звичайним файлом: гра ніколи його не читає, а експортований набір його пропускає</translation>
+    </message>
+    <message>
+        <source>the game plays no level of this set</source>
+        <translation>гра не грає жодного рівня цього набору</translation>
+    </message>
+    <message>
+        <source>the game plays levels 1 to %1</source>
+        <translation>гра грає рівні з 1 по %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are missing</source>
+        <translation>немає %1 і %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two clauses</comment>
+        <translation>%1, і %2</translation>
+    </message>
+    <message>
+        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>файл даних %1 поруч із зображенням є %2, а не звичайним файлом, тож рівень %3 ніколи не грається</translation>
+    </message>
+    <message>
+        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <translation>зображення %1 поруч із файлом даних є %2, а не звичайним файлом, тож рівень %3 ніколи не грається</translation>
+    </message>
+    <message>
+        <source>the picture has no data file %1 beside it, so level %2 is never played</source>
+        <translation>поруч із зображенням немає файлу даних %1, тож рівень %2 ніколи не грається</translation>
+    </message>
+    <message>
+        <source>the data file has no picture %1 beside it, so level %2 is never played</source>
+        <translation>поруч із файлом даних немає зображення %1, тож рівень %2 ніколи не грається</translation>
+    </message>
+    <message>
+        <source>never played: %1 and stops at level %2, as %3</source>
+        <translation>ніколи не грається: %1 і зупиняється на рівні %2, бо %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 too</source>
+        <translation>%1; також %2</translation>
+    </message>
+    <message>
+        <source>the level names no tune; the game plays %1 instead</source>
+        <translation>рівень не називає мелодії; гра грає замість неї %1</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <translation>мелодія «%1» — не проста назва файлу, а гра шукає мелодії лише в теці набору і в своїй теці зі звуком; гра грає замість неї %2</translation>
+    </message>
+    <message>
+        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <translation>мелодія «%1» у теці набору є %2, а таке гра ніколи не грає; гра грає замість неї %3</translation>
+    </message>
+    <message>
+        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <translation>мелодії «%1» немає ні в теці набору, ні в теці зі звуком гри (%2); гра грає замість неї %3</translation>
+    </message>
+    <message>
+        <source>the folder holds no level: a set starts with grid1.jpg and grid1.dat</source>
+        <translation>у теці немає рівнів: набір починається з grid1.jpg і grid1.dat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n level</source>
+        <translation>
+            <numerusform>%n рівень</numerusform>
+            <numerusform>%n рівні</numerusform>
+            <numerusform>%n рівнів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n рівень</numerusform>
+            <numerusform>%n рівні</numerusform>
+            <numerusform>%n рівнів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <translation>%1: набір «%2» — грається %3; %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>SetRenames</name>
+    <message>
+        <source>Could not rename %1 to %2: %3.</source>
+        <translation>Не вдалося перейменувати %1 на %2: %3.</translation>
+    </message>
+    <message>
+        <source>Putting back the earlier renames failed too (%1): %2 now lies at %3; every other file is where it was.</source>
+        <translation>Скасувати попередні перейменування теж не вдалося (%1): %2 тепер лежить у %3; усі інші файли на своїх місцях.</translation>
+    </message>
+    <message>
+        <source>%1 lies at %2.</source>
+        <translation>%1 лежить у %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Нічого не змінено.</translation>
+    </message>
+    <message>
+        <source>Every file was put back where it was.</source>
+        <translation>Усі файли повернуто на свої місця.</translation>
+    </message>
+</context>
+<context>
+    <name>StagingFolder</name>
+    <message>
+        <source>Cannot make a folder in %1: %2</source>
+        <translation>Не вдається створити теку в %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; it was not replaced</source>
+        <translation>%1 — тека; її не замінено</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add --force to replace it</source>
+        <translation>%1 уже існує; додайте --force, щоб замінити</translation>
+    </message>
+    <message>
+        <source>Cannot move %1 aside: %2</source>
+        <translation>Не вдається відсунути %1 убік: %2</translation>
+    </message>
+    <message>
+        <source>%1 appeared while it was being written; add --force to replace it</source>
+        <translation>%1 з’явився під час запису; додайте --force, щоб замінити</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>; and %1 could not be put back (%2)</source>
+        <translation>; і %1 не вдалося повернути на місце (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot move the new set to %1: %2</source>
+        <translation>Не вдається перемістити новий набір у %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>Не вдається замінити %1: %2</translation>
+    </message>
+    <message>
+        <source>; the old set is left in %1 (%2)</source>
+        <translation>; старий набір лишається в %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TileSet</name>
+    <message>
+        <source>empty picture</source>
+        <translation>порожнє зображення</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::EditorMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Створити</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Відкрити</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>З&amp;берегти</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Зберегти &amp;як</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Ви&amp;хід</translation>
+    </message>
+    <message>
+        <source>&amp;Select Music</source>
+        <translation>Вибрати &amp;музику</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Зображення</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Display</source>
+        <translation>&amp;Оновити зображення</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Редагування</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторити</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>Рі&amp;вень</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>&amp;Перевірити рівень</translation>
+    </message>
+    <message>
+        <source>Picture from &amp;Grid...</source>
+        <translation>Зображення за &amp;сіткою...</translation>
+    </message>
+    <message>
+        <source>Generate &amp;Maze...</source>
+        <translation>Створити &amp;лабіринт...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Level</source>
+        <translation>&amp;Грати рівень</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Перегляд</translation>
+    </message>
+    <message>
+        <source>Level &amp;Set Panel</source>
+        <translation>Панель &amp;набору</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::GenerateMazeDialog</name>
+    <message>
+        <source>Generate Maze</source>
+        <translation>Створення лабіринту</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to 4294967295: the same seed gives the same maze</source>
+        <translation>Ціле число від 0 до 4294967295: те саме зерно дає той самий лабіринт</translation>
+    </message>
+    <message>
+        <source>&amp;Another</source>
+        <translation>&amp;Інше</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Зерно:</translation>
+    </message>
+    <message>
+        <source>&amp;Loops:</source>
+        <translation>&amp;Петлі:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <extracomment>After the share of straight corridors, a percentage.</extracomment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>S&amp;traight corridors:</source>
+        <translation>П&amp;рямі коридори:</translation>
+    </message>
+    <message>
+        <source>Left and right &amp;mirror each other</source>
+        <translation>Ліва й права половини дзер&amp;кальні</translation>
+    </message>
+    <message>
+        <source>Then &amp;draw its picture (Picture from Grid) in</source>
+        <translation>Потім &amp;намалювати зображення (Зображення за сіткою) в темі</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ZoomMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Перегляд</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Масштаб &amp;%1x</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "editor/document/shown_words.h"
+
 using namespace munchy::level;
 
 namespace munchy::editor {
@@ -68,72 +70,16 @@ constexpr std::array<ToolWords, 16> kTools = {{
 
 const ToolWords& Tool(int value) { return kTools[static_cast<std::size_t>(value & 15)]; }
 
-// One direction alone: the exits of a cell open only that way.
-QString Direction(int dir) { return ExitsInWords(IsDirection(dir) ? dir : dirNone); }
-
-QString Neighbour(int dir) {
-  switch (dir) {
-    case dirUp: return Say(QT_TRANSLATE_NOOP("CellWords", "the cell above"));
-    case dirDown: return Say(QT_TRANSLATE_NOOP("CellWords", "the cell below"));
-    case dirRight: return Say(QT_TRANSLATE_NOOP("CellWords", "the cell to its right"));
-    default: return Say(QT_TRANSLATE_NOOP("CellWords", "the cell to its left"));
-  }
-}
-
-// A character as the checker quotes it: printable in quotes, any other as its byte.
-QString QuotedCode(char code) {
-  const auto u = static_cast<unsigned char>(code);
-  if (u >= 0x20 && u < 0x7f) return QString("\"%1\"").arg(QChar(code));
-  return Say(QT_TRANSLATE_NOOP("CellWords", "the byte 0x%1")).arg(QString(QChar(HexDigit(u >> 4))) + HexDigit(u));
-}
-
 }  // namespace
 
 QString ToolName(int value) { return Say(Tool(value).name); }
 QString ToolDescription(int value) { return Say(Tool(value).description); }
 QString ExitsInWords(int value) { return Say(Tool(value).exits); }
 
-QString ProblemInWords(const LevelProblem& p) {
-  switch (p.kind) {
-    case LevelProblem::ShortRow:
-      return Say(QT_TRANSLATE_NOOP("CellWords",
-                                   "the row holds %1 cell codes instead of 19; the missing cells are not maze"))
-          .arg(p.count);
-    case LevelProblem::LongRow:
-      return Say(QT_TRANSLATE_NOOP("CellWords", "the row holds %1 characters; those after the 19th are ignored"))
-          .arg(p.count);
-    case LevelProblem::NotACellCode:
-      return Say(QT_TRANSLATE_NOOP("CellWords", "%1 is not a cell code (0 to 9 or A to F)")).arg(QuotedCode(p.code));
-    case LevelProblem::OpensOutside:
-      return Say(QT_TRANSLATE_NOOP("CellWords", "opens %1, toward a cell outside the maze")).arg(Direction(p.dir));
-    case LevelProblem::OpensToNonMaze:
-      return Say(QT_TRANSLATE_NOOP("CellWords", "opens %1, toward %2, which is not part of the maze"))
-          .arg(Direction(p.dir), Neighbour(p.dir));
-    case LevelProblem::OpensToBadCode:
-      return Say(QT_TRANSLATE_NOOP("CellWords", "opens %1, toward %2, whose code is not a cell code"))
-          .arg(Direction(p.dir), Neighbour(p.dir));
-    case LevelProblem::OneWay:
-      return Say(QT_TRANSLATE_NOOP("CellWords", "opens %1, but %2 does not open %3: a one-way passage"))
-          .arg(Direction(p.dir), Neighbour(p.dir), Direction(Opposite(p.dir)));
-    case LevelProblem::DeadEnd:
-      return Say(QT_TRANSLATE_NOOP("CellWords", "opens only %1: a dead end, and a ghost never turns back"))
-          .arg(Direction(p.dir));
-    case LevelProblem::PlayerStartClosed:
-      return Say(QT_TRANSLATE_NOOP("CellWords", "the player's start cell is not a maze cell"));
-    case LevelProblem::GhostStartClosed:
-      return Say(
-          QT_TRANSLATE_NOOP("CellWords", "the ghosts' start cell does not open right, the way the ghosts leave it"));
-    case LevelProblem::Unreachable:
-      break;
-  }
-  return Say(
-      QT_TRANSLATE_NOOP("CellWords", "cannot be reached from the player's start cell: its pill can never be eaten"));
-}
-
 QString ProblemWithSeverity(const LevelProblem& p) {
   return (p.severity == LevelProblem::Error ? Say(QT_TRANSLATE_NOOP("CellWords", "Error: %1"))
                                             : Say(QT_TRANSLATE_NOOP("CellWords", "Warning: %1")))
-      .arg(ProblemInWords(p));
+      .arg(ProblemReason(p));
 }
 
 QStringList CellProblems(const std::vector<LevelProblem>& problems, int column, int row, bool wholeRow) {

@@ -20,9 +20,8 @@ QString ToolDescription(int value);
 // The ways out of a cell of value 0 to 15: "up, right"; "outside the maze" for 0.
 QString ExitsInWords(int value);
 
-// The checker's reason in the window's language; in English the checker's own words.
-QString ProblemInWords(const level::LevelProblem& problem);
-// The reason after its severity: "Error: ...", "Warning: ...".
+// The checker's reason (shown_words' ProblemReason) after its severity: "Error: ...",
+// "Warning: ...".
 QString ProblemWithSeverity(const level::LevelProblem& problem);
 
 // The problems of cell (column, row), 1 to 19 and 1 to 13, each with its severity; those of row

@@ -1,8 +1,10 @@
 #pragma once
 // "MunED --check FILE.dat..." (the level checker over data files) and "MunED --export DIR
-// FILE.zip" (a level set as one zip), with no window. Used by the editor's entry, the asset
-// build and the tests.
+// FILE.zip" (a level set as one zip), with no window, in the language of the editor's windows
+// (the translators the entry installed). Used by the editor's entry, the asset build and the
+// tests.
 
+#include <QCoreApplication>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,11 +15,20 @@ namespace munchy::editor {
 // Returns 0 when no file has an error (warnings allowed), 1 otherwise.
 int CheckDataFiles(const std::vector<std::string>& files, std::ostream& out);
 
+// What one file's check printed: its errors (a file that cannot be read is one) and warnings.
+struct CheckCounts {
+  int errors = 0;
+  int warnings = 0;
+};
+// The check of one file, as CheckDataFiles prints it.
+CheckCounts CheckDataFile(const std::string& file, std::ostream& out);
+
 // True when the arguments ask for the command-line mode (--check, --export, --generate,
 // --generate-set, --help, --version), which needs no display.
 bool WantsCommandLine(int argc, char** argv);
 
-// The command-line mode: parses the arguments and runs it; returns the exit status.
-int RunCommandLine(int argc, char** argv);
+// The command-line mode: parses app's arguments and runs it; returns the exit status. The
+// application is made by the entry, named with SetEditorApplicationNames, its translators in.
+int RunCommandLine(const QCoreApplication& app);
 
 }  // namespace munchy::editor

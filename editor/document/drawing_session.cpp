@@ -181,13 +181,13 @@ bool DrawingSession::Copy() {
 
 bool DrawingSession::Cut() {
   if (!Copy()) return false;
-  actions_.ApplyRows("Cut", tools_.Delete(doc_.CellRows, Selection()));
+  actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Cut"), tools_.Delete(doc_.CellRows, Selection()));
   return true;
 }
 
 bool DrawingSession::Delete() {
   if (!HasSelection() || !doc_.DocumentOpen) return false;
-  actions_.ApplyRows("Delete", tools_.Delete(doc_.CellRows, Selection()));
+  actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Delete"), tools_.Delete(doc_.CellRows, Selection()));
   return true;
 }
 
@@ -223,13 +223,13 @@ std::optional<LevelRows> DrawingSession::Preview() const {
 bool DrawingSession::MirrorLeftRight() {
   if (held_) Release();
   const CellRect rect = HasSelection() ? Selection() : CellRect::WholeGrid();
-  return actions_.ApplyRows("Mirror Left-Right", MazeTools::MirrorLeftRight(doc_.CellRows, rect));
+  return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Mirror Left-Right"), MazeTools::MirrorLeftRight(doc_.CellRows, rect));
 }
 
 bool DrawingSession::MirrorTopBottom() {
   if (held_) Release();
   const CellRect rect = HasSelection() ? Selection() : CellRect::WholeGrid();
-  return actions_.ApplyRows("Mirror Top-Bottom", MazeTools::MirrorTopBottom(doc_.CellRows, rect));
+  return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Mirror Top-Bottom"), MazeTools::MirrorTopBottom(doc_.CellRows, rect));
 }
 
 }  // namespace munchy::editor

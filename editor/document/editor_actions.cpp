@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "editor/document/shown_words.h"
 #include "editor/document/paint_tool.h"
 #include "level/cells.h"
 #include "maze/maze_generator.h"
@@ -71,16 +72,21 @@ std::string BareName(const std::string& path) {
 // the level's text over it.
 bool IsOwnDataFile(const std::string& picturePath) { return DataFileNameFor(picturePath) == picturePath; }
 
-std::string OwnDataFileReason() {
-  return "its name ends in \"dat\", so the level's data file would be the picture itself and saving would "
-         "write over it. A level picture's name ends in \".jpg\".";
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString OwnDataFileReason() {
+  return EditorActions::tr("its name ends in \"dat\", so the level's data file would be the picture itself and saving would "
+            "write over it. A level picture's name ends in \".jpg\".");
 }
 
-std::string ShownCode(char code) {
+QString ShownCode(char code) {
   const auto u = static_cast<unsigned char>(code);
-  if (u >= 0x21 && u < 0x7f) return std::string("\"") + code + "\"";
-  return std::string("byte 0x") + HexDigit(u >> 4) + HexDigit(u);
+  if (u >= 0x21 && u < 0x7f) return QString("\"%1\"").arg(QChar::fromLatin1(code));
+  return EditorActions::tr("byte 0x%1").arg(QString(QChar::fromLatin1(HexDigit(u >> 4))) + QChar::fromLatin1(HexDigit(u)));
 }
+
+// "No level is open", said by every command that needs one.
+std::string NoLevelOpen() { return EditorActions::tr("No level is open: start one with New or Open.").toStdString(); }
 
 }  // namespace
 
@@ -150,7 +156,7 @@ void EditorActions::New() {
   doc_.MusicName.clear();
   doc_.CellRows.fill(kZeroRow);
   const Snapshot after = Take();
-  undo_.push(new UndoStep("New", [this, before] { Restore(before); }, [this, after] { Restore(after); }));
+  undo_.push(new UndoStep(tr("New"), [this, before] { Restore(before); }, [this, after] { Restore(after); }));
   // A blank level has nothing to lose yet.
   undo_.setClean();
   host_.SetGridEnabled(true);
@@ -175,18 +181,18 @@ void EditorActions::OpenPath(const std::string& picturePath) {
 
 bool EditorActions::OpenPicture(const std::string& picturePath) {
   if (IsOwnDataFile(picturePath)) {
-    host_.ShowError("Cannot open " + picturePath + " as a level picture: " + OwnDataFileReason());
+    host_.ShowError(tr("Cannot open %1 as a level picture: %2").arg(Q(picturePath), OwnDataFileReason()).toStdString());
     return false;
   }
   // Everything is read before anything of the open document is replaced.
   Bitmap picture;
   std::string error;
   if (!host_.LoadPicture(picturePath, picture, error)) {
-    host_.ShowError("Cannot open " + picturePath + ": " + error);
+    host_.ShowError(tr("Cannot open %1: %2").arg(Q(picturePath), Q(error)).toStdString());
     return false;
   }
   if (picture.Width() != kPictureWidth || picture.Height() != kPictureHeight) {
-    host_.ShowMessage(kWrongSizeMessage);
+    host_.ShowMessage(tr(kWrongSizeMessage).toStdString());
     return false;
   }
   const std::string dataFile = DataFileNameFor(picturePath);
@@ -195,7 +201,7 @@ bool EditorActions::OpenPicture(const std::string& picturePath) {
   const bool found = PathExists(dataFile);
   if (found) {
     if (IsFolder(dataFile)) {
-      host_.ShowError("Cannot open " + dataFile + ": it is a folder, not a level data file");
+      host_.ShowError(tr("Cannot open %1: it is a folder, not a level data file").arg(Q(dataFile)).toStdString());
       return false;
     }
     if (!ReadEditorDataFile(dataFile, music, rows, error)) {
@@ -221,17 +227,17 @@ bool EditorActions::OpenPicture(const std::string& picturePath) {
   host_.RepaintGrid();
 
   if (!found) {
-    host_.ShowMessage(kNoDataFileMessage);
+    host_.ShowMessage(tr(kNoDataFileMessage).toStdString());
   } else if (const auto bad = BadCells(); !bad.empty()) {
-    std::string text = BareName(dataFile) + " holds characters that are not cell codes (0 to 9, A to F) at ";
-    for (size_t i = 0; i < bad.size(); ++i) {
-      const auto [c, r] = bad[i];
-      if (i > 0) text += "; ";
-      text += "column " + std::to_string(c) + ", row " + std::to_string(r) + " (" +
-              ShownCode(doc_.CellRows[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)]) + ")";
-    }
-    text += ". They are marked on the grid and kept until painted over.";
-    host_.ShowMessage(text);
+    QStringList cells;
+    for (const auto& [c, r] : bad)
+      cells << tr("column %1, row %2 (%3)")
+                   .arg(QString::number(c), QString::number(r),
+                        ShownCode(doc_.CellRows[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)]));
+    host_.ShowMessage(tr("%1 holds characters that are not cell codes (0 to 9, A to F) at %2. They are marked on the "
+                         "grid and kept until painted over.")
+                          .arg(Q(BareName(dataFile)), cells.join(tr("; ")))
+                          .toStdString());
   }
   return true;
 }
@@ -249,7 +255,8 @@ void EditorActions::Close() {
 bool EditorActions::WriteTo(const std::string& path) {
   std::string error;
   if (platform::IsReadOnlyFile(path)) {
-    host_.ShowError("Cannot save " + path + ": the file is read-only; the file on disk was not changed");
+    host_.ShowError(
+        tr("Cannot save %1: the file is read-only; the file on disk was not changed").arg(Q(path)).toStdString());
     return false;
   }
   if (!WriteEditorDataFile(path, doc_.MusicName, doc_.CellRows, error)) {
@@ -259,7 +266,7 @@ bool EditorActions::WriteTo(const std::string& path) {
   undo_.setClean();
   TellWritten(path);
   Changed();
-  host_.ShowMessage(kSavedMessage);
+  host_.ShowMessage(tr(kSavedMessage).toStdString());
   return true;
 }
 
@@ -296,7 +303,7 @@ bool EditorActions::SelectMusic() {
   if (after != before) {
     SetMusic(after);
     undo_.push(new UndoStep(
-        "Select Music", [this, before] { SetMusic(before); }, [this, after] { SetMusic(after); }));
+        tr("Select Music"), [this, before] { SetMusic(before); }, [this, after] { SetMusic(after); }));
   }
   return true;
 }
@@ -372,7 +379,7 @@ void EditorActions::ChangeArrowColour() {
   std::optional<Pixel> chosen = host_.ChooseColour(doc_.ArrowColour);
   if (!chosen) return;
   if (tiles_.HidesArrows(*chosen)) {
-    host_.ShowMessage(kBadColourMessage);
+    host_.ShowMessage(tr(kBadColourMessage).toStdString());
     return;
   }
   const Pixel old = doc_.ArrowColour;
@@ -396,28 +403,25 @@ std::vector<std::pair<int, int>> EditorActions::BadCells() const {
 void EditorActions::CheckLevelAction() {
   EndStroke();
   if (!doc_.DocumentOpen) {
-    host_.ShowMessage("No level is open: start one with New or Open.");
+    host_.ShowMessage(NoLevelOpen());
     return;
   }
   if (problems_.empty()) {
-    host_.ShowProblems("No problems: the level is playable.\n");
+    host_.ShowProblems((tr("No problems: the level is playable.") + "\n").toStdString());
     return;
   }
-  const auto errors = std::count_if(problems_.begin(), problems_.end(),
-                                    [](const LevelProblem& p) { return p.severity == LevelProblem::Error; });
-  const auto warnings = static_cast<long>(problems_.size()) - errors;
-  auto counted = [](long n, const char* what) {
-    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
-  };
-  std::string text = counted(errors, "error") + " and " + counted(warnings, "warning") +
-                     (errors > 0 ? ": the game cannot play this level as it is.\n\n" : ": the level is playable.\n\n");
-  host_.ShowProblems(text + DescribeProblems(problems_));
+  const auto errors = static_cast<int>(std::count_if(
+      problems_.begin(), problems_.end(), [](const LevelProblem& p) { return p.severity == LevelProblem::Error; }));
+  const auto warnings = static_cast<int>(problems_.size()) - errors;
+  const QString summary = errors > 0 ? tr("%1 and %2: the game cannot play this level as it is.")
+                                     : tr("%1 and %2: the level is playable.");
+  host_.ShowProblems((summary.arg(ErrorsCounted(errors), WarningsCounted(warnings)) + "\n\n" + ProblemLines(problems_)).toStdString());
 }
 
 void EditorActions::PictureFromGrid(std::optional<int> theme) {
   EndStroke();
   if (!doc_.DocumentOpen) {
-    host_.ShowMessage("No level is open: start one with New or Open.");
+    host_.ShowMessage(NoLevelOpen());
     return;
   }
   if (!theme) theme = host_.ChooseTheme();
@@ -425,7 +429,7 @@ void EditorActions::PictureFromGrid(std::optional<int> theme) {
   std::optional<std::string> path = host_.ChooseNewPicture(doc_.PictureDirKnown ? doc_.PictureDir : appDir_);
   if (!path) return;
   if (IsOwnDataFile(*path)) {
-    host_.ShowError("Cannot write the level picture to " + *path + ": " + OwnDataFileReason());
+    host_.ShowError(tr("Cannot write the level picture to %1: %2").arg(Q(*path), OwnDataFileReason()).toStdString());
     return;
   }
   if (PathExists(*path) && !SamePath(*path, doc_.PicturePath) && !host_.AskOverwrite(*path)) return;
@@ -435,12 +439,12 @@ void EditorActions::PictureFromGrid(std::optional<int> theme) {
 
   std::string error;
   if (!host_.WriteLevelPicture(doc_.CellRows, *theme, *path, error)) {
-    host_.ShowError("Cannot write " + *path + ": " + error);
+    host_.ShowError(tr("Cannot write %1: %2").arg(Q(*path), Q(error)).toStdString());
     return;
   }
   Bitmap picture;
   if (!host_.LoadPicture(*path, picture, error)) {
-    host_.ShowError("Cannot open " + *path + ": " + error);
+    host_.ShowError(tr("Cannot open %1: %2").arg(Q(*path), Q(error)).toStdString());
     return;
   }
   const bool moved = !SamePath(dataFile, doc_.DataFileName);
@@ -459,21 +463,21 @@ void EditorActions::PictureFromGrid(std::optional<int> theme) {
 void EditorActions::GenerateMazeGrid() {
   EndStroke();
   if (!doc_.DocumentOpen) {
-    host_.ShowMessage("No level is open: start one with New or Open.");
+    host_.ShowMessage(NoLevelOpen());
     return;
   }
   const std::optional<MazeChoice> choice = host_.ChooseMaze();
   if (!choice) return;
   const std::optional<LevelRows> rows = maze::GenerateMaze(choice->seed, choice->options);
   if (!rows) {
-    host_.ShowError("Cannot generate that maze: " + maze::DescribeBadOptions(choice->options) + ".");
+    host_.ShowError(tr("Cannot generate that maze: %1.").arg(Q(maze::DescribeBadOptions(choice->options))).toStdString());
     return;
   }
   const Snapshot before = Take();
   doc_.CellRows = *rows;
   const Snapshot after = Take();
   undo_.push(
-      new UndoStep("Generate Maze", [this, before] { Restore(before); }, [this, after] { Restore(after); }));
+      new UndoStep(tr("Generate Maze"), [this, before] { Restore(before); }, [this, after] { Restore(after); }));
   Changed();
   host_.RepaintGrid();
   // The old picture shows another maze: the new one drawn in the theme chosen, where wanted.
@@ -483,7 +487,8 @@ void EditorActions::GenerateMazeGrid() {
 void EditorActions::PlayLevel() {
   EndStroke();
   if (!doc_.DocumentOpen || doc_.PicturePath.empty()) {
-    host_.ShowMessage("There is no level picture to play: open a level, or draw one with Picture from Grid.");
+    host_.ShowMessage(
+        tr("There is no level picture to play: open a level, or draw one with Picture from Grid.").toStdString());
     return;
   }
   if (Modified()) {
@@ -497,11 +502,13 @@ void EditorActions::PlayLevel() {
   }
   const std::string expected = DataFileNameFor(doc_.PicturePath);
   if (!PathExists(expected)) {
-    host_.ShowMessage("The game reads the level from " + expected + ", which does not exist yet: save the level first.");
+    host_.ShowMessage(tr("The game reads the level from %1, which does not exist yet: save the level first.")
+                          .arg(Q(expected))
+                          .toStdString());
     return;
   }
   std::string error;
-  if (!host_.StartGame(doc_.PicturePath, error)) host_.ShowError("Cannot start the game: " + error);
+  if (!host_.StartGame(doc_.PicturePath, error)) host_.ShowError(tr("Cannot start the game: %1").arg(Q(error)).toStdString());
 }
 
 }  // namespace munchy::editor

@@ -3,6 +3,7 @@
 // stroke every drawing tool holds and its undo step, the arrow colour), run on the document
 // through an EditorHost: the window's and the tests'.
 
+#include <QCoreApplication>
 #include <QUndoStack>
 #include <optional>
 #include <string>
@@ -15,10 +16,14 @@
 
 namespace munchy::editor {
 
-inline constexpr const char* kWrongSizeMessage = "Error: Image must be 640x447 pixels in size!";
-inline constexpr const char* kNoDataFileMessage = "A valid datafile does not exist so one was created!";
-inline constexpr const char* kSavedMessage = "File Saved!";
-inline constexpr const char* kBadColourMessage = "Sorry this colour cannot be used for the arrow color";
+// In English; the boxes show them translated (context EditorActions).
+inline constexpr const char* kWrongSizeMessage =
+    QT_TRANSLATE_NOOP("EditorActions", "Error: Image must be 640x447 pixels in size!");
+inline constexpr const char* kNoDataFileMessage =
+    QT_TRANSLATE_NOOP("EditorActions", "A valid datafile does not exist so one was created!");
+inline constexpr const char* kSavedMessage = QT_TRANSLATE_NOOP("EditorActions", "File Saved!");
+inline constexpr const char* kBadColourMessage =
+    QT_TRANSLATE_NOOP("EditorActions", "Sorry this colour cannot be used for the arrow color");
 
 // What follows the level beside its document: the drawing session (a paste in flight) and the
 // set around the level (its panel, the levels Add Level made). The commands tell each what they
@@ -38,6 +43,8 @@ class LevelWatcher {
 };
 
 class EditorActions {
+  Q_DECLARE_TR_FUNCTIONS(EditorActions)
+
  public:
   // appDir ends with "/": the editor's own folder, where the dialogs start.
   EditorActions(EditorDocument& doc, EditorHost& host, TileSet& tiles, std::string appDir);

@@ -1,6 +1,7 @@
 #include "editor/document/generate_command.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <chrono>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "editor/document/shown_words.h"
 #include "editor/document/staging_folder.h"
 #include "level/level_file.h"
 #include "level/level_set.h"
@@ -33,22 +35,32 @@ struct Misuse {
   std::string message;
 };
 
+// The command line's words, in the windows' language.
+struct EditorCommandLine {
+  Q_DECLARE_TR_FUNCTIONS(EditorCommandLine)
+};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
 // A whole number from low to high, or a Misuse naming the option.
-long long NumberOption(const QString& text, const char* what, long long low, long long high) {
+long long NumberOption(const QString& text, const QString& what, long long low, long long high) {
   bool ok = false;
   const long long value = text.trimmed().toLongLong(&ok);
   if (!ok || value < low || value > high)
-    throw Misuse{std::string(what) + " must be a whole number from " + std::to_string(low) + " to " +
-                 std::to_string(high) + ", not \"" + EscapeControls(text.toStdString()) + "\""};
+    throw Misuse{EditorCommandLine::tr("%1 must be a whole number from %2 to %3, not \"%4\"")
+                     .arg(what, QString::number(low), QString::number(high), Q(EscapeControls(text.toStdString())))
+                     .toStdString()};
   return value;
 }
 
 // A seed, read as the game reads its --seed (ParseSeed), or a Misuse naming the option.
-std::uint32_t SeedOption(const QString& text, const char* what) {
+std::uint32_t SeedOption(const QString& text, const QString& what) {
   const std::optional<std::uint32_t> seed = ParseSeed(text.toStdString());
   if (!seed)
-    throw Misuse{std::string(what) + " must be a whole number from 0 to 4294967295, not \"" +
-                 EscapeControls(text.toStdString()) + "\""};
+    throw Misuse{EditorCommandLine::tr("%1 must be a whole number from 0 to 4294967295, not \"%2\"")
+                     .arg(what, Q(EscapeControls(text.toStdString())))
+                     .toStdString()};
   return *seed;
 }
 
@@ -76,16 +88,16 @@ bool LevelFiles(const LevelRows& rows, int theme, const std::string& tune, std::
   QByteArray bytes;
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::WriteOnly) || !levelart::RenderLevelPicture(rows, theme).save(&buffer, "JPEG", 95)) {
-    error = "Cannot encode the picture as JPEG";
+    error = EditorCommandLine::tr("Cannot encode the picture as JPEG").toStdString();
     return false;
   }
   picture.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   return FormatEditorData(tune, rows, data, error);
 }
 
-std::string Describe(const MazeOptions& o) {
-  return "loops " + std::to_string(o.loops) + ", straightness " + std::to_string(o.straightness) +
-         (o.symmetric ? ", symmetric" : "");
+QString Describe(const MazeOptions& o) {
+  return (o.symmetric ? EditorCommandLine::tr("loops %1, straightness %2, symmetric") : EditorCommandLine::tr("loops %1, straightness %2"))
+      .arg(QString::number(o.loops), QString::number(o.straightness));
 }
 
 std::string ParentOf(const std::string& path) {
@@ -94,14 +106,17 @@ std::string ParentOf(const std::string& path) {
 }
 
 int GenerateLevel(const QCommandLineParser& parser) {
-  const std::uint32_t seed = SeedOption(parser.value("generate"), "The seed of --generate");
-  if (parser.isSet("seed")) throw Misuse{"--seed goes with --generate-set; --generate takes its seed as its value"};
+  const std::uint32_t seed = SeedOption(parser.value("generate"), EditorCommandLine::tr("The seed of --generate"));
+  if (parser.isSet("seed"))
+    throw Misuse{EditorCommandLine::tr("--seed goes with --generate-set; --generate takes its seed as its value").toStdString()};
   const QStringList rest = parser.positionalArguments();
-  if (rest.size() != 1) throw Misuse{"--generate needs a seed and one picture to write, OUT.jpg"};
+  if (rest.size() != 1) throw Misuse{EditorCommandLine::tr("--generate needs a seed and one picture to write, OUT.jpg").toStdString()};
   const std::string out = rest.front().toStdString();
   if (out.size() <= 4 || out.compare(out.size() - 4, 4, ".jpg") != 0 || out.back() == '/' ||
       fs::path(out).filename().string() == ".jpg")
-    throw Misuse{"--generate writes a picture whose name ends in .jpg, not \"" + EscapeControls(out) + "\""};
+    throw Misuse{EditorCommandLine::tr("--generate writes a picture whose name ends in .jpg, not \"%1\"")
+                     .arg(Q(EscapeControls(out)))
+                     .toStdString()};
   const MazeOptions options = OptionsFrom(parser);
   const int theme = ThemeFrom(parser, static_cast<int>(seed % static_cast<std::uint32_t>(levelart::LevelThemeCount())));
   const std::string dat = out.substr(0, out.size() - 4) + ".dat";
@@ -118,9 +133,11 @@ int GenerateLevel(const QCommandLineParser& parser) {
     std::cerr << "MunED: " << EscapeControls(rows ? error : DescribeBadOptions(options)) << "\n";
     return 1;
   }
-  std::cout << "Generated " << EscapeControls(out) << " and " << EscapeControls(dat) << " from seed " << seed << " ("
-            << Describe(options) << ", theme " << theme + 1 << " " << levelart::LevelThemeName(theme).toStdString()
-            << ")\n";
+  std::cout << EditorCommandLine::tr("Generated %1 and %2 from seed %3 (%4, theme %5 %6)")
+                   .arg(Q(EscapeControls(out)), Q(EscapeControls(dat)), QString::number(seed), Describe(options),
+                        QString::number(theme + 1), ThemeName(theme))
+                   .toStdString()
+            << "\n";
   return 0;
 }
 
@@ -130,19 +147,19 @@ bool IsReplaceableSet(const std::string& dir, std::string& why) {
   std::error_code ec;
   const fs::file_status st = fs::symlink_status(dir, ec);
   if (!fs::is_directory(st)) {
-    why = dir + " is not a folder; --force replaces only a level set's folder";
+    why = EditorCommandLine::tr("%1 is not a folder; --force replaces only a level set's folder").arg(Q(dir)).toStdString();
     return false;
   }
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     std::error_code e;
     if (!IsSetFileName(name) || !fs::is_regular_file(fs::symlink_status(it->path(), e))) {
-      why = dir + " holds " + name + ", which is not a level set's file; it was not replaced";
+      why = EditorCommandLine::tr("%1 holds %2, which is not a level set's file; it was not replaced").arg(Q(dir), Q(name)).toStdString();
       return false;
     }
   }
   if (ec) {
-    why = "Cannot read " + dir + ": " + ec.message();
+    why = EditorCommandLine::tr("Cannot read %1: %2").arg(Q(dir), Q(ec.message())).toStdString();
     return false;
   }
   return true;
@@ -152,9 +169,11 @@ int GenerateSet(const QCommandLineParser& parser) {
   std::string dir = parser.value("generate-set").toStdString();
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   const std::string name = fs::path(dir).filename().string();
-  if (name.empty() || name == "." || name == "..") throw Misuse{"--generate-set needs the name of a new folder"};
+  if (name.empty() || name == "." || name == "..")
+    throw Misuse{EditorCommandLine::tr("--generate-set needs the name of a new folder").toStdString()};
   const QStringList rest = parser.positionalArguments();
-  if (rest.size() != 1) throw Misuse{"--generate-set needs a folder and how many levels to generate, COUNT"};
+  if (rest.size() != 1)
+    throw Misuse{EditorCommandLine::tr("--generate-set needs a folder and how many levels to generate, COUNT").toStdString()};
   const int count = static_cast<int>(NumberOption(rest.front(), "COUNT", 1, kMaxSetLevels));
   std::uint32_t seed = 0;
   if (parser.isSet("seed"))
@@ -169,7 +188,7 @@ int GenerateSet(const QCommandLineParser& parser) {
   std::error_code ec;
   std::string error;
   if (fs::exists(fs::symlink_status(dir, ec))) {
-    if (!force) error = dir + " already exists; add --force to replace it";
+    if (!force) error = EditorCommandLine::tr("%1 already exists; add --force to replace it").arg(Q(dir)).toStdString();
     else IsReplaceableSet(dir, error);
     if (!error.empty()) {
       std::cerr << "MunED: " << EscapeControls(error) << "\n";
@@ -178,8 +197,13 @@ int GenerateSet(const QCommandLineParser& parser) {
   }
   const std::vector<LevelRows> mazes = GenerateMazeSeries(seed, options, count);
   if (static_cast<int>(mazes.size()) < count) {
-    std::cerr << "MunED: these options give only " << mazes.size() << " different mazes; ask for fewer levels or "
-              << "for more loops or less straightness\n";
+    const int made = static_cast<int>(mazes.size());
+    std::cerr << "MunED: "
+              << EditorCommandLine::tr("these options give only %n different mazes; ask for fewer levels or for more loops or "
+                           "less straightness",
+                           nullptr, made)
+                     .toStdString()
+              << "\n";
     return 1;
   }
   StagingFolder staging;
@@ -200,8 +224,10 @@ int GenerateSet(const QCommandLineParser& parser) {
     std::cerr << "MunED: " << EscapeControls(error) << "\n";
     return 1;
   }
-  std::cout << "Generated a set of " << count << " levels in " << EscapeControls(dir) << " from seed " << seed << " ("
-            << Describe(options) << ")\n";
+  std::cout << EditorCommandLine::tr("Generated a set of %n levels in %1 from seed %2 (%3)", nullptr, count)
+                   .arg(Q(EscapeControls(dir)), QString::number(seed), Describe(options))
+                   .toStdString()
+            << "\n";
   return 0;
 }
 
@@ -209,22 +235,28 @@ int GenerateSet(const QCommandLineParser& parser) {
 
 void AddGenerateOptions(QCommandLineParser& parser) {
   parser.addOption(
-      {"generate", "Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens.",
-       "seed"});
-  parser.addOption({"generate-set",
-                    "Write a new level set of COUNT generated mazes, no two alike, in <folder>; no window opens.",
-                    "folder"});
-  parser.addOption({"seed", "The first seed of --generate-set (else one from the clock, printed).", "S"});
-  parser.addOption({"loops", QString("Loops added to a generated maze, 0 to %1 (default 6).").arg(kMaxLoops), "N"});
-  parser.addOption({"straight",
-                    QString("How often a generated corridor runs on straight, 0 to %1 percent (default 50).")
-                        .arg(kMaxStraightness),
-                    "N"});
-  parser.addOption({"symmetric", "Make each generated maze's right half the mirror of its left."});
-  parser.addOption({"theme", QString("The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).")
-                                 .arg(levelart::LevelThemeCount()),
-                    "N"});
-  parser.addOption({"force", "Let --generate and --generate-set replace what is already there."});
+      {"generate",
+       EditorCommandLine::tr("Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens."),
+       //: The name of the value of --generate, shown as <seed> in the help.
+       EditorCommandLine::tr("seed")});
+  parser.addOption(
+      {"generate-set",
+       EditorCommandLine::tr("Write a new level set of COUNT generated mazes, no two alike, in <folder>; no window opens."),
+       //: The name of the value of --generate-set, shown as <folder> in the help and in its description.
+       EditorCommandLine::tr("folder")});
+  parser.addOption({"seed", EditorCommandLine::tr("The first seed of --generate-set (else one from the clock, printed)."), "S"});
+  parser.addOption({"loops", EditorCommandLine::tr("Loops added to a generated maze, 0 to %1 (default 6).").arg(kMaxLoops), "N"});
+  parser.addOption(
+      {"straight",
+       EditorCommandLine::tr("How often a generated corridor runs on straight, 0 to %1 percent (default 50).").arg(kMaxStraightness),
+       "N"});
+  parser.addOption({"symmetric", EditorCommandLine::tr("Make each generated maze's right half the mirror of its left.")});
+  parser.addOption(
+      {"theme",
+       EditorCommandLine::tr("The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).")
+           .arg(levelart::LevelThemeCount()),
+       "N"});
+  parser.addOption({"force", EditorCommandLine::tr("Let --generate and --generate-set replace what is already there.")});
 }
 
 bool WantsGenerate(std::string_view argument) {
@@ -237,7 +269,8 @@ std::optional<int> GenerateParseError(QCommandLineParser& parser, const QStringL
   bool asked = false;
   for (const QString& argument : arguments) asked = asked || WantsGenerate(argument.toStdString());
   if (!asked || parser.parse(arguments)) return std::nullopt;
-  std::cerr << "MunED: " << EscapeControls(parser.errorText().toStdString()) << "\nTry \"MunED --help\".\n";
+  std::cerr << "MunED: " << EscapeControls(parser.errorText().toStdString()) << "\n"
+            << EditorCommandLine::tr("Try \"MunED --help\".").toStdString() << "\n";
   return 2;
 }
 
@@ -246,12 +279,15 @@ std::optional<int> RunGenerateIfAsked(const QCommandLineParser& parser) {
   try {
     if (!one && !set) {
       for (const char* option : {"seed", "loops", "straight", "symmetric", "theme", "force"})
-        if (parser.isSet(option)) throw Misuse{std::string("--") + option + " goes with --generate or --generate-set"};
+        if (parser.isSet(option))
+          throw Misuse{EditorCommandLine::tr("--%1 goes with --generate or --generate-set").arg(Q(option)).toStdString()};
       return std::nullopt;
     }
-    if (one && set) throw Misuse{"--generate and --generate-set cannot be used together"};
+    if (one && set) throw Misuse{EditorCommandLine::tr("--generate and --generate-set cannot be used together").toStdString()};
     if (parser.isSet("check") || parser.isSet("export"))
-      throw Misuse{std::string(one ? "--generate" : "--generate-set") + " cannot be used with --check or --export"};
+      throw Misuse{EditorCommandLine::tr("%1 cannot be used with --check or --export")
+                       .arg(Q(one ? "--generate" : "--generate-set"))
+                       .toStdString()};
     return one ? GenerateLevel(parser) : GenerateSet(parser);
   } catch (const Misuse& misuse) {
     std::cerr << "MunED: " << misuse.message << "\n";

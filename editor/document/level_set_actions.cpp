@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "editor/document/set_files.h"
+#include "editor/document/shown_words.h"
 #include "platform/file_io.h"
 #include "platform/level_files.h"
 
@@ -42,6 +43,8 @@ class LevelSetUndoStep : public QUndoCommand {
   std::function<bool()> redo_;
   bool applied_ = false;
 };
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool Exists(const std::string& path) {
   std::error_code ec;
@@ -135,7 +138,7 @@ bool LevelSetActions::Remove(int number) {
   const RenamePlan plan = PlanRemove(model_.Listing(), number, model_.RemovedNames());
   if (plan.empty() || !setHost_.AskRemoveLevel(number)) return false;
   if (!Run(plan)) return false;
-  Push("Remove Level", plan);
+  Push(tr("Remove Level"), plan);
   return true;
 }
 
@@ -146,8 +149,10 @@ bool LevelSetActions::AddLevel() {
   const int number = model_.Listing().levels + 1;
   for (const std::string& name : {PictureName(number), DataName(number)})
     if (Exists(dir + name)) {
-      host_.ShowError("Cannot add level " + std::to_string(number) + ": " + name + " already lies in " + dir +
-                      " without its pair. Move it out of the folder, or give it its pair, first.");
+      host_.ShowError(tr("Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or "
+                         "give it its pair, first.")
+                          .arg(QString::number(number), Q(name), Q(dir))
+                          .toStdString());
       return false;
     }
   LevelRows rows;
@@ -165,20 +170,20 @@ bool LevelSetActions::AddLevel() {
   if (!platform::WriteEditorDataFile(dir + data, music, rows, error) ||
       !host_.WriteLevelPicture(rows, number - 1, dir + picture, error)) {
     discard();
-    host_.ShowError("Cannot add level " + std::to_string(number) + ": " + error);
+    host_.ShowError(tr("Cannot add level %1: %2").arg(QString::number(number), Q(error)).toStdString());
     return false;
   }
   const RenamePlan place = {{picture, PictureName(number)}, {data, DataName(number)}};
   if (!RunRenamePlan(dir, place, error)) {
     discard();
-    host_.ShowError("Cannot add level " + std::to_string(number) + ": " + error);
+    host_.ShowError(tr("Cannot add level %1: %2").arg(QString::number(number), Q(error)).toStdString());
     model_.Load(dir);
     setHost_.SetChanged();
     return false;
   }
   model_.Load(dir);
   // Undoing the addition moves the new pair aside, as Remove does; redoing brings it back.
-  Push("Add Level", Reversed(PlanRemove(model_.Listing(), number, model_.RemovedNames())));
+  Push(tr("Add Level"), Reversed(PlanRemove(model_.Listing(), number, model_.RemovedNames())));
   // A blank grid the game cannot play: until a save writes it, Close and Exit ask about it.
   unsaved_.push_back(dir + PictureName(number));
   setHost_.SetChanged();
@@ -238,7 +243,7 @@ bool LevelSetActions::WriteDescription(const std::optional<std::string>& bytes) 
     done = platform::WriteFileWhole(path, *bytes, error);
   } else if (std::remove(path.c_str()) != 0 && Exists(path)) {
     done = false;
-    error = "Cannot remove " + path;
+    error = tr("Cannot remove %1").arg(Q(path)).toStdString();
   }
   if (!done) host_.ShowError(error);
   model_.Load(model_.Dir());
@@ -256,8 +261,11 @@ bool LevelSetActions::EditProperties() {
   if (const std::string what = platform::NotRegularFileKind(path); what != "missing") {
     std::string bytes, why;
     if (platform::ReadCappedFileNoLink(path, kKeptDescriptionCap, bytes, why) != platform::FileFault::None) {
-      host_.ShowError(path + " is " + (what.empty() ? "a file that cannot be read (" + why + ")" : what) +
-                      ": Set Properties writes no description in its place. Remove it, then try again.");
+      const QString lying = what.empty() ? tr("a file that cannot be read (%1)").arg(Q(why)) : FileKindWords(what);
+      host_.ShowError(
+          tr("%1 is %2: Set Properties writes no description in its place. Remove it, then try again.")
+              .arg(Q(path), lying)
+              .toStdString());
       return false;
     }
     before = std::move(bytes);
@@ -266,9 +274,8 @@ bool LevelSetActions::EditProperties() {
   if (!edited || *edited == model_.Description()) return false;
   // A file longer than a reader takes would cost the set its name, its check and its install.
   if (!FitsSetDescriptionFile(*edited)) {
-    host_.ShowError(QCoreApplication::translate("LevelSetActions",
-                                                "Set Properties wrote nothing: the name, author and text fill more "
-                                                "than the %1 bytes that %2 can hold.")
+    host_.ShowError(tr("Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 "
+                       "can hold.")
                         .arg(static_cast<qulonglong>(kSetDescriptionCap))
                         .arg(QString::fromUtf8(kSetDescriptionFile))
                         .toStdString());
@@ -277,7 +284,7 @@ bool LevelSetActions::EditProperties() {
   const std::optional<std::string> after = FormatSetDescription(*edited);
   if (!WriteDescription(after)) return false;
   undo_.push(new LevelSetUndoStep(
-      "Set Properties", [this, before] { return WriteDescription(before); },
+      tr("Set Properties"), [this, before] { return WriteDescription(before); },
       [this, after] { return WriteDescription(after); }));
   return true;
 }
@@ -285,7 +292,8 @@ bool LevelSetActions::EditProperties() {
 void LevelSetActions::PlayFromHere() {
   const int number = OpenNumber();
   if (number == 0) {
-    host_.ShowMessage("The open level is not a level of a set: open a level gridN.jpg of a set's folder first.");
+    host_.ShowMessage(
+        tr("The open level is not a level of a set: open a level gridN.jpg of a set's folder first.").toStdString());
     return;
   }
   if (actions_.Modified()) {
@@ -298,7 +306,8 @@ void LevelSetActions::PlayFromHere() {
     }
   }
   std::string error;
-  if (!setHost_.StartSetGame(model_.Dir(), number, error)) host_.ShowError("Cannot start the game: " + error);
+  if (!setHost_.StartSetGame(model_.Dir(), number, error))
+    host_.ShowError(tr("Cannot start the game: %1").arg(Q(error)).toStdString());
 }
 
 }  // namespace munchy::editor

@@ -6,6 +6,7 @@
 // no save wrote since is kept or removed as the designer answers. Run through the EditorHost and
 // the LevelSetHost; owned by the window.
 
+#include <QCoreApplication>
 #include <QUndoStack>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@
 namespace munchy::editor {
 
 class LevelSetActions : public LevelWatcher {
+  Q_DECLARE_TR_FUNCTIONS(LevelSetActions)
+
  public:
   LevelSetActions(EditorDocument& doc, EditorActions& commands, EditorHost& host, LevelSetHost& setHost);
   ~LevelSetActions() override;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "editor/document/rename_plan.h"
+#include "editor/document/shown_words.h"
 #include "platform/level_files.h"
 
 namespace munchy::editor {
@@ -65,12 +66,12 @@ std::set<std::string> LevelSetModel::RemovedNames() const {
 }
 
 std::string LevelSetModel::Summary(const SetLevel& level) {
-  if (!level.readable) return "unreadable";
-  auto counted = [](int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); };
-  if (level.errors == 0 && level.warnings == 0) return "playable";
-  if (level.errors == 0) return counted(level.warnings, "warning");
-  if (level.warnings == 0) return counted(level.errors, "error");
-  return counted(level.errors, "error") + ", " + counted(level.warnings, "warning");
+  if (!level.readable) return tr("unreadable").toStdString();
+  if (level.errors == 0 && level.warnings == 0) return tr("playable").toStdString();
+  const QString errors = ErrorsCounted(level.errors), warnings = WarningsCounted(level.warnings);
+  if (level.errors == 0) return warnings.toStdString();
+  if (level.warnings == 0) return errors.toStdString();
+  return tr("%1, %2").arg(errors, warnings).toStdString();
 }
 
 }  // namespace munchy::editor

@@ -3,6 +3,7 @@
 // played level with its rows and the checker's verdict, read in one go. Held by the editor's
 // set commands, shown by the set panel.
 
+#include <QCoreApplication>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct SetLevel {
 };
 
 class LevelSetModel {
+  Q_DECLARE_TR_FUNCTIONS(LevelSetModel)
+
  public:
   // The folder (with a trailing "/") of the set a picture belongs to: its own folder when the
   // picture is "gridN.jpg" there and the folder holds level 1's pair; empty otherwise.
@@ -47,7 +50,7 @@ class LevelSetModel {
   std::set<std::string> RemovedNames() const;
 
   // A level's verdict in a few words: "playable", "1 warning", "2 errors, 1 warning",
-  // "unreadable".
+  // "unreadable", in the windows' language.
   static std::string Summary(const SetLevel& level);
 
  private:

@@ -60,7 +60,10 @@ QString PaintTool::StepNameFor(const LevelRows& before, const LevelRows& after) 
   int changed = 0;
   for (int r = 1; r <= kGridRows; ++r)
     for (int c = 1; c <= kGridColumns; ++c) changed += CellAt(before, c, r) != CellAt(after, c, r) ? 1 : 0;
-  return changed == 1 ? QString("Paint Cell") : QString("Paint %1 Cells").arg(changed);
+  // English says "Paint Cell" and "Paint 2 Cells": a message for each, the second with every
+  // plural form of a language that has more.
+  return changed == 1 ? QCoreApplication::translate("EditorActions", "Paint Cell")
+                      : QCoreApplication::translate("EditorActions", "Paint %n Cells", nullptr, changed);
 }
 
 }  // namespace munchy::editor

@@ -22,7 +22,9 @@ class PasteTool : public Tool {
   void Release() override { carried_ = false; }
   std::optional<GridCell> Reached() const override { return pointer_; }
   level::LevelRows Stroke(const level::LevelRows& base) const override { return maze_.Paste(base, clip_, at_); }
-  QString StepName(const level::LevelRows&, const level::LevelRows&) const override { return "Paste"; }
+  QString StepName(const level::LevelRows&, const level::LevelRows&) const override {
+    return QCoreApplication::translate("DrawingSession", "Paste");
+  }
   // Armed, the rows with the block put down where it floats.
   std::optional<level::LevelRows> Floating(const level::LevelRows& rows) const override;
   // Drops a paste armed; false when none was.

@@ -11,7 +11,9 @@ namespace munchy::editor {
 class PathTool : public TrailTool {
  public:
   using TrailTool::TrailTool;
-  QString StepName(const level::LevelRows&, const level::LevelRows&) const override { return "Path"; }
+  QString StepName(const level::LevelRows&, const level::LevelRows&) const override {
+    return QCoreApplication::translate("DrawingSession", "Path");
+  }
 
  protected:
   level::LevelRows Drawn(const level::LevelRows& rows, const std::vector<GridCell>& trail) const override {

@@ -1,5 +1,6 @@
 #include "editor/document/picture_argument.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <filesystem>
 
@@ -13,8 +14,10 @@ bool PictureArgument(const std::vector<std::string>& args, const std::string& cu
   picture.clear();
   if (named.empty()) return true;
   if (named.size() > 1) {
-    error = "the editor opens one level at a time; name one picture (" + std::to_string(named.size()) +
-            " were named)";
+    error = QCoreApplication::translate("PictureArgument",
+                                        "the editor opens one level at a time; name one picture (%n were named)",
+                                        nullptr, static_cast<int>(named.size()))
+                .toStdString();
     return false;
   }
   std::string path = named.front();

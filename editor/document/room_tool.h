@@ -15,7 +15,9 @@ class RoomTool : public RectangleTool {
   explicit RoomTool(const MazeTools& maze) : maze_(maze) {}
 
   level::LevelRows Stroke(const level::LevelRows& base) const override { return maze_.Room(base, Dragged()); }
-  QString StepName(const level::LevelRows&, const level::LevelRows&) const override { return "Room"; }
+  QString StepName(const level::LevelRows&, const level::LevelRows&) const override {
+    return QCoreApplication::translate("DrawingSession", "Room");
+  }
   std::optional<level::LevelRows> Floating(const level::LevelRows& rows) const override {
     const std::optional<CellRect> rect = Stretched();
     return rect ? std::optional<level::LevelRows>(maze_.Room(rows, *rect)) : std::nullopt;

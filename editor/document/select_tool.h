@@ -20,7 +20,9 @@ class SelectTool : public RectangleTool {
   }
   bool WritesCells() const override { return false; }
   level::LevelRows Stroke(const level::LevelRows& base) const override { return base; }
-  QString StepName(const level::LevelRows&, const level::LevelRows&) const override { return "Select"; }
+  QString StepName(const level::LevelRows&, const level::LevelRows&) const override {
+    return QCoreApplication::translate("DrawingSession", "Select");
+  }
   bool KeyExtend(GridCell from, GridCell to) override {
     RectangleTool::KeyExtend(from, to);
     selection_ = Stretched()->ClippedToGrid();

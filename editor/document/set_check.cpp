@@ -1,10 +1,11 @@
 #include "editor/document/set_check.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 
 #include "editor/document/check_command.h"
+#include "editor/document/shown_words.h"
 #include "level/level_file.h"
 #include "level/level_set.h"
 #include "level/printable.h"
@@ -47,7 +48,12 @@ bool IsShippedSet(const std::string& dir, const std::string& gameAudioDir) {
   return !gameAudioDir.empty() && fs::equivalent(fs::path(dir), fs::path(gameAudioDir) / ".." / "levels", ec);
 }
 
-std::string Counted(int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The check's words, in the windows' language.
+struct SetCheck {
+  Q_DECLARE_TR_FUNCTIONS(SetCheck)
+};
 
 // The findings of one set, counted as they are printed.
 class SetReport {
@@ -55,26 +61,19 @@ class SetReport {
   explicit SetReport(std::ostream& out) : out_(out) {}
 
   // The names come from strangers' folders and files: their control characters are written out.
-  void Error(const std::string& where, const std::string& reason) {
-    out_ << EscapeControls(where + ": " + reason) << "\n";
+  void Error(const std::string& where, const QString& reason) {
+    out_ << EscapeControls(where + ": " + reason.toStdString()) << "\n";
     ++errors_;
   }
-  void Warning(const std::string& where, const std::string& reason) {
-    out_ << EscapeControls(where + ": " + reason) << " (warning)\n";
+  void Warning(const std::string& where, const QString& reason) {
+    out_ << AsWarning(Q(EscapeControls(where + ": " + reason.toStdString()))).toStdString() << "\n";
     ++warnings_;
   }
-  // The file check's lines, already written out, passed on and counted: its warnings end in
-  // "(warning)".
-  void Lines(const std::string& text) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-      out_ << line << "\n";
-      const std::string tail = "(warning)";
-      if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
-        ++warnings_;
-      else
-        ++errors_;
-    }
+  // One data file's check, printed as it goes.
+  void CheckFile(const std::string& dataFile) {
+    const CheckCounts counts = CheckDataFile(dataFile, out_);
+    errors_ += counts.errors;
+    warnings_ += counts.warnings;
   }
   int Errors() const { return errors_; }
   int Warnings() const { return warnings_; }
@@ -90,7 +89,8 @@ std::string FilesOf(const std::string& dir, int n, bool& picture, bool& data) {
   const std::string base = "grid" + std::to_string(n);
   picture = IsFileAsItLies(dir + base + ".jpg");
   data = IsFileAsItLies(dir + base + ".dat");
-  if (picture && data) return base + ".jpg and " + base + ".dat";
+  if (picture && data)
+    return SetCheck::tr("%1 and %2", "two files").arg(Q(base + ".jpg"), Q(base + ".dat")).toStdString();
   return base + (picture ? ".jpg" : ".dat");
 }
 
@@ -102,19 +102,24 @@ void CheckDescription(const std::string& dir, SetReport& report) {
   const std::string folderName = ReadSetDescription(dir).name;
   SetDescription description;
   if (fault == FileFault::Missing) {
-    report.Warning(path, "there is no description file: the set is shown as \"" + folderName + "\", with no author");
+    report.Warning(path, SetCheck::tr("there is no description file: the set is shown as \"%1\", with no author")
+                             .arg(Q(folderName)));
   } else if (fault != FileFault::None) {
-    report.Warning(path, "cannot be read (" + reason + "): the set is shown as \"" + folderName + "\", with no author");
+    report.Warning(path, SetCheck::tr("cannot be read (%1): the set is shown as \"%2\", with no author")
+                             .arg(Q(reason), Q(folderName)));
   } else if (!ParseSetDescription(bytes, description)) {
-    report.Warning(path, "is not a set description (\"name=\", \"author=\" and \"text=\" lines, with a name): "
-                         "the set is shown as \"" + folderName + "\", with no author");
+    report.Warning(path, SetCheck::tr("is not a set description (\"name=\", \"author=\" and \"text=\" lines, with a name): "
+                              "the set is shown as \"%1\", with no author")
+                             .arg(Q(folderName)));
   }
 }
 
-// " is missing", or what lies there when it is not a regular file: " is a named pipe, not a regular file".
-std::string MissingOrOdd(const std::string& path) {
+// "grid5.dat is missing", or what lies there when it is not a regular file: "grid5.dat is a
+// named pipe, not a regular file".
+QString MissingOrOdd(const std::string& name, const std::string& path) {
   const std::string odd = OddFile(path);
-  return odd.empty() ? " is missing" : " is " + odd + ", not a regular file";
+  return odd.empty() ? SetCheck::tr("%1 is missing").arg(Q(name))
+                     : SetCheck::tr("%1 is %2, not a regular file").arg(Q(name), FileKindWords(odd));
 }
 
 // Every file of a set's name that is not a regular file: a link, which MunED never reads through
@@ -130,10 +135,12 @@ void CheckOddFiles(const std::string& dir, SetReport& report) {
   for (const std::string& name : names) {
     const std::string what = OddFile(dir + name);
     if (what == "a symbolic link")
-      report.Warning(dir + name, "is a symbolic link: MunED never reads through it, and an exported set leaves it out");
+      report.Warning(dir + name,
+                     SetCheck::tr("is a symbolic link: MunED never reads through it, and an exported set leaves it out"));
     else if (!what.empty() && name != kSetDescriptionFile)  // the description's own check says so
-      report.Warning(dir + name, "is " + what + ", not a regular file: the game never reads it, and an exported set "
-                                 "leaves it out");
+      report.Warning(dir + name, SetCheck::tr("is %1, not a regular file: the game never reads it, and an exported set "
+                                      "leaves it out")
+                                     .arg(FileKindWords(what)));
   }
 }
 
@@ -143,14 +150,16 @@ void CheckUnplayed(const std::string& dir, const SetListing& listing, SetReport&
   bool stopPicture = false, stopData = false;
   FilesOf(dir, stop, stopPicture, stopData);
   const std::string stopName = "grid" + std::to_string(stop);
-  const std::string played = listing.levels == 0 ? "the game plays no level of this set"
-                                                 : "the game plays levels 1 to " + std::to_string(listing.levels);
-  std::string why = stopPicture ? stopName + ".dat" + MissingOrOdd(dir + stopName + ".dat")
-                    : stopData  ? stopName + ".jpg" + MissingOrOdd(dir + stopName + ".jpg")
-                    : OddFile(dir + stopName + ".jpg").empty() && OddFile(dir + stopName + ".dat").empty()
-                        ? stopName + ".jpg and " + stopName + ".dat are missing"
-                        : stopName + ".jpg" + MissingOrOdd(dir + stopName + ".jpg") + " and " + stopName + ".dat" +
-                              MissingOrOdd(dir + stopName + ".dat");
+  const QString played = listing.levels == 0
+                             ? SetCheck::tr("the game plays no level of this set")
+                             : SetCheck::tr("the game plays levels 1 to %1").arg(QString::number(listing.levels));
+  const std::string stopJpg = stopName + ".jpg", stopDat = stopName + ".dat";
+  const QString why = stopPicture ? MissingOrOdd(stopDat, dir + stopDat)
+                      : stopData  ? MissingOrOdd(stopJpg, dir + stopJpg)
+                      : OddFile(dir + stopJpg).empty() && OddFile(dir + stopDat).empty()
+                          ? SetCheck::tr("%1 and %2 are missing").arg(Q(stopJpg), Q(stopDat))
+                          : SetCheck::tr("%1 and %2", "two clauses")
+                                .arg(MissingOrOdd(stopJpg, dir + stopJpg), MissingOrOdd(stopDat, dir + stopDat));
   for (const int n : listing.unplayed) {
     bool picture = false, data = false;
     const std::string files = FilesOf(dir, n, picture, data);
@@ -158,18 +167,24 @@ void CheckUnplayed(const std::string& dir, const SetListing& listing, SetReport&
     if (n == stop) {
       const std::string partner = base + (picture ? ".dat" : ".jpg");
       const std::string odd = OddFile(dir + partner);
-      const std::string never = ", so level " + std::to_string(n) + " is never played";
+      const QString number = QString::number(n);
       if (!odd.empty())
-        report.Error(dir + files, (picture ? "the picture's data file " : "the data file's picture ") + partner +
-                                      " beside it is " + odd + ", not a regular file" + never);
+        report.Error(dir + files,
+                     (picture ? SetCheck::tr("the picture's data file %1 beside it is %2, not a regular file, so level %3 is "
+                                     "never played")
+                              : SetCheck::tr("the data file's picture %1 beside it is %2, not a regular file, so level %3 is "
+                                     "never played"))
+                         .arg(Q(partner), FileKindWords(odd), number));
       else
-        report.Error(dir + files, (picture ? "the picture has no data file " : "the data file has no picture ") +
-                                      partner + " beside it" + never);
+        report.Error(dir + files,
+                     (picture ? SetCheck::tr("the picture has no data file %1 beside it, so level %2 is never played")
+                              : SetCheck::tr("the data file has no picture %1 beside it, so level %2 is never played"))
+                         .arg(Q(partner), number));
     } else {
-      std::string reason = "never played: " + played + " and stops at level " + std::to_string(stop) + ", as " + why;
+      QString reason = SetCheck::tr("never played: %1 and stops at level %2, as %3").arg(played, QString::number(stop), why);
       if (picture != data) {
         const std::string partner = picture ? base + ".dat" : base + ".jpg";
-        reason += "; " + partner + MissingOrOdd(dir + partner) + " too";
+        reason = SetCheck::tr("%1; %2 too").arg(reason, MissingOrOdd(partner, dir + partner));
       }
       report.Error(dir + files, reason);
     }
@@ -182,20 +197,23 @@ void CheckTune(const std::string& dir, const std::string& dataFile, const std::s
   std::string bytes, why;
   if (ReadLevelFileBytes(dataFile, bytes, why) != FileFault::None) return;  // the file check said why
   const std::string music = SplitLevelText(bytes).Music();
-  const std::string fallback = std::string("; the game plays ") + kFallbackMusic + " instead";
+  const QString tune = Q(music), fallback = QString::fromLatin1(kFallbackMusic);
   if (music.empty()) {
-    report.Warning(dataFile, "the level names no tune" + fallback);
+    report.Warning(dataFile, SetCheck::tr("the level names no tune; the game plays %1 instead").arg(fallback));
   } else if (!IsBareFileName(music)) {
-    report.Warning(dataFile, "the tune \"" + music + "\" is not a plain file name, and the game looks for tunes only "
-                                 "in the set's folder and its own audio folder" + fallback);
+    report.Warning(dataFile, SetCheck::tr("the tune \"%1\" is not a plain file name, and the game looks for tunes only in the "
+                                  "set's folder and its own audio folder; the game plays %2 instead")
+                                 .arg(tune, fallback));
   } else if (NotRegularFileKind(dir + music).empty() || IsRegularFile(gameAudioDir + music)) {
     // The game plays the set's own tune, a regular file as it lies, or its own.
   } else if (const std::string odd = OddFile(dir + music); !odd.empty()) {
-    report.Warning(dataFile, "the tune \"" + music + "\" in the set's folder is " + odd +
-                                 ", which the game never plays" + fallback);
+    report.Warning(dataFile, SetCheck::tr("the tune \"%1\" in the set's folder is %2, which the game never plays; the game "
+                                  "plays %3 instead")
+                                 .arg(tune, FileKindWords(odd), fallback));
   } else {
-    report.Warning(dataFile, "the tune \"" + music + "\" is neither in the set's folder nor in the game's audio folder (" +
-                                 gameAudioDir + ")" + fallback);
+    report.Warning(dataFile, SetCheck::tr("the tune \"%1\" is neither in the set's folder nor in the game's audio folder "
+                                  "(%2); the game plays %3 instead")
+                                 .arg(tune, Q(gameAudioDir), fallback));
   }
 }
 
@@ -206,7 +224,7 @@ int CheckSetFolder(const std::string& setDir, const std::string& gameAudioDir, s
   SetReport report(out);
   const SetListing listing = ListSetFolder(dir);
   if (listing.levels == 0 && listing.unplayed.empty())
-    report.Error(dir, "the folder holds no level: a set starts with grid1.jpg and grid1.dat");
+    report.Error(dir, SetCheck::tr("the folder holds no level: a set starts with grid1.jpg and grid1.dat"));
   const bool shipped = IsShippedSet(dir, gameAudioDir);
   if (!shipped) CheckDescription(dir, report);
   CheckOddFiles(dir, report);
@@ -219,16 +237,19 @@ int CheckSetFolder(const std::string& setDir, const std::string& gameAudioDir, s
   for (const int n : numbers) {
     const std::string dataFile = LevelBase(dir, n) + ".dat";
     if (IsLink(dataFile)) continue;  // never read through; said with the other links
-    std::ostringstream lines;
-    CheckDataFiles({dataFile}, lines);
-    report.Lines(lines.str());
+    report.CheckFile(dataFile);
     if (n <= listing.levels) CheckTune(dir, dataFile, gameAudioDir, report);
   }
   CheckUnplayed(dir, listing, report);
 
   const std::string name = shipped ? std::string(kShippedSetName) : ReadSetDescription(dir).name;
-  out << EscapeControls(dir) << ": the set \"" << EscapeControls(name) << "\" plays " << Counted(listing.levels, "level")
-      << "; " << Counted(report.Errors(), "error") << ", " << Counted(report.Warnings(), "warning") << "\n";
+  const int levels = listing.levels;
+  const QString played = levels == 1 ? SetCheck::tr("%n level", nullptr, levels) : SetCheck::tr("%n levels", nullptr, levels);
+  out << SetCheck::tr("%1: the set \"%2\" plays %3; %4, %5")
+             .arg(Q(EscapeControls(dir)), Q(EscapeControls(name)), played, ErrorsCounted(report.Errors()),
+                  WarningsCounted(report.Warnings()))
+             .toStdString()
+      << "\n";
   out.flush();
   return report.Errors() > 0 ? 1 : 0;
 }

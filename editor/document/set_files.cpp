@@ -4,28 +4,44 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QCoreApplication>
+
 #include "editor/document/set_rename_seam.h"
 #include "platform/file_moves.h"
 
 namespace munchy::editor {
+
+namespace {
+
+// The renames' words, in the windows' language.
+struct SetRenames {
+  Q_DECLARE_TR_FUNCTIONS(SetRenames)
+};
+
+}  // namespace
 
 // The calls a plan makes, in one table so that a step can be made to fail where the renames
 // are tried out. The programs never change it.
 SetRenameCalls gSetRenameCalls = {platform::RenameFileNoReplace, platform::MakeFolder};
 
 bool RunRenamePlan(const std::string& setDir, const RenamePlan& plan, std::string& error) {
+  auto q = [](const std::string& s) { return QString::fromStdString(s); };
   auto fail = [&](size_t done, const RenameStep& step, int code) {
-    error = "Could not rename " + step.from + " to " + step.to + ": " + std::strerror(code) + ".";
+    QString said = SetRenames::tr("Could not rename %1 to %2: %3.").arg(q(step.from), q(step.to), q(std::strerror(code)));
     for (size_t i = done; i-- > 0;) {
       const RenameStep& back = plan[i];
       if (gSetRenameCalls.rename((setDir + back.to).c_str(), (setDir + back.from).c_str()) != 0) {
-        error += " Putting back the earlier renames failed too (" + std::string(std::strerror(errno)) + "): " +
-                 back.from + " now lies at " + back.to + "; every other file is where it was.";
-        for (size_t j = i; j-- > 0;) error += " " + plan[j].from + " lies at " + plan[j].to + ".";
+        const std::string why = std::strerror(errno);
+        said += " " + SetRenames::tr("Putting back the earlier renames failed too (%1): %2 now lies at %3; every other file is "
+                            "where it was.")
+                          .arg(q(why), q(back.from), q(back.to));
+        for (size_t j = i; j-- > 0;) said += " " + SetRenames::tr("%1 lies at %2.").arg(q(plan[j].from), q(plan[j].to));
+        error = said.toStdString();
         return false;
       }
     }
-    error += done == 0 ? " Nothing was changed." : " Every file was put back where it was.";
+    said += " " + (done == 0 ? SetRenames::tr("Nothing was changed.") : SetRenames::tr("Every file was put back where it was."));
+    error = said.toStdString();
     return false;
   };
   for (size_t i = 0; i < plan.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "editor/document/staging_folder.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <chrono>
@@ -18,6 +19,16 @@ namespace munchy::editor {
 namespace {
 
 constexpr std::string_view kPrefix = ".muned-generate-";
+
+// A message in the windows' language (text marked with QT_TRANSLATE_NOOP), its %1 and %2 filled in.
+std::string Said(const char* text, const std::string& one) {
+  return QCoreApplication::translate("StagingFolder", text).arg(QString::fromStdString(one)).toStdString();
+}
+std::string Said(const char* text, const std::string& one, const std::string& two) {
+  return QCoreApplication::translate("StagingFolder", text)
+      .arg(QString::fromStdString(one), QString::fromStdString(two))
+      .toStdString();
+}
 
 std::string Slash(const std::string& dir) { return dir.empty() || dir.back() == '/' ? dir : dir + "/"; }
 
@@ -55,7 +66,8 @@ bool StagingFolder::Create(const std::string& parent, std::string& error) {
   TidyLeftovers(parent_);
   QTemporaryDir dir(QString::fromStdString(parent_ + std::string(kPrefix) + "XXXXXX"));
   if (!dir.isValid()) {
-    error = "Cannot make a folder in " + parent_ + ": " + dir.errorString().toStdString();
+    error = Said(QT_TRANSLATE_NOOP("StagingFolder", "Cannot make a folder in %1: %2"), parent_,
+                 dir.errorString().toStdString());
     return false;
   }
   dir.setAutoRemove(false);
@@ -85,25 +97,29 @@ bool StagingFolder::PlaceFiles(const std::vector<std::pair<std::string, std::str
       std::error_code ec;
       if (fs::is_directory(fs::symlink_status(target, ec))) {
         // A folder is never a level file; moving it aside would remove it with this folder.
-        error = target + " is a folder; it was not replaced";
+        error = Said(QT_TRANSLATE_NOOP("StagingFolder", "%1 is a folder; it was not replaced"), target);
         ok = false;
       } else if (!replace) {
-        error = target + " already exists; add --force to replace it";
+        error = Said(QT_TRANSLATE_NOOP("StagingFolder", "%1 already exists; add --force to replace it"), target);
         ok = false;
       } else if (!move(target, path_ + "replaced-" + std::to_string(++aside))) {
-        error = "Cannot move " + target + " aside: " + std::strerror(errno);
+        error = Said(QT_TRANSLATE_NOOP("StagingFolder", "Cannot move %1 aside: %2"), target, std::strerror(errno));
         ok = false;
       }
     }
     if (ok && !move(path_ + name, target)) {
-      error = errno == EEXIST ? target + " appeared while it was being written; add --force to replace it"
-                              : "Cannot write " + target + ": " + std::strerror(errno);
+      error = errno == EEXIST
+                  ? Said(QT_TRANSLATE_NOOP("StagingFolder",
+                                           "%1 appeared while it was being written; add --force to replace it"),
+                         target)
+                  : Said(QT_TRANSLATE_NOOP("StagingFolder", "Cannot write %1: %2"), target, std::strerror(errno));
       ok = false;
     }
     if (ok) continue;
     for (auto it = done.rbegin(); it != done.rend(); ++it)
       if (RenameNoReplace(it->second.c_str(), it->first.c_str()) != 0)
-        error += "; and " + it->second + " could not be put back (" + std::strerror(errno) + ")";
+        error += Said(QT_TRANSLATE_NOOP("StagingFolder", "; and %1 could not be put back (%2)"), it->second,
+                      std::strerror(errno));
     return false;
   }
   return true;
@@ -116,25 +132,28 @@ bool StagingFolder::PlaceAsFolder(const std::string& target, bool replace, std::
     return true;
   }
   if (errno != EEXIST || !replace) {
-    error = errno == EEXIST ? target + " already exists; add --force to replace it"
-                            : "Cannot move the new set to " + target + ": " + std::strerror(errno);
+    error = errno == EEXIST
+                ? Said(QT_TRANSLATE_NOOP("StagingFolder", "%1 already exists; add --force to replace it"), target)
+                : Said(QT_TRANSLATE_NOOP("StagingFolder", "Cannot move the new set to %1: %2"), target,
+                       std::strerror(errno));
     return false;
   }
   // The old folder takes the staging folder's place and goes with it.
   if (ExchangePaths(staged.c_str(), target.c_str()) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) {
-    error = "Cannot replace " + target + ": " + std::strerror(errno);
+    error = Said(QT_TRANSLATE_NOOP("StagingFolder", "Cannot replace %1: %2"), target, std::strerror(errno));
     return false;
   }
   const std::string old = parent_ + std::string(kPrefix) + "old-" + fs::path(staged).filename().string();
   if (RenameNoReplace(target.c_str(), old.c_str()) != 0) {
-    error = "Cannot move " + target + " aside: " + std::strerror(errno);
+    error = Said(QT_TRANSLATE_NOOP("StagingFolder", "Cannot move %1 aside: %2"), target, std::strerror(errno));
     return false;
   }
   if (RenameNoReplace(staged.c_str(), target.c_str()) != 0) {
-    error = "Cannot move the new set to " + target + ": " + std::strerror(errno);
+    error = Said(QT_TRANSLATE_NOOP("StagingFolder", "Cannot move the new set to %1: %2"), target,
+                 std::strerror(errno));
     if (RenameNoReplace(old.c_str(), target.c_str()) != 0)
-      error += "; the old set is left in " + old + " (" + std::strerror(errno) + ")";
+      error += Said(QT_TRANSLATE_NOOP("StagingFolder", "; the old set is left in %1 (%2)"), old, std::strerror(errno));
     return false;
   }
   path_ = Slash(old);

@@ -1,5 +1,7 @@
 #include "editor/document/tile_set.h"
 
+#include <QCoreApplication>
+
 #include "editor/document/editor_document.h"
 #include "platform/picture.h"
 
@@ -17,7 +19,9 @@ std::vector<std::string> TileSet::Load(const std::string& dir) {
       into = std::move(picture);
     } else {
       into.reset();
-      missing.push_back(name + " (" + (error.empty() ? "empty picture" : error) + ")");
+      missing.push_back(name + " (" +
+                        (error.empty() ? QCoreApplication::translate("TileSet", "empty picture").toStdString() : error) +
+                        ")");
     }
   };
   load("start.bmp", marker_);

@@ -6,6 +6,7 @@
 // WallTool, EraseTool, RoomTool, SelectTool, PasteTool); a tool holds what its stroke and the
 // keys did so far, never the document, which only the session's EditorActions writes.
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 

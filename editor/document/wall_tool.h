@@ -20,7 +20,9 @@ class WallTool : public Tool {
   void Release() override;
   std::optional<GridCell> Reached() const override { return reached_; }
   level::LevelRows Stroke(const level::LevelRows& base) const override { return maze_.Wall(base, borders_); }
-  QString StepName(const level::LevelRows&, const level::LevelRows&) const override { return "Wall"; }
+  QString StepName(const level::LevelRows&, const level::LevelRows&) const override {
+    return QCoreApplication::translate("DrawingSession", "Wall");
+  }
   std::optional<level::LevelRows> KeyBorder(const level::LevelRows& rows, CellBorder border) const override;
 
  private:

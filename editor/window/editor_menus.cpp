@@ -20,32 +20,32 @@ EditorMenus::EditorMenus(QMainWindow& window, EditorActions& commands) : QObject
   };
   QMenuBar* bar = window.menuBar();
   bar->setObjectName("MenuBar");
-  file_ = bar->addMenu("&File");
+  file_ = bar->addMenu(tr("&File"));
   file_->setObjectName("FileMenu");
-  item(file_, "New", "&New", [this] { actions_.New(); }, {QKeySequence::New});
+  item(file_, "New", tr("&New"), [this] { actions_.New(); }, {QKeySequence::New});
   file_->addSeparator();
-  item(file_, "Open", "&Open", [this] { actions_.Open(); }, {QKeySequence::Open});
-  item(file_, "Close", "&Close", [this] { actions_.Close(); });
+  item(file_, "Open", tr("&Open"), [this] { actions_.Open(); }, {QKeySequence::Open});
+  item(file_, "Close", tr("&Close"), [this] { actions_.Close(); });
   file_->addSeparator();
-  item(file_, "Save", "&Save", [this] { actions_.Save(); }, {QKeySequence::Save});
-  item(file_, "SaveAs", "Save &As", [this] { actions_.SaveAs(); }, {QKeySequence("Ctrl+Shift+S")});
+  item(file_, "Save", tr("&Save"), [this] { actions_.Save(); }, {QKeySequence::Save});
+  item(file_, "SaveAs", tr("Save &As"), [this] { actions_.SaveAs(); }, {QKeySequence("Ctrl+Shift+S")});
   file_->addSeparator();
-  item(file_, "Exit", "E&xit", [&window] { window.close(); }, {QKeySequence("Ctrl+Q")});
+  item(file_, "Exit", tr("E&xit"), [&window] { window.close(); }, {QKeySequence("Ctrl+Q")});
 
-  QAction* music = bar->addAction("&Select Music");
+  QAction* music = bar->addAction(tr("&Select Music"));
   music->setObjectName("SelectMusic");
   connect(music, &QAction::triggered, this, [this] { actions_.SelectMusic(); });
 
-  QMenu* image = bar->addMenu("&Image");
+  QMenu* image = bar->addMenu(tr("&Image"));
   image->setObjectName("ImageMenu");
-  item(image, "RefreshDisplay", "&Refresh Display", [this] { actions_.RefreshDisplay(); });
+  item(image, "RefreshDisplay", tr("&Refresh Display"), [this] { actions_.RefreshDisplay(); });
 
-  QMenu* edit = bar->addMenu("&Edit");
+  QMenu* edit = bar->addMenu(tr("&Edit"));
   edit->setObjectName("EditMenu");
-  QAction* undo = actions_.UndoStack().createUndoAction(edit, "&Undo");
+  QAction* undo = actions_.UndoStack().createUndoAction(edit, tr("&Undo"));
   undo->setObjectName("Undo");
   undo->setShortcuts({QKeySequence("Ctrl+Z")});
-  QAction* redo = actions_.UndoStack().createRedoAction(edit, "&Redo");
+  QAction* redo = actions_.UndoStack().createRedoAction(edit, tr("&Redo"));
   redo->setObjectName("Redo");
   redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
   // A drag still held ends first, so that Undo takes back that stroke and Redo never finds a
@@ -63,17 +63,17 @@ EditorMenus::EditorMenus(QMainWindow& window, EditorActions& commands) : QObject
   edit->addAction(undo);
   edit->addAction(redo);
 
-  QMenu* level = bar->addMenu("&Level");
+  QMenu* level = bar->addMenu(tr("&Level"));
   level->setObjectName("LevelMenu");
-  item(level, "CheckLevel", "&Check Level", [this] { actions_.CheckLevelAction(); }, {QKeySequence("F7")});
-  item(level, "PictureFromGrid", "Picture from &Grid...", [this] { actions_.PictureFromGrid(); });
-  item(level, "GenerateMaze", "Generate &Maze...", [this] { actions_.GenerateMazeGrid(); });
-  item(level, "PlayLevel", "&Play Level", [this] { actions_.PlayLevel(); }, {QKeySequence("F5")});
+  item(level, "CheckLevel", tr("&Check Level"), [this] { actions_.CheckLevelAction(); }, {QKeySequence("F7")});
+  item(level, "PictureFromGrid", tr("Picture from &Grid..."), [this] { actions_.PictureFromGrid(); });
+  item(level, "GenerateMaze", tr("Generate &Maze..."), [this] { actions_.GenerateMazeGrid(); });
+  item(level, "PlayLevel", tr("&Play Level"), [this] { actions_.PlayLevel(); }, {QKeySequence("F5")});
 
   // Last on the bar, so that the menus before it keep their places.
-  QMenu* view = bar->addMenu("&View");
+  QMenu* view = bar->addMenu(tr("&View"));
   view->setObjectName("ViewMenu");
-  setPanelItem_ = view->addAction("Level &Set Panel");
+  setPanelItem_ = view->addAction(tr("Level &Set Panel"));
   setPanelItem_->setObjectName("ShowSetPanel");
   setPanelItem_->setCheckable(true);
   setPanelItem_->setChecked(true);

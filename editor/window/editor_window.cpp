@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "editor/document/shown_words.h"
 #include "editor/window/caption_fit.h"
 #include "editor/window/editor_menus.h"
 #include "editor/window/generate_maze_dialog.h"
@@ -74,7 +75,7 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
     : QMainWindow(parent), appDir_(appDir), gameProgram_(std::move(gameProgram)), actions_(doc_, *this, tiles_, appDir),
       drawing_(actions_, doc_), set_(doc_, actions_, *this, *this) {
   setObjectName("EditorWindow");
-  setWindowTitle("Munchy For Windows Level Editor");
+  setWindowTitle(tr("Munchy For Windows Level Editor"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(WindowFont());
@@ -106,7 +107,7 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   // Level > Export Set..., last on the menu after the set panel's items, so that the items
   // before it keep their places.
   if (auto* levelMenu = menuBar()->findChild<QMenu*>("LevelMenu")) {
-    QAction* exportSet = levelMenu->addAction("&Export Set...");
+    QAction* exportSet = levelMenu->addAction(tr("&Export Set..."));
     exportSet->setObjectName("ExportSet");
     connect(exportSet, &QAction::triggered, this, &EditorWindow::ExportSet);
   }
@@ -160,9 +161,11 @@ void EditorWindow::ExportSet() { ExportSetWithDialogs(this, SetFolder()); }
 void EditorWindow::LoadTiles() {
   const std::vector<std::string> missing = tiles_.Load(appDir_);
   if (!missing.empty()) {
-    std::string text = "These pictures are missing from " + appDir_ + ":\n";
-    for (const std::string& name : missing) text += "  " + name + "\n";
-    text += "The editor works without them; a tile with no picture shows its code.";
+    QString list;
+    for (const std::string& name : missing) list += "  " + Q(name) + "\n";
+    const std::string text = (tr("These pictures are missing from %1:").arg(Q(appDir_)) + "\n" + list +
+                              tr("The editor works without them; a tile with no picture shows its code."))
+                                 .toStdString();
     // After the window shows, so the message sits over it.
     QMetaObject::invokeMethod(this, [this, text] { ShowError(text); }, Qt::QueuedConnection);
   }
@@ -182,12 +185,12 @@ void EditorWindow::BuildToolPanel(QWidget* panel) {
   // A tile's key on the grid picks it as its button would.
   connect(grid_, &GridView::ToolKey, palette_, &TilePalette::Pick);
 
-  auto* label = new QLabel("Arrow Colour:", panel);
+  auto* label = new QLabel(tr("Arrow Colour:"), panel);
   label->setObjectName("ArrowColourLabel");
   label->move(8, 392);
   label->adjustSize();
 
-  arrowColourButton_ = new QPushButton("Select", panel);
+  arrowColourButton_ = new QPushButton(tr("Select"), panel);
   arrowColourButton_->setObjectName("ArrowColourButton");
   arrowColourButton_->setGeometry(8, 408, 41, 41);
   connect(arrowColourButton_, &QPushButton::clicked, this, [this] { actions_.ChangeArrowColour(); });
@@ -238,7 +241,7 @@ void EditorWindow::UpdateSetPanel() {
   // Greyed where the screen is too narrow, as the game greys a window size with no room: the
   // choice itself is kept for a wider screen.
   item->setEnabled(room);
-  item->setStatusTip(room ? QString() : QString("The screen has no room for the set panel beside the grid."));
+  item->setStatusTip(room ? QString() : tr("The screen has no room for the set panel beside the grid."));
   // Ticked only where the panel can show; the wish itself stays in the settings.
   const QSignalBlocker quiet(item);
   item->setChecked(settings_.SetPanelWanted() && room);
@@ -286,36 +289,37 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 }
 
 std::optional<std::string> EditorWindow::ChoosePicture(const std::string& folder) {
-  const auto dialog = MakeDialog(this, "Select Level File..", folder, "Jpeg Level Images (*.jpg)");
+  const auto dialog = MakeDialog(this, tr("Select Level File.."), folder, tr("Jpeg Level Images (*.jpg)"));
   dialog->setObjectName("PictureChooser");
   dialog->setFileMode(QFileDialog::ExistingFile);
   return RunDialog(*dialog);
 }
 
 std::optional<std::string> EditorWindow::ChooseDataFile(const std::string& folder) {
-  const auto dialog = MakeDialog(this, "Save Level Data...", folder, "Level Data (*.dat)");
+  const auto dialog = MakeDialog(this, tr("Save Level Data..."), folder, tr("Level Data (*.dat)"));
   dialog->setObjectName("DataFileChooser");
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix("dat");
   // The rules ask before replacing another file.
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
-  dialog->selectFile("untitled");
+  //: The name a new file is offered under.
+  dialog->selectFile(tr("untitled"));
   return RunDialog(*dialog);
 }
 
 std::optional<std::string> EditorWindow::ChooseMusic(const std::string& folder) {
   const auto dialog =
-      MakeDialog(this, "Open", folder, "Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)");
+      MakeDialog(this, tr("Open"), folder, tr("Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)"));
   dialog->setObjectName("MusicChooser");
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setDefaultSuffix("mid");
-  dialog->selectFile("untitled");
+  dialog->selectFile(tr("untitled"));
   return RunDialog(*dialog);
 }
 
 std::optional<Pixel> EditorWindow::ChooseColour(Pixel start) {
   QColorDialog dialog(QColor::fromRgb(start | 0xFF000000u), this);
-  dialog.setWindowTitle("Color");
+  dialog.setWindowTitle(tr("Color"));
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   // Plain colours only: the custom colours, the buttons that fill them and the screen picker
   // are not offered.
@@ -334,21 +338,21 @@ std::optional<Pixel> EditorWindow::ChooseColour(Pixel start) {
 }
 
 std::optional<std::string> EditorWindow::ChooseNewPicture(const std::string& folder) {
-  const auto dialog = MakeDialog(this, "Save Level Picture...", folder, "Jpeg Level Images (*.jpg)");
+  const auto dialog = MakeDialog(this, tr("Save Level Picture..."), folder, tr("Jpeg Level Images (*.jpg)"));
   dialog->setObjectName("NewPictureChooser");
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix("jpg");
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
-  dialog->selectFile("untitled.jpg");
+  dialog->selectFile(tr("untitled") + ".jpg");
   return RunDialog(*dialog);
 }
 
 std::optional<int> EditorWindow::ChooseTheme() {
   QStringList names;
-  for (int t = 0; t < LevelThemeCount(); ++t) names << LevelThemeName(t);
+  for (int t = 0; t < LevelThemeCount(); ++t) names << ThemeName(t);
   bool ok = false;
   const QString chosen =
-      QInputDialog::getItem(this, "Picture from Grid", "Colour theme of the picture:", names, 0, false, &ok);
+      QInputDialog::getItem(this, tr("Picture from Grid"), tr("Colour theme of the picture:"), names, 0, false, &ok);
   if (!ok) return std::nullopt;
   return static_cast<int>(names.indexOf(chosen));
 }
@@ -369,7 +373,7 @@ void EditorWindow::ShowError(const std::string& text) {
 }
 
 void EditorWindow::ShowProblems(const std::string& text) {
-  QMessageBox box(QMessageBox::Information, "Check Level", Q(text), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Information, tr("Check Level"), Q(text), QMessageBox::Ok, this);
   box.setObjectName("CheckLevelBox");
   box.setTextFormat(Qt::PlainText);
   box.exec();
@@ -377,8 +381,8 @@ void EditorWindow::ShowProblems(const std::string& text) {
 
 EditorHost::Answer EditorWindow::AskSaveChanges() {
   const auto answer = platform::ShowPlainMessageBox(this, QMessageBox::Warning, kBoxTitle,
-                                          "The level has changed since it was opened or saved.\n"
-                                          "Do you want to save the changes?",
+                                          tr("The level has changed since it was opened or saved.") + "\n" +
+                                              tr("Do you want to save the changes?"),
                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                                           QMessageBox::Save);
   if (answer == QMessageBox::Save) return Answer::Save;
@@ -388,7 +392,7 @@ EditorHost::Answer EditorWindow::AskSaveChanges() {
 
 bool EditorWindow::AskOverwrite(const std::string& path) {
   return platform::ShowPlainMessageBox(this, QMessageBox::Question, kBoxTitle,
-                             Q(path + " already exists.\nDo you want to replace it?"),
+                             tr("%1 already exists.").arg(Q(path)) + "\n" + tr("Do you want to replace it?"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -430,7 +434,7 @@ bool EditorWindow::WriteLevelPicture(const LevelRows& rows, int theme, const std
   const QImage picture = RenderLevelPicture(rows, theme);
   QSaveFile file(Q(path));
   if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "JPEG", 95) || !file.commit()) {
-    error = "the picture could not be written there";
+    error = tr("the picture could not be written there").toStdString();
     return false;
   }
   return true;
@@ -439,7 +443,7 @@ bool EditorWindow::WriteLevelPicture(const LevelRows& rows, int theme, const std
 bool EditorWindow::StartGame(const std::string& picturePath, std::string& error) {
   const QString program = Q(gameProgram_);
   if (!QProcess::startDetached(program, {"--level", Q(picturePath)}, Q(appDir_))) {
-    error = "could not run " + program.toStdString();
+    error = tr("could not run %1").arg(program).toStdString();
     return false;
   }
   return true;
@@ -447,9 +451,9 @@ bool EditorWindow::StartGame(const std::string& picturePath, std::string& error)
 
 bool EditorWindow::AskRemoveLevel(int number) {
   return platform::ShowPlainMessageBox(this, QMessageBox::Question, kBoxTitle,
-                             QString("Remove level %1 from the set?\nIts picture and data file are moved into the "
-                                     "set's \"removed\" folder, and the levels after it move up one number.")
-                                 .arg(number),
+                             tr("Remove level %1 from the set?").arg(number) + "\n" +
+                                 tr("Its picture and data file are moved into the set's \"removed\" folder, and the "
+                                    "levels after it move up one number."),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -464,7 +468,8 @@ LevelSetHost::AddedAnswer EditorWindow::AskKeepAddedLevels(const std::string& se
                "or keep it?")
           : tr("Levels %1 of the set \"%2\" were added and never saved: they hold the blank grids that Add Level "
                "made, which the game cannot play.\n\nRemove them from the set (into the set's \"removed\" "
-               "folder), or keep them?");
+               "folder), or keep them?",
+               nullptr, static_cast<int>(numbers.size()));
   // The set's name comes from its description file: plain text.
   QMessageBox box(QMessageBox::Question, kBoxTitle, text.arg(shown.join(", "), Q(setName)), QMessageBox::Cancel, this);
   box.setObjectName("AddedLevelsBox");
@@ -494,7 +499,7 @@ void EditorWindow::SetChanged() {
 bool EditorWindow::StartSetGame(const std::string& setDir, int first, std::string& error) {
   const QString program = Q(gameProgram_);
   if (!QProcess::startDetached(program, {"--levels", Q(setDir), "--first-level", QString::number(first)}, Q(appDir_))) {
-    error = "could not run " + program.toStdString();
+    error = tr("could not run %1").arg(program).toStdString();
     return false;
   }
   return true;

@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 
+#include "editor/document/shown_words.h"
 #include "level/seed_text.h"
 #include "levelart/level_picture.h"
 
@@ -27,7 +28,7 @@ std::optional<std::uint32_t> GenerateMazeDialog::SeedFromText(const QString& tex
 }
 
 GenerateMazeDialog::GenerateMazeDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Generate Maze");
+  setWindowTitle(tr("Generate Maze"));
   const maze::MazeOptions defaults;
   auto* form = new QFormLayout(this);
   const auto spin = [this](const char* name, int high, int value) {
@@ -42,33 +43,34 @@ GenerateMazeDialog::GenerateMazeDialog(QWidget* parent) : QDialog(parent) {
   seed_ = new QLineEdit(RandomSeed(), this);
   seed_->setObjectName("MazeSeed");
   seed_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), seed_));
-  seed_->setToolTip("A whole number from 0 to 4294967295: the same seed gives the same maze");
-  auto* another = new QPushButton("&Another", this);
+  seed_->setToolTip(tr("A whole number from 0 to 4294967295: the same seed gives the same maze"));
+  auto* another = new QPushButton(tr("&Another"), this);
   another->setObjectName("AnotherSeed");
   connect(another, &QPushButton::clicked, this, [this] { seed_->setText(RandomSeed()); });
   auto* seedRow = new QHBoxLayout;
   seedRow->addWidget(seed_, 1);
   seedRow->addWidget(another);
   // A label gives its letter to a widget, not to a row of two.
-  auto* seedLabel = new QLabel("&Seed:", this);
+  auto* seedLabel = new QLabel(tr("&Seed:"), this);
   seedLabel->setBuddy(seed_);
   form->addRow(seedLabel, seedRow);
   loops_ = spin("MazeLoops", maze::kMaxLoops, defaults.loops);
-  form->addRow("&Loops:", loops_);
+  form->addRow(tr("&Loops:"), loops_);
   straightness_ = spin("MazeStraightness", maze::kMaxStraightness, defaults.straightness);
-  straightness_->setSuffix(" %");
-  form->addRow("S&traight corridors:", straightness_);
-  symmetric_ = new QCheckBox("Left and right &mirror each other", this);
+  //: After the share of straight corridors, a percentage.
+  straightness_->setSuffix(tr(" %"));
+  form->addRow(tr("S&traight corridors:"), straightness_);
+  symmetric_ = new QCheckBox(tr("Left and right &mirror each other"), this);
   symmetric_->setObjectName("MazeSymmetric");
   symmetric_->setChecked(defaults.symmetric);
   form->addRow(symmetric_);
   // The level's old picture shows another maze: Picture from Grid is offered at once.
-  picture_ = new QCheckBox("Then &draw its picture (Picture from Grid) in", this);
+  picture_ = new QCheckBox(tr("Then &draw its picture (Picture from Grid) in"), this);
   picture_->setObjectName("MazePicture");
   picture_->setChecked(true);
   theme_ = new QComboBox(this);
   theme_->setObjectName("MazeTheme");
-  for (int t = 0; t < levelart::LevelThemeCount(); ++t) theme_->addItem(levelart::LevelThemeName(t));
+  for (int t = 0; t < levelart::LevelThemeCount(); ++t) theme_->addItem(ThemeName(t));
   connect(picture_, &QCheckBox::toggled, theme_, &QWidget::setEnabled);
   auto* pictureRow = new QHBoxLayout;
   pictureRow->addWidget(picture_);

@@ -31,7 +31,7 @@ QString PlainTip(const std::string& text) { return text.empty() ? QString() : Qt
 
 }  // namespace
 
-LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window) : QDockWidget("Level Set", &window), set_(set) {
+LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window) : QDockWidget(tr("Level Set"), &window), set_(set) {
   setObjectName("LevelSetPanel");
   setFeatures(QDockWidget::NoDockWidgetFeatures);
 
@@ -66,10 +66,10 @@ LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window) : QDockW
     buttons->addWidget(b, row, column);
     return b;
   };
-  add_ = button("AddLevelButton", "&Add Level", 0, 0);
-  remove_ = button("RemoveLevelButton", "Re&move", 0, 1);
-  up_ = button("MoveUpButton", "Move &Up", 1, 0);
-  down_ = button("MoveDownButton", "Move &Down", 1, 1);
+  add_ = button("AddLevelButton", tr("&Add Level"), 0, 0);
+  remove_ = button("RemoveLevelButton", tr("Re&move"), 0, 1);
+  up_ = button("MoveUpButton", tr("Move &Up"), 1, 0);
+  down_ = button("MoveDownButton", tr("Move &Down"), 1, 1);
   layout->addLayout(buttons);
   connect(add_, &QPushButton::clicked, this, [this] { set_.AddLevel(); });
   connect(remove_, &QPushButton::clicked, this, [this] { set_.Remove(SelectedNumber()); });
@@ -93,11 +93,11 @@ LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window) : QDockW
 void LevelSetPanel::AddMenuItems(QMainWindow& window) {
   if (auto* level = window.findChild<QMenu*>("LevelMenu")) {
     level->addSeparator();
-    QAction* play = level->addAction("Play &Set From Here");
+    QAction* play = level->addAction(tr("Play &Set From Here"));
     play->setObjectName("PlaySetFromHere");
     play->setShortcut(QKeySequence("Shift+F5"));
     connect(play, &QAction::triggered, this, [this] { set_.PlayFromHere(); });
-    QAction* properties = level->addAction("Set P&roperties...");
+    QAction* properties = level->addAction(tr("Set P&roperties..."));
     properties->setObjectName("SetProperties");
     connect(properties, &QAction::triggered, this, [this] { set_.EditProperties(); });
   }
@@ -105,17 +105,19 @@ void LevelSetPanel::AddMenuItems(QMainWindow& window) {
     // The set's renames have their own steps, apart from the level's edits.
     edit->addSeparator();
     QUndoStack& stack = set_.UndoStack();
-    QAction* undo = edit->addAction("Undo in &Set");
+    QAction* undo = edit->addAction(tr("Undo in &Set"));
     undo->setObjectName("UndoSet");
-    QAction* redo = edit->addAction("Redo &in Set");
+    QAction* redo = edit->addAction(tr("Redo &in Set"));
     redo->setObjectName("RedoSet");
     // A step's name shows as it is: an "&" in it is no letter of the menu.
     auto plain = [](QString text) { return text.replace('&', "&&"); };
     auto follow = [&stack, undo, redo, plain] {
       undo->setEnabled(stack.canUndo());
-      undo->setText(stack.canUndo() ? "Undo " + plain(stack.undoText()) + " in &Set" : QString("Undo in &Set"));
+      //: %1 is the step's name, as Edit > Undo shows it ("Remove Level").
+      undo->setText(stack.canUndo() ? tr("Undo %1 in &Set").arg(plain(stack.undoText())) : tr("Undo in &Set"));
       redo->setEnabled(stack.canRedo());
-      redo->setText(stack.canRedo() ? "Redo " + plain(stack.redoText()) + " &in Set" : QString("Redo &in Set"));
+      //: %1 is the step's name, as Edit > Redo shows it ("Remove Level").
+      redo->setText(stack.canRedo() ? tr("Redo %1 &in Set").arg(plain(stack.redoText())) : tr("Redo &in Set"));
     };
     connect(&stack, &QUndoStack::indexChanged, this, follow);
     connect(&stack, &QUndoStack::cleanChanged, this, follow);
@@ -176,7 +178,8 @@ void LevelSetPanel::Refresh() {
   // into rich text (a tooltip, like a label, would otherwise guess).
   const level::SetDescription& d = model.Description();
   QString title = "<b>" + Q(d.name).toHtmlEscaped() + "</b>";
-  if (!d.author.empty()) title += " by " + Q(d.author).toHtmlEscaped();
+  //: The set panel's title: the set's name (in bold) by its author.
+  if (!d.author.empty()) title = tr("%1 by %2").arg(title, Q(d.author).toHtmlEscaped());
   title_->setText(title);
   title_->setToolTip(PlainTip(d.text));
 
@@ -225,7 +228,7 @@ void LevelSetPanel::Refresh() {
   if (!listing.unplayed.empty()) {
     QStringList numbers;
     for (int n : listing.unplayed) numbers << QString::number(n);
-    notes << "Not played (after a gap or half a pair): " + numbers.join(", ");
+    notes << tr("Not played (after a gap or half a pair): %1").arg(numbers.join(", "));
   }
   note_->setText(notes.join("\n"));
   note_->setVisible(!notes.isEmpty());

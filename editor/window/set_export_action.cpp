@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QCoreApplication>
 
 #include "levelpack/set_exporter.h"
 #include "platform/plain_message_box.h"
@@ -12,7 +13,12 @@ namespace munchy::editor::ui {
 
 namespace {
 
-constexpr const char* kExportTitle = "Export Set";
+// Export Set's words, in the windows' language.
+struct ExportSetWords {
+  Q_DECLARE_TR_FUNCTIONS(ExportSetWords)
+};
+
+QString Title() { return ExportSetWords::tr("Export Set"); }
 
 }  // namespace
 
@@ -24,12 +30,12 @@ QString DefaultExportPath(const std::string& setDir) {
 
 void ExportSetWithDialogs(QWidget* parent, const std::string& setDir) {
   if (setDir.empty()) {
-    platform::ShowPlainMessageBox(parent, QMessageBox::Information, kExportTitle,
-                        "Open a level first: the set is the folder its picture lies in.");
+    platform::ShowPlainMessageBox(parent, QMessageBox::Information, Title(),
+                                  ExportSetWords::tr("Open a level first: the set is the folder its picture lies in."));
     return;
   }
-  const QString zip = QFileDialog::getSaveFileName(parent, "Export Set As", DefaultExportPath(setDir),
-                                                   "Level set archives (*.zip)");
+  const QString zip = QFileDialog::getSaveFileName(parent, ExportSetWords::tr("Export Set As"), DefaultExportPath(setDir),
+                                                   ExportSetWords::tr("Level set archives (*.zip)"));
   if (zip.isEmpty()) return;
   ExportSetTo(parent, setDir, zip);
 }
@@ -41,11 +47,12 @@ void ExportSetTo(QWidget* parent, const std::string& setDir, const QString& zip)
   QString leftOut;
   for (const std::string& line : levelpack::DescribeLeftOut(result)) leftOut += "\n" + QString::fromStdString(line);
   if (!result.ok) {
-    platform::ShowPlainMessageBox(parent, QMessageBox::Critical, kExportTitle, QString::fromStdString(result.error) + leftOut);
+    platform::ShowPlainMessageBox(parent, QMessageBox::Critical, Title(), QString::fromStdString(result.error) + leftOut);
     return;
   }
-  platform::ShowPlainMessageBox(parent, leftOut.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, kExportTitle,
-                      QString("The set's %1 files are in %2.").arg(result.files).arg(zip) + leftOut);
+  platform::ShowPlainMessageBox(parent, leftOut.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, Title(),
+                                ExportSetWords::tr("The set's %1 files are in %2.").arg(QString::number(result.files), zip) +
+                                    leftOut);
 }
 
 }  // namespace munchy::editor::ui

@@ -50,7 +50,7 @@ class FitsTheFile : public QValidator {
 
 SetPropertiesDialog::SetPropertiesDialog(const level::SetDescription& now, QWidget* parent) : QDialog(parent) {
   setObjectName("SetPropertiesDialog");
-  setWindowTitle("Set Properties");
+  setWindowTitle(tr("Set Properties"));
   auto* form = new QFormLayout(this);
   auto field = [&](const char* name, const QString& label, const std::string& value) {
     auto* edit = new QLineEdit(Q(value), this);
@@ -59,9 +59,9 @@ SetPropertiesDialog::SetPropertiesDialog(const level::SetDescription& now, QWidg
     form->addRow(label, edit);
     return edit;
   };
-  name_ = field("SetName", "&Name:", now.name);
-  author_ = field("SetAuthor", "&Author:", now.author);
-  text_ = field("SetText", "&Text:", now.text);
+  name_ = field("SetName", tr("&Name:"), now.name);
+  author_ = field("SetAuthor", tr("&Author:"), now.author);
+  text_ = field("SetText", tr("&Text:"), now.text);
   // Each field takes what the set's file still has room for: a reader takes kSetDescriptionCap
   // bytes at most, and a longer file would lose the set its name, its author and its install.
   for (QLineEdit* edit : {name_, author_, text_}) {

@@ -67,7 +67,7 @@ ZoomMenu::ZoomMenu(QMainWindow& window, QWidget& client, QWidget& panel, GridVie
       area_(std::move(area)) {
   QMenu* view = window.menuBar()->findChild<QMenu*>("ViewMenu");
   if (!view) {
-    view = window.menuBar()->addMenu("&View");
+    view = window.menuBar()->addMenu(tr("&View"));
     view->setObjectName("ViewMenu");
   } else if (!view->actions().isEmpty()) {
     view->addSeparator();
@@ -75,7 +75,7 @@ ZoomMenu::ZoomMenu(QMainWindow& window, QWidget& client, QWidget& panel, GridVie
   auto* group = new QActionGroup(this);
   group->setExclusive(true);
   for (int factor = 1; factor <= kMaxZoom; ++factor) {
-    QAction* item = view->addAction(QString("Zoom &%1x").arg(factor));
+    QAction* item = view->addAction(tr("Zoom &%1x").arg(factor));
     item->setObjectName(QString("Zoom%1x").arg(factor));
     item->setCheckable(true);
     group->addAction(item);

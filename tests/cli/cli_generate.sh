@@ -2,7 +2,8 @@
 # Generated levels from the command line with no display: "MunED --generate SEED OUT.jpg" writes
 # a level picture and its data file, "MunED --generate-set DIR COUNT --seed S" a whole set that
 # "MunED --check DIR" passes; what is there already is kept without --force, a bad argument ends
-# with status 2, and a refused or failed run leaves nothing behind.
+# with status 2, and a refused or failed run leaves nothing behind. It speaks the language of the
+# editor's windows.
 #
 #   cli_generate.sh PATH/TO/MunED
 set -uo pipefail
@@ -141,6 +142,17 @@ expect "links in the way are refused" 1 '' 'already exists' --generate 1 "$WORK/
 expect "--force replaces the links" 0 '^Generated ' '' --generate 1 --force "$WORK/links/maze.jpg"
 check "the links are files now" test -f "$WORK/links/maze.jpg" -a ! -L "$WORK/links/maze.jpg" -a ! -L "$WORK/links/maze.dat"
 check "nothing written through them" test "$(cat "$WORK/links/private.jpg" "$WORK/links/private.dat")" = $'private\nprivate'
+
+# In the editor's language: the desktop's, or the one kept in its settings (View > Language),
+# here the pseudo-language, whose every word is accented and ends in "~".
+LANGUAGE=en_XA expect "a misuse in the desktop's language" 2 '' '^MunED: .*ĝéñéŕáţé.*~$' --generate-set "$WORK/Twice"
+LANGUAGE=en_XA expect "the help in the desktop's language" 0 'Ṁúñçĥý\.~' '' --help
+mkdir -p "$WORK/kept/Munchy"
+printf '[General]\nLanguage=en_XA\n' >"$WORK/kept/Munchy/MunED.conf"
+XDG_CONFIG_HOME="$WORK/kept" expect "a missing file in the kept language" 1 '/nothing\.dat: [^a-z]*~$' '' \
+  --check "$WORK/nothing.dat"
+XDG_CONFIG_HOME="$WORK/kept" expect "a check in the kept language" 1 \
+  'ţĥé šéţ "Mazes" þĺáýš.*~' '' --check "$WORK/Mazes" "$WORK/nothing.dat"
 
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]

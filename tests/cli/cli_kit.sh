@@ -3,6 +3,11 @@
 # cli_generate.sh after they set WORK (a private folder) and, where every run is of one
 # program, CLI_PROGRAM.
 
+# The programs speak the language of their windows: every run here is in English, the language
+# of its patterns, whatever the desktop's or a choice kept in the settings (a run that wants
+# another says so itself, LANGUAGE=de expect ...).
+export LANGUAGE=en XDG_CONFIG_HOME="$WORK/config"
+
 failures=0
 # expect NAME STATUS OUT_PATTERN ERR_PATTERN ARGS...: runs CLI_PROGRAM with ARGS (or ARGS as a
 # whole command where CLI_PROGRAM is unset) with no display; an empty pattern wants an empty

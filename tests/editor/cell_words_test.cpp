@@ -8,6 +8,7 @@
 
 #include "editor/document/cell_words.h"
 #include "editor/document/grid_painter.h"
+#include "editor/document/shown_words.h"
 #include "level/checker.h"
 #include "problem_level.h"
 
@@ -56,7 +57,7 @@ TEST(CellWords, AProblemInWordsIsTheCheckersReasonInEnglish) {
     for (const LevelProblem& p : CheckLevel(c.rows)) {
       SCOPED_TRACE(p.reason);
       kinds.insert(p.kind);
-      EXPECT_EQ(ProblemInWords(p).toStdString(), p.reason);
+      EXPECT_EQ(ProblemReason(p).toStdString(), p.reason);
       EXPECT_EQ(ProblemWithSeverity(p).toStdString(),
                 (p.severity == LevelProblem::Error ? "Error: " : "Warning: ") + p.reason);
     }

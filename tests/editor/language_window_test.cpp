@@ -1,6 +1,7 @@
 // The editor window and the languages: View > Language lists them and keeps the choice in the
-// editor's settings, and under a language written right to left the grid and the tile palette
-// show exactly as they do left to right.
+// editor's settings, in every language each menu and item has an Alt letter of its own and the
+// set panel's buttons letters of their own beside the menu bar's, and under a language written
+// right to left the grid and the tile palette show exactly as they do left to right.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QPushButton>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "editor/window/editor_window.h"
 #include "editor/window/grid_view.h"
+#include "tests/support/menu_letters.h"
 #include "tests/support/temp_folder.h"
 #include "translation/language_choice.h"
+#include "translation/shipped_languages.h"
 
 using munchy::editor::ui::EditorWindow;
 using munchy::editor::ui::GridView;
@@ -55,6 +60,28 @@ TEST_F(EditorLanguageTest, ViewLanguageListsTheLanguagesAndKeepsTheChoiceInTheSe
   arabic->trigger();
   EXPECT_EQ(LanguageChoice(QSettings().fileName()).Chosen(), "ar");
   EXPECT_EQ(QSettings().value("Language").toString(), "ar");
+}
+
+TEST_F(EditorLanguageTest, EveryLanguageGivesEachMenuItemAndPanelButtonALetterOfItsOwn) {
+  for (const QString& code : munchy::translation::ShippedLanguages()) {
+    SCOPED_TRACE(code.toStdString());
+    QTranslator translation;
+    ASSERT_TRUE(translation.load(munchy::translation::TranslationFile(QString(RUN_DIR) + "translations/", code)));
+    QCoreApplication::installTranslator(&translation);
+    {
+      EditorWindow window(RUN_DIR, std::string(RUN_DIR) + "Munchy");
+      EXPECT_EQ(munchy::test::MenuLetterFaults(window.menuBar()->actions(), "the menu bar"), std::vector<std::string>{});
+      // The set panel's buttons answer Alt with their letters as the menu bar's menus do.
+      std::map<QChar, QString> taken;
+      for (const QAction* menu : window.menuBar()->actions()) taken.emplace(munchy::test::MenuLetter(menu->text()), menu->text());
+      for (const char* name : {"AddLevelButton", "RemoveLevelButton", "MoveUpButton", "MoveDownButton"}) {
+        const QString caption = window.findChild<QPushButton*>(name)->text();
+        const auto [it, fresh] = taken.emplace(munchy::test::MenuLetter(caption), caption);
+        EXPECT_TRUE(fresh) << caption.toStdString() << " has the letter of " << it->second.toStdString();
+      }
+    }
+    QCoreApplication::removeTranslator(&translation);
+  }
 }
 
 TEST_F(EditorLanguageTest, TheGridAndPaletteNeverMirror) {

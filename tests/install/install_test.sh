@@ -144,7 +144,8 @@ for program in Munchy MunED; do
   [ -e "$PREFIX/bin/$program" ] || continue
   (cd / && LANGUAGE=de SDL_AUDIODRIVER=dummy exec "$PREFIX/bin/$program") >"$OUT/german-$program.log" 2>&1 &
   game_pid=$!
-  W=$(find_window '^(Zandor Gulpo|Munchy For Windows Level Editor)$' 10)
+  # The game's window is named "Zandor Gulpo" in every language; the editor's caption is German.
+  W=$(find_window '^(Zandor Gulpo|Munchy für Windows – Level-Editor)$' 10)
   if [ -n "$W" ] && [ "$program" = Munchy ]; then
     # The title picture drawn in German, from share/munchy/images/de/.
     place_window 492
