@@ -4,70 +4,6 @@
 <context>
     <name>CellWords</name>
     <message>
-        <source>the cell above</source>
-        <translation>الخلية التي فوقها</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>الخلية التي تحتها</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>الخلية التي على يمينها</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>الخلية التي على يسارها</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>البايت 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>يحتوي الصف على %1 من رموز الخلايا بدلًا من 19؛ الخلايا الناقصة ليست من المتاهة</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>يحتوي الصف على %1 من المحارف؛ يُتجاهل ما بعد التاسع عشر منها</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 ليس رمز خلية (من 0 إلى 9 أو من A إلى F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>مفتوحة %1، نحو خلية خارج المتاهة</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>مفتوحة %1، لكن %2 ليست من المتاهة</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>مفتوحة %1، لكن رمز %2 ليس رمز خلية</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>مفتوحة %1، لكن %2 ليست مفتوحة %3: ممر باتجاه واحد</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>مفتوحة %1 فقط: طريق مسدود، والشبح لا يرجع أبدًا</translation>
-    </message>
-    <message>
-        <source>the player's start cell is not a maze cell</source>
-        <translation>خلية بداية اللاعب ليست خلية من المتاهة</translation>
-    </message>
-    <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
-        <translation>خلية بداية الأشباح ليست مفتوحة لليمين، حيث تغادرها الأشباح</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
-        <translation>لا يمكن الوصول إليها من خلية بداية اللاعب: لا يمكن أكل حبتها أبدًا</translation>
-    </message>
-    <message>
         <source>Eraser</source>
         <translation>ممحاة</translation>
     </message>
@@ -272,11 +208,11 @@
         <translation>العمود %1، الصف %2</translation>
     </message>
     <message>
-        <source>hero's start</source>
+        <source>hero&apos;s start</source>
         <translation>بداية البطل</translation>
     </message>
     <message>
-        <source>ghosts' start</source>
+        <source>ghosts&apos; start</source>
         <translation>بداية الأشباح</translation>
     </message>
     <message>
@@ -286,924 +222,6 @@
     <message>
         <source>; </source>
         <translation>؛ </translation>
-    </message>
-</context>
-<context>
-    <name>GameCommandLine</name>
-    <message>
-        <source>Up</source>
-        <translation>أعلى</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>أسفل</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>يسار</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>يمين</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>إيقاف مؤقت</translation>
-    </message>
-    <message>
-        <source>full screen, and back to the window (Escape too)</source>
-        <translation>ملء الشاشة، والعودة إلى النافذة (وكذلك Escape)</translation>
-    </message>
-    <message>
-        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>المفاتيح (الافتراضية؛ يختار Options &gt; Controls... غيرها):</translation>
-    </message>
-    <message>
-        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
-S or Full Stop steps one tick, and any other key gives the title back.</source>
-        <translation>أثناء مشاهدة إعادة: من 1 إلى 4 (أو + و -) تشغلها بسرعة 1x أو 2x أو 4x أو 8x، والمسافة توقفها مؤقتًا،
-وS أو النقطة تتقدم خطوة واحدة، وأي مفتاح آخر يعيد شاشة العنوان.</translation>
-    </message>
-    <message>
-        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>العب ألعاب هذا التشغيل بـ&lt;نسبة&gt; من السرعة الأصلية، من 50 إلى 100 (تحفظ «الخيارات &gt; سرعة اللعبة» سرعة لكل تشغيل)؛ تجري اللعبة كما هي، لكن أبطأ.</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>نسبة</translation>
-    </message>
-    <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
-        <translation>Munchy: يأخذ --speed عددًا صحيحًا من %1 إلى %2، لا «%3»</translation>
-    </message>
-</context>
-<context>
-    <name>GridAccessible</name>
-    <message>
-        <source>Maze grid</source>
-        <translation>شبكة المتاهة</translation>
-    </message>
-    <message>
-        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
-        <translation>19 عمودًا في 13 صفًا. تحرك مفاتيح الأسهم الخلية الحالية وترسمها؛ وتختار المفاتيح من 0 إلى 9 ومن A إلى F المربع المرسوم.</translation>
-    </message>
-</context>
-<context>
-    <name>LevelSetActions</name>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>لم تكتب Set Properties شيئًا: الاسم والمؤلف والنص أكثر من %1 بايت التي يتسع لها %2.</translation>
-    </message>
-    <message>
-        <source>Remove Level</source>
-        <translation>إزالة المستوى</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
-        <translation>تعذّرت إضافة المستوى %1: يوجد %2 في %3 بلا قرينه. انقله خارج المجلد أو أعطه قرينه أولًا.</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2</source>
-        <translation>تعذّرت إضافة المستوى %1: %2</translation>
-    </message>
-    <message>
-        <source>Add Level</source>
-        <translation>إضافة مستوى</translation>
-    </message>
-    <message>
-        <source>Cannot remove %1</source>
-        <translation>تعذّرت إزالة %1</translation>
-    </message>
-    <message>
-        <source>a file that cannot be read (%1)</source>
-        <translation>ملف تتعذّر قراءته (%1)</translation>
-    </message>
-    <message>
-        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
-        <translation>%1 هو %2: لا تكتب «خصائص المجموعة» وصفًا مكانه. أزِله ثم أعد المحاولة.</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>خصائص المجموعة</translation>
-    </message>
-    <message>
-        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
-        <translation>المستوى المفتوح ليس من مستويات مجموعة: افتح أولًا مستوى gridN.jpg من مجلد مجموعة.</translation>
-    </message>
-    <message>
-        <source>Cannot start the game: %1</source>
-        <translation>تعذّر تشغيل اللعبة: %1</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>A ghost has caught Gulpo</source>
-        <translation>أمسك شبحٌ بـ Gulpo</translation>
-    </message>
-    <message>
-        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation>كلمة "%1" فوق شبح أحمر و Gulpo المذهول، والنجوم تدور حول رأسه.</translation>
-    </message>
-    <message>
-        <source>Gulpo's grave</source>
-        <translation>قبر Gulpo</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
-        <translation>عبارة "%1" فوق شاهد قبر مكتوب عليه %2 وعليه صورة Gulpo، وثلاثة أشباح تطفو حوله.</translation>
-    </message>
-    <message>
-        <source>Gulpo, well fed</source>
-        <translation>Gulpo شبعان</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation>عبارة "%1" فوق Gulpo مبتهجًا، أمام فمه ثلاث حبوب، والنجوم من حوله.</translation>
-    </message>
-    <message>
-        <source>Gulpo, the champion</source>
-        <translation>Gulpo البطل</translation>
-    </message>
-    <message>
-        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation>كلمة "%1" فوق Gulpo وهو يلبس تاجًا ويقف على كأس ذهبية، والقصاصات الملونة تتساقط.</translation>
-    </message>
-</context>
-<context>
-    <name>Pictures</name>
-    <message>
-        <source>Ouch!</source>
-        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
-        <translation>آخ!</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
-        <translation>انتهت اللعبة</translation>
-    </message>
-    <message>
-        <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
-        <translation>بسلام</translation>
-    </message>
-    <message>
-        <source>Well done!</source>
-        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
-        <translation>أحسنت!</translation>
-    </message>
-    <message>
-        <source>Champion!</source>
-        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
-        <translation>أنت البطل!</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
-        <translation>أعلى</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>The title picture's controls: the key that steers down.</extracomment>
-        <translation>أسفل</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <extracomment>The title picture's controls: the key that steers left.</extracomment>
-        <translation>يسار</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <extracomment>The title picture's controls: the key that steers right.</extracomment>
-        <translation>يمين</translation>
-    </message>
-    <message>
-        <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
-        <translation>التهم كل الحبوب  •  تفادَ الأشباح</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <extracomment>The heading of the title picture's panel of keys.</extracomment>
-        <translation>التحكم</translation>
-    </message>
-    <message>
-        <source>or the arrow keys</source>
-        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
-        <translation>أو مفاتيح الأسهم</translation>
-    </message>
-    <message>
-        <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
-        <translation>%1 ◂ %2 للعب</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
-        <translation>المستوى:</translation>
-    </message>
-    <message>
-        <source>Lives:</source>
-        <extracomment>The status bar: the word before the number of lives left.</extracomment>
-        <translation>الأرواح:</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <extracomment>The status bar: the word before the score.</extracomment>
-        <translation>النقاط:</translation>
-    </message>
-</context>
-<context>
-    <name>QColorDialog</name>
-    <message>
-        <source>&amp;Custom colors</source>
-        <translation>الألوان الم&amp;خصّصة</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colors</source>
-        <translation>أ&amp;ضف إلى الألوان المخصّصة</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Color</source>
-        <translation>اخ&amp;تر لونًا من الشّاشة</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
-        <translation>RTL</translation>
-    </message>
-</context>
-<context>
-    <name>StatusLabels</name>
-    <message>
-        <source>Pills: %1 of %2</source>
-        <translation>الحبوب: %1 من %2</translation>
-    </message>
-    <message>
-        <source>Pills: %1</source>
-        <translation>الحبوب: %1</translation>
-    </message>
-    <message>
-        <source>Level: %1</source>
-        <translation>المستوى: %1</translation>
-    </message>
-    <message>
-        <source>Lives: %1</source>
-        <translation>الأرواح: %1</translation>
-    </message>
-    <message>
-        <source>Score: %1</source>
-        <translation>النقاط: %1</translation>
-    </message>
-    <message>
-        <source>Power: %1</source>
-        <translation>القوة: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n second</source>
-        <translation>
-            <numerusform>القوة: %n ثانية</numerusform>
-            <numerusform>القوة: %n ثانية</numerusform>
-            <numerusform>القوة: %n ثانيتان</numerusform>
-            <numerusform>القوة: %n ثوانٍ</numerusform>
-            <numerusform>القوة: %n ثانية</numerusform>
-            <numerusform>القوة: %n ثانية</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n seconds</source>
-        <translation>
-            <numerusform>القوة: %n ثانية</numerusform>
-            <numerusform>القوة: %n ثانية</numerusform>
-            <numerusform>القوة: %n ثانيتان</numerusform>
-            <numerusform>القوة: %n ثوانٍ</numerusform>
-            <numerusform>القوة: %n ثانية</numerusform>
-            <numerusform>القوة: %n ثانية</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TitleKeys</name>
-    <message>
-        <source>no key</source>
-        <translation>لا مفتاح</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 أو %2</translation>
-    </message>
-</context>
-<context>
-    <name>Translation</name>
-    <message>
-        <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
-        <translation>العربية</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::EditorWindow</name>
-    <message>
-        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set's "removed" folder), or keep it?</source>
-        <translation>أُضيف المستوى %1 من المجموعة "%2" ولم يُحفظ قط: فيه الشبكة الفارغة التي أنشأها Add Level، ولا يمكن للعبة أن تلعبه.
-
-هل تزيله من المجموعة (إلى مجلد "removed" فيها) أم تبقيه؟</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set's "removed" folder), or keep them?</source>
-        <translation>
-            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
-
-هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
-            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
-
-هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
-            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
-
-هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
-            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
-
-هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
-            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
-
-هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
-            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
-
-هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;إزالة</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>إ&amp;بقاء</translation>
-    </message>
-    <message>
-        <source>Munchy For Windows Level Editor</source>
-        <translation>Munchy لنظام Windows – محرر المستويات</translation>
-    </message>
-    <message>
-        <source>&amp;Export Set...</source>
-        <translation>ت&amp;صدير المجموعة...</translation>
-    </message>
-    <message>
-        <source>These pictures are missing from %1:</source>
-        <translation>هذه الصور مفقودة من %1:</translation>
-    </message>
-    <message>
-        <source>The editor works without them; a tile with no picture shows its code.</source>
-        <translation>يعمل المحرر بدونها؛ والخانة التي بلا صورة تُظهر رمزها.</translation>
-    </message>
-    <message>
-        <source>Arrow Colour:</source>
-        <translation>لون الأسهم:</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>اختيار</translation>
-    </message>
-    <message>
-        <source>The screen has no room for the set panel beside the grid.</source>
-        <translation>لا مكان على الشاشة للوحة المجموعة بجانب الشبكة.</translation>
-    </message>
-    <message>
-        <source>Select Level File..</source>
-        <translation>اختيار ملف مستوى..</translation>
-    </message>
-    <message>
-        <source>Jpeg Level Images (*.jpg)</source>
-        <translation>صور مستويات JPEG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Save Level Data...</source>
-        <translation>حفظ بيانات المستوى...</translation>
-    </message>
-    <message>
-        <source>Level Data (*.dat)</source>
-        <translation>بيانات المستوى (*.dat)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <extracomment>The name a new file is offered under.</extracomment>
-        <translation>بلا-عنوان</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>فتح</translation>
-    </message>
-    <message>
-        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
-        <translation>الملفات المدعومة (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>اللون</translation>
-    </message>
-    <message>
-        <source>Save Level Picture...</source>
-        <translation>حفظ صورة المستوى...</translation>
-    </message>
-    <message>
-        <source>Picture from Grid</source>
-        <translation>صورة من الشبكة</translation>
-    </message>
-    <message>
-        <source>Colour theme of the picture:</source>
-        <translation>سمة ألوان الصورة:</translation>
-    </message>
-    <message>
-        <source>Check Level</source>
-        <translation>فحص المستوى</translation>
-    </message>
-    <message>
-        <source>The level has changed since it was opened or saved.</source>
-        <translation>تغيّر المستوى منذ فتحه أو حفظه.</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes?</source>
-        <translation>هل تريد حفظ التغييرات؟</translation>
-    </message>
-    <message>
-        <source>%1 already exists.</source>
-        <translation>%1 موجود مسبقًا.</translation>
-    </message>
-    <message>
-        <source>Do you want to replace it?</source>
-        <translation>هل تريد استبداله؟</translation>
-    </message>
-    <message>
-        <source>the picture could not be written there</source>
-        <translation>تعذّرت كتابة الصورة هناك</translation>
-    </message>
-    <message>
-        <source>could not run %1</source>
-        <translation>تعذّر تشغيل %1</translation>
-    </message>
-    <message>
-        <source>Remove level %1 from the set?</source>
-        <translation>إزالة المستوى %1 من المجموعة؟</translation>
-    </message>
-    <message>
-        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
-        <translation>تُنقل صورته وملف بياناته إلى مجلد «removed» في المجموعة، وتتقدم المستويات التي بعده رقمًا واحدًا.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::LevelSetPanel</name>
-    <message>
-        <source>Levels of the set</source>
-        <translation>مستويات المجموعة</translation>
-    </message>
-    <message>
-        <source>Level Set</source>
-        <translation>مجموعة المستويات</translation>
-    </message>
-    <message>
-        <source>&amp;Add Level</source>
-        <translation>إ&amp;ضافة مستوى</translation>
-    </message>
-    <message>
-        <source>Re&amp;move</source>
-        <translation>إ&amp;زالة</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>&amp;رفع</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>إ&amp;نزال</translation>
-    </message>
-    <message>
-        <source>Play &amp;Set From Here</source>
-        <translation>لعب المجموعة من &amp;هنا</translation>
-    </message>
-    <message>
-        <source>Set P&amp;roperties...</source>
-        <translation>&amp;خصائص المجموعة...</translation>
-    </message>
-    <message>
-        <source>Undo in &amp;Set</source>
-        <translation>تراجع في ال&amp;مجموعة</translation>
-    </message>
-    <message>
-        <source>Redo &amp;in Set</source>
-        <translation>إعادة &amp;في المجموعة</translation>
-    </message>
-    <message>
-        <source>Undo %1 in &amp;Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
-        <translation>تراجع عن «%1» في ال&amp;مجموعة</translation>
-    </message>
-    <message>
-        <source>Redo %1 &amp;in Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
-        <translation>إعادة «%1» &amp;في المجموعة</translation>
-    </message>
-    <message>
-        <source>%1 by %2</source>
-        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
-        <translation>%1 من تأليف %2</translation>
-    </message>
-    <message>
-        <source>Not played (after a gap or half a pair): %1</source>
-        <translation>لا تُلعب (بعد فجوة أو نصف زوج): %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::SetPropertiesDialog</name>
-    <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 من %2 بايت يتسع لها %3</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>خصائص المجموعة</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>الا&amp;سم:</translation>
-    </message>
-    <message>
-        <source>&amp;Author:</source>
-        <translation>ال&amp;مؤلف:</translation>
-    </message>
-    <message>
-        <source>&amp;Text:</source>
-        <translation>ال&amp;نص:</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::TilePalette</name>
-    <message>
-        <source>%1 (key %2)</source>
-        <translation>%1 (المفتاح %2)</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::ToolsMenu</name>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>&amp;أدوات</translation>
-    </message>
-    <message>
-        <source>&amp;Paint Tiles</source>
-        <translation>&amp;طلاء المربعات</translation>
-    </message>
-    <message>
-        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
-        <translation>طلاء المربعات (T): انقر أو اسحب لطلاء مربع اللوحة؛ ترسم مفاتيح الأسهم أثناء تحركها</translation>
-    </message>
-    <message>
-        <source>Paint Tiles</source>
-        <translation>طلاء المربعات</translation>
-    </message>
-    <message>
-        <source>Pa&amp;th</source>
-        <translation>&amp;مسار</translation>
-    </message>
-    <message>
-        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>مسار (P): اسحب لرسم ممر؛ ترسمه مفاتيح الأسهم من الخلية الحالية</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>مسار</translation>
-    </message>
-    <message>
-        <source>&amp;Wall</source>
-        <translation>&amp;جدار</translation>
-    </message>
-    <message>
-        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>جدار (W): اسحب على طول جوانب الخلايا لإغلاقها بجدار؛ يغلق Shift+سهم ذلك الجانب من الخلية الحالية</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>جدار</translation>
-    </message>
-    <message>
-        <source>&amp;Erase</source>
-        <translation>م&amp;سح</translation>
-    </message>
-    <message>
-        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>مسح (X): اسحب لإفراغ الخلايا؛ تمسح مفاتيح الأسهم أثناء تحركها</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>مسح</translation>
-    </message>
-    <message>
-        <source>&amp;Room</source>
-        <translation>&amp;غرفة</translation>
-    </message>
-    <message>
-        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>غرفة (R): اسحب مستطيلًا؛ أو Shift+الأسهم من الخلية الحالية، ثم Return (يلغيه Escape)</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>غرفة</translation>
-    </message>
-    <message>
-        <source>Se&amp;lect</source>
-        <translation>&amp;تحديد</translation>
-    </message>
-    <message>
-        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>تحديد (S): اسحب مستطيلًا؛ أو Shift+الأسهم من الخلية الحالية (يلغيه Escape)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>تحديد</translation>
-    </message>
-    <message>
-        <source>S&amp;ymmetric Drawing</source>
-        <translation>&amp;رسم متناظر</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>رسم متناظر (M): تنعكس كل ضربة من اليسار إلى اليمين أيضًا</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing</source>
-        <translation>رسم متناظر</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;نسخ</translation>
-    </message>
-    <message>
-        <source>C&amp;ut</source>
-        <translation>&amp;قص</translation>
-    </message>
-    <message>
-        <source>P&amp;aste</source>
-        <translation>&amp;لصق</translation>
-    </message>
-    <message>
-        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>لصق (Ctrl+V): تتبع الكتلة المنسوخة المؤشر؛ تضعها نقرة أو Return، وتحركها مفاتيح الأسهم خلية في كل مرة، ويلغيها Escape</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;حذف</translation>
-    </message>
-    <message>
-        <source>&amp;Mirror Left-Right</source>
-        <translation>&amp;عكس أفقي</translation>
-    </message>
-    <message>
-        <source>Mirror T&amp;op-Bottom</source>
-        <translation>عكس عمو&amp;دي</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::AboutBox</name>
-    <message>
-        <source>Gulpo</source>
-        <translation>Gulpo</translation>
-    </message>
-    <message>
-        <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation>البطل: قرص أصفر بفم مفتوح، متجه إلى اليمين.</translation>
-    </message>
-<message>
-        <source>Credits</source>
-        <translation>الشكر والتقدير</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ControlsDialog</name>
-    <message>
-        <source>Press, then press the key to use instead.</source>
-        <translation>اضغط، ثم اضغط المفتاح الذي تريد استخدامه بدلًا منه.</translation>
-    </message>
-    <message>
-        <source>Press a key...</source>
-        <translation>اضغط مفتاحًا...</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, other key: %2</source>
-        <translation>%1، المفتاح الآخر: %2</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameAnnouncer</name>
-    <message>
-        <source>Game over. Score: %1</source>
-        <translation>انتهت اللعبة. النقاط: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n life left</source>
-        <translation>
-            <numerusform>خسرت روحًا: تبقّى %n روح</numerusform>
-            <numerusform>خسرت روحًا: تبقّت %n روح</numerusform>
-            <numerusform>خسرت روحًا: تبقّت %n روحان</numerusform>
-            <numerusform>خسرت روحًا: تبقّت %n أرواح</numerusform>
-            <numerusform>خسرت روحًا: تبقّت %n روحًا</numerusform>
-            <numerusform>خسرت روحًا: تبقّت %n روح</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n lives left</source>
-        <translation>
-            <numerusform>خسرت روحًا: تبقّى %n روح</numerusform>
-            <numerusform>خسرت روحًا: تبقّت %n روح</numerusform>
-            <numerusform>خسرت روحًا: تبقّت %n روحان</numerusform>
-            <numerusform>خسرت روحًا: تبقّت %n أرواح</numerusform>
-            <numerusform>خسرت روحًا: تبقّت %n روحًا</numerusform>
-            <numerusform>خسرت روحًا: تبقّت %n روح</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>المستوى %1</translation>
-    </message>
-    <message>
-        <source>Power mode on</source>
-        <translation>بدأ وضع القوة</translation>
-    </message>
-    <message>
-        <source>Power mode off</source>
-        <translation>انتهى وضع القوة</translation>
-    </message>
-    <message>
-        <source>Game paused</source>
-        <translation>أُوقفت اللعبة مؤقتًا</translation>
-    </message>
-    <message>
-        <source>Game resumed</source>
-        <translation>استُؤنفت اللعبة</translation>
-    </message>
-    <message>
-        <source>Game completed! Score: %1</source>
-        <translation>اكتملت اللعبة! النقاط: %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameWindow</name>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>التهم كل الحبوب في المتاهة وابتعد عن الأشباح؛ حبة القوة تتيح لك أكلها لبعض الوقت.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;التباين العالي</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - متوقفة مؤقتًا</translation>
-    </message>
-<message>
-        <source>End the current game?</source>
-        <translation>هل تريد إنهاء اللعبة الحالية؟</translation>
-    </message>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;اللعبة</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;ابدأ</translation>
-    </message>
-    <message>
-        <source>&amp;Volume...</source>
-        <translation>مستوى ال&amp;صوت...</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>&amp;سرعة اللعبة</translation>
-    </message>
-    <message>
-        <source>&amp;100 % (the original speed)</source>
-        <translation>&amp;100 % (السرعة الأصلية)</translation>
-    </message>
-    <message>
-        <source>&amp;%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>&amp;%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::HighScoresDialog</name>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>يشغّل إعادة الصف %1: %2، النقاط %3، المستوى %4</translation>
-    </message>
-<message>
-        <source>Name</source>
-        <translation>الاسم</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>النقاط</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>المستوى</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>البذرة</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>السرعة</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>التاريخ</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::LevelSetDialog</name>
-    <message>
-        <source>Level sets</source>
-        <translation>مجموعات المستويات</translation>
-    </message>
-    <message>
-        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>مجموعات المستويات المثبّتة: يجعل زر "حسنًا" المجموعة المختارة هي التي يلعبها "اللعبة &gt; ابدأ".</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ReplaysDialog</name>
-    <message>
-        <source>Replays</source>
-        <translation>الإعادات</translation>
-    </message>
-    <message>
-        <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>الألعاب المسجلة، الأحدث أولًا: يشغّل Watch اللعبة المختارة.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::VolumeDialog</name>
-    <message>
-        <source>Volume</source>
-        <translation>مستوى الصوت</translation>
-    </message>
-    <message>
-        <source>&amp;Effects:</source>
-        <translation>ال&amp;مؤثرات:</translation>
-    </message>
-    <message>
-        <source>Effects volume</source>
-        <translation>مستوى صوت المؤثرات</translation>
-    </message>
-    <message>
-        <source>&amp;Music:</source>
-        <translation>الموس&amp;يقى:</translation>
-    </message>
-    <message>
-        <source>Music volume</source>
-        <translation>مستوى صوت الموسيقى</translation>
-    </message>
-    <message>
-        <source>Keep these volumes</source>
-        <translation>إبقاء مستويات الصوت هذه</translation>
-    </message>
-    <message>
-        <source>Put the volumes back</source>
-        <translation>إعادة مستويات الصوت</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a volume in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::translation::LanguageMenu</name>
-    <message>
-        <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
-        <translation>&amp;لغة الواجهة (عند التشغيل التالي)</translation>
-    </message>
-    <message>
-        <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
-        <translation>&amp;لغة النظام</translation>
     </message>
 </context>
 <context>
@@ -1252,7 +270,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
 <context>
     <name>EditorActions</name>
     <message>
-        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <source>its name ends in &quot;dat&quot;, so the level&apos;s data file would be the picture itself and saving would write over it. A level picture&apos;s name ends in &quot;.jpg&quot;.</source>
         <translation>ينتهي اسمه بـ«dat»، فيكون ملف بيانات المستوى هو الصورة نفسها ويكتب الحفظ فوقها. ينتهي اسم صورة المستوى بـ«.jpg».</translation>
     </message>
     <message>
@@ -1448,11 +466,11 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>يحتاج --check إلى ملف بيانات مستوى أو مجلد مجموعة واحد على الأقل</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>يجب أن يكون %1 عددًا صحيحًا من %2 إلى %3، لا «%4»</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <source>%1 must be a whole number from 0 to 4294967295, not &quot;%2&quot;</source>
         <translation>يجب أن يكون %1 عددًا صحيحًا من 0 إلى 4294967295، لا «%2»</translation>
     </message>
     <message>
@@ -1480,7 +498,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>يحتاج --generate إلى بذرة وصورة واحدة للكتابة، OUT.jpg</translation>
     </message>
     <message>
-        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <source>--generate writes a picture whose name ends in .jpg, not &quot;%1&quot;</source>
         <translation>يكتب --generate صورة ينتهي اسمها بـ.jpg، لا «%1»</translation>
     </message>
     <message>
@@ -1488,11 +506,11 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>وُلِّد %1 و%2 من البذرة %3 (%4، السمة %5 %6)</translation>
     </message>
     <message>
-        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <source>%1 is not a folder; --force replaces only a level set&apos;s folder</source>
         <translation>%1 ليس مجلدًا؛ لا يستبدل --force إلا مجلد مجموعة مستويات</translation>
     </message>
     <message>
-        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <source>%1 holds %2, which is not a level set&apos;s file; it was not replaced</source>
         <translation>يحوي %1 الملف %2، وهو ليس من ملفات مجموعة مستويات؛ لم يُستبدل</translation>
     </message>
     <message>
@@ -1559,7 +577,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>كم مرة يستمر ممر مولَّد مستقيمًا، من 0 إلى %1 بالمئة (الافتراضي 50).</translation>
     </message>
     <message>
-        <source>Make each generated maze's right half the mirror of its left.</source>
+        <source>Make each generated maze&apos;s right half the mirror of its left.</source>
         <translation>يجعل النصف الأيمن من كل متاهة مولَّدة مرآةً لنصفها الأيسر.</translation>
     </message>
     <message>
@@ -1571,7 +589,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>يسمح لـ--generate و--generate-set باستبدال ما هو موجود.</translation>
     </message>
     <message>
-        <source>Try "MunED --help".</source>
+        <source>Try &quot;MunED --help&quot;.</source>
         <translation>جرّب «MunED --help».</translation>
     </message>
     <message>
@@ -1606,7 +624,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>أرشيفات مجموعات المستويات (*.zip)</translation>
     </message>
     <message>
-        <source>The set's %1 files are in %2.</source>
+        <source>The set&apos;s %1 files are in %2.</source>
         <translation>ملفات المجموعة (%1) موجودة في %2.</translation>
     </message>
 </context>
@@ -1635,6 +653,113 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     <message>
         <source>not a regular file</source>
         <translation>ليس ملفًا عاديًا</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>أعلى</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>أسفل</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>ملء الشاشة، والعودة إلى النافذة (وكذلك Escape)</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>المفاتيح (الافتراضية؛ يختار Options &gt; Controls... غيرها):</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>أثناء مشاهدة إعادة: من 1 إلى 4 (أو + و -) تشغلها بسرعة 1x أو 2x أو 4x أو 8x، والمسافة توقفها مؤقتًا،
+وS أو النقطة تتقدم خطوة واحدة، وأي مفتاح آخر يعيد شاشة العنوان.</translation>
+    </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>العب ألعاب هذا التشغيل بـ&lt;نسبة&gt; من السرعة الأصلية، من 50 إلى 100 (تحفظ «الخيارات &gt; سرعة اللعبة» سرعة لكل تشغيل)؛ تجري اللعبة كما هي، لكن أبطأ.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>نسبة</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: يأخذ --speed عددًا صحيحًا من %1 إلى %2، لا «%3»</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>شبكة المتاهة</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 عمودًا في 13 صفًا. تحرك مفاتيح الأسهم الخلية الحالية وترسمها؛ وتختار المفاتيح من 0 إلى 9 ومن A إلى F المربع المرسوم.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>لم تكتب Set Properties شيئًا: الاسم والمؤلف والنص أكثر من %1 بايت التي يتسع لها %2.</translation>
+    </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>إزالة المستوى</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>تعذّرت إضافة المستوى %1: يوجد %2 في %3 بلا قرينه. انقله خارج المجلد أو أعطه قرينه أولًا.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>تعذّرت إضافة المستوى %1: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>إضافة مستوى</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>تعذّرت إزالة %1</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>ملف تتعذّر قراءته (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 هو %2: لا تكتب «خصائص المجموعة» وصفًا مكانه. أزِله ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>خصائص المجموعة</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set&apos;s folder first.</source>
+        <translation>المستوى المفتوح ليس من مستويات مجموعة: افتح أولًا مستوى gridN.jpg من مجلد مجموعة.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>تعذّر تشغيل اللعبة: %1</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +818,124 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     <message>
         <source>Steel</source>
         <translation>فولاذي</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>A ghost has caught Gulpo</source>
+        <translation>أمسك شبحٌ بـ Gulpo</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <translation>كلمة &quot;%1&quot; فوق شبح أحمر و Gulpo المذهول، والنجوم تدور حول رأسه.</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s grave</source>
+        <translation>قبر Gulpo</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <translation>عبارة &quot;%1&quot; فوق شاهد قبر مكتوب عليه %2 وعليه صورة Gulpo، وثلاثة أشباح تطفو حوله.</translation>
+    </message>
+    <message>
+        <source>Gulpo, well fed</source>
+        <translation>Gulpo شبعان</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <translation>عبارة &quot;%1&quot; فوق Gulpo مبتهجًا، أمام فمه ثلاث حبوب، والنجوم من حوله.</translation>
+    </message>
+    <message>
+        <source>Gulpo, the champion</source>
+        <translation>Gulpo البطل</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <translation>كلمة &quot;%1&quot; فوق Gulpo وهو يلبس تاجًا ويقف على كأس ذهبية، والقصاصات الملونة تتساقط.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>آخ!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>انتهت اللعبة</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>بسلام</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>أحسنت!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>أنت البطل!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>أعلى</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>أسفل</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>التهم كل الحبوب  •  تفادَ الأشباح</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>التحكم</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>أو مفاتيح الأسهم</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ◂ %2 للعب</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>المستوى:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>الأرواح:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>النقاط:</translation>
     </message>
 </context>
 <context>
@@ -1800,7 +1043,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         </translation>
     </message>
     <message>
-        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <source>&quot;%1&quot; is not a cell code (0 to 9 or A to F)</source>
         <translation>«%1» ليس رمز خانة (0 إلى 9 أو A إلى F)</translation>
     </message>
     <message>
@@ -1808,15 +1051,15 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>البايت 0x%1 ليس رمز خانة (0 إلى 9 أو A إلى F)</translation>
     </message>
     <message>
-        <source>the player's start cell is not a maze cell</source>
+        <source>the player&apos;s start cell is not a maze cell</source>
         <translation>خانة بداية اللاعب ليست خانة متاهة</translation>
     </message>
     <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
         <translation>خانة بداية الأشباح ليست مفتوحة إلى اليمين، حيث تغادرها الأشباح</translation>
     </message>
     <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
         <translation>لا يمكن بلوغها من خانة بداية اللاعب: لا يمكن أكل حبتها أبدًا</translation>
     </message>
     <message>
@@ -1877,6 +1120,29 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>الألوان الم&amp;خصّصة</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>أ&amp;ضف إلى الألوان المخصّصة</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>اخ&amp;تر لونًا من الشّاشة</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
     <name>SetCheck</name>
     <message>
         <source>%1 and %2</source>
@@ -1884,15 +1150,15 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>%1 و%2</translation>
     </message>
     <message>
-        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <source>there is no description file: the set is shown as &quot;%1&quot;, with no author</source>
         <translation>لا يوجد ملف وصف: تظهر المجموعة باسم «%1» بلا مؤلف</translation>
     </message>
     <message>
-        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <source>cannot be read (%1): the set is shown as &quot;%2&quot;, with no author</source>
         <translation>تتعذّر قراءته (%1): تظهر المجموعة باسم «%2» بلا مؤلف</translation>
     </message>
     <message>
-        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <source>is not a set description (&quot;name=&quot;, &quot;author=&quot; and &quot;text=&quot; lines, with a name): the set is shown as &quot;%1&quot;, with no author</source>
         <translation>ليس وصف مجموعة (أسطر «name=» و«author=» و«text=» مع اسم): تظهر المجموعة باسم «%1» بلا مؤلف</translation>
     </message>
     <message>
@@ -1929,11 +1195,11 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>%1، و%2</translation>
     </message>
     <message>
-        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the picture&apos;s data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>ملف البيانات %1 بجانب الصورة هو %2، وليس ملفًا عاديًا، لذا لا يُلعب المستوى %3 أبدًا</translation>
     </message>
     <message>
-        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the data file&apos;s picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>الصورة %1 بجانب ملف البيانات هي %2، وليست ملفًا عاديًا، لذا لا يُلعب المستوى %3 أبدًا</translation>
     </message>
     <message>
@@ -1957,15 +1223,15 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>لا يسمّي المستوى لحنًا؛ تعزف اللعبة %1 بدلًا منه</translation>
     </message>
     <message>
-        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <source>the tune &quot;%1&quot; is not a plain file name, and the game looks for tunes only in the set&apos;s folder and its own audio folder; the game plays %2 instead</source>
         <translation>اللحن «%1» ليس اسم ملف بسيطًا، واللعبة لا تبحث عن الألحان إلا في مجلد المجموعة ومجلد الصوت الخاص بها؛ تعزف اللعبة %2 بدلًا منه</translation>
     </message>
     <message>
-        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; in the set&apos;s folder is %2, which the game never plays; the game plays %3 instead</source>
         <translation>اللحن «%1» في مجلد المجموعة هو %2، ولا تعزفه اللعبة أبدًا؛ تعزف اللعبة %3 بدلًا منه</translation>
     </message>
     <message>
-        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; is neither in the set&apos;s folder nor in the game&apos;s audio folder (%2); the game plays %3 instead</source>
         <translation>اللحن «%1» ليس في مجلد المجموعة ولا في مجلد صوت اللعبة (%2)؛ تعزف اللعبة %3 بدلًا منه</translation>
     </message>
     <message>
@@ -1995,7 +1261,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         </translation>
     </message>
     <message>
-        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <source>%1: the set &quot;%2&quot; plays %3; %4, %5</source>
         <translation>%1: المجموعة «%2» تُلعب فيها %3؛ %4، %5</translation>
     </message>
 </context>
@@ -2066,10 +1332,78 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>StatusLabels</name>
+    <message>
+        <source>Pills: %1 of %2</source>
+        <translation>الحبوب: %1 من %2</translation>
+    </message>
+    <message>
+        <source>Pills: %1</source>
+        <translation>الحبوب: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>المستوى: %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>الأرواح: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>النقاط: %1</translation>
+    </message>
+    <message>
+        <source>Power: %1</source>
+        <translation>القوة: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n second</source>
+        <translation>
+            <numerusform>القوة: %n ثانية</numerusform>
+            <numerusform>القوة: %n ثانية</numerusform>
+            <numerusform>القوة: %n ثانيتان</numerusform>
+            <numerusform>القوة: %n ثوانٍ</numerusform>
+            <numerusform>القوة: %n ثانية</numerusform>
+            <numerusform>القوة: %n ثانية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n seconds</source>
+        <translation>
+            <numerusform>القوة: %n ثانية</numerusform>
+            <numerusform>القوة: %n ثانية</numerusform>
+            <numerusform>القوة: %n ثانيتان</numerusform>
+            <numerusform>القوة: %n ثوانٍ</numerusform>
+            <numerusform>القوة: %n ثانية</numerusform>
+            <numerusform>القوة: %n ثانية</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TileSet</name>
     <message>
         <source>empty picture</source>
         <translation>صورة فارغة</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>لا مفتاح</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 أو %2</translation>
+    </message>
+</context>
+<context>
+    <name>Translation</name>
+    <message>
+        <source>LANGUAGE_NAME</source>
+        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <translation>العربية</translation>
     </message>
 </context>
 <context>
@@ -2156,6 +1490,159 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>أُضيف المستوى %1 من المجموعة &quot;%2&quot; ولم يُحفظ قط: فيه الشبكة الفارغة التي أنشأها Add Level، ولا يمكن للعبة أن تلعبه.
+
+هل تزيله من المجموعة (إلى مجلد &quot;removed&quot; فيها) أم تبقيه؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+            <numerusform>أُضيفت المستويات %1 من المجموعة «%2» ولم تُحفظ قط: فيها الشبكات الفارغة التي أنشأها أمر «إضافة مستوى»، ولا تستطيع اللعبة لعبها.
+
+هل تزيلها من المجموعة (إلى مجلد «removed» في المجموعة) أم تبقيها؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;إزالة</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>إ&amp;بقاء</translation>
+    </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy لنظام Windows – محرر المستويات</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>ت&amp;صدير المجموعة...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>هذه الصور مفقودة من %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>يعمل المحرر بدونها؛ والخانة التي بلا صورة تُظهر رمزها.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>لون الأسهم:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>اختيار</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>لا مكان على الشاشة للوحة المجموعة بجانب الشبكة.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>اختيار ملف مستوى..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>صور مستويات JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>حفظ بيانات المستوى...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>بيانات المستوى (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>بلا-عنوان</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>الملفات المدعومة (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>حفظ صورة المستوى...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>صورة من الشبكة</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>سمة ألوان الصورة:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>فحص المستوى</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>تغيّر المستوى منذ فتحه أو حفظه.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>هل تريد حفظ التغييرات؟</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 موجود مسبقًا.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>تعذّرت كتابة الصورة هناك</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>تعذّر تشغيل %1</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>إزالة المستوى %1 من المجموعة؟</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
+        <translation>تُنقل صورته وملف بياناته إلى مجلد «removed» في المجموعة، وتتقدم المستويات التي بعده رقمًا واحدًا.</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
     <message>
         <source>Generate Maze</source>
@@ -2196,6 +1683,217 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>مستويات المجموعة</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>مجموعة المستويات</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>إ&amp;ضافة مستوى</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>إ&amp;زالة</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;رفع</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>إ&amp;نزال</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>لعب المجموعة من &amp;هنا</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>&amp;خصائص المجموعة...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>تراجع في ال&amp;مجموعة</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>إعادة &amp;في المجموعة</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Undo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>تراجع عن «%1» في ال&amp;مجموعة</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Redo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>إعادة «%1» &amp;في المجموعة</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel&apos;s title: the set&apos;s name (in bold) by its author.</extracomment>
+        <translation>%1 من تأليف %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>لا تُلعب (بعد فجوة أو نصف زوج): %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 من %2 بايت يتسع لها %3</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>خصائص المجموعة</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>الا&amp;سم:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>ال&amp;مؤلف:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>ال&amp;نص:</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (المفتاح %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;أدوات</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;طلاء المربعات</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>طلاء المربعات (T): انقر أو اسحب لطلاء مربع اللوحة؛ ترسم مفاتيح الأسهم أثناء تحركها</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>طلاء المربعات</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>&amp;مسار</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>مسار (P): اسحب لرسم ممر؛ ترسمه مفاتيح الأسهم من الخلية الحالية</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>مسار</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;جدار</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>جدار (W): اسحب على طول جوانب الخلايا لإغلاقها بجدار؛ يغلق Shift+سهم ذلك الجانب من الخلية الحالية</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>جدار</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>م&amp;سح</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>مسح (X): اسحب لإفراغ الخلايا؛ تمسح مفاتيح الأسهم أثناء تحركها</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>&amp;غرفة</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>غرفة (R): اسحب مستطيلًا؛ أو Shift+الأسهم من الخلية الحالية، ثم Return (يلغيه Escape)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>غرفة</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>&amp;تحديد</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>تحديد (S): اسحب مستطيلًا؛ أو Shift+الأسهم من الخلية الحالية (يلغيه Escape)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>تحديد</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>&amp;رسم متناظر</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>رسم متناظر (M): تنعكس كل ضربة من اليسار إلى اليمين أيضًا</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>رسم متناظر</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>&amp;قص</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>&amp;لصق</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>لصق (Ctrl+V): تتبع الكتلة المنسوخة المؤشر؛ تضعها نقرة أو Return، وتحركها مفاتيح الأسهم خلية في كل مرة، ويلغيها Escape</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;حذف</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>&amp;عكس أفقي</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>عكس عمو&amp;دي</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::ZoomMenu</name>
     <message>
         <source>&amp;View</source>
@@ -2204,6 +1902,244 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     <message>
         <source>Zoom &amp;%1x</source>
         <translation>تكبير &amp;%1x</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Gulpo</source>
+        <translation>Gulpo</translation>
+    </message>
+    <message>
+        <source>The hero: a yellow disc with an open mouth, facing right.</source>
+        <translation>البطل: قرص أصفر بفم مفتوح، متجه إلى اليمين.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>الشكر والتقدير</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ControlsDialog</name>
+    <message>
+        <source>Press, then press the key to use instead.</source>
+        <translation>اضغط، ثم اضغط المفتاح الذي تريد استخدامه بدلًا منه.</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>اضغط مفتاحًا...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1، المفتاح الآخر: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameAnnouncer</name>
+    <message>
+        <source>Game over. Score: %1</source>
+        <translation>انتهت اللعبة. النقاط: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n life left</source>
+        <translation>
+            <numerusform>خسرت روحًا: تبقّى %n روح</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روح</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روحان</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n أرواح</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روحًا</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روح</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n lives left</source>
+        <translation>
+            <numerusform>خسرت روحًا: تبقّى %n روح</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روح</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روحان</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n أرواح</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روحًا</numerusform>
+            <numerusform>خسرت روحًا: تبقّت %n روح</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>المستوى %1</translation>
+    </message>
+    <message>
+        <source>Power mode on</source>
+        <translation>بدأ وضع القوة</translation>
+    </message>
+    <message>
+        <source>Power mode off</source>
+        <translation>انتهى وضع القوة</translation>
+    </message>
+    <message>
+        <source>Game paused</source>
+        <translation>أُوقفت اللعبة مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Game resumed</source>
+        <translation>استُؤنفت اللعبة</translation>
+    </message>
+    <message>
+        <source>Game completed! Score: %1</source>
+        <translation>اكتملت اللعبة! النقاط: %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>التهم كل الحبوب في المتاهة وابتعد عن الأشباح؛ حبة القوة تتيح لك أكلها لبعض الوقت.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;التباين العالي</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - متوقفة مؤقتًا</translation>
+    </message>
+    <message>
+        <source>End the current game?</source>
+        <translation>هل تريد إنهاء اللعبة الحالية؟</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;اللعبة</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;ابدأ</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>مستوى ال&amp;صوت...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>&amp;سرعة اللعبة</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (السرعة الأصلية)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>يشغّل إعادة الصف %1: %2، النقاط %3، المستوى %4</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>النقاط</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>المستوى</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>البذرة</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>السرعة</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::LevelSetDialog</name>
+    <message>
+        <source>Level sets</source>
+        <translation>مجموعات المستويات</translation>
+    </message>
+    <message>
+        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
+        <translation>مجموعات المستويات المثبّتة: يجعل زر &quot;حسنًا&quot; المجموعة المختارة هي التي يلعبها &quot;اللعبة &gt; ابدأ&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ReplaysDialog</name>
+    <message>
+        <source>Replays</source>
+        <translation>الإعادات</translation>
+    </message>
+    <message>
+        <source>The games recorded, newest first: Watch plays the one chosen.</source>
+        <translation>الألعاب المسجلة، الأحدث أولًا: يشغّل Watch اللعبة المختارة.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>ال&amp;مؤثرات:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>مستوى صوت المؤثرات</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>الموس&amp;يقى:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>مستوى صوت الموسيقى</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>إبقاء مستويات الصوت هذه</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>إعادة مستويات الصوت</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::translation::LanguageMenu</name>
+    <message>
+        <source>&amp;Language (at next start)</source>
+        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <translation>&amp;لغة الواجهة (عند التشغيل التالي)</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <translation>&amp;لغة النظام</translation>
     </message>
 </context>
 </TS>

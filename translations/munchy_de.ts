@@ -4,70 +4,6 @@
 <context>
     <name>CellWords</name>
     <message>
-        <source>the cell above</source>
-        <translation>die Zelle darüber</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>die Zelle darunter</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>die Zelle rechts daneben</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>die Zelle links daneben</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>das Byte 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>die Zeile enthält %1 Zellcodes statt 19; die fehlenden Zellen gehören nicht zum Labyrinth</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>die Zeile enthält %1 Zeichen; die nach dem 19. werden ignoriert</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 ist kein Zellcode (0 bis 9 oder A bis F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>öffnet nach %1, zu einer Zelle außerhalb des Labyrinths</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>öffnet nach %1, doch %2 gehört nicht zum Labyrinth</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>öffnet nach %1, doch %2 hat keinen Zellcode</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>öffnet nach %1, aber %2 öffnet nicht nach %3: eine Einbahnpassage</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>öffnet nur nach %1: eine Sackgasse, und ein Geist kehrt nie um</translation>
-    </message>
-    <message>
-        <source>the player's start cell is not a maze cell</source>
-        <translation>die Startzelle des Spielers ist keine Labyrinthzelle</translation>
-    </message>
-    <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
-        <translation>die Startzelle der Geister öffnet nicht nach rechts, wohin die Geister sie verlassen</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
-        <translation>ist von der Startzelle des Spielers aus nicht erreichbar: ihre Pille kann nie gefressen werden</translation>
-    </message>
-    <message>
         <source>Eraser</source>
         <translation>Radierer</translation>
     </message>
@@ -272,11 +208,11 @@
         <translation>Spalte %1, Zeile %2</translation>
     </message>
     <message>
-        <source>hero's start</source>
+        <source>hero&apos;s start</source>
         <translation>Start des Helden</translation>
     </message>
     <message>
-        <source>ghosts' start</source>
+        <source>ghosts&apos; start</source>
         <translation>Start der Geister</translation>
     </message>
     <message>
@@ -286,896 +222,6 @@
     <message>
         <source>; </source>
         <translation>; </translation>
-    </message>
-</context>
-<context>
-    <name>GameCommandLine</name>
-    <message>
-        <source>Up</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Runter</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>full screen, and back to the window (Escape too)</source>
-        <translation>Vollbild und zurück ins Fenster (auch Escape)</translation>
-    </message>
-    <message>
-        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Tasten (die Vorgaben; Options &gt; Controls... wählt andere):</translation>
-    </message>
-    <message>
-        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
-S or Full Stop steps one tick, and any other key gives the title back.</source>
-        <translation>Beim Ansehen einer Aufzeichnung: 1 bis 4 (oder + und -) spielen sie mit 1x, 2x, 4x oder 8x, Leertaste hält an,
-S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.</translation>
-    </message>
-    <message>
-        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Die Spiele dieses Laufs mit &lt;Prozent&gt; der ursprünglichen Geschwindigkeit spielen, 50 bis 100 (Optionen &gt; Spieltempo behält ein Tempo für jeden Lauf); ein Spiel läuft gleich ab, nur langsamer.</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>Prozent</translation>
-    </message>
-    <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
-        <translation>Munchy: --speed nimmt eine ganze Zahl von %1 bis %2, nicht „%3“</translation>
-    </message>
-</context>
-<context>
-    <name>GridAccessible</name>
-    <message>
-        <source>Maze grid</source>
-        <translation>Labyrinthraster</translation>
-    </message>
-    <message>
-        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
-        <translation>19 Spalten mal 13 Zeilen. Die Pfeiltasten bewegen die aktuelle Zelle und malen sie; 0 bis 9 und A bis F wählen die Kachel zum Malen.</translation>
-    </message>
-</context>
-<context>
-    <name>LevelSetActions</name>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Set Properties hat nichts geschrieben: Name, Autor und Text füllen mehr als die %1 Bytes, die %2 fassen kann.</translation>
-    </message>
-    <message>
-        <source>Remove Level</source>
-        <translation>Level entfernen</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
-        <translation>Level %1 kann nicht hinzugefügt werden: %2 liegt schon ohne sein Gegenstück in %3. Verschieben Sie es aus dem Ordner oder geben Sie ihm zuerst sein Gegenstück.</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2</source>
-        <translation>Level %1 kann nicht hinzugefügt werden: %2</translation>
-    </message>
-    <message>
-        <source>Add Level</source>
-        <translation>Level hinzufügen</translation>
-    </message>
-    <message>
-        <source>Cannot remove %1</source>
-        <translation>%1 kann nicht entfernt werden</translation>
-    </message>
-    <message>
-        <source>a file that cannot be read (%1)</source>
-        <translation>eine Datei, die nicht gelesen werden kann (%1)</translation>
-    </message>
-    <message>
-        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
-        <translation>%1 ist %2: „Set-Eigenschaften“ schreibt an ihrer Stelle keine Beschreibung. Entfernen Sie sie und versuchen Sie es dann noch einmal.</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Set-Eigenschaften</translation>
-    </message>
-    <message>
-        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
-        <translation>Das offene Level gehört zu keinem Set: Öffnen Sie zuerst ein Level gridN.jpg aus dem Ordner eines Sets.</translation>
-    </message>
-    <message>
-        <source>Cannot start the game: %1</source>
-        <translation>Das Spiel kann nicht gestartet werden: %1</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>A ghost has caught Gulpo</source>
-        <translation>Ein Geist hat Gulpo erwischt</translation>
-    </message>
-    <message>
-        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation>Das Wort „%1“ über einem roten Geist und einem benommenen Gulpo, dem Sterne um den Kopf kreisen.</translation>
-    </message>
-    <message>
-        <source>Gulpo's grave</source>
-        <translation>Gulpos Grab</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
-        <translation>Die Worte „%1“ über einem Grabstein mit der Aufschrift %2 und Gulpos Bild darauf, um den drei Geister schweben.</translation>
-    </message>
-    <message>
-        <source>Gulpo, well fed</source>
-        <translation>Gulpo, wohlgenährt</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation>Die Worte „%1“ über einem strahlenden Gulpo, drei Pillen vor seinem Mund, ringsum Sterne.</translation>
-    </message>
-    <message>
-        <source>Gulpo, the champion</source>
-        <translation>Gulpo, der Meister</translation>
-    </message>
-    <message>
-        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation>Das Wort „%1“ über Gulpo, der mit einer Krone auf einem goldenen Pokal sitzt, während Konfetti fällt.</translation>
-    </message>
-</context>
-<context>
-    <name>Pictures</name>
-    <message>
-        <source>Ouch!</source>
-        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
-        <translation>Autsch!</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
-        <translation>Spiel vorbei</translation>
-    </message>
-    <message>
-        <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
-        <translation>R.I.P.</translation>
-    </message>
-    <message>
-        <source>Well done!</source>
-        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
-        <translation>Gut gemacht!</translation>
-    </message>
-    <message>
-        <source>Champion!</source>
-        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
-        <translation>Meister!</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
-        <translation>hoch</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>The title picture's controls: the key that steers down.</extracomment>
-        <translation>runter</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <extracomment>The title picture's controls: the key that steers left.</extracomment>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <extracomment>The title picture's controls: the key that steers right.</extracomment>
-        <translation>rechts</translation>
-    </message>
-    <message>
-        <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
-        <translation>friss jede Pille  •  weich den Geistern aus</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <extracomment>The heading of the title picture's panel of keys.</extracomment>
-        <translation>Steuerung</translation>
-    </message>
-    <message>
-        <source>or the arrow keys</source>
-        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
-        <translation>oder die Pfeiltasten</translation>
-    </message>
-    <message>
-        <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
-        <translation>%1 ▸ %2 zum Spielen</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
-        <translation>Level:</translation>
-    </message>
-    <message>
-        <source>Lives:</source>
-        <extracomment>The status bar: the word before the number of lives left.</extracomment>
-        <translation>Leben:</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <extracomment>The status bar: the word before the score.</extracomment>
-        <translation>Punkte:</translation>
-    </message>
-</context>
-<context>
-    <name>QColorDialog</name>
-    <message>
-        <source>&amp;Custom colors</source>
-        <translation>&amp;Benutzerdefinierte Farben</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colors</source>
-        <translation>Zu benutzerdefinierten Farben &amp;hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Farbe vom Bildschirm wählen</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
-        <translation>LTR</translation>
-    </message>
-</context>
-<context>
-    <name>StatusLabels</name>
-    <message>
-        <source>Pills: %1 of %2</source>
-        <translation>Pillen: %1 von %2</translation>
-    </message>
-    <message>
-        <source>Pills: %1</source>
-        <translation>Pillen: %1</translation>
-    </message>
-    <message>
-        <source>Level: %1</source>
-        <translation>Level: %1</translation>
-    </message>
-    <message>
-        <source>Lives: %1</source>
-        <translation>Leben: %1</translation>
-    </message>
-    <message>
-        <source>Score: %1</source>
-        <translation>Punkte: %1</translation>
-    </message>
-    <message>
-        <source>Power: %1</source>
-        <translation>Kraft: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n second</source>
-        <translation>
-            <numerusform>Kraft: %n Sekunde</numerusform>
-            <numerusform>Kraft: %n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n seconds</source>
-        <translation>
-            <numerusform>Kraft: %n Sekunde</numerusform>
-            <numerusform>Kraft: %n Sekunden</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TitleKeys</name>
-    <message>
-        <source>no key</source>
-        <translation>keine Taste</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 oder %2</translation>
-    </message>
-</context>
-<context>
-    <name>Translation</name>
-    <message>
-        <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
-        <translation>Deutsch</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::EditorWindow</name>
-    <message>
-        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set's "removed" folder), or keep it?</source>
-        <translation>Level %1 des Sets „%2“ wurde hinzugefügt und nie gespeichert: Es enthält das leere Raster, das Add Level angelegt hat und das das Spiel nicht spielen kann.
-
-Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set's "removed" folder), or keep them?</source>
-        <translation>
-            <numerusform>Level %1 des Sets „%2“ wurde hinzugefügt und nie gespeichert: Es enthält das leere Raster, das „Level hinzufügen“ angelegt hat und das das Spiel nicht spielen kann.
-
-Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</numerusform>
-            <numerusform>Die Level %1 des Sets „%2“ wurden hinzugefügt und nie gespeichert: Sie enthalten die leeren Raster, die „Level hinzufügen“ angelegt hat und die das Spiel nicht spielen kann.
-
-Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Behalten</translation>
-    </message>
-    <message>
-        <source>Munchy For Windows Level Editor</source>
-        <translation>Munchy für Windows – Level-Editor</translation>
-    </message>
-    <message>
-        <source>&amp;Export Set...</source>
-        <translation>Set e&amp;xportieren...</translation>
-    </message>
-    <message>
-        <source>These pictures are missing from %1:</source>
-        <translation>Diese Bilder fehlen in %1:</translation>
-    </message>
-    <message>
-        <source>The editor works without them; a tile with no picture shows its code.</source>
-        <translation>Der Editor arbeitet ohne sie; ein Feld ohne Bild zeigt seinen Code.</translation>
-    </message>
-    <message>
-        <source>Arrow Colour:</source>
-        <translation>Pfeilfarbe:</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Wählen</translation>
-    </message>
-    <message>
-        <source>The screen has no room for the set panel beside the grid.</source>
-        <translation>Der Bildschirm hat keinen Platz für die Set-Leiste neben dem Raster.</translation>
-    </message>
-    <message>
-        <source>Select Level File..</source>
-        <translation>Leveldatei wählen..</translation>
-    </message>
-    <message>
-        <source>Jpeg Level Images (*.jpg)</source>
-        <translation>JPEG-Levelbilder (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Save Level Data...</source>
-        <translation>Leveldaten speichern...</translation>
-    </message>
-    <message>
-        <source>Level Data (*.dat)</source>
-        <translation>Leveldaten (*.dat)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <extracomment>The name a new file is offered under.</extracomment>
-        <translation>unbenannt</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
-        <translation>Unterstützte Dateien (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Save Level Picture...</source>
-        <translation>Levelbild speichern...</translation>
-    </message>
-    <message>
-        <source>Picture from Grid</source>
-        <translation>Bild aus Raster</translation>
-    </message>
-    <message>
-        <source>Colour theme of the picture:</source>
-        <translation>Farbschema des Bilds:</translation>
-    </message>
-    <message>
-        <source>Check Level</source>
-        <translation>Level prüfen</translation>
-    </message>
-    <message>
-        <source>The level has changed since it was opened or saved.</source>
-        <translation>Das Level wurde seit dem Öffnen oder Speichern verändert.</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes?</source>
-        <translation>Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>%1 already exists.</source>
-        <translation>%1 existiert bereits.</translation>
-    </message>
-    <message>
-        <source>Do you want to replace it?</source>
-        <translation>Möchten Sie es ersetzen?</translation>
-    </message>
-    <message>
-        <source>the picture could not be written there</source>
-        <translation>das Bild konnte dort nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>could not run %1</source>
-        <translation>%1 konnte nicht gestartet werden</translation>
-    </message>
-    <message>
-        <source>Remove level %1 from the set?</source>
-        <translation>Level %1 aus dem Set entfernen?</translation>
-    </message>
-    <message>
-        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
-        <translation>Sein Bild und seine Datendatei werden in den Ordner „removed“ des Sets verschoben, und die Level danach rücken um eine Nummer auf.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::LevelSetPanel</name>
-    <message>
-        <source>Levels of the set</source>
-        <translation>Level des Sets</translation>
-    </message>
-    <message>
-        <source>Level Set</source>
-        <translation>Level-Set</translation>
-    </message>
-    <message>
-        <source>&amp;Add Level</source>
-        <translation>Level &amp;hinzufügen</translation>
-    </message>
-    <message>
-        <source>Re&amp;move</source>
-        <translation>Ent&amp;fernen</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Nach &amp;oben</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>Nach &amp;unten</translation>
-    </message>
-    <message>
-        <source>Play &amp;Set From Here</source>
-        <translation>Set &amp;ab hier spielen</translation>
-    </message>
-    <message>
-        <source>Set P&amp;roperties...</source>
-        <translation>Set-&amp;Eigenschaften...</translation>
-    </message>
-    <message>
-        <source>Undo in &amp;Set</source>
-        <translation>Im &amp;Set rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo &amp;in Set</source>
-        <translation>Im Set w&amp;iederholen</translation>
-    </message>
-    <message>
-        <source>Undo %1 in &amp;Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
-        <translation>%1 im &amp;Set rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo %1 &amp;in Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
-        <translation>%1 im Set w&amp;iederholen</translation>
-    </message>
-    <message>
-        <source>%1 by %2</source>
-        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
-        <source>Not played (after a gap or half a pair): %1</source>
-        <translation>Nicht gespielt (nach einer Lücke oder einem halben Paar): %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::SetPropertiesDialog</name>
-    <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 der %2 Bytes, die %3 fassen kann</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Set-Eigenschaften</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Name:</translation>
-    </message>
-    <message>
-        <source>&amp;Author:</source>
-        <translation>&amp;Autor:</translation>
-    </message>
-    <message>
-        <source>&amp;Text:</source>
-        <translation>&amp;Text:</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::TilePalette</name>
-    <message>
-        <source>%1 (key %2)</source>
-        <translation>%1 (Taste %2)</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::ToolsMenu</name>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>&amp;Werkzeuge</translation>
-    </message>
-    <message>
-        <source>&amp;Paint Tiles</source>
-        <translation>&amp;Kacheln malen</translation>
-    </message>
-    <message>
-        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
-        <translation>Kacheln malen (T): klicken oder ziehen, um die Kachel der Palette zu malen; die Pfeiltasten malen beim Bewegen</translation>
-    </message>
-    <message>
-        <source>Paint Tiles</source>
-        <translation>Kacheln malen</translation>
-    </message>
-    <message>
-        <source>Pa&amp;th</source>
-        <translation>&amp;Pfad</translation>
-    </message>
-    <message>
-        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Pfad (P): ziehen, um einen Gang zu zeichnen; die Pfeiltasten zeichnen ihn von der aktuellen Zelle aus</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Pfad</translation>
-    </message>
-    <message>
-        <source>&amp;Wall</source>
-        <translation>&amp;Wand</translation>
-    </message>
-    <message>
-        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Wand (W): an den Seiten von Zellen entlangziehen, um sie zuzumauern; Umschalt+Pfeil mauert diese Seite der aktuellen Zelle zu</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Wand</translation>
-    </message>
-    <message>
-        <source>&amp;Erase</source>
-        <translation>&amp;Radieren</translation>
-    </message>
-    <message>
-        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Radieren (X): ziehen, um Zellen zu leeren; die Pfeiltasten radieren beim Bewegen</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Radieren</translation>
-    </message>
-    <message>
-        <source>&amp;Room</source>
-        <translation>Ra&amp;um</translation>
-    </message>
-    <message>
-        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Raum (R): ein Rechteck ziehen; oder Umschalt+Pfeile von der aktuellen Zelle aus, dann Eingabe (Esc verwirft es)</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Raum</translation>
-    </message>
-    <message>
-        <source>Se&amp;lect</source>
-        <translation>&amp;Auswählen</translation>
-    </message>
-    <message>
-        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Auswählen (S): ein Rechteck ziehen; oder Umschalt+Pfeile von der aktuellen Zelle aus (Esc verwirft es)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Auswählen</translation>
-    </message>
-    <message>
-        <source>S&amp;ymmetric Drawing</source>
-        <translation>&amp;Symmetrisch zeichnen</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>Symmetrisch zeichnen (M): jeder Strich wird auch von links nach rechts gespiegelt</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing</source>
-        <translation>Symmetrisch zeichnen</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>Kop&amp;ieren</translation>
-    </message>
-    <message>
-        <source>C&amp;ut</source>
-        <translation>Aussch&amp;neiden</translation>
-    </message>
-    <message>
-        <source>P&amp;aste</source>
-        <translation>&amp;Einfügen</translation>
-    </message>
-    <message>
-        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Einfügen (Ctrl+V): der kopierte Block folgt dem Zeiger; ein Klick oder Eingabe legt ihn ab, die Pfeiltasten bewegen ihn zellenweise, Esc verwirft ihn</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>&amp;Mirror Left-Right</source>
-        <translation>Links-rechts spie&amp;geln</translation>
-    </message>
-    <message>
-        <source>Mirror T&amp;op-Bottom</source>
-        <translation>&amp;Oben-unten spiegeln</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::AboutBox</name>
-    <message>
-        <source>Gulpo</source>
-        <translation>Gulpo</translation>
-    </message>
-    <message>
-        <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation>Der Held: eine gelbe Scheibe mit offenem Mund, nach rechts gewandt.</translation>
-    </message>
-<message>
-        <source>Credits</source>
-        <translation>Mitwirkende</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ControlsDialog</name>
-    <message>
-        <source>Press, then press the key to use instead.</source>
-        <translation>Drücken, dann die Taste drücken, die stattdessen gelten soll.</translation>
-    </message>
-    <message>
-        <source>Press a key...</source>
-        <translation>Taste drücken...</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, other key: %2</source>
-        <translation>%1, andere Taste: %2</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameAnnouncer</name>
-    <message>
-        <source>Game over. Score: %1</source>
-        <translation>Spiel vorbei. Punkte: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n life left</source>
-        <translation>
-            <numerusform>Leben verloren: noch %n Leben</numerusform>
-            <numerusform>Leben verloren: noch %n Leben</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n lives left</source>
-        <translation>
-            <numerusform>Leben verloren: noch %n Leben</numerusform>
-            <numerusform>Leben verloren: noch %n Leben</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Level %1</translation>
-    </message>
-    <message>
-        <source>Power mode on</source>
-        <translation>Kraftmodus an</translation>
-    </message>
-    <message>
-        <source>Power mode off</source>
-        <translation>Kraftmodus aus</translation>
-    </message>
-    <message>
-        <source>Game paused</source>
-        <translation>Spiel angehalten</translation>
-    </message>
-    <message>
-        <source>Game resumed</source>
-        <translation>Spiel fortgesetzt</translation>
-    </message>
-    <message>
-        <source>Game completed! Score: %1</source>
-        <translation>Spiel geschafft! Punkte: %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameWindow</name>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>Friss jede Pille im Labyrinth und halte dich von den Geistern fern; eine Kraftpille lässt dich sie eine Weile lang fressen.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Hoher Kontrast</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - Angehalten</translation>
-    </message>
-<message>
-        <source>End the current game?</source>
-        <translation>Das laufende Spiel beenden?</translation>
-    </message>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Spiel</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Start</translation>
-    </message>
-    <message>
-        <source>&amp;Volume...</source>
-        <translation>&amp;Lautstärke...</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>Spiel&amp;tempo</translation>
-    </message>
-    <message>
-        <source>&amp;100 % (the original speed)</source>
-        <translation>&amp;100 % (das ursprüngliche Tempo)</translation>
-    </message>
-    <message>
-        <source>&amp;%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>&amp;%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::HighScoresDialog</name>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Spielt die Aufzeichnung von Zeile %1 ab: %2, %3 Punkte, Level %4</translation>
-    </message>
-<message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Punkte</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Level</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Startwert</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Tempo</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::LevelSetDialog</name>
-    <message>
-        <source>Level sets</source>
-        <translation>Level-Sets</translation>
-    </message>
-    <message>
-        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>Die installierten Level-Sets: OK macht das gewählte zu dem Set, das Spiel &gt; Start spielt.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ReplaysDialog</name>
-    <message>
-        <source>Replays</source>
-        <translation>Aufzeichnungen</translation>
-    </message>
-    <message>
-        <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>Die aufgezeichneten Spiele, neueste zuerst: Watch spielt das gewählte ab.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::VolumeDialog</name>
-    <message>
-        <source>Volume</source>
-        <translation>Lautstärke</translation>
-    </message>
-    <message>
-        <source>&amp;Effects:</source>
-        <translation>&amp;Effekte:</translation>
-    </message>
-    <message>
-        <source>Effects volume</source>
-        <translation>Lautstärke der Effekte</translation>
-    </message>
-    <message>
-        <source>&amp;Music:</source>
-        <translation>&amp;Musik:</translation>
-    </message>
-    <message>
-        <source>Music volume</source>
-        <translation>Lautstärke der Musik</translation>
-    </message>
-    <message>
-        <source>Keep these volumes</source>
-        <translation>Diese Lautstärken behalten</translation>
-    </message>
-    <message>
-        <source>Put the volumes back</source>
-        <translation>Die Lautstärken zurücksetzen</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a volume in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::translation::LanguageMenu</name>
-    <message>
-        <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
-        <translation>&amp;Sprache (beim nächsten Start)</translation>
-    </message>
-    <message>
-        <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
-        <translation>&amp;System</translation>
     </message>
 </context>
 <context>
@@ -1224,7 +270,7 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
 <context>
     <name>EditorActions</name>
     <message>
-        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <source>its name ends in &quot;dat&quot;, so the level&apos;s data file would be the picture itself and saving would write over it. A level picture&apos;s name ends in &quot;.jpg&quot;.</source>
         <translation>sein Name endet auf „dat“, also wäre die Datendatei des Levels das Bild selbst, und Speichern würde es überschreiben. Der Name eines Levelbilds endet auf „.jpg“.</translation>
     </message>
     <message>
@@ -1416,11 +462,11 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <translation>--check braucht mindestens eine Level-Datendatei oder einen Set-Ordner</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <source>%1 must be a whole number from 0 to 4294967295, not &quot;%2&quot;</source>
         <translation>%1 muss eine ganze Zahl von 0 bis 4294967295 sein, nicht „%2“</translation>
     </message>
     <message>
@@ -1448,7 +494,7 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <translation>--generate braucht einen Startwert und ein zu schreibendes Bild, OUT.jpg</translation>
     </message>
     <message>
-        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <source>--generate writes a picture whose name ends in .jpg, not &quot;%1&quot;</source>
         <translation>--generate schreibt ein Bild, dessen Name auf .jpg endet, nicht „%1“</translation>
     </message>
     <message>
@@ -1456,11 +502,11 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <translation>%1 und %2 aus Startwert %3 erzeugt (%4, Farbschema %5 %6)</translation>
     </message>
     <message>
-        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <source>%1 is not a folder; --force replaces only a level set&apos;s folder</source>
         <translation>%1 ist kein Ordner; --force ersetzt nur den Ordner eines Level-Sets</translation>
     </message>
     <message>
-        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <source>%1 holds %2, which is not a level set&apos;s file; it was not replaced</source>
         <translation>%1 enthält %2, keine Datei eines Level-Sets; er wurde nicht ersetzt</translation>
     </message>
     <message>
@@ -1519,7 +565,7 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <translation>Wie oft ein erzeugter Gang geradeaus weiterläuft, 0 bis %1 Prozent (Vorgabe 50).</translation>
     </message>
     <message>
-        <source>Make each generated maze's right half the mirror of its left.</source>
+        <source>Make each generated maze&apos;s right half the mirror of its left.</source>
         <translation>Macht die rechte Hälfte jedes erzeugten Labyrinths zum Spiegelbild der linken.</translation>
     </message>
     <message>
@@ -1531,7 +577,7 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <translation>Lässt --generate und --generate-set ersetzen, was schon da ist.</translation>
     </message>
     <message>
-        <source>Try "MunED --help".</source>
+        <source>Try &quot;MunED --help&quot;.</source>
         <translation>Versuchen Sie „MunED --help“.</translation>
     </message>
     <message>
@@ -1566,7 +612,7 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <translation>Level-Set-Archive (*.zip)</translation>
     </message>
     <message>
-        <source>The set's %1 files are in %2.</source>
+        <source>The set&apos;s %1 files are in %2.</source>
         <translation>Die %1 Dateien des Sets liegen in %2.</translation>
     </message>
 </context>
@@ -1595,6 +641,113 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     <message>
         <source>not a regular file</source>
         <translation>keine normale Datei</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>Vollbild und zurück ins Fenster (auch Escape)</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>Tasten (die Vorgaben; Options &gt; Controls... wählt andere):</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>Beim Ansehen einer Aufzeichnung: 1 bis 4 (oder + und -) spielen sie mit 1x, 2x, 4x oder 8x, Leertaste hält an,
+S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.</translation>
+    </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Die Spiele dieses Laufs mit &lt;Prozent&gt; der ursprünglichen Geschwindigkeit spielen, 50 bis 100 (Optionen &gt; Spieltempo behält ein Tempo für jeden Lauf); ein Spiel läuft gleich ab, nur langsamer.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed nimmt eine ganze Zahl von %1 bis %2, nicht „%3“</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Labyrinthraster</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 Spalten mal 13 Zeilen. Die Pfeiltasten bewegen die aktuelle Zelle und malen sie; 0 bis 9 und A bis F wählen die Kachel zum Malen.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties hat nichts geschrieben: Name, Autor und Text füllen mehr als die %1 Bytes, die %2 fassen kann.</translation>
+    </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Level entfernen</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Level %1 kann nicht hinzugefügt werden: %2 liegt schon ohne sein Gegenstück in %3. Verschieben Sie es aus dem Ordner oder geben Sie ihm zuerst sein Gegenstück.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Level %1 kann nicht hinzugefügt werden: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Level hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>eine Datei, die nicht gelesen werden kann (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 ist %2: „Set-Eigenschaften“ schreibt an ihrer Stelle keine Beschreibung. Entfernen Sie sie und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Set-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set&apos;s folder first.</source>
+        <translation>Das offene Level gehört zu keinem Set: Öffnen Sie zuerst ein Level gridN.jpg aus dem Ordner eines Sets.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Das Spiel kann nicht gestartet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +806,124 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     <message>
         <source>Steel</source>
         <translation>Stahl</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>A ghost has caught Gulpo</source>
+        <translation>Ein Geist hat Gulpo erwischt</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <translation>Das Wort „%1“ über einem roten Geist und einem benommenen Gulpo, dem Sterne um den Kopf kreisen.</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s grave</source>
+        <translation>Gulpos Grab</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <translation>Die Worte „%1“ über einem Grabstein mit der Aufschrift %2 und Gulpos Bild darauf, um den drei Geister schweben.</translation>
+    </message>
+    <message>
+        <source>Gulpo, well fed</source>
+        <translation>Gulpo, wohlgenährt</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <translation>Die Worte „%1“ über einem strahlenden Gulpo, drei Pillen vor seinem Mund, ringsum Sterne.</translation>
+    </message>
+    <message>
+        <source>Gulpo, the champion</source>
+        <translation>Gulpo, der Meister</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <translation>Das Wort „%1“ über Gulpo, der mit einer Krone auf einem goldenen Pokal sitzt, während Konfetti fällt.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Autsch!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Gut gemacht!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Meister!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>runter</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>friss jede Pille  •  weich den Geistern aus</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>oder die Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 zum Spielen</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Leben:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Punkte:</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +1023,7 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         </translation>
     </message>
     <message>
-        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <source>&quot;%1&quot; is not a cell code (0 to 9 or A to F)</source>
         <translation>„%1“ ist kein Zellcode (0 bis 9 oder A bis F)</translation>
     </message>
     <message>
@@ -1760,15 +1031,15 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <translation>das Byte 0x%1 ist kein Zellcode (0 bis 9 oder A bis F)</translation>
     </message>
     <message>
-        <source>the player's start cell is not a maze cell</source>
+        <source>the player&apos;s start cell is not a maze cell</source>
         <translation>die Startzelle des Spielers ist keine Labyrinthzelle</translation>
     </message>
     <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
         <translation>die Startzelle der Geister öffnet nicht nach rechts, wo die Geister sie verlassen</translation>
     </message>
     <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
         <translation>ist von der Startzelle des Spielers aus nicht erreichbar: ihre Pille kann nie gefressen werden</translation>
     </message>
     <message>
@@ -1813,6 +1084,29 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>&amp;Benutzerdefinierte Farben</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>Zu benutzerdefinierten Farben &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Farbe vom Bildschirm wählen</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SetCheck</name>
     <message>
         <source>%1 and %2</source>
@@ -1820,15 +1114,15 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <source>there is no description file: the set is shown as &quot;%1&quot;, with no author</source>
         <translation>es gibt keine Beschreibungsdatei: Das Set wird als „%1“ gezeigt, ohne Autor</translation>
     </message>
     <message>
-        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <source>cannot be read (%1): the set is shown as &quot;%2&quot;, with no author</source>
         <translation>kann nicht gelesen werden (%1): Das Set wird als „%2“ gezeigt, ohne Autor</translation>
     </message>
     <message>
-        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <source>is not a set description (&quot;name=&quot;, &quot;author=&quot; and &quot;text=&quot; lines, with a name): the set is shown as &quot;%1&quot;, with no author</source>
         <translation>ist keine Set-Beschreibung (Zeilen „name=“, „author=“ und „text=“, mit einem Namen): Das Set wird als „%1“ gezeigt, ohne Autor</translation>
     </message>
     <message>
@@ -1865,11 +1159,11 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the picture&apos;s data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>die Datendatei %1 neben dem Bild ist %2, keine normale Datei, also wird Level %3 nie gespielt</translation>
     </message>
     <message>
-        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the data file&apos;s picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>das Bild %1 neben der Datendatei ist %2, keine normale Datei, also wird Level %3 nie gespielt</translation>
     </message>
     <message>
@@ -1893,15 +1187,15 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <translation>das Level nennt keine Melodie; das Spiel spielt stattdessen %1</translation>
     </message>
     <message>
-        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <source>the tune &quot;%1&quot; is not a plain file name, and the game looks for tunes only in the set&apos;s folder and its own audio folder; the game plays %2 instead</source>
         <translation>die Melodie „%1“ ist kein einfacher Dateiname, und das Spiel sucht Melodien nur im Ordner des Sets und in seinem eigenen Audio-Ordner; das Spiel spielt stattdessen %2</translation>
     </message>
     <message>
-        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; in the set&apos;s folder is %2, which the game never plays; the game plays %3 instead</source>
         <translation>die Melodie „%1“ im Ordner des Sets ist %2, was das Spiel nie abspielt; das Spiel spielt stattdessen %3</translation>
     </message>
     <message>
-        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; is neither in the set&apos;s folder nor in the game&apos;s audio folder (%2); the game plays %3 instead</source>
         <translation>die Melodie „%1“ liegt weder im Ordner des Sets noch im Audio-Ordner des Spiels (%2); das Spiel spielt stattdessen %3</translation>
     </message>
     <message>
@@ -1923,7 +1217,7 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         </translation>
     </message>
     <message>
-        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <source>%1: the set &quot;%2&quot; plays %3; %4, %5</source>
         <translation>%1: Das Set „%2“ spielt %3; %4, %5</translation>
     </message>
 </context>
@@ -1994,10 +1288,70 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
 </context>
 <context>
+    <name>StatusLabels</name>
+    <message>
+        <source>Pills: %1 of %2</source>
+        <translation>Pillen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Pills: %1</source>
+        <translation>Pillen: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Leben: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Power: %1</source>
+        <translation>Kraft: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n second</source>
+        <translation>
+            <numerusform>Kraft: %n Sekunde</numerusform>
+            <numerusform>Kraft: %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n seconds</source>
+        <translation>
+            <numerusform>Kraft: %n Sekunde</numerusform>
+            <numerusform>Kraft: %n Sekunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TileSet</name>
     <message>
         <source>empty picture</source>
         <translation>leeres Bild</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>keine Taste</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+</context>
+<context>
+    <name>Translation</name>
+    <message>
+        <source>LANGUAGE_NAME</source>
+        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <translation>Deutsch</translation>
     </message>
 </context>
 <context>
@@ -2084,6 +1438,147 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Level %1 des Sets „%2“ wurde hinzugefügt und nie gespeichert: Es enthält das leere Raster, das Add Level angelegt hat und das das Spiel nicht spielen kann.
+
+Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Level %1 des Sets „%2“ wurde hinzugefügt und nie gespeichert: Es enthält das leere Raster, das „Level hinzufügen“ angelegt hat und das das Spiel nicht spielen kann.
+
+Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</numerusform>
+            <numerusform>Die Level %1 des Sets „%2“ wurden hinzugefügt und nie gespeichert: Sie enthalten die leeren Raster, die „Level hinzufügen“ angelegt hat und die das Spiel nicht spielen kann.
+
+Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy für Windows – Level-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>Set e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Diese Bilder fehlen in %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>Der Editor arbeitet ohne sie; ein Feld ohne Bild zeigt seinen Code.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Pfeilfarbe:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>Der Bildschirm hat keinen Platz für die Set-Leiste neben dem Raster.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Leveldatei wählen..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>JPEG-Levelbilder (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Leveldaten speichern...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Leveldaten (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>Unterstützte Dateien (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Levelbild speichern...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Bild aus Raster</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Farbschema des Bilds:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Level prüfen</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>Das Level wurde seit dem Öffnen oder Speichern verändert.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>das Bild konnte dort nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>%1 konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Level %1 aus dem Set entfernen?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
+        <translation>Sein Bild und seine Datendatei werden in den Ordner „removed“ des Sets verschoben, und die Level danach rücken um eine Nummer auf.</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
     <message>
         <source>Generate Maze</source>
@@ -2124,6 +1619,217 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Level des Sets</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Level-Set</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>Level &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Set &amp;ab hier spielen</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>Set-&amp;Eigenschaften...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Im &amp;Set rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Im Set w&amp;iederholen</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Undo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>%1 im &amp;Set rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Redo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>%1 im Set w&amp;iederholen</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel&apos;s title: the set&apos;s name (in bold) by its author.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Nicht gespielt (nach einer Lücke oder einem halben Paar): %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 der %2 Bytes, die %3 fassen kann</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Set-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (Taste %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;Kacheln malen</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Kacheln malen (T): klicken oder ziehen, um die Kachel der Palette zu malen; die Pfeiltasten malen beim Bewegen</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Kacheln malen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>&amp;Pfad</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Pfad (P): ziehen, um einen Gang zu zeichnen; die Pfeiltasten zeichnen ihn von der aktuellen Zelle aus</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Wand</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Wand (W): an den Seiten von Zellen entlangziehen, um sie zuzumauern; Umschalt+Pfeil mauert diese Seite der aktuellen Zelle zu</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>&amp;Radieren</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Radieren (X): ziehen, um Zellen zu leeren; die Pfeiltasten radieren beim Bewegen</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Radieren</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>Ra&amp;um</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Raum (R): ein Rechteck ziehen; oder Umschalt+Pfeile von der aktuellen Zelle aus, dann Eingabe (Esc verwirft es)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>&amp;Auswählen</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Auswählen (S): ein Rechteck ziehen; oder Umschalt+Pfeile von der aktuellen Zelle aus (Esc verwirft es)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>&amp;Symmetrisch zeichnen</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Symmetrisch zeichnen (M): jeder Strich wird auch von links nach rechts gespiegelt</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Symmetrisch zeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Kop&amp;ieren</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>Aussch&amp;neiden</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Einfügen (Ctrl+V): der kopierte Block folgt dem Zeiger; ein Klick oder Eingabe legt ihn ab, die Pfeiltasten bewegen ihn zellenweise, Esc verwirft ihn</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>Links-rechts spie&amp;geln</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>&amp;Oben-unten spiegeln</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::ZoomMenu</name>
     <message>
         <source>&amp;View</source>
@@ -2132,6 +1838,236 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     <message>
         <source>Zoom &amp;%1x</source>
         <translation>Zoom &amp;%1x</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Gulpo</source>
+        <translation>Gulpo</translation>
+    </message>
+    <message>
+        <source>The hero: a yellow disc with an open mouth, facing right.</source>
+        <translation>Der Held: eine gelbe Scheibe mit offenem Mund, nach rechts gewandt.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ControlsDialog</name>
+    <message>
+        <source>Press, then press the key to use instead.</source>
+        <translation>Drücken, dann die Taste drücken, die stattdessen gelten soll.</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Taste drücken...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, andere Taste: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameAnnouncer</name>
+    <message>
+        <source>Game over. Score: %1</source>
+        <translation>Spiel vorbei. Punkte: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n life left</source>
+        <translation>
+            <numerusform>Leben verloren: noch %n Leben</numerusform>
+            <numerusform>Leben verloren: noch %n Leben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n lives left</source>
+        <translation>
+            <numerusform>Leben verloren: noch %n Leben</numerusform>
+            <numerusform>Leben verloren: noch %n Leben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Power mode on</source>
+        <translation>Kraftmodus an</translation>
+    </message>
+    <message>
+        <source>Power mode off</source>
+        <translation>Kraftmodus aus</translation>
+    </message>
+    <message>
+        <source>Game paused</source>
+        <translation>Spiel angehalten</translation>
+    </message>
+    <message>
+        <source>Game resumed</source>
+        <translation>Spiel fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Game completed! Score: %1</source>
+        <translation>Spiel geschafft! Punkte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>Friss jede Pille im Labyrinth und halte dich von den Geistern fern; eine Kraftpille lässt dich sie eine Weile lang fressen.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - Angehalten</translation>
+    </message>
+    <message>
+        <source>End the current game?</source>
+        <translation>Das laufende Spiel beenden?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Lautstärke...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>Spiel&amp;tempo</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (das ursprüngliche Tempo)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Spielt die Aufzeichnung von Zeile %1 ab: %2, %3 Punkte, Level %4</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::LevelSetDialog</name>
+    <message>
+        <source>Level sets</source>
+        <translation>Level-Sets</translation>
+    </message>
+    <message>
+        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
+        <translation>Die installierten Level-Sets: OK macht das gewählte zu dem Set, das Spiel &gt; Start spielt.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ReplaysDialog</name>
+    <message>
+        <source>Replays</source>
+        <translation>Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>The games recorded, newest first: Watch plays the one chosen.</source>
+        <translation>Die aufgezeichneten Spiele, neueste zuerst: Watch spielt das gewählte ab.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Effekte:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Lautstärke der Effekte</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Musik:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Lautstärke der Musik</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Diese Lautstärken behalten</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Die Lautstärken zurücksetzen</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::translation::LanguageMenu</name>
+    <message>
+        <source>&amp;Language (at next start)</source>
+        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <translation>&amp;Sprache (beim nächsten Start)</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <translation>&amp;System</translation>
     </message>
 </context>
 </TS>

@@ -4,70 +4,6 @@
 <context>
     <name>CellWords</name>
     <message>
-        <source>the cell above</source>
-        <translation>la casilla de arriba</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>la casilla de abajo</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>la casilla a su derecha</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>la casilla a su izquierda</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>el byte 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>la fila tiene %1 códigos de casilla en lugar de 19; las casillas que faltan no son laberinto</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>la fila tiene %1 caracteres; los que siguen al 19.º se ignoran</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 no es un código de casilla (0 a 9 o A a F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>se abre %1, hacia una casilla fuera del laberinto</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>se abre %1, pero %2 no forma parte del laberinto</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>se abre %1, pero el código de %2 no es un código de casilla</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>se abre %1, pero %2 no se abre %3: un paso de sentido único</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>solo se abre %1: un callejón sin salida, y un fantasma nunca da media vuelta</translation>
-    </message>
-    <message>
-        <source>the player's start cell is not a maze cell</source>
-        <translation>la casilla de salida del jugador no es una casilla del laberinto</translation>
-    </message>
-    <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
-        <translation>la casilla de salida de los fantasmas no se abre a la derecha, por donde la dejan los fantasmas</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
-        <translation>no se puede alcanzar desde la casilla de salida del jugador: su píldora nunca se podrá comer</translation>
-    </message>
-    <message>
         <source>Eraser</source>
         <translation>Borrador</translation>
     </message>
@@ -272,11 +208,11 @@
         <translation>Columna %1, fila %2</translation>
     </message>
     <message>
-        <source>hero's start</source>
+        <source>hero&apos;s start</source>
         <translation>salida del héroe</translation>
     </message>
     <message>
-        <source>ghosts' start</source>
+        <source>ghosts&apos; start</source>
         <translation>salida de los fantasmas</translation>
     </message>
     <message>
@@ -286,896 +222,6 @@
     <message>
         <source>; </source>
         <translation>; </translation>
-    </message>
-</context>
-<context>
-    <name>GameCommandLine</name>
-    <message>
-        <source>Up</source>
-        <translation>Arriba</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Abajo</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Izquierda</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Derecha</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>full screen, and back to the window (Escape too)</source>
-        <translation>pantalla completa, y vuelta a la ventana (también Escape)</translation>
-    </message>
-    <message>
-        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Teclas (las predeterminadas; Options &gt; Controls... elige otras):</translation>
-    </message>
-    <message>
-        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
-S or Full Stop steps one tick, and any other key gives the title back.</source>
-        <translation>Al ver una repetición: 1 a 4 (o + y -) la reproducen a 1x, 2x, 4x u 8x, Espacio la pausa,
-S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation>
-    </message>
-    <message>
-        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Jugar las partidas de esta ejecución al &lt;porcentaje&gt; de la velocidad original, de 50 a 100 (Opciones &gt; Velocidad del juego guarda una velocidad para cada ejecución); una partida se juega igual, solo más despacio.</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>porcentaje</translation>
-    </message>
-    <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
-        <translation>Munchy: --speed admite un número entero de %1 a %2, no «%3»</translation>
-    </message>
-</context>
-<context>
-    <name>GridAccessible</name>
-    <message>
-        <source>Maze grid</source>
-        <translation>Cuadrícula del laberinto</translation>
-    </message>
-    <message>
-        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
-        <translation>19 columnas por 13 filas. Las flechas mueven la casilla actual y la pintan; 0 a 9 y A a F eligen la pieza que se pinta.</translation>
-    </message>
-</context>
-<context>
-    <name>LevelSetActions</name>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Set Properties no escribió nada: el nombre, el autor y el texto ocupan más de los %1 bytes que caben en %2.</translation>
-    </message>
-    <message>
-        <source>Remove Level</source>
-        <translation>Quitar nivel</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
-        <translation>No se puede añadir el nivel %1: %2 ya está en %3 sin su pareja. Sáquelo de la carpeta o dele primero su pareja.</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2</source>
-        <translation>No se puede añadir el nivel %1: %2</translation>
-    </message>
-    <message>
-        <source>Add Level</source>
-        <translation>Añadir nivel</translation>
-    </message>
-    <message>
-        <source>Cannot remove %1</source>
-        <translation>No se puede eliminar %1</translation>
-    </message>
-    <message>
-        <source>a file that cannot be read (%1)</source>
-        <translation>un archivo que no se puede leer (%1)</translation>
-    </message>
-    <message>
-        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
-        <translation>%1 es %2: Propiedades del conjunto no escribe ninguna descripción en su lugar. Elimínelo y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Propiedades del conjunto</translation>
-    </message>
-    <message>
-        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
-        <translation>El nivel abierto no es de ningún conjunto: abra primero un nivel gridN.jpg de la carpeta de un conjunto.</translation>
-    </message>
-    <message>
-        <source>Cannot start the game: %1</source>
-        <translation>No se puede iniciar el juego: %1</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>A ghost has caught Gulpo</source>
-        <translation>Un fantasma ha atrapado a Gulpo</translation>
-    </message>
-    <message>
-        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation>La palabra «%1» sobre un fantasma rojo y Gulpo, aturdido, con estrellas girando alrededor de su cabeza.</translation>
-    </message>
-    <message>
-        <source>Gulpo's grave</source>
-        <translation>La tumba de Gulpo</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
-        <translation>Las palabras «%1» sobre una lápida con la inscripción %2 y la imagen de Gulpo, con tres fantasmas flotando a su alrededor.</translation>
-    </message>
-    <message>
-        <source>Gulpo, well fed</source>
-        <translation>Gulpo, bien comido</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation>Las palabras «%1» sobre un Gulpo radiante, con tres pastillas delante de la boca y estrellas alrededor.</translation>
-    </message>
-    <message>
-        <source>Gulpo, the champion</source>
-        <translation>Gulpo, el campeón</translation>
-    </message>
-    <message>
-        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation>La palabra «%1» sobre Gulpo, con una corona, encima de una copa dorada, mientras cae confeti.</translation>
-    </message>
-</context>
-<context>
-    <name>Pictures</name>
-    <message>
-        <source>Ouch!</source>
-        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
-        <translation>¡Ay!</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
-        <translation>Fin del juego</translation>
-    </message>
-    <message>
-        <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
-        <translation>D.E.P.</translation>
-    </message>
-    <message>
-        <source>Well done!</source>
-        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
-        <translation>¡Bien hecho!</translation>
-    </message>
-    <message>
-        <source>Champion!</source>
-        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
-        <translation>¡Campeón!</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
-        <translation>arriba</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>The title picture's controls: the key that steers down.</extracomment>
-        <translation>abajo</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <extracomment>The title picture's controls: the key that steers left.</extracomment>
-        <translation>izquierda</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <extracomment>The title picture's controls: the key that steers right.</extracomment>
-        <translation>derecha</translation>
-    </message>
-    <message>
-        <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
-        <translation>come todas las pastillas  •  esquiva a los fantasmas</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <extracomment>The heading of the title picture's panel of keys.</extracomment>
-        <translation>Controles</translation>
-    </message>
-    <message>
-        <source>or the arrow keys</source>
-        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
-        <translation>o las flechas</translation>
-    </message>
-    <message>
-        <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
-        <translation>%1 ▸ %2 para jugar</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
-        <translation>Nivel:</translation>
-    </message>
-    <message>
-        <source>Lives:</source>
-        <extracomment>The status bar: the word before the number of lives left.</extracomment>
-        <translation>Vidas:</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <extracomment>The status bar: the word before the score.</extracomment>
-        <translation>Puntos:</translation>
-    </message>
-</context>
-<context>
-    <name>QColorDialog</name>
-    <message>
-        <source>&amp;Custom colors</source>
-        <translation>&amp;Colores personalizados</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colors</source>
-        <translation>&amp;Añadir a los colores personalizados</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Color</source>
-        <translation>Tomar un color de la &amp;pantalla</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
-        <translation>LTR</translation>
-    </message>
-</context>
-<context>
-    <name>StatusLabels</name>
-    <message>
-        <source>Pills: %1 of %2</source>
-        <translation>Pastillas: %1 de %2</translation>
-    </message>
-    <message>
-        <source>Pills: %1</source>
-        <translation>Pastillas: %1</translation>
-    </message>
-    <message>
-        <source>Level: %1</source>
-        <translation>Nivel: %1</translation>
-    </message>
-    <message>
-        <source>Lives: %1</source>
-        <translation>Vidas: %1</translation>
-    </message>
-    <message>
-        <source>Score: %1</source>
-        <translation>Puntos: %1</translation>
-    </message>
-    <message>
-        <source>Power: %1</source>
-        <translation>Poder: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n second</source>
-        <translation>
-            <numerusform>Poder: %n segundo</numerusform>
-            <numerusform>Poder: %n segundos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n seconds</source>
-        <translation>
-            <numerusform>Poder: %n segundo</numerusform>
-            <numerusform>Poder: %n segundos</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TitleKeys</name>
-    <message>
-        <source>no key</source>
-        <translation>ninguna tecla</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 o %2</translation>
-    </message>
-</context>
-<context>
-    <name>Translation</name>
-    <message>
-        <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
-        <translation>Español</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::EditorWindow</name>
-    <message>
-        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set's "removed" folder), or keep it?</source>
-        <translation>El nivel %1 del conjunto «%2» se añadió y nunca se guardó: contiene la cuadrícula vacía que creó Add Level, que el juego no puede jugar.
-
-¿Quitarlo del conjunto (a la carpeta «removed» del conjunto) o conservarlo?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set's "removed" folder), or keep them?</source>
-        <translation>
-            <numerusform>El nivel %1 del conjunto «%2» se añadió y nunca se guardó: contiene la cuadrícula vacía que creó Añadir nivel, que el juego no puede jugar.
-
-¿Quitarlo del conjunto (a la carpeta «removed» del conjunto) o conservarlo?</numerusform>
-            <numerusform>Los niveles %1 del conjunto «%2» se añadieron y nunca se guardaron: contienen las cuadrículas vacías que creó Añadir nivel, que el juego no puede jugar.
-
-¿Quitarlos del conjunto (a la carpeta «removed» del conjunto) o conservarlos?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Quitar</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Conservar</translation>
-    </message>
-    <message>
-        <source>Munchy For Windows Level Editor</source>
-        <translation>Munchy para Windows – editor de niveles</translation>
-    </message>
-    <message>
-        <source>&amp;Export Set...</source>
-        <translation>E&amp;xportar conjunto...</translation>
-    </message>
-    <message>
-        <source>These pictures are missing from %1:</source>
-        <translation>Faltan estas imágenes en %1:</translation>
-    </message>
-    <message>
-        <source>The editor works without them; a tile with no picture shows its code.</source>
-        <translation>El editor funciona sin ellas; una casilla sin imagen muestra su código.</translation>
-    </message>
-    <message>
-        <source>Arrow Colour:</source>
-        <translation>Color de flechas:</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Elegir</translation>
-    </message>
-    <message>
-        <source>The screen has no room for the set panel beside the grid.</source>
-        <translation>La pantalla no tiene sitio para el panel del conjunto junto a la cuadrícula.</translation>
-    </message>
-    <message>
-        <source>Select Level File..</source>
-        <translation>Elegir archivo de nivel..</translation>
-    </message>
-    <message>
-        <source>Jpeg Level Images (*.jpg)</source>
-        <translation>Imágenes de nivel JPEG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Save Level Data...</source>
-        <translation>Guardar datos del nivel...</translation>
-    </message>
-    <message>
-        <source>Level Data (*.dat)</source>
-        <translation>Datos de nivel (*.dat)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <extracomment>The name a new file is offered under.</extracomment>
-        <translation>sin-titulo</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
-        <translation>Archivos admitidos (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Save Level Picture...</source>
-        <translation>Guardar imagen del nivel...</translation>
-    </message>
-    <message>
-        <source>Picture from Grid</source>
-        <translation>Imagen desde la cuadrícula</translation>
-    </message>
-    <message>
-        <source>Colour theme of the picture:</source>
-        <translation>Tema de color de la imagen:</translation>
-    </message>
-    <message>
-        <source>Check Level</source>
-        <translation>Comprobar nivel</translation>
-    </message>
-    <message>
-        <source>The level has changed since it was opened or saved.</source>
-        <translation>El nivel ha cambiado desde que se abrió o se guardó.</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes?</source>
-        <translation>¿Quiere guardar los cambios?</translation>
-    </message>
-    <message>
-        <source>%1 already exists.</source>
-        <translation>%1 ya existe.</translation>
-    </message>
-    <message>
-        <source>Do you want to replace it?</source>
-        <translation>¿Quiere reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>the picture could not be written there</source>
-        <translation>no se pudo escribir allí la imagen</translation>
-    </message>
-    <message>
-        <source>could not run %1</source>
-        <translation>no se pudo ejecutar %1</translation>
-    </message>
-    <message>
-        <source>Remove level %1 from the set?</source>
-        <translation>¿Quitar el nivel %1 del conjunto?</translation>
-    </message>
-    <message>
-        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
-        <translation>Su imagen y su archivo de datos se mueven a la carpeta «removed» del conjunto, y los niveles siguientes suben un número.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::LevelSetPanel</name>
-    <message>
-        <source>Levels of the set</source>
-        <translation>Niveles del conjunto</translation>
-    </message>
-    <message>
-        <source>Level Set</source>
-        <translation>Conjunto de niveles</translation>
-    </message>
-    <message>
-        <source>&amp;Add Level</source>
-        <translation>Aña&amp;dir nivel</translation>
-    </message>
-    <message>
-        <source>Re&amp;move</source>
-        <translation>&amp;Quitar</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>&amp;Subir</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>Ba&amp;jar</translation>
-    </message>
-    <message>
-        <source>Play &amp;Set From Here</source>
-        <translation>Jugar el conjunto desde &amp;aquí</translation>
-    </message>
-    <message>
-        <source>Set P&amp;roperties...</source>
-        <translation>&amp;Propiedades del conjunto...</translation>
-    </message>
-    <message>
-        <source>Undo in &amp;Set</source>
-        <translation>Deshacer en el &amp;conjunto</translation>
-    </message>
-    <message>
-        <source>Redo &amp;in Set</source>
-        <translation>Rehacer en el con&amp;junto</translation>
-    </message>
-    <message>
-        <source>Undo %1 in &amp;Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
-        <translation>Deshacer %1 en el &amp;conjunto</translation>
-    </message>
-    <message>
-        <source>Redo %1 &amp;in Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
-        <translation>Rehacer %1 en el con&amp;junto</translation>
-    </message>
-    <message>
-        <source>%1 by %2</source>
-        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
-        <source>Not played (after a gap or half a pair): %1</source>
-        <translation>No se juegan (tras un hueco o media pareja): %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::SetPropertiesDialog</name>
-    <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 de los %2 bytes que caben en %3</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Propiedades del conjunto</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nombre:</translation>
-    </message>
-    <message>
-        <source>&amp;Author:</source>
-        <translation>&amp;Autor:</translation>
-    </message>
-    <message>
-        <source>&amp;Text:</source>
-        <translation>&amp;Texto:</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::TilePalette</name>
-    <message>
-        <source>%1 (key %2)</source>
-        <translation>%1 (tecla %2)</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::ToolsMenu</name>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>&amp;Herramientas</translation>
-    </message>
-    <message>
-        <source>&amp;Paint Tiles</source>
-        <translation>&amp;Pintar piezas</translation>
-    </message>
-    <message>
-        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
-        <translation>Pintar piezas (T): haz clic o arrastra para pintar la pieza de la paleta; las flechas pintan al moverse</translation>
-    </message>
-    <message>
-        <source>Paint Tiles</source>
-        <translation>Pintar piezas</translation>
-    </message>
-    <message>
-        <source>Pa&amp;th</source>
-        <translation>Ca&amp;mino</translation>
-    </message>
-    <message>
-        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Camino (P): arrastra para dibujar un pasillo; las flechas lo dibujan desde la casilla actual</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Camino</translation>
-    </message>
-    <message>
-        <source>&amp;Wall</source>
-        <translation>M&amp;uro</translation>
-    </message>
-    <message>
-        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Muro (W): arrastra por los lados de las casillas para tapiarlos; Mayús+flecha tapia ese lado de la casilla actual</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Muro</translation>
-    </message>
-    <message>
-        <source>&amp;Erase</source>
-        <translation>&amp;Borrar</translation>
-    </message>
-    <message>
-        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Borrar (X): arrastra para vaciar casillas; las flechas borran al moverse</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>&amp;Room</source>
-        <translation>&amp;Sala</translation>
-    </message>
-    <message>
-        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Sala (R): arrastra un rectángulo; o Mayús+flechas desde la casilla actual y luego Intro (Esc lo descarta)</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Sala</translation>
-    </message>
-    <message>
-        <source>Se&amp;lect</source>
-        <translation>Se&amp;leccionar</translation>
-    </message>
-    <message>
-        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Seleccionar (S): arrastra un rectángulo; o Mayús+flechas desde la casilla actual (Esc lo descarta)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seleccionar</translation>
-    </message>
-    <message>
-        <source>S&amp;ymmetric Drawing</source>
-        <translation>Dibujo simé&amp;trico</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>Dibujo simétrico (M): cada trazo se refleja también de izquierda a derecha</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing</source>
-        <translation>Dibujo simétrico</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>C&amp;ut</source>
-        <translation>C&amp;ortar</translation>
-    </message>
-    <message>
-        <source>P&amp;aste</source>
-        <translation>P&amp;egar</translation>
-    </message>
-    <message>
-        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Pegar (Ctrl+V): el bloque copiado sigue al puntero; un clic o Intro lo coloca, las flechas lo mueven de casilla en casilla, Esc lo descarta</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>Elim&amp;inar</translation>
-    </message>
-    <message>
-        <source>&amp;Mirror Left-Right</source>
-        <translation>Espe&amp;jo izquierda-derecha</translation>
-    </message>
-    <message>
-        <source>Mirror T&amp;op-Bottom</source>
-        <translation>Espejo &amp;arriba-abajo</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::AboutBox</name>
-    <message>
-        <source>Gulpo</source>
-        <translation>Gulpo</translation>
-    </message>
-    <message>
-        <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation>El héroe: un disco amarillo con la boca abierta, mirando a la derecha.</translation>
-    </message>
-<message>
-        <source>Credits</source>
-        <translation>Créditos</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ControlsDialog</name>
-    <message>
-        <source>Press, then press the key to use instead.</source>
-        <translation>Púlsalo y luego pulsa la tecla que quieras usar en su lugar.</translation>
-    </message>
-    <message>
-        <source>Press a key...</source>
-        <translation>Pulsa una tecla...</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, other key: %2</source>
-        <translation>%1, otra tecla: %2</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameAnnouncer</name>
-    <message>
-        <source>Game over. Score: %1</source>
-        <translation>Fin del juego. Puntos: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n life left</source>
-        <translation>
-            <numerusform>Vida perdida: queda %n vida</numerusform>
-            <numerusform>Vida perdida: quedan %n vidas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n lives left</source>
-        <translation>
-            <numerusform>Vida perdida: queda %n vida</numerusform>
-            <numerusform>Vida perdida: quedan %n vidas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Nivel %1</translation>
-    </message>
-    <message>
-        <source>Power mode on</source>
-        <translation>Modo poder activado</translation>
-    </message>
-    <message>
-        <source>Power mode off</source>
-        <translation>Modo poder desactivado</translation>
-    </message>
-    <message>
-        <source>Game paused</source>
-        <translation>Partida en pausa</translation>
-    </message>
-    <message>
-        <source>Game resumed</source>
-        <translation>Partida reanudada</translation>
-    </message>
-    <message>
-        <source>Game completed! Score: %1</source>
-        <translation>¡Juego completado! Puntos: %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameWindow</name>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>Come todas las pastillas del laberinto y mantente lejos de los fantasmas; una pastilla de poder te deja comértelos durante un rato.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Alto contraste</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - En pausa</translation>
-    </message>
-<message>
-        <source>End the current game?</source>
-        <translation>¿Terminar la partida actual?</translation>
-    </message>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Juego</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Iniciar</translation>
-    </message>
-    <message>
-        <source>&amp;Volume...</source>
-        <translation>&amp;Volumen...</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>Velocidad del &amp;juego</translation>
-    </message>
-    <message>
-        <source>&amp;100 % (the original speed)</source>
-        <translation>&amp;100 % (la velocidad original)</translation>
-    </message>
-    <message>
-        <source>&amp;%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>&amp;%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::HighScoresDialog</name>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Reproduce la repetición de la fila %1: %2, %3 puntos, nivel %4</translation>
-    </message>
-<message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Puntos</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Nivel</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Semilla</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Velocidad</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::LevelSetDialog</name>
-    <message>
-        <source>Level sets</source>
-        <translation>Conjuntos de niveles</translation>
-    </message>
-    <message>
-        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>Los conjuntos de niveles instalados: OK hace del elegido el conjunto que juega Juego &gt; Iniciar.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ReplaysDialog</name>
-    <message>
-        <source>Replays</source>
-        <translation>Repeticiones</translation>
-    </message>
-    <message>
-        <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>Las partidas grabadas, las más recientes primero: Watch reproduce la elegida.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::VolumeDialog</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volumen</translation>
-    </message>
-    <message>
-        <source>&amp;Effects:</source>
-        <translation>&amp;Efectos:</translation>
-    </message>
-    <message>
-        <source>Effects volume</source>
-        <translation>Volumen de los efectos</translation>
-    </message>
-    <message>
-        <source>&amp;Music:</source>
-        <translation>&amp;Música:</translation>
-    </message>
-    <message>
-        <source>Music volume</source>
-        <translation>Volumen de la música</translation>
-    </message>
-    <message>
-        <source>Keep these volumes</source>
-        <translation>Conservar estos volúmenes</translation>
-    </message>
-    <message>
-        <source>Put the volumes back</source>
-        <translation>Restablecer los volúmenes</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a volume in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::translation::LanguageMenu</name>
-    <message>
-        <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
-        <translation>&amp;Idioma (en el próximo inicio)</translation>
-    </message>
-    <message>
-        <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
-        <translation>&amp;Sistema</translation>
     </message>
 </context>
 <context>
@@ -1224,7 +270,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
 <context>
     <name>EditorActions</name>
     <message>
-        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <source>its name ends in &quot;dat&quot;, so the level&apos;s data file would be the picture itself and saving would write over it. A level picture&apos;s name ends in &quot;.jpg&quot;.</source>
         <translation>su nombre termina en «dat», así que el archivo de datos del nivel sería la propia imagen y guardar la sobrescribiría. El nombre de una imagen de nivel termina en «.jpg».</translation>
     </message>
     <message>
@@ -1416,11 +462,11 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>--check necesita al menos un archivo de datos de nivel o una carpeta de conjunto</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 debe ser un número entero de %2 a %3, no «%4»</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <source>%1 must be a whole number from 0 to 4294967295, not &quot;%2&quot;</source>
         <translation>%1 debe ser un número entero de 0 a 4294967295, no «%2»</translation>
     </message>
     <message>
@@ -1448,7 +494,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>--generate necesita una semilla y una imagen que escribir, OUT.jpg</translation>
     </message>
     <message>
-        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <source>--generate writes a picture whose name ends in .jpg, not &quot;%1&quot;</source>
         <translation>--generate escribe una imagen cuyo nombre termina en .jpg, no «%1»</translation>
     </message>
     <message>
@@ -1456,11 +502,11 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>Generados %1 y %2 a partir de la semilla %3 (%4, tema %5 %6)</translation>
     </message>
     <message>
-        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <source>%1 is not a folder; --force replaces only a level set&apos;s folder</source>
         <translation>%1 no es una carpeta; --force solo reemplaza la carpeta de un conjunto de niveles</translation>
     </message>
     <message>
-        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <source>%1 holds %2, which is not a level set&apos;s file; it was not replaced</source>
         <translation>%1 contiene %2, que no es un archivo de un conjunto de niveles; no se ha reemplazado</translation>
     </message>
     <message>
@@ -1519,7 +565,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>Con qué frecuencia un pasillo generado sigue recto, de 0 a %1 por ciento (50 por omisión).</translation>
     </message>
     <message>
-        <source>Make each generated maze's right half the mirror of its left.</source>
+        <source>Make each generated maze&apos;s right half the mirror of its left.</source>
         <translation>Hace que la mitad derecha de cada laberinto generado sea el espejo de la izquierda.</translation>
     </message>
     <message>
@@ -1531,7 +577,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>Permite que --generate y --generate-set reemplacen lo que ya existe.</translation>
     </message>
     <message>
-        <source>Try "MunED --help".</source>
+        <source>Try &quot;MunED --help&quot;.</source>
         <translation>Pruebe «MunED --help».</translation>
     </message>
     <message>
@@ -1566,7 +612,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>Archivos de conjuntos de niveles (*.zip)</translation>
     </message>
     <message>
-        <source>The set's %1 files are in %2.</source>
+        <source>The set&apos;s %1 files are in %2.</source>
         <translation>Los %1 archivos del conjunto están en %2.</translation>
     </message>
 </context>
@@ -1595,6 +641,113 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     <message>
         <source>not a regular file</source>
         <translation>no un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>pantalla completa, y vuelta a la ventana (también Escape)</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>Teclas (las predeterminadas; Options &gt; Controls... elige otras):</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>Al ver una repetición: 1 a 4 (o + y -) la reproducen a 1x, 2x, 4x u 8x, Espacio la pausa,
+S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation>
+    </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Jugar las partidas de esta ejecución al &lt;porcentaje&gt; de la velocidad original, de 50 a 100 (Opciones &gt; Velocidad del juego guarda una velocidad para cada ejecución); una partida se juega igual, solo más despacio.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>porcentaje</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed admite un número entero de %1 a %2, no «%3»</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Cuadrícula del laberinto</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 columnas por 13 filas. Las flechas mueven la casilla actual y la pintan; 0 a 9 y A a F eligen la pieza que se pinta.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties no escribió nada: el nombre, el autor y el texto ocupan más de los %1 bytes que caben en %2.</translation>
+    </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Quitar nivel</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>No se puede añadir el nivel %1: %2 ya está en %3 sin su pareja. Sáquelo de la carpeta o dele primero su pareja.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>No se puede añadir el nivel %1: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Añadir nivel</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>No se puede eliminar %1</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>un archivo que no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 es %2: Propiedades del conjunto no escribe ninguna descripción en su lugar. Elimínelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Propiedades del conjunto</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set&apos;s folder first.</source>
+        <translation>El nivel abierto no es de ningún conjunto: abra primero un nivel gridN.jpg de la carpeta de un conjunto.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>No se puede iniciar el juego: %1</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +806,124 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     <message>
         <source>Steel</source>
         <translation>Acero</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>A ghost has caught Gulpo</source>
+        <translation>Un fantasma ha atrapado a Gulpo</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <translation>La palabra «%1» sobre un fantasma rojo y Gulpo, aturdido, con estrellas girando alrededor de su cabeza.</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s grave</source>
+        <translation>La tumba de Gulpo</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <translation>Las palabras «%1» sobre una lápida con la inscripción %2 y la imagen de Gulpo, con tres fantasmas flotando a su alrededor.</translation>
+    </message>
+    <message>
+        <source>Gulpo, well fed</source>
+        <translation>Gulpo, bien comido</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <translation>Las palabras «%1» sobre un Gulpo radiante, con tres pastillas delante de la boca y estrellas alrededor.</translation>
+    </message>
+    <message>
+        <source>Gulpo, the champion</source>
+        <translation>Gulpo, el campeón</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <translation>La palabra «%1» sobre Gulpo, con una corona, encima de una copa dorada, mientras cae confeti.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>¡Ay!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Fin del juego</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>D.E.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>¡Bien hecho!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>¡Campeón!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>come todas las pastillas  •  esquiva a los fantasmas</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>o las flechas</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 para jugar</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Vidas:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Puntos:</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +1023,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         </translation>
     </message>
     <message>
-        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <source>&quot;%1&quot; is not a cell code (0 to 9 or A to F)</source>
         <translation>«%1» no es un código de casilla (0 a 9 o A a F)</translation>
     </message>
     <message>
@@ -1760,15 +1031,15 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>el byte 0x%1 no es un código de casilla (0 a 9 o A a F)</translation>
     </message>
     <message>
-        <source>the player's start cell is not a maze cell</source>
+        <source>the player&apos;s start cell is not a maze cell</source>
         <translation>la casilla de salida del jugador no es una casilla del laberinto</translation>
     </message>
     <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
         <translation>la casilla de salida de los fantasmas no se abre hacia la derecha, por donde la dejan los fantasmas</translation>
     </message>
     <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
         <translation>no se puede alcanzar desde la casilla de salida del jugador: su píldora nunca se podrá comer</translation>
     </message>
     <message>
@@ -1813,6 +1084,29 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>&amp;Colores personalizados</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Añadir a los colores personalizados</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>Tomar un color de la &amp;pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SetCheck</name>
     <message>
         <source>%1 and %2</source>
@@ -1820,15 +1114,15 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>%1 y %2</translation>
     </message>
     <message>
-        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <source>there is no description file: the set is shown as &quot;%1&quot;, with no author</source>
         <translation>no hay archivo de descripción: el conjunto se muestra como «%1», sin autor</translation>
     </message>
     <message>
-        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <source>cannot be read (%1): the set is shown as &quot;%2&quot;, with no author</source>
         <translation>no se puede leer (%1): el conjunto se muestra como «%2», sin autor</translation>
     </message>
     <message>
-        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <source>is not a set description (&quot;name=&quot;, &quot;author=&quot; and &quot;text=&quot; lines, with a name): the set is shown as &quot;%1&quot;, with no author</source>
         <translation>no es una descripción de conjunto (líneas «name=», «author=» y «text=», con un nombre): el conjunto se muestra como «%1», sin autor</translation>
     </message>
     <message>
@@ -1865,11 +1159,11 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>%1 y %2</translation>
     </message>
     <message>
-        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the picture&apos;s data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>el archivo de datos %1 junto a la imagen es %2, no un archivo normal, así que el nivel %3 nunca se juega</translation>
     </message>
     <message>
-        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the data file&apos;s picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>la imagen %1 junto al archivo de datos es %2, no un archivo normal, así que el nivel %3 nunca se juega</translation>
     </message>
     <message>
@@ -1893,15 +1187,15 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>el nivel no nombra ninguna melodía; el juego toca %1 en su lugar</translation>
     </message>
     <message>
-        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <source>the tune &quot;%1&quot; is not a plain file name, and the game looks for tunes only in the set&apos;s folder and its own audio folder; the game plays %2 instead</source>
         <translation>la melodía «%1» no es un simple nombre de archivo, y el juego solo busca melodías en la carpeta del conjunto y en su propia carpeta de audio; el juego toca %2 en su lugar</translation>
     </message>
     <message>
-        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; in the set&apos;s folder is %2, which the game never plays; the game plays %3 instead</source>
         <translation>la melodía «%1» de la carpeta del conjunto es %2, que el juego nunca toca; el juego toca %3 en su lugar</translation>
     </message>
     <message>
-        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; is neither in the set&apos;s folder nor in the game&apos;s audio folder (%2); the game plays %3 instead</source>
         <translation>la melodía «%1» no está ni en la carpeta del conjunto ni en la carpeta de audio del juego (%2); el juego toca %3 en su lugar</translation>
     </message>
     <message>
@@ -1923,7 +1217,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         </translation>
     </message>
     <message>
-        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <source>%1: the set &quot;%2&quot; plays %3; %4, %5</source>
         <translation>%1: el conjunto «%2» juega %3; %4, %5</translation>
     </message>
 </context>
@@ -1994,10 +1288,70 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>StatusLabels</name>
+    <message>
+        <source>Pills: %1 of %2</source>
+        <translation>Pastillas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Pills: %1</source>
+        <translation>Pastillas: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Nivel: %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Vidas: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>Power: %1</source>
+        <translation>Poder: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n second</source>
+        <translation>
+            <numerusform>Poder: %n segundo</numerusform>
+            <numerusform>Poder: %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n seconds</source>
+        <translation>
+            <numerusform>Poder: %n segundo</numerusform>
+            <numerusform>Poder: %n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TileSet</name>
     <message>
         <source>empty picture</source>
         <translation>imagen vacía</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>ninguna tecla</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+</context>
+<context>
+    <name>Translation</name>
+    <message>
+        <source>LANGUAGE_NAME</source>
+        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <translation>Español</translation>
     </message>
 </context>
 <context>
@@ -2084,6 +1438,147 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>El nivel %1 del conjunto «%2» se añadió y nunca se guardó: contiene la cuadrícula vacía que creó Add Level, que el juego no puede jugar.
+
+¿Quitarlo del conjunto (a la carpeta «removed» del conjunto) o conservarlo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>El nivel %1 del conjunto «%2» se añadió y nunca se guardó: contiene la cuadrícula vacía que creó Añadir nivel, que el juego no puede jugar.
+
+¿Quitarlo del conjunto (a la carpeta «removed» del conjunto) o conservarlo?</numerusform>
+            <numerusform>Los niveles %1 del conjunto «%2» se añadieron y nunca se guardaron: contienen las cuadrículas vacías que creó Añadir nivel, que el juego no puede jugar.
+
+¿Quitarlos del conjunto (a la carpeta «removed» del conjunto) o conservarlos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Conservar</translation>
+    </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy para Windows – editor de niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>E&amp;xportar conjunto...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Faltan estas imágenes en %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>El editor funciona sin ellas; una casilla sin imagen muestra su código.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Color de flechas:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>La pantalla no tiene sitio para el panel del conjunto junto a la cuadrícula.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Elegir archivo de nivel..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>Imágenes de nivel JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Guardar datos del nivel...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Datos de nivel (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>sin-titulo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>Archivos admitidos (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Guardar imagen del nivel...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Imagen desde la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Tema de color de la imagen:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Comprobar nivel</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>El nivel ha cambiado desde que se abrió o se guardó.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>¿Quiere guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 ya existe.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>no se pudo escribir allí la imagen</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>no se pudo ejecutar %1</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>¿Quitar el nivel %1 del conjunto?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
+        <translation>Su imagen y su archivo de datos se mueven a la carpeta «removed» del conjunto, y los niveles siguientes suben un número.</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
     <message>
         <source>Generate Maze</source>
@@ -2124,6 +1619,217 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Niveles del conjunto</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Conjunto de niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>Aña&amp;dir nivel</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Ba&amp;jar</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Jugar el conjunto desde &amp;aquí</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>&amp;Propiedades del conjunto...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Deshacer en el &amp;conjunto</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Rehacer en el con&amp;junto</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Undo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>Deshacer %1 en el &amp;conjunto</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Redo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>Rehacer %1 en el con&amp;junto</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel&apos;s title: the set&apos;s name (in bold) by its author.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>No se juegan (tras un hueco o media pareja): %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 de los %2 bytes que caben en %3</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Propiedades del conjunto</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tecla %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;Pintar piezas</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Pintar piezas (T): haz clic o arrastra para pintar la pieza de la paleta; las flechas pintan al moverse</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Pintar piezas</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>Ca&amp;mino</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Camino (P): arrastra para dibujar un pasillo; las flechas lo dibujan desde la casilla actual</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Camino</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>M&amp;uro</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Muro (W): arrastra por los lados de las casillas para tapiarlos; Mayús+flecha tapia ese lado de la casilla actual</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muro</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Borrar (X): arrastra para vaciar casillas; las flechas borran al moverse</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>&amp;Sala</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Sala (R): arrastra un rectángulo; o Mayús+flechas desde la casilla actual y luego Intro (Esc lo descarta)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>Se&amp;leccionar</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Seleccionar (S): arrastra un rectángulo; o Mayús+flechas desde la casilla actual (Esc lo descarta)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>Dibujo simé&amp;trico</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Dibujo simétrico (M): cada trazo se refleja también de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Dibujo simétrico</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>C&amp;ortar</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>P&amp;egar</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Pegar (Ctrl+V): el bloque copiado sigue al puntero; un clic o Intro lo coloca, las flechas lo mueven de casilla en casilla, Esc lo descarta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Elim&amp;inar</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>Espe&amp;jo izquierda-derecha</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>Espejo &amp;arriba-abajo</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::ZoomMenu</name>
     <message>
         <source>&amp;View</source>
@@ -2132,6 +1838,236 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     <message>
         <source>Zoom &amp;%1x</source>
         <translation>Zoom &amp;%1x</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Gulpo</source>
+        <translation>Gulpo</translation>
+    </message>
+    <message>
+        <source>The hero: a yellow disc with an open mouth, facing right.</source>
+        <translation>El héroe: un disco amarillo con la boca abierta, mirando a la derecha.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ControlsDialog</name>
+    <message>
+        <source>Press, then press the key to use instead.</source>
+        <translation>Púlsalo y luego pulsa la tecla que quieras usar en su lugar.</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Pulsa una tecla...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, otra tecla: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameAnnouncer</name>
+    <message>
+        <source>Game over. Score: %1</source>
+        <translation>Fin del juego. Puntos: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n life left</source>
+        <translation>
+            <numerusform>Vida perdida: queda %n vida</numerusform>
+            <numerusform>Vida perdida: quedan %n vidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n lives left</source>
+        <translation>
+            <numerusform>Vida perdida: queda %n vida</numerusform>
+            <numerusform>Vida perdida: quedan %n vidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Power mode on</source>
+        <translation>Modo poder activado</translation>
+    </message>
+    <message>
+        <source>Power mode off</source>
+        <translation>Modo poder desactivado</translation>
+    </message>
+    <message>
+        <source>Game paused</source>
+        <translation>Partida en pausa</translation>
+    </message>
+    <message>
+        <source>Game resumed</source>
+        <translation>Partida reanudada</translation>
+    </message>
+    <message>
+        <source>Game completed! Score: %1</source>
+        <translation>¡Juego completado! Puntos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>Come todas las pastillas del laberinto y mantente lejos de los fantasmas; una pastilla de poder te deja comértelos durante un rato.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Alto contraste</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - En pausa</translation>
+    </message>
+    <message>
+        <source>End the current game?</source>
+        <translation>¿Terminar la partida actual?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volumen...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>Velocidad del &amp;juego</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (la velocidad original)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Reproduce la repetición de la fila %1: %2, %3 puntos, nivel %4</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::LevelSetDialog</name>
+    <message>
+        <source>Level sets</source>
+        <translation>Conjuntos de niveles</translation>
+    </message>
+    <message>
+        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
+        <translation>Los conjuntos de niveles instalados: OK hace del elegido el conjunto que juega Juego &gt; Iniciar.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ReplaysDialog</name>
+    <message>
+        <source>Replays</source>
+        <translation>Repeticiones</translation>
+    </message>
+    <message>
+        <source>The games recorded, newest first: Watch plays the one chosen.</source>
+        <translation>Las partidas grabadas, las más recientes primero: Watch reproduce la elegida.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Efectos:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volumen de los efectos</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Música:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volumen de la música</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Conservar estos volúmenes</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Restablecer los volúmenes</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::translation::LanguageMenu</name>
+    <message>
+        <source>&amp;Language (at next start)</source>
+        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <translation>&amp;Idioma (en el próximo inicio)</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <translation>&amp;Sistema</translation>
     </message>
 </context>
 </TS>

@@ -4,70 +4,6 @@
 <context>
     <name>CellWords</name>
     <message>
-        <source>the cell above</source>
-        <translation>la case au-dessus</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>la case au-dessous</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>la case à sa droite</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>la case à sa gauche</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>l'octet 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>la ligne contient %1 codes de case au lieu de 19 ; les cases manquantes ne font pas partie du labyrinthe</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>la ligne contient %1 caractères ; ceux après le 19e sont ignorés</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 n'est pas un code de case (0 à 9 ou A à F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>s'ouvre %1, vers une case hors du labyrinthe</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>s'ouvre %1, mais %2 ne fait pas partie du labyrinthe</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>s'ouvre %1, mais le code de %2 n'est pas un code de case</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>s'ouvre %1, mais %2 ne s'ouvre pas %3 : un passage à sens unique</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>ne s'ouvre que %1 : un cul-de-sac, et un fantôme ne fait jamais demi-tour</translation>
-    </message>
-    <message>
-        <source>the player's start cell is not a maze cell</source>
-        <translation>la case de départ du joueur n'est pas une case du labyrinthe</translation>
-    </message>
-    <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
-        <translation>la case de départ des fantômes ne s'ouvre pas à droite, par où les fantômes la quittent</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
-        <translation>inaccessible depuis la case de départ du joueur : sa pastille ne peut jamais être mangée</translation>
-    </message>
-    <message>
         <source>Eraser</source>
         <translation>Gomme</translation>
     </message>
@@ -272,11 +208,11 @@
         <translation>Colonne %1, ligne %2</translation>
     </message>
     <message>
-        <source>hero's start</source>
+        <source>hero&apos;s start</source>
         <translation>départ du héros</translation>
     </message>
     <message>
-        <source>ghosts' start</source>
+        <source>ghosts&apos; start</source>
         <translation>départ des fantômes</translation>
     </message>
     <message>
@@ -286,896 +222,6 @@
     <message>
         <source>; </source>
         <translation> ; </translation>
-    </message>
-</context>
-<context>
-    <name>GameCommandLine</name>
-    <message>
-        <source>Up</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Bas</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>full screen, and back to the window (Escape too)</source>
-        <translation>plein écran, et retour à la fenêtre (Échap aussi)</translation>
-    </message>
-    <message>
-        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Touches (par défaut ; Options &gt; Controls... en choisit d'autres) :</translation>
-    </message>
-    <message>
-        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
-S or Full Stop steps one tick, and any other key gives the title back.</source>
-        <translation>Pendant un replay : 1 à 4 (ou + et -) le jouent à 1x, 2x, 4x ou 8x, Espace le met en pause,
-S ou Point avance d'un pas, et toute autre touche ramène à l'écran titre.</translation>
-    </message>
-    <message>
-        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Jouer les parties de cette session à &lt;pourcentage&gt; de la vitesse d’origine, de 50 à 100 (Options &gt; Vitesse du jeu garde une vitesse pour chaque session) ; une partie se déroule de même, seulement plus lentement.</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>pourcentage</translation>
-    </message>
-    <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
-        <translation>Munchy : --speed prend un nombre entier de %1 à %2, pas « %3 »</translation>
-    </message>
-</context>
-<context>
-    <name>GridAccessible</name>
-    <message>
-        <source>Maze grid</source>
-        <translation>Grille du labyrinthe</translation>
-    </message>
-    <message>
-        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
-        <translation>19 colonnes sur 13 lignes. Les flèches déplacent la case courante et la peignent ; 0 à 9 et A à F choisissent la tuile à peindre.</translation>
-    </message>
-</context>
-<context>
-    <name>LevelSetActions</name>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Set Properties n'a rien écrit : le nom, l'auteur et le texte dépassent les %1 octets que %2 peut contenir.</translation>
-    </message>
-    <message>
-        <source>Remove Level</source>
-        <translation>Retirer le niveau</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
-        <translation>Impossible d’ajouter le niveau %1 : %2 se trouve déjà dans %3 sans son pendant. Sortez-le du dossier, ou donnez-lui d’abord son pendant.</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2</source>
-        <translation>Impossible d’ajouter le niveau %1 : %2</translation>
-    </message>
-    <message>
-        <source>Add Level</source>
-        <translation>Ajouter un niveau</translation>
-    </message>
-    <message>
-        <source>Cannot remove %1</source>
-        <translation>Impossible de supprimer %1</translation>
-    </message>
-    <message>
-        <source>a file that cannot be read (%1)</source>
-        <translation>un fichier illisible (%1)</translation>
-    </message>
-    <message>
-        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
-        <translation>%1 est %2 : Propriétés de la série n’écrit aucune description à sa place. Supprimez-le, puis réessayez.</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Propriétés de la série</translation>
-    </message>
-    <message>
-        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
-        <translation>Le niveau ouvert n’appartient à aucune série : ouvrez d’abord un niveau gridN.jpg du dossier d’une série.</translation>
-    </message>
-    <message>
-        <source>Cannot start the game: %1</source>
-        <translation>Impossible de lancer le jeu : %1</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>A ghost has caught Gulpo</source>
-        <translation>Un fantôme a attrapé Gulpo</translation>
-    </message>
-    <message>
-        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation>Le mot « %1 » au-dessus d'un fantôme rouge et de Gulpo, étourdi, des étoiles tournant autour de sa tête.</translation>
-    </message>
-    <message>
-        <source>Gulpo's grave</source>
-        <translation>La tombe de Gulpo</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
-        <translation>Les mots « %1 » au-dessus d'une pierre tombale marquée %2 et portant l'effigie de Gulpo, trois fantômes flottant autour.</translation>
-    </message>
-    <message>
-        <source>Gulpo, well fed</source>
-        <translation>Gulpo, bien repu</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation>Les mots « %1 » au-dessus d'un Gulpo radieux, trois pastilles devant sa bouche, des étoiles tout autour.</translation>
-    </message>
-    <message>
-        <source>Gulpo, the champion</source>
-        <translation>Gulpo, le champion</translation>
-    </message>
-    <message>
-        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation>Le mot « %1 » au-dessus de Gulpo, couronné, juché sur une coupe dorée, sous une pluie de confettis.</translation>
-    </message>
-</context>
-<context>
-    <name>Pictures</name>
-    <message>
-        <source>Ouch!</source>
-        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
-        <translation>Aïe !</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
-        <translation>Partie terminée</translation>
-    </message>
-    <message>
-        <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
-        <translation>R.I.P.</translation>
-    </message>
-    <message>
-        <source>Well done!</source>
-        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
-        <translation>Bravo !</translation>
-    </message>
-    <message>
-        <source>Champion!</source>
-        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
-        <translation>Champion !</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
-        <translation>haut</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>The title picture's controls: the key that steers down.</extracomment>
-        <translation>bas</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <extracomment>The title picture's controls: the key that steers left.</extracomment>
-        <translation>gauche</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <extracomment>The title picture's controls: the key that steers right.</extracomment>
-        <translation>droite</translation>
-    </message>
-    <message>
-        <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
-        <translation>mange toutes les pastilles  •  évite les fantômes</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <extracomment>The heading of the title picture's panel of keys.</extracomment>
-        <translation>Commandes</translation>
-    </message>
-    <message>
-        <source>or the arrow keys</source>
-        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
-        <translation>ou les flèches</translation>
-    </message>
-    <message>
-        <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
-        <translation>%1 ▸ %2 pour jouer</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
-        <translation>Niveau :</translation>
-    </message>
-    <message>
-        <source>Lives:</source>
-        <extracomment>The status bar: the word before the number of lives left.</extracomment>
-        <translation>Vies :</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <extracomment>The status bar: the word before the score.</extracomment>
-        <translation>Score :</translation>
-    </message>
-</context>
-<context>
-    <name>QColorDialog</name>
-    <message>
-        <source>&amp;Custom colors</source>
-        <translation>&amp;Couleurs personnalisées</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colors</source>
-        <translation>&amp;Ajouter aux couleurs personnalisées</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Sélectionner une couleur à l'écran</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
-        <translation>LTR</translation>
-    </message>
-</context>
-<context>
-    <name>StatusLabels</name>
-    <message>
-        <source>Pills: %1 of %2</source>
-        <translation>Pastilles : %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Pills: %1</source>
-        <translation>Pastilles : %1</translation>
-    </message>
-    <message>
-        <source>Level: %1</source>
-        <translation>Niveau : %1</translation>
-    </message>
-    <message>
-        <source>Lives: %1</source>
-        <translation>Vies : %1</translation>
-    </message>
-    <message>
-        <source>Score: %1</source>
-        <translation>Score : %1</translation>
-    </message>
-    <message>
-        <source>Power: %1</source>
-        <translation>Puissance : %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n second</source>
-        <translation>
-            <numerusform>Puissance : %n seconde</numerusform>
-            <numerusform>Puissance : %n secondes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n seconds</source>
-        <translation>
-            <numerusform>Puissance : %n seconde</numerusform>
-            <numerusform>Puissance : %n secondes</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TitleKeys</name>
-    <message>
-        <source>no key</source>
-        <translation>aucune touche</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 ou %2</translation>
-    </message>
-</context>
-<context>
-    <name>Translation</name>
-    <message>
-        <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
-        <translation>Français</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::EditorWindow</name>
-    <message>
-        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set's "removed" folder), or keep it?</source>
-        <translation>Le niveau %1 de l'ensemble « %2 » a été ajouté et jamais enregistré : il contient la grille vide créée par Add Level, que le jeu ne peut pas jouer.
-
-Le retirer de l'ensemble (dans le dossier « removed » de l'ensemble), ou le garder ?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set's "removed" folder), or keep them?</source>
-        <translation>
-            <numerusform>Le niveau %1 de la série « %2 » a été ajouté et jamais enregistré : il contient la grille vide créée par Ajouter un niveau, que le jeu ne peut pas jouer.
-
-Le retirer de la série (dans le dossier « removed » de la série), ou le garder ?</numerusform>
-            <numerusform>Les niveaux %1 de la série « %2 » ont été ajoutés et jamais enregistrés : ils contiennent les grilles vides créées par Ajouter un niveau, que le jeu ne peut pas jouer.
-
-Les retirer de la série (dans le dossier « removed » de la série), ou les garder ?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Retirer</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Garder</translation>
-    </message>
-    <message>
-        <source>Munchy For Windows Level Editor</source>
-        <translation>Munchy pour Windows – éditeur de niveaux</translation>
-    </message>
-    <message>
-        <source>&amp;Export Set...</source>
-        <translation>E&amp;xporter la série...</translation>
-    </message>
-    <message>
-        <source>These pictures are missing from %1:</source>
-        <translation>Ces images manquent dans %1 :</translation>
-    </message>
-    <message>
-        <source>The editor works without them; a tile with no picture shows its code.</source>
-        <translation>L’éditeur fonctionne sans elles ; une case sans image affiche son code.</translation>
-    </message>
-    <message>
-        <source>Arrow Colour:</source>
-        <translation>Couleur des flèches :</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Choisir</translation>
-    </message>
-    <message>
-        <source>The screen has no room for the set panel beside the grid.</source>
-        <translation>L’écran n’a pas la place pour le panneau de la série à côté de la grille.</translation>
-    </message>
-    <message>
-        <source>Select Level File..</source>
-        <translation>Choisir le fichier de niveau..</translation>
-    </message>
-    <message>
-        <source>Jpeg Level Images (*.jpg)</source>
-        <translation>Images de niveau JPEG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Save Level Data...</source>
-        <translation>Enregistrer les données du niveau...</translation>
-    </message>
-    <message>
-        <source>Level Data (*.dat)</source>
-        <translation>Données de niveau (*.dat)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <extracomment>The name a new file is offered under.</extracomment>
-        <translation>sans-titre</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
-        <translation>Fichiers pris en charge (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>Save Level Picture...</source>
-        <translation>Enregistrer l’image du niveau...</translation>
-    </message>
-    <message>
-        <source>Picture from Grid</source>
-        <translation>Image depuis la grille</translation>
-    </message>
-    <message>
-        <source>Colour theme of the picture:</source>
-        <translation>Thème de couleurs de l’image :</translation>
-    </message>
-    <message>
-        <source>Check Level</source>
-        <translation>Vérifier le niveau</translation>
-    </message>
-    <message>
-        <source>The level has changed since it was opened or saved.</source>
-        <translation>Le niveau a changé depuis son ouverture ou son enregistrement.</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes?</source>
-        <translation>Voulez-vous enregistrer les modifications ?</translation>
-    </message>
-    <message>
-        <source>%1 already exists.</source>
-        <translation>%1 existe déjà.</translation>
-    </message>
-    <message>
-        <source>Do you want to replace it?</source>
-        <translation>Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
-        <source>the picture could not be written there</source>
-        <translation>l’image n’a pas pu y être écrite</translation>
-    </message>
-    <message>
-        <source>could not run %1</source>
-        <translation>impossible de lancer %1</translation>
-    </message>
-    <message>
-        <source>Remove level %1 from the set?</source>
-        <translation>Retirer le niveau %1 de la série ?</translation>
-    </message>
-    <message>
-        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
-        <translation>Son image et son fichier de données sont déplacés dans le dossier « removed » de la série, et les niveaux suivants remontent d’un numéro.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::LevelSetPanel</name>
-    <message>
-        <source>Levels of the set</source>
-        <translation>Niveaux de l'ensemble</translation>
-    </message>
-    <message>
-        <source>Level Set</source>
-        <translation>Série de niveaux</translation>
-    </message>
-    <message>
-        <source>&amp;Add Level</source>
-        <translation>A&amp;jouter un niveau</translation>
-    </message>
-    <message>
-        <source>Re&amp;move</source>
-        <translation>&amp;Retirer</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Mon&amp;ter</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>Descendr&amp;e</translation>
-    </message>
-    <message>
-        <source>Play &amp;Set From Here</source>
-        <translation>Jouer la série à partir d’&amp;ici</translation>
-    </message>
-    <message>
-        <source>Set P&amp;roperties...</source>
-        <translation>&amp;Propriétés de la série...</translation>
-    </message>
-    <message>
-        <source>Undo in &amp;Set</source>
-        <translation>Annuler dans la &amp;série</translation>
-    </message>
-    <message>
-        <source>Redo &amp;in Set</source>
-        <translation>Rétablir dans la sér&amp;ie</translation>
-    </message>
-    <message>
-        <source>Undo %1 in &amp;Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
-        <translation>Annuler %1 dans la &amp;série</translation>
-    </message>
-    <message>
-        <source>Redo %1 &amp;in Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
-        <translation>Rétablir %1 dans la sér&amp;ie</translation>
-    </message>
-    <message>
-        <source>%1 by %2</source>
-        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
-        <translation>%1 par %2</translation>
-    </message>
-    <message>
-        <source>Not played (after a gap or half a pair): %1</source>
-        <translation>Non joués (après un trou ou une paire incomplète) : %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::SetPropertiesDialog</name>
-    <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 des %2 octets que %3 peut contenir</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Propriétés de la série</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
-    </message>
-    <message>
-        <source>&amp;Author:</source>
-        <translation>&amp;Auteur :</translation>
-    </message>
-    <message>
-        <source>&amp;Text:</source>
-        <translation>&amp;Texte :</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::TilePalette</name>
-    <message>
-        <source>%1 (key %2)</source>
-        <translation>%1 (touche %2)</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::ToolsMenu</name>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>&amp;Outils</translation>
-    </message>
-    <message>
-        <source>&amp;Paint Tiles</source>
-        <translation>&amp;Peindre les tuiles</translation>
-    </message>
-    <message>
-        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
-        <translation>Peindre les tuiles (T) : cliquer ou glisser pour peindre la tuile de la palette ; les flèches peignent en se déplaçant</translation>
-    </message>
-    <message>
-        <source>Paint Tiles</source>
-        <translation>Peindre les tuiles</translation>
-    </message>
-    <message>
-        <source>Pa&amp;th</source>
-        <translation>&amp;Chemin</translation>
-    </message>
-    <message>
-        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Chemin (P) : glisser pour tracer un couloir ; les flèches le tracent depuis la case courante</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Chemin</translation>
-    </message>
-    <message>
-        <source>&amp;Wall</source>
-        <translation>&amp;Mur</translation>
-    </message>
-    <message>
-        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Mur (W) : glisser le long des côtés des cases pour les murer ; Maj+flèche mure ce côté de la case courante</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Mur</translation>
-    </message>
-    <message>
-        <source>&amp;Erase</source>
-        <translation>&amp;Effacer</translation>
-    </message>
-    <message>
-        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Effacer (X) : glisser pour vider des cases ; les flèches effacent en se déplaçant</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>&amp;Room</source>
-        <translation>&amp;Salle</translation>
-    </message>
-    <message>
-        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Salle (R) : glisser un rectangle ; ou Maj+flèches depuis la case courante, puis Entrée (Échap l'abandonne)</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Salle</translation>
-    </message>
-    <message>
-        <source>Se&amp;lect</source>
-        <translation>Sé&amp;lectionner</translation>
-    </message>
-    <message>
-        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Sélectionner (S) : glisser un rectangle ; ou Maj+flèches depuis la case courante (Échap l'abandonne)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Sélectionner</translation>
-    </message>
-    <message>
-        <source>S&amp;ymmetric Drawing</source>
-        <translation>Dessin s&amp;ymétrique</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>Dessin symétrique (M) : chaque trait est aussi reflété de gauche à droite</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing</source>
-        <translation>Dessin symétrique</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>Cop&amp;ier</translation>
-    </message>
-    <message>
-        <source>C&amp;ut</source>
-        <translation>Co&amp;uper</translation>
-    </message>
-    <message>
-        <source>P&amp;aste</source>
-        <translation>C&amp;oller</translation>
-    </message>
-    <message>
-        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Coller (Ctrl+V) : le bloc copié suit le pointeur ; un clic ou Entrée le pose, les flèches le déplacent d'une case à la fois, Échap l'abandonne</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>Supp&amp;rimer</translation>
-    </message>
-    <message>
-        <source>&amp;Mirror Left-Right</source>
-        <translation>Miroir &amp;gauche-droite</translation>
-    </message>
-    <message>
-        <source>Mirror T&amp;op-Bottom</source>
-        <translation>Miroir &amp;haut-bas</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::AboutBox</name>
-    <message>
-        <source>Gulpo</source>
-        <translation>Gulpo</translation>
-    </message>
-    <message>
-        <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation>Le héros : un disque jaune à la bouche ouverte, tourné vers la droite.</translation>
-    </message>
-<message>
-        <source>Credits</source>
-        <translation>Crédits</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ControlsDialog</name>
-    <message>
-        <source>Press, then press the key to use instead.</source>
-        <translation>Appuyer ici, puis sur la touche à utiliser à la place.</translation>
-    </message>
-    <message>
-        <source>Press a key...</source>
-        <translation>Appuyer sur une touche...</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>%1, other key: %2</source>
-        <translation>%1, autre touche : %2</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameAnnouncer</name>
-    <message>
-        <source>Game over. Score: %1</source>
-        <translation>Partie terminée. Score : %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n life left</source>
-        <translation>
-            <numerusform>Vie perdue : %n vie restante</numerusform>
-            <numerusform>Vie perdue : %n vies restantes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n lives left</source>
-        <translation>
-            <numerusform>Vie perdue : %n vie restante</numerusform>
-            <numerusform>Vie perdue : %n vies restantes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
-        <source>Power mode on</source>
-        <translation>Mode puissance activé</translation>
-    </message>
-    <message>
-        <source>Power mode off</source>
-        <translation>Mode puissance désactivé</translation>
-    </message>
-    <message>
-        <source>Game paused</source>
-        <translation>Partie en pause</translation>
-    </message>
-    <message>
-        <source>Game resumed</source>
-        <translation>Partie reprise</translation>
-    </message>
-    <message>
-        <source>Game completed! Score: %1</source>
-        <translation>Partie gagnée ! Score : %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameWindow</name>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>Mange toutes les pastilles du labyrinthe et évite les fantômes ; une pastille de puissance te permet de les manger pendant un moment.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>Co&amp;ntraste élevé</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - En pause</translation>
-    </message>
-<message>
-        <source>End the current game?</source>
-        <translation>Terminer la partie en cours ?</translation>
-    </message>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Jeu</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Démarrer</translation>
-    </message>
-    <message>
-        <source>&amp;Volume...</source>
-        <translation>&amp;Volume...</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>Vitesse du &amp;jeu</translation>
-    </message>
-    <message>
-        <source>&amp;100 % (the original speed)</source>
-        <translation>&amp;100 % (la vitesse d’origine)</translation>
-    </message>
-    <message>
-        <source>&amp;%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>&amp;%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::HighScoresDialog</name>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Lance le replay de la ligne %1 : %2, %3 points, niveau %4</translation>
-    </message>
-<message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Score</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Niveau</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Graine</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::LevelSetDialog</name>
-    <message>
-        <source>Level sets</source>
-        <translation>Ensembles de niveaux</translation>
-    </message>
-    <message>
-        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>Les ensembles de niveaux installés : OK fait de celui choisi l'ensemble que joue Jeu &gt; Démarrer.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ReplaysDialog</name>
-    <message>
-        <source>Replays</source>
-        <translation>Replays</translation>
-    </message>
-    <message>
-        <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>Les parties enregistrées, les plus récentes d'abord : Watch joue celle choisie.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::VolumeDialog</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>&amp;Effects:</source>
-        <translation>&amp;Effets :</translation>
-    </message>
-    <message>
-        <source>Effects volume</source>
-        <translation>Volume des effets</translation>
-    </message>
-    <message>
-        <source>&amp;Music:</source>
-        <translation>&amp;Musique :</translation>
-    </message>
-    <message>
-        <source>Music volume</source>
-        <translation>Volume de la musique</translation>
-    </message>
-    <message>
-        <source>Keep these volumes</source>
-        <translation>Garder ces volumes</translation>
-    </message>
-    <message>
-        <source>Put the volumes back</source>
-        <translation>Remettre les volumes</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a volume in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::translation::LanguageMenu</name>
-    <message>
-        <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
-        <translation>&amp;Langue (au prochain démarrage)</translation>
-    </message>
-    <message>
-        <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
-        <translation>&amp;Système</translation>
     </message>
 </context>
 <context>
@@ -1224,7 +270,7 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
 <context>
     <name>EditorActions</name>
     <message>
-        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <source>its name ends in &quot;dat&quot;, so the level&apos;s data file would be the picture itself and saving would write over it. A level picture&apos;s name ends in &quot;.jpg&quot;.</source>
         <translation>son nom se termine par « dat » : le fichier de données du niveau serait l’image elle-même, et l’enregistrement l’écraserait. Le nom d’une image de niveau se termine par « .jpg ».</translation>
     </message>
     <message>
@@ -1416,11 +462,11 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <translation>--check demande au moins un fichier de données de niveau ou un dossier de série</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 doit être un nombre entier de %2 à %3, pas « %4 »</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <source>%1 must be a whole number from 0 to 4294967295, not &quot;%2&quot;</source>
         <translation>%1 doit être un nombre entier de 0 à 4294967295, pas « %2 »</translation>
     </message>
     <message>
@@ -1448,7 +494,7 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <translation>--generate demande une graine et une image à écrire, OUT.jpg</translation>
     </message>
     <message>
-        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <source>--generate writes a picture whose name ends in .jpg, not &quot;%1&quot;</source>
         <translation>--generate écrit une image dont le nom se termine par .jpg, pas « %1 »</translation>
     </message>
     <message>
@@ -1456,11 +502,11 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <translation>%1 et %2 générés à partir de la graine %3 (%4, thème %5 %6)</translation>
     </message>
     <message>
-        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <source>%1 is not a folder; --force replaces only a level set&apos;s folder</source>
         <translation>%1 n’est pas un dossier ; --force ne remplace que le dossier d’une série de niveaux</translation>
     </message>
     <message>
-        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <source>%1 holds %2, which is not a level set&apos;s file; it was not replaced</source>
         <translation>%1 contient %2, qui n’est pas un fichier de série de niveaux ; il n’a pas été remplacé</translation>
     </message>
     <message>
@@ -1519,7 +565,7 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <translation>La fréquence à laquelle un couloir généré continue tout droit, de 0 à %1 pour cent (50 par défaut).</translation>
     </message>
     <message>
-        <source>Make each generated maze's right half the mirror of its left.</source>
+        <source>Make each generated maze&apos;s right half the mirror of its left.</source>
         <translation>Fait de la moitié droite de chaque labyrinthe généré le miroir de sa moitié gauche.</translation>
     </message>
     <message>
@@ -1531,7 +577,7 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <translation>Permet à --generate et --generate-set de remplacer ce qui existe déjà.</translation>
     </message>
     <message>
-        <source>Try "MunED --help".</source>
+        <source>Try &quot;MunED --help&quot;.</source>
         <translation>Essayez « MunED --help ».</translation>
     </message>
     <message>
@@ -1566,7 +612,7 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <translation>Archives de séries de niveaux (*.zip)</translation>
     </message>
     <message>
-        <source>The set's %1 files are in %2.</source>
+        <source>The set&apos;s %1 files are in %2.</source>
         <translation>Les %1 fichiers de la série sont dans %2.</translation>
     </message>
 </context>
@@ -1595,6 +641,113 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     <message>
         <source>not a regular file</source>
         <translation>pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>plein écran, et retour à la fenêtre (Échap aussi)</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>Touches (par défaut ; Options &gt; Controls... en choisit d&apos;autres) :</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>Pendant un replay : 1 à 4 (ou + et -) le jouent à 1x, 2x, 4x ou 8x, Espace le met en pause,
+S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran titre.</translation>
+    </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Jouer les parties de cette session à &lt;pourcentage&gt; de la vitesse d’origine, de 50 à 100 (Options &gt; Vitesse du jeu garde une vitesse pour chaque session) ; une partie se déroule de même, seulement plus lentement.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>pourcentage</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy : --speed prend un nombre entier de %1 à %2, pas « %3 »</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Grille du labyrinthe</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 colonnes sur 13 lignes. Les flèches déplacent la case courante et la peignent ; 0 à 9 et A à F choisissent la tuile à peindre.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties n&apos;a rien écrit : le nom, l&apos;auteur et le texte dépassent les %1 octets que %2 peut contenir.</translation>
+    </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Retirer le niveau</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Impossible d’ajouter le niveau %1 : %2 se trouve déjà dans %3 sans son pendant. Sortez-le du dossier, ou donnez-lui d’abord son pendant.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Impossible d’ajouter le niveau %1 : %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Ajouter un niveau</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>Impossible de supprimer %1</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>un fichier illisible (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 est %2 : Propriétés de la série n’écrit aucune description à sa place. Supprimez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Propriétés de la série</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set&apos;s folder first.</source>
+        <translation>Le niveau ouvert n’appartient à aucune série : ouvrez d’abord un niveau gridN.jpg du dossier d’une série.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Impossible de lancer le jeu : %1</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +806,124 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     <message>
         <source>Steel</source>
         <translation>Acier</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>A ghost has caught Gulpo</source>
+        <translation>Un fantôme a attrapé Gulpo</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <translation>Le mot « %1 » au-dessus d&apos;un fantôme rouge et de Gulpo, étourdi, des étoiles tournant autour de sa tête.</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s grave</source>
+        <translation>La tombe de Gulpo</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <translation>Les mots « %1 » au-dessus d&apos;une pierre tombale marquée %2 et portant l&apos;effigie de Gulpo, trois fantômes flottant autour.</translation>
+    </message>
+    <message>
+        <source>Gulpo, well fed</source>
+        <translation>Gulpo, bien repu</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <translation>Les mots « %1 » au-dessus d&apos;un Gulpo radieux, trois pastilles devant sa bouche, des étoiles tout autour.</translation>
+    </message>
+    <message>
+        <source>Gulpo, the champion</source>
+        <translation>Gulpo, le champion</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <translation>Le mot « %1 » au-dessus de Gulpo, couronné, juché sur une coupe dorée, sous une pluie de confettis.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Aïe&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Champion&#xa0;!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>mange toutes les pastilles  •  évite les fantômes</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>ou les flèches</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 pour jouer</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Vies&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Score&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +1023,7 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         </translation>
     </message>
     <message>
-        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <source>&quot;%1&quot; is not a cell code (0 to 9 or A to F)</source>
         <translation>« %1 » n’est pas un code de case (0 à 9 ou A à F)</translation>
     </message>
     <message>
@@ -1760,15 +1031,15 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <translation>l’octet 0x%1 n’est pas un code de case (0 à 9 ou A à F)</translation>
     </message>
     <message>
-        <source>the player's start cell is not a maze cell</source>
+        <source>the player&apos;s start cell is not a maze cell</source>
         <translation>la case de départ du joueur n’est pas une case du labyrinthe</translation>
     </message>
     <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
         <translation>la case de départ des fantômes ne s’ouvre pas vers la droite, par où les fantômes la quittent</translation>
     </message>
     <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
         <translation>ne peut pas être atteinte depuis la case de départ du joueur : sa pilule ne peut jamais être mangée</translation>
     </message>
     <message>
@@ -1813,6 +1084,29 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>&amp;Couleurs personnalisées</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Ajouter aux couleurs personnalisées</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Sélectionner une couleur à l&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SetCheck</name>
     <message>
         <source>%1 and %2</source>
@@ -1820,15 +1114,15 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <source>there is no description file: the set is shown as &quot;%1&quot;, with no author</source>
         <translation>il n’y a pas de fichier de description : la série s’affiche comme « %1 », sans auteur</translation>
     </message>
     <message>
-        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <source>cannot be read (%1): the set is shown as &quot;%2&quot;, with no author</source>
         <translation>ne peut pas être lu (%1) : la série s’affiche comme « %2 », sans auteur</translation>
     </message>
     <message>
-        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <source>is not a set description (&quot;name=&quot;, &quot;author=&quot; and &quot;text=&quot; lines, with a name): the set is shown as &quot;%1&quot;, with no author</source>
         <translation>n’est pas une description de série (lignes « name= », « author= » et « text= », avec un nom) : la série s’affiche comme « %1 », sans auteur</translation>
     </message>
     <message>
@@ -1865,11 +1159,11 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the picture&apos;s data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>le fichier de données %1 à côté de l’image est %2, pas un fichier ordinaire : le niveau %3 n’est donc jamais joué</translation>
     </message>
     <message>
-        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the data file&apos;s picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>l’image %1 à côté du fichier de données est %2, pas un fichier ordinaire : le niveau %3 n’est donc jamais joué</translation>
     </message>
     <message>
@@ -1893,15 +1187,15 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <translation>le niveau ne nomme aucun air ; le jeu joue %1 à la place</translation>
     </message>
     <message>
-        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <source>the tune &quot;%1&quot; is not a plain file name, and the game looks for tunes only in the set&apos;s folder and its own audio folder; the game plays %2 instead</source>
         <translation>l’air « %1 » n’est pas un simple nom de fichier, et le jeu ne cherche les airs que dans le dossier de la série et dans son propre dossier audio ; le jeu joue %2 à la place</translation>
     </message>
     <message>
-        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; in the set&apos;s folder is %2, which the game never plays; the game plays %3 instead</source>
         <translation>l’air « %1 » du dossier de la série est %2, que le jeu ne joue jamais ; le jeu joue %3 à la place</translation>
     </message>
     <message>
-        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; is neither in the set&apos;s folder nor in the game&apos;s audio folder (%2); the game plays %3 instead</source>
         <translation>l’air « %1 » n’est ni dans le dossier de la série ni dans le dossier audio du jeu (%2) ; le jeu joue %3 à la place</translation>
     </message>
     <message>
@@ -1923,7 +1217,7 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         </translation>
     </message>
     <message>
-        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <source>%1: the set &quot;%2&quot; plays %3; %4, %5</source>
         <translation>%1 : la série « %2 » joue %3 ; %4, %5</translation>
     </message>
 </context>
@@ -1994,10 +1288,70 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     </message>
 </context>
 <context>
+    <name>StatusLabels</name>
+    <message>
+        <source>Pills: %1 of %2</source>
+        <translation>Pastilles : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Pills: %1</source>
+        <translation>Pastilles : %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Niveau : %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Vies : %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score : %1</translation>
+    </message>
+    <message>
+        <source>Power: %1</source>
+        <translation>Puissance : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n second</source>
+        <translation>
+            <numerusform>Puissance : %n seconde</numerusform>
+            <numerusform>Puissance : %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n seconds</source>
+        <translation>
+            <numerusform>Puissance : %n seconde</numerusform>
+            <numerusform>Puissance : %n secondes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TileSet</name>
     <message>
         <source>empty picture</source>
         <translation>image vide</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>aucune touche</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+</context>
+<context>
+    <name>Translation</name>
+    <message>
+        <source>LANGUAGE_NAME</source>
+        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <translation>Français</translation>
     </message>
 </context>
 <context>
@@ -2084,6 +1438,147 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Le niveau %1 de l&apos;ensemble « %2 » a été ajouté et jamais enregistré : il contient la grille vide créée par Add Level, que le jeu ne peut pas jouer.
+
+Le retirer de l&apos;ensemble (dans le dossier « removed » de l&apos;ensemble), ou le garder ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Le niveau %1 de la série « %2 » a été ajouté et jamais enregistré : il contient la grille vide créée par Ajouter un niveau, que le jeu ne peut pas jouer.
+
+Le retirer de la série (dans le dossier « removed » de la série), ou le garder ?</numerusform>
+            <numerusform>Les niveaux %1 de la série « %2 » ont été ajoutés et jamais enregistrés : ils contiennent les grilles vides créées par Ajouter un niveau, que le jeu ne peut pas jouer.
+
+Les retirer de la série (dans le dossier « removed » de la série), ou les garder ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Garder</translation>
+    </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy pour Windows – éditeur de niveaux</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>E&amp;xporter la série...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Ces images manquent dans %1 :</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>L’éditeur fonctionne sans elles ; une case sans image affiche son code.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Couleur des flèches :</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>L’écran n’a pas la place pour le panneau de la série à côté de la grille.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Choisir le fichier de niveau..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>Images de niveau JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Enregistrer les données du niveau...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Données de niveau (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>sans-titre</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>Fichiers pris en charge (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Enregistrer l’image du niveau...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Image depuis la grille</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Thème de couleurs de l’image :</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Vérifier le niveau</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>Le niveau a changé depuis son ouverture ou son enregistrement.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>l’image n’a pas pu y être écrite</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>impossible de lancer %1</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Retirer le niveau %1 de la série ?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
+        <translation>Son image et son fichier de données sont déplacés dans le dossier « removed » de la série, et les niveaux suivants remontent d’un numéro.</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
     <message>
         <source>Generate Maze</source>
@@ -2124,6 +1619,217 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Niveaux de l&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Série de niveaux</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>A&amp;jouter un niveau</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Mon&amp;ter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Descendr&amp;e</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Jouer la série à partir d’&amp;ici</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>&amp;Propriétés de la série...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Annuler dans la &amp;série</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Rétablir dans la sér&amp;ie</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Undo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>Annuler %1 dans la &amp;série</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Redo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>Rétablir %1 dans la sér&amp;ie</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel&apos;s title: the set&apos;s name (in bold) by its author.</extracomment>
+        <translation>%1 par %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Non joués (après un trou ou une paire incomplète) : %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 des %2 octets que %3 peut contenir</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Propriétés de la série</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Auteur :</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texte :</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (touche %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;Peindre les tuiles</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Peindre les tuiles (T) : cliquer ou glisser pour peindre la tuile de la palette ; les flèches peignent en se déplaçant</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Peindre les tuiles</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>&amp;Chemin</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Chemin (P) : glisser pour tracer un couloir ; les flèches le tracent depuis la case courante</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Mur</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Mur (W) : glisser le long des côtés des cases pour les murer ; Maj+flèche mure ce côté de la case courante</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Mur</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Effacer (X) : glisser pour vider des cases ; les flèches effacent en se déplaçant</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>&amp;Salle</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Salle (R) : glisser un rectangle ; ou Maj+flèches depuis la case courante, puis Entrée (Échap l&apos;abandonne)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>Sé&amp;lectionner</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Sélectionner (S) : glisser un rectangle ; ou Maj+flèches depuis la case courante (Échap l&apos;abandonne)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>Dessin s&amp;ymétrique</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Dessin symétrique (M) : chaque trait est aussi reflété de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Dessin symétrique</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Coller (Ctrl+V) : le bloc copié suit le pointeur ; un clic ou Entrée le pose, les flèches le déplacent d&apos;une case à la fois, Échap l&apos;abandonne</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Supp&amp;rimer</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>Miroir &amp;gauche-droite</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>Miroir &amp;haut-bas</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::ZoomMenu</name>
     <message>
         <source>&amp;View</source>
@@ -2132,6 +1838,236 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     <message>
         <source>Zoom &amp;%1x</source>
         <translation>Zoom &amp;%1x</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Gulpo</source>
+        <translation>Gulpo</translation>
+    </message>
+    <message>
+        <source>The hero: a yellow disc with an open mouth, facing right.</source>
+        <translation>Le héros : un disque jaune à la bouche ouverte, tourné vers la droite.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ControlsDialog</name>
+    <message>
+        <source>Press, then press the key to use instead.</source>
+        <translation>Appuyer ici, puis sur la touche à utiliser à la place.</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Appuyer sur une touche...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, autre touche : %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameAnnouncer</name>
+    <message>
+        <source>Game over. Score: %1</source>
+        <translation>Partie terminée. Score : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n life left</source>
+        <translation>
+            <numerusform>Vie perdue : %n vie restante</numerusform>
+            <numerusform>Vie perdue : %n vies restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n lives left</source>
+        <translation>
+            <numerusform>Vie perdue : %n vie restante</numerusform>
+            <numerusform>Vie perdue : %n vies restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Power mode on</source>
+        <translation>Mode puissance activé</translation>
+    </message>
+    <message>
+        <source>Power mode off</source>
+        <translation>Mode puissance désactivé</translation>
+    </message>
+    <message>
+        <source>Game paused</source>
+        <translation>Partie en pause</translation>
+    </message>
+    <message>
+        <source>Game resumed</source>
+        <translation>Partie reprise</translation>
+    </message>
+    <message>
+        <source>Game completed! Score: %1</source>
+        <translation>Partie gagnée ! Score : %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>Mange toutes les pastilles du labyrinthe et évite les fantômes ; une pastille de puissance te permet de les manger pendant un moment.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Co&amp;ntraste élevé</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - En pause</translation>
+    </message>
+    <message>
+        <source>End the current game?</source>
+        <translation>Terminer la partie en cours ?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>Vitesse du &amp;jeu</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (la vitesse d’origine)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Lance le replay de la ligne %1 : %2, %3 points, niveau %4</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::LevelSetDialog</name>
+    <message>
+        <source>Level sets</source>
+        <translation>Ensembles de niveaux</translation>
+    </message>
+    <message>
+        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
+        <translation>Les ensembles de niveaux installés : OK fait de celui choisi l&apos;ensemble que joue Jeu &gt; Démarrer.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ReplaysDialog</name>
+    <message>
+        <source>Replays</source>
+        <translation>Replays</translation>
+    </message>
+    <message>
+        <source>The games recorded, newest first: Watch plays the one chosen.</source>
+        <translation>Les parties enregistrées, les plus récentes d&apos;abord : Watch joue celle choisie.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Effets :</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume des effets</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Musique :</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volume de la musique</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Garder ces volumes</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Remettre les volumes</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::translation::LanguageMenu</name>
+    <message>
+        <source>&amp;Language (at next start)</source>
+        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <translation>&amp;Langue (au prochain démarrage)</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <translation>&amp;Système</translation>
     </message>
 </context>
 </TS>

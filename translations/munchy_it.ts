@@ -4,70 +4,6 @@
 <context>
     <name>CellWords</name>
     <message>
-        <source>the cell above</source>
-        <translation>la cella sopra</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>la cella sotto</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>la cella alla sua destra</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>la cella alla sua sinistra</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>il byte 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>la riga contiene %1 codici di cella invece di 19; le celle mancanti non fanno parte del labirinto</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>la riga contiene %1 caratteri; quelli dopo il 19º sono ignorati</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 non è un codice di cella (da 0 a 9 o da A a F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>si apre %1, verso una cella fuori dal labirinto</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>si apre %1, ma %2 non fa parte del labirinto</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>si apre %1, ma %2 non ha un codice di cella valido</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>si apre %1, ma %2 non si apre %3: un passaggio a senso unico</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>si apre solo %1: un vicolo cieco, e un fantasma non torna mai indietro</translation>
-    </message>
-    <message>
-        <source>the player's start cell is not a maze cell</source>
-        <translation>la cella di partenza del giocatore non è una cella del labirinto</translation>
-    </message>
-    <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
-        <translation>la cella di partenza dei fantasmi non si apre a destra, da dove i fantasmi la lasciano</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
-        <translation>non si raggiunge dalla cella di partenza del giocatore: la sua pillola non potrà mai essere mangiata</translation>
-    </message>
-    <message>
         <source>Eraser</source>
         <translation>Gomma</translation>
     </message>
@@ -272,11 +208,11 @@
         <translation>Colonna %1, riga %2</translation>
     </message>
     <message>
-        <source>hero's start</source>
-        <translation>partenza dell'eroe</translation>
+        <source>hero&apos;s start</source>
+        <translation>partenza dell&apos;eroe</translation>
     </message>
     <message>
-        <source>ghosts' start</source>
+        <source>ghosts&apos; start</source>
         <translation>partenza dei fantasmi</translation>
     </message>
     <message>
@@ -286,896 +222,6 @@
     <message>
         <source>; </source>
         <translation>; </translation>
-    </message>
-</context>
-<context>
-    <name>GameCommandLine</name>
-    <message>
-        <source>Up</source>
-        <translation>Su</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Giù</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Sinistra</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Destra</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>full screen, and back to the window (Escape too)</source>
-        <translation>schermo intero, e ritorno alla finestra (anche Esc)</translation>
-    </message>
-    <message>
-        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Tasti (quelli predefiniti; Options &gt; Controls... ne sceglie altri):</translation>
-    </message>
-    <message>
-        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
-S or Full Stop steps one tick, and any other key gives the title back.</source>
-        <translation>Guardando un replay: da 1 a 4 (o + e -) lo riproducono a 1x, 2x, 4x o 8x, Spazio mette in pausa,
-S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translation>
-    </message>
-    <message>
-        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Gioca le partite di questa esecuzione al &lt;percentuale&gt; della velocità originale, da 50 a 100 (Opzioni &gt; Velocità di gioco tiene una velocità per ogni esecuzione); una partita si gioca uguale, solo più lenta.</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>percentuale</translation>
-    </message>
-    <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
-        <translation>Munchy: --speed accetta un numero intero da %1 a %2, non «%3»</translation>
-    </message>
-</context>
-<context>
-    <name>GridAccessible</name>
-    <message>
-        <source>Maze grid</source>
-        <translation>Griglia del labirinto</translation>
-    </message>
-    <message>
-        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
-        <translation>19 colonne per 13 righe. I tasti freccia spostano la cella corrente e la dipingono; da 0 a 9 e da A a F scelgono la tessera da dipingere.</translation>
-    </message>
-</context>
-<context>
-    <name>LevelSetActions</name>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Set Properties non ha scritto nulla: nome, autore e testo superano i %1 byte che %2 può contenere.</translation>
-    </message>
-    <message>
-        <source>Remove Level</source>
-        <translation>Rimuovi livello</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
-        <translation>Impossibile aggiungere il livello %1: %2 si trova già in %3 senza la sua coppia. Spostalo fuori dalla cartella o prima dagli la sua coppia.</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2</source>
-        <translation>Impossibile aggiungere il livello %1: %2</translation>
-    </message>
-    <message>
-        <source>Add Level</source>
-        <translation>Aggiungi livello</translation>
-    </message>
-    <message>
-        <source>Cannot remove %1</source>
-        <translation>Impossibile rimuovere %1</translation>
-    </message>
-    <message>
-        <source>a file that cannot be read (%1)</source>
-        <translation>un file che non si può leggere (%1)</translation>
-    </message>
-    <message>
-        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
-        <translation>%1 è %2: Proprietà della serie non scrive nessuna descrizione al suo posto. Rimuovilo, poi riprova.</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Proprietà della serie</translation>
-    </message>
-    <message>
-        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
-        <translation>Il livello aperto non fa parte di una serie: apri prima un livello gridN.jpg della cartella di una serie.</translation>
-    </message>
-    <message>
-        <source>Cannot start the game: %1</source>
-        <translation>Impossibile avviare il gioco: %1</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>A ghost has caught Gulpo</source>
-        <translation>Un fantasma ha preso Gulpo</translation>
-    </message>
-    <message>
-        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation>La parola «%1» sopra un fantasma rosso e Gulpo, stordito, con le stelle che gli girano intorno alla testa.</translation>
-    </message>
-    <message>
-        <source>Gulpo's grave</source>
-        <translation>La tomba di Gulpo</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
-        <translation>Le parole «%1» sopra una lapide con la scritta %2 e l'effigie di Gulpo, con tre fantasmi che le fluttuano intorno.</translation>
-    </message>
-    <message>
-        <source>Gulpo, well fed</source>
-        <translation>Gulpo, ben pasciuto</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation>Le parole «%1» sopra un Gulpo raggiante, tre pillole davanti alla bocca, stelle tutt'intorno.</translation>
-    </message>
-    <message>
-        <source>Gulpo, the champion</source>
-        <translation>Gulpo, il campione</translation>
-    </message>
-    <message>
-        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation>La parola «%1» sopra Gulpo, con una corona, in cima a una coppa d'oro, mentre cadono coriandoli.</translation>
-    </message>
-</context>
-<context>
-    <name>Pictures</name>
-    <message>
-        <source>Ouch!</source>
-        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
-        <translation>Ahia!</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
-        <translation>Fine partita</translation>
-    </message>
-    <message>
-        <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
-        <translation>R.I.P.</translation>
-    </message>
-    <message>
-        <source>Well done!</source>
-        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
-        <translation>Ben fatto!</translation>
-    </message>
-    <message>
-        <source>Champion!</source>
-        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
-        <translation>Campione!</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
-        <translation>su</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>The title picture's controls: the key that steers down.</extracomment>
-        <translation>giù</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <extracomment>The title picture's controls: the key that steers left.</extracomment>
-        <translation>sinistra</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <extracomment>The title picture's controls: the key that steers right.</extracomment>
-        <translation>destra</translation>
-    </message>
-    <message>
-        <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
-        <translation>mangia tutte le pillole  •  schiva i fantasmi</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <extracomment>The heading of the title picture's panel of keys.</extracomment>
-        <translation>Comandi</translation>
-    </message>
-    <message>
-        <source>or the arrow keys</source>
-        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
-        <translation>o i tasti freccia</translation>
-    </message>
-    <message>
-        <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
-        <translation>%1 ▸ %2 per giocare</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
-        <translation>Livello:</translation>
-    </message>
-    <message>
-        <source>Lives:</source>
-        <extracomment>The status bar: the word before the number of lives left.</extracomment>
-        <translation>Vite:</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <extracomment>The status bar: the word before the score.</extracomment>
-        <translation>Punti:</translation>
-    </message>
-</context>
-<context>
-    <name>QColorDialog</name>
-    <message>
-        <source>&amp;Custom colors</source>
-        <translation>&amp;Colori personalizzati</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colors</source>
-        <translation>&amp;Aggiungi ai colori personalizzati</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Preleva un colore dallo schermo</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
-        <translation>LTR</translation>
-    </message>
-</context>
-<context>
-    <name>StatusLabels</name>
-    <message>
-        <source>Pills: %1 of %2</source>
-        <translation>Pillole: %1 di %2</translation>
-    </message>
-    <message>
-        <source>Pills: %1</source>
-        <translation>Pillole: %1</translation>
-    </message>
-    <message>
-        <source>Level: %1</source>
-        <translation>Livello: %1</translation>
-    </message>
-    <message>
-        <source>Lives: %1</source>
-        <translation>Vite: %1</translation>
-    </message>
-    <message>
-        <source>Score: %1</source>
-        <translation>Punti: %1</translation>
-    </message>
-    <message>
-        <source>Power: %1</source>
-        <translation>Potere: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n second</source>
-        <translation>
-            <numerusform>Potere: %n secondo</numerusform>
-            <numerusform>Potere: %n secondi</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n seconds</source>
-        <translation>
-            <numerusform>Potere: %n secondo</numerusform>
-            <numerusform>Potere: %n secondi</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TitleKeys</name>
-    <message>
-        <source>no key</source>
-        <translation>nessun tasto</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 o %2</translation>
-    </message>
-</context>
-<context>
-    <name>Translation</name>
-    <message>
-        <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
-        <translation>Italiano</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::EditorWindow</name>
-    <message>
-        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set's "removed" folder), or keep it?</source>
-        <translation>Il livello %1 della raccolta «%2» è stato aggiunto e mai salvato: contiene la griglia vuota creata da Add Level, che il gioco non può giocare.
-
-Rimuoverlo dalla raccolta (nella cartella «removed» della raccolta) o mantenerlo?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set's "removed" folder), or keep them?</source>
-        <translation>
-            <numerusform>Il livello %1 della serie «%2» è stato aggiunto e mai salvato: contiene la griglia vuota creata da Aggiungi livello, che il gioco non può giocare.
-
-Rimuoverlo dalla serie (nella cartella «removed» della serie) o tenerlo?</numerusform>
-            <numerusform>I livelli %1 della serie «%2» sono stati aggiunti e mai salvati: contengono le griglie vuote create da Aggiungi livello, che il gioco non può giocare.
-
-Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Rimuovi</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Mantieni</translation>
-    </message>
-    <message>
-        <source>Munchy For Windows Level Editor</source>
-        <translation>Munchy per Windows – editor di livelli</translation>
-    </message>
-    <message>
-        <source>&amp;Export Set...</source>
-        <translation>&amp;Esporta serie...</translation>
-    </message>
-    <message>
-        <source>These pictures are missing from %1:</source>
-        <translation>Queste immagini mancano in %1:</translation>
-    </message>
-    <message>
-        <source>The editor works without them; a tile with no picture shows its code.</source>
-        <translation>L’editor funziona senza di esse; una casella senza immagine mostra il suo codice.</translation>
-    </message>
-    <message>
-        <source>Arrow Colour:</source>
-        <translation>Colore frecce:</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Scegli</translation>
-    </message>
-    <message>
-        <source>The screen has no room for the set panel beside the grid.</source>
-        <translation>Lo schermo non ha spazio per il pannello della serie accanto alla griglia.</translation>
-    </message>
-    <message>
-        <source>Select Level File..</source>
-        <translation>Scegli file di livello..</translation>
-    </message>
-    <message>
-        <source>Jpeg Level Images (*.jpg)</source>
-        <translation>Immagini di livello JPEG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Save Level Data...</source>
-        <translation>Salva dati del livello...</translation>
-    </message>
-    <message>
-        <source>Level Data (*.dat)</source>
-        <translation>Dati di livello (*.dat)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <extracomment>The name a new file is offered under.</extracomment>
-        <translation>senza-titolo</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Apri</translation>
-    </message>
-    <message>
-        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
-        <translation>File supportati (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Colore</translation>
-    </message>
-    <message>
-        <source>Save Level Picture...</source>
-        <translation>Salva immagine del livello...</translation>
-    </message>
-    <message>
-        <source>Picture from Grid</source>
-        <translation>Immagine dalla griglia</translation>
-    </message>
-    <message>
-        <source>Colour theme of the picture:</source>
-        <translation>Tema di colori dell’immagine:</translation>
-    </message>
-    <message>
-        <source>Check Level</source>
-        <translation>Controlla livello</translation>
-    </message>
-    <message>
-        <source>The level has changed since it was opened or saved.</source>
-        <translation>Il livello è cambiato da quando è stato aperto o salvato.</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes?</source>
-        <translation>Vuoi salvare le modifiche?</translation>
-    </message>
-    <message>
-        <source>%1 already exists.</source>
-        <translation>%1 esiste già.</translation>
-    </message>
-    <message>
-        <source>Do you want to replace it?</source>
-        <translation>Vuoi sostituirlo?</translation>
-    </message>
-    <message>
-        <source>the picture could not be written there</source>
-        <translation>non è stato possibile scrivere lì l’immagine</translation>
-    </message>
-    <message>
-        <source>could not run %1</source>
-        <translation>impossibile eseguire %1</translation>
-    </message>
-    <message>
-        <source>Remove level %1 from the set?</source>
-        <translation>Rimuovere il livello %1 dalla serie?</translation>
-    </message>
-    <message>
-        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
-        <translation>La sua immagine e il suo file dati vengono spostati nella cartella «removed» della serie, e i livelli successivi salgono di un numero.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::LevelSetPanel</name>
-    <message>
-        <source>Levels of the set</source>
-        <translation>Livelli della raccolta</translation>
-    </message>
-    <message>
-        <source>Level Set</source>
-        <translation>Serie di livelli</translation>
-    </message>
-    <message>
-        <source>&amp;Add Level</source>
-        <translation>A&amp;ggiungi livello</translation>
-    </message>
-    <message>
-        <source>Re&amp;move</source>
-        <translation>&amp;Rimuovi</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Sp&amp;osta su</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>Sposta gi&amp;ù</translation>
-    </message>
-    <message>
-        <source>Play &amp;Set From Here</source>
-        <translation>Gioca la serie da &amp;qui</translation>
-    </message>
-    <message>
-        <source>Set P&amp;roperties...</source>
-        <translation>P&amp;roprietà della serie...</translation>
-    </message>
-    <message>
-        <source>Undo in &amp;Set</source>
-        <translation>Annulla nella &amp;serie</translation>
-    </message>
-    <message>
-        <source>Redo &amp;in Set</source>
-        <translation>Ripeti nella ser&amp;ie</translation>
-    </message>
-    <message>
-        <source>Undo %1 in &amp;Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
-        <translation>Annulla %1 nella &amp;serie</translation>
-    </message>
-    <message>
-        <source>Redo %1 &amp;in Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
-        <translation>Ripeti %1 nella ser&amp;ie</translation>
-    </message>
-    <message>
-        <source>%1 by %2</source>
-        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
-        <translation>%1 di %2</translation>
-    </message>
-    <message>
-        <source>Not played (after a gap or half a pair): %1</source>
-        <translation>Non giocati (dopo un buco o mezza coppia): %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::SetPropertiesDialog</name>
-    <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 dei %2 byte che %3 può contenere</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Proprietà della serie</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nome:</translation>
-    </message>
-    <message>
-        <source>&amp;Author:</source>
-        <translation>&amp;Autore:</translation>
-    </message>
-    <message>
-        <source>&amp;Text:</source>
-        <translation>&amp;Testo:</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::TilePalette</name>
-    <message>
-        <source>%1 (key %2)</source>
-        <translation>%1 (tasto %2)</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::ToolsMenu</name>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>S&amp;trumenti</translation>
-    </message>
-    <message>
-        <source>&amp;Paint Tiles</source>
-        <translation>&amp;Dipingi tessere</translation>
-    </message>
-    <message>
-        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
-        <translation>Dipingi tessere (T): fai clic o trascina per dipingere la tessera della tavolozza; i tasti freccia dipingono mentre si spostano</translation>
-    </message>
-    <message>
-        <source>Paint Tiles</source>
-        <translation>Dipingi tessere</translation>
-    </message>
-    <message>
-        <source>Pa&amp;th</source>
-        <translation>&amp;Percorso</translation>
-    </message>
-    <message>
-        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Percorso (P): trascina per disegnare un corridoio; i tasti freccia lo disegnano dalla cella corrente</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Percorso</translation>
-    </message>
-    <message>
-        <source>&amp;Wall</source>
-        <translation>&amp;Muro</translation>
-    </message>
-    <message>
-        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Muro (W): trascina lungo i lati delle celle per murarli; Maiusc+freccia mura quel lato della cella corrente</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Muro</translation>
-    </message>
-    <message>
-        <source>&amp;Erase</source>
-        <translation>&amp;Cancella</translation>
-    </message>
-    <message>
-        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Cancella (X): trascina per svuotare le celle; i tasti freccia cancellano mentre si spostano</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Cancella</translation>
-    </message>
-    <message>
-        <source>&amp;Room</source>
-        <translation>&amp;Stanza</translation>
-    </message>
-    <message>
-        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Stanza (R): trascina un rettangolo; oppure Maiusc+frecce dalla cella corrente, poi Invio (Esc lo scarta)</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Stanza</translation>
-    </message>
-    <message>
-        <source>Se&amp;lect</source>
-        <translation>Se&amp;leziona</translation>
-    </message>
-    <message>
-        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Seleziona (S): trascina un rettangolo; oppure Maiusc+frecce dalla cella corrente (Esc lo scarta)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seleziona</translation>
-    </message>
-    <message>
-        <source>S&amp;ymmetric Drawing</source>
-        <translation>Disegno simme&amp;trico</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>Disegno simmetrico (M): ogni tratto viene anche specchiato da sinistra a destra</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing</source>
-        <translation>Disegno simmetrico</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>C&amp;opia</translation>
-    </message>
-    <message>
-        <source>C&amp;ut</source>
-        <translation>Ta&amp;glia</translation>
-    </message>
-    <message>
-        <source>P&amp;aste</source>
-        <translation>&amp;Incolla</translation>
-    </message>
-    <message>
-        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Incolla (Ctrl+V): il blocco copiato segue il puntatore; un clic o Invio lo posa, i tasti freccia lo spostano di una cella alla volta, Esc lo scarta</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Elimina</translation>
-    </message>
-    <message>
-        <source>&amp;Mirror Left-Right</source>
-        <translation>Specchia si&amp;nistra-destra</translation>
-    </message>
-    <message>
-        <source>Mirror T&amp;op-Bottom</source>
-        <translation>Specchia &amp;alto-basso</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::AboutBox</name>
-    <message>
-        <source>Gulpo</source>
-        <translation>Gulpo</translation>
-    </message>
-    <message>
-        <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation>L'eroe: un disco giallo con la bocca aperta, rivolto a destra.</translation>
-    </message>
-<message>
-        <source>Credits</source>
-        <translation>Riconoscimenti</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ControlsDialog</name>
-    <message>
-        <source>Press, then press the key to use instead.</source>
-        <translation>Premilo, poi premi il tasto da usare al suo posto.</translation>
-    </message>
-    <message>
-        <source>Press a key...</source>
-        <translation>Premi un tasto...</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, other key: %2</source>
-        <translation>%1, altro tasto: %2</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameAnnouncer</name>
-    <message>
-        <source>Game over. Score: %1</source>
-        <translation>Fine partita. Punti: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n life left</source>
-        <translation>
-            <numerusform>Vita persa: resta %n vita</numerusform>
-            <numerusform>Vita persa: restano %n vite</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n lives left</source>
-        <translation>
-            <numerusform>Vita persa: resta %n vita</numerusform>
-            <numerusform>Vita persa: restano %n vite</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Livello %1</translation>
-    </message>
-    <message>
-        <source>Power mode on</source>
-        <translation>Modalità potere attivata</translation>
-    </message>
-    <message>
-        <source>Power mode off</source>
-        <translation>Modalità potere disattivata</translation>
-    </message>
-    <message>
-        <source>Game paused</source>
-        <translation>Partita in pausa</translation>
-    </message>
-    <message>
-        <source>Game resumed</source>
-        <translation>Partita ripresa</translation>
-    </message>
-    <message>
-        <source>Game completed! Score: %1</source>
-        <translation>Gioco completato! Punti: %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameWindow</name>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>Mangia tutte le pillole del labirinto e stai lontano dai fantasmi; una pillola del potere ti permette di mangiarli per un po'.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Alto contrasto</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - In pausa</translation>
-    </message>
-<message>
-        <source>End the current game?</source>
-        <translation>Terminare la partita in corso?</translation>
-    </message>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Gioco</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Inizia</translation>
-    </message>
-    <message>
-        <source>&amp;Volume...</source>
-        <translation>&amp;Volume...</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>Velocità di &amp;gioco</translation>
-    </message>
-    <message>
-        <source>&amp;100 % (the original speed)</source>
-        <translation>&amp;100 % (la velocità originale)</translation>
-    </message>
-    <message>
-        <source>&amp;%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>&amp;%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::HighScoresDialog</name>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Riproduce il replay della riga %1: %2, %3 punti, livello %4</translation>
-    </message>
-<message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Punteggio</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Livello</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Seme</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Velocità</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::LevelSetDialog</name>
-    <message>
-        <source>Level sets</source>
-        <translation>Raccolte di livelli</translation>
-    </message>
-    <message>
-        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>Le raccolte di livelli installate: OK rende quella scelta la raccolta che gioca Gioco &gt; Inizia.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ReplaysDialog</name>
-    <message>
-        <source>Replays</source>
-        <translation>Replay</translation>
-    </message>
-    <message>
-        <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>Le partite registrate, dalla più recente: Watch riproduce quella scelta.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::VolumeDialog</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>&amp;Effects:</source>
-        <translation>&amp;Effetti:</translation>
-    </message>
-    <message>
-        <source>Effects volume</source>
-        <translation>Volume degli effetti</translation>
-    </message>
-    <message>
-        <source>&amp;Music:</source>
-        <translation>&amp;Musica:</translation>
-    </message>
-    <message>
-        <source>Music volume</source>
-        <translation>Volume della musica</translation>
-    </message>
-    <message>
-        <source>Keep these volumes</source>
-        <translation>Tieni questi volumi</translation>
-    </message>
-    <message>
-        <source>Put the volumes back</source>
-        <translation>Ripristina i volumi</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a volume in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::translation::LanguageMenu</name>
-    <message>
-        <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
-        <translation>&amp;Lingua (al prossimo avvio)</translation>
-    </message>
-    <message>
-        <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
-        <translation>&amp;Sistema</translation>
     </message>
 </context>
 <context>
@@ -1224,7 +270,7 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
 <context>
     <name>EditorActions</name>
     <message>
-        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <source>its name ends in &quot;dat&quot;, so the level&apos;s data file would be the picture itself and saving would write over it. A level picture&apos;s name ends in &quot;.jpg&quot;.</source>
         <translation>il suo nome finisce con «dat», quindi il file dati del livello sarebbe l’immagine stessa e il salvataggio la sovrascriverebbe. Il nome di un’immagine di livello finisce con «.jpg».</translation>
     </message>
     <message>
@@ -1416,11 +462,11 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <translation>--check richiede almeno un file dati di livello o una cartella di serie</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 deve essere un numero intero da %2 a %3, non «%4»</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <source>%1 must be a whole number from 0 to 4294967295, not &quot;%2&quot;</source>
         <translation>%1 deve essere un numero intero da 0 a 4294967295, non «%2»</translation>
     </message>
     <message>
@@ -1448,7 +494,7 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <translation>--generate richiede un seme e un’immagine da scrivere, OUT.jpg</translation>
     </message>
     <message>
-        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <source>--generate writes a picture whose name ends in .jpg, not &quot;%1&quot;</source>
         <translation>--generate scrive un’immagine il cui nome finisce con .jpg, non «%1»</translation>
     </message>
     <message>
@@ -1456,11 +502,11 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <translation>Generati %1 e %2 dal seme %3 (%4, tema %5 %6)</translation>
     </message>
     <message>
-        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <source>%1 is not a folder; --force replaces only a level set&apos;s folder</source>
         <translation>%1 non è una cartella; --force sostituisce solo la cartella di una serie di livelli</translation>
     </message>
     <message>
-        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <source>%1 holds %2, which is not a level set&apos;s file; it was not replaced</source>
         <translation>%1 contiene %2, che non è un file di una serie di livelli; non è stata sostituita</translation>
     </message>
     <message>
@@ -1519,7 +565,7 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <translation>Quanto spesso un corridoio generato prosegue dritto, da 0 a %1 per cento (predefinito 50).</translation>
     </message>
     <message>
-        <source>Make each generated maze's right half the mirror of its left.</source>
+        <source>Make each generated maze&apos;s right half the mirror of its left.</source>
         <translation>Rende la metà destra di ogni labirinto generato lo specchio della sinistra.</translation>
     </message>
     <message>
@@ -1531,7 +577,7 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <translation>Lascia che --generate e --generate-set sostituiscano ciò che c’è già.</translation>
     </message>
     <message>
-        <source>Try "MunED --help".</source>
+        <source>Try &quot;MunED --help&quot;.</source>
         <translation>Prova «MunED --help».</translation>
     </message>
     <message>
@@ -1566,7 +612,7 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <translation>Archivi di serie di livelli (*.zip)</translation>
     </message>
     <message>
-        <source>The set's %1 files are in %2.</source>
+        <source>The set&apos;s %1 files are in %2.</source>
         <translation>I %1 file della serie sono in %2.</translation>
     </message>
 </context>
@@ -1595,6 +641,113 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     <message>
         <source>not a regular file</source>
         <translation>non un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>schermo intero, e ritorno alla finestra (anche Esc)</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>Tasti (quelli predefiniti; Options &gt; Controls... ne sceglie altri):</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>Guardando un replay: da 1 a 4 (o + e -) lo riproducono a 1x, 2x, 4x o 8x, Spazio mette in pausa,
+S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translation>
+    </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Gioca le partite di questa esecuzione al &lt;percentuale&gt; della velocità originale, da 50 a 100 (Opzioni &gt; Velocità di gioco tiene una velocità per ogni esecuzione); una partita si gioca uguale, solo più lenta.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>percentuale</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed accetta un numero intero da %1 a %2, non «%3»</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Griglia del labirinto</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 colonne per 13 righe. I tasti freccia spostano la cella corrente e la dipingono; da 0 a 9 e da A a F scelgono la tessera da dipingere.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties non ha scritto nulla: nome, autore e testo superano i %1 byte che %2 può contenere.</translation>
+    </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Rimuovi livello</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Impossibile aggiungere il livello %1: %2 si trova già in %3 senza la sua coppia. Spostalo fuori dalla cartella o prima dagli la sua coppia.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Impossibile aggiungere il livello %1: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Aggiungi livello</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>Impossibile rimuovere %1</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>un file che non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 è %2: Proprietà della serie non scrive nessuna descrizione al suo posto. Rimuovilo, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Proprietà della serie</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set&apos;s folder first.</source>
+        <translation>Il livello aperto non fa parte di una serie: apri prima un livello gridN.jpg della cartella di una serie.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Impossibile avviare il gioco: %1</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +806,124 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     <message>
         <source>Steel</source>
         <translation>Acciaio</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>A ghost has caught Gulpo</source>
+        <translation>Un fantasma ha preso Gulpo</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <translation>La parola «%1» sopra un fantasma rosso e Gulpo, stordito, con le stelle che gli girano intorno alla testa.</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s grave</source>
+        <translation>La tomba di Gulpo</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <translation>Le parole «%1» sopra una lapide con la scritta %2 e l&apos;effigie di Gulpo, con tre fantasmi che le fluttuano intorno.</translation>
+    </message>
+    <message>
+        <source>Gulpo, well fed</source>
+        <translation>Gulpo, ben pasciuto</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <translation>Le parole «%1» sopra un Gulpo raggiante, tre pillole davanti alla bocca, stelle tutt&apos;intorno.</translation>
+    </message>
+    <message>
+        <source>Gulpo, the champion</source>
+        <translation>Gulpo, il campione</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <translation>La parola «%1» sopra Gulpo, con una corona, in cima a una coppa d&apos;oro, mentre cadono coriandoli.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Ahia!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Fine partita</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Ben fatto!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Campione!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>giù</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>mangia tutte le pillole  •  schiva i fantasmi</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>o i tasti freccia</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 per giocare</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Livello:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Vite:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Punti:</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +1023,7 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         </translation>
     </message>
     <message>
-        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <source>&quot;%1&quot; is not a cell code (0 to 9 or A to F)</source>
         <translation>«%1» non è un codice di casella (da 0 a 9 o da A a F)</translation>
     </message>
     <message>
@@ -1760,15 +1031,15 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <translation>il byte 0x%1 non è un codice di casella (da 0 a 9 o da A a F)</translation>
     </message>
     <message>
-        <source>the player's start cell is not a maze cell</source>
+        <source>the player&apos;s start cell is not a maze cell</source>
         <translation>la casella di partenza del giocatore non è una casella del labirinto</translation>
     </message>
     <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
         <translation>la casella di partenza dei fantasmi non si apre verso destra, da dove i fantasmi la lasciano</translation>
     </message>
     <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
         <translation>non si raggiunge dalla casella di partenza del giocatore: la sua pillola non potrà mai essere mangiata</translation>
     </message>
     <message>
@@ -1813,6 +1084,29 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>&amp;Colori personalizzati</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Aggiungi ai colori personalizzati</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Preleva un colore dallo schermo</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SetCheck</name>
     <message>
         <source>%1 and %2</source>
@@ -1820,15 +1114,15 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <translation>%1 e %2</translation>
     </message>
     <message>
-        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <source>there is no description file: the set is shown as &quot;%1&quot;, with no author</source>
         <translation>non c’è un file di descrizione: la serie appare come «%1», senza autore</translation>
     </message>
     <message>
-        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <source>cannot be read (%1): the set is shown as &quot;%2&quot;, with no author</source>
         <translation>non si può leggere (%1): la serie appare come «%2», senza autore</translation>
     </message>
     <message>
-        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <source>is not a set description (&quot;name=&quot;, &quot;author=&quot; and &quot;text=&quot; lines, with a name): the set is shown as &quot;%1&quot;, with no author</source>
         <translation>non è una descrizione di serie (righe «name=», «author=» e «text=», con un nome): la serie appare come «%1», senza autore</translation>
     </message>
     <message>
@@ -1865,11 +1159,11 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <translation>%1 e %2</translation>
     </message>
     <message>
-        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the picture&apos;s data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>il file dati %1 accanto all’immagine è %2, non un file normale, quindi il livello %3 non viene mai giocato</translation>
     </message>
     <message>
-        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the data file&apos;s picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>l’immagine %1 accanto al file dati è %2, non un file normale, quindi il livello %3 non viene mai giocato</translation>
     </message>
     <message>
@@ -1893,15 +1187,15 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <translation>il livello non indica nessun brano; il gioco suona invece %1</translation>
     </message>
     <message>
-        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <source>the tune &quot;%1&quot; is not a plain file name, and the game looks for tunes only in the set&apos;s folder and its own audio folder; the game plays %2 instead</source>
         <translation>il brano «%1» non è un semplice nome di file, e il gioco cerca i brani solo nella cartella della serie e nella propria cartella audio; il gioco suona invece %2</translation>
     </message>
     <message>
-        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; in the set&apos;s folder is %2, which the game never plays; the game plays %3 instead</source>
         <translation>il brano «%1» nella cartella della serie è %2, che il gioco non suona mai; il gioco suona invece %3</translation>
     </message>
     <message>
-        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; is neither in the set&apos;s folder nor in the game&apos;s audio folder (%2); the game plays %3 instead</source>
         <translation>il brano «%1» non è né nella cartella della serie né nella cartella audio del gioco (%2); il gioco suona invece %3</translation>
     </message>
     <message>
@@ -1923,7 +1217,7 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         </translation>
     </message>
     <message>
-        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <source>%1: the set &quot;%2&quot; plays %3; %4, %5</source>
         <translation>%1: la serie «%2» gioca %3; %4, %5</translation>
     </message>
 </context>
@@ -1994,10 +1288,70 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     </message>
 </context>
 <context>
+    <name>StatusLabels</name>
+    <message>
+        <source>Pills: %1 of %2</source>
+        <translation>Pillole: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Pills: %1</source>
+        <translation>Pillole: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Livello: %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Vite: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punti: %1</translation>
+    </message>
+    <message>
+        <source>Power: %1</source>
+        <translation>Potere: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n second</source>
+        <translation>
+            <numerusform>Potere: %n secondo</numerusform>
+            <numerusform>Potere: %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n seconds</source>
+        <translation>
+            <numerusform>Potere: %n secondo</numerusform>
+            <numerusform>Potere: %n secondi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TileSet</name>
     <message>
         <source>empty picture</source>
         <translation>immagine vuota</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>nessun tasto</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+</context>
+<context>
+    <name>Translation</name>
+    <message>
+        <source>LANGUAGE_NAME</source>
+        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <translation>Italiano</translation>
     </message>
 </context>
 <context>
@@ -2084,6 +1438,147 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Il livello %1 della raccolta «%2» è stato aggiunto e mai salvato: contiene la griglia vuota creata da Add Level, che il gioco non può giocare.
+
+Rimuoverlo dalla raccolta (nella cartella «removed» della raccolta) o mantenerlo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Il livello %1 della serie «%2» è stato aggiunto e mai salvato: contiene la griglia vuota creata da Aggiungi livello, che il gioco non può giocare.
+
+Rimuoverlo dalla serie (nella cartella «removed» della serie) o tenerlo?</numerusform>
+            <numerusform>I livelli %1 della serie «%2» sono stati aggiunti e mai salvati: contengono le griglie vuote create da Aggiungi livello, che il gioco non può giocare.
+
+Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Mantieni</translation>
+    </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy per Windows – editor di livelli</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>&amp;Esporta serie...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Queste immagini mancano in %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>L’editor funziona senza di esse; una casella senza immagine mostra il suo codice.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Colore frecce:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>Lo schermo non ha spazio per il pannello della serie accanto alla griglia.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Scegli file di livello..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>Immagini di livello JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Salva dati del livello...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Dati di livello (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>senza-titolo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>File supportati (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Salva immagine del livello...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Immagine dalla griglia</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Tema di colori dell’immagine:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Controlla livello</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>Il livello è cambiato da quando è stato aperto o salvato.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Vuoi salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 esiste già.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>non è stato possibile scrivere lì l’immagine</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>impossibile eseguire %1</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Rimuovere il livello %1 dalla serie?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
+        <translation>La sua immagine e il suo file dati vengono spostati nella cartella «removed» della serie, e i livelli successivi salgono di un numero.</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
     <message>
         <source>Generate Maze</source>
@@ -2124,6 +1619,217 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Livelli della raccolta</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Serie di livelli</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>A&amp;ggiungi livello</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Sp&amp;osta su</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Sposta gi&amp;ù</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Gioca la serie da &amp;qui</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>P&amp;roprietà della serie...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Annulla nella &amp;serie</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Ripeti nella ser&amp;ie</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Undo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>Annulla %1 nella &amp;serie</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Redo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>Ripeti %1 nella ser&amp;ie</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel&apos;s title: the set&apos;s name (in bold) by its author.</extracomment>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Non giocati (dopo un buco o mezza coppia): %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 dei %2 byte che %3 può contenere</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Proprietà della serie</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autore:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Testo:</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tasto %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>S&amp;trumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;Dipingi tessere</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Dipingi tessere (T): fai clic o trascina per dipingere la tessera della tavolozza; i tasti freccia dipingono mentre si spostano</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Dipingi tessere</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>&amp;Percorso</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Percorso (P): trascina per disegnare un corridoio; i tasti freccia lo disegnano dalla cella corrente</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Muro</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Muro (W): trascina lungo i lati delle celle per murarli; Maiusc+freccia mura quel lato della cella corrente</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muro</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>&amp;Cancella</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Cancella (X): trascina per svuotare le celle; i tasti freccia cancellano mentre si spostano</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>&amp;Stanza</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Stanza (R): trascina un rettangolo; oppure Maiusc+frecce dalla cella corrente, poi Invio (Esc lo scarta)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Stanza</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>Se&amp;leziona</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Seleziona (S): trascina un rettangolo; oppure Maiusc+frecce dalla cella corrente (Esc lo scarta)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>Disegno simme&amp;trico</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Disegno simmetrico (M): ogni tratto viene anche specchiato da sinistra a destra</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Disegno simmetrico</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>Ta&amp;glia</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Incolla (Ctrl+V): il blocco copiato segue il puntatore; un clic o Invio lo posa, i tasti freccia lo spostano di una cella alla volta, Esc lo scarta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>Specchia si&amp;nistra-destra</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>Specchia &amp;alto-basso</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::ZoomMenu</name>
     <message>
         <source>&amp;View</source>
@@ -2132,6 +1838,236 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     <message>
         <source>Zoom &amp;%1x</source>
         <translation>Zoom &amp;%1x</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Gulpo</source>
+        <translation>Gulpo</translation>
+    </message>
+    <message>
+        <source>The hero: a yellow disc with an open mouth, facing right.</source>
+        <translation>L&apos;eroe: un disco giallo con la bocca aperta, rivolto a destra.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Riconoscimenti</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ControlsDialog</name>
+    <message>
+        <source>Press, then press the key to use instead.</source>
+        <translation>Premilo, poi premi il tasto da usare al suo posto.</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Premi un tasto...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, altro tasto: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameAnnouncer</name>
+    <message>
+        <source>Game over. Score: %1</source>
+        <translation>Fine partita. Punti: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n life left</source>
+        <translation>
+            <numerusform>Vita persa: resta %n vita</numerusform>
+            <numerusform>Vita persa: restano %n vite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n lives left</source>
+        <translation>
+            <numerusform>Vita persa: resta %n vita</numerusform>
+            <numerusform>Vita persa: restano %n vite</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Livello %1</translation>
+    </message>
+    <message>
+        <source>Power mode on</source>
+        <translation>Modalità potere attivata</translation>
+    </message>
+    <message>
+        <source>Power mode off</source>
+        <translation>Modalità potere disattivata</translation>
+    </message>
+    <message>
+        <source>Game paused</source>
+        <translation>Partita in pausa</translation>
+    </message>
+    <message>
+        <source>Game resumed</source>
+        <translation>Partita ripresa</translation>
+    </message>
+    <message>
+        <source>Game completed! Score: %1</source>
+        <translation>Gioco completato! Punti: %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>Mangia tutte le pillole del labirinto e stai lontano dai fantasmi; una pillola del potere ti permette di mangiarli per un po&apos;.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Alto contrasto</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - In pausa</translation>
+    </message>
+    <message>
+        <source>End the current game?</source>
+        <translation>Terminare la partita in corso?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Inizia</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>Velocità di &amp;gioco</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (la velocità originale)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Riproduce il replay della riga %1: %2, %3 punti, livello %4</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Seme</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::LevelSetDialog</name>
+    <message>
+        <source>Level sets</source>
+        <translation>Raccolte di livelli</translation>
+    </message>
+    <message>
+        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
+        <translation>Le raccolte di livelli installate: OK rende quella scelta la raccolta che gioca Gioco &gt; Inizia.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ReplaysDialog</name>
+    <message>
+        <source>Replays</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>The games recorded, newest first: Watch plays the one chosen.</source>
+        <translation>Le partite registrate, dalla più recente: Watch riproduce quella scelta.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Effetti:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume degli effetti</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Musica:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volume della musica</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Tieni questi volumi</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Ripristina i volumi</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::translation::LanguageMenu</name>
+    <message>
+        <source>&amp;Language (at next start)</source>
+        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <translation>&amp;Lingua (al prossimo avvio)</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <translation>&amp;Sistema</translation>
     </message>
 </context>
 </TS>

@@ -4,70 +4,6 @@
 <context>
     <name>CellWords</name>
     <message>
-        <source>the cell above</source>
-        <translation>上のマス</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>下のマス</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>右隣のマス</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>左隣のマス</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>バイト 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>行のセルコードが 19 個ではなく %1 個です。足りないマスは迷路ではありません</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>行に %1 文字あります。19 文字目より後は無視されます</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 はセルコード (0〜9 または A〜F) ではありません</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>%1に開いていますが、その先は迷路の外です</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>%1に開いていますが、%2は迷路ではありません</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>%1に開いていますが、%2のコードはセルコードではありません</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>%1に開いていますが、%2は%3に開いていません: 一方通行です</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>%1にしか開いていません: 行き止まりで、ゴーストは引き返しません</translation>
-    </message>
-    <message>
-        <source>the player's start cell is not a maze cell</source>
-        <translation>プレイヤーのスタートのマスが迷路のマスではありません</translation>
-    </message>
-    <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
-        <translation>ゴーストのスタートのマスが、ゴーストが出ていく右に開いていません</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
-        <translation>プレイヤーのスタートのマスから行けません: このマスのピルは決して食べられません</translation>
-    </message>
-    <message>
         <source>Eraser</source>
         <translation>消しゴム</translation>
     </message>
@@ -272,11 +208,11 @@
         <translation>%1 列、%2 行</translation>
     </message>
     <message>
-        <source>hero's start</source>
+        <source>hero&apos;s start</source>
         <translation>主人公のスタート</translation>
     </message>
     <message>
-        <source>ghosts' start</source>
+        <source>ghosts&apos; start</source>
         <translation>ゴーストのスタート</translation>
     </message>
     <message>
@@ -286,889 +222,6 @@
     <message>
         <source>; </source>
         <translation>；</translation>
-    </message>
-</context>
-<context>
-    <name>GameCommandLine</name>
-    <message>
-        <source>Up</source>
-        <translation>上</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>下</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>一時停止</translation>
-    </message>
-    <message>
-        <source>full screen, and back to the window (Escape too)</source>
-        <translation>全画面表示と、ウィンドウへの復帰（Escape でも可）</translation>
-    </message>
-    <message>
-        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>キー（既定値。Options &gt; Controls... で変更できます）：</translation>
-    </message>
-    <message>
-        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
-S or Full Stop steps one tick, and any other key gives the title back.</source>
-        <translation>リプレイの視聴中: 1〜4（または + と -）で 1x、2x、4x、8x 再生、スペースで一時停止、
-S またはピリオドで 1 ティック進み、その他のキーでタイトルに戻ります。</translation>
-    </message>
-    <message>
-        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>この実行のゲームを元の速度の &lt;パーセント&gt; でプレイします。50～100 (「オプション &gt; ゲーム速度」はすべての実行に速度を保存します)。ゲームの内容は同じで、遅くなるだけです。</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>パーセント</translation>
-    </message>
-    <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
-        <translation>Munchy: --speed には %1 から %2 までの整数を指定してください (「%3」ではなく)</translation>
-    </message>
-</context>
-<context>
-    <name>GridAccessible</name>
-    <message>
-        <source>Maze grid</source>
-        <translation>迷路のマス目</translation>
-    </message>
-    <message>
-        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
-        <translation>19 列 × 13 行。矢印キーで現在のマスを動かして描きます。0〜9 と A〜F で描くタイルを選びます。</translation>
-    </message>
-</context>
-<context>
-    <name>LevelSetActions</name>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Set Properties は何も書き込みませんでした: 名前、作者、説明が %2 に入る %1 バイトを超えています。</translation>
-    </message>
-    <message>
-        <source>Remove Level</source>
-        <translation>レベルの削除</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
-        <translation>レベル %1 を追加できません: %3 にはすでに %2 が対になるファイルなしで置かれています。先にフォルダーから移すか、対になるファイルを用意してください。</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2</source>
-        <translation>レベル %1 を追加できません: %2</translation>
-    </message>
-    <message>
-        <source>Add Level</source>
-        <translation>レベルの追加</translation>
-    </message>
-    <message>
-        <source>Cannot remove %1</source>
-        <translation>%1 を削除できません</translation>
-    </message>
-    <message>
-        <source>a file that cannot be read (%1)</source>
-        <translation>読めないファイル (%1)</translation>
-    </message>
-    <message>
-        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
-        <translation>%1 は %2 です。「セットのプロパティ」はその代わりに説明を書き込みません。削除してからやり直してください。</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>セットのプロパティ</translation>
-    </message>
-    <message>
-        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
-        <translation>開いているレベルはどのセットにも属していません。先にセットのフォルダーにあるレベル gridN.jpg を開いてください。</translation>
-    </message>
-    <message>
-        <source>Cannot start the game: %1</source>
-        <translation>ゲームを起動できません: %1</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>A ghost has caught Gulpo</source>
-        <translation>ゴーストが Gulpo を捕まえた</translation>
-    </message>
-    <message>
-        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation>赤いゴーストと、目を回して頭の周りを星が回っている Gulpo の上に「%1」の文字。</translation>
-    </message>
-    <message>
-        <source>Gulpo's grave</source>
-        <translation>Gulpo のお墓</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
-        <translation>%2 と刻まれ Gulpo の姿が描かれた墓石の上に「%1」の文字。周りには 3 匹のゴーストが浮かんでいる。</translation>
-    </message>
-    <message>
-        <source>Gulpo, well fed</source>
-        <translation>満腹の Gulpo</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation>にっこり笑う Gulpo の上に「%1」の文字。口の前に 3 個のピル、周りには星。</translation>
-    </message>
-    <message>
-        <source>Gulpo, the champion</source>
-        <translation>チャンピオンの Gulpo</translation>
-    </message>
-    <message>
-        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation>王冠をかぶって金のカップの上に立つ Gulpo の上に「%1」の文字。紙吹雪が舞っている。</translation>
-    </message>
-</context>
-<context>
-    <name>Pictures</name>
-    <message>
-        <source>Ouch!</source>
-        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
-        <translation>いたっ！</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
-        <translation>ゲームオーバー</translation>
-    </message>
-    <message>
-        <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
-        <translation>安らかに</translation>
-    </message>
-    <message>
-        <source>Well done!</source>
-        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
-        <translation>お見事！</translation>
-    </message>
-    <message>
-        <source>Champion!</source>
-        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
-        <translation>チャンピオン！</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
-        <translation>上</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>The title picture's controls: the key that steers down.</extracomment>
-        <translation>下</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <extracomment>The title picture's controls: the key that steers left.</extracomment>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <extracomment>The title picture's controls: the key that steers right.</extracomment>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
-        <translation>ピルを全部食べて  •  おばけをかわせ</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <extracomment>The heading of the title picture's panel of keys.</extracomment>
-        <translation>操作方法</translation>
-    </message>
-    <message>
-        <source>or the arrow keys</source>
-        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
-        <translation>または矢印キー</translation>
-    </message>
-    <message>
-        <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
-        <translation>%1 ▸ %2 でプレイ</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
-        <translation>レベル：</translation>
-    </message>
-    <message>
-        <source>Lives:</source>
-        <extracomment>The status bar: the word before the number of lives left.</extracomment>
-        <translation>残機：</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <extracomment>The status bar: the word before the score.</extracomment>
-        <translation>スコア：</translation>
-    </message>
-</context>
-<context>
-    <name>QColorDialog</name>
-    <message>
-        <source>&amp;Custom colors</source>
-        <translation>カスタムカラー(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colors</source>
-        <translation>カスタムカラーに追加(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Color</source>
-        <translation>スクリーンの色を取得(&amp;P)</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
-        <translation>LTR</translation>
-    </message>
-</context>
-<context>
-    <name>StatusLabels</name>
-    <message>
-        <source>Pills: %1 of %2</source>
-        <translation>ピル：%1 / %2</translation>
-    </message>
-    <message>
-        <source>Pills: %1</source>
-        <translation>ピル：%1</translation>
-    </message>
-    <message>
-        <source>Level: %1</source>
-        <translation>レベル：%1</translation>
-    </message>
-    <message>
-        <source>Lives: %1</source>
-        <translation>残機：%1</translation>
-    </message>
-    <message>
-        <source>Score: %1</source>
-        <translation>スコア：%1</translation>
-    </message>
-    <message>
-        <source>Power: %1</source>
-        <translation>パワー：%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n second</source>
-        <translation>
-            <numerusform>パワー：残り %n 秒</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n seconds</source>
-        <translation>
-            <numerusform>パワー：残り %n 秒</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TitleKeys</name>
-    <message>
-        <source>no key</source>
-        <translation>キーなし</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 または %2</translation>
-    </message>
-</context>
-<context>
-    <name>Translation</name>
-    <message>
-        <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
-        <translation>日本語</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::EditorWindow</name>
-    <message>
-        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set's "removed" folder), or keep it?</source>
-        <translation>セット「%2」のレベル %1 は追加されたまま一度も保存されていません。Add Level が作った空のマス目のままで、ゲームでは遊べません。
-
-セットから取り除きますか (セットの「removed」フォルダーへ)、それとも残しますか?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set's "removed" folder), or keep them?</source>
-        <translation>
-            <numerusform>セット「%2」のレベル %1 は追加されたまま一度も保存されていません。「レベルを追加」が作った空のグリッドのままで、ゲームはプレイできません。
-
-セットから削除しますか (セットの「removed」フォルダーへ)、それとも残しますか？</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>取り除く(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>残す(&amp;K)</translation>
-    </message>
-    <message>
-        <source>Munchy For Windows Level Editor</source>
-        <translation>Munchy for Windows レベルエディター</translation>
-    </message>
-    <message>
-        <source>&amp;Export Set...</source>
-        <translation>セットをエクスポート(&amp;E)...</translation>
-    </message>
-    <message>
-        <source>These pictures are missing from %1:</source>
-        <translation>%1 に次の画像がありません:</translation>
-    </message>
-    <message>
-        <source>The editor works without them; a tile with no picture shows its code.</source>
-        <translation>エディターはそれらなしでも動きます。画像のないタイルにはコードが表示されます。</translation>
-    </message>
-    <message>
-        <source>Arrow Colour:</source>
-        <translation>矢印の色:</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>選択</translation>
-    </message>
-    <message>
-        <source>The screen has no room for the set panel beside the grid.</source>
-        <translation>画面にはグリッドの横にセットパネルを置く余裕がありません。</translation>
-    </message>
-    <message>
-        <source>Select Level File..</source>
-        <translation>レベルファイルを選択..</translation>
-    </message>
-    <message>
-        <source>Jpeg Level Images (*.jpg)</source>
-        <translation>JPEG レベル画像 (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Save Level Data...</source>
-        <translation>レベルデータを保存...</translation>
-    </message>
-    <message>
-        <source>Level Data (*.dat)</source>
-        <translation>レベルデータ (*.dat)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <extracomment>The name a new file is offered under.</extracomment>
-        <translation>無題</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>開く</translation>
-    </message>
-    <message>
-        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
-        <translation>対応ファイル (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>色</translation>
-    </message>
-    <message>
-        <source>Save Level Picture...</source>
-        <translation>レベル画像を保存...</translation>
-    </message>
-    <message>
-        <source>Picture from Grid</source>
-        <translation>グリッドから画像</translation>
-    </message>
-    <message>
-        <source>Colour theme of the picture:</source>
-        <translation>画像の配色テーマ:</translation>
-    </message>
-    <message>
-        <source>Check Level</source>
-        <translation>レベルの検査</translation>
-    </message>
-    <message>
-        <source>The level has changed since it was opened or saved.</source>
-        <translation>レベルは開いたとき、または保存したときから変更されています。</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes?</source>
-        <translation>変更を保存しますか？</translation>
-    </message>
-    <message>
-        <source>%1 already exists.</source>
-        <translation>%1 はすでに存在します。</translation>
-    </message>
-    <message>
-        <source>Do you want to replace it?</source>
-        <translation>置き換えますか？</translation>
-    </message>
-    <message>
-        <source>the picture could not be written there</source>
-        <translation>そこに画像を書き込めませんでした</translation>
-    </message>
-    <message>
-        <source>could not run %1</source>
-        <translation>%1 を実行できませんでした</translation>
-    </message>
-    <message>
-        <source>Remove level %1 from the set?</source>
-        <translation>レベル %1 をセットから削除しますか？</translation>
-    </message>
-    <message>
-        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
-        <translation>画像とデータファイルはセットの「removed」フォルダーに移され、後のレベルは番号が 1 つずつ繰り上がります。</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::LevelSetPanel</name>
-    <message>
-        <source>Levels of the set</source>
-        <translation>セットのレベル</translation>
-    </message>
-    <message>
-        <source>Level Set</source>
-        <translation>レベルセット</translation>
-    </message>
-    <message>
-        <source>&amp;Add Level</source>
-        <translation>レベルを追加(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Re&amp;move</source>
-        <translation>削除(&amp;M)</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>上へ(&amp;U)</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>下へ(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Play &amp;Set From Here</source>
-        <translation>ここからセットをプレイ(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Set P&amp;roperties...</source>
-        <translation>セットのプロパティ(&amp;R)...</translation>
-    </message>
-    <message>
-        <source>Undo in &amp;Set</source>
-        <translation>セットで元に戻す(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Redo &amp;in Set</source>
-        <translation>セットでやり直し(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Undo %1 in &amp;Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
-        <translation>セットで「%1」を元に戻す(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Redo %1 &amp;in Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
-        <translation>セットで「%1」をやり直し(&amp;I)</translation>
-    </message>
-    <message>
-        <source>%1 by %2</source>
-        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
-        <translation>%1 (作者: %2)</translation>
-    </message>
-    <message>
-        <source>Not played (after a gap or half a pair): %1</source>
-        <translation>プレイされないレベル (欠番の後、または対の片方だけ): %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::SetPropertiesDialog</name>
-    <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%3 に入る %2 バイト中 %1 バイト</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>セットのプロパティ</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>名前(&amp;N):</translation>
-    </message>
-    <message>
-        <source>&amp;Author:</source>
-        <translation>作者(&amp;A):</translation>
-    </message>
-    <message>
-        <source>&amp;Text:</source>
-        <translation>テキスト(&amp;T):</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::TilePalette</name>
-    <message>
-        <source>%1 (key %2)</source>
-        <translation>%1 (キー %2)</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::ToolsMenu</name>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>ツール(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Paint Tiles</source>
-        <translation>タイルを描く(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
-        <translation>タイルを描く (T): クリックまたはドラッグでパレットのタイルを描きます。矢印キーは動きながら描きます</translation>
-    </message>
-    <message>
-        <source>Paint Tiles</source>
-        <translation>タイルを描く</translation>
-    </message>
-    <message>
-        <source>Pa&amp;th</source>
-        <translation>通路(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>通路 (P): ドラッグで通路を描きます。矢印キーは現在のマスから描きます</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>通路</translation>
-    </message>
-    <message>
-        <source>&amp;Wall</source>
-        <translation>壁(&amp;W)</translation>
-    </message>
-    <message>
-        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>壁 (W): マスの辺に沿ってドラッグすると壁になります。Shift+矢印で現在のマスのその辺を壁にします</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>壁</translation>
-    </message>
-    <message>
-        <source>&amp;Erase</source>
-        <translation>消去(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>消去 (X): ドラッグでマスを空にします。矢印キーは動きながら消します</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>消去</translation>
-    </message>
-    <message>
-        <source>&amp;Room</source>
-        <translation>部屋(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>部屋 (R): 四角形をドラッグします。または現在のマスから Shift+矢印キー、続けて Return (Escape で取りやめ)</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>部屋</translation>
-    </message>
-    <message>
-        <source>Se&amp;lect</source>
-        <translation>選択(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>選択 (S): 四角形をドラッグします。または現在のマスから Shift+矢印キー (Escape で取りやめ)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>選択</translation>
-    </message>
-    <message>
-        <source>S&amp;ymmetric Drawing</source>
-        <translation>左右対称に描く(&amp;Y)</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>左右対称に描く (M): どのストロークも左右に反転してもう一度描きます</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing</source>
-        <translation>左右対称に描く</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>コピー(&amp;C)</translation>
-    </message>
-    <message>
-        <source>C&amp;ut</source>
-        <translation>切り取り(&amp;U)</translation>
-    </message>
-    <message>
-        <source>P&amp;aste</source>
-        <translation>貼り付け(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>貼り付け (Ctrl+V): コピーしたブロックがポインターに付いて動きます。クリックか Return で置き、矢印キーで 1 マスずつ動かし、Escape で取りやめます</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>削除(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&amp;Mirror Left-Right</source>
-        <translation>左右反転(&amp;M)</translation>
-    </message>
-    <message>
-        <source>Mirror T&amp;op-Bottom</source>
-        <translation>上下反転(&amp;O)</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::AboutBox</name>
-    <message>
-        <source>Gulpo</source>
-        <translation>Gulpo</translation>
-    </message>
-    <message>
-        <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation>主人公: 口を開けて右を向いた黄色い円。</translation>
-    </message>
-<message>
-        <source>Credits</source>
-        <translation>クレジット</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ControlsDialog</name>
-    <message>
-        <source>Press, then press the key to use instead.</source>
-        <translation>押してから、代わりに使うキーを押してください。</translation>
-    </message>
-    <message>
-        <source>Press a key...</source>
-        <translation>キーを押してください...</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, other key: %2</source>
-        <translation>%1、もう一つのキー: %2</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameAnnouncer</name>
-    <message>
-        <source>Game over. Score: %1</source>
-        <translation>ゲームオーバー。スコア：%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n life left</source>
-        <translation>
-            <numerusform>ミス：残機 %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n lives left</source>
-        <translation>
-            <numerusform>ミス：残機 %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>レベル %1</translation>
-    </message>
-    <message>
-        <source>Power mode on</source>
-        <translation>パワーモード開始</translation>
-    </message>
-    <message>
-        <source>Power mode off</source>
-        <translation>パワーモード終了</translation>
-    </message>
-    <message>
-        <source>Game paused</source>
-        <translation>ゲームを一時停止しました</translation>
-    </message>
-    <message>
-        <source>Game resumed</source>
-        <translation>ゲームを再開しました</translation>
-    </message>
-    <message>
-        <source>Game completed! Score: %1</source>
-        <translation>ゲームクリア！スコア：%1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameWindow</name>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>迷路のピルをすべて食べ、ゴーストから逃げましょう。パワーピルを食べると、しばらくの間ゴーストを食べられます。</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>ハイコントラスト(&amp;H)</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - 一時停止中</translation>
-    </message>
-<message>
-        <source>End the current game?</source>
-        <translation>現在のゲームを終了しますか？</translation>
-    </message>
-    <message>
-        <source>&amp;Game</source>
-        <translation>ゲーム(&amp;G)</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>スタート(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Volume...</source>
-        <translation>音量(&amp;V)...</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>ゲーム速度(&amp;G)</translation>
-    </message>
-    <message>
-        <source>&amp;100 % (the original speed)</source>
-        <translation>&amp;100 % (元の速度)</translation>
-    </message>
-    <message>
-        <source>&amp;%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>&amp;%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::HighScoresDialog</name>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>%1 行目のリプレイを再生します: %2、%3 点、レベル %4</translation>
-    </message>
-<message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>スコア</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>レベル</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>シード</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>日付</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::LevelSetDialog</name>
-    <message>
-        <source>Level sets</source>
-        <translation>レベルセット</translation>
-    </message>
-    <message>
-        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>インストールされているレベルセット: OK を押すと、選んだセットが ゲーム &gt; スタート で遊ぶセットになります。</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ReplaysDialog</name>
-    <message>
-        <source>Replays</source>
-        <translation>リプレイ</translation>
-    </message>
-    <message>
-        <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>記録されたゲーム (新しい順): Watch で選んだゲームを再生します。</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::VolumeDialog</name>
-    <message>
-        <source>Volume</source>
-        <translation>音量</translation>
-    </message>
-    <message>
-        <source>&amp;Effects:</source>
-        <translation>効果音(&amp;E):</translation>
-    </message>
-    <message>
-        <source>Effects volume</source>
-        <translation>効果音の音量</translation>
-    </message>
-    <message>
-        <source>&amp;Music:</source>
-        <translation>音楽(&amp;M):</translation>
-    </message>
-    <message>
-        <source>Music volume</source>
-        <translation>音楽の音量</translation>
-    </message>
-    <message>
-        <source>Keep these volumes</source>
-        <translation>この音量にする</translation>
-    </message>
-    <message>
-        <source>Put the volumes back</source>
-        <translation>音量を元に戻す</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a volume in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::translation::LanguageMenu</name>
-    <message>
-        <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
-        <translation>言語 (次回の起動から)(&amp;L)</translation>
-    </message>
-    <message>
-        <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
-        <translation>システム(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -1217,7 +270,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
 <context>
     <name>EditorActions</name>
     <message>
-        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <source>its name ends in &quot;dat&quot;, so the level&apos;s data file would be the picture itself and saving would write over it. A level picture&apos;s name ends in &quot;.jpg&quot;.</source>
         <translation>名前が「dat」で終わるため、レベルのデータファイルが画像そのものになり、保存すると画像が上書きされます。レベル画像の名前は「.jpg」で終わります。</translation>
     </message>
     <message>
@@ -1408,11 +461,11 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>--check にはレベルのデータファイルかセットのフォルダーが少なくとも 1 つ必要です</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 は %2 から %3 までの整数でなければなりません (「%4」ではなく)</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <source>%1 must be a whole number from 0 to 4294967295, not &quot;%2&quot;</source>
         <translation>%1 は 0 から 4294967295 までの整数でなければなりません (「%2」ではなく)</translation>
     </message>
     <message>
@@ -1440,7 +493,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>--generate にはシードと書き込む画像 1 つ (OUT.jpg) が必要です</translation>
     </message>
     <message>
-        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <source>--generate writes a picture whose name ends in .jpg, not &quot;%1&quot;</source>
         <translation>--generate は名前が .jpg で終わる画像を書き込みます (「%1」ではなく)</translation>
     </message>
     <message>
@@ -1448,11 +501,11 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>シード %3 から %1 と %2 を生成しました (%4、テーマ %5 %6)</translation>
     </message>
     <message>
-        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <source>%1 is not a folder; --force replaces only a level set&apos;s folder</source>
         <translation>%1 はフォルダーではありません。--force が置き換えるのはレベルセットのフォルダーだけです</translation>
     </message>
     <message>
-        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <source>%1 holds %2, which is not a level set&apos;s file; it was not replaced</source>
         <translation>%1 にはレベルセットのファイルでない %2 があります。置き換えませんでした</translation>
     </message>
     <message>
@@ -1509,7 +562,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>生成した通路がまっすぐ続く割合、0～%1 パーセント (既定値 50)。</translation>
     </message>
     <message>
-        <source>Make each generated maze's right half the mirror of its left.</source>
+        <source>Make each generated maze&apos;s right half the mirror of its left.</source>
         <translation>生成する各迷路の右半分を左半分の鏡像にします。</translation>
     </message>
     <message>
@@ -1521,7 +574,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>--generate と --generate-set が既存のものを置き換えられるようにします。</translation>
     </message>
     <message>
-        <source>Try "MunED --help".</source>
+        <source>Try &quot;MunED --help&quot;.</source>
         <translation>「MunED --help」を試してください。</translation>
     </message>
     <message>
@@ -1556,7 +609,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>レベルセットのアーカイブ (*.zip)</translation>
     </message>
     <message>
-        <source>The set's %1 files are in %2.</source>
+        <source>The set&apos;s %1 files are in %2.</source>
         <translation>セットのファイル %1 個は %2 にあります。</translation>
     </message>
 </context>
@@ -1585,6 +638,113 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     <message>
         <source>not a regular file</source>
         <translation>通常のファイルではないもの</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>全画面表示と、ウィンドウへの復帰（Escape でも可）</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>キー（既定値。Options &gt; Controls... で変更できます）：</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>リプレイの視聴中: 1〜4（または + と -）で 1x、2x、4x、8x 再生、スペースで一時停止、
+S またはピリオドで 1 ティック進み、その他のキーでタイトルに戻ります。</translation>
+    </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>この実行のゲームを元の速度の &lt;パーセント&gt; でプレイします。50～100 (「オプション &gt; ゲーム速度」はすべての実行に速度を保存します)。ゲームの内容は同じで、遅くなるだけです。</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>パーセント</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed には %1 から %2 までの整数を指定してください (「%3」ではなく)</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>迷路のマス目</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 列 × 13 行。矢印キーで現在のマスを動かして描きます。0〜9 と A〜F で描くタイルを選びます。</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties は何も書き込みませんでした: 名前、作者、説明が %2 に入る %1 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>レベルの削除</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>レベル %1 を追加できません: %3 にはすでに %2 が対になるファイルなしで置かれています。先にフォルダーから移すか、対になるファイルを用意してください。</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>レベル %1 を追加できません: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>レベルの追加</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>%1 を削除できません</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>読めないファイル (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 は %2 です。「セットのプロパティ」はその代わりに説明を書き込みません。削除してからやり直してください。</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>セットのプロパティ</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set&apos;s folder first.</source>
+        <translation>開いているレベルはどのセットにも属していません。先にセットのフォルダーにあるレベル gridN.jpg を開いてください。</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>ゲームを起動できません: %1</translation>
     </message>
 </context>
 <context>
@@ -1643,6 +803,124 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     <message>
         <source>Steel</source>
         <translation>スチール</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>A ghost has caught Gulpo</source>
+        <translation>ゴーストが Gulpo を捕まえた</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <translation>赤いゴーストと、目を回して頭の周りを星が回っている Gulpo の上に「%1」の文字。</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s grave</source>
+        <translation>Gulpo のお墓</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <translation>%2 と刻まれ Gulpo の姿が描かれた墓石の上に「%1」の文字。周りには 3 匹のゴーストが浮かんでいる。</translation>
+    </message>
+    <message>
+        <source>Gulpo, well fed</source>
+        <translation>満腹の Gulpo</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <translation>にっこり笑う Gulpo の上に「%1」の文字。口の前に 3 個のピル、周りには星。</translation>
+    </message>
+    <message>
+        <source>Gulpo, the champion</source>
+        <translation>チャンピオンの Gulpo</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <translation>王冠をかぶって金のカップの上に立つ Gulpo の上に「%1」の文字。紙吹雪が舞っている。</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>いたっ！</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>ゲームオーバー</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>安らかに</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>お見事！</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>チャンピオン！</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>ピルを全部食べて  •  おばけをかわせ</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>操作方法</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>または矢印キー</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 でプレイ</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>レベル：</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>残機：</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>スコア：</translation>
     </message>
 </context>
 <context>
@@ -1740,7 +1018,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         </translation>
     </message>
     <message>
-        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <source>&quot;%1&quot; is not a cell code (0 to 9 or A to F)</source>
         <translation>「%1」はセルコード (0～9 または A～F) ではありません</translation>
     </message>
     <message>
@@ -1748,15 +1026,15 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>バイト 0x%1 はセルコード (0～9 または A～F) ではありません</translation>
     </message>
     <message>
-        <source>the player's start cell is not a maze cell</source>
+        <source>the player&apos;s start cell is not a maze cell</source>
         <translation>プレイヤーの開始セルが迷路のセルではありません</translation>
     </message>
     <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
         <translation>ゴーストの開始セルが、ゴーストが出ていく右方向に開いていません</translation>
     </message>
     <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
         <translation>プレイヤーの開始セルから到達できません: ここのピルは決して食べられません</translation>
     </message>
     <message>
@@ -1797,6 +1075,29 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>カスタムカラー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>カスタムカラーに追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>スクリーンの色を取得(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SetCheck</name>
     <message>
         <source>%1 and %2</source>
@@ -1804,15 +1105,15 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>%1 と %2</translation>
     </message>
     <message>
-        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <source>there is no description file: the set is shown as &quot;%1&quot;, with no author</source>
         <translation>説明ファイルがありません: セットは作者なしの「%1」として表示されます</translation>
     </message>
     <message>
-        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <source>cannot be read (%1): the set is shown as &quot;%2&quot;, with no author</source>
         <translation>読めません (%1): セットは作者なしの「%2」として表示されます</translation>
     </message>
     <message>
-        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <source>is not a set description (&quot;name=&quot;, &quot;author=&quot; and &quot;text=&quot; lines, with a name): the set is shown as &quot;%1&quot;, with no author</source>
         <translation>セットの説明 (名前のある「name=」「author=」「text=」の行) ではありません: セットは作者なしの「%1」として表示されます</translation>
     </message>
     <message>
@@ -1849,11 +1150,11 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>%1。また%2</translation>
     </message>
     <message>
-        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the picture&apos;s data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>画像の隣のデータファイル %1 が通常のファイルではなく%2なので、レベル %3 はプレイされません</translation>
     </message>
     <message>
-        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the data file&apos;s picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>データファイルの隣の画像 %1 が通常のファイルではなく%2なので、レベル %3 はプレイされません</translation>
     </message>
     <message>
@@ -1877,15 +1178,15 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>レベルに曲の指定がありません。ゲームは代わりに %1 を演奏します</translation>
     </message>
     <message>
-        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <source>the tune &quot;%1&quot; is not a plain file name, and the game looks for tunes only in the set&apos;s folder and its own audio folder; the game plays %2 instead</source>
         <translation>曲「%1」は単純なファイル名ではありません。ゲームはセットのフォルダーと自分のオーディオフォルダーでしか曲を探しません。ゲームは代わりに %2 を演奏します</translation>
     </message>
     <message>
-        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; in the set&apos;s folder is %2, which the game never plays; the game plays %3 instead</source>
         <translation>セットのフォルダーの曲「%1」は%2で、ゲームは演奏しません。ゲームは代わりに %3 を演奏します</translation>
     </message>
     <message>
-        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; is neither in the set&apos;s folder nor in the game&apos;s audio folder (%2); the game plays %3 instead</source>
         <translation>曲「%1」はセットのフォルダーにもゲームのオーディオフォルダー (%2) にもありません。ゲームは代わりに %3 を演奏します</translation>
     </message>
     <message>
@@ -1905,7 +1206,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         </translation>
     </message>
     <message>
-        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <source>%1: the set &quot;%2&quot; plays %3; %4, %5</source>
         <translation>%1: セット「%2」は %3 をプレイします。%4、%5</translation>
     </message>
 </context>
@@ -1976,10 +1277,68 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>StatusLabels</name>
+    <message>
+        <source>Pills: %1 of %2</source>
+        <translation>ピル：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Pills: %1</source>
+        <translation>ピル：%1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>レベル：%1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>残機：%1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>スコア：%1</translation>
+    </message>
+    <message>
+        <source>Power: %1</source>
+        <translation>パワー：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n second</source>
+        <translation>
+            <numerusform>パワー：残り %n 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n seconds</source>
+        <translation>
+            <numerusform>パワー：残り %n 秒</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TileSet</name>
     <message>
         <source>empty picture</source>
         <translation>空の画像</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>キーなし</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+</context>
+<context>
+    <name>Translation</name>
+    <message>
+        <source>LANGUAGE_NAME</source>
+        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <translation>日本語</translation>
     </message>
 </context>
 <context>
@@ -2066,6 +1425,144 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>セット「%2」のレベル %1 は追加されたまま一度も保存されていません。Add Level が作った空のマス目のままで、ゲームでは遊べません。
+
+セットから取り除きますか (セットの「removed」フォルダーへ)、それとも残しますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>セット「%2」のレベル %1 は追加されたまま一度も保存されていません。「レベルを追加」が作った空のグリッドのままで、ゲームはプレイできません。
+
+セットから削除しますか (セットの「removed」フォルダーへ)、それとも残しますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>取り除く(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>残す(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy for Windows レベルエディター</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>セットをエクスポート(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>%1 に次の画像がありません:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>エディターはそれらなしでも動きます。画像のないタイルにはコードが表示されます。</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>矢印の色:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>画面にはグリッドの横にセットパネルを置く余裕がありません。</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>レベルファイルを選択..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>JPEG レベル画像 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>レベルデータを保存...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>レベルデータ (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>対応ファイル (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>レベル画像を保存...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>グリッドから画像</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>画像の配色テーマ:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>レベルの検査</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>レベルは開いたとき、または保存したときから変更されています。</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 はすでに存在します。</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>置き換えますか？</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>そこに画像を書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>%1 を実行できませんでした</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>レベル %1 をセットから削除しますか？</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
+        <translation>画像とデータファイルはセットの「removed」フォルダーに移され、後のレベルは番号が 1 つずつ繰り上がります。</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
     <message>
         <source>Generate Maze</source>
@@ -2106,6 +1603,217 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>セットのレベル</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>レベルセット</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>レベルを追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>削除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>上へ(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>下へ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>ここからセットをプレイ(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>セットのプロパティ(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>セットで元に戻す(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>セットでやり直し(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Undo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>セットで「%1」を元に戻す(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Redo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>セットで「%1」をやり直し(&amp;I)</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel&apos;s title: the set&apos;s name (in bold) by its author.</extracomment>
+        <translation>%1 (作者: %2)</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>プレイされないレベル (欠番の後、または対の片方だけ): %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%3 に入る %2 バイト中 %1 バイト</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>セットのプロパティ</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名前(&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>作者(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>テキスト(&amp;T):</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (キー %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>ツール(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>タイルを描く(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>タイルを描く (T): クリックまたはドラッグでパレットのタイルを描きます。矢印キーは動きながら描きます</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>タイルを描く</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>通路(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>通路 (P): ドラッグで通路を描きます。矢印キーは現在のマスから描きます</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>通路</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>壁(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>壁 (W): マスの辺に沿ってドラッグすると壁になります。Shift+矢印で現在のマスのその辺を壁にします</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>壁</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>消去(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>消去 (X): ドラッグでマスを空にします。矢印キーは動きながら消します</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>部屋(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>部屋 (R): 四角形をドラッグします。または現在のマスから Shift+矢印キー、続けて Return (Escape で取りやめ)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>部屋</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>選択(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>選択 (S): 四角形をドラッグします。または現在のマスから Shift+矢印キー (Escape で取りやめ)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>左右対称に描く(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>左右対称に描く (M): どのストロークも左右に反転してもう一度描きます</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>左右対称に描く</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>切り取り(&amp;U)</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>貼り付け(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>貼り付け (Ctrl+V): コピーしたブロックがポインターに付いて動きます。クリックか Return で置き、矢印キーで 1 マスずつ動かし、Escape で取りやめます</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>左右反転(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>上下反転(&amp;O)</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::ZoomMenu</name>
     <message>
         <source>&amp;View</source>
@@ -2114,6 +1822,234 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     <message>
         <source>Zoom &amp;%1x</source>
         <translation>ズーム &amp;%1x</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Gulpo</source>
+        <translation>Gulpo</translation>
+    </message>
+    <message>
+        <source>The hero: a yellow disc with an open mouth, facing right.</source>
+        <translation>主人公: 口を開けて右を向いた黄色い円。</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>クレジット</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ControlsDialog</name>
+    <message>
+        <source>Press, then press the key to use instead.</source>
+        <translation>押してから、代わりに使うキーを押してください。</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>キーを押してください...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1、もう一つのキー: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameAnnouncer</name>
+    <message>
+        <source>Game over. Score: %1</source>
+        <translation>ゲームオーバー。スコア：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n life left</source>
+        <translation>
+            <numerusform>ミス：残機 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n lives left</source>
+        <translation>
+            <numerusform>ミス：残機 %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>レベル %1</translation>
+    </message>
+    <message>
+        <source>Power mode on</source>
+        <translation>パワーモード開始</translation>
+    </message>
+    <message>
+        <source>Power mode off</source>
+        <translation>パワーモード終了</translation>
+    </message>
+    <message>
+        <source>Game paused</source>
+        <translation>ゲームを一時停止しました</translation>
+    </message>
+    <message>
+        <source>Game resumed</source>
+        <translation>ゲームを再開しました</translation>
+    </message>
+    <message>
+        <source>Game completed! Score: %1</source>
+        <translation>ゲームクリア！スコア：%1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>迷路のピルをすべて食べ、ゴーストから逃げましょう。パワーピルを食べると、しばらくの間ゴーストを食べられます。</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>ハイコントラスト(&amp;H)</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - 一時停止中</translation>
+    </message>
+    <message>
+        <source>End the current game?</source>
+        <translation>現在のゲームを終了しますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>ゲーム(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>スタート(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>音量(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>ゲーム速度(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (元の速度)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>%1 行目のリプレイを再生します: %2、%3 点、レベル %4</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>シード</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::LevelSetDialog</name>
+    <message>
+        <source>Level sets</source>
+        <translation>レベルセット</translation>
+    </message>
+    <message>
+        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
+        <translation>インストールされているレベルセット: OK を押すと、選んだセットが ゲーム &gt; スタート で遊ぶセットになります。</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ReplaysDialog</name>
+    <message>
+        <source>Replays</source>
+        <translation>リプレイ</translation>
+    </message>
+    <message>
+        <source>The games recorded, newest first: Watch plays the one chosen.</source>
+        <translation>記録されたゲーム (新しい順): Watch で選んだゲームを再生します。</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>効果音(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>効果音の音量</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>音楽(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>音楽の音量</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>この音量にする</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>音量を元に戻す</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::translation::LanguageMenu</name>
+    <message>
+        <source>&amp;Language (at next start)</source>
+        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <translation>言語 (次回の起動から)(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <translation>システム(&amp;S)</translation>
     </message>
 </context>
 </TS>

@@ -4,70 +4,6 @@
 <context>
     <name>CellWords</name>
     <message>
-        <source>the cell above</source>
-        <translation>de cel erboven</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>de cel eronder</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>de cel rechts ervan</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>de cel links ervan</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>de byte 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>de rij bevat %1 celcodes in plaats van 19; de ontbrekende cellen horen niet bij het doolhof</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>de rij bevat %1 tekens; die na het 19e worden genegeerd</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 is geen celcode (0 tot 9 of A tot F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>opent naar %1, naar een cel buiten het doolhof</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>opent naar %1, maar %2 hoort niet bij het doolhof</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>opent naar %1, maar %2 heeft geen celcode</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>opent naar %1, maar %2 opent niet naar %3: een doorgang in één richting</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>opent alleen naar %1: een doodlopend stuk, en een spook keert nooit om</translation>
-    </message>
-    <message>
-        <source>the player's start cell is not a maze cell</source>
-        <translation>de startcel van de speler is geen doolhofcel</translation>
-    </message>
-    <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
-        <translation>de startcel van de spoken opent niet naar rechts, waar de spoken haar verlaten</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
-        <translation>is niet te bereiken vanaf de startcel van de speler: de pil erop kan nooit opgegeten worden</translation>
-    </message>
-    <message>
         <source>Eraser</source>
         <translation>Gum</translation>
     </message>
@@ -272,11 +208,11 @@
         <translation>Kolom %1, rij %2</translation>
     </message>
     <message>
-        <source>hero's start</source>
+        <source>hero&apos;s start</source>
         <translation>start van de held</translation>
     </message>
     <message>
-        <source>ghosts' start</source>
+        <source>ghosts&apos; start</source>
         <translation>start van de spoken</translation>
     </message>
     <message>
@@ -286,896 +222,6 @@
     <message>
         <source>; </source>
         <translation>; </translation>
-    </message>
-</context>
-<context>
-    <name>GameCommandLine</name>
-    <message>
-        <source>Up</source>
-        <translation>Omhoog</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Omlaag</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pauze</translation>
-    </message>
-    <message>
-        <source>full screen, and back to the window (Escape too)</source>
-        <translation>volledig scherm, en terug naar het venster (ook Escape)</translation>
-    </message>
-    <message>
-        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Toetsen (de standaard; Options &gt; Controls... kiest andere):</translation>
-    </message>
-    <message>
-        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
-S or Full Stop steps one tick, and any other key gives the title back.</source>
-        <translation>Bij het bekijken van een herhaling: 1 tot 4 (of + en -) spelen hem af op 1x, 2x, 4x of 8x, Spatie pauzeert,
-S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm terug.</translation>
-    </message>
-    <message>
-        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Speel de spellen van deze run op &lt;procent&gt; van de oorspronkelijke snelheid, 50 tot 100 (Opties &gt; Spelsnelheid bewaart een snelheid voor elke run); een spel verloopt hetzelfde, alleen trager.</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>procent</translation>
-    </message>
-    <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
-        <translation>Munchy: --speed neemt een geheel getal van %1 tot %2, niet ‘%3’</translation>
-    </message>
-</context>
-<context>
-    <name>GridAccessible</name>
-    <message>
-        <source>Maze grid</source>
-        <translation>Doolhofraster</translation>
-    </message>
-    <message>
-        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
-        <translation>19 kolommen bij 13 rijen. De pijltjestoetsen verplaatsen de huidige cel en schilderen haar; 0 tot 9 en A tot F kiezen de tegel om te schilderen.</translation>
-    </message>
-</context>
-<context>
-    <name>LevelSetActions</name>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Set Properties heeft niets geschreven: naam, auteur en tekst beslaan meer dan de %1 bytes die %2 kan bevatten.</translation>
-    </message>
-    <message>
-        <source>Remove Level</source>
-        <translation>Level verwijderen</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
-        <translation>Kan level %1 niet toevoegen: %2 ligt al zonder zijn tegenhanger in %3. Haal het eerst uit de map of geef het zijn tegenhanger.</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2</source>
-        <translation>Kan level %1 niet toevoegen: %2</translation>
-    </message>
-    <message>
-        <source>Add Level</source>
-        <translation>Level toevoegen</translation>
-    </message>
-    <message>
-        <source>Cannot remove %1</source>
-        <translation>Kan %1 niet verwijderen</translation>
-    </message>
-    <message>
-        <source>a file that cannot be read (%1)</source>
-        <translation>een bestand dat niet kan worden gelezen (%1)</translation>
-    </message>
-    <message>
-        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
-        <translation>%1 is %2: Set-eigenschappen schrijft er geen beschrijving voor in de plaats. Verwijder het en probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Set-eigenschappen</translation>
-    </message>
-    <message>
-        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
-        <translation>Het open level hoort niet bij een set: open eerst een level gridN.jpg uit de map van een set.</translation>
-    </message>
-    <message>
-        <source>Cannot start the game: %1</source>
-        <translation>Kan het spel niet starten: %1</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>A ghost has caught Gulpo</source>
-        <translation>Een spook heeft Gulpo gevangen</translation>
-    </message>
-    <message>
-        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation>Het woord ‘%1’ boven een rood spook en een versufte Gulpo, met sterretjes rond zijn hoofd.</translation>
-    </message>
-    <message>
-        <source>Gulpo's grave</source>
-        <translation>Het graf van Gulpo</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
-        <translation>De woorden ‘%1’ boven een grafsteen met %2 erop en de beeltenis van Gulpo, met drie spoken die eromheen zweven.</translation>
-    </message>
-    <message>
-        <source>Gulpo, well fed</source>
-        <translation>Gulpo, goed gevoed</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation>De woorden ‘%1’ boven een stralende Gulpo, met drie pillen voor zijn mond en overal sterretjes.</translation>
-    </message>
-    <message>
-        <source>Gulpo, the champion</source>
-        <translation>Gulpo, de kampioen</translation>
-    </message>
-    <message>
-        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation>Het woord ‘%1’ boven Gulpo met een kroon op, boven op een gouden beker, terwijl er confetti valt.</translation>
-    </message>
-</context>
-<context>
-    <name>Pictures</name>
-    <message>
-        <source>Ouch!</source>
-        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
-        <translation>Au!</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
-        <translation>Spel voorbij</translation>
-    </message>
-    <message>
-        <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
-        <translation>R.I.P.</translation>
-    </message>
-    <message>
-        <source>Well done!</source>
-        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
-        <translation>Goed gedaan!</translation>
-    </message>
-    <message>
-        <source>Champion!</source>
-        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
-        <translation>Kampioen!</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
-        <translation>omhoog</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>The title picture's controls: the key that steers down.</extracomment>
-        <translation>omlaag</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <extracomment>The title picture's controls: the key that steers left.</extracomment>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <extracomment>The title picture's controls: the key that steers right.</extracomment>
-        <translation>rechts</translation>
-    </message>
-    <message>
-        <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
-        <translation>eet elke pil  •  ontwijk de spoken</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <extracomment>The heading of the title picture's panel of keys.</extracomment>
-        <translation>Besturing</translation>
-    </message>
-    <message>
-        <source>or the arrow keys</source>
-        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
-        <translation>of de pijltjestoetsen</translation>
-    </message>
-    <message>
-        <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
-        <translation>%1 ▸ %2 om te spelen</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
-        <translation>Niveau:</translation>
-    </message>
-    <message>
-        <source>Lives:</source>
-        <extracomment>The status bar: the word before the number of lives left.</extracomment>
-        <translation>Levens:</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <extracomment>The status bar: the word before the score.</extracomment>
-        <translation>Punten:</translation>
-    </message>
-</context>
-<context>
-    <name>QColorDialog</name>
-    <message>
-        <source>&amp;Custom colors</source>
-        <translation>Aange&amp;paste kleuren</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colors</source>
-        <translation>Aan &amp;eigen kleuren toevoegen</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Color</source>
-        <translation>Schermkleur o&amp;ppakken</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
-        <translation>LTR</translation>
-    </message>
-</context>
-<context>
-    <name>StatusLabels</name>
-    <message>
-        <source>Pills: %1 of %2</source>
-        <translation>Pillen: %1 van %2</translation>
-    </message>
-    <message>
-        <source>Pills: %1</source>
-        <translation>Pillen: %1</translation>
-    </message>
-    <message>
-        <source>Level: %1</source>
-        <translation>Niveau: %1</translation>
-    </message>
-    <message>
-        <source>Lives: %1</source>
-        <translation>Levens: %1</translation>
-    </message>
-    <message>
-        <source>Score: %1</source>
-        <translation>Punten: %1</translation>
-    </message>
-    <message>
-        <source>Power: %1</source>
-        <translation>Kracht: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n second</source>
-        <translation>
-            <numerusform>Kracht: %n seconde</numerusform>
-            <numerusform>Kracht: %n seconden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n seconds</source>
-        <translation>
-            <numerusform>Kracht: %n seconde</numerusform>
-            <numerusform>Kracht: %n seconden</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TitleKeys</name>
-    <message>
-        <source>no key</source>
-        <translation>geen toets</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 of %2</translation>
-    </message>
-</context>
-<context>
-    <name>Translation</name>
-    <message>
-        <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
-        <translation>Nederlands</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::EditorWindow</name>
-    <message>
-        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set's "removed" folder), or keep it?</source>
-        <translation>Level %1 van de set ‘%2’ is toegevoegd en nooit opgeslagen: het bevat het lege raster dat Add Level maakte, dat het spel niet kan spelen.
-
-Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set's "removed" folder), or keep them?</source>
-        <translation>
-            <numerusform>Level %1 van de set ‘%2’ is toegevoegd en nooit opgeslagen: het bevat het lege raster dat Level toevoegen maakte, dat het spel niet kan spelen.
-
-Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</numerusform>
-            <numerusform>De levels %1 van de set ‘%2’ zijn toegevoegd en nooit opgeslagen: ze bevatten de lege rasters die Level toevoegen maakte, die het spel niet kan spelen.
-
-Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Verwijderen</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Behouden</translation>
-    </message>
-    <message>
-        <source>Munchy For Windows Level Editor</source>
-        <translation>Munchy voor Windows – level-editor</translation>
-    </message>
-    <message>
-        <source>&amp;Export Set...</source>
-        <translation>Set e&amp;xporteren...</translation>
-    </message>
-    <message>
-        <source>These pictures are missing from %1:</source>
-        <translation>Deze afbeeldingen ontbreken in %1:</translation>
-    </message>
-    <message>
-        <source>The editor works without them; a tile with no picture shows its code.</source>
-        <translation>De editor werkt zonder ze; een tegel zonder afbeelding toont zijn code.</translation>
-    </message>
-    <message>
-        <source>Arrow Colour:</source>
-        <translation>Pijlkleur:</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Kiezen</translation>
-    </message>
-    <message>
-        <source>The screen has no room for the set panel beside the grid.</source>
-        <translation>Het scherm heeft geen ruimte voor het setpaneel naast het raster.</translation>
-    </message>
-    <message>
-        <source>Select Level File..</source>
-        <translation>Levelbestand kiezen..</translation>
-    </message>
-    <message>
-        <source>Jpeg Level Images (*.jpg)</source>
-        <translation>JPEG-levelafbeeldingen (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Save Level Data...</source>
-        <translation>Levelgegevens opslaan...</translation>
-    </message>
-    <message>
-        <source>Level Data (*.dat)</source>
-        <translation>Levelgegevens (*.dat)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <extracomment>The name a new file is offered under.</extracomment>
-        <translation>naamloos</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Openen</translation>
-    </message>
-    <message>
-        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
-        <translation>Ondersteunde bestanden (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Kleur</translation>
-    </message>
-    <message>
-        <source>Save Level Picture...</source>
-        <translation>Levelafbeelding opslaan...</translation>
-    </message>
-    <message>
-        <source>Picture from Grid</source>
-        <translation>Afbeelding uit raster</translation>
-    </message>
-    <message>
-        <source>Colour theme of the picture:</source>
-        <translation>Kleurthema van de afbeelding:</translation>
-    </message>
-    <message>
-        <source>Check Level</source>
-        <translation>Level controleren</translation>
-    </message>
-    <message>
-        <source>The level has changed since it was opened or saved.</source>
-        <translation>Het level is gewijzigd sinds het werd geopend of opgeslagen.</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes?</source>
-        <translation>Wilt u de wijzigingen opslaan?</translation>
-    </message>
-    <message>
-        <source>%1 already exists.</source>
-        <translation>%1 bestaat al.</translation>
-    </message>
-    <message>
-        <source>Do you want to replace it?</source>
-        <translation>Wilt u het vervangen?</translation>
-    </message>
-    <message>
-        <source>the picture could not be written there</source>
-        <translation>de afbeelding kon daar niet worden geschreven</translation>
-    </message>
-    <message>
-        <source>could not run %1</source>
-        <translation>kon %1 niet starten</translation>
-    </message>
-    <message>
-        <source>Remove level %1 from the set?</source>
-        <translation>Level %1 uit de set verwijderen?</translation>
-    </message>
-    <message>
-        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
-        <translation>De afbeelding en het gegevensbestand gaan naar de map ‘removed’ van de set, en de levels erna schuiven één nummer op.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::LevelSetPanel</name>
-    <message>
-        <source>Levels of the set</source>
-        <translation>Levels van de set</translation>
-    </message>
-    <message>
-        <source>Level Set</source>
-        <translation>Levelset</translation>
-    </message>
-    <message>
-        <source>&amp;Add Level</source>
-        <translation>Level &amp;toevoegen</translation>
-    </message>
-    <message>
-        <source>Re&amp;move</source>
-        <translation>&amp;Verwijderen</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Om&amp;hoog</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>&amp;Omlaag</translation>
-    </message>
-    <message>
-        <source>Play &amp;Set From Here</source>
-        <translation>Set vanaf &amp;hier spelen</translation>
-    </message>
-    <message>
-        <source>Set P&amp;roperties...</source>
-        <translation>Set-&amp;eigenschappen...</translation>
-    </message>
-    <message>
-        <source>Undo in &amp;Set</source>
-        <translation>Ongedaan maken in &amp;set</translation>
-    </message>
-    <message>
-        <source>Redo &amp;in Set</source>
-        <translation>Opnieuw &amp;in set</translation>
-    </message>
-    <message>
-        <source>Undo %1 in &amp;Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
-        <translation>%1 ongedaan maken in &amp;set</translation>
-    </message>
-    <message>
-        <source>Redo %1 &amp;in Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
-        <translation>%1 opnieuw &amp;in set</translation>
-    </message>
-    <message>
-        <source>%1 by %2</source>
-        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
-        <translation>%1 door %2</translation>
-    </message>
-    <message>
-        <source>Not played (after a gap or half a pair): %1</source>
-        <translation>Niet gespeeld (na een gat of een half paar): %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::SetPropertiesDialog</name>
-    <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 van de %2 bytes die %3 kan bevatten</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Set-eigenschappen</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Naam:</translation>
-    </message>
-    <message>
-        <source>&amp;Author:</source>
-        <translation>&amp;Auteur:</translation>
-    </message>
-    <message>
-        <source>&amp;Text:</source>
-        <translation>&amp;Tekst:</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::TilePalette</name>
-    <message>
-        <source>%1 (key %2)</source>
-        <translation>%1 (toets %2)</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::ToolsMenu</name>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>&amp;Gereedschap</translation>
-    </message>
-    <message>
-        <source>&amp;Paint Tiles</source>
-        <translation>&amp;Tegels schilderen</translation>
-    </message>
-    <message>
-        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
-        <translation>Tegels schilderen (T): klik of sleep om de tegel van het palet te schilderen; de pijltjestoetsen schilderen terwijl ze bewegen</translation>
-    </message>
-    <message>
-        <source>Paint Tiles</source>
-        <translation>Tegels schilderen</translation>
-    </message>
-    <message>
-        <source>Pa&amp;th</source>
-        <translation>&amp;Pad</translation>
-    </message>
-    <message>
-        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Pad (P): sleep om een gang te tekenen; de pijltjestoetsen tekenen hem vanaf de huidige cel</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Pad</translation>
-    </message>
-    <message>
-        <source>&amp;Wall</source>
-        <translation>&amp;Muur</translation>
-    </message>
-    <message>
-        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Muur (W): sleep langs de zijden van cellen om ze dicht te metselen; Shift+pijl metselt die zijde van de huidige cel dicht</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Muur</translation>
-    </message>
-    <message>
-        <source>&amp;Erase</source>
-        <translation>&amp;Gummen</translation>
-    </message>
-    <message>
-        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Gummen (X): sleep om cellen leeg te maken; de pijltjestoetsen gummen terwijl ze bewegen</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Gummen</translation>
-    </message>
-    <message>
-        <source>&amp;Room</source>
-        <translation>&amp;Kamer</translation>
-    </message>
-    <message>
-        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Kamer (R): sleep een rechthoek; of Shift+pijlen vanaf de huidige cel, dan Enter (Escape laat hem vallen)</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Kamer</translation>
-    </message>
-    <message>
-        <source>Se&amp;lect</source>
-        <translation>&amp;Selecteren</translation>
-    </message>
-    <message>
-        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Selecteren (S): sleep een rechthoek; of Shift+pijlen vanaf de huidige cel (Escape laat hem vallen)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Selecteren</translation>
-    </message>
-    <message>
-        <source>S&amp;ymmetric Drawing</source>
-        <translation>S&amp;ymmetrisch tekenen</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>Symmetrisch tekenen (M): elke streek wordt ook van links naar rechts gespiegeld</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing</source>
-        <translation>Symmetrisch tekenen</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>K&amp;opiëren</translation>
-    </message>
-    <message>
-        <source>C&amp;ut</source>
-        <translation>K&amp;nippen</translation>
-    </message>
-    <message>
-        <source>P&amp;aste</source>
-        <translation>Pl&amp;akken</translation>
-    </message>
-    <message>
-        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Plakken (Ctrl+V): het gekopieerde blok volgt de aanwijzer; een klik of Enter zet het neer, de pijltjestoetsen verplaatsen het cel voor cel, Escape laat het vallen</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Verwijderen</translation>
-    </message>
-    <message>
-        <source>&amp;Mirror Left-Right</source>
-        <translation>Spiegelen &amp;links-rechts</translation>
-    </message>
-    <message>
-        <source>Mirror T&amp;op-Bottom</source>
-        <translation>Spiegelen &amp;boven-onder</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::AboutBox</name>
-    <message>
-        <source>Gulpo</source>
-        <translation>Gulpo</translation>
-    </message>
-    <message>
-        <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation>De held: een gele schijf met een open mond, naar rechts gericht.</translation>
-    </message>
-<message>
-        <source>Credits</source>
-        <translation>Credits</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ControlsDialog</name>
-    <message>
-        <source>Press, then press the key to use instead.</source>
-        <translation>Druk hierop en druk dan op de toets die je in plaats daarvan wilt gebruiken.</translation>
-    </message>
-    <message>
-        <source>Press a key...</source>
-        <translation>Druk op een toets...</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, other key: %2</source>
-        <translation>%1, andere toets: %2</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameAnnouncer</name>
-    <message>
-        <source>Game over. Score: %1</source>
-        <translation>Spel voorbij. Punten: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n life left</source>
-        <translation>
-            <numerusform>Leven verloren: nog %n leven over</numerusform>
-            <numerusform>Leven verloren: nog %n levens over</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n lives left</source>
-        <translation>
-            <numerusform>Leven verloren: nog %n leven over</numerusform>
-            <numerusform>Leven verloren: nog %n levens over</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
-        <source>Power mode on</source>
-        <translation>Krachtmodus aan</translation>
-    </message>
-    <message>
-        <source>Power mode off</source>
-        <translation>Krachtmodus uit</translation>
-    </message>
-    <message>
-        <source>Game paused</source>
-        <translation>Spel gepauzeerd</translation>
-    </message>
-    <message>
-        <source>Game resumed</source>
-        <translation>Spel hervat</translation>
-    </message>
-    <message>
-        <source>Game completed! Score: %1</source>
-        <translation>Spel uitgespeeld! Punten: %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameWindow</name>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>Eet elke pil in het doolhof en blijf uit de buurt van de spoken; met een krachtpil kun je ze een tijdje opeten.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Hoog contrast</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - Gepauzeerd</translation>
-    </message>
-<message>
-        <source>End the current game?</source>
-        <translation>Het huidige spel beëindigen?</translation>
-    </message>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Spel</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Starten</translation>
-    </message>
-    <message>
-        <source>&amp;Volume...</source>
-        <translation>&amp;Volume...</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>S&amp;pelsnelheid</translation>
-    </message>
-    <message>
-        <source>&amp;100 % (the original speed)</source>
-        <translation>&amp;100 % (de oorspronkelijke snelheid)</translation>
-    </message>
-    <message>
-        <source>&amp;%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>&amp;%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::HighScoresDialog</name>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Speelt de herhaling van rij %1 af: %2, %3 punten, niveau %4</translation>
-    </message>
-<message>
-        <source>Name</source>
-        <translation>Naam</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Score</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Level</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Startwaarde</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Snelheid</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::LevelSetDialog</name>
-    <message>
-        <source>Level sets</source>
-        <translation>Levelsets</translation>
-    </message>
-    <message>
-        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>De geïnstalleerde levelsets: OK maakt de gekozen set tot de set die Game &gt; Start speelt.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ReplaysDialog</name>
-    <message>
-        <source>Replays</source>
-        <translation>Herhalingen</translation>
-    </message>
-    <message>
-        <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>De opgenomen spellen, nieuwste eerst: Watch speelt het gekozen spel af.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::VolumeDialog</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>&amp;Effects:</source>
-        <translation>&amp;Effecten:</translation>
-    </message>
-    <message>
-        <source>Effects volume</source>
-        <translation>Volume van de effecten</translation>
-    </message>
-    <message>
-        <source>&amp;Music:</source>
-        <translation>&amp;Muziek:</translation>
-    </message>
-    <message>
-        <source>Music volume</source>
-        <translation>Volume van de muziek</translation>
-    </message>
-    <message>
-        <source>Keep these volumes</source>
-        <translation>Deze volumes behouden</translation>
-    </message>
-    <message>
-        <source>Put the volumes back</source>
-        <translation>De volumes terugzetten</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a volume in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::translation::LanguageMenu</name>
-    <message>
-        <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
-        <translation>&amp;Taal (bij de volgende start)</translation>
-    </message>
-    <message>
-        <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
-        <translation>&amp;Systeem</translation>
     </message>
 </context>
 <context>
@@ -1224,7 +270,7 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
 <context>
     <name>EditorActions</name>
     <message>
-        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <source>its name ends in &quot;dat&quot;, so the level&apos;s data file would be the picture itself and saving would write over it. A level picture&apos;s name ends in &quot;.jpg&quot;.</source>
         <translation>de naam eindigt op ‘dat’, dus het gegevensbestand van het level zou de afbeelding zelf zijn en opslaan zou die overschrijven. De naam van een levelafbeelding eindigt op ‘.jpg’.</translation>
     </message>
     <message>
@@ -1416,11 +462,11 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <translation>--check heeft minstens één gegevensbestand van een level of een setmap nodig</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 moet een geheel getal van %2 tot %3 zijn, niet ‘%4’</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <source>%1 must be a whole number from 0 to 4294967295, not &quot;%2&quot;</source>
         <translation>%1 moet een geheel getal van 0 tot 4294967295 zijn, niet ‘%2’</translation>
     </message>
     <message>
@@ -1448,7 +494,7 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <translation>--generate heeft een startwaarde en één te schrijven afbeelding nodig, OUT.jpg</translation>
     </message>
     <message>
-        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <source>--generate writes a picture whose name ends in .jpg, not &quot;%1&quot;</source>
         <translation>--generate schrijft een afbeelding waarvan de naam op .jpg eindigt, niet ‘%1’</translation>
     </message>
     <message>
@@ -1456,11 +502,11 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <translation>%1 en %2 gegenereerd uit startwaarde %3 (%4, thema %5 %6)</translation>
     </message>
     <message>
-        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <source>%1 is not a folder; --force replaces only a level set&apos;s folder</source>
         <translation>%1 is geen map; --force vervangt alleen de map van een levelset</translation>
     </message>
     <message>
-        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <source>%1 holds %2, which is not a level set&apos;s file; it was not replaced</source>
         <translation>%1 bevat %2, dat geen bestand van een levelset is; de map is niet vervangen</translation>
     </message>
     <message>
@@ -1519,7 +565,7 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <translation>Hoe vaak een gegenereerde gang rechtdoor loopt, 0 tot %1 procent (standaard 50).</translation>
     </message>
     <message>
-        <source>Make each generated maze's right half the mirror of its left.</source>
+        <source>Make each generated maze&apos;s right half the mirror of its left.</source>
         <translation>Maakt de rechterhelft van elk gegenereerd doolhof het spiegelbeeld van de linker.</translation>
     </message>
     <message>
@@ -1531,7 +577,7 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <translation>Laat --generate en --generate-set vervangen wat er al is.</translation>
     </message>
     <message>
-        <source>Try "MunED --help".</source>
+        <source>Try &quot;MunED --help&quot;.</source>
         <translation>Probeer ‘MunED --help’.</translation>
     </message>
     <message>
@@ -1566,7 +612,7 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <translation>Levelset-archieven (*.zip)</translation>
     </message>
     <message>
-        <source>The set's %1 files are in %2.</source>
+        <source>The set&apos;s %1 files are in %2.</source>
         <translation>De %1 bestanden van de set staan in %2.</translation>
     </message>
 </context>
@@ -1595,6 +641,113 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     <message>
         <source>not a regular file</source>
         <translation>geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>volledig scherm, en terug naar het venster (ook Escape)</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>Toetsen (de standaard; Options &gt; Controls... kiest andere):</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>Bij het bekijken van een herhaling: 1 tot 4 (of + en -) spelen hem af op 1x, 2x, 4x of 8x, Spatie pauzeert,
+S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm terug.</translation>
+    </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Speel de spellen van deze run op &lt;procent&gt; van de oorspronkelijke snelheid, 50 tot 100 (Opties &gt; Spelsnelheid bewaart een snelheid voor elke run); een spel verloopt hetzelfde, alleen trager.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>procent</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed neemt een geheel getal van %1 tot %2, niet ‘%3’</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Doolhofraster</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 kolommen bij 13 rijen. De pijltjestoetsen verplaatsen de huidige cel en schilderen haar; 0 tot 9 en A tot F kiezen de tegel om te schilderen.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties heeft niets geschreven: naam, auteur en tekst beslaan meer dan de %1 bytes die %2 kan bevatten.</translation>
+    </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Level verwijderen</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Kan level %1 niet toevoegen: %2 ligt al zonder zijn tegenhanger in %3. Haal het eerst uit de map of geef het zijn tegenhanger.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Kan level %1 niet toevoegen: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Level toevoegen</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>Kan %1 niet verwijderen</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>een bestand dat niet kan worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 is %2: Set-eigenschappen schrijft er geen beschrijving voor in de plaats. Verwijder het en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Set-eigenschappen</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set&apos;s folder first.</source>
+        <translation>Het open level hoort niet bij een set: open eerst een level gridN.jpg uit de map van een set.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Kan het spel niet starten: %1</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +806,124 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     <message>
         <source>Steel</source>
         <translation>Staal</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>A ghost has caught Gulpo</source>
+        <translation>Een spook heeft Gulpo gevangen</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <translation>Het woord ‘%1’ boven een rood spook en een versufte Gulpo, met sterretjes rond zijn hoofd.</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s grave</source>
+        <translation>Het graf van Gulpo</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <translation>De woorden ‘%1’ boven een grafsteen met %2 erop en de beeltenis van Gulpo, met drie spoken die eromheen zweven.</translation>
+    </message>
+    <message>
+        <source>Gulpo, well fed</source>
+        <translation>Gulpo, goed gevoed</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <translation>De woorden ‘%1’ boven een stralende Gulpo, met drie pillen voor zijn mond en overal sterretjes.</translation>
+    </message>
+    <message>
+        <source>Gulpo, the champion</source>
+        <translation>Gulpo, de kampioen</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <translation>Het woord ‘%1’ boven Gulpo met een kroon op, boven op een gouden beker, terwijl er confetti valt.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Au!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Spel voorbij</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Goed gedaan!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Kampioen!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>omhoog</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>omlaag</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>eet elke pil  •  ontwijk de spoken</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Besturing</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>of de pijltjestoetsen</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 om te spelen</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Niveau:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Levens:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Punten:</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +1023,7 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         </translation>
     </message>
     <message>
-        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <source>&quot;%1&quot; is not a cell code (0 to 9 or A to F)</source>
         <translation>‘%1’ is geen celcode (0 tot 9 of A tot F)</translation>
     </message>
     <message>
@@ -1760,15 +1031,15 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <translation>de byte 0x%1 is geen celcode (0 tot 9 of A tot F)</translation>
     </message>
     <message>
-        <source>the player's start cell is not a maze cell</source>
+        <source>the player&apos;s start cell is not a maze cell</source>
         <translation>de startcel van de speler is geen doolhofcel</translation>
     </message>
     <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
         <translation>de startcel van de spoken opent niet naar rechts, waar de spoken haar verlaten</translation>
     </message>
     <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
         <translation>is niet te bereiken vanaf de startcel van de speler: de pil ervan kan nooit worden opgegeten</translation>
     </message>
     <message>
@@ -1813,6 +1084,29 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>Aange&amp;paste kleuren</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>Aan &amp;eigen kleuren toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>Schermkleur o&amp;ppakken</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SetCheck</name>
     <message>
         <source>%1 and %2</source>
@@ -1820,15 +1114,15 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <translation>%1 en %2</translation>
     </message>
     <message>
-        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <source>there is no description file: the set is shown as &quot;%1&quot;, with no author</source>
         <translation>er is geen beschrijvingsbestand: de set wordt getoond als ‘%1’, zonder auteur</translation>
     </message>
     <message>
-        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <source>cannot be read (%1): the set is shown as &quot;%2&quot;, with no author</source>
         <translation>kan niet worden gelezen (%1): de set wordt getoond als ‘%2’, zonder auteur</translation>
     </message>
     <message>
-        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <source>is not a set description (&quot;name=&quot;, &quot;author=&quot; and &quot;text=&quot; lines, with a name): the set is shown as &quot;%1&quot;, with no author</source>
         <translation>is geen setbeschrijving (regels ‘name=’, ‘author=’ en ‘text=’, met een naam): de set wordt getoond als ‘%1’, zonder auteur</translation>
     </message>
     <message>
@@ -1865,11 +1159,11 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <translation>%1 en %2</translation>
     </message>
     <message>
-        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the picture&apos;s data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>het gegevensbestand %1 naast de afbeelding is %2, geen gewoon bestand, dus level %3 wordt nooit gespeeld</translation>
     </message>
     <message>
-        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the data file&apos;s picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>de afbeelding %1 naast het gegevensbestand is %2, geen gewoon bestand, dus level %3 wordt nooit gespeeld</translation>
     </message>
     <message>
@@ -1893,15 +1187,15 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <translation>het level noemt geen melodie; het spel speelt in plaats daarvan %1</translation>
     </message>
     <message>
-        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <source>the tune &quot;%1&quot; is not a plain file name, and the game looks for tunes only in the set&apos;s folder and its own audio folder; the game plays %2 instead</source>
         <translation>de melodie ‘%1’ is geen gewone bestandsnaam, en het spel zoekt melodieën alleen in de map van de set en in zijn eigen audiomap; het spel speelt in plaats daarvan %2</translation>
     </message>
     <message>
-        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; in the set&apos;s folder is %2, which the game never plays; the game plays %3 instead</source>
         <translation>de melodie ‘%1’ in de map van de set is %2, dat het spel nooit afspeelt; het spel speelt in plaats daarvan %3</translation>
     </message>
     <message>
-        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; is neither in the set&apos;s folder nor in the game&apos;s audio folder (%2); the game plays %3 instead</source>
         <translation>de melodie ‘%1’ staat niet in de map van de set en ook niet in de audiomap van het spel (%2); het spel speelt in plaats daarvan %3</translation>
     </message>
     <message>
@@ -1923,7 +1217,7 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         </translation>
     </message>
     <message>
-        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <source>%1: the set &quot;%2&quot; plays %3; %4, %5</source>
         <translation>%1: de set ‘%2’ speelt %3; %4, %5</translation>
     </message>
 </context>
@@ -1994,10 +1288,70 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     </message>
 </context>
 <context>
+    <name>StatusLabels</name>
+    <message>
+        <source>Pills: %1 of %2</source>
+        <translation>Pillen: %1 van %2</translation>
+    </message>
+    <message>
+        <source>Pills: %1</source>
+        <translation>Pillen: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Niveau: %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Levens: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punten: %1</translation>
+    </message>
+    <message>
+        <source>Power: %1</source>
+        <translation>Kracht: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n second</source>
+        <translation>
+            <numerusform>Kracht: %n seconde</numerusform>
+            <numerusform>Kracht: %n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n seconds</source>
+        <translation>
+            <numerusform>Kracht: %n seconde</numerusform>
+            <numerusform>Kracht: %n seconden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TileSet</name>
     <message>
         <source>empty picture</source>
         <translation>lege afbeelding</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>geen toets</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Translation</name>
+    <message>
+        <source>LANGUAGE_NAME</source>
+        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <translation>Nederlands</translation>
     </message>
 </context>
 <context>
@@ -2084,6 +1438,147 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Level %1 van de set ‘%2’ is toegevoegd en nooit opgeslagen: het bevat het lege raster dat Add Level maakte, dat het spel niet kan spelen.
+
+Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Level %1 van de set ‘%2’ is toegevoegd en nooit opgeslagen: het bevat het lege raster dat Level toevoegen maakte, dat het spel niet kan spelen.
+
+Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</numerusform>
+            <numerusform>De levels %1 van de set ‘%2’ zijn toegevoegd en nooit opgeslagen: ze bevatten de lege rasters die Level toevoegen maakte, die het spel niet kan spelen.
+
+Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behouden</translation>
+    </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy voor Windows – level-editor</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>Set e&amp;xporteren...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Deze afbeeldingen ontbreken in %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>De editor werkt zonder ze; een tegel zonder afbeelding toont zijn code.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Pijlkleur:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Kiezen</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>Het scherm heeft geen ruimte voor het setpaneel naast het raster.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Levelbestand kiezen..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>JPEG-levelafbeeldingen (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Levelgegevens opslaan...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Levelgegevens (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>naamloos</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>Ondersteunde bestanden (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Levelafbeelding opslaan...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Afbeelding uit raster</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Kleurthema van de afbeelding:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Level controleren</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>Het level is gewijzigd sinds het werd geopend of opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Wilt u de wijzigingen opslaan?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 bestaat al.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>de afbeelding kon daar niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>kon %1 niet starten</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Level %1 uit de set verwijderen?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
+        <translation>De afbeelding en het gegevensbestand gaan naar de map ‘removed’ van de set, en de levels erna schuiven één nummer op.</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
     <message>
         <source>Generate Maze</source>
@@ -2124,6 +1619,217 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Levels van de set</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Levelset</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>Level &amp;toevoegen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Om&amp;hoog</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Omlaag</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Set vanaf &amp;hier spelen</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>Set-&amp;eigenschappen...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Ongedaan maken in &amp;set</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Opnieuw &amp;in set</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Undo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>%1 ongedaan maken in &amp;set</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Redo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>%1 opnieuw &amp;in set</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel&apos;s title: the set&apos;s name (in bold) by its author.</extracomment>
+        <translation>%1 door %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Niet gespeeld (na een gat of een half paar): %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 van de %2 bytes die %3 kan bevatten</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Set-eigenschappen</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naam:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Auteur:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Tekst:</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (toets %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Gereedschap</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;Tegels schilderen</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Tegels schilderen (T): klik of sleep om de tegel van het palet te schilderen; de pijltjestoetsen schilderen terwijl ze bewegen</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Tegels schilderen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>&amp;Pad</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Pad (P): sleep om een gang te tekenen; de pijltjestoetsen tekenen hem vanaf de huidige cel</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Muur</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Muur (W): sleep langs de zijden van cellen om ze dicht te metselen; Shift+pijl metselt die zijde van de huidige cel dicht</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muur</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>&amp;Gummen</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Gummen (X): sleep om cellen leeg te maken; de pijltjestoetsen gummen terwijl ze bewegen</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Gummen</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>&amp;Kamer</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Kamer (R): sleep een rechthoek; of Shift+pijlen vanaf de huidige cel, dan Enter (Escape laat hem vallen)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Kamer</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>&amp;Selecteren</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Selecteren (S): sleep een rechthoek; of Shift+pijlen vanaf de huidige cel (Escape laat hem vallen)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>S&amp;ymmetrisch tekenen</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Symmetrisch tekenen (M): elke streek wordt ook van links naar rechts gespiegeld</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Symmetrisch tekenen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opiëren</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>K&amp;nippen</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>Pl&amp;akken</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Plakken (Ctrl+V): het gekopieerde blok volgt de aanwijzer; een klik of Enter zet het neer, de pijltjestoetsen verplaatsen het cel voor cel, Escape laat het vallen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>Spiegelen &amp;links-rechts</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>Spiegelen &amp;boven-onder</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::ZoomMenu</name>
     <message>
         <source>&amp;View</source>
@@ -2132,6 +1838,236 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     <message>
         <source>Zoom &amp;%1x</source>
         <translation>Zoom &amp;%1x</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Gulpo</source>
+        <translation>Gulpo</translation>
+    </message>
+    <message>
+        <source>The hero: a yellow disc with an open mouth, facing right.</source>
+        <translation>De held: een gele schijf met een open mond, naar rechts gericht.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ControlsDialog</name>
+    <message>
+        <source>Press, then press the key to use instead.</source>
+        <translation>Druk hierop en druk dan op de toets die je in plaats daarvan wilt gebruiken.</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Druk op een toets...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, andere toets: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameAnnouncer</name>
+    <message>
+        <source>Game over. Score: %1</source>
+        <translation>Spel voorbij. Punten: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n life left</source>
+        <translation>
+            <numerusform>Leven verloren: nog %n leven over</numerusform>
+            <numerusform>Leven verloren: nog %n levens over</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n lives left</source>
+        <translation>
+            <numerusform>Leven verloren: nog %n leven over</numerusform>
+            <numerusform>Leven verloren: nog %n levens over</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Power mode on</source>
+        <translation>Krachtmodus aan</translation>
+    </message>
+    <message>
+        <source>Power mode off</source>
+        <translation>Krachtmodus uit</translation>
+    </message>
+    <message>
+        <source>Game paused</source>
+        <translation>Spel gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Game resumed</source>
+        <translation>Spel hervat</translation>
+    </message>
+    <message>
+        <source>Game completed! Score: %1</source>
+        <translation>Spel uitgespeeld! Punten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>Eet elke pil in het doolhof en blijf uit de buurt van de spoken; met een krachtpil kun je ze een tijdje opeten.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Hoog contrast</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>End the current game?</source>
+        <translation>Het huidige spel beëindigen?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>S&amp;pelsnelheid</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (de oorspronkelijke snelheid)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Speelt de herhaling van rij %1 af: %2, %3 punten, niveau %4</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwaarde</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::LevelSetDialog</name>
+    <message>
+        <source>Level sets</source>
+        <translation>Levelsets</translation>
+    </message>
+    <message>
+        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
+        <translation>De geïnstalleerde levelsets: OK maakt de gekozen set tot de set die Game &gt; Start speelt.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ReplaysDialog</name>
+    <message>
+        <source>Replays</source>
+        <translation>Herhalingen</translation>
+    </message>
+    <message>
+        <source>The games recorded, newest first: Watch plays the one chosen.</source>
+        <translation>De opgenomen spellen, nieuwste eerst: Watch speelt het gekozen spel af.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Effecten:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume van de effecten</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Muziek:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volume van de muziek</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Deze volumes behouden</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>De volumes terugzetten</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::translation::LanguageMenu</name>
+    <message>
+        <source>&amp;Language (at next start)</source>
+        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <translation>&amp;Taal (bij de volgende start)</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <translation>&amp;Systeem</translation>
     </message>
 </context>
 </TS>

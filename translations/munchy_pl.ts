@@ -4,70 +4,6 @@
 <context>
     <name>CellWords</name>
     <message>
-        <source>the cell above</source>
-        <translation>komórka powyżej</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>komórka poniżej</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>komórka po prawej</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>komórka po lewej</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>bajt 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>wiersz zawiera %1 kodów komórek zamiast 19; brakujące komórki nie należą do labiryntu</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>wiersz zawiera %1 znaków; te po 19. są pomijane</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 nie jest kodem komórki (od 0 do 9 lub od A do F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>otwiera się %1, ku komórce poza labiryntem</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>otwiera się %1, ale %2 nie należy do labiryntu</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>otwiera się %1, ale %2 nie ma kodu komórki</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>otwiera się %1, ale %2 nie otwiera się %3: przejście jednokierunkowe</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>otwiera się tylko %1: ślepy zaułek, a duch nigdy nie zawraca</translation>
-    </message>
-    <message>
-        <source>the player's start cell is not a maze cell</source>
-        <translation>komórka startowa gracza nie jest komórką labiryntu</translation>
-    </message>
-    <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
-        <translation>komórka startowa duchów nie otwiera się w prawo, którędy duchy ją opuszczają</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
-        <translation>nie da się do niej dojść z komórki startowej gracza: jej pigułki nie da się nigdy zjeść</translation>
-    </message>
-    <message>
         <source>Eraser</source>
         <translation>Gumka</translation>
     </message>
@@ -272,11 +208,11 @@
         <translation>Kolumna %1, wiersz %2</translation>
     </message>
     <message>
-        <source>hero's start</source>
+        <source>hero&apos;s start</source>
         <translation>start bohatera</translation>
     </message>
     <message>
-        <source>ghosts' start</source>
+        <source>ghosts&apos; start</source>
         <translation>start duchów</translation>
     </message>
     <message>
@@ -286,903 +222,6 @@
     <message>
         <source>; </source>
         <translation>; </translation>
-    </message>
-</context>
-<context>
-    <name>GameCommandLine</name>
-    <message>
-        <source>Up</source>
-        <translation>Góra</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Dół</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Lewo</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Prawo</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pauza</translation>
-    </message>
-    <message>
-        <source>full screen, and back to the window (Escape too)</source>
-        <translation>pełny ekran i powrót do okna (także Escape)</translation>
-    </message>
-    <message>
-        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Klawisze (domyślne; Options &gt; Controls... wybiera inne):</translation>
-    </message>
-    <message>
-        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
-S or Full Stop steps one tick, and any other key gives the title back.</source>
-        <translation>Podczas oglądania powtórki: 1 do 4 (lub + i -) odtwarzają ją w tempie 1x, 2x, 4x lub 8x, Spacja wstrzymuje,
-S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytułowego.</translation>
-    </message>
-    <message>
-        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Graj w gry tego uruchomienia z &lt;procent&gt; pierwotnej prędkości, od 50 do 100 (Opcje &gt; Prędkość gry zachowuje prędkość dla każdego uruchomienia); gra przebiega tak samo, tylko wolniej.</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>procent</translation>
-    </message>
-    <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
-        <translation>Munchy: --speed przyjmuje liczbę całkowitą od %1 do %2, a nie „%3”</translation>
-    </message>
-</context>
-<context>
-    <name>GridAccessible</name>
-    <message>
-        <source>Maze grid</source>
-        <translation>Siatka labiryntu</translation>
-    </message>
-    <message>
-        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
-        <translation>19 kolumn na 13 wierszy. Strzałki przesuwają bieżącą komórkę i ją malują; od 0 do 9 i od A do F wybierają kafelek do malowania.</translation>
-    </message>
-</context>
-<context>
-    <name>LevelSetActions</name>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Set Properties nic nie zapisało: nazwa, autor i tekst zajmują więcej niż %1 bajtów, które mieści %2.</translation>
-    </message>
-    <message>
-        <source>Remove Level</source>
-        <translation>Usuń poziom</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
-        <translation>Nie można dodać poziomu %1: %2 leży już w %3 bez swojej pary. Najpierw przenieś go z folderu albo daj mu parę.</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2</source>
-        <translation>Nie można dodać poziomu %1: %2</translation>
-    </message>
-    <message>
-        <source>Add Level</source>
-        <translation>Dodaj poziom</translation>
-    </message>
-    <message>
-        <source>Cannot remove %1</source>
-        <translation>Nie można usunąć %1</translation>
-    </message>
-    <message>
-        <source>a file that cannot be read (%1)</source>
-        <translation>plikiem, którego nie można odczytać (%1)</translation>
-    </message>
-    <message>
-        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
-        <translation>%1 jest %2: Właściwości zestawu nie zapisują w jego miejscu opisu. Usuń go i spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Właściwości zestawu</translation>
-    </message>
-    <message>
-        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
-        <translation>Otwarty poziom nie należy do zestawu: najpierw otwórz poziom gridN.jpg z folderu zestawu.</translation>
-    </message>
-    <message>
-        <source>Cannot start the game: %1</source>
-        <translation>Nie można uruchomić gry: %1</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>A ghost has caught Gulpo</source>
-        <translation>Duch złapał Gulpo</translation>
-    </message>
-    <message>
-        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation>Napis „%1” nad czerwonym duchem i oszołomionym Gulpo, wokół którego głowy krążą gwiazdki.</translation>
-    </message>
-    <message>
-        <source>Gulpo's grave</source>
-        <translation>Grób Gulpo</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
-        <translation>Napis „%1” nad nagrobkiem z napisem %2 i podobizną Gulpo, wokół którego unoszą się trzy duchy.</translation>
-    </message>
-    <message>
-        <source>Gulpo, well fed</source>
-        <translation>Najedzony Gulpo</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation>Napis „%1” nad rozpromienionym Gulpo z trzema pigułkami przed buzią, a dookoła gwiazdki.</translation>
-    </message>
-    <message>
-        <source>Gulpo, the champion</source>
-        <translation>Gulpo, mistrz</translation>
-    </message>
-    <message>
-        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation>Napis „%1” nad Gulpo w koronie, stojącym na złotym pucharze, wśród spadającego konfetti.</translation>
-    </message>
-</context>
-<context>
-    <name>Pictures</name>
-    <message>
-        <source>Ouch!</source>
-        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
-        <translation>Auć!</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
-        <translation>Koniec gry</translation>
-    </message>
-    <message>
-        <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
-        <translation>Ś.P.</translation>
-    </message>
-    <message>
-        <source>Well done!</source>
-        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
-        <translation>Brawo!</translation>
-    </message>
-    <message>
-        <source>Champion!</source>
-        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
-        <translation>Mistrz!</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
-        <translation>góra</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>The title picture's controls: the key that steers down.</extracomment>
-        <translation>dół</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <extracomment>The title picture's controls: the key that steers left.</extracomment>
-        <translation>lewo</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <extracomment>The title picture's controls: the key that steers right.</extracomment>
-        <translation>prawo</translation>
-    </message>
-    <message>
-        <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
-        <translation>zjedz każdą pigułkę  •  unikaj duchów</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <extracomment>The heading of the title picture's panel of keys.</extracomment>
-        <translation>Sterowanie</translation>
-    </message>
-    <message>
-        <source>or the arrow keys</source>
-        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
-        <translation>lub strzałki</translation>
-    </message>
-    <message>
-        <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
-        <translation>%1 ▸ %2, aby grać</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
-        <translation>Poziom:</translation>
-    </message>
-    <message>
-        <source>Lives:</source>
-        <extracomment>The status bar: the word before the number of lives left.</extracomment>
-        <translation>Życia:</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <extracomment>The status bar: the word before the score.</extracomment>
-        <translation>Wynik:</translation>
-    </message>
-</context>
-<context>
-    <name>QColorDialog</name>
-    <message>
-        <source>&amp;Custom colors</source>
-        <translation>Wła&amp;sne kolory</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colors</source>
-        <translation>&amp;Dodaj do własnych kolorów</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Wybierz kolor z ekranu</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
-        <translation>LTR</translation>
-    </message>
-</context>
-<context>
-    <name>StatusLabels</name>
-    <message>
-        <source>Pills: %1 of %2</source>
-        <translation>Pigułki: %1 z %2</translation>
-    </message>
-    <message>
-        <source>Pills: %1</source>
-        <translation>Pigułki: %1</translation>
-    </message>
-    <message>
-        <source>Level: %1</source>
-        <translation>Poziom: %1</translation>
-    </message>
-    <message>
-        <source>Lives: %1</source>
-        <translation>Życia: %1</translation>
-    </message>
-    <message>
-        <source>Score: %1</source>
-        <translation>Wynik: %1</translation>
-    </message>
-    <message>
-        <source>Power: %1</source>
-        <translation>Moc: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n second</source>
-        <translation>
-            <numerusform>Moc: %n sekunda</numerusform>
-            <numerusform>Moc: %n sekundy</numerusform>
-            <numerusform>Moc: %n sekund</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n seconds</source>
-        <translation>
-            <numerusform>Moc: %n sekunda</numerusform>
-            <numerusform>Moc: %n sekundy</numerusform>
-            <numerusform>Moc: %n sekund</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TitleKeys</name>
-    <message>
-        <source>no key</source>
-        <translation>brak klawisza</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 lub %2</translation>
-    </message>
-</context>
-<context>
-    <name>Translation</name>
-    <message>
-        <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
-        <translation>Polski</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::EditorWindow</name>
-    <message>
-        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set's "removed" folder), or keep it?</source>
-        <translation>Poziom %1 zestawu „%2” został dodany i nigdy nie zapisany: zawiera pustą siatkę utworzoną przez Add Level, której gra nie może rozegrać.
-
-Usunąć go z zestawu (do folderu „removed” zestawu) czy zachować?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set's "removed" folder), or keep them?</source>
-        <translation>
-            <numerusform>Poziom %1 zestawu „%2” został dodany i nigdy nie zapisany: zawiera pustą siatkę utworzoną przez Dodaj poziom, której gra nie może zagrać.
-
-Usunąć go z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
-            <numerusform>Poziomy %1 zestawu „%2” zostały dodane i nigdy nie zapisane: zawierają puste siatki utworzone przez Dodaj poziom, których gra nie może zagrać.
-
-Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
-            <numerusform>Poziomy %1 zestawu „%2” zostały dodane i nigdy nie zapisane: zawierają puste siatki utworzone przez Dodaj poziom, których gra nie może zagrać.
-
-Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Usuń</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Zachowaj</translation>
-    </message>
-    <message>
-        <source>Munchy For Windows Level Editor</source>
-        <translation>Munchy dla Windows – edytor poziomów</translation>
-    </message>
-    <message>
-        <source>&amp;Export Set...</source>
-        <translation>&amp;Eksportuj zestaw...</translation>
-    </message>
-    <message>
-        <source>These pictures are missing from %1:</source>
-        <translation>Brakuje tych obrazów w %1:</translation>
-    </message>
-    <message>
-        <source>The editor works without them; a tile with no picture shows its code.</source>
-        <translation>Edytor działa bez nich; pole bez obrazu pokazuje swój kod.</translation>
-    </message>
-    <message>
-        <source>Arrow Colour:</source>
-        <translation>Kolor strzałek:</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Wybierz</translation>
-    </message>
-    <message>
-        <source>The screen has no room for the set panel beside the grid.</source>
-        <translation>Na ekranie nie ma miejsca na panel zestawu obok siatki.</translation>
-    </message>
-    <message>
-        <source>Select Level File..</source>
-        <translation>Wybierz plik poziomu..</translation>
-    </message>
-    <message>
-        <source>Jpeg Level Images (*.jpg)</source>
-        <translation>Obrazy poziomów JPEG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Save Level Data...</source>
-        <translation>Zapisz dane poziomu...</translation>
-    </message>
-    <message>
-        <source>Level Data (*.dat)</source>
-        <translation>Dane poziomu (*.dat)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <extracomment>The name a new file is offered under.</extracomment>
-        <translation>bez-nazwy</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Otwórz</translation>
-    </message>
-    <message>
-        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
-        <translation>Obsługiwane pliki (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Kolor</translation>
-    </message>
-    <message>
-        <source>Save Level Picture...</source>
-        <translation>Zapisz obraz poziomu...</translation>
-    </message>
-    <message>
-        <source>Picture from Grid</source>
-        <translation>Obraz z siatki</translation>
-    </message>
-    <message>
-        <source>Colour theme of the picture:</source>
-        <translation>Motyw kolorów obrazu:</translation>
-    </message>
-    <message>
-        <source>Check Level</source>
-        <translation>Sprawdź poziom</translation>
-    </message>
-    <message>
-        <source>The level has changed since it was opened or saved.</source>
-        <translation>Poziom zmienił się od otwarcia lub zapisania.</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes?</source>
-        <translation>Czy zapisać zmiany?</translation>
-    </message>
-    <message>
-        <source>%1 already exists.</source>
-        <translation>%1 już istnieje.</translation>
-    </message>
-    <message>
-        <source>Do you want to replace it?</source>
-        <translation>Czy go zastąpić?</translation>
-    </message>
-    <message>
-        <source>the picture could not be written there</source>
-        <translation>nie udało się tam zapisać obrazu</translation>
-    </message>
-    <message>
-        <source>could not run %1</source>
-        <translation>nie udało się uruchomić %1</translation>
-    </message>
-    <message>
-        <source>Remove level %1 from the set?</source>
-        <translation>Usunąć poziom %1 z zestawu?</translation>
-    </message>
-    <message>
-        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
-        <translation>Jego obraz i plik danych zostaną przeniesione do folderu „removed” zestawu, a następne poziomy przesuną się o jeden numer w górę.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::LevelSetPanel</name>
-    <message>
-        <source>Levels of the set</source>
-        <translation>Poziomy zestawu</translation>
-    </message>
-    <message>
-        <source>Level Set</source>
-        <translation>Zestaw poziomów</translation>
-    </message>
-    <message>
-        <source>&amp;Add Level</source>
-        <translation>&amp;Dodaj poziom</translation>
-    </message>
-    <message>
-        <source>Re&amp;move</source>
-        <translation>U&amp;suń</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>W &amp;górę</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>W d&amp;ół</translation>
-    </message>
-    <message>
-        <source>Play &amp;Set From Here</source>
-        <translation>Graj zestaw &amp;od tego miejsca</translation>
-    </message>
-    <message>
-        <source>Set P&amp;roperties...</source>
-        <translation>&amp;Właściwości zestawu...</translation>
-    </message>
-    <message>
-        <source>Undo in &amp;Set</source>
-        <translation>Cofnij w &amp;zestawie</translation>
-    </message>
-    <message>
-        <source>Redo &amp;in Set</source>
-        <translation>Ponów w ze&amp;stawie</translation>
-    </message>
-    <message>
-        <source>Undo %1 in &amp;Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
-        <translation>Cofnij %1 w &amp;zestawie</translation>
-    </message>
-    <message>
-        <source>Redo %1 &amp;in Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
-        <translation>Ponów %1 w ze&amp;stawie</translation>
-    </message>
-    <message>
-        <source>%1 by %2</source>
-        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
-        <translation>%1, autor: %2</translation>
-    </message>
-    <message>
-        <source>Not played (after a gap or half a pair): %1</source>
-        <translation>Niegrane (po luce lub połowie pary): %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::SetPropertiesDialog</name>
-    <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 z %2 bajtów, które mieści %3</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Właściwości zestawu</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nazwa:</translation>
-    </message>
-    <message>
-        <source>&amp;Author:</source>
-        <translation>&amp;Autor:</translation>
-    </message>
-    <message>
-        <source>&amp;Text:</source>
-        <translation>&amp;Tekst:</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::TilePalette</name>
-    <message>
-        <source>%1 (key %2)</source>
-        <translation>%1 (klawisz %2)</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::ToolsMenu</name>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>&amp;Narzędzia</translation>
-    </message>
-    <message>
-        <source>&amp;Paint Tiles</source>
-        <translation>&amp;Malowanie kafelków</translation>
-    </message>
-    <message>
-        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
-        <translation>Malowanie kafelków (T): kliknij lub przeciągnij, aby malować kafelkiem z palety; strzałki malują podczas ruchu</translation>
-    </message>
-    <message>
-        <source>Paint Tiles</source>
-        <translation>Malowanie kafelków</translation>
-    </message>
-    <message>
-        <source>Pa&amp;th</source>
-        <translation>Ś&amp;cieżka</translation>
-    </message>
-    <message>
-        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Ścieżka (P): przeciągnij, aby narysować korytarz; strzałki rysują go od bieżącej komórki</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Ścieżka</translation>
-    </message>
-    <message>
-        <source>&amp;Wall</source>
-        <translation>Ści&amp;ana</translation>
-    </message>
-    <message>
-        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Ściana (W): przeciągnij wzdłuż boków komórek, aby je zamurować; Shift+strzałka zamurowuje ten bok bieżącej komórki</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Ściana</translation>
-    </message>
-    <message>
-        <source>&amp;Erase</source>
-        <translation>&amp;Gumka</translation>
-    </message>
-    <message>
-        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Gumka (X): przeciągnij, aby opróżnić komórki; strzałki wymazują podczas ruchu</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Gumka</translation>
-    </message>
-    <message>
-        <source>&amp;Room</source>
-        <translation>&amp;Pokój</translation>
-    </message>
-    <message>
-        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Pokój (R): przeciągnij prostokąt; albo Shift+strzałki od bieżącej komórki, potem Enter (Escape go porzuca)</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Pokój</translation>
-    </message>
-    <message>
-        <source>Se&amp;lect</source>
-        <translation>&amp;Zaznaczanie</translation>
-    </message>
-    <message>
-        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Zaznaczanie (S): przeciągnij prostokąt; albo Shift+strzałki od bieżącej komórki (Escape go porzuca)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Zaznaczanie</translation>
-    </message>
-    <message>
-        <source>S&amp;ymmetric Drawing</source>
-        <translation>&amp;Rysowanie symetryczne</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>Rysowanie symetryczne (M): każde pociągnięcie odbijane także z lewa na prawo</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing</source>
-        <translation>Rysowanie symetryczne</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopiuj</translation>
-    </message>
-    <message>
-        <source>C&amp;ut</source>
-        <translation>&amp;Wytnij</translation>
-    </message>
-    <message>
-        <source>P&amp;aste</source>
-        <translation>Wk&amp;lej</translation>
-    </message>
-    <message>
-        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Wklej (Ctrl+V): skopiowany blok podąża za wskaźnikiem; kliknięcie lub Enter go kładzie, strzałki przesuwają go o komórkę, Escape go porzuca</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Usuń</translation>
-    </message>
-    <message>
-        <source>&amp;Mirror Left-Right</source>
-        <translation>&amp;Odbij lewo-prawo</translation>
-    </message>
-    <message>
-        <source>Mirror T&amp;op-Bottom</source>
-        <translation>Odbij góra-&amp;dół</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::AboutBox</name>
-    <message>
-        <source>Gulpo</source>
-        <translation>Gulpo</translation>
-    </message>
-    <message>
-        <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation>Bohater: żółty krążek z otwartą buzią, zwrócony w prawo.</translation>
-    </message>
-<message>
-        <source>Credits</source>
-        <translation>Autorzy</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ControlsDialog</name>
-    <message>
-        <source>Press, then press the key to use instead.</source>
-        <translation>Naciśnij, a potem naciśnij klawisz, który ma być używany zamiast tego.</translation>
-    </message>
-    <message>
-        <source>Press a key...</source>
-        <translation>Naciśnij klawisz...</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, other key: %2</source>
-        <translation>%1, drugi klawisz: %2</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameAnnouncer</name>
-    <message>
-        <source>Game over. Score: %1</source>
-        <translation>Koniec gry. Wynik: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n life left</source>
-        <translation>
-            <numerusform>Stracone życie: zostało %n życie</numerusform>
-            <numerusform>Stracone życie: zostały %n życia</numerusform>
-            <numerusform>Stracone życie: zostało %n żyć</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n lives left</source>
-        <translation>
-            <numerusform>Stracone życie: zostało %n życie</numerusform>
-            <numerusform>Stracone życie: zostały %n życia</numerusform>
-            <numerusform>Stracone życie: zostało %n żyć</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Poziom %1</translation>
-    </message>
-    <message>
-        <source>Power mode on</source>
-        <translation>Tryb mocy włączony</translation>
-    </message>
-    <message>
-        <source>Power mode off</source>
-        <translation>Tryb mocy wyłączony</translation>
-    </message>
-    <message>
-        <source>Game paused</source>
-        <translation>Gra wstrzymana</translation>
-    </message>
-    <message>
-        <source>Game resumed</source>
-        <translation>Gra wznowiona</translation>
-    </message>
-    <message>
-        <source>Game completed! Score: %1</source>
-        <translation>Gra ukończona! Wynik: %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameWindow</name>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>Zjedz każdą pigułkę w labiryncie i unikaj duchów; pigułka mocy pozwala przez chwilę je zjadać.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>Wysoki &amp;kontrast</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - Pauza</translation>
-    </message>
-<message>
-        <source>End the current game?</source>
-        <translation>Zakończyć bieżącą grę?</translation>
-    </message>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Gra</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Rozpocznij</translation>
-    </message>
-    <message>
-        <source>&amp;Volume...</source>
-        <translation>&amp;Głośność...</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>&amp;Prędkość gry</translation>
-    </message>
-    <message>
-        <source>&amp;100 % (the original speed)</source>
-        <translation>&amp;100 % (pierwotna prędkość)</translation>
-    </message>
-    <message>
-        <source>&amp;%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>&amp;%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::HighScoresDialog</name>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Odtwarza powtórkę z wiersza %1: %2, wynik %3, poziom %4</translation>
-    </message>
-<message>
-        <source>Name</source>
-        <translation>Nazwa</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Wynik</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Poziom</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Ziarno</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Prędkość</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::LevelSetDialog</name>
-    <message>
-        <source>Level sets</source>
-        <translation>Zestawy poziomów</translation>
-    </message>
-    <message>
-        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>Zainstalowane zestawy poziomów: OK sprawia, że wybrany zestaw staje się tym, który rozgrywa Game &gt; Start.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ReplaysDialog</name>
-    <message>
-        <source>Replays</source>
-        <translation>Powtórki</translation>
-    </message>
-    <message>
-        <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>Nagrane gry, od najnowszej: Watch odtwarza wybraną.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::VolumeDialog</name>
-    <message>
-        <source>Volume</source>
-        <translation>Głośność</translation>
-    </message>
-    <message>
-        <source>&amp;Effects:</source>
-        <translation>&amp;Efekty:</translation>
-    </message>
-    <message>
-        <source>Effects volume</source>
-        <translation>Głośność efektów</translation>
-    </message>
-    <message>
-        <source>&amp;Music:</source>
-        <translation>&amp;Muzyka:</translation>
-    </message>
-    <message>
-        <source>Music volume</source>
-        <translation>Głośność muzyki</translation>
-    </message>
-    <message>
-        <source>Keep these volumes</source>
-        <translation>Zachowaj te głośności</translation>
-    </message>
-    <message>
-        <source>Put the volumes back</source>
-        <translation>Przywróć głośności</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a volume in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::translation::LanguageMenu</name>
-    <message>
-        <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
-        <translation>&amp;Język (od następnego uruchomienia)</translation>
-    </message>
-    <message>
-        <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
-        <translation>&amp;Systemowy</translation>
     </message>
 </context>
 <context>
@@ -1231,7 +270,7 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
 <context>
     <name>EditorActions</name>
     <message>
-        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <source>its name ends in &quot;dat&quot;, so the level&apos;s data file would be the picture itself and saving would write over it. A level picture&apos;s name ends in &quot;.jpg&quot;.</source>
         <translation>jego nazwa kończy się na „dat”, więc plikiem danych poziomu byłby sam obraz i zapis by go nadpisał. Nazwa obrazu poziomu kończy się na „.jpg”.</translation>
     </message>
     <message>
@@ -1424,11 +463,11 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <translation>--check wymaga co najmniej jednego pliku danych poziomu lub folderu zestawu</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 musi być liczbą całkowitą od %2 do %3, a nie „%4”</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <source>%1 must be a whole number from 0 to 4294967295, not &quot;%2&quot;</source>
         <translation>%1 musi być liczbą całkowitą od 0 do 4294967295, a nie „%2”</translation>
     </message>
     <message>
@@ -1456,7 +495,7 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <translation>--generate wymaga ziarna i jednego obrazu do zapisania, OUT.jpg</translation>
     </message>
     <message>
-        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <source>--generate writes a picture whose name ends in .jpg, not &quot;%1&quot;</source>
         <translation>--generate zapisuje obraz, którego nazwa kończy się na .jpg, a nie „%1”</translation>
     </message>
     <message>
@@ -1464,11 +503,11 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <translation>Wygenerowano %1 i %2 z ziarna %3 (%4, motyw %5 %6)</translation>
     </message>
     <message>
-        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <source>%1 is not a folder; --force replaces only a level set&apos;s folder</source>
         <translation>%1 nie jest folderem; --force zastępuje tylko folder zestawu poziomów</translation>
     </message>
     <message>
-        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <source>%1 holds %2, which is not a level set&apos;s file; it was not replaced</source>
         <translation>%1 zawiera %2, który nie jest plikiem zestawu poziomów; nie został zastąpiony</translation>
     </message>
     <message>
@@ -1529,7 +568,7 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <translation>Jak często wygenerowany korytarz biegnie dalej prosto, od 0 do %1 procent (domyślnie 50).</translation>
     </message>
     <message>
-        <source>Make each generated maze's right half the mirror of its left.</source>
+        <source>Make each generated maze&apos;s right half the mirror of its left.</source>
         <translation>Czyni prawą połowę każdego wygenerowanego labiryntu lustrzanym odbiciem lewej.</translation>
     </message>
     <message>
@@ -1541,7 +580,7 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <translation>Pozwala --generate i --generate-set zastąpić to, co już istnieje.</translation>
     </message>
     <message>
-        <source>Try "MunED --help".</source>
+        <source>Try &quot;MunED --help&quot;.</source>
         <translation>Spróbuj „MunED --help”.</translation>
     </message>
     <message>
@@ -1576,7 +615,7 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <translation>Archiwa zestawów poziomów (*.zip)</translation>
     </message>
     <message>
-        <source>The set's %1 files are in %2.</source>
+        <source>The set&apos;s %1 files are in %2.</source>
         <translation>Pliki zestawu (%1) są w %2.</translation>
     </message>
 </context>
@@ -1605,6 +644,113 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     <message>
         <source>not a regular file</source>
         <translation>nie zwykłym plikiem</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Prawo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>pełny ekran i powrót do okna (także Escape)</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>Klawisze (domyślne; Options &gt; Controls... wybiera inne):</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>Podczas oglądania powtórki: 1 do 4 (lub + i -) odtwarzają ją w tempie 1x, 2x, 4x lub 8x, Spacja wstrzymuje,
+S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytułowego.</translation>
+    </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Graj w gry tego uruchomienia z &lt;procent&gt; pierwotnej prędkości, od 50 do 100 (Opcje &gt; Prędkość gry zachowuje prędkość dla każdego uruchomienia); gra przebiega tak samo, tylko wolniej.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>procent</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed przyjmuje liczbę całkowitą od %1 do %2, a nie „%3”</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Siatka labiryntu</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 kolumn na 13 wierszy. Strzałki przesuwają bieżącą komórkę i ją malują; od 0 do 9 i od A do F wybierają kafelek do malowania.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties nic nie zapisało: nazwa, autor i tekst zajmują więcej niż %1 bajtów, które mieści %2.</translation>
+    </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Usuń poziom</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Nie można dodać poziomu %1: %2 leży już w %3 bez swojej pary. Najpierw przenieś go z folderu albo daj mu parę.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Nie można dodać poziomu %1: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Dodaj poziom</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>Nie można usunąć %1</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>plikiem, którego nie można odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 jest %2: Właściwości zestawu nie zapisują w jego miejscu opisu. Usuń go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Właściwości zestawu</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set&apos;s folder first.</source>
+        <translation>Otwarty poziom nie należy do zestawu: najpierw otwórz poziom gridN.jpg z folderu zestawu.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Nie można uruchomić gry: %1</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +809,124 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     <message>
         <source>Steel</source>
         <translation>Stalowy</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>A ghost has caught Gulpo</source>
+        <translation>Duch złapał Gulpo</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <translation>Napis „%1” nad czerwonym duchem i oszołomionym Gulpo, wokół którego głowy krążą gwiazdki.</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s grave</source>
+        <translation>Grób Gulpo</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <translation>Napis „%1” nad nagrobkiem z napisem %2 i podobizną Gulpo, wokół którego unoszą się trzy duchy.</translation>
+    </message>
+    <message>
+        <source>Gulpo, well fed</source>
+        <translation>Najedzony Gulpo</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <translation>Napis „%1” nad rozpromienionym Gulpo z trzema pigułkami przed buzią, a dookoła gwiazdki.</translation>
+    </message>
+    <message>
+        <source>Gulpo, the champion</source>
+        <translation>Gulpo, mistrz</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <translation>Napis „%1” nad Gulpo w koronie, stojącym na złotym pucharze, wśród spadającego konfetti.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Auć!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Koniec gry</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>Ś.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Brawo!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Mistrz!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>góra</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>dół</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>lewo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>prawo</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>zjedz każdą pigułkę  •  unikaj duchów</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>lub strzałki</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2, aby grać</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Poziom:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Życia:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Wynik:</translation>
     </message>
 </context>
 <context>
@@ -1764,7 +1028,7 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         </translation>
     </message>
     <message>
-        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <source>&quot;%1&quot; is not a cell code (0 to 9 or A to F)</source>
         <translation>„%1” nie jest kodem pola (0–9 lub A–F)</translation>
     </message>
     <message>
@@ -1772,15 +1036,15 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <translation>bajt 0x%1 nie jest kodem pola (0–9 lub A–F)</translation>
     </message>
     <message>
-        <source>the player's start cell is not a maze cell</source>
+        <source>the player&apos;s start cell is not a maze cell</source>
         <translation>pole startowe gracza nie jest polem labiryntu</translation>
     </message>
     <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
         <translation>pole startowe duchów nie otwiera się w prawo, którędy duchy je opuszczają</translation>
     </message>
     <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
         <translation>nie da się do niego dojść z pola startowego gracza: jego pigułki nigdy nie można zjeść</translation>
     </message>
     <message>
@@ -1829,6 +1093,29 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>Wła&amp;sne kolory</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Dodaj do własnych kolorów</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Wybierz kolor z ekranu</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SetCheck</name>
     <message>
         <source>%1 and %2</source>
@@ -1836,15 +1123,15 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <translation>%1 i %2</translation>
     </message>
     <message>
-        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <source>there is no description file: the set is shown as &quot;%1&quot;, with no author</source>
         <translation>brak pliku opisu: zestaw jest pokazywany jako „%1”, bez autora</translation>
     </message>
     <message>
-        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <source>cannot be read (%1): the set is shown as &quot;%2&quot;, with no author</source>
         <translation>nie można odczytać (%1): zestaw jest pokazywany jako „%2”, bez autora</translation>
     </message>
     <message>
-        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <source>is not a set description (&quot;name=&quot;, &quot;author=&quot; and &quot;text=&quot; lines, with a name): the set is shown as &quot;%1&quot;, with no author</source>
         <translation>nie jest opisem zestawu (wiersze „name=”, „author=” i „text=”, z nazwą): zestaw jest pokazywany jako „%1”, bez autora</translation>
     </message>
     <message>
@@ -1881,11 +1168,11 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <translation>%1 i %2</translation>
     </message>
     <message>
-        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the picture&apos;s data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>plik danych %1 obok obrazu jest %2, a nie zwykłym plikiem, więc poziom %3 nigdy nie jest grany</translation>
     </message>
     <message>
-        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the data file&apos;s picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>obraz %1 obok pliku danych jest %2, a nie zwykłym plikiem, więc poziom %3 nigdy nie jest grany</translation>
     </message>
     <message>
@@ -1909,15 +1196,15 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <translation>poziom nie podaje melodii; gra gra w zamian %1</translation>
     </message>
     <message>
-        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <source>the tune &quot;%1&quot; is not a plain file name, and the game looks for tunes only in the set&apos;s folder and its own audio folder; the game plays %2 instead</source>
         <translation>melodia „%1” nie jest zwykłą nazwą pliku, a gra szuka melodii tylko w folderze zestawu i we własnym folderze audio; gra gra w zamian %2</translation>
     </message>
     <message>
-        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; in the set&apos;s folder is %2, which the game never plays; the game plays %3 instead</source>
         <translation>melodia „%1” w folderze zestawu jest %2, czego gra nigdy nie odtwarza; gra gra w zamian %3</translation>
     </message>
     <message>
-        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; is neither in the set&apos;s folder nor in the game&apos;s audio folder (%2); the game plays %3 instead</source>
         <translation>melodii „%1” nie ma ani w folderze zestawu, ani w folderze audio gry (%2); gra gra w zamian %3</translation>
     </message>
     <message>
@@ -1941,7 +1228,7 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         </translation>
     </message>
     <message>
-        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <source>%1: the set &quot;%2&quot; plays %3; %4, %5</source>
         <translation>%1: zestaw „%2” – grane: %3; %4, %5</translation>
     </message>
 </context>
@@ -2012,10 +1299,72 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     </message>
 </context>
 <context>
+    <name>StatusLabels</name>
+    <message>
+        <source>Pills: %1 of %2</source>
+        <translation>Pigułki: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Pills: %1</source>
+        <translation>Pigułki: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Poziom: %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Życia: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Wynik: %1</translation>
+    </message>
+    <message>
+        <source>Power: %1</source>
+        <translation>Moc: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n second</source>
+        <translation>
+            <numerusform>Moc: %n sekunda</numerusform>
+            <numerusform>Moc: %n sekundy</numerusform>
+            <numerusform>Moc: %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n seconds</source>
+        <translation>
+            <numerusform>Moc: %n sekunda</numerusform>
+            <numerusform>Moc: %n sekundy</numerusform>
+            <numerusform>Moc: %n sekund</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TileSet</name>
     <message>
         <source>empty picture</source>
         <translation>pusty obraz</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>brak klawisza</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
+    </message>
+</context>
+<context>
+    <name>Translation</name>
+    <message>
+        <source>LANGUAGE_NAME</source>
+        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <translation>Polski</translation>
     </message>
 </context>
 <context>
@@ -2102,6 +1451,150 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Poziom %1 zestawu „%2” został dodany i nigdy nie zapisany: zawiera pustą siatkę utworzoną przez Add Level, której gra nie może rozegrać.
+
+Usunąć go z zestawu (do folderu „removed” zestawu) czy zachować?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Poziom %1 zestawu „%2” został dodany i nigdy nie zapisany: zawiera pustą siatkę utworzoną przez Dodaj poziom, której gra nie może zagrać.
+
+Usunąć go z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
+            <numerusform>Poziomy %1 zestawu „%2” zostały dodane i nigdy nie zapisane: zawierają puste siatki utworzone przez Dodaj poziom, których gra nie może zagrać.
+
+Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
+            <numerusform>Poziomy %1 zestawu „%2” zostały dodane i nigdy nie zapisane: zawierają puste siatki utworzone przez Dodaj poziom, których gra nie może zagrać.
+
+Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Zachowaj</translation>
+    </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy dla Windows – edytor poziomów</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>&amp;Eksportuj zestaw...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Brakuje tych obrazów w %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>Edytor działa bez nich; pole bez obrazu pokazuje swój kod.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Kolor strzałek:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>Na ekranie nie ma miejsca na panel zestawu obok siatki.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Wybierz plik poziomu..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>Obrazy poziomów JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Zapisz dane poziomu...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Dane poziomu (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>bez-nazwy</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>Obsługiwane pliki (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Zapisz obraz poziomu...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Obraz z siatki</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Motyw kolorów obrazu:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Sprawdź poziom</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>Poziom zmienił się od otwarcia lub zapisania.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Czy zapisać zmiany?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 już istnieje.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Czy go zastąpić?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>nie udało się tam zapisać obrazu</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>nie udało się uruchomić %1</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Usunąć poziom %1 z zestawu?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
+        <translation>Jego obraz i plik danych zostaną przeniesione do folderu „removed” zestawu, a następne poziomy przesuną się o jeden numer w górę.</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
     <message>
         <source>Generate Maze</source>
@@ -2142,6 +1635,217 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Poziomy zestawu</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Zestaw poziomów</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>&amp;Dodaj poziom</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>U&amp;suń</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>W &amp;górę</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>W d&amp;ół</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Graj zestaw &amp;od tego miejsca</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>&amp;Właściwości zestawu...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Cofnij w &amp;zestawie</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Ponów w ze&amp;stawie</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Undo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>Cofnij %1 w &amp;zestawie</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Redo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>Ponów %1 w ze&amp;stawie</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel&apos;s title: the set&apos;s name (in bold) by its author.</extracomment>
+        <translation>%1, autor: %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Niegrane (po luce lub połowie pary): %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 z %2 bajtów, które mieści %3</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Właściwości zestawu</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Tekst:</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (klawisz %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Narzędzia</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;Malowanie kafelków</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Malowanie kafelków (T): kliknij lub przeciągnij, aby malować kafelkiem z palety; strzałki malują podczas ruchu</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Malowanie kafelków</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>Ś&amp;cieżka</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Ścieżka (P): przeciągnij, aby narysować korytarz; strzałki rysują go od bieżącej komórki</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>Ści&amp;ana</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Ściana (W): przeciągnij wzdłuż boków komórek, aby je zamurować; Shift+strzałka zamurowuje ten bok bieżącej komórki</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Ściana</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>&amp;Gumka</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Gumka (X): przeciągnij, aby opróżnić komórki; strzałki wymazują podczas ruchu</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>&amp;Pokój</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Pokój (R): przeciągnij prostokąt; albo Shift+strzałki od bieżącej komórki, potem Enter (Escape go porzuca)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pokój</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>&amp;Zaznaczanie</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Zaznaczanie (S): przeciągnij prostokąt; albo Shift+strzałki od bieżącej komórki (Escape go porzuca)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Zaznaczanie</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>&amp;Rysowanie symetryczne</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Rysowanie symetryczne (M): każde pociągnięcie odbijane także z lewa na prawo</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Rysowanie symetryczne</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>&amp;Wytnij</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>Wk&amp;lej</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Wklej (Ctrl+V): skopiowany blok podąża za wskaźnikiem; kliknięcie lub Enter go kładzie, strzałki przesuwają go o komórkę, Escape go porzuca</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>&amp;Odbij lewo-prawo</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>Odbij góra-&amp;dół</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::ZoomMenu</name>
     <message>
         <source>&amp;View</source>
@@ -2150,6 +1854,238 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     <message>
         <source>Zoom &amp;%1x</source>
         <translation>Powiększenie &amp;%1x</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Gulpo</source>
+        <translation>Gulpo</translation>
+    </message>
+    <message>
+        <source>The hero: a yellow disc with an open mouth, facing right.</source>
+        <translation>Bohater: żółty krążek z otwartą buzią, zwrócony w prawo.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Autorzy</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ControlsDialog</name>
+    <message>
+        <source>Press, then press the key to use instead.</source>
+        <translation>Naciśnij, a potem naciśnij klawisz, który ma być używany zamiast tego.</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Naciśnij klawisz...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, drugi klawisz: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameAnnouncer</name>
+    <message>
+        <source>Game over. Score: %1</source>
+        <translation>Koniec gry. Wynik: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n life left</source>
+        <translation>
+            <numerusform>Stracone życie: zostało %n życie</numerusform>
+            <numerusform>Stracone życie: zostały %n życia</numerusform>
+            <numerusform>Stracone życie: zostało %n żyć</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n lives left</source>
+        <translation>
+            <numerusform>Stracone życie: zostało %n życie</numerusform>
+            <numerusform>Stracone życie: zostały %n życia</numerusform>
+            <numerusform>Stracone życie: zostało %n żyć</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Poziom %1</translation>
+    </message>
+    <message>
+        <source>Power mode on</source>
+        <translation>Tryb mocy włączony</translation>
+    </message>
+    <message>
+        <source>Power mode off</source>
+        <translation>Tryb mocy wyłączony</translation>
+    </message>
+    <message>
+        <source>Game paused</source>
+        <translation>Gra wstrzymana</translation>
+    </message>
+    <message>
+        <source>Game resumed</source>
+        <translation>Gra wznowiona</translation>
+    </message>
+    <message>
+        <source>Game completed! Score: %1</source>
+        <translation>Gra ukończona! Wynik: %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>Zjedz każdą pigułkę w labiryncie i unikaj duchów; pigułka mocy pozwala przez chwilę je zjadać.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Wysoki &amp;kontrast</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - Pauza</translation>
+    </message>
+    <message>
+        <source>End the current game?</source>
+        <translation>Zakończyć bieżącą grę?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Rozpocznij</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Głośność...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>&amp;Prędkość gry</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (pierwotna prędkość)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Odtwarza powtórkę z wiersza %1: %2, wynik %3, poziom %4</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Ziarno</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::LevelSetDialog</name>
+    <message>
+        <source>Level sets</source>
+        <translation>Zestawy poziomów</translation>
+    </message>
+    <message>
+        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
+        <translation>Zainstalowane zestawy poziomów: OK sprawia, że wybrany zestaw staje się tym, który rozgrywa Game &gt; Start.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ReplaysDialog</name>
+    <message>
+        <source>Replays</source>
+        <translation>Powtórki</translation>
+    </message>
+    <message>
+        <source>The games recorded, newest first: Watch plays the one chosen.</source>
+        <translation>Nagrane gry, od najnowszej: Watch odtwarza wybraną.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Efekty:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Głośność efektów</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Muzyka:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Głośność muzyki</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Zachowaj te głośności</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Przywróć głośności</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::translation::LanguageMenu</name>
+    <message>
+        <source>&amp;Language (at next start)</source>
+        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <translation>&amp;Język (od następnego uruchomienia)</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <translation>&amp;Systemowy</translation>
     </message>
 </context>
 </TS>

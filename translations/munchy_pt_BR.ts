@@ -4,70 +4,6 @@
 <context>
     <name>CellWords</name>
     <message>
-        <source>the cell above</source>
-        <translation>a célula de cima</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>a célula de baixo</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>a célula à sua direita</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>a célula à sua esquerda</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>o byte 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>a linha tem %1 códigos de célula em vez de 19; as células que faltam não fazem parte do labirinto</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>a linha tem %1 caracteres; os que vêm depois do 19º são ignorados</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 não é um código de célula (0 a 9 ou A a F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>abre %1, em direção a uma célula fora do labirinto</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>abre %1, mas %2 não faz parte do labirinto</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>abre %1, mas %2 não tem um código de célula válido</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>abre %1, mas %2 não abre %3: uma passagem de mão única</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>abre só %1: um beco sem saída, e um fantasma nunca dá meia-volta</translation>
-    </message>
-    <message>
-        <source>the player's start cell is not a maze cell</source>
-        <translation>a célula de partida do jogador não é uma célula do labirinto</translation>
-    </message>
-    <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
-        <translation>a célula de partida dos fantasmas não abre para a direita, por onde os fantasmas saem dela</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
-        <translation>não pode ser alcançada a partir da célula de partida do jogador: sua pílula nunca poderá ser comida</translation>
-    </message>
-    <message>
         <source>Eraser</source>
         <translation>Borracha</translation>
     </message>
@@ -272,11 +208,11 @@
         <translation>Coluna %1, linha %2</translation>
     </message>
     <message>
-        <source>hero's start</source>
+        <source>hero&apos;s start</source>
         <translation>partida do herói</translation>
     </message>
     <message>
-        <source>ghosts' start</source>
+        <source>ghosts&apos; start</source>
         <translation>partida dos fantasmas</translation>
     </message>
     <message>
@@ -286,896 +222,6 @@
     <message>
         <source>; </source>
         <translation>; </translation>
-    </message>
-</context>
-<context>
-    <name>GameCommandLine</name>
-    <message>
-        <source>Up</source>
-        <translation>Cima</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Baixo</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Esquerda</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Direita</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>full screen, and back to the window (Escape too)</source>
-        <translation>tela cheia, e de volta à janela (Esc também)</translation>
-    </message>
-    <message>
-        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Teclas (as padrão; Options &gt; Controls... escolhe outras):</translation>
-    </message>
-    <message>
-        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
-S or Full Stop steps one tick, and any other key gives the title back.</source>
-        <translation>Assistindo a um replay: 1 a 4 (ou + e -) o reproduzem em 1x, 2x, 4x ou 8x, Espaço pausa,
-S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translation>
-    </message>
-    <message>
-        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Jogar as partidas desta execução a &lt;porcentagem&gt; da velocidade original, de 50 a 100 (Opções &gt; Velocidade do jogo guarda uma velocidade para cada execução); uma partida se joga igual, só mais devagar.</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>porcentagem</translation>
-    </message>
-    <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
-        <translation>Munchy: --speed aceita um número inteiro de %1 a %2, não “%3”</translation>
-    </message>
-</context>
-<context>
-    <name>GridAccessible</name>
-    <message>
-        <source>Maze grid</source>
-        <translation>Grade do labirinto</translation>
-    </message>
-    <message>
-        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
-        <translation>19 colunas por 13 linhas. As setas movem a célula atual e a pintam; 0 a 9 e A a F escolhem a peça a pintar.</translation>
-    </message>
-</context>
-<context>
-    <name>LevelSetActions</name>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Set Properties não gravou nada: o nome, o autor e o texto ocupam mais que os %1 bytes que cabem em %2.</translation>
-    </message>
-    <message>
-        <source>Remove Level</source>
-        <translation>Remover fase</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
-        <translation>Não é possível adicionar a fase %1: %2 já está em %3 sem o seu par. Tire-o da pasta ou dê a ele o seu par primeiro.</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2</source>
-        <translation>Não é possível adicionar a fase %1: %2</translation>
-    </message>
-    <message>
-        <source>Add Level</source>
-        <translation>Adicionar fase</translation>
-    </message>
-    <message>
-        <source>Cannot remove %1</source>
-        <translation>Não é possível remover %1</translation>
-    </message>
-    <message>
-        <source>a file that cannot be read (%1)</source>
-        <translation>um arquivo que não pode ser lido (%1)</translation>
-    </message>
-    <message>
-        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
-        <translation>%1 é %2: Propriedades do conjunto não grava nenhuma descrição no lugar. Remova-o e tente de novo.</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Propriedades do conjunto</translation>
-    </message>
-    <message>
-        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
-        <translation>A fase aberta não é de um conjunto: abra primeiro uma fase gridN.jpg da pasta de um conjunto.</translation>
-    </message>
-    <message>
-        <source>Cannot start the game: %1</source>
-        <translation>Não é possível iniciar o jogo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>A ghost has caught Gulpo</source>
-        <translation>Um fantasma pegou o Gulpo</translation>
-    </message>
-    <message>
-        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation>A palavra “%1” sobre um fantasma vermelho e o Gulpo, tonto, com estrelas girando em volta da cabeça.</translation>
-    </message>
-    <message>
-        <source>Gulpo's grave</source>
-        <translation>O túmulo do Gulpo</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
-        <translation>As palavras “%1” sobre uma lápide com %2 e a imagem do Gulpo, com três fantasmas flutuando ao redor.</translation>
-    </message>
-    <message>
-        <source>Gulpo, well fed</source>
-        <translation>Gulpo, bem alimentado</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation>As palavras “%1” sobre um Gulpo radiante, com três pílulas diante da boca e estrelas por toda parte.</translation>
-    </message>
-    <message>
-        <source>Gulpo, the champion</source>
-        <translation>Gulpo, o campeão</translation>
-    </message>
-    <message>
-        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation>A palavra “%1” sobre o Gulpo, de coroa, em cima de uma taça dourada, com confete caindo.</translation>
-    </message>
-</context>
-<context>
-    <name>Pictures</name>
-    <message>
-        <source>Ouch!</source>
-        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
-        <translation>Ai!</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
-        <translation>Fim de jogo</translation>
-    </message>
-    <message>
-        <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
-        <translation>R.I.P.</translation>
-    </message>
-    <message>
-        <source>Well done!</source>
-        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
-        <translation>Muito bem!</translation>
-    </message>
-    <message>
-        <source>Champion!</source>
-        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
-        <translation>Campeão!</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
-        <translation>cima</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>The title picture's controls: the key that steers down.</extracomment>
-        <translation>baixo</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <extracomment>The title picture's controls: the key that steers left.</extracomment>
-        <translation>esquerda</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <extracomment>The title picture's controls: the key that steers right.</extracomment>
-        <translation>direita</translation>
-    </message>
-    <message>
-        <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
-        <translation>coma todas as pílulas  •  fuja dos fantasmas</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <extracomment>The heading of the title picture's panel of keys.</extracomment>
-        <translation>Controles</translation>
-    </message>
-    <message>
-        <source>or the arrow keys</source>
-        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
-        <translation>ou as setas</translation>
-    </message>
-    <message>
-        <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
-        <translation>%1 ▸ %2 para jogar</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
-        <translation>Nível:</translation>
-    </message>
-    <message>
-        <source>Lives:</source>
-        <extracomment>The status bar: the word before the number of lives left.</extracomment>
-        <translation>Vidas:</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <extracomment>The status bar: the word before the score.</extracomment>
-        <translation>Pontos:</translation>
-    </message>
-</context>
-<context>
-    <name>QColorDialog</name>
-    <message>
-        <source>&amp;Custom colors</source>
-        <translation>&amp;Cores personalizadas</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colors</source>
-        <translation>&amp;Adicionar às cores personalizadas</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Selecionar cor na tela</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
-        <translation>LTR</translation>
-    </message>
-</context>
-<context>
-    <name>StatusLabels</name>
-    <message>
-        <source>Pills: %1 of %2</source>
-        <translation>Pílulas: %1 de %2</translation>
-    </message>
-    <message>
-        <source>Pills: %1</source>
-        <translation>Pílulas: %1</translation>
-    </message>
-    <message>
-        <source>Level: %1</source>
-        <translation>Nível: %1</translation>
-    </message>
-    <message>
-        <source>Lives: %1</source>
-        <translation>Vidas: %1</translation>
-    </message>
-    <message>
-        <source>Score: %1</source>
-        <translation>Pontos: %1</translation>
-    </message>
-    <message>
-        <source>Power: %1</source>
-        <translation>Poder: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n second</source>
-        <translation>
-            <numerusform>Poder: %n segundo</numerusform>
-            <numerusform>Poder: %n segundos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n seconds</source>
-        <translation>
-            <numerusform>Poder: %n segundo</numerusform>
-            <numerusform>Poder: %n segundos</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TitleKeys</name>
-    <message>
-        <source>no key</source>
-        <translation>nenhuma tecla</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 ou %2</translation>
-    </message>
-</context>
-<context>
-    <name>Translation</name>
-    <message>
-        <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
-        <translation>Português (Brasil)</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::EditorWindow</name>
-    <message>
-        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set's "removed" folder), or keep it?</source>
-        <translation>A fase %1 do conjunto “%2” foi adicionada e nunca salva: ela contém a grade vazia que Add Level criou, que o jogo não consegue jogar.
-
-Removê-la do conjunto (para a pasta “removed” do conjunto) ou mantê-la?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set's "removed" folder), or keep them?</source>
-        <translation>
-            <numerusform>A fase %1 do conjunto “%2” foi adicionada e nunca salva: ela contém a grade vazia que Adicionar fase criou, que o jogo não pode jogar.
-
-Removê-la do conjunto (para a pasta “removed” do conjunto) ou mantê-la?</numerusform>
-            <numerusform>As fases %1 do conjunto “%2” foram adicionadas e nunca salvas: elas contêm as grades vazias que Adicionar fase criou, que o jogo não pode jogar.
-
-Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Remover</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Manter</translation>
-    </message>
-    <message>
-        <source>Munchy For Windows Level Editor</source>
-        <translation>Munchy para Windows – editor de fases</translation>
-    </message>
-    <message>
-        <source>&amp;Export Set...</source>
-        <translation>Exportar c&amp;onjunto...</translation>
-    </message>
-    <message>
-        <source>These pictures are missing from %1:</source>
-        <translation>Estas imagens estão faltando em %1:</translation>
-    </message>
-    <message>
-        <source>The editor works without them; a tile with no picture shows its code.</source>
-        <translation>O editor funciona sem elas; uma casa sem imagem mostra o seu código.</translation>
-    </message>
-    <message>
-        <source>Arrow Colour:</source>
-        <translation>Cor das setas:</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Escolher</translation>
-    </message>
-    <message>
-        <source>The screen has no room for the set panel beside the grid.</source>
-        <translation>A tela não tem espaço para o painel do conjunto ao lado da grade.</translation>
-    </message>
-    <message>
-        <source>Select Level File..</source>
-        <translation>Escolher arquivo de fase..</translation>
-    </message>
-    <message>
-        <source>Jpeg Level Images (*.jpg)</source>
-        <translation>Imagens de fase JPEG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Save Level Data...</source>
-        <translation>Salvar dados da fase...</translation>
-    </message>
-    <message>
-        <source>Level Data (*.dat)</source>
-        <translation>Dados de fase (*.dat)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <extracomment>The name a new file is offered under.</extracomment>
-        <translation>sem-titulo</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
-        <translation>Arquivos suportados (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Cor</translation>
-    </message>
-    <message>
-        <source>Save Level Picture...</source>
-        <translation>Salvar imagem da fase...</translation>
-    </message>
-    <message>
-        <source>Picture from Grid</source>
-        <translation>Imagem a partir da grade</translation>
-    </message>
-    <message>
-        <source>Colour theme of the picture:</source>
-        <translation>Tema de cores da imagem:</translation>
-    </message>
-    <message>
-        <source>Check Level</source>
-        <translation>Verificar fase</translation>
-    </message>
-    <message>
-        <source>The level has changed since it was opened or saved.</source>
-        <translation>A fase mudou desde que foi aberta ou salva.</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes?</source>
-        <translation>Deseja salvar as alterações?</translation>
-    </message>
-    <message>
-        <source>%1 already exists.</source>
-        <translation>%1 já existe.</translation>
-    </message>
-    <message>
-        <source>Do you want to replace it?</source>
-        <translation>Deseja substituí-lo?</translation>
-    </message>
-    <message>
-        <source>the picture could not be written there</source>
-        <translation>não foi possível gravar a imagem ali</translation>
-    </message>
-    <message>
-        <source>could not run %1</source>
-        <translation>não foi possível executar %1</translation>
-    </message>
-    <message>
-        <source>Remove level %1 from the set?</source>
-        <translation>Remover a fase %1 do conjunto?</translation>
-    </message>
-    <message>
-        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
-        <translation>A imagem e o arquivo de dados dela vão para a pasta “removed” do conjunto, e as fases seguintes sobem um número.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::LevelSetPanel</name>
-    <message>
-        <source>Levels of the set</source>
-        <translation>Fases do conjunto</translation>
-    </message>
-    <message>
-        <source>Level Set</source>
-        <translation>Conjunto de fases</translation>
-    </message>
-    <message>
-        <source>&amp;Add Level</source>
-        <translation>Adi&amp;cionar fase</translation>
-    </message>
-    <message>
-        <source>Re&amp;move</source>
-        <translation>&amp;Remover</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>S&amp;ubir</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>&amp;Descer</translation>
-    </message>
-    <message>
-        <source>Play &amp;Set From Here</source>
-        <translation>Jogar o conjunto a partir &amp;daqui</translation>
-    </message>
-    <message>
-        <source>Set P&amp;roperties...</source>
-        <translation>&amp;Propriedades do conjunto...</translation>
-    </message>
-    <message>
-        <source>Undo in &amp;Set</source>
-        <translation>Desfazer no &amp;conjunto</translation>
-    </message>
-    <message>
-        <source>Redo &amp;in Set</source>
-        <translation>Refazer no con&amp;junto</translation>
-    </message>
-    <message>
-        <source>Undo %1 in &amp;Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
-        <translation>Desfazer %1 no &amp;conjunto</translation>
-    </message>
-    <message>
-        <source>Redo %1 &amp;in Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
-        <translation>Refazer %1 no con&amp;junto</translation>
-    </message>
-    <message>
-        <source>%1 by %2</source>
-        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
-        <translation>%1 por %2</translation>
-    </message>
-    <message>
-        <source>Not played (after a gap or half a pair): %1</source>
-        <translation>Não jogadas (após uma lacuna ou meio par): %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::SetPropertiesDialog</name>
-    <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 dos %2 bytes que cabem em %3</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Propriedades do conjunto</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nome:</translation>
-    </message>
-    <message>
-        <source>&amp;Author:</source>
-        <translation>&amp;Autor:</translation>
-    </message>
-    <message>
-        <source>&amp;Text:</source>
-        <translation>&amp;Texto:</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::TilePalette</name>
-    <message>
-        <source>%1 (key %2)</source>
-        <translation>%1 (tecla %2)</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::ToolsMenu</name>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>Ferramen&amp;tas</translation>
-    </message>
-    <message>
-        <source>&amp;Paint Tiles</source>
-        <translation>&amp;Pintar peças</translation>
-    </message>
-    <message>
-        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
-        <translation>Pintar peças (T): clique ou arraste para pintar a peça da paleta; as setas pintam ao se mover</translation>
-    </message>
-    <message>
-        <source>Paint Tiles</source>
-        <translation>Pintar peças</translation>
-    </message>
-    <message>
-        <source>Pa&amp;th</source>
-        <translation>Cami&amp;nho</translation>
-    </message>
-    <message>
-        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Caminho (P): arraste para desenhar um corredor; as setas o desenham a partir da célula atual</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Caminho</translation>
-    </message>
-    <message>
-        <source>&amp;Wall</source>
-        <translation>Pa&amp;rede</translation>
-    </message>
-    <message>
-        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Parede (W): arraste ao longo dos lados das células para fechá-los; Shift+seta fecha esse lado da célula atual</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Parede</translation>
-    </message>
-    <message>
-        <source>&amp;Erase</source>
-        <translation>&amp;Apagar</translation>
-    </message>
-    <message>
-        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Apagar (X): arraste para esvaziar células; as setas apagam ao se mover</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>&amp;Room</source>
-        <translation>&amp;Sala</translation>
-    </message>
-    <message>
-        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Sala (R): arraste um retângulo; ou Shift+setas a partir da célula atual, depois Enter (Esc o descarta)</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Sala</translation>
-    </message>
-    <message>
-        <source>Se&amp;lect</source>
-        <translation>Se&amp;lecionar</translation>
-    </message>
-    <message>
-        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Selecionar (S): arraste um retângulo; ou Shift+setas a partir da célula atual (Esc o descarta)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Selecionar</translation>
-    </message>
-    <message>
-        <source>S&amp;ymmetric Drawing</source>
-        <translation>Desenho si&amp;métrico</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>Desenho simétrico (M): cada traço também é espelhado da esquerda para a direita</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing</source>
-        <translation>Desenho simétrico</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>C&amp;ut</source>
-        <translation>Recor&amp;tar</translation>
-    </message>
-    <message>
-        <source>P&amp;aste</source>
-        <translation>C&amp;olar</translation>
-    </message>
-    <message>
-        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Colar (Ctrl+V): o bloco copiado segue o ponteiro; um clique ou Enter o coloca, as setas o movem uma célula por vez, Esc o descarta</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Excluir</translation>
-    </message>
-    <message>
-        <source>&amp;Mirror Left-Right</source>
-        <translation>Espelhar es&amp;querda-direita</translation>
-    </message>
-    <message>
-        <source>Mirror T&amp;op-Bottom</source>
-        <translation>Espelhar c&amp;ima-baixo</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::AboutBox</name>
-    <message>
-        <source>Gulpo</source>
-        <translation>Gulpo</translation>
-    </message>
-    <message>
-        <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation>O herói: um disco amarelo com a boca aberta, virado para a direita.</translation>
-    </message>
-<message>
-        <source>Credits</source>
-        <translation>Créditos</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ControlsDialog</name>
-    <message>
-        <source>Press, then press the key to use instead.</source>
-        <translation>Pressione e depois pressione a tecla a ser usada no lugar.</translation>
-    </message>
-    <message>
-        <source>Press a key...</source>
-        <translation>Pressione uma tecla...</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, other key: %2</source>
-        <translation>%1, outra tecla: %2</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameAnnouncer</name>
-    <message>
-        <source>Game over. Score: %1</source>
-        <translation>Fim de jogo. Pontos: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n life left</source>
-        <translation>
-            <numerusform>Vida perdida: resta %n vida</numerusform>
-            <numerusform>Vida perdida: restam %n vidas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n lives left</source>
-        <translation>
-            <numerusform>Vida perdida: resta %n vida</numerusform>
-            <numerusform>Vida perdida: restam %n vidas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Nível %1</translation>
-    </message>
-    <message>
-        <source>Power mode on</source>
-        <translation>Modo de poder ativado</translation>
-    </message>
-    <message>
-        <source>Power mode off</source>
-        <translation>Modo de poder desativado</translation>
-    </message>
-    <message>
-        <source>Game paused</source>
-        <translation>Jogo pausado</translation>
-    </message>
-    <message>
-        <source>Game resumed</source>
-        <translation>Jogo retomado</translation>
-    </message>
-    <message>
-        <source>Game completed! Score: %1</source>
-        <translation>Jogo concluído! Pontos: %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameWindow</name>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>Coma todas as pílulas do labirinto e fuja dos fantasmas; uma pílula de poder deixa você comê-los por um tempo.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Alto contraste</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - Pausado</translation>
-    </message>
-<message>
-        <source>End the current game?</source>
-        <translation>Encerrar o jogo atual?</translation>
-    </message>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Jogo</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Iniciar</translation>
-    </message>
-    <message>
-        <source>&amp;Volume...</source>
-        <translation>&amp;Volume...</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>Velocidade do &amp;jogo</translation>
-    </message>
-    <message>
-        <source>&amp;100 % (the original speed)</source>
-        <translation>&amp;100 % (a velocidade original)</translation>
-    </message>
-    <message>
-        <source>&amp;%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>&amp;%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::HighScoresDialog</name>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Reproduz o replay da linha %1: %2, %3 pontos, nível %4</translation>
-    </message>
-<message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Pontos</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Fase</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Semente</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Velocidade</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::LevelSetDialog</name>
-    <message>
-        <source>Level sets</source>
-        <translation>Conjuntos de fases</translation>
-    </message>
-    <message>
-        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>Os conjuntos de fases instalados: OK faz do escolhido o conjunto que Game &gt; Start joga.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ReplaysDialog</name>
-    <message>
-        <source>Replays</source>
-        <translation>Replays</translation>
-    </message>
-    <message>
-        <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>As partidas gravadas, das mais recentes às mais antigas: Watch reproduz a escolhida.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::VolumeDialog</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>&amp;Effects:</source>
-        <translation>&amp;Efeitos:</translation>
-    </message>
-    <message>
-        <source>Effects volume</source>
-        <translation>Volume dos efeitos</translation>
-    </message>
-    <message>
-        <source>&amp;Music:</source>
-        <translation>&amp;Música:</translation>
-    </message>
-    <message>
-        <source>Music volume</source>
-        <translation>Volume da música</translation>
-    </message>
-    <message>
-        <source>Keep these volumes</source>
-        <translation>Manter estes volumes</translation>
-    </message>
-    <message>
-        <source>Put the volumes back</source>
-        <translation>Restaurar os volumes</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a volume in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::translation::LanguageMenu</name>
-    <message>
-        <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
-        <translation>&amp;Idioma (na próxima inicialização)</translation>
-    </message>
-    <message>
-        <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
-        <translation>&amp;Sistema</translation>
     </message>
 </context>
 <context>
@@ -1224,7 +270,7 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
 <context>
     <name>EditorActions</name>
     <message>
-        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <source>its name ends in &quot;dat&quot;, so the level&apos;s data file would be the picture itself and saving would write over it. A level picture&apos;s name ends in &quot;.jpg&quot;.</source>
         <translation>o nome termina em “dat”, então o arquivo de dados da fase seria a própria imagem e salvar a sobrescreveria. O nome de uma imagem de fase termina em “.jpg”.</translation>
     </message>
     <message>
@@ -1416,11 +462,11 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <translation>--check precisa de pelo menos um arquivo de dados de fase ou uma pasta de conjunto</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 deve ser um número inteiro de %2 a %3, não “%4”</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <source>%1 must be a whole number from 0 to 4294967295, not &quot;%2&quot;</source>
         <translation>%1 deve ser um número inteiro de 0 a 4294967295, não “%2”</translation>
     </message>
     <message>
@@ -1448,7 +494,7 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <translation>--generate precisa de uma semente e de uma imagem a gravar, OUT.jpg</translation>
     </message>
     <message>
-        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <source>--generate writes a picture whose name ends in .jpg, not &quot;%1&quot;</source>
         <translation>--generate grava uma imagem cujo nome termina em .jpg, não “%1”</translation>
     </message>
     <message>
@@ -1456,11 +502,11 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <translation>Gerados %1 e %2 a partir da semente %3 (%4, tema %5 %6)</translation>
     </message>
     <message>
-        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <source>%1 is not a folder; --force replaces only a level set&apos;s folder</source>
         <translation>%1 não é uma pasta; --force só substitui a pasta de um conjunto de fases</translation>
     </message>
     <message>
-        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <source>%1 holds %2, which is not a level set&apos;s file; it was not replaced</source>
         <translation>%1 contém %2, que não é um arquivo de conjunto de fases; ela não foi substituída</translation>
     </message>
     <message>
@@ -1519,7 +565,7 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <translation>Com que frequência um corredor gerado segue reto, de 0 a %1 por cento (padrão 50).</translation>
     </message>
     <message>
-        <source>Make each generated maze's right half the mirror of its left.</source>
+        <source>Make each generated maze&apos;s right half the mirror of its left.</source>
         <translation>Faz da metade direita de cada labirinto gerado o espelho da esquerda.</translation>
     </message>
     <message>
@@ -1531,7 +577,7 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <translation>Deixa --generate e --generate-set substituírem o que já existe.</translation>
     </message>
     <message>
-        <source>Try "MunED --help".</source>
+        <source>Try &quot;MunED --help&quot;.</source>
         <translation>Tente “MunED --help”.</translation>
     </message>
     <message>
@@ -1566,7 +612,7 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <translation>Arquivos de conjuntos de fases (*.zip)</translation>
     </message>
     <message>
-        <source>The set's %1 files are in %2.</source>
+        <source>The set&apos;s %1 files are in %2.</source>
         <translation>Os %1 arquivos do conjunto estão em %2.</translation>
     </message>
 </context>
@@ -1595,6 +641,113 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     <message>
         <source>not a regular file</source>
         <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>tela cheia, e de volta à janela (Esc também)</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>Teclas (as padrão; Options &gt; Controls... escolhe outras):</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>Assistindo a um replay: 1 a 4 (ou + e -) o reproduzem em 1x, 2x, 4x ou 8x, Espaço pausa,
+S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translation>
+    </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Jogar as partidas desta execução a &lt;porcentagem&gt; da velocidade original, de 50 a 100 (Opções &gt; Velocidade do jogo guarda uma velocidade para cada execução); uma partida se joga igual, só mais devagar.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>porcentagem</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed aceita um número inteiro de %1 a %2, não “%3”</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Grade do labirinto</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 colunas por 13 linhas. As setas movem a célula atual e a pintam; 0 a 9 e A a F escolhem a peça a pintar.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties não gravou nada: o nome, o autor e o texto ocupam mais que os %1 bytes que cabem em %2.</translation>
+    </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Remover fase</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Não é possível adicionar a fase %1: %2 já está em %3 sem o seu par. Tire-o da pasta ou dê a ele o seu par primeiro.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Não é possível adicionar a fase %1: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Adicionar fase</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>Não é possível remover %1</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>um arquivo que não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 é %2: Propriedades do conjunto não grava nenhuma descrição no lugar. Remova-o e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Propriedades do conjunto</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set&apos;s folder first.</source>
+        <translation>A fase aberta não é de um conjunto: abra primeiro uma fase gridN.jpg da pasta de um conjunto.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Não é possível iniciar o jogo: %1</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +806,124 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     <message>
         <source>Steel</source>
         <translation>Aço</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>A ghost has caught Gulpo</source>
+        <translation>Um fantasma pegou o Gulpo</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <translation>A palavra “%1” sobre um fantasma vermelho e o Gulpo, tonto, com estrelas girando em volta da cabeça.</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s grave</source>
+        <translation>O túmulo do Gulpo</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <translation>As palavras “%1” sobre uma lápide com %2 e a imagem do Gulpo, com três fantasmas flutuando ao redor.</translation>
+    </message>
+    <message>
+        <source>Gulpo, well fed</source>
+        <translation>Gulpo, bem alimentado</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <translation>As palavras “%1” sobre um Gulpo radiante, com três pílulas diante da boca e estrelas por toda parte.</translation>
+    </message>
+    <message>
+        <source>Gulpo, the champion</source>
+        <translation>Gulpo, o campeão</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <translation>A palavra “%1” sobre o Gulpo, de coroa, em cima de uma taça dourada, com confete caindo.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Ai!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Muito bem!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Campeão!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>cima</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>baixo</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>esquerda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>direita</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>coma todas as pílulas  •  fuja dos fantasmas</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>ou as setas</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2 para jogar</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Vidas:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Pontos:</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +1023,7 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         </translation>
     </message>
     <message>
-        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <source>&quot;%1&quot; is not a cell code (0 to 9 or A to F)</source>
         <translation>“%1” não é um código de casa (0 a 9 ou A a F)</translation>
     </message>
     <message>
@@ -1760,15 +1031,15 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <translation>o byte 0x%1 não é um código de casa (0 a 9 ou A a F)</translation>
     </message>
     <message>
-        <source>the player's start cell is not a maze cell</source>
+        <source>the player&apos;s start cell is not a maze cell</source>
         <translation>a casa inicial do jogador não é uma casa do labirinto</translation>
     </message>
     <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
         <translation>a casa inicial dos fantasmas não abre para a direita, por onde os fantasmas saem dela</translation>
     </message>
     <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
         <translation>não pode ser alcançada a partir da casa inicial do jogador: a pílula dela nunca pode ser comida</translation>
     </message>
     <message>
@@ -1813,6 +1084,29 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>&amp;Cores personalizadas</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Adicionar às cores personalizadas</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Selecionar cor na tela</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SetCheck</name>
     <message>
         <source>%1 and %2</source>
@@ -1820,15 +1114,15 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <translation>%1 e %2</translation>
     </message>
     <message>
-        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <source>there is no description file: the set is shown as &quot;%1&quot;, with no author</source>
         <translation>não há arquivo de descrição: o conjunto aparece como “%1”, sem autor</translation>
     </message>
     <message>
-        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <source>cannot be read (%1): the set is shown as &quot;%2&quot;, with no author</source>
         <translation>não pode ser lido (%1): o conjunto aparece como “%2”, sem autor</translation>
     </message>
     <message>
-        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <source>is not a set description (&quot;name=&quot;, &quot;author=&quot; and &quot;text=&quot; lines, with a name): the set is shown as &quot;%1&quot;, with no author</source>
         <translation>não é uma descrição de conjunto (linhas “name=”, “author=” e “text=”, com um nome): o conjunto aparece como “%1”, sem autor</translation>
     </message>
     <message>
@@ -1865,11 +1159,11 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <translation>%1 e %2</translation>
     </message>
     <message>
-        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the picture&apos;s data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>o arquivo de dados %1 ao lado da imagem é %2, não um arquivo comum, então a fase %3 nunca é jogada</translation>
     </message>
     <message>
-        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the data file&apos;s picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>a imagem %1 ao lado do arquivo de dados é %2, não um arquivo comum, então a fase %3 nunca é jogada</translation>
     </message>
     <message>
@@ -1893,15 +1187,15 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <translation>a fase não indica nenhuma música; o jogo toca %1 no lugar</translation>
     </message>
     <message>
-        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <source>the tune &quot;%1&quot; is not a plain file name, and the game looks for tunes only in the set&apos;s folder and its own audio folder; the game plays %2 instead</source>
         <translation>a música “%1” não é um simples nome de arquivo, e o jogo procura músicas só na pasta do conjunto e na sua própria pasta de áudio; o jogo toca %2 no lugar</translation>
     </message>
     <message>
-        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; in the set&apos;s folder is %2, which the game never plays; the game plays %3 instead</source>
         <translation>a música “%1” na pasta do conjunto é %2, que o jogo nunca toca; o jogo toca %3 no lugar</translation>
     </message>
     <message>
-        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; is neither in the set&apos;s folder nor in the game&apos;s audio folder (%2); the game plays %3 instead</source>
         <translation>a música “%1” não está nem na pasta do conjunto nem na pasta de áudio do jogo (%2); o jogo toca %3 no lugar</translation>
     </message>
     <message>
@@ -1923,7 +1217,7 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         </translation>
     </message>
     <message>
-        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <source>%1: the set &quot;%2&quot; plays %3; %4, %5</source>
         <translation>%1: o conjunto “%2” joga %3; %4, %5</translation>
     </message>
 </context>
@@ -1994,10 +1288,70 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
 </context>
 <context>
+    <name>StatusLabels</name>
+    <message>
+        <source>Pills: %1 of %2</source>
+        <translation>Pílulas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Pills: %1</source>
+        <translation>Pílulas: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Nível: %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Vidas: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Pontos: %1</translation>
+    </message>
+    <message>
+        <source>Power: %1</source>
+        <translation>Poder: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n second</source>
+        <translation>
+            <numerusform>Poder: %n segundo</numerusform>
+            <numerusform>Poder: %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n seconds</source>
+        <translation>
+            <numerusform>Poder: %n segundo</numerusform>
+            <numerusform>Poder: %n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TileSet</name>
     <message>
         <source>empty picture</source>
         <translation>imagem vazia</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>nenhuma tecla</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+</context>
+<context>
+    <name>Translation</name>
+    <message>
+        <source>LANGUAGE_NAME</source>
+        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <translation>Português (Brasil)</translation>
     </message>
 </context>
 <context>
@@ -2084,6 +1438,147 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>A fase %1 do conjunto “%2” foi adicionada e nunca salva: ela contém a grade vazia que Add Level criou, que o jogo não consegue jogar.
+
+Removê-la do conjunto (para a pasta “removed” do conjunto) ou mantê-la?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>A fase %1 do conjunto “%2” foi adicionada e nunca salva: ela contém a grade vazia que Adicionar fase criou, que o jogo não pode jogar.
+
+Removê-la do conjunto (para a pasta “removed” do conjunto) ou mantê-la?</numerusform>
+            <numerusform>As fases %1 do conjunto “%2” foram adicionadas e nunca salvas: elas contêm as grades vazias que Adicionar fase criou, que o jogo não pode jogar.
+
+Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Manter</translation>
+    </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy para Windows – editor de fases</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>Exportar c&amp;onjunto...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Estas imagens estão faltando em %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>O editor funciona sem elas; uma casa sem imagem mostra o seu código.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Cor das setas:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>A tela não tem espaço para o painel do conjunto ao lado da grade.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Escolher arquivo de fase..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>Imagens de fase JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Salvar dados da fase...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Dados de fase (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>sem-titulo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>Arquivos suportados (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Salvar imagem da fase...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Imagem a partir da grade</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Tema de cores da imagem:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Verificar fase</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>A fase mudou desde que foi aberta ou salva.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Deseja salvar as alterações?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 já existe.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>não foi possível gravar a imagem ali</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>não foi possível executar %1</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Remover a fase %1 do conjunto?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
+        <translation>A imagem e o arquivo de dados dela vão para a pasta “removed” do conjunto, e as fases seguintes sobem um número.</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
     <message>
         <source>Generate Maze</source>
@@ -2124,6 +1619,217 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Fases do conjunto</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Conjunto de fases</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>Adi&amp;cionar fase</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descer</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Jogar o conjunto a partir &amp;daqui</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>&amp;Propriedades do conjunto...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Desfazer no &amp;conjunto</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Refazer no con&amp;junto</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Undo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>Desfazer %1 no &amp;conjunto</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Redo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>Refazer %1 no con&amp;junto</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel&apos;s title: the set&apos;s name (in bold) by its author.</extracomment>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Não jogadas (após uma lacuna ou meio par): %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 dos %2 bytes que cabem em %3</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Propriedades do conjunto</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tecla %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Ferramen&amp;tas</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;Pintar peças</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Pintar peças (T): clique ou arraste para pintar a peça da paleta; as setas pintam ao se mover</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Pintar peças</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>Cami&amp;nho</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Caminho (P): arraste para desenhar um corredor; as setas o desenham a partir da célula atual</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>Pa&amp;rede</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Parede (W): arraste ao longo dos lados das células para fechá-los; Shift+seta fecha esse lado da célula atual</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Parede</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>&amp;Apagar</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Apagar (X): arraste para esvaziar células; as setas apagam ao se mover</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>&amp;Sala</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Sala (R): arraste um retângulo; ou Shift+setas a partir da célula atual, depois Enter (Esc o descarta)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>Se&amp;lecionar</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Selecionar (S): arraste um retângulo; ou Shift+setas a partir da célula atual (Esc o descarta)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>Desenho si&amp;métrico</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Desenho simétrico (M): cada traço também é espelhado da esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Desenho simétrico</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Colar (Ctrl+V): o bloco copiado segue o ponteiro; um clique ou Enter o coloca, as setas o movem uma célula por vez, Esc o descarta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>Espelhar es&amp;querda-direita</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>Espelhar c&amp;ima-baixo</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::ZoomMenu</name>
     <message>
         <source>&amp;View</source>
@@ -2132,6 +1838,236 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     <message>
         <source>Zoom &amp;%1x</source>
         <translation>Zoom &amp;%1x</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Gulpo</source>
+        <translation>Gulpo</translation>
+    </message>
+    <message>
+        <source>The hero: a yellow disc with an open mouth, facing right.</source>
+        <translation>O herói: um disco amarelo com a boca aberta, virado para a direita.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ControlsDialog</name>
+    <message>
+        <source>Press, then press the key to use instead.</source>
+        <translation>Pressione e depois pressione a tecla a ser usada no lugar.</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Pressione uma tecla...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, outra tecla: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameAnnouncer</name>
+    <message>
+        <source>Game over. Score: %1</source>
+        <translation>Fim de jogo. Pontos: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n life left</source>
+        <translation>
+            <numerusform>Vida perdida: resta %n vida</numerusform>
+            <numerusform>Vida perdida: restam %n vidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n lives left</source>
+        <translation>
+            <numerusform>Vida perdida: resta %n vida</numerusform>
+            <numerusform>Vida perdida: restam %n vidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>Power mode on</source>
+        <translation>Modo de poder ativado</translation>
+    </message>
+    <message>
+        <source>Power mode off</source>
+        <translation>Modo de poder desativado</translation>
+    </message>
+    <message>
+        <source>Game paused</source>
+        <translation>Jogo pausado</translation>
+    </message>
+    <message>
+        <source>Game resumed</source>
+        <translation>Jogo retomado</translation>
+    </message>
+    <message>
+        <source>Game completed! Score: %1</source>
+        <translation>Jogo concluído! Pontos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>Coma todas as pílulas do labirinto e fuja dos fantasmas; uma pílula de poder deixa você comê-los por um tempo.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Alto contraste</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - Pausado</translation>
+    </message>
+    <message>
+        <source>End the current game?</source>
+        <translation>Encerrar o jogo atual?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>Velocidade do &amp;jogo</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (a velocidade original)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Reproduz o replay da linha %1: %2, %3 pontos, nível %4</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semente</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::LevelSetDialog</name>
+    <message>
+        <source>Level sets</source>
+        <translation>Conjuntos de fases</translation>
+    </message>
+    <message>
+        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
+        <translation>Os conjuntos de fases instalados: OK faz do escolhido o conjunto que Game &gt; Start joga.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ReplaysDialog</name>
+    <message>
+        <source>Replays</source>
+        <translation>Replays</translation>
+    </message>
+    <message>
+        <source>The games recorded, newest first: Watch plays the one chosen.</source>
+        <translation>As partidas gravadas, das mais recentes às mais antigas: Watch reproduz a escolhida.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Efeitos:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Volume dos efeitos</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Música:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Volume da música</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Manter estes volumes</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Restaurar os volumes</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::translation::LanguageMenu</name>
+    <message>
+        <source>&amp;Language (at next start)</source>
+        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <translation>&amp;Idioma (na próxima inicialização)</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <translation>&amp;Sistema</translation>
     </message>
 </context>
 </TS>

@@ -4,70 +4,6 @@
 <context>
     <name>CellWords</name>
     <message>
-        <source>the cell above</source>
-        <translation>клітинка згори</translation>
-    </message>
-    <message>
-        <source>the cell below</source>
-        <translation>клітинка знизу</translation>
-    </message>
-    <message>
-        <source>the cell to its right</source>
-        <translation>клітинка праворуч</translation>
-    </message>
-    <message>
-        <source>the cell to its left</source>
-        <translation>клітинка ліворуч</translation>
-    </message>
-    <message>
-        <source>the byte 0x%1</source>
-        <translation>байт 0x%1</translation>
-    </message>
-    <message>
-        <source>the row holds %1 cell codes instead of 19; the missing cells are not maze</source>
-        <translation>у рядку %1 кодів клітинок замість 19; відсутні клітинки не належать до лабіринту</translation>
-    </message>
-    <message>
-        <source>the row holds %1 characters; those after the 19th are ignored</source>
-        <translation>у рядку %1 символів; символи після 19-го не враховуються</translation>
-    </message>
-    <message>
-        <source>%1 is not a cell code (0 to 9 or A to F)</source>
-        <translation>%1 — не код клітинки (від 0 до 9 або від A до F)</translation>
-    </message>
-    <message>
-        <source>opens %1, toward a cell outside the maze</source>
-        <translation>відкрита %1, до клітинки поза лабіринтом</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, which is not part of the maze</source>
-        <translation>відкрита %1, але %2 не належить до лабіринту</translation>
-    </message>
-    <message>
-        <source>opens %1, toward %2, whose code is not a cell code</source>
-        <translation>відкрита %1, але %2 не має коду клітинки</translation>
-    </message>
-    <message>
-        <source>opens %1, but %2 does not open %3: a one-way passage</source>
-        <translation>відкрита %1, але %2 не відкрита %3: прохід в один бік</translation>
-    </message>
-    <message>
-        <source>opens only %1: a dead end, and a ghost never turns back</source>
-        <translation>відкрита лише %1: глухий кут, а привид ніколи не повертає назад</translation>
-    </message>
-    <message>
-        <source>the player's start cell is not a maze cell</source>
-        <translation>стартова клітинка гравця не належить до лабіринту</translation>
-    </message>
-    <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
-        <translation>стартова клітинка привидів не відкрита праворуч, куди привиди з неї виходять</translation>
-    </message>
-    <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
-        <translation>недосяжна зі стартової клітинки гравця: її пігулку ніколи не з'їсти</translation>
-    </message>
-    <message>
         <source>Eraser</source>
         <translation>Гумка</translation>
     </message>
@@ -272,11 +208,11 @@
         <translation>Стовпець %1, рядок %2</translation>
     </message>
     <message>
-        <source>hero's start</source>
+        <source>hero&apos;s start</source>
         <translation>старт героя</translation>
     </message>
     <message>
-        <source>ghosts' start</source>
+        <source>ghosts&apos; start</source>
         <translation>старт привидів</translation>
     </message>
     <message>
@@ -286,903 +222,6 @@
     <message>
         <source>; </source>
         <translation>; </translation>
-    </message>
-</context>
-<context>
-    <name>GameCommandLine</name>
-    <message>
-        <source>Up</source>
-        <translation>Вгору</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Вниз</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Ліворуч</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Праворуч</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Пауза</translation>
-    </message>
-    <message>
-        <source>full screen, and back to the window (Escape too)</source>
-        <translation>повний екран і назад у вікно (також Escape)</translation>
-    </message>
-    <message>
-        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Клавіші (типові; інші вибираються в Options &gt; Controls...):</translation>
-    </message>
-    <message>
-        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
-S or Full Stop steps one tick, and any other key gives the title back.</source>
-        <translation>Під час перегляду повтору: 1–4 (або + і -) відтворюють його зі швидкістю 1x, 2x, 4x або 8x, Пробіл ставить на паузу,
-S або Крапка — на один крок уперед, будь-яка інша клавіша повертає до заставки.</translation>
-    </message>
-    <message>
-        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
-        <translation>Грати в цьому запуску на &lt;відсоток&gt; від початкової швидкості, від 50 до 100 (Параметри &gt; Швидкість гри зберігає швидкість для всіх запусків); гра йде так само, тільки повільніше.</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>відсоток</translation>
-    </message>
-    <message>
-        <source>Munchy: --speed takes a whole number from %1 to %2, not "%3"</source>
-        <translation>Munchy: --speed приймає ціле число від %1 до %2, а не «%3»</translation>
-    </message>
-</context>
-<context>
-    <name>GridAccessible</name>
-    <message>
-        <source>Maze grid</source>
-        <translation>Сітка лабіринту</translation>
-    </message>
-    <message>
-        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
-        <translation>19 стовпців на 13 рядків. Стрілки переміщують поточну клітинку й малюють у ній; від 0 до 9 і від A до F вибирають плитку для малювання.</translation>
-    </message>
-</context>
-<context>
-    <name>LevelSetActions</name>
-    <message>
-        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
-        <translation>Set Properties нічого не записало: назва, автор і текст займають більше за %1 байт, які вміщує %2.</translation>
-    </message>
-    <message>
-        <source>Remove Level</source>
-        <translation>Вилучення рівня</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
-        <translation>Не вдається додати рівень %1: %2 уже лежить у %3 без пари. Спершу приберіть його з теки або дайте йому пару.</translation>
-    </message>
-    <message>
-        <source>Cannot add level %1: %2</source>
-        <translation>Не вдається додати рівень %1: %2</translation>
-    </message>
-    <message>
-        <source>Add Level</source>
-        <translation>Додавання рівня</translation>
-    </message>
-    <message>
-        <source>Cannot remove %1</source>
-        <translation>Не вдається вилучити %1</translation>
-    </message>
-    <message>
-        <source>a file that cannot be read (%1)</source>
-        <translation>файлом, який не вдається прочитати (%1)</translation>
-    </message>
-    <message>
-        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
-        <translation>%1 є %2: «Властивості набору» не записують опис на його місце. Вилучіть його й спробуйте знову.</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Властивості набору</translation>
-    </message>
-    <message>
-        <source>The open level is not a level of a set: open a level gridN.jpg of a set's folder first.</source>
-        <translation>Відкритий рівень не входить до набору: спершу відкрийте рівень gridN.jpg з теки набору.</translation>
-    </message>
-    <message>
-        <source>Cannot start the game: %1</source>
-        <translation>Не вдається запустити гру: %1</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>A ghost has caught Gulpo</source>
-        <translation>Привид спіймав Gulpo</translation>
-    </message>
-    <message>
-        <source>The word "%1" over a red ghost and Gulpo, dazed, stars going round its head.</source>
-        <translation>Слово «%1» над червоним привидом і приголомшеним Gulpo, довкола голови якого кружляють зірочки.</translation>
-    </message>
-    <message>
-        <source>Gulpo's grave</source>
-        <translation>Могила Gulpo</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a tombstone marked %2 with Gulpo's likeness on it, three ghosts floating around it.</source>
-        <translation>Напис «%1» над надгробком із написом %2 і зображенням Gulpo; довкола надгробка ширяють три привиди.</translation>
-    </message>
-    <message>
-        <source>Gulpo, well fed</source>
-        <translation>Ситий Gulpo</translation>
-    </message>
-    <message>
-        <source>The words "%1" over a beaming Gulpo, three pills before its mouth, stars all around.</source>
-        <translation>Напис «%1» над усміхненим Gulpo, перед його ротом три пігулки, довкола зірочки.</translation>
-    </message>
-    <message>
-        <source>Gulpo, the champion</source>
-        <translation>Gulpo-чемпіон</translation>
-    </message>
-    <message>
-        <source>The word "%1" over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
-        <translation>Слово «%1» над Gulpo в короні, що стоїть на золотому кубку; падає конфеті.</translation>
-    </message>
-</context>
-<context>
-    <name>Pictures</name>
-    <message>
-        <source>Ouch!</source>
-        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
-        <translation>Ой!</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <extracomment>The banner of the picture of the game's end, all lives lost.</extracomment>
-        <translation>Гру закінчено</translation>
-    </message>
-    <message>
-        <source>R.I.P.</source>
-        <extracomment>Carved on the tombstone in the picture of the game's end: a short epitaph of a few letters ("R.I.P." where readers know it).</extracomment>
-        <translation>R.I.P.</translation>
-    </message>
-    <message>
-        <source>Well done!</source>
-        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
-        <translation>Молодець!</translation>
-    </message>
-    <message>
-        <source>Champion!</source>
-        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
-        <translation>Чемпіон!</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>The title picture's controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
-        <translation>вгору</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>The title picture's controls: the key that steers down.</extracomment>
-        <translation>вниз</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <extracomment>The title picture's controls: the key that steers left.</extracomment>
-        <translation>вліво</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <extracomment>The title picture's controls: the key that steers right.</extracomment>
-        <translation>вправо</translation>
-    </message>
-    <message>
-        <source>eat every pill  •  dodge the ghosts</source>
-        <extracomment>The title picture's line under the game's name, across the picture: what a game is about.</extracomment>
-        <translation>з’їж усі пігулки  •  уникай привидів</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <extracomment>The heading of the title picture's panel of keys.</extracomment>
-        <translation>Керування</translation>
-    </message>
-    <message>
-        <source>or the arrow keys</source>
-        <extracomment>In the title picture's panel, before the pictures of the four arrow keys, which steer too.</extracomment>
-        <translation>або стрілки</translation>
-    </message>
-    <message>
-        <source>%1 ▸ %2 to play</source>
-        <extracomment>The title picture's last line: how a game starts. %1 is the game window's menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
-        <translation>%1 ▸ %2, щоб грати</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
-        <translation>Рівень:</translation>
-    </message>
-    <message>
-        <source>Lives:</source>
-        <extracomment>The status bar: the word before the number of lives left.</extracomment>
-        <translation>Життя:</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <extracomment>The status bar: the word before the score.</extracomment>
-        <translation>Рахунок:</translation>
-    </message>
-</context>
-<context>
-    <name>QColorDialog</name>
-    <message>
-        <source>&amp;Custom colors</source>
-        <translation>&amp;Кольори користувача</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colors</source>
-        <translation>&amp;Додати до кольорів користувача</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Color</source>
-        <translation>Взя&amp;ти колір з екрану</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written right to left (Arabic, Hebrew), "LTR" for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
-        <translation>LTR</translation>
-    </message>
-</context>
-<context>
-    <name>StatusLabels</name>
-    <message>
-        <source>Pills: %1 of %2</source>
-        <translation>Пігулки: %1 з %2</translation>
-    </message>
-    <message>
-        <source>Pills: %1</source>
-        <translation>Пігулки: %1</translation>
-    </message>
-    <message>
-        <source>Level: %1</source>
-        <translation>Рівень: %1</translation>
-    </message>
-    <message>
-        <source>Lives: %1</source>
-        <translation>Життя: %1</translation>
-    </message>
-    <message>
-        <source>Score: %1</source>
-        <translation>Рахунок: %1</translation>
-    </message>
-    <message>
-        <source>Power: %1</source>
-        <translation>Сила: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n second</source>
-        <translation>
-            <numerusform>Сила: %n секунда</numerusform>
-            <numerusform>Сила: %n секунди</numerusform>
-            <numerusform>Сила: %n секунд</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Power: %n seconds</source>
-        <translation>
-            <numerusform>Сила: %n секунда</numerusform>
-            <numerusform>Сила: %n секунди</numerusform>
-            <numerusform>Сила: %n секунд</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TitleKeys</name>
-    <message>
-        <source>no key</source>
-        <translation>немає клавіші</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 або %2</translation>
-    </message>
-</context>
-<context>
-    <name>Translation</name>
-    <message>
-        <source>LANGUAGE_NAME</source>
-        <extracomment>The name of this translation's language, written in that language as a person who speaks it would pick it from a list: "Deutsch", "Français", "日本語" (not the word "English").</extracomment>
-        <translation>Українська</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::EditorWindow</name>
-    <message>
-        <source>Level %1 of the set "%2" was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
-
-Remove it from the set (into the set's "removed" folder), or keep it?</source>
-        <translation>Рівень %1 набору «%2» було додано й жодного разу не збережено: у ньому порожня сітка, створена Add Level, у яку гра не може грати.
-
-Вилучити його з набору (до теки «removed» набору) чи залишити?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Levels %1 of the set "%2" were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
-
-Remove them from the set (into the set's "removed" folder), or keep them?</source>
-        <translation>
-            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
-
-Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
-            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
-
-Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
-            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
-
-Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Вилучити</translation>
-    </message>
-    <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Залишити</translation>
-    </message>
-    <message>
-        <source>Munchy For Windows Level Editor</source>
-        <translation>Munchy для Windows — редактор рівнів</translation>
-    </message>
-    <message>
-        <source>&amp;Export Set...</source>
-        <translation>&amp;Експорт набору...</translation>
-    </message>
-    <message>
-        <source>These pictures are missing from %1:</source>
-        <translation>Цих зображень немає в %1:</translation>
-    </message>
-    <message>
-        <source>The editor works without them; a tile with no picture shows its code.</source>
-        <translation>Редактор працює без них; клітинка без зображення показує свій код.</translation>
-    </message>
-    <message>
-        <source>Arrow Colour:</source>
-        <translation>Колір стрілок:</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Вибрати</translation>
-    </message>
-    <message>
-        <source>The screen has no room for the set panel beside the grid.</source>
-        <translation>На екрані немає місця для панелі набору поруч із сіткою.</translation>
-    </message>
-    <message>
-        <source>Select Level File..</source>
-        <translation>Вибір файлу рівня..</translation>
-    </message>
-    <message>
-        <source>Jpeg Level Images (*.jpg)</source>
-        <translation>Зображення рівнів JPEG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>Save Level Data...</source>
-        <translation>Збереження даних рівня...</translation>
-    </message>
-    <message>
-        <source>Level Data (*.dat)</source>
-        <translation>Дані рівня (*.dat)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <extracomment>The name a new file is offered under.</extracomment>
-        <translation>без-назви</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Відкрити</translation>
-    </message>
-    <message>
-        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
-        <translation>Підтримувані файли (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Колір</translation>
-    </message>
-    <message>
-        <source>Save Level Picture...</source>
-        <translation>Збереження зображення рівня...</translation>
-    </message>
-    <message>
-        <source>Picture from Grid</source>
-        <translation>Зображення за сіткою</translation>
-    </message>
-    <message>
-        <source>Colour theme of the picture:</source>
-        <translation>Колірна тема зображення:</translation>
-    </message>
-    <message>
-        <source>Check Level</source>
-        <translation>Перевірка рівня</translation>
-    </message>
-    <message>
-        <source>The level has changed since it was opened or saved.</source>
-        <translation>Рівень змінено після відкриття чи збереження.</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes?</source>
-        <translation>Зберегти зміни?</translation>
-    </message>
-    <message>
-        <source>%1 already exists.</source>
-        <translation>%1 уже існує.</translation>
-    </message>
-    <message>
-        <source>Do you want to replace it?</source>
-        <translation>Замінити його?</translation>
-    </message>
-    <message>
-        <source>the picture could not be written there</source>
-        <translation>зображення не вдалося туди записати</translation>
-    </message>
-    <message>
-        <source>could not run %1</source>
-        <translation>не вдалося запустити %1</translation>
-    </message>
-    <message>
-        <source>Remove level %1 from the set?</source>
-        <translation>Прибрати рівень %1 з набору?</translation>
-    </message>
-    <message>
-        <source>Its picture and data file are moved into the set's "removed" folder, and the levels after it move up one number.</source>
-        <translation>Його зображення і файл даних переносяться в теку «removed» набору, а наступні рівні зсуваються на один номер угору.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::LevelSetPanel</name>
-    <message>
-        <source>Levels of the set</source>
-        <translation>Рівні набору</translation>
-    </message>
-    <message>
-        <source>Level Set</source>
-        <translation>Набір рівнів</translation>
-    </message>
-    <message>
-        <source>&amp;Add Level</source>
-        <translation>&amp;Додати рівень</translation>
-    </message>
-    <message>
-        <source>Re&amp;move</source>
-        <translation>При&amp;брати</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Вг&amp;ору</translation>
-    </message>
-    <message>
-        <source>Move &amp;Down</source>
-        <translation>Вн&amp;из</translation>
-    </message>
-    <message>
-        <source>Play &amp;Set From Here</source>
-        <translation>Грати набір &amp;звідси</translation>
-    </message>
-    <message>
-        <source>Set P&amp;roperties...</source>
-        <translation>&amp;Властивості набору...</translation>
-    </message>
-    <message>
-        <source>Undo in &amp;Set</source>
-        <translation>Скасувати в &amp;наборі</translation>
-    </message>
-    <message>
-        <source>Redo &amp;in Set</source>
-        <translation>Повторити в на&amp;борі</translation>
-    </message>
-    <message>
-        <source>Undo %1 in &amp;Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Undo shows it ("Remove Level").</extracomment>
-        <translation>Скасувати «%1» в &amp;наборі</translation>
-    </message>
-    <message>
-        <source>Redo %1 &amp;in Set</source>
-        <extracomment>%1 is the step's name, as Edit &gt; Redo shows it ("Remove Level").</extracomment>
-        <translation>Повторити «%1» в на&amp;борі</translation>
-    </message>
-    <message>
-        <source>%1 by %2</source>
-        <extracomment>The set panel's title: the set's name (in bold) by its author.</extracomment>
-        <translation>%1, автор: %2</translation>
-    </message>
-    <message>
-        <source>Not played (after a gap or half a pair): %1</source>
-        <translation>Не граються (після пропуску чи половини пари): %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::SetPropertiesDialog</name>
-    <message>
-        <source>%1 of the %2 bytes %3 can hold</source>
-        <translation>%1 з %2 байт, які вміщує %3</translation>
-    </message>
-    <message>
-        <source>Set Properties</source>
-        <translation>Властивості набору</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Назва:</translation>
-    </message>
-    <message>
-        <source>&amp;Author:</source>
-        <translation>&amp;Автор:</translation>
-    </message>
-    <message>
-        <source>&amp;Text:</source>
-        <translation>&amp;Текст:</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::TilePalette</name>
-    <message>
-        <source>%1 (key %2)</source>
-        <translation>%1 (клавіша %2)</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::editor::ui::ToolsMenu</name>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>&amp;Інструменти</translation>
-    </message>
-    <message>
-        <source>&amp;Paint Tiles</source>
-        <translation>&amp;Малювати плитки</translation>
-    </message>
-    <message>
-        <source>Paint Tiles (T): click or drag to paint the palette's tile; the cursor keys paint as they move</source>
-        <translation>Малювати плитки (T): клацніть або протягніть, щоб малювати плиткою з палітри; стрілки малюють на ходу</translation>
-    </message>
-    <message>
-        <source>Paint Tiles</source>
-        <translation>Малювати плитки</translation>
-    </message>
-    <message>
-        <source>Pa&amp;th</source>
-        <translation>&amp;Шлях</translation>
-    </message>
-    <message>
-        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
-        <translation>Шлях (P): протягніть, щоб намалювати коридор; стрілки малюють його від поточної клітинки</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Шлях</translation>
-    </message>
-    <message>
-        <source>&amp;Wall</source>
-        <translation>&amp;Стіна</translation>
-    </message>
-    <message>
-        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
-        <translation>Стіна (W): протягніть уздовж сторін клітинок, щоб закрити їх стіною; Shift+стрілка закриває цю сторону поточної клітинки</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Стіна</translation>
-    </message>
-    <message>
-        <source>&amp;Erase</source>
-        <translation>С&amp;терти</translation>
-    </message>
-    <message>
-        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
-        <translation>Стерти (X): протягніть, щоб очистити клітинки; стрілки стирають на ходу</translation>
-    </message>
-    <message>
-        <source>Erase</source>
-        <translation>Стерти</translation>
-    </message>
-    <message>
-        <source>&amp;Room</source>
-        <translation>&amp;Кімната</translation>
-    </message>
-    <message>
-        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
-        <translation>Кімната (R): протягніть прямокутник; або Shift+стрілки від поточної клітинки, потім Enter (Escape скасовує)</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Кімната</translation>
-    </message>
-    <message>
-        <source>Se&amp;lect</source>
-        <translation>&amp;Виділення</translation>
-    </message>
-    <message>
-        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
-        <translation>Виділення (S): протягніть прямокутник; або Shift+стрілки від поточної клітинки (Escape скасовує)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Виділення</translation>
-    </message>
-    <message>
-        <source>S&amp;ymmetric Drawing</source>
-        <translation>Симетр&amp;ичне малювання</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
-        <translation>Симетричне малювання (M): кожен штрих віддзеркалюється ще й зліва направо</translation>
-    </message>
-    <message>
-        <source>Symmetric Drawing</source>
-        <translation>Симетричне малювання</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>К&amp;опіювати</translation>
-    </message>
-    <message>
-        <source>C&amp;ut</source>
-        <translation>Ви&amp;різати</translation>
-    </message>
-    <message>
-        <source>P&amp;aste</source>
-        <translation>Вст&amp;авити</translation>
-    </message>
-    <message>
-        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
-        <translation>Вставити (Ctrl+V): скопійований блок іде за вказівником; клацання або Enter кладе його, стрілки рухають його на клітинку, Escape скасовує</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>Вида&amp;лити</translation>
-    </message>
-    <message>
-        <source>&amp;Mirror Left-Right</source>
-        <translation>Віддзеркалити &amp;горизонтально</translation>
-    </message>
-    <message>
-        <source>Mirror T&amp;op-Bottom</source>
-        <translation>Віддзеркалити в&amp;ертикально</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::AboutBox</name>
-    <message>
-        <source>Gulpo</source>
-        <translation>Gulpo</translation>
-    </message>
-    <message>
-        <source>The hero: a yellow disc with an open mouth, facing right.</source>
-        <translation>Герой: жовтий диск із відкритим ротом, повернутий праворуч.</translation>
-    </message>
-<message>
-        <source>Credits</source>
-        <translation>Автори</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ControlsDialog</name>
-    <message>
-        <source>Press, then press the key to use instead.</source>
-        <translation>Натисніть, потім натисніть клавішу, яку використовувати замість цієї.</translation>
-    </message>
-    <message>
-        <source>Press a key...</source>
-        <translation>Натисніть клавішу...</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, other key: %2</source>
-        <translation>%1, інша клавіша: %2</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameAnnouncer</name>
-    <message>
-        <source>Game over. Score: %1</source>
-        <translation>Гру закінчено. Рахунок: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n life left</source>
-        <translation>
-            <numerusform>Втрачено життя: залишилося %n життя</numerusform>
-            <numerusform>Втрачено життя: залишилося %n життя</numerusform>
-            <numerusform>Втрачено життя: залишилося %n життів</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Life lost: %n lives left</source>
-        <translation>
-            <numerusform>Втрачено життя: залишилося %n життя</numerusform>
-            <numerusform>Втрачено життя: залишилося %n життя</numerusform>
-            <numerusform>Втрачено життя: залишилося %n життів</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Рівень %1</translation>
-    </message>
-    <message>
-        <source>Power mode on</source>
-        <translation>Режим сили ввімкнено</translation>
-    </message>
-    <message>
-        <source>Power mode off</source>
-        <translation>Режим сили вимкнено</translation>
-    </message>
-    <message>
-        <source>Game paused</source>
-        <translation>Гру призупинено</translation>
-    </message>
-    <message>
-        <source>Game resumed</source>
-        <translation>Гру продовжено</translation>
-    </message>
-    <message>
-        <source>Game completed! Score: %1</source>
-        <translation>Гру пройдено! Рахунок: %1</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::GameWindow</name>
-    <message>
-        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
-        <translation>З’їжте всі пігулки в лабіринті й тримайтеся подалі від привидів; пігулка сили дає змогу якийсь час їсти їх.</translation>
-    </message>
-    <message>
-        <source>&amp;High Contrast</source>
-        <translation>&amp;Високий контраст</translation>
-    </message>
-    <message>
-        <source>%1 - Paused</source>
-        <translation>%1 - Пауза</translation>
-    </message>
-<message>
-        <source>End the current game?</source>
-        <translation>Завершити поточну гру?</translation>
-    </message>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Гра</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Почати</translation>
-    </message>
-    <message>
-        <source>&amp;Volume...</source>
-        <translation>&amp;Гучність...</translation>
-    </message>
-    <message>
-        <source>&amp;Game Speed</source>
-        <translation>&amp;Швидкість гри</translation>
-    </message>
-    <message>
-        <source>&amp;100 % (the original speed)</source>
-        <translation>&amp;100 % (початкова швидкість)</translation>
-    </message>
-    <message>
-        <source>&amp;%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>&amp;%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::HighScoresDialog</name>
-    <message>
-        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
-        <translation>Відтворює повтор рядка %1: %2, рахунок %3, рівень %4</translation>
-    </message>
-<message>
-        <source>Name</source>
-        <translation>Ім’я</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Очки</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Рівень</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Зерно</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Швидкість</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Дата</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a game speed in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::LevelSetDialog</name>
-    <message>
-        <source>Level sets</source>
-        <translation>Набори рівнів</translation>
-    </message>
-    <message>
-        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>Встановлені набори рівнів: OK робить вибраний набір тим, у який грає Гра &gt; Почати.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::ReplaysDialog</name>
-    <message>
-        <source>Replays</source>
-        <translation>Повтори</translation>
-    </message>
-    <message>
-        <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>Записані ігри, від найновішої: Watch відтворює вибрану.</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::game::ui::VolumeDialog</name>
-    <message>
-        <source>Volume</source>
-        <translation>Гучність</translation>
-    </message>
-    <message>
-        <source>&amp;Effects:</source>
-        <translation>&amp;Ефекти:</translation>
-    </message>
-    <message>
-        <source>Effects volume</source>
-        <translation>Гучність ефектів</translation>
-    </message>
-    <message>
-        <source>&amp;Music:</source>
-        <translation>&amp;Музика:</translation>
-    </message>
-    <message>
-        <source>Music volume</source>
-        <translation>Гучність музики</translation>
-    </message>
-    <message>
-        <source>Keep these volumes</source>
-        <translation>Залишити цю гучність</translation>
-    </message>
-    <message>
-        <source>Put the volumes back</source>
-        <translation>Повернути гучність</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <comment>a volume in percent</comment>
-        <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>munchy::translation::LanguageMenu</name>
-    <message>
-        <source>&amp;Language (at next start)</source>
-        <extracomment>The menu of the windows' language; a new choice is shown from the program's next start.</extracomment>
-        <translation>&amp;Мова (з наступного запуску)</translation>
-    </message>
-    <message>
-        <source>&amp;System</source>
-        <extracomment>The item that shows the windows in the desktop's own language.</extracomment>
-        <translation>&amp;Системна</translation>
     </message>
 </context>
 <context>
@@ -1231,7 +270,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
 <context>
     <name>EditorActions</name>
     <message>
-        <source>its name ends in "dat", so the level's data file would be the picture itself and saving would write over it. A level picture's name ends in ".jpg".</source>
+        <source>its name ends in &quot;dat&quot;, so the level&apos;s data file would be the picture itself and saving would write over it. A level picture&apos;s name ends in &quot;.jpg&quot;.</source>
         <translation>його назва закінчується на «dat», тож файлом даних рівня було б саме зображення, і збереження записало б поверх нього. Назва зображення рівня закінчується на «.jpg».</translation>
     </message>
     <message>
@@ -1424,11 +463,11 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>--check потребує принаймні один файл даних рівня або теку набору</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from %2 to %3, not "%4"</source>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>%1 має бути цілим числом від %2 до %3, а не «%4»</translation>
     </message>
     <message>
-        <source>%1 must be a whole number from 0 to 4294967295, not "%2"</source>
+        <source>%1 must be a whole number from 0 to 4294967295, not &quot;%2&quot;</source>
         <translation>%1 має бути цілим числом від 0 до 4294967295, а не «%2»</translation>
     </message>
     <message>
@@ -1456,7 +495,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>--generate потребує зерно й одне зображення для запису, OUT.jpg</translation>
     </message>
     <message>
-        <source>--generate writes a picture whose name ends in .jpg, not "%1"</source>
+        <source>--generate writes a picture whose name ends in .jpg, not &quot;%1&quot;</source>
         <translation>--generate записує зображення з назвою на .jpg, а не «%1»</translation>
     </message>
     <message>
@@ -1464,11 +503,11 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>Створено %1 і %2 із зерна %3 (%4, тема %5 %6)</translation>
     </message>
     <message>
-        <source>%1 is not a folder; --force replaces only a level set's folder</source>
+        <source>%1 is not a folder; --force replaces only a level set&apos;s folder</source>
         <translation>%1 — не тека; --force замінює лише теку набору рівнів</translation>
     </message>
     <message>
-        <source>%1 holds %2, which is not a level set's file; it was not replaced</source>
+        <source>%1 holds %2, which is not a level set&apos;s file; it was not replaced</source>
         <translation>%1 містить %2, що не є файлом набору рівнів; теку не замінено</translation>
     </message>
     <message>
@@ -1529,7 +568,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>Як часто створений коридор іде далі прямо, від 0 до %1 відсотків (типово 50).</translation>
     </message>
     <message>
-        <source>Make each generated maze's right half the mirror of its left.</source>
+        <source>Make each generated maze&apos;s right half the mirror of its left.</source>
         <translation>Робить праву половину кожного створеного лабіринту дзеркалом лівої.</translation>
     </message>
     <message>
@@ -1541,7 +580,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>Дозволяє --generate і --generate-set замінювати те, що вже є.</translation>
     </message>
     <message>
-        <source>Try "MunED --help".</source>
+        <source>Try &quot;MunED --help&quot;.</source>
         <translation>Спробуйте «MunED --help».</translation>
     </message>
     <message>
@@ -1576,7 +615,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>Архіви наборів рівнів (*.zip)</translation>
     </message>
     <message>
-        <source>The set's %1 files are in %2.</source>
+        <source>The set&apos;s %1 files are in %2.</source>
         <translation>Файли набору (%1) лежать у %2.</translation>
     </message>
 </context>
@@ -1605,6 +644,113 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     <message>
         <source>not a regular file</source>
         <translation>не звичайним файлом</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Up</source>
+        <translation>Вгору</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Ліворуч</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Праворуч</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>full screen, and back to the window (Escape too)</source>
+        <translation>повний екран і назад у вікно (також Escape)</translation>
+    </message>
+    <message>
+        <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
+        <translation>Клавіші (типові; інші вибираються в Options &gt; Controls...):</translation>
+    </message>
+    <message>
+        <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
+S or Full Stop steps one tick, and any other key gives the title back.</source>
+        <translation>Під час перегляду повтору: 1–4 (або + і -) відтворюють його зі швидкістю 1x, 2x, 4x або 8x, Пробіл ставить на паузу,
+S або Крапка — на один крок уперед, будь-яка інша клавіша повертає до заставки.</translation>
+    </message>
+    <message>
+        <source>Play the games of this run at &lt;percent&gt; of the original speed, 50 to 100 (Options &gt; Game Speed keeps a speed for every run); a game plays the same, only slower.</source>
+        <translation>Грати в цьому запуску на &lt;відсоток&gt; від початкової швидкості, від 50 до 100 (Параметри &gt; Швидкість гри зберігає швидкість для всіх запусків); гра йде так само, тільки повільніше.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>відсоток</translation>
+    </message>
+    <message>
+        <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>Munchy: --speed приймає ціле число від %1 до %2, а не «%3»</translation>
+    </message>
+</context>
+<context>
+    <name>GridAccessible</name>
+    <message>
+        <source>Maze grid</source>
+        <translation>Сітка лабіринту</translation>
+    </message>
+    <message>
+        <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
+        <translation>19 стовпців на 13 рядків. Стрілки переміщують поточну клітинку й малюють у ній; від 0 до 9 і від A до F вибирають плитку для малювання.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSetActions</name>
+    <message>
+        <source>Set Properties wrote nothing: the name, author and text fill more than the %1 bytes that %2 can hold.</source>
+        <translation>Set Properties нічого не записало: назва, автор і текст займають більше за %1 байт, які вміщує %2.</translation>
+    </message>
+    <message>
+        <source>Remove Level</source>
+        <translation>Вилучення рівня</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2 already lies in %3 without its pair. Move it out of the folder, or give it its pair, first.</source>
+        <translation>Не вдається додати рівень %1: %2 уже лежить у %3 без пари. Спершу приберіть його з теки або дайте йому пару.</translation>
+    </message>
+    <message>
+        <source>Cannot add level %1: %2</source>
+        <translation>Не вдається додати рівень %1: %2</translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation>Додавання рівня</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation>Не вдається вилучити %1</translation>
+    </message>
+    <message>
+        <source>a file that cannot be read (%1)</source>
+        <translation>файлом, який не вдається прочитати (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is %2: Set Properties writes no description in its place. Remove it, then try again.</source>
+        <translation>%1 є %2: «Властивості набору» не записують опис на його місце. Вилучіть його й спробуйте знову.</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Властивості набору</translation>
+    </message>
+    <message>
+        <source>The open level is not a level of a set: open a level gridN.jpg of a set&apos;s folder first.</source>
+        <translation>Відкритий рівень не входить до набору: спершу відкрийте рівень gridN.jpg з теки набору.</translation>
+    </message>
+    <message>
+        <source>Cannot start the game: %1</source>
+        <translation>Не вдається запустити гру: %1</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +809,124 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     <message>
         <source>Steel</source>
         <translation>Сталева</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>A ghost has caught Gulpo</source>
+        <translation>Привид спіймав Gulpo</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over a red ghost and Gulpo, dazed, stars going round its head.</source>
+        <translation>Слово «%1» над червоним привидом і приголомшеним Gulpo, довкола голови якого кружляють зірочки.</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s grave</source>
+        <translation>Могила Gulpo</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a tombstone marked %2 with Gulpo&apos;s likeness on it, three ghosts floating around it.</source>
+        <translation>Напис «%1» над надгробком із написом %2 і зображенням Gulpo; довкола надгробка ширяють три привиди.</translation>
+    </message>
+    <message>
+        <source>Gulpo, well fed</source>
+        <translation>Ситий Gulpo</translation>
+    </message>
+    <message>
+        <source>The words &quot;%1&quot; over a beaming Gulpo, three pills before its mouth, stars all around.</source>
+        <translation>Напис «%1» над усміхненим Gulpo, перед його ротом три пігулки, довкола зірочки.</translation>
+    </message>
+    <message>
+        <source>Gulpo, the champion</source>
+        <translation>Gulpo-чемпіон</translation>
+    </message>
+    <message>
+        <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
+        <translation>Слово «%1» над Gulpo в короні, що стоїть на золотому кубку; падає конфеті.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ouch!</source>
+        <extracomment>The banner of the picture of a life lost: the hero caught by a ghost (a cry, a few letters).</extracomment>
+        <translation>Ой!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>The banner of the picture of the game&apos;s end, all lives lost.</extracomment>
+        <translation>Гру закінчено</translation>
+    </message>
+    <message>
+        <source>R.I.P.</source>
+        <extracomment>Carved on the tombstone in the picture of the game&apos;s end: a short epitaph of a few letters (&quot;R.I.P.&quot; where readers know it).</extracomment>
+        <translation>R.I.P.</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The banner of the picture of a level completed: praise.</extracomment>
+        <translation>Молодець!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <extracomment>The banner of the picture of the whole game completed: the player is the champion.</extracomment>
+        <translation>Чемпіон!</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>The title picture&apos;s controls: the key that steers up, a short word beside its arrow (a long one is drawn smaller).</extracomment>
+        <translation>вгору</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>The title picture&apos;s controls: the key that steers down.</extracomment>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>The title picture&apos;s controls: the key that steers left.</extracomment>
+        <translation>вліво</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>The title picture&apos;s controls: the key that steers right.</extracomment>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>eat every pill  •  dodge the ghosts</source>
+        <extracomment>The title picture&apos;s line under the game&apos;s name, across the picture: what a game is about.</extracomment>
+        <translation>з’їж усі пігулки  •  уникай привидів</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The heading of the title picture&apos;s panel of keys.</extracomment>
+        <translation>Керування</translation>
+    </message>
+    <message>
+        <source>or the arrow keys</source>
+        <extracomment>In the title picture&apos;s panel, before the pictures of the four arrow keys, which steer too.</extracomment>
+        <translation>або стрілки</translation>
+    </message>
+    <message>
+        <source>%1 ▸ %2 to play</source>
+        <extracomment>The title picture&apos;s last line: how a game starts. %1 is the game window&apos;s menu (Game), %2 its item (Start), both as the menus show them in this language; the arrow points from the menu to its item (use U+25C2 ◂ in a language written right to left).</extracomment>
+        <translation>%1 ▸ %2, щоб грати</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The status bar: the word before the number of the level being played (a long word is drawn smaller).</extracomment>
+        <translation>Рівень:</translation>
+    </message>
+    <message>
+        <source>Lives:</source>
+        <extracomment>The status bar: the word before the number of lives left.</extracomment>
+        <translation>Життя:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The status bar: the word before the score.</extracomment>
+        <translation>Рахунок:</translation>
     </message>
 </context>
 <context>
@@ -1764,7 +1028,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         </translation>
     </message>
     <message>
-        <source>"%1" is not a cell code (0 to 9 or A to F)</source>
+        <source>&quot;%1&quot; is not a cell code (0 to 9 or A to F)</source>
         <translation>«%1» не є кодом клітинки (0–9 або A–F)</translation>
     </message>
     <message>
@@ -1772,15 +1036,15 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>байт 0x%1 не є кодом клітинки (0–9 або A–F)</translation>
     </message>
     <message>
-        <source>the player's start cell is not a maze cell</source>
+        <source>the player&apos;s start cell is not a maze cell</source>
         <translation>стартова клітинка гравця не є клітинкою лабіринту</translation>
     </message>
     <message>
-        <source>the ghosts' start cell does not open right, the way the ghosts leave it</source>
+        <source>the ghosts&apos; start cell does not open right, the way the ghosts leave it</source>
         <translation>стартова клітинка привидів не відкрита праворуч, куди привиди з неї виходять</translation>
     </message>
     <message>
-        <source>cannot be reached from the player's start cell: its pill can never be eaten</source>
+        <source>cannot be reached from the player&apos;s start cell: its pill can never be eaten</source>
         <translation>недосяжна зі стартової клітинки гравця: її пігулку ніколи не з’їсти</translation>
     </message>
     <message>
@@ -1829,6 +1093,29 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>&amp;Кольори користувача</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Додати до кольорів користувача</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>Взя&amp;ти колір з екрану</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left (Arabic, Hebrew), &quot;LTR&quot; for every other: Qt lays the windows out from it, as it does from its own translations.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SetCheck</name>
     <message>
         <source>%1 and %2</source>
@@ -1836,15 +1123,15 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>%1 і %2</translation>
     </message>
     <message>
-        <source>there is no description file: the set is shown as "%1", with no author</source>
+        <source>there is no description file: the set is shown as &quot;%1&quot;, with no author</source>
         <translation>немає файлу опису: набір показано як «%1», без автора</translation>
     </message>
     <message>
-        <source>cannot be read (%1): the set is shown as "%2", with no author</source>
+        <source>cannot be read (%1): the set is shown as &quot;%2&quot;, with no author</source>
         <translation>не вдається прочитати (%1): набір показано як «%2», без автора</translation>
     </message>
     <message>
-        <source>is not a set description ("name=", "author=" and "text=" lines, with a name): the set is shown as "%1", with no author</source>
+        <source>is not a set description (&quot;name=&quot;, &quot;author=&quot; and &quot;text=&quot; lines, with a name): the set is shown as &quot;%1&quot;, with no author</source>
         <translation>не є описом набору (рядки «name=», «author=» і «text=», з назвою): набір показано як «%1», без автора</translation>
     </message>
     <message>
@@ -1881,11 +1168,11 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>%1, і %2</translation>
     </message>
     <message>
-        <source>the picture's data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the picture&apos;s data file %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>файл даних %1 поруч із зображенням є %2, а не звичайним файлом, тож рівень %3 ніколи не грається</translation>
     </message>
     <message>
-        <source>the data file's picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
+        <source>the data file&apos;s picture %1 beside it is %2, not a regular file, so level %3 is never played</source>
         <translation>зображення %1 поруч із файлом даних є %2, а не звичайним файлом, тож рівень %3 ніколи не грається</translation>
     </message>
     <message>
@@ -1909,15 +1196,15 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         <translation>рівень не називає мелодії; гра грає замість неї %1</translation>
     </message>
     <message>
-        <source>the tune "%1" is not a plain file name, and the game looks for tunes only in the set's folder and its own audio folder; the game plays %2 instead</source>
+        <source>the tune &quot;%1&quot; is not a plain file name, and the game looks for tunes only in the set&apos;s folder and its own audio folder; the game plays %2 instead</source>
         <translation>мелодія «%1» — не проста назва файлу, а гра шукає мелодії лише в теці набору і в своїй теці зі звуком; гра грає замість неї %2</translation>
     </message>
     <message>
-        <source>the tune "%1" in the set's folder is %2, which the game never plays; the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; in the set&apos;s folder is %2, which the game never plays; the game plays %3 instead</source>
         <translation>мелодія «%1» у теці набору є %2, а таке гра ніколи не грає; гра грає замість неї %3</translation>
     </message>
     <message>
-        <source>the tune "%1" is neither in the set's folder nor in the game's audio folder (%2); the game plays %3 instead</source>
+        <source>the tune &quot;%1&quot; is neither in the set&apos;s folder nor in the game&apos;s audio folder (%2); the game plays %3 instead</source>
         <translation>мелодії «%1» немає ні в теці набору, ні в теці зі звуком гри (%2); гра грає замість неї %3</translation>
     </message>
     <message>
@@ -1941,7 +1228,7 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
         </translation>
     </message>
     <message>
-        <source>%1: the set "%2" plays %3; %4, %5</source>
+        <source>%1: the set &quot;%2&quot; plays %3; %4, %5</source>
         <translation>%1: набір «%2» — грається %3; %4, %5</translation>
     </message>
 </context>
@@ -2012,10 +1299,72 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>StatusLabels</name>
+    <message>
+        <source>Pills: %1 of %2</source>
+        <translation>Пігулки: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Pills: %1</source>
+        <translation>Пігулки: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Рівень: %1</translation>
+    </message>
+    <message>
+        <source>Lives: %1</source>
+        <translation>Життя: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Рахунок: %1</translation>
+    </message>
+    <message>
+        <source>Power: %1</source>
+        <translation>Сила: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n second</source>
+        <translation>
+            <numerusform>Сила: %n секунда</numerusform>
+            <numerusform>Сила: %n секунди</numerusform>
+            <numerusform>Сила: %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Power: %n seconds</source>
+        <translation>
+            <numerusform>Сила: %n секунда</numerusform>
+            <numerusform>Сила: %n секунди</numerusform>
+            <numerusform>Сила: %n секунд</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TileSet</name>
     <message>
         <source>empty picture</source>
         <translation>порожнє зображення</translation>
+    </message>
+</context>
+<context>
+    <name>TitleKeys</name>
+    <message>
+        <source>no key</source>
+        <translation>немає клавіші</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 або %2</translation>
+    </message>
+</context>
+<context>
+    <name>Translation</name>
+    <message>
+        <source>LANGUAGE_NAME</source>
+        <extracomment>The name of this translation&apos;s language, written in that language as a person who speaks it would pick it from a list: &quot;Deutsch&quot;, &quot;Français&quot;, &quot;日本語&quot; (not the word &quot;English&quot;).</extracomment>
+        <translation>Українська</translation>
     </message>
 </context>
 <context>
@@ -2102,6 +1451,150 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::EditorWindow</name>
+    <message>
+        <source>Level %1 of the set &quot;%2&quot; was added and never saved: it holds the blank grid that Add Level made, which the game cannot play.
+
+Remove it from the set (into the set&apos;s &quot;removed&quot; folder), or keep it?</source>
+        <translation>Рівень %1 набору «%2» було додано й жодного разу не збережено: у ньому порожня сітка, створена Add Level, у яку гра не може грати.
+
+Вилучити його з набору (до теки «removed» набору) чи залишити?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels %1 of the set &quot;%2&quot; were added and never saved: they hold the blank grids that Add Level made, which the game cannot play.
+
+Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or keep them?</source>
+        <translation>
+            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
+
+Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
+            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
+
+Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
+            <numerusform>Рівні %1 набору «%2» було додано й жодного разу не збережено: у них порожні сітки, створені командою «Додати рівень», які гра не може грати.
+
+Прибрати їх з набору (у теку «removed» набору) чи залишити?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Вилучити</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Залишити</translation>
+    </message>
+    <message>
+        <source>Munchy For Windows Level Editor</source>
+        <translation>Munchy для Windows — редактор рівнів</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>&amp;Експорт набору...</translation>
+    </message>
+    <message>
+        <source>These pictures are missing from %1:</source>
+        <translation>Цих зображень немає в %1:</translation>
+    </message>
+    <message>
+        <source>The editor works without them; a tile with no picture shows its code.</source>
+        <translation>Редактор працює без них; клітинка без зображення показує свій код.</translation>
+    </message>
+    <message>
+        <source>Arrow Colour:</source>
+        <translation>Колір стрілок:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Вибрати</translation>
+    </message>
+    <message>
+        <source>The screen has no room for the set panel beside the grid.</source>
+        <translation>На екрані немає місця для панелі набору поруч із сіткою.</translation>
+    </message>
+    <message>
+        <source>Select Level File..</source>
+        <translation>Вибір файлу рівня..</translation>
+    </message>
+    <message>
+        <source>Jpeg Level Images (*.jpg)</source>
+        <translation>Зображення рівнів JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Save Level Data...</source>
+        <translation>Збереження даних рівня...</translation>
+    </message>
+    <message>
+        <source>Level Data (*.dat)</source>
+        <translation>Дані рівня (*.dat)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <extracomment>The name a new file is offered under.</extracomment>
+        <translation>без-назви</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</source>
+        <translation>Підтримувані файли (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Колір</translation>
+    </message>
+    <message>
+        <source>Save Level Picture...</source>
+        <translation>Збереження зображення рівня...</translation>
+    </message>
+    <message>
+        <source>Picture from Grid</source>
+        <translation>Зображення за сіткою</translation>
+    </message>
+    <message>
+        <source>Colour theme of the picture:</source>
+        <translation>Колірна тема зображення:</translation>
+    </message>
+    <message>
+        <source>Check Level</source>
+        <translation>Перевірка рівня</translation>
+    </message>
+    <message>
+        <source>The level has changed since it was opened or saved.</source>
+        <translation>Рівень змінено після відкриття чи збереження.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>Зберегти зміни?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 уже існує.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Замінити його?</translation>
+    </message>
+    <message>
+        <source>the picture could not be written there</source>
+        <translation>зображення не вдалося туди записати</translation>
+    </message>
+    <message>
+        <source>could not run %1</source>
+        <translation>не вдалося запустити %1</translation>
+    </message>
+    <message>
+        <source>Remove level %1 from the set?</source>
+        <translation>Прибрати рівень %1 з набору?</translation>
+    </message>
+    <message>
+        <source>Its picture and data file are moved into the set&apos;s &quot;removed&quot; folder, and the levels after it move up one number.</source>
+        <translation>Його зображення і файл даних переносяться в теку «removed» набору, а наступні рівні зсуваються на один номер угору.</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::GenerateMazeDialog</name>
     <message>
         <source>Generate Maze</source>
@@ -2142,6 +1635,217 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     </message>
 </context>
 <context>
+    <name>munchy::editor::ui::LevelSetPanel</name>
+    <message>
+        <source>Levels of the set</source>
+        <translation>Рівні набору</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Набір рівнів</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>&amp;Додати рівень</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>При&amp;брати</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Вг&amp;ору</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Вн&amp;из</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set From Here</source>
+        <translation>Грати набір &amp;звідси</translation>
+    </message>
+    <message>
+        <source>Set P&amp;roperties...</source>
+        <translation>&amp;Властивості набору...</translation>
+    </message>
+    <message>
+        <source>Undo in &amp;Set</source>
+        <translation>Скасувати в &amp;наборі</translation>
+    </message>
+    <message>
+        <source>Redo &amp;in Set</source>
+        <translation>Повторити в на&amp;борі</translation>
+    </message>
+    <message>
+        <source>Undo %1 in &amp;Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Undo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>Скасувати «%1» в &amp;наборі</translation>
+    </message>
+    <message>
+        <source>Redo %1 &amp;in Set</source>
+        <extracomment>%1 is the step&apos;s name, as Edit &gt; Redo shows it (&quot;Remove Level&quot;).</extracomment>
+        <translation>Повторити «%1» в на&amp;борі</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>The set panel&apos;s title: the set&apos;s name (in bold) by its author.</extracomment>
+        <translation>%1, автор: %2</translation>
+    </message>
+    <message>
+        <source>Not played (after a gap or half a pair): %1</source>
+        <translation>Не граються (після пропуску чи половини пари): %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::SetPropertiesDialog</name>
+    <message>
+        <source>%1 of the %2 bytes %3 can hold</source>
+        <translation>%1 з %2 байт, які вміщує %3</translation>
+    </message>
+    <message>
+        <source>Set Properties</source>
+        <translation>Властивості набору</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Назва:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Автор:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Текст:</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::TilePalette</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (клавіша %2)</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::editor::ui::ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Інструменти</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Tiles</source>
+        <translation>&amp;Малювати плитки</translation>
+    </message>
+    <message>
+        <source>Paint Tiles (T): click or drag to paint the palette&apos;s tile; the cursor keys paint as they move</source>
+        <translation>Малювати плитки (T): клацніть або протягніть, щоб малювати плиткою з палітри; стрілки малюють на ходу</translation>
+    </message>
+    <message>
+        <source>Paint Tiles</source>
+        <translation>Малювати плитки</translation>
+    </message>
+    <message>
+        <source>Pa&amp;th</source>
+        <translation>&amp;Шлях</translation>
+    </message>
+    <message>
+        <source>Path (P): drag to draw a corridor; the cursor keys draw it from the current cell</source>
+        <translation>Шлях (P): протягніть, щоб намалювати коридор; стрілки малюють його від поточної клітинки</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Шлях</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Стіна</translation>
+    </message>
+    <message>
+        <source>Wall (W): drag along the sides of cells to wall them; Shift+arrow walls that side of the current cell</source>
+        <translation>Стіна (W): протягніть уздовж сторін клітинок, щоб закрити їх стіною; Shift+стрілка закриває цю сторону поточної клітинки</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Стіна</translation>
+    </message>
+    <message>
+        <source>&amp;Erase</source>
+        <translation>С&amp;терти</translation>
+    </message>
+    <message>
+        <source>Erase (X): drag to empty cells; the cursor keys erase as they move</source>
+        <translation>Стерти (X): протягніть, щоб очистити клітинки; стрілки стирають на ходу</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Стерти</translation>
+    </message>
+    <message>
+        <source>&amp;Room</source>
+        <translation>&amp;Кімната</translation>
+    </message>
+    <message>
+        <source>Room (R): drag a rectangle; or Shift+arrows from the current cell, then Return (Escape drops it)</source>
+        <translation>Кімната (R): протягніть прямокутник; або Shift+стрілки від поточної клітинки, потім Enter (Escape скасовує)</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Кімната</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect</source>
+        <translation>&amp;Виділення</translation>
+    </message>
+    <message>
+        <source>Select (S): drag a rectangle; or Shift+arrows from the current cell (Escape drops it)</source>
+        <translation>Виділення (S): протягніть прямокутник; або Shift+стрілки від поточної клітинки (Escape скасовує)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Виділення</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetric Drawing</source>
+        <translation>Симетр&amp;ичне малювання</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing (M): every stroke mirrored left to right as well</source>
+        <translation>Симетричне малювання (M): кожен штрих віддзеркалюється ще й зліва направо</translation>
+    </message>
+    <message>
+        <source>Symmetric Drawing</source>
+        <translation>Симетричне малювання</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>К&amp;опіювати</translation>
+    </message>
+    <message>
+        <source>C&amp;ut</source>
+        <translation>Ви&amp;різати</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>Вст&amp;авити</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V): the copied block follows the pointer; a click or Return puts it down, the cursor keys move it a cell at a time, Escape drops it</source>
+        <translation>Вставити (Ctrl+V): скопійований блок іде за вказівником; клацання або Enter кладе його, стрілки рухають його на клітинку, Escape скасовує</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Вида&amp;лити</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>Віддзеркалити &amp;горизонтально</translation>
+    </message>
+    <message>
+        <source>Mirror T&amp;op-Bottom</source>
+        <translation>Віддзеркалити в&amp;ертикально</translation>
+    </message>
+</context>
+<context>
     <name>munchy::editor::ui::ZoomMenu</name>
     <message>
         <source>&amp;View</source>
@@ -2150,6 +1854,238 @@ Remove them from the set (into the set's "removed" folder), or keep them?</sourc
     <message>
         <source>Zoom &amp;%1x</source>
         <translation>Масштаб &amp;%1x</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::AboutBox</name>
+    <message>
+        <source>Gulpo</source>
+        <translation>Gulpo</translation>
+    </message>
+    <message>
+        <source>The hero: a yellow disc with an open mouth, facing right.</source>
+        <translation>Герой: жовтий диск із відкритим ротом, повернутий праворуч.</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Автори</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ControlsDialog</name>
+    <message>
+        <source>Press, then press the key to use instead.</source>
+        <translation>Натисніть, потім натисніть клавішу, яку використовувати замість цієї.</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Натисніть клавішу...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, other key: %2</source>
+        <translation>%1, інша клавіша: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameAnnouncer</name>
+    <message>
+        <source>Game over. Score: %1</source>
+        <translation>Гру закінчено. Рахунок: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n life left</source>
+        <translation>
+            <numerusform>Втрачено життя: залишилося %n життя</numerusform>
+            <numerusform>Втрачено життя: залишилося %n життя</numerusform>
+            <numerusform>Втрачено життя: залишилося %n життів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Life lost: %n lives left</source>
+        <translation>
+            <numerusform>Втрачено життя: залишилося %n життя</numerusform>
+            <numerusform>Втрачено життя: залишилося %n життя</numerusform>
+            <numerusform>Втрачено життя: залишилося %n життів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Рівень %1</translation>
+    </message>
+    <message>
+        <source>Power mode on</source>
+        <translation>Режим сили ввімкнено</translation>
+    </message>
+    <message>
+        <source>Power mode off</source>
+        <translation>Режим сили вимкнено</translation>
+    </message>
+    <message>
+        <source>Game paused</source>
+        <translation>Гру призупинено</translation>
+    </message>
+    <message>
+        <source>Game resumed</source>
+        <translation>Гру продовжено</translation>
+    </message>
+    <message>
+        <source>Game completed! Score: %1</source>
+        <translation>Гру пройдено! Рахунок: %1</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::GameWindow</name>
+    <message>
+        <source>Eat every pill in the maze and keep away from the ghosts; a power pill lets you eat them for a while.</source>
+        <translation>З’їжте всі пігулки в лабіринті й тримайтеся подалі від привидів; пігулка сили дає змогу якийсь час їсти їх.</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Високий контраст</translation>
+    </message>
+    <message>
+        <source>%1 - Paused</source>
+        <translation>%1 - Пауза</translation>
+    </message>
+    <message>
+        <source>End the current game?</source>
+        <translation>Завершити поточну гру?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Гра</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Почати</translation>
+    </message>
+    <message>
+        <source>&amp;Volume...</source>
+        <translation>&amp;Гучність...</translation>
+    </message>
+    <message>
+        <source>&amp;Game Speed</source>
+        <translation>&amp;Швидкість гри</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (the original speed)</source>
+        <translation>&amp;100 % (початкова швидкість)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>&amp;%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::HighScoresDialog</name>
+    <message>
+        <source>Plays the replay of row %1: %2, %3 points, level %4</source>
+        <translation>Відтворює повтор рядка %1: %2, рахунок %3, рівень %4</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ім’я</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Рівень</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Зерно</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Швидкість</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a game speed in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::LevelSetDialog</name>
+    <message>
+        <source>Level sets</source>
+        <translation>Набори рівнів</translation>
+    </message>
+    <message>
+        <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
+        <translation>Встановлені набори рівнів: OK робить вибраний набір тим, у який грає Гра &gt; Почати.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::ReplaysDialog</name>
+    <message>
+        <source>Replays</source>
+        <translation>Повтори</translation>
+    </message>
+    <message>
+        <source>The games recorded, newest first: Watch plays the one chosen.</source>
+        <translation>Записані ігри, від найновішої: Watch відтворює вибрану.</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::VolumeDialog</name>
+    <message>
+        <source>Volume</source>
+        <translation>Гучність</translation>
+    </message>
+    <message>
+        <source>&amp;Effects:</source>
+        <translation>&amp;Ефекти:</translation>
+    </message>
+    <message>
+        <source>Effects volume</source>
+        <translation>Гучність ефектів</translation>
+    </message>
+    <message>
+        <source>&amp;Music:</source>
+        <translation>&amp;Музика:</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Гучність музики</translation>
+    </message>
+    <message>
+        <source>Keep these volumes</source>
+        <translation>Залишити цю гучність</translation>
+    </message>
+    <message>
+        <source>Put the volumes back</source>
+        <translation>Повернути гучність</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in percent</comment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::translation::LanguageMenu</name>
+    <message>
+        <source>&amp;Language (at next start)</source>
+        <extracomment>The menu of the windows&apos; language; a new choice is shown from the program&apos;s next start.</extracomment>
+        <translation>&amp;Мова (з наступного запуску)</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <extracomment>The item that shows the windows in the desktop&apos;s own language.</extracomment>
+        <translation>&amp;Системна</translation>
     </message>
 </context>
 </TS>
