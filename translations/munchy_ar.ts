@@ -2070,6 +2070,18 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>High Scores</source>
+        <translation>أفضل النتائج</translation>
+    </message>
+    <message>
+        <source>High Scores: %1</source>
+        <translation>أفضل النتائج: %1</translation>
+    </message>
+    <message>
+        <source>Level set: %1</source>
+        <translation>مجموعة المراحل: %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2091,6 +2103,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
         <translation>الألعاب المسجلة، الأحدث أولًا: يشغّل Watch اللعبة المختارة.</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>تالف: %1</translation>
     </message>
 </context>
 <context>

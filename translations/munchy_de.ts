@@ -1998,6 +1998,18 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>High Scores: %1</source>
+        <translation>Bestenliste: %1</translation>
+    </message>
+    <message>
+        <source>Level set: %1</source>
+        <translation>Level-Set: %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2019,6 +2031,10 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
         <translation>Die aufgezeichneten Spiele, neueste zuerst: Watch spielt das gewählte ab.</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Beschädigt: %1</translation>
     </message>
 </context>
 <context>

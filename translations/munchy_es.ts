@@ -1998,6 +1998,18 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>High Scores: %1</source>
+        <translation>Mejores puntuaciones: %1</translation>
+    </message>
+    <message>
+        <source>Level set: %1</source>
+        <translation>Conjunto de niveles: %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2019,6 +2031,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
         <translation>Las partidas grabadas, las más recientes primero: Watch reproduce la elegida.</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Dañado: %1</translation>
     </message>
 </context>
 <context>

@@ -1998,6 +1998,18 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>High Scores: %1</source>
+        <translation>Meilleurs scores : %1</translation>
+    </message>
+    <message>
+        <source>Level set: %1</source>
+        <translation>Jeu de niveaux : %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2019,6 +2031,10 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
         <translation>Les parties enregistrées, les plus récentes d&apos;abord : Watch joue celle choisie.</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Endommagé : %1</translation>
     </message>
 </context>
 <context>

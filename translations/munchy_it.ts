@@ -1998,6 +1998,18 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Punteggi migliori</translation>
+    </message>
+    <message>
+        <source>High Scores: %1</source>
+        <translation>Punteggi migliori: %1</translation>
+    </message>
+    <message>
+        <source>Level set: %1</source>
+        <translation>Set di livelli: %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2019,6 +2031,10 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
         <translation>Le partite registrate, dalla più recente: Watch riproduce quella scelta.</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Danneggiato: %1</translation>
     </message>
 </context>
 <context>

@@ -1998,6 +1998,18 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Hoogste scores</translation>
+    </message>
+    <message>
+        <source>High Scores: %1</source>
+        <translation>Hoogste scores: %1</translation>
+    </message>
+    <message>
+        <source>Level set: %1</source>
+        <translation>Levelset: %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2019,6 +2031,10 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
         <translation>De opgenomen spellen, nieuwste eerst: Watch speelt het gekozen spel af.</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Beschadigd: %1</translation>
     </message>
 </context>
 <context>

@@ -2016,6 +2016,18 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>High Scores: %1</source>
+        <translation>Najlepsze wyniki: %1</translation>
+    </message>
+    <message>
+        <source>Level set: %1</source>
+        <translation>Zestaw poziomów: %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2037,6 +2049,10 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
         <translation>Nagrane gry, od najnowszej: Watch odtwarza wybraną.</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Uszkodzony: %1</translation>
     </message>
 </context>
 <context>

@@ -1998,6 +1998,18 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>High Scores: %1</source>
+        <translation>Recordes: %1</translation>
+    </message>
+    <message>
+        <source>Level set: %1</source>
+        <translation>Conjunto de fases: %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2019,6 +2031,10 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
         <translation>As partidas gravadas, das mais recentes às mais antigas: Watch reproduz a escolhida.</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Danificado: %1</translation>
     </message>
 </context>
 <context>

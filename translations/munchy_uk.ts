@@ -2016,6 +2016,18 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Рекорди</translation>
+    </message>
+    <message>
+        <source>High Scores: %1</source>
+        <translation>Рекорди: %1</translation>
+    </message>
+    <message>
+        <source>Level set: %1</source>
+        <translation>Набір рівнів: %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2037,6 +2049,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
         <translation>Записані ігри, від найновішої: Watch відтворює вибрану.</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Пошкоджено: %1</translation>
     </message>
 </context>
 <context>

@@ -1980,6 +1980,18 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>High Scores</source>
+        <translation>最高分</translation>
+    </message>
+    <message>
+        <source>High Scores: %1</source>
+        <translation>最高分：%1</translation>
+    </message>
+    <message>
+        <source>Level set: %1</source>
+        <translation>关卡集：%1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2001,6 +2013,10 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
         <translation>录制的游戏，最新的在前：Watch 播放所选的一局。</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>已损坏：%1</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,7 @@ QString DateOf(const std::string& when) {
 }  // namespace
 
 HighScoresDialog::HighScoresDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("High Scores");
+  setWindowTitle(tr("High Scores"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
 
@@ -82,8 +82,8 @@ void HighScoresDialog::LayOut() {
 void HighScoresDialog::NameSet(const QString& name, bool gameOwnSet) {
   // The set's name comes from its description file: its control characters written out.
   const QString shown = ShownText(name.toStdString());
-  setWindowTitle(gameOwnSet ? QString("High Scores") : "High Scores: " + shown);
-  setLabel_->setText("Level set: " + shown);
+  setWindowTitle(gameOwnSet ? tr("High Scores") : tr("High Scores: %1").arg(shown));
+  setLabel_->setText(tr("Level set: %1").arg(shown));
   setLabel_->show();
 }
 

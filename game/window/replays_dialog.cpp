@@ -127,11 +127,11 @@ void ReplaysDialog::TakeReplay(int row, const keep::ReplaySummary& summary) {
   QTreeWidgetItem* item = list_->topLevelItem(row);
   item->setText(DateColumn, DateText(summary));
   if (!summary.damage.empty()) {
-    item->setText(LevelsColumn, "Damaged: " + ShownText(summary.damage));
+    item->setText(LevelsColumn, tr("Damaged: %1").arg(ShownText(summary.damage)));
     // The whole reason, however narrow the column: a tool tip spelt out as HTML of the plain text,
     // so that Qt never takes it for rich text.
     item->setToolTip(LevelsColumn,
-                     Qt::convertFromPlainText("Damaged: " + ShownText(summary.damage), Qt::WhiteSpaceNormal));
+                     Qt::convertFromPlainText(tr("Damaged: %1").arg(ShownText(summary.damage)), Qt::WhiteSpaceNormal));
     for (int c : {ScoreColumn, LevelColumn, LengthColumn}) item->setText(c, QString());
   } else {
     const Replay& r = summary.replay;
