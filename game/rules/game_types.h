@@ -11,7 +11,9 @@ namespace munchy::game {
 
 enum GameState : std::uint8_t { stIdle = 0, stPlaying = 1, stSuspended = 2 };
 
-enum MessageKind { mkLifeLost = 0, mkGameOver = 1, mkLevelComplete = 2, mkGameComplete = 3 };
+// Of a fixed width, so that a kind from outside the four (a host asked for an unknown box) is a
+// value the dialogs can refuse rather than one the program may not even hold.
+enum MessageKind : std::int32_t { mkLifeLost = 0, mkGameOver = 1, mkLevelComplete = 2, mkGameComplete = 3 };
 
 enum SoundEffect { sfxPickup = 0, sfxPowerPill = 1, sfxDead = 2, sfxLifeLost = 3, sfxLevelDone = 4, sfxGameDone = 5 };
 constexpr int kSoundEffectCount = 6;

@@ -457,7 +457,8 @@ void GameWindow::SetPowerLabelVisible(bool visible) {
 bool GameWindow::PowerLabelVisible() const { return labels_->PowerVisibleTo(*this); }
 
 bool GameWindow::ShowMessageDialog(MessageKind kind) {
-  ObserveGame(kind);
+  // Only a box the rules know is news; the dialog refuses any other kind itself.
+  ObserveGame(kind >= mkLifeLost && kind <= mkGameComplete ? std::optional<MessageKind>(kind) : std::nullopt);
   if (WatchTakesDialog()) return true;
   const GameHold hold(session_);
   if (dialog_) dialog_->SetZoom(view_->Zoom());
