@@ -1,5 +1,6 @@
 // The same game in every build: the checked-in replay of a scripted game, played again headless,
-// ends with the checked-in score, level, lives, ticks and last frame. The Debug and sanitizer
+// ends with the checked-in score, level, lives, ticks and last frame; so do the replays that the game
+// window of an earlier build recorded in the first form of the file, as a player keeps them. The Debug and sanitizer
 // builds run it in the suite; replay_golden.release builds it alone in Release and runs it there.
 // With MUNCHY_SCREENSHOT_DIR set it saves the last frame there as golden_replay_frame.png.
 
@@ -41,6 +42,30 @@ TEST(GoldenReplay, PlaysTheSameGameToTheSameLastFrame) {
   // With MUNCHY_SCREENSHOT_DIR set, the last frame to look at.
   if (const char* shots = std::getenv("MUNCHY_SCREENSHOT_DIR"))
     munchy::platform::ToQImage(played.frame).save(QString(shots) + "/golden_replay_frame.png");
+}
+
+// Games the window recorded in the replay's first form, on the golden's two levels: the player left
+// the window while the lost life's box, the about box and the game over's box were open. Each
+// plays again to the score, level, lives, ticks and last frame that the build recording it
+// played it to.
+TEST(GoldenReplay, FormOneReplaysOfTheWindowPlayToTheEndTheirBuildPlayedThemTo) {
+  const std::string dir = REPLAY_GAME_DIR;
+  for (const char* name : {"about_and_leaves", "game_over_leaves"}) {
+    SCOPED_TRACE(name);
+    const std::string base = dir + "v1/" + name;
+    const std::string text = ReadBytes(base + ".replay");
+    ASSERT_EQ(text.substr(0, 15), "Gulpo replay 1\n");
+    const ReplayRead read = ParseReplay(text);
+    ASSERT_TRUE(read.replay) << read.error;
+    const std::optional<Golden> golden = munchy::testing::ParseGolden(ReadBytes(base + ".golden"));
+    ASSERT_TRUE(golden);
+    ReplayLevelsFound levels =
+        FindReplayLevels(*read.replay, ReplayFolders{dir + "levels/", dir + "sets/", dir + "audio/", "", ""});
+    ASSERT_EQ(levels.error, "");
+    const ReplayPlayed played = PlayReplay(*read.replay, levels, dir);
+    EXPECT_EQ(played.error, "");
+    EXPECT_EQ(munchy::testing::GoldenOf(played), *golden) << munchy::testing::FormatGolden(munchy::testing::GoldenOf(played));
+  }
 }
 
 }  // namespace

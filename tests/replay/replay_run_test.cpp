@@ -1,7 +1,8 @@
 // PlayReplay: a recorded game plays again to its outcome, commands that came under a dialog
 // included, through its text form too; a replay that went another way, that does not begin with
 // Game > Start, outruns its tick budget or has no levels is refused with the reason; a game of one
-// level plays again on its picture.
+// level plays again on its picture; the title's demo that an earlier build made, in the first form of
+// the file, plays the same game as the demo this build made.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "game/replay/replay_levels.h"
 #include "game/replay/replay_run.h"
 #include "game/rules/replay_file.h"
+#include "golden.h"
 #include "scripted_replay.h"
 #include "temp_folder.h"
 
@@ -135,6 +137,35 @@ TEST_F(ReplayRunTest, LevelsNotFoundArePassedOn) {
   const ReplayPlayed played = Played(r);
   EXPECT_EQ(played.error, "the level set \"Two Levels\" has changed since the replay was recorded, or is not installed");
   EXPECT_EQ(played.ticks, 0);
+}
+
+// The run tree's demo and the demo an earlier build made in the replay's first form (kept beside the
+// golden, with its own golden) play the same game on the run tree's levels, to the last frame: a
+// demo a player's copy of the game still has plays as it did. Where this build's levels are not the
+// files the kept demo was made on (another machine's picture encoder), there is nothing to compare.
+TEST_F(ReplayRunTest, TheDemoOfAnEarlierBuildPlaysTheSameGameAsTheDemoBuilt) {
+  const std::string run = RUN_DIR;
+  TempFolder user;
+  const ReplayFolders folders{run + "levels/", user.Dir() + "sets/", run + "audio/", "", ""};
+  const ReplayRead kept = ParseReplay(ReadBytes(kGame + "v1/demo.replay"));
+  ASSERT_TRUE(kept.replay) << kept.error;
+  ReplayLevelsFound keptLevels = FindReplayLevels(*kept.replay, folders);
+  if (!keptLevels.error.empty()) GTEST_SKIP() << "the run tree's levels are not the kept demo's: " << keptLevels.error;
+  const ReplayPlayed keptPlayed = PlayReplay(*kept.replay, keptLevels, run);
+  ASSERT_EQ(keptPlayed.error, "");
+  const std::optional<munchy::testing::Golden> golden = munchy::testing::ParseGolden(ReadBytes(kGame + "v1/demo.golden"));
+  ASSERT_TRUE(golden);
+  EXPECT_EQ(munchy::testing::GoldenOf(keptPlayed), *golden)
+      << munchy::testing::FormatGolden(munchy::testing::GoldenOf(keptPlayed));
+
+  const ReplayRead built = ReadReplayFile(run + "demo/demo.replay", munchy::platform::Links::NotFollowed);
+  ASSERT_TRUE(built.replay) << built.error;
+  ReplayLevelsFound builtLevels = FindReplayLevels(*built.replay, folders);
+  ASSERT_EQ(builtLevels.error, "");
+  const ReplayPlayed builtPlayed = PlayReplay(*built.replay, builtLevels, run);
+  EXPECT_EQ(builtPlayed.error, "");
+  EXPECT_EQ(munchy::testing::GoldenOf(builtPlayed), *golden)
+      << munchy::testing::FormatGolden(munchy::testing::GoldenOf(builtPlayed));
 }
 
 }  // namespace
