@@ -22,8 +22,7 @@ ReplayPlayed PlayReplay(const Replay& replay, ReplayLevelsFound& levels, const s
     played.error = levels.error;
     return played;
   }
-  if (replay.commands.empty() || replay.commands.front().command.kind != Command::Start ||
-      replay.commands.front().dialog != 0) {
+  if (replay.commands.empty() || replay.commands.front().command.kind != Command::Start) {
     played.error = "the replay does not begin with Game > Start";
     return played;
   }
@@ -44,7 +43,6 @@ ReplayPlayed PlayReplay(const Replay& replay, ReplayLevelsFound& levels, const s
   session.random.seed(replay.randomSeed);
   session.ticksApplied = 0;
   ReplayPlayer player(session, replay.commands);
-  host.OnDialog([&player] { player.DialogOpened(); });
   while (!player.AtEnd() && session.ticksApplied < tickBudget && player.Step()) {
   }
 

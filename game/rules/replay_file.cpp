@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
+#include <variant>
 
 #include "level/printable.h"
 
@@ -124,16 +126,37 @@ std::optional<std::vector<std::string_view>> Header(LineReader& lines, std::stri
   return fields;
 }
 
-std::string CommandLine(const Command& c) {
-  if (c.kind == Command::Direction) {
-    for (const auto& [dir, word] : kDirs) {
-      if (dir == c.dir) return "dir " + std::string(word);
-    }
-  }
-  for (const Word& w : kWords) {
-    if (w.kind == c.kind) return std::string(w.text);
+constexpr std::array<std::pair<Box, std::string_view>, 7> kBoxes = {{{Box::LifeLost, "life"},
+                                                                     {Box::GameOver, "over"},
+                                                                     {Box::LevelComplete, "level"},
+                                                                     {Box::GameComplete, "complete"},
+                                                                     {Box::Error, "error"},
+                                                                     {Box::About, "about"},
+                                                                     {Box::HighScores, "scores"}}};
+
+std::string_view BoxWord(Box box) {
+  for (const auto& [b, word] : kBoxes) {
+    if (b == box) return word;
   }
   return {};
+}
+
+// The words of a command's line ("dir up", "tick" for one tick).
+std::string CommandWords(const Command& c) {
+  switch (c.kind) {
+    case Command::GameTimer: return "tick";
+    case Command::Direction:
+      for (const auto& [dir, word] : kDirs) {
+        if (dir == c.dir) return "dir " + std::string(word);
+      }
+      return "dir";
+    case Command::Answer: return c.box == Box::None ? std::string("answer") : "answer " + std::string(BoxWord(c.box));
+    default:
+      for (const Word& w : kWords) {
+        if (w.kind == c.kind) return std::string(w.text);
+      }
+      return {};
+  }
 }
 
 // Where the commands read go: counted only, on the first pass over a file, or also kept.
@@ -141,94 +164,272 @@ struct CommandSink {
   std::vector<RecordedCommand>* out = nullptr;
   std::size_t count = 0;
   std::int64_t ticks = 0;
-  // The commands under the dialogs of the last command without "during" (a run of ticks counts
-  // each of them).
-  std::int64_t underDialogs = 0;
 
-  void Add(Command command, std::int32_t dialog) {
+  void Add(Command command) {
     ++count;
-    if (out) out->push_back({ticks, command, dialog});
+    if (out) out->push_back({ticks, command});
     if (command.kind == Command::GameTimer) ++ticks;
   }
-  // A run of game ticks: counted at once, kept one by one.
-  void AddTicks(std::int64_t run, std::int32_t dialog) {
+  // A run of game ticks, each followed by between when it is given: counted at once, kept one by one.
+  void AddTicks(std::int64_t run, std::optional<Command> between = std::nullopt) {
     if (!out) {
-      count += static_cast<std::size_t>(run);
+      count += static_cast<std::size_t>(between ? 2 * run : run);
       ticks += run;
       return;
     }
-    for (std::int64_t i = 0; i < run; ++i) Add({Command::GameTimer, level::dirNone}, dialog);
+    for (std::int64_t i = 0; i < run; ++i) {
+      Add({Command::GameTimer, level::dirNone});
+      if (between) Add(*between);
+    }
   }
 };
 
-// What the game window never records, or nothing: a replay holds one game, which begins with
-// Game > Start (the window begins a new replay at every start); while a box is open no key and
-// no menu item reaches the game, only its timers' events and the player leaving the window, and
-// only so many of those before the box is closed. word is the command as the line names it.
-std::optional<std::string> Unrecorded(const Command& command, std::int32_t dialog, std::int64_t run,
-                                      std::string_view word, const CommandSink& sink) {
-  std::string quoted = "\"";
-  quoted += word;
-  quoted += '"';
-  if (sink.count == 0 && command.kind != Command::Start) {
-    return "the first command is " + quoted + ", not \"start\": a game's replay begins with Game > Start";
-  }
-  if (sink.count > 0 && command.kind == Command::Start && dialog == 0) {
-    return std::string("a second \"start\": the game keeps each game in a replay of its own");
-  }
-  if (dialog == 0) return std::nullopt;
-  if (command.kind != Command::GameTimer && command.kind != Command::PowerTimer && command.kind != Command::Leave) {
-    return quoted + " under a dialog: while a box is open the game takes no key and no menu item";
-  }
-  if (run > kReplayMaxCommandsUnderDialogs - sink.underDialogs) {
-    return "more than " + std::to_string(kReplayMaxCommandsUnderDialogs) + " commands under the dialogs of one command";
-  }
-  return std::nullopt;
-}
-
-// Reads one command line into the sink; what is wrong with the line, or nothing.
-std::optional<std::string> ReadCommand(std::string_view line, CommandSink& sink) {
-  const std::string notACommand = "not a command";
-  std::vector<std::string_view> fields = Fields(line);
-  std::int32_t dialog = 0;
-  if (fields.size() >= 2 && fields[0] == "during") {
-    const auto k = Number<std::int32_t>(fields[1], 1, kReplayMaxDialogs);
-    if (!k) return "expected \"during K\", K from 1 to " + std::to_string(kReplayMaxDialogs);
-    if (sink.count == 0) return "a command under a dialog before any command opened one";
-    dialog = *k;
-    fields.erase(fields.begin(), fields.begin() + 2);
-  }
-  std::optional<Command> command;
+// A command line's words, without "during K": the command and how many game ticks it stands for.
+struct ReadCommand {
+  Command command;
   std::int64_t run = 1;
+};
+
+// The command the fields name, or what is wrong with them. An answer ("answer BOX") only where
+// answers is set (form 2).
+std::variant<ReadCommand, std::string> CommandOf(const std::vector<std::string_view>& fields, bool answers,
+                                                 std::int64_t ticksSoFar) {
   if (fields.size() == 2 && fields[0] == "tick") {
     const auto ticks = Number<std::int64_t>(fields[1], 1, kReplayMaxTicks);
     if (!ticks) return "expected \"tick N\", N from 1 to " + std::to_string(kReplayMaxTicks);
-    if (*ticks > kReplayMaxTicks - sink.ticks) return "more than " + std::to_string(kReplayMaxTicks) + " game ticks";
-    command = Command{Command::GameTimer, level::dirNone};
-    run = *ticks;
-  } else if (fields.size() == 2 && fields[0] == "dir") {
+    if (*ticks > kReplayMaxTicks - ticksSoFar) return "more than " + std::to_string(kReplayMaxTicks) + " game ticks";
+    return ReadCommand{{Command::GameTimer, level::dirNone}, *ticks};
+  }
+  if (fields.size() == 2 && fields[0] == "dir") {
     for (const auto& [dir, word] : kDirs) {
-      if (fields[1] == word) command = Command{Command::Direction, dir};
+      if (fields[1] == word) return ReadCommand{{Command::Direction, dir}};
     }
-    if (!command) return "a direction is up, right, down or left";
-  } else if (fields.size() == 1) {
+    return std::string("a direction is up, right, down or left");
+  }
+  if (answers && fields.size() == 2 && fields[0] == "answer") {
+    for (const auto& [box, word] : kBoxes) {
+      if (fields[1] == word) return ReadCommand{Command::AnswerTo(box)};
+    }
+    return std::string("the box answered is life, over, level, complete, error, about or scores");
+  }
+  if (fields.size() == 1) {
     for (const Word& w : kWords) {
-      if (fields[0] == w.text) command = Command{w.kind, level::dirNone};
+      if (fields[0] == w.text) return ReadCommand{{w.kind, level::dirNone}};
     }
   }
-  if (!command) return notACommand;
-  if (const auto unrecorded = Unrecorded(*command, dialog, run, fields[0], sink)) return unrecorded;
-  sink.underDialogs = dialog == 0 ? 0 : sink.underDialogs + run;
-  if (command->kind == Command::GameTimer) {
-    sink.AddTicks(run, dialog);
-  } else {
-    sink.Add(*command, dialog);
+  return std::string("not a command");
+}
+
+// The boxes a command may show, one bit a Box.
+using Boxes = unsigned;
+constexpr Boxes Bit(Box box) { return 1u << static_cast<unsigned>(box); }
+Boxes BoxesShownBy(const Command& command) {
+  switch (command.kind) {
+    case Command::Start: return Bit(Box::Error);
+    case Command::About: return Bit(Box::About);
+    case Command::HighScores: return Bit(Box::HighScores);
+    case Command::GameTimer:
+      return Bit(Box::LifeLost) | Bit(Box::GameOver) | Bit(Box::LevelComplete) | Bit(Box::GameComplete);
+    case Command::Answer:
+      // The next level may not load; the score of a game that ended may not be kept.
+      return command.box == Box::LevelComplete || command.box == Box::GameOver || command.box == Box::GameComplete
+                 ? Bit(Box::Error)
+                 : 0;
+    default: return 0;
+  }
+}
+
+std::string TooManyUnderABox() {
+  return "more than " + std::to_string(kReplayMaxCommandsUnderBox) + " commands under one box";
+}
+
+// What the game window never records, in either form: a replay holds one game, which begins with
+// Game > Start (the window begins a new replay at every start).
+std::optional<std::string> NotOneGame(const Command& command, bool first) {
+  if (first && command.kind != Command::Start) {
+    std::string word = "\"";
+    word += Fields(CommandWords(command))[0];
+    return "the first command is " + word + "\", not \"start\": a game's replay begins with Game > Start";
+  }
+  if (!first && command.kind == Command::Start) {
+    return std::string("a second \"start\": the game keeps each game in a replay of its own");
   }
   return std::nullopt;
 }
 
-// Reads the command lines up to "replay end" and the end of the file; the first error, or nothing.
-std::optional<std::string> ReadCommands(LineReader lines, CommandSink& sink) {
+// Form 2: each line a command as the window applied it, the answers to the game's boxes among
+// them. Only the answer, the timers' events and the player leaving come under a box; an answer
+// comes only where a command before it may have shown its box.
+class FormTwo {
+ public:
+  std::optional<std::string> Read(std::string_view line, CommandSink& sink) {
+    auto read = CommandOf(Fields(line), true, sink.ticks);
+    if (auto* wrong = std::get_if<std::string>(&read)) return *wrong;
+    const auto [command, run] = std::get<ReadCommand>(read);
+    if (const auto notOne = NotOneGame(command, sink.count == 0)) return notOne;
+    if (const auto wrong = Check(command, run)) return wrong;
+    if (command.kind == Command::GameTimer) {
+      sink.AddTicks(run);
+    } else {
+      sink.Add(command);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::optional<std::string> Check(const Command& command, std::int64_t run) {
+    switch (command.kind) {
+      case Command::Answer:
+        if (!(mayBeOpen_ & Bit(command.box)))
+          return QuotedCommand(command) + " with no such box open: no command before it shows one";
+        if (under_ > kReplayMaxCommandsUnderBox) return TooManyUnderABox();
+        Shown(command, false);
+        return std::nullopt;
+      case Command::Leave: return Under(1, false);
+      case Command::GameTimer:
+      case Command::PowerTimer:
+        // Under a box that is surely open they come under it; else the box a tick may have shown
+        // did not show (a timer sends nothing under a box) and this is a command of its own.
+        if (sure_) return Under(run, true);
+        Shown(command, false);
+        return std::nullopt;
+      default:
+        if (sure_)
+          return QuotedCommand(command) + " under a box: while a box is open the game takes no key and no menu item";
+        Shown(command, command.kind == Command::About || command.kind == Command::HighScores);
+        return std::nullopt;
+    }
+  }
+  // The boxes command may have shown, sure that one of them is open.
+  void Shown(const Command& command, bool sure) {
+    mayBeOpen_ = BoxesShownBy(command);
+    sure_ = sure;
+    under_ = 0;
+  }
+  std::optional<std::string> Under(std::int64_t run, bool counted) {
+    if (mayBeOpen_ == 0) return std::nullopt;
+    under_ += run;
+    // Leaving after a tick counts only once an answer shows it came under a box.
+    if ((sure_ || counted) && under_ > kReplayMaxCommandsUnderBox) return TooManyUnderABox();
+    return std::nullopt;
+  }
+
+  Boxes mayBeOpen_ = 0;
+  bool sure_ = false;
+  std::int64_t under_ = 0;
+};
+
+// Form 1, read into form 2's commands. A command that came while a dialog of the command before
+// it was open carries "during K": it came under the K-th dialog that the last command without
+// "during" opened. That command's boxes were answered as it returned: each dialog K's answer goes
+// right after the last command under it, and the boxes no command came under are answered right
+// after the command that showed them. Only a tick may show a box not known from its word, and its
+// answer may show one more (an error): its answers are to Box::None, whatever box the game shows
+// then, one after every tick and one more at the end.
+class FormOne {
+ public:
+  std::optional<std::string> Read(std::string_view line, CommandSink& sink) {
+    std::vector<std::string_view> fields = Fields(line);
+    std::int32_t dialog = 0;
+    if (fields.size() >= 2 && fields[0] == "during") {
+      const auto k = Number<std::int32_t>(fields[1], 1, kReplayMaxDialogs);
+      if (!k) return "expected \"during K\", K from 1 to " + std::to_string(kReplayMaxDialogs);
+      if (sink.count == 0) return std::string("a command under a dialog before any command opened one");
+      dialog = *k;
+      fields.erase(fields.begin(), fields.begin() + 2);
+    }
+    auto read = CommandOf(fields, false, sink.ticks);
+    if (auto* wrong = std::get_if<std::string>(&read)) return *wrong;
+    const auto [command, run] = std::get<ReadCommand>(read);
+    if (dialog == 0) {
+      if (const auto notOne = NotOneGame(command, sink.count == 0)) return notOne;
+      CloseOuter(sink);
+      outer_ = command.kind;
+      if (command.kind == Command::GameTimer) {
+        sink.AddTicks(run - 1, Command::AnswerTo(Box::None));
+        sink.Add(command);
+      } else {
+        sink.Add(command);
+      }
+      return std::nullopt;
+    }
+    if (const auto wrong = Under(command, dialog, run)) return wrong;
+    while (answered_ < dialog - 1) AnswerDialog(sink);
+    dialog_ = dialog;
+    if (command.kind == Command::GameTimer) {
+      sink.AddTicks(run);
+    } else {
+      sink.Add(command);
+    }
+    return std::nullopt;
+  }
+
+  // After the last command: its boxes answered.
+  void Finish(CommandSink& sink) {
+    const bool tick = outer_ == Command::GameTimer;
+    CloseOuter(sink);
+    if (tick) sink.Add(Command::AnswerTo(Box::None));
+  }
+
+ private:
+  // What no game records under a dialog of outer_, or nothing: no key and no menu item, the
+  // dialogs that command opens in the order it opens them, and only so many commands.
+  std::optional<std::string> Under(const Command& command, std::int32_t dialog, std::int64_t run) {
+    std::string word = "\"";
+    word += Fields(CommandWords(command))[0];
+    if (command.kind != Command::GameTimer && command.kind != Command::PowerTimer && command.kind != Command::Leave) {
+      return word + "\" under a dialog: while a box is open the game takes no key and no menu item";
+    }
+    const std::string opener(Fields(CommandWords({*outer_, level::dirNone}))[0]);
+    const std::int32_t most = outer_ == Command::GameTimer ? 2 : BoxesShownBy({*outer_, level::dirNone}) != 0 ? 1 : 0;
+    if (dialog > most) {
+      return "\"during " + std::to_string(dialog) + "\" after \"" + opener + "\", which opens " +
+             (most == 0 ? std::string("no dialog") : "at most " + std::to_string(most));
+    }
+    if (dialog < dialog_)
+      return "\"during " + std::to_string(dialog) + "\" after \"during " + std::to_string(dialog_) +
+             "\": a command's dialogs open one after another";
+    if (run > kReplayMaxCommandsUnderBox - underDialogs_) {
+      return "more than " + std::to_string(kReplayMaxCommandsUnderBox) + " commands under the dialogs of one command";
+    }
+    underDialogs_ += run;
+    return std::nullopt;
+  }
+
+  // The answer to outer_'s next dialog: its own box where its word names it.
+  void AnswerDialog(CommandSink& sink) {
+    ++answered_;
+    switch (*outer_) {
+      case Command::About: sink.Add(Command::AnswerTo(Box::About)); break;
+      case Command::HighScores: sink.Add(Command::AnswerTo(Box::HighScores)); break;
+      case Command::Start: sink.Add(Command::AnswerTo(Box::Error)); break;
+      default: sink.Add(Command::AnswerTo(Box::None)); break;
+    }
+  }
+
+  // outer_'s boxes answered as it returned: those commands came under, then those none came
+  // under (the about box and the table always show; a tick's, if any, as the game shows them).
+  void CloseOuter(CommandSink& sink) {
+    if (!outer_) return;
+    while (answered_ < dialog_) AnswerDialog(sink);
+    if (*outer_ == Command::GameTimer) sink.Add(Command::AnswerTo(Box::None));
+    if ((*outer_ == Command::About || *outer_ == Command::HighScores) && answered_ == 0) AnswerDialog(sink);
+    answered_ = 0;
+    dialog_ = 0;
+    underDialogs_ = 0;
+  }
+
+  std::optional<Command::Kind> outer_;
+  std::int32_t dialog_ = 0;    // the dialog the last command came under
+  std::int32_t answered_ = 0;  // outer_'s dialogs answered so far
+  std::int64_t underDialogs_ = 0;
+};
+
+// Reads the command lines up to "replay end" and the end of the file in the form of version; the
+// first error, or nothing.
+std::optional<std::string> ReadCommands(LineReader lines, int version, CommandSink& sink) {
+  FormOne one;
+  FormTwo two;
   for (;;) {
     const auto line = lines.Next();
     if (!line) {
@@ -236,10 +437,12 @@ std::optional<std::string> ReadCommands(LineReader lines, CommandSink& sink) {
       return "cut short: the last line is not \"replay end\"";
     }
     if (*line == kLastLine) break;
-    if (const auto wrong = ReadCommand(*line, sink)) return LineError(lines, *wrong);
+    if (const auto wrong = version == 1 ? one.Read(*line, sink) : two.Read(*line, sink))
+      return LineError(lines, *wrong);
   }
   if (!lines.AtEnd()) return LineError(lines, "text after \"replay end\"");
   if (sink.count == 0) return LineError(lines, "no command: a game's replay begins with Game > Start");
+  if (version == 1) one.Finish(sink);
   return std::nullopt;
 }
 
@@ -259,22 +462,19 @@ std::string FormatReplay(const Replay& r) {
   out += "outcome " + std::to_string(r.outcome.score) + " " + std::to_string(r.outcome.level) + " " +
          std::to_string(r.outcome.lives) + " " + std::to_string(r.outcome.ticks) + "\n";
   out += "commands\n";
-  auto during = [](std::int32_t dialog) { return dialog == 0 ? std::string() : "during " + std::to_string(dialog) + " "; };
   std::int64_t run = 0;
-  std::int32_t runDialog = 0;
   auto endRun = [&] {
-    if (run > 0) out += during(runDialog) + "tick " + std::to_string(run) + "\n";
+    if (run > 0) out += "tick " + std::to_string(run) + "\n";
     run = 0;
   };
   for (const RecordedCommand& c : r.commands) {
     if (c.command.kind == Command::GameTimer) {
-      if (run > 0 && c.dialog != runDialog) endRun();
-      runDialog = c.dialog;
       ++run;
       continue;
     }
+    if (c.command.kind == Command::Answer && c.command.box == Box::None) continue;
     endRun();
-    out += during(c.dialog) + CommandLine(c.command) + "\n";
+    out += CommandWords(c.command) + "\n";
   }
   endRun();
   out += std::string(kLastLine) + "\n";
@@ -291,7 +491,7 @@ ReplayRead ParseReplay(std::string_view bytes) {
   const auto version = Number<int>(first->substr(kMagic.size()), 1, std::numeric_limits<int>::max());
   if (!version) return Refused(LineError(lines, "no version of the replay form"));
   if (*version > kReplayFormatVersion) {
-    return Refused("made by a newer Gulpo: replay form " + std::to_string(*version) + ", this one reads form " +
+    return Refused("made by a newer Gulpo: replay form " + std::to_string(*version) + ", this one reads forms 1 to " +
                    std::to_string(kReplayFormatVersion));
   }
 
@@ -356,15 +556,23 @@ ReplayRead ParseReplay(std::string_view bytes) {
   // The lines are read twice: once to count and check them, then, when the whole file is good,
   // to keep the commands in a list of the size counted.
   CommandSink counted;
-  if (const auto wrong = ReadCommands(lines, counted)) return Refused(*wrong);
+  if (const auto wrong = ReadCommands(lines, *version, counted)) return Refused(*wrong);
   if (counted.ticks != r.outcome.ticks) {
     return Refused("damaged: it holds " + std::to_string(counted.ticks) + " game ticks, its outcome says " +
                    std::to_string(r.outcome.ticks));
   }
   r.commands.reserve(counted.count);
   CommandSink kept{&r.commands};
-  (void)ReadCommands(lines, kept);
+  (void)ReadCommands(lines, *version, kept);
   return {std::move(r), {}};
+}
+
+std::string QuotedCommand(const Command& command) {
+  // Built piece by piece: a quote added to a temporary string trips GCC 12's -Wrestrict.
+  std::string quoted = "\"";
+  quoted += CommandWords(command);
+  quoted += '"';
+  return quoted;
 }
 
 ReplayRead ReadReplayFile(const std::string& path, platform::Links links) {

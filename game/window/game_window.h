@@ -32,6 +32,7 @@ class QLabel;
 namespace munchy::game::keep {
 class ChoiceStore;
 class HighScoreBook;
+class HighScoreTable;
 class ReplayStore;
 class WindowChoiceStore;
 }  // namespace munchy::game::keep
@@ -85,7 +86,8 @@ class GameWindow : public QMainWindow, public GameHost {
                       WindowStores stores = {}, const std::string& singleLevelPicture = {});
   ~GameWindow() override;
 
-  // The dialogs, created hidden after the window; until then no message dialog shows.
+  // The dialogs, created hidden after the window; until then no message dialog shows, and the
+  // rules' boxes are answered as soon as the command that showed them has returned.
   void UseDialogs(MessageDialog& dialog, AboutBox& about);
   // Work that the first paint need not wait for (creating the dialogs): it runs right after
   // the window's first paint, with the audio device's opening, or at once once painted.
@@ -97,7 +99,9 @@ class GameWindow : public QMainWindow, public GameHost {
   // New keys in force (Options > Controls... sets them and keeps them).
   void SetKeys(const keep::KeyBindings& keys);
 
-  // GameHost.
+  // GameHost. The rules' boxes open modal to the window and return at once; each one's close is
+  // applied as its answer (Command::Answer). While a replay is watched none is shown: the replay
+  // answers them itself.
   void EnableGameTimer(bool on) override;
   void EnablePowerTimer(bool on) override;
   bool PauseChecked() const override;
@@ -112,7 +116,7 @@ class GameWindow : public QMainWindow, public GameHost {
   void ShowError(const std::string& text) override;
   bool OptionChecked(OptionItem item) const override;
   void SetOption(OptionItem item, bool checked, bool enabled) override;
-  void RecordScore(std::int32_t score, std::int32_t level) override;
+  std::string RecordScore(std::int32_t score, std::int32_t level) override;
   void ShowHighScores() override;
 
   // The level set Game > Start plays: the one in dir (a trailing "/"), or the game's own
@@ -148,7 +152,7 @@ class GameWindow : public QMainWindow, public GameHost {
   // "" or why not, with nothing changed. A Replay over a game of the player's asks first
   // (AskToEndGame): "" and no watch (Watch() null) when the player keeps the game. While
   // watching the window records nothing and scores nothing, its own timers and the player's
-  // commands leave the session alone, the rules' dialogs are not shown, and Game > Pause's mark
+  // commands leave the session alone, the rules' boxes are not shown, and Game > Pause's mark
   // is left as it was (the replay pauses on a mark of its own). StopWatching puts the title
   // back, with the set chosen before.
   enum class WatchKind { Replay, Demo, Timedemo };
@@ -206,9 +210,17 @@ class GameWindow : public QMainWindow, public GameHost {
   void StartRecordedGame();
   // The game recorded so far handed to the replays store; nothing when none is recorded.
   void FinishRecording();
-  // The game timer went off with the game idle: the game ended, once the command that ended it
-  // has been applied whole.
+  // The game timer went off with the game idle: the game ended, once no box of it waits.
   void CheckGameEnded();
+  // The player closed the rules' box: its answer, when the game waits on it and no replay is
+  // watched. AnswerSoon answers it once the command that showed it has returned (a box the
+  // window cannot show).
+  void AnswerBox(Box box);
+  void AnswerSoon(Box box);
+  // Game > High Scores' table (after a box that says what is wrong with it, if anything), and
+  // its close: the answer, then the replay its Watch chose.
+  void OpenHighScores(const keep::HighScoreTable& table);
+  void HighScoresClosed();
   // Game > Replays...: the dialog, with the game held while it shows.
   void OpenReplays();
   // Before something other than Game > Start ends the player's game (a replay watched, Game >
@@ -226,12 +238,10 @@ class GameWindow : public QMainWindow, public GameHost {
   std::optional<std::string> OneLevelScoresKey() const;
   // The hash of that level's picture and data file, as its replay pins them (game_window_record.cpp).
   replay::HashResult OneLevelHash() const;
-  // Watching (game_window_watch.cpp): the input filter, a dialog the rules open handed to the
-  // watch, the title, the end, the demo's wait.
+  // Watching (game_window_watch.cpp): the input filter, the title, the end, the demo's wait.
   void SetUpWatching();
   // A key, click or controller event: the title's wait for the demo starts again.
   void PlayerActed();
-  bool WatchTakesDialog();
   void ShowWatchTitle();
   void WatchEnded();
   void DemoWaitOver();
@@ -253,6 +263,7 @@ class GameWindow : public QMainWindow, public GameHost {
   QAction* pauseItem_ = nullptr;
   std::array<QAction*, 2> optionItems_{};
   MessageDialog* dialog_ = nullptr;
+  Box dialogBox_ = Box::None;  // the box the message dialog shows
   AboutBox* about_ = nullptr;
   HighScoresDialog* highScores_ = nullptr;
   WindowStores stores_;

@@ -117,13 +117,8 @@ replay::HashResult GameWindow::OneLevelHash() const {
 
 void GameWindow::CheckGameEnded() {
   if (session_.recording != &recording_.commands) return;
-  // The command that ended the game may still be showing its dialogs (the high score entry):
-  // the game ends when it is done.
-  if (session_.applying > 0) {
-    endCheck_.start(20);
-    return;
-  }
-  if (session_.game.State == stIdle) FinishRecording();
+  // A game completed is idle under its box: it ends once the box is answered (the score kept).
+  if (session_.game.State == stIdle && session_.game.Waiting == Box::None) FinishRecording();
 }
 
 void GameWindow::FinishRecording() {

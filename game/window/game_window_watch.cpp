@@ -128,12 +128,6 @@ void GameWindow::ShowWatchTitle() {
   }
 }
 
-bool GameWindow::WatchTakesDialog() {
-  if (!watch_) return false;
-  watch_->DialogOpened();
-  return true;
-}
-
 void GameWindow::WatchEnded() {
   if (watchKind_ == WatchKind::Timedemo) return;
   // Called from inside the watch: it is let go once it has returned.

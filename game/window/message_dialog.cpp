@@ -118,9 +118,9 @@ bool MessageDialog::Prepare(MessageKind kind, const QWidget& owner, const std::s
   return true;
 }
 
-bool MessageDialog::ShowMessage(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
+bool MessageDialog::Open(MessageKind kind, const QWidget& owner, const std::string& imagesDir) {
   if (!Prepare(kind, owner, imagesDir)) return false;
-  exec();
+  open();
   return true;
 }
 

@@ -49,21 +49,17 @@ bool ReplayWatch::StepTick() {
   if (finished_) return false;
   const std::int64_t before = session_.ticksApplied;
   const std::size_t appliedBefore = player_.CommandsApplied();
-  while (session_.ticksApplied == before &&
+  while ((session_.ticksApplied == before || session_.game.Waiting != Box::None) &&
          player_.CommandsApplied() - appliedBefore < static_cast<std::size_t>(kMostCommandsAStep)) {
     if (!player_.Step()) {
       Finish();
       return false;
     }
+    if (session_.game.Waiting != Box::None) hold_ = true;
   }
   if (session_.ticksApplied != before) ++ticks_;
   if (player_.AtEnd()) Finish();
   return true;
-}
-
-void ReplayWatch::DialogOpened() {
-  player_.DialogOpened();
-  hold_ = true;
 }
 
 bool ReplayWatch::TakeKey(int key) {

@@ -50,8 +50,8 @@ Replay Game(int score, int ticks, const std::string& setName = "Ring") {
   r.levels.setHash = std::string(64, 'a');
   r.randomSeed = 42;
   r.outcome = ReplayOutcome{score, 1, 0, ticks};
-  r.commands.push_back(RecordedCommand{0, {Command::Start}, 0});
-  for (int t = 0; t < ticks; ++t) r.commands.push_back(RecordedCommand{t, {Command::GameTimer}, 0});
+  r.commands.push_back(RecordedCommand{0, {Command::Start}});
+  for (int t = 0; t < ticks; ++t) r.commands.push_back(RecordedCommand{t, {Command::GameTimer}});
   return r;
 }
 

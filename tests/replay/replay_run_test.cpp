@@ -1,8 +1,8 @@
-// PlayReplay: a recorded game plays again to its outcome, commands that came under a dialog
-// included, through its text form too; a replay that went another way, that does not begin with
-// Game > Start, outruns its tick budget or has no levels is refused with the reason; a game of one
-// level plays again on its picture; the title's demo that an earlier build made, in the first form of
-// the file, plays the same game as the demo this build made.
+// PlayReplay: a recorded game plays again to its outcome, the answers to its boxes and the
+// commands that came under them included, through its text form too; a replay that went another way, that does not
+// begin with Game > Start, outruns its tick budget or has no levels is refused with the reason; a game of one level
+// plays again on its picture; the title's demo that an earlier build made, in the first form of the file, plays the
+// same game as the demo this build made.
 
 #include <gtest/gtest.h>
 
@@ -46,11 +46,15 @@ class ReplayRunTest : public ::testing::Test {
 
 TEST_F(ReplayRunTest, ARecordedGamePlaysAgainToItsOutcome) {
   for (const bool underDialogs : {false, true}) {
-    SCOPED_TRACE(underDialogs ? "commands under the dialogs" : "no command under a dialog");
+    SCOPED_TRACE(underDialogs ? "commands under the boxes" : "no command under a box");
     const Replay r = Recorded(3, underDialogs);
-    std::size_t under = 0;
-    for (const RecordedCommand& c : r.commands) under += c.dialog != 0;
-    EXPECT_EQ(under > 0, underDialogs);
+    std::size_t answers = 0, leavings = 0;
+    for (const RecordedCommand& c : r.commands) {
+      answers += c.command.kind == Command::Answer;
+      leavings += c.command.kind == Command::Leave;
+    }
+    EXPECT_GT(answers, 0u);
+    EXPECT_EQ(leavings, underDialogs ? 2 * answers : 0u);
     ASSERT_GT(r.outcome.ticks, 100);
     const ReplayPlayed played = Played(r);
     EXPECT_EQ(played.error, "");
@@ -80,20 +84,21 @@ TEST_F(ReplayRunTest, AReplayThatGoesAnotherWayIsRefusedWithItsReason) {
        [](Replay& r) {
          const auto half = r.commands.begin() + static_cast<long>(r.commands.size() / 2);
          r.commands.erase(std::remove_if(half, r.commands.end(),
-                                         [](const RecordedCommand& c) {
-                                           return c.command.kind == Command::Direction && c.dialog == 0;
-                                         }),
+                                         [](const RecordedCommand& c) { return c.command.kind == Command::Direction; }),
                           r.commands.end());
        },
        "the replay went another way"},
-      {"another score recorded", [](Replay& r) { r.outcome.score += 100; }, "the replay went another way: it ended with score "},
+      {"another score recorded", [](Replay& r) { r.outcome.score += 100; },
+       "the replay went another way: it ended with score "},
       {"another seed", [](Replay& r) { r.randomSeed += 1; }, "the replay went another way"},
-      {"a command under a dialog that never opens",
+      {"an answer to a box that never shows",
        [](Replay& r) {
-         r.commands.insert(r.commands.begin() + 3, RecordedCommand{r.commands[2].tick, {Command::GameTimer}, 1});
+         r.commands.insert(r.commands.begin() + 3,
+                           RecordedCommand{r.commands[2].tick, Command::AnswerTo(Box::LifeLost)});
        },
-       "the replay went another way: command 4 came under a dialog"},
-      {"no start first", [](Replay& r) { r.commands.erase(r.commands.begin()); }, "the replay does not begin with Game > Start"},
+       "the replay went another way: command 4 \"answer life\" while the game shows no box"},
+      {"no start first", [](Replay& r) { r.commands.erase(r.commands.begin()); },
+       "the replay does not begin with Game > Start"},
       {"nothing at all", [](Replay& r) { r.commands.clear(); }, "the replay does not begin with Game > Start"},
   };
   for (const Case& c : cases) {

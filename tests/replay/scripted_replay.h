@@ -18,8 +18,8 @@ struct ScriptedGame {
   int levelCount = 1;
   std::uint32_t seed = 1;       // the ghosts' draws and the hero's
   std::int64_t maxTicks = 0;    // the game timer's events at most
-  // The player leaves the window twice while each message dialog is open, as a player may
-  // switch to another program while a box waits.
+  // The player leaves the window twice while each box is open, as a player may switch to
+  // another program while a box waits.
   bool commandsUnderDialogs = false;
 };
 

@@ -175,6 +175,7 @@ TEST_F(GamepadTest, StartStartsAGameWhenIdleAndPausesAndResumesOne) {
   Poll();
   ASSERT_FALSE(recorded.empty());
   EXPECT_EQ(recorded.front().command, Command{Command::Start});
+  ASSERT_TRUE(WaitForBoxes(catcher));
   EndGame(session());
   Rest();
 
@@ -294,6 +295,7 @@ TEST_F(GamepadTest, TheSouthButtonAnswersTheMessageDialogAndNothingElseDoes) {
   });
   window->show();
   EXPECT_TRUE(window->ShowMessageDialog(mkLifeLost));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 6000));
   EXPECT_EQ(stillOpen, 1) << "Start, B or the d-pad closed the dialog";
   EXPECT_FALSE(fellBack) << "A did not close the dialog";
   EXPECT_FALSE(window->PauseChecked()) << "Start under the dialog paused";

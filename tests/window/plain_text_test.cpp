@@ -123,6 +123,7 @@ TEST_F(WindowTest, HighScoresShowNamesFromTheSharedTableAsWritten) {
     w->close();
   });
   MenuItem(*window, 0, "High Scores")->trigger();
+  ASSERT_TRUE(WaitForBoxes(catcher));
   ASSERT_EQ(catcher.seen.size(), 1u);
   ASSERT_EQ(names.size(), 2u) << "the name in the table and the set's name above it";
   for (const BoxSeen& name : names) {
@@ -154,7 +155,8 @@ TEST(PlainText, HighScoresWriteOutBidirectionalControls) {
     w->close();
   });
   QWidget owner;
-  box.ShowTable(book.Table(), owner);
+  box.OpenTable(book.Table(), owner);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return catcher.seen.size() == 1 && !box.isVisible(); }, 5000));
   ASSERT_EQ(catcher.seen.size(), 1u);
   for (const QString& text : shown) EXPECT_FALSE(munchy::test::HoldsBidiControl(text)) << text.toStdString();
   EXPECT_NE(std::find(shown.begin(), shown.end(), "ann\\u202E0009"), shown.end()) << "the name written out";
@@ -171,7 +173,7 @@ TEST(PlainText, VerifyReplayPrintsBidirectionalControlsWrittenOut) {
   replay.levels.setName = "Castles\u202Eseltsac";
   replay.levels.setHash = std::string(64, 'a');
   replay.outcome = munchy::game::ReplayOutcome{0, 1, 0, 0};
-  replay.commands.push_back(munchy::game::RecordedCommand{0, {munchy::game::Command::Start}, 0});
+  replay.commands.push_back(munchy::game::RecordedCommand{0, {munchy::game::Command::Start}});
   files.Write("evil\u202Egnp.replay", munchy::game::FormatReplay(replay));
   munchy::game::ui::GameCommandLine command;
   command.outcome = munchy::game::ui::GameCommandLine::VerifyReplay;

@@ -182,6 +182,7 @@ TEST_F(PlayersGame, EveryBoxTheWindowOpensHoldsTheGameAndLetsItGoOnAfter) {
       c.answer(w);
     });
     c.open();
+    ASSERT_TRUE(WaitForBoxes(catcher, c.titles.size()));
     ASSERT_EQ(seen.size(), c.titles.size());
     for (std::size_t i = 0; i < seen.size(); ++i) {
       SCOPED_TRACE(seen[i].title.toStdString());
@@ -435,6 +436,7 @@ TEST_F(PlayersGame, AGameOfOneLevelKeepsItsScoresInATableOfItsOwn) {
       w->close();
     });
     Item("High Scores")->trigger();
+    EXPECT_TRUE(WaitForBoxes(catcher));
     if (watch) {
       shown.watched = QTest::qWaitFor([&] { return window->Watch() != nullptr; }, 3000);
       window->StopWatching();

@@ -88,7 +88,7 @@ TEST_F(RecordingWindow, AGameFromStartToEndIsKeptFromItsStartAtTickZeroWithItsSe
   ASSERT_EQ(kept.size(), 1u);
   const Replay& r = kept[0];
   ASSERT_FALSE(r.commands.empty());
-  EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}, 0}));
+  EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}}));
   EXPECT_EQ(r.commands.back().command, Command{Command::End});
   EXPECT_TRUE(std::any_of(r.commands.begin(), r.commands.end(), [](const RecordedCommand& c) {
     return c.command == Command{Command::Direction, munchy::level::dirLeft};
@@ -125,7 +125,7 @@ TEST_F(RecordingWindow, AGameOfRandomMazesIsKeptByItsSeedAndPlaysAgainToTheSameE
   const Replay& r = kept[0];
   EXPECT_EQ(r.levels.kind, ReplayLevels::Kind::Maze);
   EXPECT_EQ(r.levels.mazeSeed, 4242u);
-  EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}, 0}));
+  EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}}));
 
   // Played again headless on the mazes of its seed, it ends where the window's game ended.
   replay::ReplayLevelsFound levels = replay::FindReplayLevels(r, {folder.Dir() + "levels/", "", folder.Dir() + "audio/", "", ""});
@@ -176,7 +176,7 @@ TEST_F(RecordingWindow, EveryEndOfAGameKeepsItAndAStartThatPlaysNothingKeepsNoth
   std::vector<Replay> kept = Written();
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_NE(kept[0].randomSeed, kept[1].randomSeed);
-  for (const Replay& r : kept) EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}, 0}));
+  for (const Replay& r : kept) EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}}));
   EXPECT_EQ(std::count_if(kept[0].commands.begin(), kept[0].commands.end(),
                           [](const RecordedCommand& c) { return c.command.kind == Command::Start; }),
             1)
@@ -197,6 +197,7 @@ TEST_F(RecordingWindow, EveryEndOfAGameKeepsItAndAStartThatPlaysNothingKeepsNoth
     ModalCatcher catcher;
     Start();
     EXPECT_EQ(session().game.State, stIdle);
+    ASSERT_TRUE(WaitForBoxes(catcher));
   }
   QTest::qWait(100);
   EXPECT_EQ(replays.ListNames().size(), 2u);
@@ -235,6 +236,7 @@ TEST_F(RecordingWindow, AScoredGameNamesItsReplayAndTheHighScoresBoxOffersToWatc
     AnswerOk(w);  // what watching shows
   });
   MenuItem(*window, 0, "High Scores")->trigger();
+  ASSERT_TRUE(WaitForBoxes(catcher));
   EXPECT_TRUE(watchShown);
   EXPECT_EQ(chosen, replays.Folder().toStdString() + "/" + name);
   QTest::qWait(100);
@@ -242,7 +244,9 @@ TEST_F(RecordingWindow, AScoredGameNamesItsReplayAndTheHighScoresBoxOffersToWatc
   // A replay no longer kept is not offered.
   std::filesystem::remove(chosen);
   watchShown = true;
+  const std::size_t seen = catcher.seen.size();
   MenuItem(*window, 0, "High Scores")->trigger();
+  ASSERT_TRUE(WaitForBoxes(catcher, seen + 1));
   EXPECT_FALSE(watchShown);
 }
 

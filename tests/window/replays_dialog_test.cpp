@@ -34,8 +34,8 @@ Replay Game(int score, std::int64_t ticks) {
   r.levels.setName = "Ring";
   r.levels.setHash = std::string(64, 'a');
   r.outcome = ReplayOutcome{score, 2, 0, ticks};
-  r.commands.push_back(RecordedCommand{0, {Command::Start}, 0});
-  for (std::int64_t t = 0; t < ticks; ++t) r.commands.push_back(RecordedCommand{t, {Command::GameTimer}, 0});
+  r.commands.push_back(RecordedCommand{0, {Command::Start}});
+  for (std::int64_t t = 0; t < ticks; ++t) r.commands.push_back(RecordedCommand{t, {Command::GameTimer}});
   return r;
 }
 

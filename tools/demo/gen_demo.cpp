@@ -57,6 +57,8 @@ PlayedGame Play(const std::string& run, std::uint32_t seed) {
   for (int t = 0; t < kMostTicks && session.game.State != stIdle; ++t) {
     if (const std::optional<Command> next = pilot.Next(session)) Apply(session, *next);
     Apply(session, {Command::GameTimer});
+    // Its boxes answered at once, as a player's OK would.
+    AnswerBoxes(session);
     // The power timer's second, as the window's would come between the ticks.
     if (!session.game.PowerTimerEnabled) {
       powerMs = 0;
