@@ -1,7 +1,7 @@
 // The window records every game it plays: a start, keys and an end become a replay in the store
 // that begins with the start at tick 0 and names the seed and the set's hash; every way a game
 // ends keeps it, a start that plays nothing keeps nothing, and a scored game's entry names its
-// replay, which the High Scores box offers to watch.
+// replay, which the High Scores box offers to watch; what comes under a box is kept before its answer.
 
 #include <QPushButton>
 #include <algorithm>
@@ -109,6 +109,51 @@ TEST_F(RecordingWindow, AGameFromStartToEndIsKeptFromItsStartAtTickZeroWithItsSe
   EXPECT_EQ(r.outcome.level, 1);
   EXPECT_EQ(r.outcome.lives, session().game.Lives);
   EXPECT_GT(r.outcome.ticks, 0);
+}
+
+// The lost life's box opens modal to the window and the game waits on it, its timers off; the
+// player minimises the window while it is open, then answers it. The replay keeps the catch's
+// tick, the leaving and then the answer, no tick between them, and plays again to the window's end.
+TEST_F(RecordingWindow, WhatComesUnderABoxIsKeptBeforeItsAnswer) {
+  int ticksUnder = -1;
+  ModalCatcher catcher([&](QWidget* w) {
+    if (w->windowTitle() != "Oh Dear!" || ticksUnder >= 0) return AnswerOk(w);
+    const std::int64_t at = session().ticksApplied;
+    window->setWindowState(Qt::WindowMinimized);
+    QTest::qWait(120);  // past two ticks' time
+    window->setWindowState(Qt::WindowNoState);
+    ticksUnder = static_cast<int>(session().ticksApplied - at);
+    AnswerOk(w);
+  });
+  Start();
+  ASSERT_EQ(session().game.State, stPlaying);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticksUnder >= 0 && session().game.Waiting == Box::None; }, 20000))
+      << "no ghost caught the hero";
+  EXPECT_EQ(ticksUnder, 0);
+  EXPECT_EQ(session().game.State, stPlaying) << "leaving under the box paused nothing";
+  EXPECT_FALSE(window->PauseChecked());
+  Play(100);
+  End();
+  ASSERT_TRUE(WaitForReplays(1));
+  const Game ended = session().game;
+  const std::vector<Replay> kept = Written();
+  ASSERT_EQ(kept.size(), 1u);
+  const Replay& r = kept[0];
+  const auto first = std::find_if(r.commands.begin(), r.commands.end(), [](const RecordedCommand& c) {
+    return c.command == Command::AnswerTo(Box::LifeLost);
+  });
+  ASSERT_NE(first, r.commands.end());
+  ASSERT_GE(first - r.commands.begin(), 2);
+  EXPECT_EQ((first - 1)->command, Command{Command::Leave});
+  EXPECT_EQ((first - 2)->command, Command{Command::GameTimer});
+  EXPECT_EQ((first - 1)->tick, (first - 2)->tick + 1) << "no tick came between the catch and the answer";
+
+  replay::ReplayLevelsFound levels = replay::FindReplayLevels(
+      r, {folder.Dir() + "levels/", data.path().toStdString() + "/sets/", folder.Dir() + "audio/", SetDir(), ""});
+  ASSERT_EQ(levels.error, "");
+  const replay::ReplayPlayed played = replay::PlayReplay(r, levels, folder.Dir());
+  EXPECT_EQ(played.error, "");
+  EXPECT_TRUE(played.game == ended);
 }
 
 TEST_F(RecordingWindow, AGameOfRandomMazesIsKeptByItsSeedAndPlaysAgainToTheSameEnd) {
