@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "game/replay/replay_file.h"
 #include "game/replay/replay_levels.h"
 #include "game/replay/replay_run.h"
-#include "game/rules/replay_file.h"
 #include "platform/file_io.h"
 #include "scripted_replay.h"
 

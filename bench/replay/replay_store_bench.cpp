@@ -17,11 +17,12 @@
 #include <vector>
 
 #include "game/keep/high_score_table.h"
-#include "game/keep/replay_store.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_store.h"
 #include "level/cells.h"
 
 using namespace munchy::game;
+using namespace munchy::game::replay;
 using namespace munchy::game::keep;
 
 namespace {

@@ -18,8 +18,8 @@
 #include "game/keep/key_bindings.h"
 #include "game/mazes/random_maze_levels.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_file.h"
 #include "game/rules/game_host.h"
-#include "game/rules/replay_file.h"
 #include "game/rules/session.h"
 #include "level/level_set.h"
 #include "platform/audio_device.h"
@@ -33,9 +33,13 @@ namespace munchy::game::keep {
 class ChoiceStore;
 class HighScoreBook;
 class HighScoreTable;
-class ReplayStore;
 class WindowChoiceStore;
 }  // namespace munchy::game::keep
+
+namespace munchy::game::replay {
+class ReplayStore;
+class ReplayWatch;
+}  // namespace munchy::game::replay
 
 namespace munchy::game::ui {
 
@@ -46,7 +50,6 @@ class HighScoresDialog;
 class LevelSetDialog;
 class MessageDialog;
 class ReplaysDialog;
-class ReplayWatch;
 class WatchInput;
 class WindowZoom;
 
@@ -66,7 +69,7 @@ struct WindowStores {
   keep::ChoiceStore* choices = nullptr;
   keep::HighScoreBook* scores = nullptr;
   keep::WindowChoiceStore* window = nullptr;
-  const keep::ReplayStore* replays = nullptr;
+  const replay::ReplayStore* replays = nullptr;
 };
 
 class GameWindow : public QMainWindow, public GameHost {
@@ -159,7 +162,7 @@ class GameWindow : public QMainWindow, public GameHost {
   void WatchReplay(const std::string& path, platform::Links links = platform::Links::NotFollowed);
   std::string BeginWatch(const std::string& path, WatchKind kind, platform::Links links);
   void StopWatching();
-  ReplayWatch* Watch() const { return watch_.get(); }
+  replay::ReplayWatch* Watch() const { return watch_.get(); }
   // The demo at path plays after a wait on the title with no key, click or controller input:
   // 30 s, or the milliseconds in MUNCHY_DEMO_IDLE_MS.
   void UseDemo(const std::string& path);
@@ -297,7 +300,7 @@ class GameWindow : public QMainWindow, public GameHost {
   // at) and the outcome, and its file's name. Set while session_.recording is.
   struct GameRecording {
     std::string name;
-    Replay replay;
+    replay::Replay replay;
     std::vector<RecordedCommand> commands;
   } recording_;
   bool recordGames_ = true;
@@ -314,7 +317,7 @@ class GameWindow : public QMainWindow, public GameHost {
     bool recordGames = true;
   } beforeWatch_;
   std::unique_ptr<LevelSource> watchLevels_;
-  std::unique_ptr<ReplayWatch> watch_;
+  std::unique_ptr<replay::ReplayWatch> watch_;
   WatchKind watchKind_ = WatchKind::Replay;
   bool watchPauseMark_ = false;  // Game > Pause's mark as the replay watched has it
   QTimer demoIdle_{this};

@@ -9,9 +9,10 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "game/rules/replay_file.h"
+#include "game/replay/replay_file.h"
 
 using namespace munchy::game;
+using namespace munchy::game::replay;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -2,6 +2,8 @@
 // game writing at once, links, pipes and folders among the replays, a write's leftovers, a write
 // that fails on the way, and a damaged file listed with its reason.
 
+#include "game/replay/replay_store.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,23 +13,23 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <functional>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "game/keep/high_score_table.h"
-#include "game/keep/replay_store.h"
 #include "tests/support/file_faults.h"
 
 using namespace munchy::game;
+using namespace munchy::game::replay;
 using namespace munchy::game::keep;
 
 namespace {

@@ -5,16 +5,17 @@
 // builds run it in the suite; replay_golden.release builds it alone in Release and runs it there.
 // With MUNCHY_SCREENSHOT_DIR set it saves the last frame there as golden_replay_frame.png.
 
+#include "golden.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <cstdlib>
 #include <string>
 
+#include "game/replay/replay_file.h"
 #include "game/replay/replay_levels.h"
 #include "game/replay/replay_run.h"
-#include "game/rules/replay_file.h"
-#include "golden.h"
 #include "platform/qt_image.h"
 #include "temp_folder.h"
 

@@ -4,15 +4,20 @@
 // plays again on its picture; the title's demo that an earlier build made, in the first form of the file, plays the
 // same game as the demo this build made.
 
+#include "game/replay/replay_run.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "game/mazes/random_maze_levels.h"
+#include "game/replay/headless_host.h"
+#include "game/replay/replay_file.h"
 #include "game/replay/replay_levels.h"
-#include "game/replay/replay_run.h"
-#include "game/rules/replay_file.h"
+#include "game/replay/replay_session.h"
+#include "game/rules/session.h"
 #include "golden.h"
 #include "scripted_replay.h"
 #include "temp_folder.h"
@@ -171,6 +176,82 @@ TEST_F(ReplayRunTest, TheDemoOfAnEarlierBuildPlaysTheSameGameAsTheDemoBuilt) {
   EXPECT_EQ(builtPlayed.error, "");
   EXPECT_EQ(munchy::testing::GoldenOf(builtPlayed), *golden)
       << munchy::testing::FormatGolden(munchy::testing::GoldenOf(builtPlayed));
+}
+
+// The one setting up of a session to play a replay, for verifying and watching alike: whatever the
+// session played before (a level of --level, the random mazes, ticks, another seed), it plays the
+// replay's levels from level firstLevel of levelCount, seeded, no tick counted; a replay that
+// cannot start leaves it as it was.
+TEST_F(ReplayRunTest, TheSessionIsSetUpAsTheWindowBeganTheRecording) {
+  const Replay r = Recorded(3, false);
+  munchy::game::mazes::RandomMazeLevels before(9, kGame + "audio/");
+  struct Case {
+    const char* name;
+    ReplayLevelsFound (*levels)();
+    std::string error;  // "" when it starts
+    bool noStart;
+  };
+  const Case cases[] = {
+      {"a set",
+       [] {
+         return ReplayLevelsFound{kGame + "sets/two_levels/", "", nullptr, ""};
+       },
+       "", false},
+      {"the one level of --level",
+       [] {
+         return ReplayLevelsFound{"", kGame + "sets/two_levels/grid1.jpg", nullptr, ""};
+       },
+       "", false},
+      {"random mazes",
+       [] {
+         return ReplayLevelsFound{"", "", std::make_unique<munchy::game::mazes::RandomMazeLevels>(5, kGame), ""};
+       },
+       "", false},
+      {"levels not found",
+       [] {
+         return ReplayLevelsFound{"", "", nullptr, "the level set changed"};
+       },
+       "the level set changed", false},
+      {"no start first",
+       [] {
+         return ReplayLevelsFound{kGame + "sets/two_levels/", "", nullptr, ""};
+       },
+       "the replay does not begin with Game > Start", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessHost host;
+    Session session(host);
+    session.folders.SetAppDir(kGame);
+    session.folders.SingleLevelPicture = "/elsewhere/maze.jpg";
+    session.levels = &before;
+    session.game.LevelCount = 9999;
+    session.game.FirstLevel = 7;
+    session.ticksApplied = 1234;
+    const AssetFolders folders = session.folders;
+    const std::mt19937 random = session.random;
+    Replay replay = r;
+    if (c.noStart) replay.commands.erase(replay.commands.begin());
+    ReplayLevelsFound levels = c.levels();
+    EXPECT_EQ(SetUpReplaySession(session, replay, levels), c.error);
+    if (!c.error.empty()) {
+      EXPECT_EQ(session.folders.SingleLevelPicture, folders.SingleLevelPicture);
+      EXPECT_EQ(session.folders.LevelsDir, folders.LevelsDir);
+      EXPECT_EQ(session.levels, &before);
+      EXPECT_EQ(session.ticksApplied, 1234);
+      EXPECT_TRUE(session.random == random);
+      continue;
+    }
+    EXPECT_EQ(session.levels, levels.mazes.get());
+    EXPECT_EQ(session.folders.SingleLevelPicture, levels.levelPicture);
+    if (!levels.setDir.empty()) {
+      EXPECT_EQ(session.folders.LevelsDir, levels.setDir);
+    }
+    EXPECT_EQ(session.game.LevelCount, replay.levelCount);
+    EXPECT_EQ(session.game.FirstLevel, replay.firstLevel);
+    EXPECT_EQ(session.ticksApplied, 0);
+    EXPECT_TRUE(session.random == std::mt19937(replay.randomSeed));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "soak_game.h"
 
 using namespace munchy::game;
+using namespace munchy::game::replay;
 
 namespace munchy::testing {
 

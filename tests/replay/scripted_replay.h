@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/rules/replay_file.h"
+#include "game/replay/replay_file.h"
 
 namespace munchy::testing {
 
@@ -23,6 +23,6 @@ struct ScriptedGame {
   bool commandsUnderDialogs = false;
 };
 
-munchy::game::Replay RecordScriptedGame(const ScriptedGame& game);
+munchy::game::replay::Replay RecordScriptedGame(const ScriptedGame& game);
 
 }  // namespace munchy::testing

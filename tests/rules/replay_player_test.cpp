@@ -4,7 +4,7 @@
 // at that command: a timer's event while that timer is stopped, a key while a box shows, an
 // answer to a box the game does not show.
 
-#include "game/rules/replay_player.h"
+#include "game/replay/replay_player.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "game_fixture.h"
 
 using namespace munchy::game;
+using namespace munchy::game::replay;
 using namespace munchy::level;
 
 namespace {

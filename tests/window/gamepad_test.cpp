@@ -3,6 +3,8 @@
 // dialog, pulling a controller out pauses a game, a press stops a watched replay, and every one of
 // them is a recorded command.
 
+#include "platform/gamepad.h"
+
 #include <SDL.h>
 
 #include <QPushButton>
@@ -12,18 +14,18 @@
 
 #include "game/keep/high_score_book.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_file.h"
 #include "game/rules/movement.h"
-#include "game/rules/replay_file.h"
 #include "game/rules/transitions.h"
 #include "game/window/gamepad_input.h"
 #include "game_window_probe.h"
-#include "platform/gamepad.h"
 #include "window_fixture.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using namespace munchy::game::replay;
 using munchy::testing::GameWindowProbe;
 
 namespace {

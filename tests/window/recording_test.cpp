@@ -4,26 +4,27 @@
 // replay, which the High Scores box offers to watch; what comes under a box is kept before its answer.
 
 #include <QPushButton>
-#include <algorithm>
-#include <set>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "game/keep/high_score_book.h"
-#include "game/keep/replay_store.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_file.h"
 #include "game/replay/replay_run.h"
-#include "game/rules/replay_file.h"
+#include "game/replay/replay_store.h"
 #include "game/window/high_scores_dialog.h"
-#include "window_fixture.h"
 #include "tests/support/game_window_probe.h"
+#include "window_fixture.h"
 
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using namespace munchy::game::replay;
 using namespace munchy::game::keep;
 using munchy::testing::GameWindowProbe;
 

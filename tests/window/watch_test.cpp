@@ -2,23 +2,24 @@
 // the same game and frame; the keys set the speed, pause, step and stop; no timer of the window
 // drives the session meanwhile; a replay that cannot be played is refused and changes nothing.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
-#include <QMenuBar>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "game/keep/high_score_book.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_file.h"
+#include "game/replay/replay_watch.h"
 #include "game/rules/command.h"
-#include "game/rules/replay_file.h"
 #include "game/window/game_view.h"
-#include "game/window/replay_watch.h"
 #include "game_window_probe.h"
 #include "level/level_file.h"
 #include "window_fixture.h"
@@ -26,6 +27,7 @@
 using namespace munchy::level;
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using namespace munchy::game::replay;
 using munchy::testing::GameWindowProbe;
 
 namespace fs = std::filesystem;

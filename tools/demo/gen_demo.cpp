@@ -13,9 +13,9 @@
 
 #include "game/replay/headless_host.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_file.h"
 #include "game/rules/autopilot.h"
 #include "game/rules/command.h"
-#include "game/rules/replay_file.h"
 #include "game/rules/session.h"
 #include "level/level_file.h"
 #include "level/level_set.h"
@@ -24,6 +24,7 @@
 namespace munchy::tools::demo {
 
 using namespace munchy::game;
+using namespace munchy::game::replay;
 
 namespace {
 

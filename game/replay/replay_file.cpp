@@ -1,4 +1,4 @@
-#include "game/rules/replay_file.h"
+#include "game/replay/replay_file.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 
 #include "level/printable.h"
 
-namespace munchy::game {
+namespace munchy::game::replay {
 
 namespace {
 
@@ -111,8 +111,9 @@ class LineReader {
 ReplayRead Refused(std::string error) { return {std::nullopt, std::move(error)}; }
 
 std::string LineError(const LineReader& lines, const std::string& what) {
-  if (lines.TooLong()) return "line " + std::to_string(lines.Number()) + " is longer than " +
-                              std::to_string(kReplayMaxLineBytes) + " bytes";
+  if (lines.TooLong())
+    return "line " + std::to_string(lines.Number()) + " is longer than " + std::to_string(kReplayMaxLineBytes) +
+           " bytes";
   return "line " + std::to_string(lines.Number()) + ": " + what;
 }
 
@@ -503,7 +504,8 @@ ReplayRead ParseReplay(std::string_view bytes) {
   r.program = std::string(program->substr(8));
 
   const auto recorded = Header(lines, "recorded", 1);
-  if (!recorded || !IsUtcTime((*recorded)[0])) return Refused(LineError(lines, "expected \"recorded YYYY-MM-DDTHH:MM:SSZ\""));
+  if (!recorded || !IsUtcTime((*recorded)[0]))
+    return Refused(LineError(lines, "expected \"recorded YYYY-MM-DDTHH:MM:SSZ\""));
   r.recordedAt = std::string((*recorded)[0]);
 
   const auto source = lines.Next();
@@ -522,11 +524,13 @@ ReplayRead ParseReplay(std::string_view bytes) {
     r.levels.setHash = std::string(sourceFields[1]);
     r.levels.setName = std::string(name);
   } else {
-    return Refused(LineError(lines, "expected \"set HASH NAME\", a hash of 64 lowercase hexadecimal digits, or \"maze SEED\""));
+    return Refused(
+        LineError(lines, "expected \"set HASH NAME\", a hash of 64 lowercase hexadecimal digits, or \"maze SEED\""));
   }
 
   const auto random = Header(lines, "random", 1);
-  const auto seed = random ? Number<std::uint32_t>((*random)[0], 0, std::numeric_limits<std::uint32_t>::max()) : std::nullopt;
+  const auto seed = random ? Number<std::uint32_t>((*random)[0], 0, std::numeric_limits<std::uint32_t>::max())
+                           : std::nullopt;
   if (!seed) return Refused(LineError(lines, "expected \"random SEED\""));
   r.randomSeed = *seed;
 
@@ -541,7 +545,8 @@ ReplayRead ParseReplay(std::string_view bytes) {
   r.levelCount = *levelCount;
 
   const auto outcome = Header(lines, "outcome", 4);
-  const auto score = outcome ? Number<std::int32_t>((*outcome)[0], 0, std::numeric_limits<std::int32_t>::max()) : std::nullopt;
+  const auto score = outcome ? Number<std::int32_t>((*outcome)[0], 0, std::numeric_limits<std::int32_t>::max())
+                             : std::nullopt;
   const auto level = outcome ? Number<std::int32_t>((*outcome)[1], 1, kMaxLevels) : std::nullopt;
   const auto lives = outcome ? Number<std::int32_t>((*outcome)[2], 0, 99) : std::nullopt;
   const auto ticks = outcome ? Number<std::int64_t>((*outcome)[3], 0, kReplayMaxTicks) : std::nullopt;
@@ -584,4 +589,4 @@ ReplayRead ReadReplayFile(const std::string& path, platform::Links links) {
   return ParseReplay(bytes);
 }
 
-}  // namespace munchy::game
+}  // namespace munchy::game::replay

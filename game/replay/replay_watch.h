@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "game/replay/replay_player.h"
 #include "game/rules/command.h"
-#include "game/rules/replay_player.h"
 
 namespace munchy::game {
 struct Session;
@@ -22,7 +22,7 @@ namespace munchy::testing {
 class GameWindowProbe;
 }
 
-namespace munchy::game::ui {
+namespace munchy::game::replay {
 
 class ReplayWatch : public QObject {
   Q_OBJECT
@@ -91,4 +91,4 @@ class ReplayWatch : public QObject {
   friend class munchy::testing::GameWindowProbe;
 };
 
-}  // namespace munchy::game::ui
+}  // namespace munchy::game::replay

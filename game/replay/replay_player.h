@@ -11,8 +11,10 @@
 #include "game/rules/command.h"
 
 namespace munchy::game {
-
 struct Session;
+}
+
+namespace munchy::game::replay {
 
 class ReplayPlayer {
  public:
@@ -39,4 +41,4 @@ class ReplayPlayer {
   std::string error_;
 };
 
-}  // namespace munchy::game
+}  // namespace munchy::game::replay

@@ -2,6 +2,8 @@
 // file is refused with a reason that says what is wrong, never read half; and a file of the first
 // form reads into the same commands, its boxes' answers put where its game answered them.
 
+#include "game/replay/replay_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,9 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/rules/replay_file.h"
-
 using namespace munchy::game;
+using namespace munchy::game::replay;
 using munchy::level::dirLeft;
 using munchy::level::dirUp;
 

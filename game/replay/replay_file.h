@@ -15,7 +15,7 @@
 #include "game/rules/command.h"
 #include "platform/file_io.h"
 
-namespace munchy::game {
+namespace munchy::game::replay {
 
 // The budgets a replay is read within.
 inline constexpr std::size_t kReplayMaxBytes = 4 * 1024 * 1024;
@@ -110,4 +110,4 @@ std::string QuotedCommand(const Command& command);
 // store, the game's demo) is read with Links::NotFollowed.
 ReplayRead ReadReplayFile(const std::string& path, platform::Links links);
 
-}  // namespace munchy::game
+}  // namespace munchy::game::replay

@@ -1,11 +1,11 @@
-#include "game/rules/replay_player.h"
+#include "game/replay/replay_player.h"
 
 #include <utility>
 
-#include "game/rules/replay_file.h"
+#include "game/replay/replay_file.h"
 #include "game/rules/session.h"
 
-namespace munchy::game {
+namespace munchy::game::replay {
 
 ReplayPlayer::ReplayPlayer(Session& session, std::vector<RecordedCommand> commands)
     : session_(session), commands_(std::move(commands)) {}
@@ -49,4 +49,4 @@ bool ReplayPlayer::Step() {
   return true;
 }
 
-}  // namespace munchy::game
+}  // namespace munchy::game::replay

@@ -1,4 +1,4 @@
-#include "game/window/replay_watch.h"
+#include "game/replay/replay_watch.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,7 +7,7 @@
 #include "game/rules/game_types.h"
 #include "game/rules/session.h"
 
-namespace munchy::game::ui {
+namespace munchy::game::replay {
 
 ReplayWatch::ReplayWatch(Session& session, std::vector<RecordedCommand> commands, QObject* parent)
     : QObject(parent), session_(session), player_(session, std::move(commands)) {
@@ -96,4 +96,4 @@ void ReplayWatch::Finish() {
   emit Ended();
 }
 
-}  // namespace munchy::game::ui
+}  // namespace munchy::game::replay
