@@ -386,8 +386,12 @@ TEST_F(ReplayStoreTest, ADamagedReplayIsListedWithItsReason) {
     std::string bytes;
     const char* damage;  // "" for a good one
   };
+  // The same game as the last form 1 build wrote it: a player's kept replay lists as it did.
+  std::string formOne = whole;
+  formOne.replace(0, 15, "Gulpo replay 1\n");
   const Case cases[] = {
       {"whole", whole, ""},
+      {"whole, in the first form", formOne, ""},
       {"cut short", whole.substr(0, whole.size() - 12), "cut short"},
       {"not a replay", "hello\n", "replay"},
       {"too large", std::string(kReplayMaxBytes + 1, 'x'), "larger than"},
