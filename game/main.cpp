@@ -12,16 +12,15 @@
 
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
-#include "game/keep/replay_store.h"
 #include "game/keep/window_choice_store.h"
+#include "game/replay/replay_store.h"
 #include "game/window/about_box.h"
 #include "game/window/command_line.h"
 #include "game/window/game_window.h"
-#include "game/window/starting_set.h"
-#include "game/window/timedemo.h"
 #include "game/window/install_levels.h"
 #include "game/window/install_set_flow.h"
-#include "game/window/verify_replay.h"
+#include "game/window/starting_set.h"
+#include "game/window/timedemo.h"
 #include "game/window/window_dialogs.h"
 #include "game/window/window_zoom.h"
 #include "level/level_file.h"
@@ -42,16 +41,16 @@ using namespace munchy::platform;
 
 using munchy::game::keep::ChoiceStore;
 using munchy::game::keep::HighScoreBook;
-using munchy::game::keep::ReplayStore;
 using munchy::game::keep::WindowChoiceStore;
+using munchy::game::replay::ReplayStore;
 using munchy::game::ui::GameCommandLine;
 using munchy::game::ui::GameWindow;
 using munchy::game::ui::HeroPicture;
 using munchy::game::ui::InstallLevelsFromCommandLine;
-using munchy::game::ui::VerifyReplayFromCommandLine;
 using munchy::game::ui::ReadGameCommandLine;
 using munchy::game::ui::StartingLevelSet;
 using munchy::game::ui::StartingSet;
+using munchy::game::ui::VerifyReplayFromCommandLine;
 using munchy::game::ui::WindowDialogs;
 using munchy::game::ui::WindowStores;
 using munchy::levelpack::TidyResult;

@@ -12,4 +12,12 @@ QMessageBox::StandardButton ShowPlainMessageBox(QWidget* parent, QMessageBox::Ic
   return box.standardButton(box.clickedButton());
 }
 
+QMessageBox* OpenPlainMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+  auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+  return box;
+}
+
 }  // namespace munchy::platform

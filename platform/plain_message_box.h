@@ -15,4 +15,8 @@ QMessageBox::StandardButton ShowPlainMessageBox(QWidget* parent, QMessageBox::Ic
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+// The same box with an OK button, opened modal to parent's window and returned at once: its
+// finished() comes when it is closed, and it deletes itself then. No event loop of its own runs.
+QMessageBox* OpenPlainMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
+
 }  // namespace munchy::platform

@@ -3,7 +3,7 @@
 // whole of it in this process (read, parse, find the set by its hash, play), each of those steps
 // alone, and the real program started on the longest game; and the replays' size per minute of
 // play. Then stranger's files of nearly 4 MiB each, built to ask for as much work as they can
-// (thousands of starts, starts under the about box, keys, pauses and boxes by the hundred
+// (thousands of starts, keys under the about box, keys, pauses and boxes by the hundred
 // thousand, a tick run far past the game's end): the time to read each and, where it reads,
 // to play it to its refusal or its end; the label says which.
 
@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "game/replay/replay_file.h"
 #include "game/replay/replay_levels.h"
 #include "game/replay/replay_run.h"
-#include "game/rules/replay_file.h"
 #include "platform/file_io.h"
 #include "scripted_replay.h"
 
@@ -149,19 +149,20 @@ std::string Repeat(const std::string& unit, const std::string& first, std::size_
 
 const Hostile kHostile[] = {
     {"starts", [](std::size_t room) { return Repeat("start\n", "", room); }, 0},
-    {"starts_under_the_about_box", [](std::size_t room) { return Repeat("during 1 start\n", "start\nabout\n", room); }, 0},
+    {"keys_under_the_about_box", [](std::size_t room) { return Repeat("dir up\n", "start\nabout\n", room); }, 0},
     {"ways_in_one_tick", [](std::size_t room) { return Repeat("dir up\n", "start\n", room); }, 0},
     {"pauses", [](std::size_t room) { return Repeat("pause\n", "start\n", room); }, 0},
     {"about_boxes", [](std::size_t room) { return Repeat("about\n", "start\n", room); }, 0},
     {"leaving_under_boxes",
      [](std::size_t room) {
        std::string box = "about\n";
-       for (int i = 0; i < kReplayMaxCommandsUnderDialogs; ++i) box += "during 1 leave\n";
-       return Repeat(box, "start\n", room);
+       for (int i = 0; i < kReplayMaxCommandsUnderBox; ++i) box += "leave\n";
+       return Repeat(box + "answer about\n", "start\n", room);
      },
      0},
     {"ends", [](std::size_t room) { return Repeat("end\n", "start\n", room); }, 0},
-    {"ticks_past_the_end", [](std::size_t room) { return Repeat("dir up\n", "start\ntick 1000000\n", room); }, 1'000'000},
+    {"ticks_past_the_end", [](std::size_t room) { return Repeat("dir up\n", "start\ntick 1000000\n", room); },
+     1'000'000},
 };
 
 void BM_HostileFile(benchmark::State& state) {

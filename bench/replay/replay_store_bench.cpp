@@ -17,11 +17,12 @@
 #include <vector>
 
 #include "game/keep/high_score_table.h"
-#include "game/keep/replay_store.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_store.h"
 #include "level/cells.h"
 
 using namespace munchy::game;
+using namespace munchy::game::replay;
 using namespace munchy::game::keep;
 
 namespace {
@@ -43,10 +44,12 @@ Replay TenMinutes() {
   r.levels.setHash = std::string(64, 'a');
   const std::int64_t ticks = 10 * 60 * 1000 / 45;
   r.outcome = ReplayOutcome{12345, 4, 0, ticks};
-  r.commands.push_back(RecordedCommand{0, {Command::Start}, 0});
+  r.commands.push_back(RecordedCommand{0, {Command::Start}});
   for (std::int64_t t = 0; t < ticks; ++t) {
-    if (t % 20 == 0) r.commands.push_back(RecordedCommand{t, {Command::Direction, munchy::level::kDirections[static_cast<std::size_t>(t / 20 % 4)]}, 0});
-    r.commands.push_back(RecordedCommand{t, {Command::GameTimer}, 0});
+    if (t % 20 == 0)
+      r.commands.push_back(
+          RecordedCommand{t, {Command::Direction, munchy::level::kDirections[static_cast<std::size_t>(t / 20 % 4)]}});
+    r.commands.push_back(RecordedCommand{t, {Command::GameTimer}});
   }
   return r;
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/rules/command.h"
 #include "game/rules/game_host.h"
 #include "game/rules/movement.h"
 #include "game/rules/playfield.h"
@@ -59,6 +60,7 @@ void BM_GameTick(benchmark::State& state) {
   session.game.PowerMode = state.range(0) != 0;
   for (auto _ : state) {
     GameTick(session);
+    AnswerBoxes(session);
     SteerHero(session);
     benchmark::DoNotOptimize(session.pictures.FrameImage.Row(0));
   }

@@ -16,7 +16,7 @@ struct ScoreEntry {
   std::string name;
   // Local date and time of the game's end, "yyyy-MM-ddTHH:mm:ss.zzz": sorts as it reads.
   std::string when;
-  // The file name of the game's replay in the replays folder (keep::ReplayStore); "" for none.
+  // The file name of the game's replay in the replays folder (replay::ReplayStore); "" for none.
   std::string replay;
   // The seed of a game of random mazes; none for a set's game.
   std::optional<std::uint32_t> seed;

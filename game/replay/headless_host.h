@@ -1,11 +1,11 @@
 #pragma once
 // HeadlessHost, a GameHost with no window: it keeps the timers' and check marks' states, draws
-// nothing beyond the session's own bitmaps and answers every dialog at once, as a player's OK
-// would, telling its listener first. The replay runner (replay_run.h) plays replays on it.
+// nothing beyond the session's own bitmaps and shows no box. A box the rules wait on is answered
+// by whoever plays on it: a replay played again by its own answers (the replay runner,
+// replay_run.h), a game of no player's by AnswerBoxes after each command (the demo's maker).
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,10 +15,6 @@ namespace munchy::game::replay {
 
 class HeadlessHost : public GameHost {
  public:
-  // Called as each dialog opens, before it is answered: a replay applies the commands that came
-  // while it was open (ReplayPlayer::DialogOpened).
-  void OnDialog(std::function<void()> opened) { opened_ = std::move(opened); }
-
   // The error messages the rules showed, in order.
   const std::vector<std::string>& Errors() const { return errors_; }
 
@@ -31,18 +27,16 @@ class HeadlessHost : public GameHost {
   void SetLabelText(StatusLabel, const std::string&) override {}
   void SetPowerLabelVisible(bool visible) override { powerLabel_ = visible; }
   bool PowerLabelVisible() const override { return powerLabel_; }
-  bool ShowMessageDialog(MessageKind kind) override;
-  void ShowAbout() override;
+  bool ShowMessageDialog(MessageKind) override { return true; }
+  void ShowAbout() override {}
   void ShowError(const std::string& text) override;
   bool OptionChecked(OptionItem item) const override { return options_[static_cast<std::size_t>(item)]; }
   void SetOption(OptionItem item, bool checked, bool) override { options_[static_cast<std::size_t>(item)] = checked; }
-  void RecordScore(std::int32_t score, std::int32_t level) override;
-  void ShowHighScores() override;
+  // The score is not kept: a replay played again never enters the high score table.
+  std::string RecordScore(std::int32_t, std::int32_t) override { return {}; }
+  void ShowHighScores() override {}
 
  private:
-  void Opened();
-
-  std::function<void()> opened_;
   std::vector<std::string> errors_;
   bool paused_ = false;
   bool powerLabel_ = false;

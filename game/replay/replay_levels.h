@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "game/replay/replay_file.h"
 #include "game/rules/level_source.h"
-#include "game/rules/replay_file.h"
 
 namespace munchy::game::replay {
 

@@ -1,7 +1,8 @@
 #include "game/replay/replay_run.h"
 
 #include "game/replay/headless_host.h"
-#include "game/rules/replay_player.h"
+#include "game/replay/replay_player.h"
+#include "game/replay/replay_session.h"
 #include "game/rules/session.h"
 
 namespace munchy::game::replay {
@@ -18,33 +19,12 @@ std::string Described(std::int32_t score, std::int32_t level, std::int32_t lives
 ReplayPlayed PlayReplay(const Replay& replay, ReplayLevelsFound& levels, const std::string& appDir,
                         std::int64_t tickBudget) {
   ReplayPlayed played;
-  if (!levels.error.empty()) {
-    played.error = levels.error;
-    return played;
-  }
-  if (replay.commands.empty() || replay.commands.front().command.kind != Command::Start ||
-      replay.commands.front().dialog != 0) {
-    played.error = "the replay does not begin with Game > Start";
-    return played;
-  }
   HeadlessHost host;
   Session session(host);
   session.folders.SetAppDir(appDir);
-  if (levels.mazes) {
-    session.levels = levels.mazes.get();
-  } else if (!levels.levelPicture.empty()) {
-    session.folders.SingleLevelPicture = levels.levelPicture;
-  } else {
-    // The game's own levels are played as the window plays them: with no set's folder.
-    session.folders.UseSet(levels.setDir == session.folders.AppDir + "levels/" ? std::string() : levels.setDir);
-  }
-  session.game.LevelCount = replay.levelCount;
-  session.game.FirstLevel = replay.firstLevel;
-  // As the window begins a recording: the generator seeded, no tick counted, then Game > Start.
-  session.random.seed(replay.randomSeed);
-  session.ticksApplied = 0;
+  played.error = SetUpReplaySession(session, replay, levels);
+  if (!played.error.empty()) return played;
   ReplayPlayer player(session, replay.commands);
-  host.OnDialog([&player] { player.DialogOpened(); });
   while (!player.AtEnd() && session.ticksApplied < tickBudget && player.Step()) {
   }
 

@@ -1,14 +1,14 @@
 #pragma once
 // PlayReplay, a recorded game played again with no window and as fast as it goes: on a fresh
-// session with the replay's seed and levels, through ReplayPlayer and a HeadlessHost. Used by
+// session set up by SetUpReplaySession, through ReplayPlayer and a HeadlessHost. Used by
 // --verify-replay, its benchmark, the fuzz target and the tests of the same game in every build.
 
 #include <cstdint>
 #include <string>
 
+#include "game/replay/replay_file.h"
 #include "game/replay/replay_levels.h"
 #include "game/rules/game.h"
-#include "game/rules/replay_file.h"
 #include "platform/bitmap.h"
 
 namespace munchy::game::replay {

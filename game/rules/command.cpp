@@ -1,32 +1,14 @@
 #include "game/rules/command.h"
 
-#include <algorithm>
-
 #include "game/rules/movement.h"
-
-#include "game/rules/playfield.h"
 #include "game/rules/session.h"
 #include "game/rules/transitions.h"
-
-using namespace munchy::level;
-using namespace munchy::platform;
 
 namespace munchy::game {
 
 void Apply(Session& s, const Command& command) {
-  if (s.applying == 0) s.dialogsOpened = 0;
-  if (s.recording) {
-    // A command that comes while a dialog is open belongs to the last dialog opened.
-    const std::int32_t dialog = s.applying == 0 ? 0 : std::max(1, s.dialogsOpened);
-    s.recording->push_back(RecordedCommand{s.ticksApplied, command, dialog});
-  }
-  struct Applying {
-    explicit Applying(Session& session) : s(session) { ++s.applying; }
-    ~Applying() { --s.applying; }
-    Applying(const Applying&) = delete;
-    Applying& operator=(const Applying&) = delete;
-    Session& s;
-  } applying(s);
+  if (s.game.Waiting != Box::None && !ComesUnderABox(command.kind)) return;
+  if (s.recording) s.recording->push_back(RecordedCommand{s.ticksApplied, command});
   switch (command.kind) {
     case Command::Direction: RequestDirection(s, command.dir); break;
     case Command::Start: StartCommand(s); break;
@@ -40,9 +22,12 @@ void Apply(Session& s, const Command& command) {
       GameTick(s);
       break;
     case Command::PowerTimer: PowerTick(s); break;
+    case Command::Answer: AnswerCommand(s, command.box); break;
   }
 }
 
-void CountDialog(Session& s) { ++s.dialogsOpened; }
+void AnswerBoxes(Session& s) {
+  while (s.game.Waiting != Box::None) Apply(s, Command::AnswerTo(s.game.Waiting));
+}
 
 }  // namespace munchy::game

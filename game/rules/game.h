@@ -42,6 +42,18 @@ struct Game : Actors, LevelLayout {
   bool GameTimerEnabled = false;
   bool PowerTimerEnabled = false;
 
+  // The box the game waits on (Box::None: none). Its answer goes on where the transition that
+  // showed it stopped: with what the box says, with what Then says beyond it, and with the rest of
+  // the tick whose ghost's turn the box stopped (TickGhost, 1 to 4; 0 when no ghost's turn was).
+  enum class AfterAnswer : std::uint8_t {
+    Nothing,
+    PlayOn,  // About, High Scores: the box paused a game that played, which plays on
+    Title,   // an error: the game goes back to the title (not after sprites that cannot be loaded)
+  };
+  Box Waiting = Box::None;
+  AfterAnswer Then = AfterAnswer::Nothing;
+  std::int32_t TickGhost = 0;
+
   friend bool operator==(const Game&, const Game&) = default;
 };
 

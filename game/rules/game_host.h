@@ -1,6 +1,6 @@
 #pragma once
 // GameHost, what the game's rules need from their window: timers, check marks, the surface,
-// the status labels and the dialogs. The game window implements it; tests record it.
+// the status labels and the boxes. The game window implements it; tests record it.
 
 #include <cstdint>
 #include <string>
@@ -32,20 +32,25 @@ class GameHost {
   virtual void SetPowerLabelVisible(bool visible) = 0;
   virtual bool PowerLabelVisible() const = 0;
 
-  // Modal; returns when the player closes it. A picture that cannot be loaded is left out
-  // and the dialog shows all the same. False only for a kind that has no dialog.
+  // The boxes the game waits on (Game::Waiting, set before the call). Each shows its box over the
+  // window, modal, and returns at once: no event loop runs inside a command. When the player
+  // closes the box, the host applies Command::AnswerTo(that box); a host that cannot show it
+  // answers it once the command has returned. A message's picture that cannot be loaded is left
+  // out and the dialog shows all the same; false only for a kind that has no dialog.
   virtual bool ShowMessageDialog(MessageKind kind) = 0;
   virtual void ShowAbout() = 0;
-  // A plain message box; returns when the player closes it.
+  // A plain message box: the game's Box::Error when the game waits on one, else a word to the
+  // player that the game does not wait on (no sound device), shown as the host's own boxes are.
   virtual void ShowError(const std::string& text) = 0;
 
   virtual bool OptionChecked(OptionItem item) const = 0;
   virtual void SetOption(OptionItem item, bool checked, bool enabled) = 0;
 
   // A game ended by game over or by completing the last level: its final score and the level
-  // reached. Called once per such game, after its last dialog, with the game timer off.
-  virtual void RecordScore(std::int32_t /*score*/, std::int32_t /*level*/) {}
-  // The high score table, modal; returns when the player closes it.
+  // reached. Called once per such game, after its box's answer, with the game timer off. What
+  // went wrong keeping it, for the rules to show in a box before the title; empty when nothing.
+  virtual std::string RecordScore(std::int32_t /*score*/, std::int32_t /*level*/) { return {}; }
+  // The high score table, a box the game waits on as above (Box::HighScores).
   virtual void ShowHighScores() {}
 };
 

@@ -44,10 +44,6 @@ struct Session {
   std::vector<RecordedCommand>* recording = nullptr;
   // The game timer's events applied so far.
   std::int64_t ticksApplied = 0;
-  // Commands being applied now: more than one while a dialog that a command opened is open.
-  std::int32_t applying = 0;
-  // The dialogs that the command applied outermost has opened so far (CountDialog).
-  std::int32_t dialogsOpened = 0;
 };
 
 }  // namespace munchy::game

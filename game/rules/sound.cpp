@@ -47,8 +47,8 @@ void InitSound(Session& s) {
     s.audio->SetEffectsVolume(kEffectsVolume);
     return;
   }
-  // Without a device the game runs silent: the player is told once and the items are greyed.
-  CountDialog(s);
+  // Without a device the game runs silent: the player is told once (a box the game does not wait
+  // on) and the items are greyed.
   s.host.ShowError(kSoundDisabledMessage);
   s.sound.SoundAvailable = false;
   s.sound.SoundFxOn = false;

@@ -31,38 +31,88 @@ void SetPowerTimer(Session& s, bool on) {
   s.host.EnablePowerTimer(on);
 }
 
-void ShowDialog(Session& s, MessageKind kind) {
-  // A dialog whose picture cannot be loaded shows without it; the transition goes on.
-  CountDialog(s);
-  (void)s.host.ShowMessageDialog(kind);
+// The game now waits on box, shown by the host; its answer goes on with then where the box alone
+// does not say how.
+void Wait(Session& s, Box box, Game::AfterAnswer then) {
+  s.game.Waiting = box;
+  s.game.Then = then;
+}
+
+// A dialog whose picture cannot be loaded shows without it; the game waits on it all the same.
+void ShowMessage(Session& s, Box box) {
+  Wait(s, box, Game::AfterAnswer::Nothing);
+  (void)s.host.ShowMessageDialog(MessageOf(box));
+}
+
+void ShowErrorBox(Session& s, const std::string& text, Game::AfterAnswer then) {
+  Wait(s, Box::Error, then);
+  s.host.ShowError(text);
 }
 
 // The game stops and the window shows the title picture: power mode off, timers off,
-// music stopped. Used whenever play cannot go on.
+// music stopped, no box waited on. Used whenever play cannot go on.
 void GoIdle(Session& s, bool repaint) {
   StopPowerMode(s);
   s.game.State = stIdle;
+  s.game.Waiting = Box::None;
+  s.game.Then = Game::AfterAnswer::Nothing;
   SetGameTimer(s, false);
   StopMusic(s);
   if (repaint) s.host.RepaintWindow();
 }
 
-// A finished game goes into the high score table, unless it began past level 1.
-void RecordFinishedGame(Session& s) {
+// A finished game goes into the high score table, unless it began past level 1, and the title
+// comes back: after a box first when the score could not be kept.
+void EndFinishedGame(Session& s) {
   if (s.game.FirstLevel == 1) {
-    // The window may ask for the player's name in a dialog of its own.
-    CountDialog(s);
-    s.host.RecordScore(s.game.Score, s.game.Level);
+    const std::string trouble = s.host.RecordScore(s.game.Score, s.game.Level);
+    if (!trouble.empty()) {
+      ShowErrorBox(s, trouble, Game::AfterAnswer::Title);
+      return;
+    }
   }
+  EndGame(s);
 }
 
-// Loads the level and reports a failure to the player. False when play cannot go on.
+// Loads the level, or shows why it cannot be loaded: play never goes on on a partly loaded level,
+// and the box's answer brings the title back. False when play cannot go on.
 bool LoadLevelOrSay(Session& s, int n) {
   std::string error;
   if (LoadLevel(s, n, error)) return true;
-  CountDialog(s);
-  s.host.ShowError(error);
+  ShowErrorBox(s, error, Game::AfterAnswer::Title);
   return false;
+}
+
+// The turns of a tick from ghost first's on, then the hero's, each only while the game is not
+// idle; a box shown in one stops the rest until it is answered.
+void PlayTickFrom(Session& s, int first) {
+  for (int i = first; i <= 4; ++i) {
+    if (s.game.State != stIdle) GhostTurn(s, i);
+    if (s.game.Waiting != Box::None) return;
+  }
+  if (s.game.State != stIdle) PlayerTurn(s);
+}
+
+// After the answer of a box a ghost's touch showed in a tick: that ghost chooses its way (from
+// its start place, or where the game ended) and the tick's other turns follow.
+void FinishTick(Session& s) {
+  const int ghost = s.game.TickGhost;
+  if (ghost == 0) return;
+  s.game.TickGhost = 0;
+  ChooseGhostDirection(s, ghost);
+  PlayTickFrom(s, ghost + 1);
+}
+
+// A life lost with lives left, once its box is answered: the actors back at their start places on
+// the playfield with the pills left, and play on.
+void PlayOnAfterLostLife(Session& s) {
+  ResetActors(s);
+  const Rect whole{0, 0, s.pictures.PlayfieldImage.Width(), s.pictures.PlayfieldImage.Height()};
+  s.pictures.FrameImage.CopyRect(whole, s.pictures.PlayfieldImage, whole, SRCCOPY);
+  RedrawPills(s);
+  s.game.State = stPlaying;
+  s.host.RepaintWindow();
+  SetGameTimer(s, true);
 }
 
 enum class StartResult { Started, LevelFailed, SpritesFailed };
@@ -78,15 +128,13 @@ StartResult StartNewGame(Session& s) {
   s.game = Game::NewGame(s.game);
   std::string error;
   if (!LoadSprites(s, error)) {
-    CountDialog(s);
-    s.host.ShowError(error);
+    // The game stays as it is under the box and after it: no title, no repaint.
+    ShowErrorBox(s, error, Game::AfterAnswer::Nothing);
     return StartResult::SpritesFailed;
   }
   ResetActors(s);
-  if (!LoadLevelOrSay(s, s.game.Level)) {
-    GoIdle(s, false);
-    return StartResult::LevelFailed;
-  }
+  // The box's answer brings the title back.
+  if (!LoadLevelOrSay(s, s.game.Level)) return StartResult::LevelFailed;
   LayPills(s);
   StopPowerMode(s);
   LoadMusic(s);
@@ -101,8 +149,8 @@ StartResult StartNewGame(Session& s) {
 void StartGame(Session& s) { (void)StartNewGame(s); }
 
 void StartCommand(Session& s) {
-  // A sprite that cannot be loaded ends the command before its repaint.
-  if (StartNewGame(s) != StartResult::SpritesFailed) s.host.RepaintWindow();
+  // A start that shows a box repaints with its answer, or not at all (sprites that cannot be loaded).
+  if (StartNewGame(s) == StartResult::Started) s.host.RepaintWindow();
 }
 
 void EndGame(Session& s) { GoIdle(s, true); }
@@ -137,21 +185,44 @@ void PauseCommand(Session& s) {
   }
 }
 
+// No timer runs while the about box or the table is open: a game that plays is paused for it, and
+// plays on at its answer.
+Game::AfterAnswer HoldForBox(Session& s) {
+  if (s.game.State != stPlaying) return Game::AfterAnswer::Nothing;
+  PauseGame(s);
+  return Game::AfterAnswer::PlayOn;
+}
+
 void AboutCommand(Session& s) {
-  const bool pausedHere = s.game.State == stPlaying;
-  if (pausedHere) PauseGame(s);
-  CountDialog(s);
+  Wait(s, Box::About, HoldForBox(s));
   s.host.ShowAbout();
-  if (pausedHere) ResumeGame(s);
 }
 
 void HighScoresCommand(Session& s) {
-  // Held like the about box: no timer runs while the table is open.
-  const bool pausedHere = s.game.State == stPlaying;
-  if (pausedHere) PauseGame(s);
-  CountDialog(s);
+  Wait(s, Box::HighScores, HoldForBox(s));
   s.host.ShowHighScores();
-  if (pausedHere) ResumeGame(s);
+}
+
+void AnswerCommand(Session& s, Box box) {
+  if (box == Box::None || box != s.game.Waiting) return;
+  const Game::AfterAnswer then = s.game.Then;
+  s.game.Waiting = Box::None;
+  s.game.Then = Game::AfterAnswer::Nothing;
+  switch (box) {
+    case Box::LifeLost: PlayOnAfterLostLife(s); break;
+    case Box::GameOver:
+    case Box::GameComplete: EndFinishedGame(s); break;
+    case Box::LevelComplete: NextLevel(s); break;
+    case Box::Error:
+      if (then == Game::AfterAnswer::Title) EndGame(s);
+      break;
+    case Box::About:
+    case Box::HighScores:
+      if (then == Game::AfterAnswer::PlayOn) ResumeGame(s);
+      break;
+    case Box::None: break;
+  }
+  if (s.game.Waiting == Box::None) FinishTick(s);
 }
 
 void PauseOnLeaving(Session& s) {
@@ -169,20 +240,11 @@ void LoseLife(Session& s) {
   UpdateStatus(s);
   if (s.game.Lives > 0) {
     PlaySoundEffect(s, sfxLifeLost);
-    ShowDialog(s, mkLifeLost);
-    ResetActors(s);
-    const Rect whole{0, 0, s.pictures.PlayfieldImage.Width(), s.pictures.PlayfieldImage.Height()};
-    s.pictures.FrameImage.CopyRect(whole, s.pictures.PlayfieldImage, whole, SRCCOPY);
-    RedrawPills(s);
-    s.game.State = stPlaying;
-    s.host.RepaintWindow();
-    SetGameTimer(s, true);
+    ShowMessage(s, Box::LifeLost);
   } else {
     StopMusic(s);
     PlaySoundEffect(s, sfxDead);
-    ShowDialog(s, mkGameOver);
-    RecordFinishedGame(s);
-    EndGame(s);
+    ShowMessage(s, Box::GameOver);
   }
 }
 
@@ -190,9 +252,7 @@ void CompleteGame(Session& s) {
   s.game.State = stIdle;
   SetGameTimer(s, false);
   PlaySoundEffect(s, sfxGameDone);
-  ShowDialog(s, mkGameComplete);
-  RecordFinishedGame(s);
-  EndGame(s);
+  ShowMessage(s, Box::GameComplete);
 }
 
 void NextLevel(Session& s) {
@@ -202,11 +262,7 @@ void NextLevel(Session& s) {
   UpdateStatus(s);
   ResetActors(s);
   StopMusic(s);
-  if (!LoadLevelOrSay(s, s.game.Level)) {
-    // Never play on a partly loaded level: back to the title.
-    GoIdle(s, true);
-    return;
-  }
+  if (!LoadLevelOrSay(s, s.game.Level)) return;
   LayPills(s);
   StopPowerMode(s);
   LoadMusic(s);
@@ -235,9 +291,7 @@ void StopPowerMode(Session& s) {
 void GameTick(Session& s) {
   if (s.game.State != stPlaying) return;
   // A lost last life leaves the game idle: then nobody else moves in this tick.
-  for (int i = 1; i <= 4; ++i)
-    if (s.game.State != stIdle) GhostTurn(s, i);
-  if (s.game.State != stIdle) PlayerTurn(s);
+  PlayTickFrom(s, 1);
 }
 
 void GhostTurn(Session& s, int i) {
@@ -247,10 +301,13 @@ void GhostTurn(Session& s, int i) {
       s.game.Score += 50;
       UpdateStatus(s);
     } else {
+      // After a lost life the ghost stands at its start place, and chooses its way from there
+      // once the box is answered.
+      s.game.TickGhost = i;
       LoseLife(s);
+      return;
     }
   }
-  // After a lost life the ghost stands at its start place, and chooses its way from there.
   ChooseGhostDirection(s, i);
 }
 
@@ -281,8 +338,7 @@ void EatPill(Session& s, int row, int column) {
       return;
     }
     PlaySoundEffect(s, sfxLevelDone);
-    ShowDialog(s, mkLevelComplete);
-    NextLevel(s);
+    ShowMessage(s, Box::LevelComplete);
     return;
   }
   if (power) {

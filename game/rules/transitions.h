@@ -1,12 +1,15 @@
 #pragma once
 // The game's transitions on a session: start, pause, lost lives, levels, power mode, the ticks
-// and eating pills. Run by the commands (game/rules/command.h) and by tests.
+// and eating pills. Run by the commands (game/rules/command.h) and by tests. A transition that
+// shows a box (a lost life, the game's end, a completed level or game, an error, About, High
+// Scores) does every step up to it, the timers off first, leaves the game waiting on it
+// (Game::Waiting) and ends there; AnswerCommand, the box's answer, runs the steps after it.
 
 #include "game/rules/session.h"
 
 namespace munchy::game {
 
-// Transitions and timers.
+// Transitions and timers. EndGame also leaves whatever box the game waited on unanswered.
 void StartGame(Session& s);
 void EndGame(Session& s);
 void PauseGame(Session& s);
@@ -20,8 +23,9 @@ void GameTick(Session& s);
 void PowerTick(Session& s);
 
 // The parts of a tick. Ghost i (from 1 to 4) steps; touching the hero scores 50 in power
-// mode and costs a life otherwise; then it chooses its way. The hero steps and eats the pill
-// of the cell it stops on.
+// mode and costs a life otherwise, whose box stops the tick: the ghost's choice of way and the
+// turns after it come with the box's answer; else it chooses its way. The hero steps and eats the
+// pill of the cell it stops on.
 void GhostTurn(Session& s, int i);
 void PlayerTurn(Session& s);
 
@@ -31,6 +35,10 @@ void EndCommand(Session& s);
 void PauseCommand(Session& s);
 void AboutCommand(Session& s);
 void HighScoresCommand(Session& s);
+// The player closed box: when the game waits on it, the rest of the transition that showed it
+// runs, in the order it always ran, and the rest of a tick it stopped; any other box changes
+// nothing.
+void AnswerCommand(Session& s, Box box);
 
 // The player left the game for another application or minimised it: a running game pauses
 // as Game > Pause pauses it, and resumes only through Game > Pause.

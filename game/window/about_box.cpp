@@ -142,13 +142,12 @@ void AboutBox::LayOut() {
   credits_->setTabStopDistance(kTabStop * k);
 }
 
-void AboutBox::ShowCentred(const QWidget& owner) {
+void AboutBox::OpenCentred(const QWidget& owner) {
   owner_ = &owner;
   // Placed before it is shown: a window manager takes a place given while the window maps as
   // that of the client area, and the frame would then sit a title bar too high.
   move(CentreOver(OuterRect(owner), OuterSize(*this, owner)));
-  exec();
-  owner_ = nullptr;
+  open();
 }
 
 void AboutBox::showEvent(QShowEvent* event) {

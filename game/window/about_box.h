@@ -1,6 +1,6 @@
 #pragma once
-// AboutBox: the hero, the title, the credits and an OK button, shown modally over the game
-// window by Help > About; and the hero's picture, which is also the program's icon.
+// AboutBox: the hero, the title, the credits and an OK button, opened over the game window,
+// modal to it, by Help > About; and the hero's picture, which is also the program's icon.
 
 #include <QImage>
 
@@ -33,8 +33,9 @@ class AboutBox : public OkOnlyDialog {
   void SetZoom(int zoom);
   int Zoom() const { return zoom_; }
 
-  // Centres the box over owner, then shows it modally until OK.
-  void ShowCentred(const QWidget& owner);
+  // Centres the box over owner, then opens it, modal to the window it belongs to, and returns at
+  // once: finished() comes when OK closes it.
+  void OpenCentred(const QWidget& owner);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/keep/key_bindings.h"
+#include "game/replay/replay_verify.h"
 #include "game/rules/game_speed.h"
 #include "game/window/title_keys.h"
 #include "level/level_file.h"
@@ -362,6 +363,14 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   result.levelPicture = given.picture;
   CheckFirstLevel(result, 1);
   return result;
+}
+
+GameCommandLine VerifyReplayFromCommandLine(const GameCommandLine& command) {
+  GameCommandLine done;
+  done.outcome = GameCommandLine::Exit;
+  done.exitCode = replay::VerifyReplayFile(command.replay, command.levelSet, command.levelPicture)
+                      .Report(command.replay, done.out, done.err);
+  return done;
 }
 
 }  // namespace munchy::game::ui

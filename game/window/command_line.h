@@ -57,4 +57,9 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments);
 // number of levels of the set the game will play.
 void CheckFirstLevel(GameCommandLine& command, int levels);
 
+// --verify-replay: the replay of command played again by replay::VerifyReplayFile, with the set
+// or the level command names, and the Exit main prints: 0 and "score S, level L, lives V" on
+// standard output, or 1 and "Munchy: FILE cannot be played: reason" on standard error.
+GameCommandLine VerifyReplayFromCommandLine(const GameCommandLine& command);
+
 }  // namespace munchy::game::ui

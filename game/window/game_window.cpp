@@ -19,8 +19,9 @@
 
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
-#include "game/keep/replay_store.h"
 #include "game/keep/window_choice_store.h"
+#include "game/replay/replay_store.h"
+#include "game/replay/replay_watch.h"
 #include "game/rules/command.h"
 #include "game/rules/level_loading.h"
 #include "game/rules/picture_lookup.h"
@@ -31,12 +32,11 @@
 #include "game/window/controls_dialog.h"
 #include "game/window/game_announcer.h"
 #include "game/window/game_hold.h"
-#include "game/window/gamepad_input.h"
-#include "game/window/key_command.h"
 #include "game/window/game_view.h"
+#include "game/window/gamepad_input.h"
 #include "game/window/high_scores_dialog.h"
+#include "game/window/key_command.h"
 #include "game/window/message_dialog.h"
-#include "game/window/replay_watch.h"
 #include "game/window/status_labels.h"
 #include "game/window/title_keys.h"
 #include "game/window/window_zoom.h"
@@ -65,6 +65,13 @@ constexpr auto kShortestTickGap = std::chrono::milliseconds(30);
 
 // The area of the window that the paint copies from the picture: 639 x 479 pixels.
 constexpr Rect kPaintRect{0, 0, 639, 479};
+
+// The words of a box on the standard error stream too, for whoever started the game from a
+// shell. They name files, and may quote what they hold: written out on the terminal, plain in
+// the box.
+void SayOnTerminal(const std::string& text) {
+  std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(text).c_str());
+}
 
 }  // namespace
 
@@ -122,6 +129,17 @@ GameWindow::~GameWindow() { ShutDown(); }
 void GameWindow::UseDialogs(MessageDialog& dialog, AboutBox& about) {
   dialog_ = &dialog;
   about_ = &about;
+  connect(dialog_, &QDialog::finished, this, [this] { AnswerBox(std::exchange(dialogBox_, Box::None)); });
+  connect(about_, &QDialog::finished, this, [this] { AnswerBox(Box::About); });
+}
+
+void GameWindow::AnswerBox(Box box) {
+  if (box == Box::None || watch_ || closed_ || session_.game.Waiting != box) return;
+  Apply(session_, Command::AnswerTo(box));
+}
+
+void GameWindow::AnswerSoon(Box box) {
+  QTimer::singleShot(0, this, [this, box] { AnswerBox(box); });
 }
 
 void GameWindow::BuildMenus() {
@@ -459,24 +477,37 @@ bool GameWindow::PowerLabelVisible() const { return labels_->PowerVisibleTo(*thi
 bool GameWindow::ShowMessageDialog(MessageKind kind) {
   // Only a box the rules know is news; the dialog refuses any other kind itself.
   ObserveGame(kind >= mkLifeLost && kind <= mkGameComplete ? std::optional<MessageKind>(kind) : std::nullopt);
-  if (WatchTakesDialog()) return true;
-  const GameHold hold(session_);
+  if (watch_) return true;
+  const Box box = session_.game.Waiting;
   if (dialog_) dialog_->SetZoom(view_->Zoom());
-  return dialog_ && dialog_->ShowMessage(kind, *this, session_.folders);
+  if (!dialog_ || !dialog_->Open(kind, *this, session_.folders)) {
+    AnswerSoon(box);
+    return false;
+  }
+  dialogBox_ = box;
+  return true;
 }
 
 void GameWindow::ShowAbout() {
-  if (WatchTakesDialog() || !about_) return;
-  const GameHold hold(session_);
+  if (watch_) return;
+  if (!about_) {
+    AnswerSoon(Box::About);
+    return;
+  }
   about_->SetZoom(view_->Zoom());
-  about_->ShowCentred(*this);
+  about_->OpenCentred(*this);
 }
 
 void GameWindow::ShowError(const std::string& text) {
-  // The same words on the standard error stream, for whoever started the game from a shell.
-  // It names files, and may quote what they hold: written out on the terminal, plain in the box.
-  std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(text).c_str());
-  if (WatchTakesDialog()) return;
+  SayOnTerminal(text);
+  if (watch_) return;
+  if (session_.game.Waiting == Box::Error) {
+    // The rules' box: it closes as their answer.
+    QMessageBox* box = platform::OpenPlainMessageBox(this, QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text));
+    connect(box, &QDialog::finished, this, [this] { AnswerBox(Box::Error); });
+    return;
+  }
+  // The window's own word, with the game held while it is read.
   const GameHold hold(session_);
   platform::ShowPlainMessageBox(this, QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text));
 }
@@ -499,12 +530,11 @@ void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {
   optionItems_[item]->setEnabled(enabled);
 }
 
-
-void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
+std::string GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   // A watched game is no one's score.
-  if (WatchTakesDialog()) return;
+  if (watch_) return {};
   keep::HighScoreBook* book = ScoresFor(playedScoresKey_);
-  if (!book) return;
+  if (!book) return {};
   int row = -1;
   std::string message;
   // The entry names the game's replay, written when the game is done.
@@ -513,14 +543,12 @@ void GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   if (playedScoresKey_ == kRandomMazesScoreKey && randomMazes_) entry.seed = randomMazes_->Seed();
   entry.gameSpeed = session_.gameSpeed;
   book->Record(entry, row, message);
-  if (!message.empty()) ShowError(message);
+  return message;
 }
 
 void GameWindow::ShowHighScores() {
-  if (WatchTakesDialog()) return;
-  const GameHold hold(session_);
-  static const keep::HighScoreTable kNone;
-  const keep::HighScoreTable* table = &kNone;
+  if (watch_) return;
+  keep::HighScoreTable table;
   // The random mazes' table when they were played last, the one level's while the window plays
   // it, else the chosen set's.
   std::optional<std::string> key = chosenSet_.key;
@@ -533,20 +561,38 @@ void GameWindow::ShowHighScores() {
     name = QString::fromStdString(level::EscapeControls(
         std::filesystem::path(session_.folders.SingleLevelPicture).filename().string()));
   }
+  std::string trouble;
   if (keep::HighScoreBook* book = ScoresFor(key)) {
-    const std::string trouble = book->TakeTrouble();
-    if (!trouble.empty()) ShowError(trouble);
-    table = &book->Table();
+    trouble = book->TakeTrouble();
+    table = book->Table();
   }
   if (!highScores_) {
     highScores_ = new HighScoresDialog(this);
     if (stores_.replays)
       highScores_->OfferReplays([this](const std::string& name) { return stores_.replays->PathOf(name); });
+    connect(highScores_, &QDialog::finished, this, [this] { HighScoresClosed(); });
   }
   highScores_->SetZoom(view_->Zoom());
   highScores_->NameSet(name, key && key->empty());
-  highScores_->ShowTable(*table, *this);
-  // The table shows within the command that opened it: the replay is watched once it is done.
+  if (trouble.empty()) {
+    OpenHighScores(table);
+    return;
+  }
+  // What is wrong with the table is said first; the table follows when that box closes.
+  SayOnTerminal(trouble);
+  QMessageBox* box = platform::OpenPlainMessageBox(this, QMessageBox::NoIcon, "Gulpo", QString::fromStdString(trouble));
+  connect(box, &QDialog::finished, this, [this, table] { OpenHighScores(table); });
+}
+
+void GameWindow::OpenHighScores(const keep::HighScoreTable& table) {
+  // Closed meanwhile by the end of the game (the window closing): nothing more to show.
+  if (session_.game.Waiting != Box::HighScores || closed_) return;
+  highScores_->OpenTable(table, *this);
+}
+
+void GameWindow::HighScoresClosed() {
+  AnswerBox(Box::HighScores);
+  // The replay is watched once the answer has been applied.
   if (const std::string path = highScores_->ChosenReplay(); !path.empty())
     QTimer::singleShot(0, this, [this, path] { WatchReplay(path); });
 }

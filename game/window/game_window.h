@@ -19,9 +19,9 @@
 #include "game/keep/key_bindings.h"
 #include "game/mazes/random_maze_levels.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_file.h"
 #include "game/rules/game_host.h"
 #include "game/rules/game_speed.h"
-#include "game/rules/replay_file.h"
 #include "game/rules/session.h"
 #include "level/level_set.h"
 #include "platform/audio_device.h"
@@ -33,9 +33,14 @@ class QMenu;
 
 namespace munchy::game::keep {
 class HighScoreBook;
-class ReplayStore;
+class HighScoreTable;
 class WindowChoiceStore;
 }  // namespace munchy::game::keep
+
+namespace munchy::game::replay {
+class ReplayStore;
+class ReplayWatch;
+}  // namespace munchy::game::replay
 
 namespace munchy::game::ui {
 
@@ -47,7 +52,6 @@ class HighScoresDialog;
 class LevelSetDialog;
 class MessageDialog;
 class ReplaysDialog;
-class ReplayWatch;
 class StatusLabels;
 class WatchInput;
 class WindowZoom;
@@ -68,7 +72,7 @@ struct WindowStores {
   keep::ChoiceStore* choices = nullptr;
   keep::HighScoreBook* scores = nullptr;
   keep::WindowChoiceStore* window = nullptr;
-  const keep::ReplayStore* replays = nullptr;
+  const replay::ReplayStore* replays = nullptr;
 };
 
 class GameWindow : public QMainWindow, public GameHost {
@@ -88,7 +92,8 @@ class GameWindow : public QMainWindow, public GameHost {
                       WindowStores stores = {}, const std::string& singleLevelPicture = {});
   ~GameWindow() override;
 
-  // The dialogs, created hidden after the window; until then no message dialog shows.
+  // The dialogs, created hidden after the window; until then no message dialog shows, and the
+  // rules' boxes are answered as soon as the command that showed them has returned.
   void UseDialogs(MessageDialog& dialog, AboutBox& about);
   // Work that the first paint need not wait for (creating the dialogs): it runs right after
   // the window's first paint, with the audio device's opening, or at once once painted.
@@ -104,7 +109,9 @@ class GameWindow : public QMainWindow, public GameHost {
   // game of the player's runs, as the menu's items are greyed then.
   void UseGameSpeed(int percent);
 
-  // GameHost.
+  // GameHost. The rules' boxes open modal to the window and return at once; each one's close is
+  // applied as its answer (Command::Answer). While a replay is watched none is shown: the replay
+  // answers them itself.
   void EnableGameTimer(bool on) override;
   void EnablePowerTimer(bool on) override;
   bool PauseChecked() const override;
@@ -119,7 +126,7 @@ class GameWindow : public QMainWindow, public GameHost {
   void ShowError(const std::string& text) override;
   bool OptionChecked(OptionItem item) const override;
   void SetOption(OptionItem item, bool checked, bool enabled) override;
-  void RecordScore(std::int32_t score, std::int32_t level) override;
+  std::string RecordScore(std::int32_t score, std::int32_t level) override;
   void ShowHighScores() override;
 
   // The level set Game > Start plays: the one in dir (a trailing "/"), or the game's own
@@ -155,14 +162,14 @@ class GameWindow : public QMainWindow, public GameHost {
   // "" or why not, with nothing changed. A Replay over a game of the player's asks first
   // (AskToEndGame): "" and no watch (Watch() null) when the player keeps the game. While
   // watching the window records nothing and scores nothing, its own timers and the player's
-  // commands leave the session alone, the rules' dialogs are not shown, and Game > Pause's mark
+  // commands leave the session alone, the rules' boxes are not shown, and Game > Pause's mark
   // is left as it was (the replay pauses on a mark of its own). StopWatching puts the title
   // back, with the set chosen before.
   enum class WatchKind { Replay, Demo, Timedemo };
   void WatchReplay(const std::string& path, platform::Links links = platform::Links::NotFollowed);
   std::string BeginWatch(const std::string& path, WatchKind kind, platform::Links links);
   void StopWatching();
-  ReplayWatch* Watch() const { return watch_.get(); }
+  replay::ReplayWatch* Watch() const { return watch_.get(); }
   // The demo at path plays after a wait on the title with no key, click or controller input:
   // 30 s, or the milliseconds in MUNCHY_DEMO_IDLE_MS.
   void UseDemo(const std::string& path);
@@ -226,9 +233,17 @@ class GameWindow : public QMainWindow, public GameHost {
   void StartRecordedGame();
   // The game recorded so far handed to the replays store; nothing when none is recorded.
   void FinishRecording();
-  // The game timer went off with the game idle: the game ended, once the command that ended it
-  // has been applied whole.
+  // The game timer went off with the game idle: the game ended, once no box of it waits.
   void CheckGameEnded();
+  // The player closed the rules' box: its answer, when the game waits on it and no replay is
+  // watched. AnswerSoon answers it once the command that showed it has returned (a box the
+  // window cannot show).
+  void AnswerBox(Box box);
+  void AnswerSoon(Box box);
+  // Game > High Scores' table (after a box that says what is wrong with it, if anything), and
+  // its close: the answer, then the replay its Watch chose.
+  void OpenHighScores(const keep::HighScoreTable& table);
+  void HighScoresClosed();
   // Game > Replays...: the dialog, with the game held while it shows.
   void OpenReplays();
   // Before something other than Game > Start ends the player's game (a replay watched, Game >
@@ -251,12 +266,10 @@ class GameWindow : public QMainWindow, public GameHost {
   std::optional<std::string> OneLevelScoresKey() const;
   // The hash of that level's picture and data file, as its replay pins them (game_window_record.cpp).
   replay::HashResult OneLevelHash() const;
-  // Watching (game_window_watch.cpp): the input filter, a dialog the rules open handed to the
-  // watch, the title, the end, the demo's wait.
+  // Watching (game_window_watch.cpp): the input filter, the title, the end, the demo's wait.
   void SetUpWatching();
   // A key, click or controller event: the title's wait for the demo starts again.
   void PlayerActed();
-  bool WatchTakesDialog();
   void ShowWatchTitle();
   void WatchEnded();
   void DemoWaitOver();
@@ -286,6 +299,7 @@ class GameWindow : public QMainWindow, public GameHost {
   // The player's volumes, in force on the audio device.
   keep::Volumes volumes_;
   MessageDialog* dialog_ = nullptr;
+  Box dialogBox_ = Box::None;  // the box the message dialog shows
   AboutBox* about_ = nullptr;
   HighScoresDialog* highScores_ = nullptr;
   WindowStores stores_;
@@ -319,7 +333,7 @@ class GameWindow : public QMainWindow, public GameHost {
   // at) and the outcome, and its file's name. Set while session_.recording is.
   struct GameRecording {
     std::string name;
-    Replay replay;
+    replay::Replay replay;
     std::vector<RecordedCommand> commands;
   } recording_;
   bool recordGames_ = true;
@@ -337,7 +351,7 @@ class GameWindow : public QMainWindow, public GameHost {
     int gameSpeed = kFullGameSpeed;  // the player's; the replay's plays meanwhile
   } beforeWatch_;
   std::unique_ptr<LevelSource> watchLevels_;
-  std::unique_ptr<ReplayWatch> watch_;
+  std::unique_ptr<replay::ReplayWatch> watch_;
   WatchKind watchKind_ = WatchKind::Replay;
   bool watchPauseMark_ = false;  // Game > Pause's mark as the replay watched has it
   QTimer demoIdle_{this};

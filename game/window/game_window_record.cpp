@@ -7,16 +7,16 @@
 #include <filesystem>
 #include <random>
 
-#include "game/keep/replay_store.h"
 #include "game/mazes/random_maze_levels.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_store.h"
 #include "game/rules/command.h"
 #include "game/rules/level_loading.h"
-#include "game/window/game_hold.h"
-#include "game/window/game_window.h"
-#include "game/window/game_view.h"
-#include "game/window/replays_dialog.h"
 #include "game/rules/transitions.h"
+#include "game/window/game_hold.h"
+#include "game/window/game_view.h"
+#include "game/window/game_window.h"
+#include "game/window/replays_dialog.h"
 #include "level/printable.h"
 
 namespace munchy::game::ui {
@@ -66,8 +66,8 @@ void GameWindow::StartRecordedGame() {
 
   std::string trouble;
   if (recordGames_ && stores_.replays) {
-    Replay& replay = recording_.replay;
-    replay = Replay{};
+    replay::Replay& replay = recording_.replay;
+    replay = replay::Replay{};
     replay.program = MUNCHY_VERSION;
     replay.recordedAt = QDateTime::currentDateTimeUtc().toString("yyyy-MM-ddTHH:mm:ss'Z'").toStdString();
     replay.randomSeed = seed;
@@ -75,7 +75,7 @@ void GameWindow::StartRecordedGame() {
     replay.firstLevel = session_.game.FirstLevel;
     replay.gameSpeed = session_.gameSpeed;
     if (const auto* mazes = dynamic_cast<const game::mazes::RandomMazeLevels*>(session_.levels)) {
-      replay.levels.kind = ReplayLevels::Kind::Maze;
+      replay.levels.kind = replay::ReplayLevels::Kind::Maze;
       replay.levels.mazeSeed = mazes->Seed();
     } else {
       replay::HashResult hash;
@@ -92,7 +92,7 @@ void GameWindow::StartRecordedGame() {
       if (hash.hash.empty()) trouble = hash.error;
     }
     if (trouble.empty()) {
-      recording_.name = keep::ReplayStore::NewName();
+      recording_.name = replay::ReplayStore::NewName();
       // The first command recorded is this Start, at tick 0: the replay's player plays a game
       // from its seed and levels by applying the commands in order from there.
       recording_.commands.clear();
@@ -118,13 +118,8 @@ replay::HashResult GameWindow::OneLevelHash() const {
 
 void GameWindow::CheckGameEnded() {
   if (session_.recording != &recording_.commands) return;
-  // The command that ended the game may still be showing its dialogs (the high score entry):
-  // the game ends when it is done.
-  if (session_.applying > 0) {
-    endCheck_.start(20);
-    return;
-  }
-  if (session_.game.State == stIdle) FinishRecording();
+  // A game completed is idle under its box: it ends once the box is answered (the score kept).
+  if (session_.game.State == stIdle && session_.game.Waiting == Box::None) FinishRecording();
 }
 
 void GameWindow::FinishRecording() {
@@ -132,10 +127,11 @@ void GameWindow::FinishRecording() {
   // A recording a test pointed the session at is its own.
   if (session_.recording != &recording_.commands) return;
   session_.recording = nullptr;
-  Replay replay = std::move(recording_.replay);
+  replay::Replay replay = std::move(recording_.replay);
   replay.commands = std::move(recording_.commands);
   recording_.commands.clear();
-  replay.outcome = ReplayOutcome{session_.game.Score, session_.game.Level, session_.game.Lives, session_.ticksApplied};
+  replay.outcome = replay::ReplayOutcome{session_.game.Score, session_.game.Level, session_.game.Lives,
+                                         session_.ticksApplied};
   std::string error;
   // A game that cannot be kept is said once, here, and play goes on.
   if (!stores_.replays->Write(recording_.name, replay, error)) SayNotRecorded(error);

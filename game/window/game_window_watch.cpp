@@ -4,16 +4,17 @@
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "game/replay/replay_file.h"
 #include "game/replay/replay_levels.h"
+#include "game/replay/replay_session.h"
+#include "game/replay/replay_watch.h"
 #include "game/rules/level_loading.h"
-#include "game/rules/replay_file.h"
 #include "game/rules/transitions.h"
 #include "game/window/game_window.h"
-#include "game/window/replay_watch.h"
 #include "game/window/status_labels.h"
 #include "game/window/watch_input.h"
 #include "level/level_set.h"
@@ -69,15 +70,15 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind, plat
   if (closed_) return "the game is closing";
   // A replay may be a stranger's file: counted before it is read, and refused when it holds what
   // no game records (it then begins with Game > Start, at tick 0, on one of its levels).
-  ReplayRead read = ReadReplayFile(path, links);
+  replay::ReplayRead read = replay::ReadReplayFile(path, links);
   if (!read.replay) return read.error;
-  Replay& r = *read.replay;
+  replay::Replay& r = *read.replay;
   // The level of --level the window plays, the one it played before a watch now running.
   const std::string& levelPicture = (watch_ ? beforeWatch_.folders : session_.folders).SingleLevelPicture;
   replay::ReplayLevelsFound found = replay::FindReplayLevels(
       r, replay::ReplayFolders{session_.folders.AppDir + "levels/", level::UserSetsDir(), session_.folders.AudioDir,
                                chosenSet_.dir, levelPicture});
-  if (!found.error.empty()) return found.error;
+  if (std::string why = replay::ReplayCannotStart(r, found); !why.empty()) return why;
 
   // From here the window changes: a running game ends, once the player says so, and the
   // session plays the replay.
@@ -91,29 +92,19 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind, plat
                   session_.game.FirstLevel, {}, PowerLabelVisible(), recordingGames, session_.gameSpeed};
   for (int i = 0; i < kStatusLabelCount; ++i) beforeWatch_.labels[i] = labels_->Text(static_cast<StatusLabel>(i));
   session_.recording = nullptr;
+  // Checked above: it cannot fail now.
+  (void)replay::SetUpReplaySession(session_, r, found);
   watchLevels_ = std::move(found.mazes);
-  session_.levels = watchLevels_.get();
-  if (!watchLevels_) {
-    session_.folders.SingleLevelPicture = found.levelPicture;
-    if (found.levelPicture.empty())
-      session_.folders.UseSet(found.setDir == session_.folders.AppDir + "levels/" ? std::string() : found.setDir);
-  }
-  session_.game.LevelCount = r.levelCount;
-  session_.game.FirstLevel = r.firstLevel;
-  session_.random.seed(r.randomSeed);
-  session_.ticksApplied = 0;
-  // The replay plays at the speed it was played at, the watch's factor on top.
-  session_.gameSpeed = r.gameSpeed;
   gameTimer_.stop();
   powerTimer_.stop();
   demoIdle_.stop();
 
   watchKind_ = kind;
   watchPauseMark_ = false;
-  watch_ = std::make_unique<ReplayWatch>(session_, std::move(r.commands));
+  watch_ = std::make_unique<replay::ReplayWatch>(session_, std::move(r.commands));
   ShowGameSpeed();
-  connect(watch_.get(), &ReplayWatch::Changed, this, [this] { ShowWatchTitle(); });
-  connect(watch_.get(), &ReplayWatch::Ended, this, [this] { WatchEnded(); });
+  connect(watch_.get(), &replay::ReplayWatch::Changed, this, [this] { ShowWatchTitle(); });
+  connect(watch_.get(), &replay::ReplayWatch::Ended, this, [this] { WatchEnded(); });
   ShowWatchTitle();
   if (kind != WatchKind::Timedemo) watch_->Begin();
   return {};
@@ -129,12 +120,6 @@ void GameWindow::ShowWatchTitle() {
   } else {
     setWindowTitle(kCaption + QString(" - Replay %1x - 1-4 speed, Space pause, S step").arg(watch_->Speed()));
   }
-}
-
-bool GameWindow::WatchTakesDialog() {
-  if (!watch_) return false;
-  watch_->DialogOpened();
-  return true;
 }
 
 void GameWindow::WatchEnded() {

@@ -56,7 +56,7 @@ bool GamepadInput::PlayerAway() {
 }
 
 void GamepadInput::Poll() {
-  // A command may open a box whose own event loop polls again: that poll waits for this one.
+  // A box of the window's own runs an event loop, whose poll waits for this one.
   if (polling_) return;
   polling_ = true;
   std::vector<GamepadEvent> events;

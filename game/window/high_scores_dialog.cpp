@@ -156,12 +156,11 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
   }
 }
 
-void HighScoresDialog::ShowTable(const keep::HighScoreTable& table, const QWidget& owner) {
+void HighScoresDialog::OpenTable(const keep::HighScoreTable& table, const QWidget& owner) {
   chosenReplay_.clear();
   Fill(table);
   owner_ = &owner;
-  exec();
-  owner_ = nullptr;
+  open();
 }
 
 void HighScoresDialog::showEvent(QShowEvent* event) {

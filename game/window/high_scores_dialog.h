@@ -1,7 +1,7 @@
 #pragma once
-// HighScoresDialog, the ten best games of a level set with the newest marked, shown modally by
-// Game > High Scores, with Watch beside each game whose replay is kept. The game window makes it
-// on first use.
+// HighScoresDialog, the ten best games of a level set with the newest marked, opened by Game >
+// High Scores modal to the game window, with Watch beside each game whose replay is kept. The game
+// window makes it on first use.
 
 #include <QDialog>
 #include <functional>
@@ -35,9 +35,10 @@ class HighScoresDialog : public QDialog {
   using ReplayPath = std::function<std::string(const std::string& replayName)>;
   void OfferReplays(ReplayPath pathOf) { replayPath_ = std::move(pathOf); }
 
-  // Fills the table, centres the dialog over owner and shows it modally until OK, or until a
-  // Watch button (object name "watchButtonN", N the row from 1) is pressed.
-  void ShowTable(const keep::HighScoreTable& table, const QWidget& owner);
+  // Fills the table, centres the dialog over owner and opens it, modal to the window it belongs
+  // to, returning at once: finished() comes when OK, Escape or a Watch button (object name
+  // "watchButtonN", N the row from 1) closes it.
+  void OpenTable(const keep::HighScoreTable& table, const QWidget& owner);
   // The path of the replay whose Watch closed the dialog last; "" when OK did.
   const std::string& ChosenReplay() const { return chosenReplay_; }
 

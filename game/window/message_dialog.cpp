@@ -157,9 +157,9 @@ bool MessageDialog::Prepare(MessageKind kind, const QWidget& owner, const AssetF
   return true;
 }
 
-bool MessageDialog::ShowMessage(MessageKind kind, const QWidget& owner, const AssetFolders& folders) {
+bool MessageDialog::Open(MessageKind kind, const QWidget& owner, const AssetFolders& folders) {
   if (!Prepare(kind, owner, folders)) return false;
-  exec();
+  open();
   return true;
 }
 

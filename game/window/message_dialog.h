@@ -1,6 +1,7 @@
 #pragma once
 // MessageDialog: a lost life, the end of the game, a completed level or game, each with its
-// caption, line of text and picture. The game window shows it modally when the rules ask.
+// caption, line of text and picture. The game window opens it, modal to the window, when the
+// rules ask, and sends their answer when it closes.
 
 #include <string>
 
@@ -32,8 +33,9 @@ class MessageDialog : public OkOnlyDialog {
   void SetZoom(int zoom);
   int Zoom() const { return zoom_; }
 
-  // Prepare, then show modally until OK.
-  bool ShowMessage(MessageKind kind, const QWidget& owner, const AssetFolders& folders);
+  // Prepare, then open it, modal to the window it belongs to, and return at once: finished()
+  // comes when OK closes it.
+  bool Open(MessageKind kind, const QWidget& owner, const AssetFolders& folders);
   // Presses OK as a click would, when the dialog is open; false when it is not.
   bool PressOk();
 

@@ -1,17 +1,18 @@
 #include "game/window/replays_dialog.h"
 
 #include <QDateTime>
-#include <QTextDocument>
-#include <QTimeZone>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTimeZone>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "game/replay/replay_catalogue.h"
+#include "game/rules/game_types.h"
 #include "game/rules/game_speed.h"
 #include "game/window/dialog_placement.h"
-#include "game/window/replay_catalogue.h"
 #include "game/window/shown_text.h"
 
 namespace munchy::game::ui {
@@ -24,7 +25,7 @@ constexpr int kListHeight = 220;
 
 // When the game began, in local time: from the replay, else from its file's name, which starts
 // with the time it was made at.
-QString DateText(const keep::ReplaySummary& summary) {
+QString DateText(const replay::ReplaySummary& summary) {
   QDateTime when = QDateTime::fromString(QString::fromStdString(summary.replay.recordedAt), Qt::ISODate);
   if (!when.isValid() || !summary.damage.empty()) {
     when = QDateTime::fromString(QString::fromStdString(summary.name.substr(0, 24)), "yyyy-MM-ddTHH-mm-ss.zzz'Z'");
@@ -35,7 +36,7 @@ QString DateText(const keep::ReplaySummary& summary) {
 
 }  // namespace
 
-ReplaysDialog::ReplaysDialog(const keep::ReplayStore& store, QWidget* parent) : QDialog(parent) {
+ReplaysDialog::ReplaysDialog(const replay::ReplayStore& store, QWidget* parent) : QDialog(parent) {
   setWindowTitle("Replays");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
@@ -78,9 +79,9 @@ ReplaysDialog::ReplaysDialog(const keep::ReplayStore& store, QWidget* parent) : 
   });
   setFocusProxy(list_);
 
-  catalogue_ = new ReplayCatalogue(store, this);
-  connect(catalogue_, &ReplayCatalogue::Listed, this, &ReplaysDialog::TakeNames);
-  connect(catalogue_, &ReplayCatalogue::Found, this, &ReplaysDialog::TakeReplay);
+  catalogue_ = new replay::ReplayCatalogue(store, this);
+  connect(catalogue_, &replay::ReplayCatalogue::Listed, this, &ReplaysDialog::TakeNames);
+  connect(catalogue_, &replay::ReplayCatalogue::Found, this, &ReplaysDialog::TakeReplay);
 }
 
 void ReplaysDialog::SetZoom(int zoom) {
@@ -91,8 +92,9 @@ void ReplaysDialog::SetZoom(int zoom) {
   for (QPushButton* b : {watchButton_, closeButton_}) b->setFixedWidth(kButtonWidth * zoom_);
 }
 
-QString ReplaysDialog::LevelsText(const Replay& replay) {
-  if (replay.levels.kind == ReplayLevels::Kind::Maze) return "Random mazes, seed " + QString::number(replay.levels.mazeSeed);
+QString ReplaysDialog::LevelsText(const replay::Replay& replay) {
+  if (replay.levels.kind == replay::ReplayLevels::Kind::Maze)
+    return "Random mazes, seed " + QString::number(replay.levels.mazeSeed);
   return ShownText(replay.levels.setName);
 }
 
@@ -120,7 +122,7 @@ void ReplaysDialog::TakeNames(const std::vector<std::string>& names) {
   ShowSelected();
 }
 
-void ReplaysDialog::TakeReplay(int row, const keep::ReplaySummary& summary) {
+void ReplaysDialog::TakeReplay(int row, const replay::ReplaySummary& summary) {
   if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
   rows_[static_cast<std::size_t>(row)] = summary;
   read_[static_cast<std::size_t>(row)] = true;
@@ -134,7 +136,7 @@ void ReplaysDialog::TakeReplay(int row, const keep::ReplaySummary& summary) {
                      Qt::convertFromPlainText(tr("Damaged: %1").arg(ShownText(summary.damage)), Qt::WhiteSpaceNormal));
     for (int c : {ScoreColumn, LevelColumn, LengthColumn}) item->setText(c, QString());
   } else {
-    const Replay& r = summary.replay;
+    const replay::Replay& r = summary.replay;
     item->setText(LevelsColumn, LevelsText(r));
     item->setText(ScoreColumn, QString::number(r.outcome.score));
     item->setText(LevelColumn, QString::number(r.outcome.level));
@@ -158,7 +160,7 @@ std::string ReplaysDialog::Choose(const QWidget& owner) {
   owner_ = nullptr;
   const int row = SelectedRow();
   if (!ok || row < 0 || !read_[static_cast<std::size_t>(row)]) return {};
-  const keep::ReplaySummary& chosen = rows_[static_cast<std::size_t>(row)];
+  const replay::ReplaySummary& chosen = rows_[static_cast<std::size_t>(row)];
   return chosen.damage.empty() ? chosen.path : std::string();
 }
 

@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "game/keep/replay_store.h"
+#include "game/replay/replay_store.h"
 #include "game/window/zoomed_layout.h"
 
 class QPushButton;
 class QTreeWidget;
 
-namespace munchy::game::ui {
-
+namespace munchy::game::replay {
 class ReplayCatalogue;
+}
+
+namespace munchy::game::ui {
 
 class ReplaysDialog : public QDialog {
   Q_OBJECT
@@ -26,7 +28,7 @@ class ReplaysDialog : public QDialog {
 
   // Object names: the list "replayList", the buttons "watchButton" and "closeButton". store must
   // outlive the dialog.
-  explicit ReplaysDialog(const keep::ReplayStore& store, QWidget* parent = nullptr);
+  explicit ReplaysDialog(const replay::ReplayStore& store, QWidget* parent = nullptr);
 
   // The dialog's text, spacing and buttons zoom times as large, to go with the game window.
   void SetZoom(int zoom);
@@ -36,10 +38,10 @@ class ReplaysDialog : public QDialog {
   std::string Choose(const QWidget& owner);
 
   // The rows as listed so far, in the list's order.
-  const std::vector<keep::ReplaySummary>& Rows() const { return rows_; }
+  const std::vector<replay::ReplaySummary>& Rows() const { return rows_; }
 
   // What a row's columns say of a replay read: its set, or "Random mazes, seed N".
-  static QString LevelsText(const Replay& replay);
+  static QString LevelsText(const replay::Replay& replay);
   // A game's length from its ticks, 45 ms each at the original speed and longer at a slower one
   // (game/rules/game_speed.h): "m:ss".
   static QString LengthText(std::int64_t ticks, int gameSpeed);
@@ -50,12 +52,12 @@ class ReplaysDialog : public QDialog {
 
  private:
   void TakeNames(const std::vector<std::string>& names);
-  void TakeReplay(int row, const keep::ReplaySummary& summary);
+  void TakeReplay(int row, const replay::ReplaySummary& summary);
   void ShowSelected();
   int SelectedRow() const;
 
-  ReplayCatalogue* catalogue_ = nullptr;
-  std::vector<keep::ReplaySummary> rows_;
+  replay::ReplayCatalogue* catalogue_ = nullptr;
+  std::vector<replay::ReplaySummary> rows_;
   std::vector<bool> read_;  // a row for each name: its replay is in
   QTreeWidget* list_ = nullptr;
   QPushButton* watchButton_ = nullptr;

@@ -4,9 +4,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "game/replay/replay_watch.h"
 #include "game/window/game_view.h"
 #include "game/window/game_window.h"
-#include "game/window/replay_watch.h"
 #include "level/printable.h"
 #include "platform/file_io.h"
 
@@ -19,7 +19,7 @@ int RunTimedemo(GameWindow& window, const std::string& path, std::string& out, s
     err = "Munchy: the replay " + level::EscapeControls(path) + " cannot be played: " + level::EscapeControls(error) + "\n";
     return 1;
   }
-  ReplayWatch& watch = *window.Watch();
+  replay::ReplayWatch& watch = *window.Watch();
   GameView& view = window.View();
   using Clock = std::chrono::steady_clock;
   double worstMs = 0, totalMs = 0;

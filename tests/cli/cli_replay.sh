@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Munchy --verify-replay with no display: the golden replay plays to its golden score, level and
-# lives (status 0, standard output only), at 70 % too, and hostile replays are refused with a clear message
-# on standard error and status 1 (2 for misuse): cut short, over 4 MiB (a sparse file of
-# gigabytes too), a newer form, commands out of range, commands no game records (thousands of
-# starts, starts under a box, a tick of a paused game), a set whose files changed, a link to
-# /dev/zero, a folder, a pipe, names and set names with terminal escapes. A link the user names
+# lives (status 0, standard output only), in the form this build writes and in the first form, at
+# 70 % too,
+# and hostile replays are refused with a clear message on standard error and status 1 (2 for
+# misuse): cut short, over 4 MiB (a sparse file of gigabytes too), a newer form, commands out of
+# range, commands no game records (thousands of starts, starts or keys under a box, an answer to
+# no box, a tick of a paused game), a set whose files changed, a link to /dev/zero, a folder, a
+# pipe, names and set names with terminal escapes. A link the user names
 # is followed, as by --replay and --timedemo (cli_game.sh). A set not installed is
 # played where --levels names it. Nothing prints a raw control character.
 #
@@ -23,6 +25,7 @@ export XDG_DATA_HOME="$WORK/data"
 mkdir -p "$XDG_DATA_HOME/Gulpo/levels"
 cp -r "$GOLDEN/sets/two_levels" "$XDG_DATA_HOME/Gulpo/levels/"
 good="$GOLDEN/two_levels.replay"
+good1="$GOLDEN/v1/two_levels.replay"
 cd "$WORK" || exit 1
 
 CLI_PROGRAM=$GAME
@@ -45,6 +48,7 @@ level=$(sed -n 's/^level //p' "$GOLDEN/two_levels.golden")
 lives=$(sed -n 's/^lives //p' "$GOLDEN/two_levels.golden")
 expect "the golden replay" 0 "^score $score, level $level, lives $lives\$" '' --verify-replay "$good"
 check "one line" test "$(wc -l <"$WORK/out")" -eq 1
+expect "the golden replay in the first form" 0 "^score $score, level $level, lives $lives\$" '' --verify-replay "$good1"
 expect "reached through a link" 0 "^score $score," '' --verify-replay "$(ln -s "$good" link.replay && echo link.replay)"
 cp "$good" "päivä.replay"
 LC_ALL=C expect "a UTF-8 name in the C locale" 0 "^score $score," '' --verify-replay "päivä.replay"
@@ -65,13 +69,16 @@ refused "empty" '^Munchy: empty\.replay cannot be played: ' --verify-replay empt
 refused "over 4 MiB" 'cannot be played: larger than 4194304 bytes$' --verify-replay huge.replay
 truncate -s 16G sparse.replay
 refused "a sparse file of 16 GiB" 'sparse\.replay cannot be played: larger than 4194304 bytes$' --verify-replay sparse.replay
-sed '1s/.*/Gulpo replay 2/' "$good" >newer.replay
-refused "a newer form" 'newer\.replay cannot be played: made by a newer Gulpo: replay form 2, this one reads form 1$' --verify-replay newer.replay
+sed '1s/.*/Gulpo replay 3/' "$good" >newer.replay
+refused "a newer form" 'newer\.replay cannot be played: made by a newer Gulpo: replay form 3, this one reads forms 1 to 2$' --verify-replay newer.replay
+sed '1s/.*/Gulpo replay 2/' "$good1" >mixed.replay
+refused "the first form's commands read as the second's" 'mixed\.replay cannot be played: the replay went another way: command [0-9]+ "dir [a-z]+" while the game shows a box' \
+  --verify-replay mixed.replay
 sed '0,/^dir /s/^dir .*/dir sideways/' "$good" >way.replay
 refused "a way out of range" 'way\.replay cannot be played: line [0-9]+: a direction is up, right, down or left$' --verify-replay way.replay
 sed '0,/^tick /s/^tick .*/tick 0/' "$good" >tick.replay
 refused "no ticks" 'tick\.replay cannot be played: line [0-9]+: expected "tick N"' --verify-replay tick.replay
-sed '0,/^tick /s/^tick .*/during 100 tick 1/' "$good" >during.replay
+sed '0,/^tick /s/^tick .*/during 100 tick 1/' "$good1" >during.replay
 refused "a dialog out of range" 'during\.replay cannot be played: line [0-9]+: ' --verify-replay during.replay
 sed 's/^levels 1 2$/levels 1 10000/' "$good" >levels.replay
 refused "levels out of range" 'levels\.replay cannot be played: line [0-9]+: ' --verify-replay levels.replay
@@ -83,12 +90,17 @@ refused "another outcome" 'outcome\.replay cannot be played: the replay went ano
 # took 39 minutes to play, a level loaded for each, and then printed a score), and starts under
 # the about box. Their outcome is the one such a game would end with.
 header() { sed -n '1,/^commands$/p' "$good" | sed 's/^outcome .*/outcome 0 1 3 0/'; }
+header1() { header | sed '1s/.*/Gulpo replay 1/'; }
 { header; yes start | head -n 690000; echo 'replay end'; } >starts.replay
 check "the starts within the 4 MiB cap" test "$(stat -c %s starts.replay)" -le 4194304
 refused "thousands of starts" 'starts\.replay cannot be played: line 10: a second "start": the game keeps each game in a replay of its own$' \
   --verify-replay starts.replay
-{ header; printf 'start\nabout\n'; yes 'during 1 start' | head -n 1000; echo 'replay end'; } >about.replay
+{ header1; printf 'start\nabout\n'; yes 'during 1 start' | head -n 1000; echo 'replay end'; } >about.replay
 refused "starts under the about box" 'about\.replay cannot be played: line 11: "start" under a dialog: ' --verify-replay about.replay
+{ header; printf 'start\nabout\n'; yes 'dir up' | head -n 1000; echo 'replay end'; } >keys.replay
+refused "keys under the about box" 'keys\.replay cannot be played: line 11: "dir up" under a box: ' --verify-replay keys.replay
+{ header; printf 'start\nanswer about\n'; echo 'replay end'; } >answer.replay
+refused "an answer to no box" 'answer\.replay cannot be played: line 10: "answer about" with no such box open' --verify-replay answer.replay
 # A tick of the game paused: the window's stopped timer never sends one.
 sed '0,/^tick /s/^\(tick .*\)$/\1\npause/' "$good" >paused.replay
 refused "a tick of a paused game" 'paused\.replay cannot be played: the replay went another way: command [0-9]+ is a game tick while the game.s timer is stopped$' \

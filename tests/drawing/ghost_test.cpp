@@ -7,6 +7,7 @@
 #include <string>
 
 #include "drawing_fixture.h"
+#include "game/rules/command.h"
 #include "game/rules/movement.h"
 #include "game/rules/playfield.h"
 #include "game/rules/transitions.h"
@@ -375,6 +376,9 @@ TEST_F(GhostTest, AfterALostLifeTheTouchingGhostChoosesFromTheStartCell) {
     game.PlayerY = 272;
     game.Ghosts[2] = Ghost{240 - 24, 272, dirRight};  // 20 from the hero after its step
     GhostTurn(session, 2);
+    ASSERT_EQ(game.Waiting, Box::LifeLost);
+    // The ghost chooses once the lost life's box is answered, the turns after its own following.
+    AnswerBoxes(session);
     ASSERT_EQ(game.Lives, 2) << "the contact cost a life";
     ASSERT_EQ(game.PlayerX, 240);
     EXPECT_EQ(game.Ghosts[2].X, 16);

@@ -47,7 +47,7 @@ else
   fail "no replay in $REPLAYS after Game > End"
 fi
 first=$(find "$REPLAYS" -maxdepth 1 -name '*.replay' -type f | head -1)
-if [ -n "$first" ] && [ "$(sed -n 1p "$first")" = "Gulpo replay 1" ] &&
+if [ -n "$first" ] && [ "$(sed -n 1p "$first")" = "Gulpo replay 2" ] &&
   [ "$(sed -n '/^commands$/{n;p;q}' "$first")" = start ] && [ "$(tail -1 "$first")" = "replay end" ]; then
   pass "the replay is whole and its first command is the start at tick 0"
 else

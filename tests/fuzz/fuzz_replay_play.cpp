@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "game/replay/replay_file.h"
 #include "game/replay/replay_run.h"
-#include "game/rules/replay_file.h"
 #include "level/cells.h"
 
 using namespace munchy::game;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "fuzz_check.h"
+#include "game/rules/command.h"
 #include "game/rules/movement.h"
 #include "game/rules/playfield.h"
 #include "game/rules/session.h"
@@ -88,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (what == 6) {
       watch.Command();
       Apply(session, {Command::Start});
+      AnswerBoxes(session);
     }
     if (what == 7) {
       watch.Command();
@@ -95,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int t = 0; t < count && ticks < kMaxTicks; ++t, ++ticks) {
       Apply(session, {Command::GameTimer});
+      AnswerBoxes(session);
       power.Tick(session, host);
       const std::string broken = watch.Check(session.game, host);
       if (!broken.empty()) std::fprintf(stderr, "tick %d: %s\n", ticks, broken.c_str());

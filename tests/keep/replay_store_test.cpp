@@ -2,6 +2,8 @@
 // game writing at once, links, pipes and folders among the replays, a write's leftovers, a write
 // that fails on the way, and a damaged file listed with its reason.
 
+#include "game/replay/replay_store.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,23 +13,23 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <functional>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "game/keep/high_score_table.h"
-#include "game/keep/replay_store.h"
 #include "tests/support/file_faults.h"
 
 using namespace munchy::game;
+using namespace munchy::game::replay;
 using namespace munchy::game::keep;
 
 namespace {
@@ -50,8 +52,8 @@ Replay Game(int score, int ticks, const std::string& setName = "Ring") {
   r.levels.setHash = std::string(64, 'a');
   r.randomSeed = 42;
   r.outcome = ReplayOutcome{score, 1, 0, ticks};
-  r.commands.push_back(RecordedCommand{0, {Command::Start}, 0});
-  for (int t = 0; t < ticks; ++t) r.commands.push_back(RecordedCommand{t, {Command::GameTimer}, 0});
+  r.commands.push_back(RecordedCommand{0, {Command::Start}});
+  for (int t = 0; t < ticks; ++t) r.commands.push_back(RecordedCommand{t, {Command::GameTimer}});
   return r;
 }
 
@@ -384,8 +386,12 @@ TEST_F(ReplayStoreTest, ADamagedReplayIsListedWithItsReason) {
     std::string bytes;
     const char* damage;  // "" for a good one
   };
+  // The same game as the last form 1 build wrote it: a player's kept replay lists as it did.
+  std::string formOne = whole;
+  formOne.replace(0, 15, "Gulpo replay 1\n");
   const Case cases[] = {
       {"whole", whole, ""},
+      {"whole, in the first form", formOne, ""},
       {"cut short", whole.substr(0, whole.size() - 12), "cut short"},
       {"not a replay", "hello\n", "replay"},
       {"too large", std::string(kReplayMaxBytes + 1, 'x'), "larger than"},

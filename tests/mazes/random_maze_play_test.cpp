@@ -52,6 +52,7 @@ class RandomMazePlay : public GameFixture {
     for (int tick = 0; tick < 3 * 20000 && played.size() < 3; ++tick) {
       if (const std::optional<Command> next = pilot.Next(session)) Apply(session, *next);
       Apply(session, {Command::GameTimer});
+      AnswerBoxes(session);
       if (host.PowerTimerOn && tick % kTicksPerPowerEvent == 0) Apply(session, {Command::PowerTimer});
     }
     return played.size() == 3;

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "game/replay/replay_file.h"
 #include "game/replay/replay_levels.h"
 #include "game/replay/replay_run.h"
-#include "game/rules/replay_file.h"
 #include "golden.h"
 #include "scripted_replay.h"
 

@@ -6,36 +6,30 @@
 #include "soak_game.h"
 
 using namespace munchy::game;
+using namespace munchy::game::replay;
 
 namespace munchy::testing {
 
 namespace {
 
-// The soak's host, whose message dialogs may let in what the window lets in while a box is open:
-// the player leaving the window. (No key or menu item reaches the game then, and the rules stop
-// both timers before they open a dialog.)
-class DialogHost : public SoakHost {
- public:
-  Session* session = nullptr;
-  bool commandsUnderDialogs = false;
-
-  bool ShowMessageDialog(MessageKind kind) override {
-    const bool shown = SoakHost::ShowMessageDialog(kind);
-    if (commandsUnderDialogs && session) {
-      Apply(*session, {Command::Leave});
-      Apply(*session, {Command::Leave});
+// The boxes the last command showed answered, as a player would: while each is open the player
+// leaves the window twice when under is set, as the window lets in while a box is open (no key
+// or menu item reaches the game then, and the rules stop both timers before they show a box).
+void AnswerAsAPlayer(Session& session, bool under) {
+  while (session.game.Waiting != Box::None) {
+    if (under) {
+      Apply(session, {Command::Leave});
+      Apply(session, {Command::Leave});
     }
-    return shown;
+    Apply(session, Command::AnswerTo(session.game.Waiting));
   }
-};
+}
 
 }  // namespace
 
 Replay RecordScriptedGame(const ScriptedGame& g) {
-  DialogHost host;
+  SoakHost host;
   Session session(host);
-  host.session = &session;
-  host.commandsUnderDialogs = g.commandsUnderDialogs;
   session.folders.SetAppDir(g.appDir);
   session.folders.UseSet(g.setDir);
   session.game.LevelCount = g.levelCount;
@@ -57,6 +51,7 @@ Replay RecordScriptedGame(const ScriptedGame& g) {
     if (session.game.State == stIdle) break;
     hero.Steer(session);
     Apply(session, {Command::GameTimer});
+    AnswerAsAPlayer(session, g.commandsUnderDialogs);
     power.Tick(session, host);
   }
   replay.outcome = ReplayOutcome{session.game.Score, session.game.Level, session.game.Lives, session.ticksApplied};

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/rules/replay_file.h"
+#include "game/replay/replay_file.h"
 
 namespace munchy::testing {
 
@@ -18,11 +18,11 @@ struct ScriptedGame {
   int levelCount = 1;
   std::uint32_t seed = 1;       // the ghosts' draws and the hero's
   std::int64_t maxTicks = 0;    // the game timer's events at most
-  // The player leaves the window twice while each message dialog is open, as a player may
-  // switch to another program while a box waits.
+  // The player leaves the window twice while each box is open, as a player may switch to
+  // another program while a box waits.
   bool commandsUnderDialogs = false;
 };
 
-munchy::game::Replay RecordScriptedGame(const ScriptedGame& game);
+munchy::game::replay::Replay RecordScriptedGame(const ScriptedGame& game);
 
 }  // namespace munchy::testing

@@ -1,7 +1,6 @@
 // Loading a level, and what the game does when a level cannot be loaded: it says which files
 // and why, and goes back to the title; play never goes on over a partly loaded level.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/command.h"
 #include "game/rules/level_loading.h"
 #include "game/rules/session.h"
 #include "game/rules/transitions.h"
@@ -146,6 +146,8 @@ TEST_F(BrokenLevels, AtGameStart) {
     host.Errors.clear();
     host.Log.clear();
     StartCommand(session);
+    EXPECT_EQ(game.Waiting, Box::Error);
+    AnswerBoxes(session);
     ExpectIdleWithMessage(1, c.reason);
     EXPECT_EQ(game.Level, 1);
     EXPECT_EQ(game.Lives, 3);
@@ -166,6 +168,7 @@ TEST_F(BrokenLevels, AtGameStartWhileAGameRuns) {
     host.Errors.clear();
     host.Log.clear();
     StartCommand(session);
+    AnswerBoxes(session);
     // The old game's countdown, ticks and music stopped before the load was tried.
     EXPECT_TRUE(InOrder(host.Log, {"PowerTimer off", "GameTimer off", "Audio StopAllSongs", "Error *"}));
     ExpectIdleWithMessage(1, c.reason);
@@ -188,6 +191,7 @@ TEST_F(BrokenLevels, AtTheNextLevel) {
     game.PillsEaten = game.PillsTotal - 1;
     EatPill(session, 9, 7);
     EXPECT_EQ(host.Dialogs.back(), mkLevelComplete);
+    AnswerBoxes(session);
     EXPECT_TRUE(InOrder(host.Log, {"Dialog 2", "Audio StopAllSongs", "Error *"}));
     ExpectIdleWithMessage(2, c.reason);
     std::error_code ec;

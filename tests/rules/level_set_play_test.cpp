@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/command.h"
 #include "game/rules/level_loading.h"
 #include "game/rules/level_sets.h"
 #include "game/rules/session.h"
@@ -64,6 +65,7 @@ class LevelSetPlay : public GameFixture {
     for (int r = 1; r <= kGridRows; ++r)
       for (int c = 1; c <= kGridColumns; ++c)
         if (game.State == stPlaying && game.Level == level && game.PillGrid[r][c] != ' ') EatPill(session, r, c);
+    AnswerBoxes(session);
   }
 };
 
@@ -162,7 +164,10 @@ TEST_F(LevelSetPlay, AGameFromALaterLevelStartsThereAndIsNotRecorded) {
   host.Log.clear();
   PlaySet("castles", 2);
   StartPlaying();
-  for (int i = 0; i < 3; ++i) LoseLife(session);
+  for (int i = 0; i < 3; ++i) {
+    LoseLife(session);
+    AnswerBoxes(session);
+  }
   EXPECT_EQ(game.State, stIdle);
   EXPECT_TRUE(host.Lines("Score ").empty());
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/command.h"
 #include "game/rules/session.h"
 #include "game/rules/transitions.h"
 #include "game_fixture.h"
@@ -70,6 +71,8 @@ TEST_F(Pills, EatPillScoresThenSoundsThenPowerOrLevelEnd) {
     host.Log.clear();
 
     EatPill(session, c.cell.second, c.cell.first);
+    EXPECT_EQ(game.Waiting, c.dialogs.empty() ? Box::None : c.levelAfter == 1 ? Box::GameComplete : Box::LevelComplete);
+    AnswerBoxes(session);
     EXPECT_TRUE(InOrder(host.Log, c.order));
     for (const auto& line : c.never) EXPECT_EQ(CountLines(host.Log, line), 0) << line;
     EXPECT_EQ(game.PowerMode, c.powerAfter);
@@ -107,6 +110,7 @@ TEST_F(Pills, LevelCompleteDialogOpensWithTheGameHeld) {
   };
   EatPill(session, 9, 7);
   host.OnDialog = nullptr;
+  AnswerBoxes(session);
   EXPECT_EQ(during, stSuspended);
   EXPECT_FALSE(timers);
   EXPECT_FALSE(power);

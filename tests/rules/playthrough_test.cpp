@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/command.h"
 #include "game/rules/movement.h"
 #include "game/rules/playfield.h"
 #include "game/rules/session.h"
@@ -102,6 +103,7 @@ TEST_F(Playthrough, ScriptedHeroClearsEveryLevel) {
       }
       hero.Steer();
       GameTick(session);
+      AnswerBoxes(session);
       ++ticks;
       // The power timer's second is about 22 ticks.
       if (ticks % 22 == 0 && host.PowerTimerOn) PowerTick(session);

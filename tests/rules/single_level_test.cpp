@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/command.h"
 #include "game/rules/level_loading.h"
 #include "game/rules/session.h"
 #include "game/rules/transitions.h"
@@ -32,11 +33,13 @@ class SingleLevel : public GameFixture {
     std::filesystem::rename(PathOf("levels/grid3.dat"), PathOf("mine/maze.dat"));
   }
 
-  // Eats every pill left, in row order, as the hero would on reaching each cell.
+  // Eats every pill left, in row order, as the hero would on reaching each cell, and answers the
+  // box the last one shows.
   void EatEveryPill() {
     for (int r = 1; r <= kGridRows; ++r)
       for (int c = 1; c <= kGridColumns; ++c)
         if (game.State == stPlaying && game.Level == levelAtStart_ && game.PillGrid[r][c] != ' ') EatPill(session, r, c);
+    AnswerBoxes(session);
   }
 
   // The blue of the level picture's middle pixel: 40 + grey as WriteLevel paints it.

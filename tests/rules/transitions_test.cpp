@@ -1,4 +1,7 @@
-// Starting, ending, pausing and holding a game, and losing a life.
+// Starting, ending, pausing and holding a game, and losing a life; every box ending the command
+// that shows it, the game waiting on it with its timers off, and its answer running the rest.
+#include "game/rules/transitions.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/command.h"
 #include "game/rules/playfield.h"
 #include "game/rules/session.h"
-#include "game/rules/transitions.h"
 #include "game_fixture.h"
 
 using namespace munchy::level;
@@ -167,6 +170,10 @@ TEST_F(Transitions, AboutHoldsAPlayingGameOnlyWhileTheBoxIsOpen) {
     EXPECT_EQ(host.Abouts, 1);
     EXPECT_EQ(seen, c.during);
     EXPECT_FALSE(timerSeen) << "no tick may run while the box is open";
+    EXPECT_EQ(game.Waiting, Box::About);
+    EXPECT_EQ(game.State, c.during) << "the game waits on the box";
+    Apply(session, Command::AnswerTo(Box::About));
+    EXPECT_EQ(game.Waiting, Box::None);
     EXPECT_EQ(game.State, c.after);
     EXPECT_EQ(host.GameTimerOn, c.after == stPlaying);
     EXPECT_EQ(host.Paused, mark) << "the about box leaves the Pause mark alone";
@@ -221,6 +228,9 @@ TEST_F(Transitions, LoseLifeScoresThenLivesThenSoundThenDialog) {
 
     LoseLife(session);
     host.OnDialog = nullptr;
+    EXPECT_EQ(host.Log.back().rfind("Dialog ", 0), 0u) << "the box ends the transition";
+    EXPECT_EQ(game.Waiting, c.after == stIdle ? Box::GameOver : Box::LifeLost);
+    AnswerBoxes(session);
     EXPECT_TRUE(InOrder(host.Log, c.order));
     EXPECT_EQ(game.State, c.after);
     EXPECT_EQ(during, stSuspended);
@@ -248,6 +258,7 @@ TEST_F(Transitions, LostLifeKeepsEatenPillsAndRestoresTheFrame) {
   EatPill(session, 9, 6);
   pictures.FrameImage.Fill(0x123456);  // sprites drawn everywhere
   LoseLife(session);
+  AnswerBoxes(session);
   EXPECT_EQ(game.PillGrid[9][7], ' ');
   EXPECT_EQ(game.PillGrid[9][6], ' ');
   EXPECT_EQ(game.PillGrid[9][5], '*');
@@ -287,6 +298,10 @@ TEST_F(Transitions, ContactThatEndsTheGameEndsTheTick) {
     game.Ghosts[1] = Ghost{248, 272, dirLeft};
     for (int i = 2; i <= 4; ++i) game.Ghosts[i] = Ghost{16, 16, dirRight};
     GameTick(session);
+    // The box stops the tick at the touching ghost: the others move with its answer.
+    EXPECT_EQ(game.Waiting, c.after == stIdle ? Box::GameOver : Box::LifeLost);
+    EXPECT_EQ(game.Ghosts[2].X, 16);
+    AnswerBoxes(session);
     EXPECT_EQ(game.State, c.after);
     EXPECT_EQ(game.Lives, c.lives - 1);
     EXPECT_EQ(host.Dialogs.back(), c.after == stIdle ? mkGameOver : mkLifeLost);
@@ -314,11 +329,13 @@ TEST_F(Transitions, MissingDialogPictureDoesNotStickTheGame) {
   host.DialogPictureLoads = false;
   StartPlaying();
   LoseLife(session);
+  AnswerBoxes(session);
   EXPECT_EQ(game.State, stPlaying);
   EXPECT_TRUE(host.GameTimerOn);
   EXPECT_EQ(game.PlayerX, 240);
   game.Lives = 1;
   LoseLife(session);
+  AnswerBoxes(session);
   EXPECT_EQ(game.State, stIdle);
   EXPECT_EQ(host.Log.back(), "Repaint");
 }
@@ -328,9 +345,11 @@ TEST_F(Transitions, MissingSpriteKeepsTheGameIdleUntilTheNextStart) {
   StartCommand(session);
   ASSERT_EQ(host.Errors.size(), 1u);
   EXPECT_NE(host.Errors[0].find("ghost.bmp"), std::string::npos) << host.Errors[0];
+  EXPECT_EQ(game.Waiting, Box::Error);
+  Apply(session, Command::AnswerTo(Box::Error));
   EXPECT_EQ(game.State, stIdle);
   EXPECT_FALSE(host.GameTimerOn);
-  EXPECT_EQ(host.Repaints, 0) << "the failed start does not repaint";
+  EXPECT_EQ(host.Repaints, 0) << "the failed start does not repaint, before its box's answer or after";
   EXPECT_EQ(CountLines(host.Log, "Audio PlaySong tune.mod"), 0);
 
   std::filesystem::copy_file(PathOf("images/bghost.bmp"), PathOf("images/ghost.bmp"),
@@ -366,6 +385,8 @@ TEST_F(Transitions, GameOverAndCompletionRecordTheScoreAfterTheirDialogEndOnlySt
     host.OnDialog = [&](MessageKind) { timerDuring = host.GameTimerOn; };
     c.end(session);
     host.OnDialog = nullptr;
+    EXPECT_TRUE(host.Lines("Score ").empty()) << "recorded after the box's answer, not before";
+    AnswerBoxes(session);
     const auto recorded = host.Lines("Score ");
     if (c.order.empty()) {
       EXPECT_TRUE(recorded.empty());
@@ -402,6 +423,8 @@ TEST_F(Transitions, HighScoresHoldAPlayingGameOnlyWhileTheTableIsOpen) {
     EXPECT_EQ(host.Lines("HighScores").size(), 1u);
     EXPECT_EQ(seen, c.during);
     EXPECT_FALSE(timersSeen);
+    EXPECT_EQ(game.Waiting, Box::HighScores);
+    Apply(session, Command::AnswerTo(Box::HighScores));
     EXPECT_EQ(game.State, c.after);
     EXPECT_EQ(host.GameTimerOn, c.after == stPlaying);
     EXPECT_EQ(host.Paused, mark);

@@ -181,7 +181,12 @@ TEST_P(Replay, LeavingOutOneCommandEndsElsewhere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<RecordedCommand> fewer = r.commands;
-    std::size_t at = c.kind == Command::Start ? 0 : fewer.size() / 2;
+    // The middle of the commands, the boxes' answers left out of the count.
+    std::size_t others = 0;
+    for (const RecordedCommand& rc : fewer) others += rc.command.kind != Command::Answer;
+    std::size_t at = 0;
+    for (std::size_t seen = 0; c.kind != Command::Start && at < fewer.size() && seen < others / 2; ++at)
+      seen += fewer[at].command.kind != Command::Answer;
     std::size_t passed = 0;
     while (at < fewer.size() && (fewer[at].command.kind != c.kind || passed++ < c.skip)) ++at;
     ASSERT_LT(at, fewer.size());

@@ -39,6 +39,7 @@ std::string SoakPlayer::Tick() {
   using Clock = std::chrono::steady_clock;
   const auto t0 = Clock::now();
   Apply(session_, {Command::GameTimer});
+  AnswerBoxes(session_);
   power_.Tick(session_, host_);
   lastTickMs_ = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
   return watch_.Check(session_.game, host_);

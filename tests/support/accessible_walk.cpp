@@ -179,6 +179,14 @@ std::optional<AccessibleWalk> WalkFirstModalBox(const std::function<void()>& ope
   });
   look.start();
   open();
+  // A box opened with open() is still showing here: the loop runs until it has been walked and
+  // closed (a box run with exec() was both before open() returned).
+  const QDeadlineTimer deadline(10000);
+  while (!deadline.hasExpired()) {
+    QWidget* box = QApplication::activeModalWidget();
+    if (walk && (box == nullptr || !box->isVisible())) break;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
   return walk;
 }
 

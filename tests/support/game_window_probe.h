@@ -15,11 +15,11 @@
 #include <string>
 
 #include "game/keep/key_bindings.h"
+#include "game/replay/replay_watch.h"
 #include "game/rules/game_types.h"
 #include "game/rules/session.h"
 #include "game/window/game_window.h"
 #include "game/window/gamepad_input.h"
-#include "game/window/replay_watch.h"
 #include "game/window/window_zoom.h"
 
 namespace munchy::testing {
@@ -41,7 +41,7 @@ class GameWindowProbe {
   }
 
   // The commands a watched replay has applied so far, those under the rules' boxes included.
-  static std::size_t CommandsWatched(const game::ui::ReplayWatch& watch) { return watch.player_.CommandsApplied(); }
+  static std::size_t CommandsWatched(const game::replay::ReplayWatch& watch) { return watch.player_.CommandsApplied(); }
 
   static QTimer& GameTimer(const game::ui::GameWindow& window) { return Timer(window, "GameTimer"); }
   static QTimer& PowerTimer(const game::ui::GameWindow& window) { return Timer(window, "PowerTimer"); }

@@ -1,7 +1,8 @@
 #pragma once
 // A GameHost that records what the rules asked of the window, for headless tests. Every call
 // is also appended to Log as one short line ("GameTimer on", "Dialog 0", ...), so a test can
-// check the order of observable steps.
+// check the order of observable steps. Like the window it shows the rules' boxes and returns:
+// a test answers them (Command::Answer, AnswerBoxes) once the command has returned.
 
 #include <array>
 #include <cstdint>
@@ -30,10 +31,14 @@ class RecordingHost : public munchy::game::GameHost {
   std::array<bool, 2> OptionCheckedState{false, false};
   std::array<bool, 2> OptionEnabledState{true, true};
 
-  // Run while a modal dialog or the about box is "open", to look at the state then.
+  // What RecordScore says went wrong keeping the score; empty: nothing.
+  std::string ScoreTrouble;
+
+  // Run as a box shows, to look at the state then.
   std::function<void(munchy::game::MessageKind)> OnDialog;
   std::function<void()> OnAbout;
   std::function<void()> OnHighScores;
+  std::function<void()> OnError;
 
   void EnableGameTimer(bool on) override {
     GameTimerOn = on;
@@ -77,14 +82,16 @@ class RecordingHost : public munchy::game::GameHost {
   void ShowError(const std::string& text) override {
     Errors.push_back(text);
     Log.push_back("Error " + text);
+    if (OnError) OnError();
   }
   bool OptionChecked(munchy::game::OptionItem item) const override { return OptionCheckedState[item]; }
   void SetOption(munchy::game::OptionItem item, bool checked, bool enabled) override {
     OptionCheckedState[item] = checked;
     OptionEnabledState[item] = enabled;
   }
-  void RecordScore(std::int32_t score, std::int32_t level) override {
+  std::string RecordScore(std::int32_t score, std::int32_t level) override {
     Log.push_back("Score " + std::to_string(score) + " level " + std::to_string(level));
+    return ScoreTrouble;
   }
   void ShowHighScores() override {
     Log.push_back("HighScores");

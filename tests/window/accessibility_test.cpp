@@ -14,7 +14,7 @@
 
 #include "accessible_walk.h"
 #include "game/keep/high_score_book.h"
-#include "game/keep/replay_store.h"
+#include "game/replay/replay_store.h"
 #include "game/window/install_set_flow.h"
 #include "level/level_set.h"
 #include "set_archive_maker.h"
@@ -70,7 +70,7 @@ class GameAccessibility : public WindowTest {
 
   QTemporaryDir data;
   keep::HighScoreBook scores{data.path() + "/highscores.txt"};
-  keep::ReplayStore replays{data.path() + "/replays", data.path()};
+  replay::ReplayStore replays{data.path() + "/replays", data.path()};
 };
 
 // Whether a list of the box, by object name, has rows and none of them still says "reading..."

@@ -200,9 +200,15 @@ TEST_F(WindowTest, APausedGameSaysSoInTheCaptionUntilItPlaysOn) {
       {"the title", [] {}, "Zandor Gulpo"},
       {"Game > Start", [&] { item(0, "Start")->trigger(); }, "Zandor Gulpo"},
       {"Game > Pause", pause, paused},
-      {"Help > About while paused", [&] { item(2, "About")->trigger(); }, paused},
+      {"Help > About while paused", [&] {
+         item(2, "About")->trigger();
+         EXPECT_TRUE(WaitForBoxes(catcher, 1));
+       }, paused},
       {"Game > Pause again", pause, "Zandor Gulpo"},
-      {"Help > About while playing: held, not paused", [&] { item(2, "About")->trigger(); }, "Zandor Gulpo"},
+      {"Help > About while playing: held, not paused", [&] {
+         item(2, "About")->trigger();
+         EXPECT_TRUE(WaitForBoxes(catcher, 2));
+       }, "Zandor Gulpo"},
       {"the window minimised", [&] { window->showMinimized(); }, paused},
       {"the window back: paused until the player plays on", [&] { window->showNormal(); }, paused},
       {"Game > Pause", pause, "Zandor Gulpo"},

@@ -110,6 +110,7 @@ TEST_F(WindowTest, MissingPictureLeavesTheAreaEmptyAndTheDialogShows) {
 
   ModalCatcher catcher;
   EXPECT_TRUE(window->ShowMessageDialog(mkGameOver));
+  ASSERT_TRUE(WaitForBoxes(catcher));
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_EQ(catcher.seen[0].title, "Oh Dear!");
   EXPECT_EQ(catcher.seen[0].widget, dialog.get());
@@ -180,6 +181,7 @@ TEST_F(WindowTest, OnlyOkClosesTheGameBoxes) {
       c.ok->click();
     });
     c.open();
+    ASSERT_TRUE(WaitForBoxes(catcher));
     ASSERT_EQ(catcher.seen.size(), 1u);
     EXPECT_EQ(catcher.seen[0].widget, c.box);
     EXPECT_TRUE(afterEscape);
@@ -219,6 +221,7 @@ TEST_F(WindowTest, DialogOpensModalCentredWithOkFocused) {
     Control<QPushButton>(*dialog, "okButton")->click();
   });
   window->ShowMessageDialog(mkLevelComplete);
+  ASSERT_TRUE(WaitForBoxes(catcher));
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_TRUE(modal);
   EXPECT_EQ(focus, Control<QPushButton>(*dialog, "okButton"));
@@ -289,6 +292,7 @@ TEST_F(WindowTest, AboutOpensModalCentredOverTheWindow) {
     Control<QPushButton>(*about, "okButton")->click();
   });
   window->ShowAbout();
+  ASSERT_TRUE(WaitForBoxes(catcher));
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_EQ(catcher.seen[0].title, "About");
   EXPECT_EQ(focus, Control<QPushButton>(*about, "okButton"));
@@ -336,6 +340,7 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
       AnswerOk(w);
     });
     c.open(*window);
+    ASSERT_TRUE(WaitForBoxes(catcher));
     ASSERT_EQ(catcher.seen.size(), 1u);
     EXPECT_EQ(catcher.seen[0].title, c.title);
     EXPECT_FALSE(gameTimerOpen);

@@ -19,15 +19,15 @@
 
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
-#include "game/keep/replay_store.h"
+#include "game/replay/replay_store.h"
 #include "game/replay/replay_levels.h"
 #include "game/replay/replay_run.h"
 #include "game/rules/autopilot.h"
 #include "game/rules/command.h"
-#include "game/rules/replay_file.h"
+#include "game/replay/replay_file.h"
 #include "game/window/command_line.h"
 #include "game/window/high_scores_dialog.h"
-#include "game/window/replay_watch.h"
+#include "game/replay/replay_watch.h"
 #include "shown_scores.h"
 #include "tests/support/game_window_probe.h"
 #include "tests/support/options_file.h"
@@ -36,6 +36,7 @@
 using namespace munchy::game;
 using namespace munchy::game::ui;
 using namespace munchy::game::keep;
+using namespace munchy::game::replay;
 using munchy::test::ShownScoreCell;
 using munchy::testing::GameWindowProbe;
 using munchy::testing::OptionsFileName;
@@ -105,6 +106,8 @@ class GameSpeedWindow : public WindowTest {
         Apply(s, {Command::PowerTimer});
         ++powerEvents;
       }
+      // A box (a life lost, the level completed) is answered by the catcher before play goes on.
+      if (s.game.Waiting != Box::None && !WaitForAnswer(s)) return -1;
       stopTimers();
     }
     if (s.game.Level != 2 || s.game.State != stPlaying) return -1;
@@ -285,6 +288,7 @@ TEST_F(GameSpeedWindow, AScoreAt85PercentShowsItsSpeedInTheHighScoresBox) {
       AnswerOk(w);
     });
     MenuItem(*window, 0, "High Scores")->trigger();
+    EXPECT_TRUE(WaitForBoxes(catcher));
     return shown;
   };
   HighScoreBook book(data.path() + "/highscores.txt");

@@ -3,6 +3,8 @@
 // dialog, pulling a controller out pauses a game, a press stops a watched replay, and every one of
 // them is a recorded command.
 
+#include "platform/gamepad.h"
+
 #include <SDL.h>
 
 #include <QPushButton>
@@ -12,18 +14,18 @@
 
 #include "game/keep/high_score_book.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_file.h"
 #include "game/rules/movement.h"
-#include "game/rules/replay_file.h"
 #include "game/rules/transitions.h"
 #include "game/window/gamepad_input.h"
 #include "game_window_probe.h"
-#include "platform/gamepad.h"
 #include "window_fixture.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using namespace munchy::game::replay;
 using munchy::testing::GameWindowProbe;
 
 namespace {
@@ -175,6 +177,7 @@ TEST_F(GamepadTest, StartStartsAGameWhenIdleAndPausesAndResumesOne) {
   Poll();
   ASSERT_FALSE(recorded.empty());
   EXPECT_EQ(recorded.front().command, Command{Command::Start});
+  ASSERT_TRUE(WaitForBoxes(catcher));
   EndGame(session());
   Rest();
 
@@ -294,6 +297,7 @@ TEST_F(GamepadTest, TheSouthButtonAnswersTheMessageDialogAndNothingElseDoes) {
   });
   window->show();
   EXPECT_TRUE(window->ShowMessageDialog(mkLifeLost));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 6000));
   EXPECT_EQ(stillOpen, 1) << "Start, B or the d-pad closed the dialog";
   EXPECT_FALSE(fellBack) << "A did not close the dialog";
   EXPECT_FALSE(window->PauseChecked()) << "Start under the dialog paused";

@@ -157,6 +157,7 @@ TEST_F(WindowTest, FinishedGamesFillTheHighScoreTableWithTheNewestMarked) {
     w->close();
   });
   MenuItem(*window, 0, "High Scores")->trigger();
+  ASSERT_TRUE(WaitForBoxes(catcher));
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_EQ(catcher.seen[0].title, "High Scores");
   const std::vector<std::vector<QString>> expected = {{"1.", "1200", "3"}, {"2.", "1200", "2"}, {"3.", "400", "1"}};
@@ -181,7 +182,9 @@ TEST_F(WindowTest, BrokenScoresFileIsToldOnceAndKeptUntilTheNextScore) {
   GameWindowProbe::OpenSound(*window);
   ModalCatcher catcher;
   MenuItem(*window, 0, "High Scores")->trigger();
+  ASSERT_TRUE(WaitForBoxes(catcher, 2));
   MenuItem(*window, 0, "High Scores")->trigger();
+  ASSERT_TRUE(WaitForBoxes(catcher, 3));
   ASSERT_EQ(catcher.seen.size(), 3u) << "the message once, then the table twice";
   EXPECT_EQ(catcher.seen[0].title, "Gulpo");
   EXPECT_TRUE(catcher.seen[0].text.contains(path));
@@ -238,7 +241,8 @@ TEST(HighScoresBox, AHandEditedTableIsShownWithinTheWritersLimits) {
   });
   QWidget owner;
   testing::internal::CaptureStderr();
-  box.ShowTable(book.Table(), owner);
+  box.OpenTable(book.Table(), owner);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return catcher.seen.size() == 1 && !box.isVisible(); }, 5000));
   const std::string said = testing::internal::GetCapturedStderr();
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_LE(width, 1280) << "the long name pushed Score, Level and OK off the screen";

@@ -326,8 +326,10 @@ TEST_F(LevelSetWindow, EachSetKeepsItsOwnHighScoresAndTheTableNamesIt) {
     w->close();
   });
   MenuItem(*window, 0, "High Scores")->trigger();
+  ASSERT_TRUE(WaitForBoxes(catcher));
   window->UseLevelSet("", "");
   MenuItem(*window, 0, "High Scores")->trigger();
+  ASSERT_TRUE(WaitForBoxes(catcher, 2));
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].title, "High Scores: Castles");
   EXPECT_EQ(shown[0].label, "Level set: Castles");

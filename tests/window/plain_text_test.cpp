@@ -13,16 +13,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bidi_controls.h"
 #include "game/keep/high_score_book.h"
+#include "game/replay/replay_file.h"
+#include "game/window/command_line.h"
 #include "game/window/high_scores_dialog.h"
 #include "game/window/install_set_flow.h"
-#include "game/window/verify_replay.h"
-#include "game/rules/replay_file.h"
-#include "bidi_controls.h"
+#include "tests/support/game_window_probe.h"
 #include "tests/support/set_archive_maker.h"
 #include "tests/support/temp_folder.h"
 #include "window_fixture.h"
-#include "tests/support/game_window_probe.h"
 
 using namespace munchy::testing;
 using munchy::game::keep::HighScoreBook;
@@ -123,6 +123,7 @@ TEST_F(WindowTest, HighScoresShowNamesFromTheSharedTableAsWritten) {
     w->close();
   });
   MenuItem(*window, 0, "High Scores")->trigger();
+  ASSERT_TRUE(WaitForBoxes(catcher));
   ASSERT_EQ(catcher.seen.size(), 1u);
   ASSERT_EQ(names.size(), 2u) << "the name in the table and the set's name above it";
   for (const BoxSeen& name : names) {
@@ -154,7 +155,8 @@ TEST(PlainText, HighScoresWriteOutBidirectionalControls) {
     w->close();
   });
   QWidget owner;
-  box.ShowTable(book.Table(), owner);
+  box.OpenTable(book.Table(), owner);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return catcher.seen.size() == 1 && !box.isVisible(); }, 5000));
   ASSERT_EQ(catcher.seen.size(), 1u);
   for (const QString& text : shown) EXPECT_FALSE(munchy::test::HoldsBidiControl(text)) << text.toStdString();
   EXPECT_NE(std::find(shown.begin(), shown.end(), "ann\\u202E0009"), shown.end()) << "the name written out";
@@ -165,14 +167,14 @@ TEST(PlainText, HighScoresWriteOutBidirectionalControls) {
 // either, or in the set's name the replay holds, is printed written out.
 TEST(PlainText, VerifyReplayPrintsBidirectionalControlsWrittenOut) {
   TempFolder files;
-  munchy::game::Replay replay;
+  munchy::game::replay::Replay replay;
   replay.program = "0.1";
   replay.recordedAt = "2027-01-01T10:00:00Z";
   replay.levels.setName = "Castles\u202Eseltsac";
   replay.levels.setHash = std::string(64, 'a');
-  replay.outcome = munchy::game::ReplayOutcome{0, 1, 0, 0};
-  replay.commands.push_back(munchy::game::RecordedCommand{0, {munchy::game::Command::Start}, 0});
-  files.Write("evil\u202Egnp.replay", munchy::game::FormatReplay(replay));
+  replay.outcome = munchy::game::replay::ReplayOutcome{0, 1, 0, 0};
+  replay.commands.push_back(munchy::game::RecordedCommand{0, {munchy::game::Command::Start}});
+  files.Write("evil\u202Egnp.replay", munchy::game::replay::FormatReplay(replay));
   munchy::game::ui::GameCommandLine command;
   command.outcome = munchy::game::ui::GameCommandLine::VerifyReplay;
   command.replay = files.Path("evil\u202Egnp.replay");

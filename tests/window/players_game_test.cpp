@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "game/keep/high_score_book.h"
-#include "game/keep/replay_store.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_store.h"
+#include "game/replay/replay_watch.h"
 #include "game/rules/transitions.h"
 #include "game/window/high_scores_dialog.h"
-#include "game/window/replay_watch.h"
 #include "game/window/replays_dialog.h"
 #include "game_window_probe.h"
 #include "shown_scores.h"
@@ -29,6 +29,7 @@
 
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using namespace munchy::game::replay;
 using namespace munchy::game::keep;
 using munchy::test::ShownScoreCell;
 using munchy::testing::GameWindowProbe;
@@ -182,6 +183,7 @@ TEST_F(PlayersGame, EveryBoxTheWindowOpensHoldsTheGameAndLetsItGoOnAfter) {
       c.answer(w);
     });
     c.open();
+    ASSERT_TRUE(WaitForBoxes(catcher, c.titles.size()));
     ASSERT_EQ(seen.size(), c.titles.size());
     for (std::size_t i = 0; i < seen.size(); ++i) {
       SCOPED_TRACE(seen[i].title.toStdString());
@@ -435,6 +437,7 @@ TEST_F(PlayersGame, AGameOfOneLevelKeepsItsScoresInATableOfItsOwn) {
       w->close();
     });
     Item("High Scores")->trigger();
+    EXPECT_TRUE(WaitForBoxes(catcher));
     if (watch) {
       shown.watched = QTest::qWaitFor([&] { return window->Watch() != nullptr; }, 3000);
       window->StopWatching();

@@ -53,6 +53,7 @@ class RandomMazesWindow : public WindowTest {
     for (int tick = 0; tick < 20000 && s.game.Level == level; ++tick) {
       if (const std::optional<Command> next = pilot.Next(s)) Apply(s, *next);
       Apply(s, {Command::GameTimer});
+      if (!WaitForAnswer(s)) return false;
       if (s.game.PowerTimerEnabled && tick % (kPowerTickMs / kGameTickMs) == 0) Apply(s, {Command::PowerTimer});
     }
     return s.game.Level == level + 1 && s.game.State == stPlaying;
@@ -171,8 +172,10 @@ TEST_F(RandomMazesWindow, TheirScoresGoToATableOfTheirOwnWithEachGamesSeed) {
     w->close();
   });
   MenuItem(*window, 0, "High Scores")->trigger();
+  ASSERT_TRUE(WaitForBoxes(catcher));
   MenuItem(*window, 0, "Start")->trigger();
   MenuItem(*window, 0, "High Scores")->trigger();
+  ASSERT_TRUE(WaitForBoxes(catcher, 2));
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].title, "High Scores: Random Mazes");
   EXPECT_EQ(shown[0].label, "Level set: Random Mazes");

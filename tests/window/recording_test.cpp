@@ -1,29 +1,30 @@
 // The window records every game it plays: a start, keys and an end become a replay in the store
 // that begins with the start at tick 0 and names the seed and the set's hash; every way a game
 // ends keeps it, a start that plays nothing keeps nothing, and a scored game's entry names its
-// replay, which the High Scores box offers to watch.
+// replay, which the High Scores box offers to watch; what comes under a box is kept before its answer.
 
 #include <QPushButton>
-#include <algorithm>
-#include <set>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "game/keep/high_score_book.h"
-#include "game/keep/replay_store.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_file.h"
 #include "game/replay/replay_run.h"
-#include "game/rules/replay_file.h"
+#include "game/replay/replay_store.h"
 #include "game/window/high_scores_dialog.h"
-#include "window_fixture.h"
 #include "tests/support/game_window_probe.h"
+#include "window_fixture.h"
 
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using namespace munchy::game::replay;
 using namespace munchy::game::keep;
 using munchy::testing::GameWindowProbe;
 
@@ -88,7 +89,7 @@ TEST_F(RecordingWindow, AGameFromStartToEndIsKeptFromItsStartAtTickZeroWithItsSe
   ASSERT_EQ(kept.size(), 1u);
   const Replay& r = kept[0];
   ASSERT_FALSE(r.commands.empty());
-  EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}, 0}));
+  EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}}));
   EXPECT_EQ(r.commands.back().command, Command{Command::End});
   EXPECT_TRUE(std::any_of(r.commands.begin(), r.commands.end(), [](const RecordedCommand& c) {
     return c.command == Command{Command::Direction, munchy::level::dirLeft};
@@ -111,6 +112,51 @@ TEST_F(RecordingWindow, AGameFromStartToEndIsKeptFromItsStartAtTickZeroWithItsSe
   EXPECT_GT(r.outcome.ticks, 0);
 }
 
+// The lost life's box opens modal to the window and the game waits on it, its timers off; the
+// player minimises the window while it is open, then answers it. The replay keeps the catch's
+// tick, the leaving and then the answer, no tick between them, and plays again to the window's end.
+TEST_F(RecordingWindow, WhatComesUnderABoxIsKeptBeforeItsAnswer) {
+  int ticksUnder = -1;
+  ModalCatcher catcher([&](QWidget* w) {
+    if (w->windowTitle() != "Oh Dear!" || ticksUnder >= 0) return AnswerOk(w);
+    const std::int64_t at = session().ticksApplied;
+    window->setWindowState(Qt::WindowMinimized);
+    QTest::qWait(120);  // past two ticks' time
+    window->setWindowState(Qt::WindowNoState);
+    ticksUnder = static_cast<int>(session().ticksApplied - at);
+    AnswerOk(w);
+  });
+  Start();
+  ASSERT_EQ(session().game.State, stPlaying);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticksUnder >= 0 && session().game.Waiting == Box::None; }, 20000))
+      << "no ghost caught the hero";
+  EXPECT_EQ(ticksUnder, 0);
+  EXPECT_EQ(session().game.State, stPlaying) << "leaving under the box paused nothing";
+  EXPECT_FALSE(window->PauseChecked());
+  Play(100);
+  End();
+  ASSERT_TRUE(WaitForReplays(1));
+  const Game ended = session().game;
+  const std::vector<Replay> kept = Written();
+  ASSERT_EQ(kept.size(), 1u);
+  const Replay& r = kept[0];
+  const auto first = std::find_if(r.commands.begin(), r.commands.end(), [](const RecordedCommand& c) {
+    return c.command == Command::AnswerTo(Box::LifeLost);
+  });
+  ASSERT_NE(first, r.commands.end());
+  ASSERT_GE(first - r.commands.begin(), 2);
+  EXPECT_EQ((first - 1)->command, Command{Command::Leave});
+  EXPECT_EQ((first - 2)->command, Command{Command::GameTimer});
+  EXPECT_EQ((first - 1)->tick, (first - 2)->tick + 1) << "no tick came between the catch and the answer";
+
+  replay::ReplayLevelsFound levels = replay::FindReplayLevels(
+      r, {folder.Dir() + "levels/", data.path().toStdString() + "/sets/", folder.Dir() + "audio/", SetDir(), ""});
+  ASSERT_EQ(levels.error, "");
+  const replay::ReplayPlayed played = replay::PlayReplay(r, levels, folder.Dir());
+  EXPECT_EQ(played.error, "");
+  EXPECT_TRUE(played.game == ended);
+}
+
 TEST_F(RecordingWindow, AGameOfRandomMazesIsKeptByItsSeedAndPlaysAgainToTheSameEnd) {
   window->SetMazeSeed(4242);
   MenuItem(*window, 0, "Random Mazes")->trigger();
@@ -125,7 +171,7 @@ TEST_F(RecordingWindow, AGameOfRandomMazesIsKeptByItsSeedAndPlaysAgainToTheSameE
   const Replay& r = kept[0];
   EXPECT_EQ(r.levels.kind, ReplayLevels::Kind::Maze);
   EXPECT_EQ(r.levels.mazeSeed, 4242u);
-  EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}, 0}));
+  EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}}));
 
   // Played again headless on the mazes of its seed, it ends where the window's game ended.
   replay::ReplayLevelsFound levels = replay::FindReplayLevels(r, {folder.Dir() + "levels/", "", folder.Dir() + "audio/", "", ""});
@@ -176,7 +222,7 @@ TEST_F(RecordingWindow, EveryEndOfAGameKeepsItAndAStartThatPlaysNothingKeepsNoth
   std::vector<Replay> kept = Written();
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_NE(kept[0].randomSeed, kept[1].randomSeed);
-  for (const Replay& r : kept) EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}, 0}));
+  for (const Replay& r : kept) EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}}));
   EXPECT_EQ(std::count_if(kept[0].commands.begin(), kept[0].commands.end(),
                           [](const RecordedCommand& c) { return c.command.kind == Command::Start; }),
             1)
@@ -197,6 +243,7 @@ TEST_F(RecordingWindow, EveryEndOfAGameKeepsItAndAStartThatPlaysNothingKeepsNoth
     ModalCatcher catcher;
     Start();
     EXPECT_EQ(session().game.State, stIdle);
+    ASSERT_TRUE(WaitForBoxes(catcher));
   }
   QTest::qWait(100);
   EXPECT_EQ(replays.ListNames().size(), 2u);
@@ -235,6 +282,7 @@ TEST_F(RecordingWindow, AScoredGameNamesItsReplayAndTheHighScoresBoxOffersToWatc
     AnswerOk(w);  // what watching shows
   });
   MenuItem(*window, 0, "High Scores")->trigger();
+  ASSERT_TRUE(WaitForBoxes(catcher));
   EXPECT_TRUE(watchShown);
   EXPECT_EQ(chosen, replays.Folder().toStdString() + "/" + name);
   QTest::qWait(100);
@@ -242,7 +290,9 @@ TEST_F(RecordingWindow, AScoredGameNamesItsReplayAndTheHighScoresBoxOffersToWatc
   // A replay no longer kept is not offered.
   std::filesystem::remove(chosen);
   watchShown = true;
+  const std::size_t seen = catcher.seen.size();
   MenuItem(*window, 0, "High Scores")->trigger();
+  ASSERT_TRUE(WaitForBoxes(catcher, seen + 1));
   EXPECT_FALSE(watchShown);
 }
 

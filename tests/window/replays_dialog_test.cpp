@@ -3,24 +3,26 @@
 // as damaged with its reason; the games found among any number of other files; Watch handing the
 // chosen replay's path on, and the game held while the dialog is open.
 
+#include "game/window/replays_dialog.h"
+
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
-#include "game/keep/replay_store.h"
-#include "game/rules/replay_file.h"
-#include "game/window/replays_dialog.h"
 #include "bidi_controls.h"
+#include "game/replay/replay_file.h"
+#include "game/replay/replay_store.h"
 #include "game_window_probe.h"
 #include "window_fixture.h"
 
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using namespace munchy::game::replay;
 using namespace munchy::game::keep;
 using munchy::test::HoldsBidiControl;
 using munchy::testing::GameWindowProbe;
@@ -34,8 +36,8 @@ Replay Game(int score, std::int64_t ticks) {
   r.levels.setName = "Ring";
   r.levels.setHash = std::string(64, 'a');
   r.outcome = ReplayOutcome{score, 2, 0, ticks};
-  r.commands.push_back(RecordedCommand{0, {Command::Start}, 0});
-  for (std::int64_t t = 0; t < ticks; ++t) r.commands.push_back(RecordedCommand{t, {Command::GameTimer}, 0});
+  r.commands.push_back(RecordedCommand{0, {Command::Start}});
+  for (std::int64_t t = 0; t < ticks; ++t) r.commands.push_back(RecordedCommand{t, {Command::GameTimer}});
   return r;
 }
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "game/keep/replay_store.h"
+#include "game/replay/replay_store.h"
 #include "game/rules/status_bar.h"
 #include "game/rules/transitions.h"
-#include "game/window/replay_watch.h"
+#include "game/replay/replay_watch.h"
 #include "game_window_probe.h"
 #include "translation/translators.h"
 #include "window_fixture.h"
@@ -27,6 +27,12 @@ using namespace munchy::game::ui;
 using munchy::testing::GameWindowProbe;
 
 namespace {
+
+// The platform says a window's new state back a little after the window set it: that echo is let
+// through here, so that a later step does not take a stale "minimised" for the player's.
+void SettleWindowState() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 QString Read(QObject* object, QAccessible::Text what = QAccessible::Name) {
   QAccessibleInterface* element = QAccessible::queryAccessibleInterface(object);
@@ -144,9 +150,13 @@ TEST_F(ScreenReader, TheAnnouncerSaysWhatMattersOfAGameAndNothingOfAPill) {
       {"the countdown run out", [&] { PowerTick(session()); }, [] { return std::vector<std::string>{"Power mode off"}; }},
       {"a life lost", [&] { LoseLife(session()); }, [] { return std::vector<std::string>{"Life lost: 2 lives left"}; }},
       {"the next level", [&] { NextLevel(session()); }, [] { return std::vector<std::string>{"Level 2"}; }},
-      {"the window minimised", [&] { window->showMinimized(); }, [] { return std::vector<std::string>{"Game paused"}; }},
+      {"the window minimised", [&] {
+         window->showMinimized();
+         SettleWindowState();
+       }, [] { return std::vector<std::string>{"Game paused"}; }},
       {"the window back, and Game > Pause", [&] {
          window->showNormal();
+         SettleWindowState();
          Item("Pause")->trigger();
        }, [] { return std::vector<std::string>{"Game resumed"}; }},
       {"another life lost", [&] { LoseLife(session()); }, [] { return std::vector<std::string>{"Life lost: 1 life left"}; }},
@@ -156,6 +166,8 @@ TEST_F(ScreenReader, TheAnnouncerSaysWhatMattersOfAGameAndNothingOfAPill) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     step.act();
+    // A box the step showed is answered, as the player would, before the next.
+    EXPECT_TRUE(WaitForAnswer(session()));
     EXPECT_EQ(heard.Take(), step.said());
   }
   EXPECT_EQ(session().game.State, stIdle);
@@ -180,7 +192,7 @@ TEST_F(ScreenReader, AGameWonIsSaidWithItsScore) {
 TEST_F(ScreenReader, TheTitlesDemoPlaysUnannouncedAReplayWatchedIsSaid) {
   QTemporaryDir data;
   ASSERT_TRUE(data.isValid());
-  munchy::game::keep::ReplayStore replays(data.path() + "/replays", data.path());
+  munchy::game::replay::ReplayStore replays(data.path() + "/replays", data.path());
   window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, nullptr, &replays});
   GameWindowProbe::OpenSound(*window);
   // A game of the player's, paused and played on, recorded.

@@ -2,23 +2,24 @@
 // the same game and frame; the keys set the speed, pause, step and stop; no timer of the window
 // drives the session meanwhile; a replay that cannot be played is refused and changes nothing.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
-#include <QMenuBar>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "game/keep/high_score_book.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_file.h"
+#include "game/replay/replay_watch.h"
 #include "game/rules/command.h"
-#include "game/rules/replay_file.h"
 #include "game/window/game_view.h"
-#include "game/window/replay_watch.h"
 #include "game_window_probe.h"
 #include "level/level_file.h"
 #include "window_fixture.h"
@@ -26,6 +27,7 @@
 using namespace munchy::level;
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using namespace munchy::game::replay;
 using munchy::testing::GameWindowProbe;
 
 namespace fs = std::filesystem;
@@ -42,9 +44,9 @@ class WatchTest : public WindowTest {
     MakeWindow();
   }
 
-  // A game played in the window through its commands, as a player's would be: the window's own
-  // timers run on under the dialogs the catcher answers, and what they apply is recorded too.
-  // Played to its end and ended, or (endIt false) stopped 30 ticks after the first life lost.
+  // A game played in the window through its commands, as a player's would be: the boxes open
+  // modal to the window, the catcher answers them, and their answers are recorded too. Played to
+  // its end and ended, or (endIt false) stopped 30 ticks after the first life lost.
   Replay RecordAGame(bool endIt) {
     std::vector<RecordedCommand> recording;
     Session& s = session();
@@ -58,6 +60,7 @@ class WatchTest : public WindowTest {
     for (int t = 0; t < 420 && s.game.State != stIdle; ++t) {
       if (!endIt && s.game.Lives < 3 && ++afterLoss > 30) break;
       Apply(s, {Command::GameTimer});
+      EXPECT_TRUE(WaitForAnswer(s));
       if (t == 60) Apply(s, {Command::Direction, dirDown});
       if (t == 150) Apply(s, {Command::Direction, dirRight});
       if (t == 230) Apply(s, {Command::Direction, dirLeft});
@@ -337,13 +340,13 @@ TEST_F(WatchTest, ARefusedReplayChangesNothing) {
 }
 
 TEST_F(WatchTest, AReplayThatGoesAnotherWayIsStoppedWithTheReason) {
-  // The player's leaving kept as having come under a dialog of the third tick, which opens none:
-  // the game played again goes another way than the one recorded.
+  // An answer kept after the third tick, which shows no box: the game played again goes another
+  // way than the one recorded.
   Replay r = RecordAGame(true);
   BackToTitle();
   ASSERT_GT(r.commands.size(), 4u);
   ASSERT_EQ(r.commands[3].command.kind, Command::GameTimer);
-  r.commands.insert(r.commands.begin() + 4, RecordedCommand{r.commands[3].tick, {Command::Leave}, 1});
+  r.commands.insert(r.commands.begin() + 4, RecordedCommand{r.commands[3].tick + 1, Command::AnswerTo(Box::LifeLost)});
   const std::string path = WriteReplay(r);
 
   ModalCatcher catcher;
@@ -412,8 +415,8 @@ TEST_F(WatchTest, ADemoThatCannotBePlayedIsSaidOnceAndTheTitleStays) {
 }
 
 // Stranger's replays that no game records, each of which once held the window for minutes as
-// it loaded a level for every start: thousands of starts between two ticks, and starts under the
-// about box, all applied in the one timer event that opened it. They are refused as they are read.
+// it loaded a level for every start: thousands of starts between two ticks; and thousands of keys
+// under the about box. They are refused as they are read.
 TEST_F(WatchTest, AReplayNoGameRecordsIsRefusedAsItIsRead) {
   const Replay good = RecordAGame(true);
   BackToTitle();
@@ -421,15 +424,15 @@ TEST_F(WatchTest, AReplayNoGameRecordsIsRefusedAsItIsRead) {
   Replay starts = good;
   starts.commands.insert(starts.commands.begin() + 1, 3000, start);
   Replay underAbout = good;
-  underAbout.commands.insert(underAbout.commands.begin() + 1, 2000, RecordedCommand{0, {Command::Start}, 1});
-  underAbout.commands.insert(underAbout.commands.begin() + 1, RecordedCommand{0, {Command::About}, 0});
+  underAbout.commands.insert(underAbout.commands.begin() + 1, 2000, RecordedCommand{0, {Command::Direction, dirUp}});
+  underAbout.commands.insert(underAbout.commands.begin() + 1, RecordedCommand{0, {Command::About}});
   const struct {
     const char* name;
     std::string path;
     const char* reason;
   } cases[] = {
       {"thousands of starts", WriteReplay(starts, "starts.replay"), "a second \"start\""},
-      {"starts under the about box", WriteReplay(underAbout, "about.replay"), "\"start\" under a dialog"},
+      {"keys under the about box", WriteReplay(underAbout, "about.replay"), "\"dir up\" under a box"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -445,24 +448,24 @@ TEST_F(WatchTest, AReplayNoGameRecordsIsRefusedAsItIsRead) {
   }
 }
 
-// Hundreds of commands between two ticks, most of them under dialogs (the about box opened again
+// Hundreds of commands between two ticks, most of them under boxes (the about box opened again
 // and again, the player leaving the window under each as often as a replay may hold): they play
-// out over many steps, each within its budget, those under the dialogs counted too.
+// out over many steps, each within its budget, those under the boxes and the answers counted too.
 TEST_F(WatchTest, HundredsOfCommandsWithoutATickPlayOutStepByStep) {
   Replay r = RecordAGame(true);
   BackToTitle();
   std::vector<RecordedCommand> boxes;
   for (int i = 0; i < 12; ++i) {
-    boxes.push_back({0, {Command::About}, 0});
-    boxes.insert(boxes.end(), kReplayMaxCommandsUnderDialogs, RecordedCommand{0, {Command::Leave}, 1});
+    boxes.push_back({0, {Command::About}});
+    boxes.insert(boxes.end(), kReplayMaxCommandsUnderBox, RecordedCommand{0, {Command::Leave}});
+    boxes.push_back({0, Command::AnswerTo(Box::About)});
   }
   r.commands.insert(r.commands.begin() + 1, boxes.begin(), boxes.end());
   const std::string path = WriteReplay(r, "boxes.replay");
   window->WatchReplay(path);
   ASSERT_NE(window->Watch(), nullptr);
   QTest::keyClick(window.get(), Qt::Key_Space);
-  const std::size_t most =
-      static_cast<std::size_t>(ReplayWatch::kMostCommandsAStep) + static_cast<std::size_t>(kReplayMaxCommandsUnderDialogs);
+  const std::size_t most = static_cast<std::size_t>(ReplayWatch::kMostCommandsAStep);
   for (int step = 0; step < 3; ++step) {
     SCOPED_TRACE(step);
     const std::size_t before = GameWindowProbe::CommandsWatched(*window->Watch());

@@ -108,6 +108,19 @@ ModalCatcher::ModalCatcher(std::function<void(QWidget*)> answer) : answer_(std::
   timer_.start();
 }
 
+bool WaitForBoxes(const ModalCatcher& catcher, std::size_t count) {
+  return QTest::qWaitFor(
+      [&] {
+        QWidget* open = QApplication::activeModalWidget();
+        return catcher.seen.size() >= count && (!open || !open->isVisible());
+      },
+      5000);
+}
+
+bool WaitForAnswer(const munchy::game::Session& session) {
+  return session.game.Waiting == Box::None || QTest::qWaitFor([&] { return session.game.Waiting == Box::None; }, 5000);
+}
+
 void WindowTest::MakeWindow() {
   window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
   GameWindowProbe::OpenSound(*window);

@@ -79,6 +79,14 @@ class ModalCatcher {
   std::function<void(QWidget*)> answer_;
 };
 
+// The boxes of the game open modal to the window and return at once (no event loop runs in a
+// command): waits, the event loop running, until catcher has seen count of them and none is open
+// any more, their answers applied; at most five seconds. False if that never came.
+bool WaitForBoxes(const ModalCatcher& catcher, std::size_t count = 1);
+// Waits, the event loop running, until the game waits on no box (a ModalCatcher answering it);
+// at most five seconds. False if it still waits.
+bool WaitForAnswer(const munchy::game::Session& session);
+
 class WindowTest : public ::testing::Test {
  protected:
   void TearDown() override;

@@ -357,7 +357,9 @@ TEST_F(WindowTest, DialogsGrowWithTheWindowAndComeBack) {
       AnswerOk(box);
     });
     ASSERT_TRUE(window->ShowMessageDialog(mkLifeLost));
+    ASSERT_TRUE(WaitForBoxes(catcher));
     window->ShowAbout();
+    ASSERT_TRUE(WaitForBoxes(catcher, 2));
     EXPECT_EQ(messageSize, QSize(544, 385) * zoom);
     EXPECT_EQ(textPixels, 19 * zoom);
     EXPECT_EQ(button.size(), QSize(105, 41) * zoom);
@@ -402,6 +404,7 @@ TEST_F(WindowTest, HighScoresControlsAndVolumeGrowWithTheWindowAndComeBack) {
       box->close();
     });
     MenuItem(*window, b.menu, b.item)->trigger();
+    EXPECT_TRUE(WaitForBoxes(catcher));
     EXPECT_EQ(catcher.seen.size(), 1u);
     return seen;
   };

@@ -13,9 +13,9 @@
 
 #include "game/replay/headless_host.h"
 #include "game/replay/level_set_hash.h"
+#include "game/replay/replay_file.h"
 #include "game/rules/autopilot.h"
 #include "game/rules/command.h"
-#include "game/rules/replay_file.h"
 #include "game/rules/session.h"
 #include "level/level_file.h"
 #include "level/level_set.h"
@@ -24,6 +24,7 @@
 namespace munchy::tools::demo {
 
 using namespace munchy::game;
+using namespace munchy::game::replay;
 
 namespace {
 
@@ -57,6 +58,8 @@ PlayedGame Play(const std::string& run, std::uint32_t seed) {
   for (int t = 0; t < kMostTicks && session.game.State != stIdle; ++t) {
     if (const std::optional<Command> next = pilot.Next(session)) Apply(session, *next);
     Apply(session, {Command::GameTimer});
+    // Its boxes answered at once, as a player's OK would.
+    AnswerBoxes(session);
     // The power timer's second, as the window's would come between the ticks.
     if (!session.game.PowerTimerEnabled) {
       powerMs = 0;

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "game/keep/replay_store.h"
+#include "game/replay/replay_store.h"
 
 class QThread;
 
-namespace munchy::game::ui {
+namespace munchy::game::replay {
 
 class ReplayCatalogue : public QObject {
   Q_OBJECT
  public:
   // store must outlive the catalogue.
-  explicit ReplayCatalogue(const keep::ReplayStore& store, QObject* parent = nullptr);
+  explicit ReplayCatalogue(const ReplayStore& store, QObject* parent = nullptr);
   // Stops the thread: the replay it is reading is finished first (a read is bounded by
   // kReplayMaxBytes), nothing more is read and nothing more delivered.
   ~ReplayCatalogue() override;
@@ -37,14 +37,14 @@ class ReplayCatalogue : public QObject {
   // On the GUI thread: the replays' file names, newest first (ReplayStore::ListNames).
   void Listed(const std::vector<std::string>& names);
   // On the GUI thread: the replay of row (from 0 in the names listed), read or damaged.
-  void Found(int row, const keep::ReplaySummary& summary);
+  void Found(int row, const ReplaySummary& summary);
 
  private:
   void Work(std::uint64_t round);
 
-  const keep::ReplayStore& store_;
+  const ReplayStore& store_;
   std::unique_ptr<QThread> thread_;
   std::atomic<std::uint64_t> round_{0};
 };
 
-}  // namespace munchy::game::ui
+}  // namespace munchy::game::replay

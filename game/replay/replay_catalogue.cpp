@@ -1,11 +1,11 @@
-#include "game/window/replay_catalogue.h"
+#include "game/replay/replay_catalogue.h"
 
 #include <QThread>
 #include <utility>
 
-namespace munchy::game::ui {
+namespace munchy::game::replay {
 
-ReplayCatalogue::ReplayCatalogue(const keep::ReplayStore& store, QObject* parent) : QObject(parent), store_(store) {}
+ReplayCatalogue::ReplayCatalogue(const ReplayStore& store, QObject* parent) : QObject(parent), store_(store) {}
 
 ReplayCatalogue::~ReplayCatalogue() { Stop(); }
 
@@ -28,10 +28,14 @@ void ReplayCatalogue::List() {
 void ReplayCatalogue::Work(std::uint64_t round) {
   std::vector<std::string> names = store_.ListNames();
   QMetaObject::invokeMethod(
-      this, [this, round, names] { if (round == round_) emit Listed(names); }, Qt::QueuedConnection);
+      this,
+      [this, round, names] {
+        if (round == round_) emit Listed(names);
+      },
+      Qt::QueuedConnection);
   for (std::size_t row = 0; row < names.size(); ++row) {
     if (round != round_) return;
-    keep::ReplaySummary summary = store_.Read(names[row]);
+    ReplaySummary summary = store_.Read(names[row]);
     QMetaObject::invokeMethod(
         this,
         [this, round, row, summary = std::move(summary)] {
@@ -41,4 +45,4 @@ void ReplayCatalogue::Work(std::uint64_t round) {
   }
 }
 
-}  // namespace munchy::game::ui
+}  // namespace munchy::game::replay

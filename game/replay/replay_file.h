@@ -1,8 +1,9 @@
 #pragma once
-// Replay, one recorded game as a value, and its text form: FormatReplay writes it, ParseReplay
-// reads it back within stated budgets, ReadReplayFile reads a replay's file from the disk. The
-// game window writes one at the end of every game; watching, --verify-replay, --timedemo and the
-// demo read them. The form is described in docs/replay-format.md.
+// Replay, one recorded game as a value, and its text form: FormatReplay writes it (form 2),
+// ParseReplay reads it back within stated budgets (forms 1 and 2), ReadReplayFile reads a
+// replay's file from the disk. The game window writes one at the end of every game; watching,
+// --verify-replay, --timedemo and the demo read them. The form is described in
+// docs/replay-format.md.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,7 @@
 #include "game/rules/game_speed.h"
 #include "platform/file_io.h"
 
-namespace munchy::game {
+namespace munchy::game::replay {
 
 // The budgets a replay is read within.
 inline constexpr std::size_t kReplayMaxBytes = 4 * 1024 * 1024;
@@ -23,14 +24,14 @@ inline constexpr std::size_t kReplayMaxLineBytes = 512;
 // Game ticks in one replay: twelve and a half hours of play at 45 ms a tick. A file is read twice,
 // to count its commands and then to keep them, so that a damaged one costs no list.
 inline constexpr std::int64_t kReplayMaxTicks = 1'000'000;
-// Dialogs one command may open while others come.
+// Form 1: the dialogs one command may open while others come ("during K").
 inline constexpr std::int32_t kReplayMaxDialogs = 99;
-// Commands under the dialogs of one command (a run of N ticks counts N): a step that plays a
-// command plays these with it, so they are bounded by the step's budget. While a box is open the
-// game takes no key and no menu item; what comes is the player leaving the window now and then.
-inline constexpr std::int64_t kReplayMaxCommandsUnderDialogs = 64;
-// The one version of the form this program reads and writes.
-inline constexpr int kReplayFormatVersion = 1;
+// Commands under one box (form 1: under the dialogs of one command; a run of N ticks counts N).
+// While a box is open the game takes no key and no menu item; what comes is the player leaving
+// the window now and then.
+inline constexpr std::int64_t kReplayMaxCommandsUnderBox = 64;
+// The version of the form this program writes; it reads this one and form 1 before it.
+inline constexpr int kReplayFormatVersion = 2;
 
 // Where the levels of a replayed game came from: a level set, named and pinned by a hash of its
 // level files, or the random mazes of a seed.
@@ -72,8 +73,11 @@ struct Replay {
   // The speed the game was played at, in percent (game/rules/game_speed.h): watched at it, and
   // written as a line of its own only when it is not the original speed.
   int gameSpeed = kFullGameSpeed;
-  // Every command the game applied, in the order it came: the game timer's events among them,
-  // each with the ticks before it and the dialog it came under (RecordedCommand).
+  // Every command the game applied, in the order it came: the game timer's events and the
+  // answers to its boxes among them, each with the ticks before it (RecordedCommand). Read from
+  // form 1, whose boxes were answered as the command that showed them returned, the answers are
+  // put where that was: an answer to Box::None answers whatever box the game shows then, if any
+  // (ReplayPlayer), and has no line of form 2.
   std::vector<RecordedCommand> commands;
 
   friend bool operator==(const Replay&, const Replay&) = default;
@@ -85,15 +89,22 @@ struct ReplayRead {
   std::string error;
 };
 
-// The text form of a replay. Every field must hold what ParseReplay accepts.
+// The text form of a replay, in form 2. Every field must hold what ParseReplay accepts (an
+// answer to Box::None, read from form 1, has no line and is left out).
 std::string FormatReplay(const Replay& replay);
 
 // A replay from its text form, or the first reason it cannot be read: too large, a newer form, a
 // damaged line (with its number), a command out of range, too many ticks, or commands no game
 // records: the window records each game in a replay of its own, beginning with Game > Start and
-// holding no other, and while a box is open it takes only its timers' events and the player
-// leaving the window, at most kReplayMaxCommandsUnderDialogs of them under one command.
+// holding no other; while a box is open it takes only its answer, its timers' events and the
+// player leaving the window, at most kReplayMaxCommandsUnderBox of them under one box; and an
+// answer comes only to a box that a command before it may have shown.
 ReplayRead ParseReplay(std::string_view bytes);
+
+// The words of command as a replay's line names it, in double quotes: "\"dir up\"", "\"answer
+// about\"", "\"tick\"" for one game tick, "\"answer\"" for an answer to Box::None. For messages
+// about a replay.
+std::string QuotedCommand(const Command& command);
 
 // The replay in the file at path, read within kReplayMaxBytes and parsed, or why not: the
 // reading's reason (a folder, pipe or device is refused without waiting on it, a file past the
@@ -103,4 +114,4 @@ ReplayRead ParseReplay(std::string_view bytes);
 // store, the game's demo) is read with Links::NotFollowed.
 ReplayRead ReadReplayFile(const std::string& path, platform::Links links);
 
-}  // namespace munchy::game
+}  // namespace munchy::game::replay

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/replay_file.h"
+#include "game/replay/replay_file.h"
 
-namespace munchy::game::keep {
+namespace munchy::game::replay {
 
 // One replay as the list shows it: its file and what it says of its game, or why it cannot be
 // read (the replay then holds nothing).
@@ -95,4 +95,4 @@ class ReplayStore {
   QString scoresFolder_;
 };
 
-}  // namespace munchy::game::keep
+}  // namespace munchy::game::replay

@@ -1,4 +1,4 @@
-#include "game/window/replay_watch.h"
+#include "game/replay/replay_watch.h"
 
 #include <algorithm>
 #include <iterator>
@@ -8,7 +8,7 @@
 #include "game/rules/game_types.h"
 #include "game/rules/session.h"
 
-namespace munchy::game::ui {
+namespace munchy::game::replay {
 
 ReplayWatch::ReplayWatch(Session& session, std::vector<RecordedCommand> commands, QObject* parent)
     : QObject(parent), session_(session), player_(session, std::move(commands)) {
@@ -50,21 +50,17 @@ bool ReplayWatch::StepTick() {
   if (finished_) return false;
   const std::int64_t before = session_.ticksApplied;
   const std::size_t appliedBefore = player_.CommandsApplied();
-  while (session_.ticksApplied == before &&
+  while ((session_.ticksApplied == before || session_.game.Waiting != Box::None) &&
          player_.CommandsApplied() - appliedBefore < static_cast<std::size_t>(kMostCommandsAStep)) {
     if (!player_.Step()) {
       Finish();
       return false;
     }
+    if (session_.game.Waiting != Box::None) hold_ = true;
   }
   if (session_.ticksApplied != before) ++ticks_;
   if (player_.AtEnd()) Finish();
   return true;
-}
-
-void ReplayWatch::DialogOpened() {
-  player_.DialogOpened();
-  hold_ = true;
 }
 
 bool ReplayWatch::TakeKey(int key) {
@@ -101,4 +97,4 @@ void ReplayWatch::Finish() {
   emit Ended();
 }
 
-}  // namespace munchy::game::ui
+}  // namespace munchy::game::replay

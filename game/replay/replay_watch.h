@@ -3,7 +3,8 @@
 // (the game timer's period at the session's game speed, 45 ms at the original, divided by the
 // watch's speed), paused, or a tick at a time, driven by its own
 // timer while the window's game and power timers stay off. The window's WatchReplay, its demo
-// and --timedemo make one; the window hands it every dialog the rules open meanwhile.
+// and --timedemo make one; the window shows none of the rules' boxes meanwhile, which the replay
+// answers itself.
 
 #include <QObject>
 #include <QTimer>
@@ -12,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "game/replay/replay_player.h"
 #include "game/rules/command.h"
-#include "game/rules/replay_player.h"
 
 namespace munchy::game {
 struct Session;
@@ -22,19 +23,18 @@ namespace munchy::testing {
 class GameWindowProbe;
 }
 
-namespace munchy::game::ui {
+namespace munchy::game::replay {
 
 class ReplayWatch : public QObject {
   Q_OBJECT
  public:
   // The speeds, slowest first.
   static constexpr int kSpeeds[] = {1, 2, 4, 8};
-  // How long the game stays on a dialog's moment at 1x, divided by the speed.
+  // How long the game stays on a box's moment at 1x, divided by the speed.
   static constexpr int kDialogHoldMs = 1200;
-  // The commands after which a step begins no other, those under dialogs counted: a stranger's
-  // replay of thousands of commands between two ticks plays out over many timer events rather
-  // than holding the window. The command a step begins last brings the commands under its
-  // dialogs with it, at most kReplayMaxCommandsUnderDialogs (game/rules/replay_file.h).
+  // The commands after which a step begins no other, those under boxes and the answers counted: a
+  // stranger's replay of thousands of commands between two ticks plays out over many timer events
+  // rather than holding the window.
   static constexpr int kMostCommandsAStep = 64;
 
   // Plays commands on session; the first is Game > Start at tick 0. Begin starts the timer.
@@ -51,15 +51,12 @@ class ReplayWatch : public QObject {
   bool Paused() const { return paused_; }
   void SetPaused(bool paused);
 
-  // The commands up to and including the next game tick (the game timer's event), with those
-  // that come under its dialogs, ending early once kMostCommandsAStep have been applied. False
-  // when none is left or the replay went another way: Finished() is then true and Ended has
-  // been emitted.
+  // The commands up to and including the next game tick (the game timer's event), and while a
+  // box it showed waits, those under it and its answer, ending early once kMostCommandsAStep have
+  // been applied. A step that showed a box makes the next wait a moment, so that the box's moment
+  // is seen. False when none is left or the replay went another way: Finished() is then true and
+  // Ended has been emitted.
   bool StepTick();
-
-  // The host's dialog call: the commands that came under this dialog are applied now, and the
-  // next tick waits a moment so that the dialog's moment is seen.
-  void DialogOpened();
 
   // Speed, pause and step keys (1 to 4, + and -, Space, S or period): true when key is one of
   // them and was acted on.
@@ -95,4 +92,4 @@ class ReplayWatch : public QObject {
   friend class munchy::testing::GameWindowProbe;
 };
 
-}  // namespace munchy::game::ui
+}  // namespace munchy::game::replay

@@ -1,4 +1,4 @@
-#include "game/keep/replay_store.h"
+#include "game/replay/replay_store.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,9 +18,13 @@
 #include "game/keep/high_score_table.h"
 #include "platform/file_io.h"
 
-namespace munchy::game::keep {
+namespace munchy::game::replay {
 
 namespace fs = std::filesystem;
+using keep::HeldLock;
+using keep::HighScoreBook;
+using keep::HighScoreTable;
+using keep::ScoreEntry;
 
 namespace {
 
@@ -33,8 +37,7 @@ constexpr std::size_t kMaxTables = 1000;
 std::string Std(const QString& s) { return s.toStdString(); }
 
 bool IsNameCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-         c == '_';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -328,4 +331,4 @@ std::set<std::string> ReplayStore::NamedByTables(const QString& scoresFolder) {
   return named;
 }
 
-}  // namespace munchy::game::keep
+}  // namespace munchy::game::replay
