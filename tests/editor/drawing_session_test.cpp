@@ -15,9 +15,11 @@
 #include "platform/level_files.h"
 #include "editor_fixture.h"
 #include "maze_fixture.h"
+#include "tests/support/log_lines.h"
 
 using namespace munchy::level;
 using namespace munchy::editor;
+using munchy::testing::CountLines;
 
 namespace {
 
@@ -375,7 +377,7 @@ TEST_F(DrawingSessionTest, APasteInFlightIsPutDownBeforeSaveCloseAndExit) {
     host.DataFiles = {data};
     EXPECT_TRUE(c.command(cmds));
     EXPECT_FALSE(paste.PasteArmed());
-    EXPECT_EQ(std::count(host.Log.begin(), host.Log.end(), "AskSaveChanges"), c.asked ? 1 : 0);
+    EXPECT_EQ(CountLines(host.Log, "AskSaveChanges"), c.asked ? 1 : 0);
     std::string music;
     LevelRows onDisk;
     std::string error;

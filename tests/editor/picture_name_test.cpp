@@ -4,15 +4,14 @@
 #include <functional>
 
 #include "editor_fixture.h"
+#include "tests/support/log_lines.h"
 
 using namespace munchy::level;
 using namespace munchy::editor;
 
 namespace {
 
-bool Logged(const std::vector<std::string>& log, const std::string& prefix) {
-  return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-}
+using munchy::testing::Logged;
 
 // A picture named "level.dat" or "x.jpgdat" would be its own data file: Save would write the
 // level's text over the picture.
@@ -75,7 +74,7 @@ TEST_F(EditorRulesTest, PictureFromGridRefusesANameThatWouldBeItsOwnDataFile) {
     host.NewPictures = {folder.Path(c.name)};
     host.OverwriteAnswers = {true};
     cmds.PictureFromGrid();
-    EXPECT_EQ(Logged(host.Log, "WritePicture"), !c.refused);
+    EXPECT_EQ(Logged(host.Log, "WritePicture*"), !c.refused);
     EXPECT_EQ(doc.PicturePath.empty(), c.refused);
     ASSERT_EQ(host.Errors.size(), c.refused ? 1u : 0u);
     if (c.refused) {

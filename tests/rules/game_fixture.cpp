@@ -67,30 +67,6 @@ std::string LabelLine(StatusLabel label, const std::string& text) {
   return "Label " + std::to_string(static_cast<int>(label)) + " " + text;
 }
 
-::testing::AssertionResult InOrder(const std::vector<std::string>& log, const std::vector<std::string>& wanted) {
-  std::size_t at = 0;
-  for (const auto& w : wanted) {
-    const bool prefix = !w.empty() && w.back() == '*';
-    const std::string want = prefix ? w.substr(0, w.size() - 1) : w;
-    auto matches = [&](const std::string& line) { return prefix ? line.rfind(want, 0) == 0 : line == want; };
-    while (at < log.size() && !matches(log[at])) ++at;
-    if (at == log.size()) {
-      std::string all;
-      for (const auto& l : log) all += "\n  " + l;
-      return ::testing::AssertionFailure() << "\"" << w << "\" missing or out of order; log:" << all;
-    }
-    ++at;
-  }
-  return ::testing::AssertionSuccess();
-}
-
-int CountLines(const std::vector<std::string>& log, const std::string& line) {
-  int n = 0;
-  for (const auto& l : log)
-    if (l == line) ++n;
-  return n;
-}
-
 void GameFixture::SetUp() {
   std::string pattern = (std::filesystem::temp_directory_path() / "munchy-rules-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/rules/session.h"
+#include "log_lines.h"
 #include "recording_audio.h"
 #include "recording_host.h"
 
@@ -32,12 +33,10 @@ int StepDir(const Cell& from, const Cell& to);
 // "Label <n> <text>" as the recording host logs it.
 std::string LabelLine(munchy::game::StatusLabel label, const std::string& text);
 
-// True when every line of wanted appears in log in this order (other lines may come between);
-// a wanted line ending in "*" matches any line that starts with the rest.
-::testing::AssertionResult InOrder(const std::vector<std::string>& log, const std::vector<std::string>& wanted);
-
-// How many lines of log equal line.
-int CountLines(const std::vector<std::string>& log, const std::string& line);
+// The checks over the shared log: InOrder, NoneOf, CountLines (log_lines.h).
+using munchy::testing::CountLines;
+using munchy::testing::InOrder;
+using munchy::testing::NoneOf;
 
 class GameFixture : public ::testing::Test {
  protected:

@@ -118,12 +118,7 @@ class BrokenLevels : public GameFixture {
     EXPECT_FALSE(host.PowerVisible);
     EXPECT_EQ(host.Log.back(), "Repaint") << "the title picture comes back";
     // The music is stopped after the message and nothing starts it again.
-    std::size_t error = 0, stop = 0;
-    for (std::size_t i = 0; i < host.Log.size(); ++i) {
-      if (host.Log[i].rfind("Error ", 0) == 0) error = i;
-      if (host.Log[i] == "Audio StopAllSongs") stop = i;
-    }
-    EXPECT_GT(stop, error);
+    EXPECT_TRUE(InOrder(host.Log, {"Error *", "Audio StopAllSongs"}));
     EXPECT_EQ(CountLines(host.Log, "Audio PlaySong tune.mod"), 0);
 
     // Nothing plays on the half-loaded level: Pause twice and ticks leave it idle.

@@ -11,6 +11,7 @@
 #include "game/rules/transitions.h"
 #include "game/window/game_view.h"
 #include "game_window_probe.h"
+#include "log_lines.h"
 #include "menu_letters.h"
 #include "window_fixture.h"
 
@@ -18,7 +19,9 @@ using namespace munchy::level;
 using namespace munchy::platform;
 using namespace munchy::game;
 using namespace munchy::game::ui;
+using munchy::testing::CountLines;
 using munchy::testing::GameWindowProbe;
+using munchy::testing::InOrder;
 
 namespace {
 
@@ -303,13 +306,10 @@ TEST_F(WindowTest, ClosingEndsTheGameAndClosesTheAudio) {
   EXPECT_FALSE(GameWindowProbe::PowerTimer(*window).isActive());
   EXPECT_FALSE(audio.IsOpen);
   // The music stopped before the device closed.
-  auto stop = std::find(log.begin(), log.end(), "Audio StopAllSongs");
-  auto close = std::find(log.begin(), log.end(), "Audio Close");
-  EXPECT_LT(stop, close);
-  EXPECT_NE(close, log.end());
+  EXPECT_TRUE(InOrder(log, {"Audio StopAllSongs", "Audio Close"}));
   // Closing once only: the window's destruction does not close the device again.
   window.reset();
-  EXPECT_EQ(std::count(log.begin(), log.end(), "Audio Close"), 1);
+  EXPECT_EQ(CountLines(log, "Audio Close"), 1);
 }
 
 }  // namespace

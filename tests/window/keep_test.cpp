@@ -18,6 +18,7 @@
 #include "game_window_probe.h"
 #include "shown_scores.h"
 #include "window_fixture.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/options_file.h"
 
 using namespace munchy::level;
@@ -27,6 +28,7 @@ using namespace munchy::game::ui;
 using namespace munchy::game::keep;
 using munchy::test::ShownNewestRow;
 using munchy::test::ShownScoreCell;
+using munchy::testing::CountLines;
 using munchy::testing::GameWindowProbe;
 using munchy::testing::OptionsFileName;
 
@@ -103,15 +105,14 @@ TEST_F(WindowTest, AudioDeviceAndWaitingWorkComeRightAfterTheFirstPaint) {
   window->AfterFirstPaint([&] { ++dialogsMade; });
   EXPECT_EQ(dialogsMade, 2) << "once painted, at once";
   // The samples were loaded as before: six of them.
-  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("Audio LoadSample", 0) == 0; }),
-            6);
+  EXPECT_EQ(CountLines(log, "Audio LoadSample*"), 6);
 }
 
 TEST_F(WindowTest, ClosedBeforeTheFirstPaintTheDeviceIsNeverOpened) {
   window = std::make_unique<GameWindow>(audio, folder.Dir());
   window.reset();
   EXPECT_FALSE(audio.IsOpen);
-  EXPECT_EQ(std::count(log.begin(), log.end(), "Audio Close"), 0);
+  EXPECT_EQ(CountLines(log, "Audio Close"), 0);
 }
 
 TEST_F(WindowTest, MinimisingPausesARunningGameAndOnlyPauseResumesIt) {
