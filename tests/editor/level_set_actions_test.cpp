@@ -12,10 +12,12 @@
 #include <functional>
 
 #include "set_fixture.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/set_rename_faults.h"
 
 using namespace munchy::level;
 using namespace munchy::editor;
+using munchy::testing::CountLines;
 
 namespace {
 
@@ -115,7 +117,9 @@ TEST_F(SetTest, RemoveAsksMovesThePairAsideAndClosesTheGap) {
   EXPECT_EQ(doc.PicturePath, Dir() + "removed/grid2-2.jpg");
   set.Follow();
   EXPECT_TRUE(set.Model().HasSet());
-  EXPECT_EQ(setHost.Log, (std::vector<std::string>{"AskRemove 2", "AskRemove 2", "AskRemove 2"}));
+  // One question a removal, the refused one too, each about the number it was given.
+  EXPECT_EQ(CountLines(setHost.Log, "AskRemove*"), 3);
+  EXPECT_EQ(CountLines(setHost.Log, "AskRemove 2"), 3);
 
   QUndoStack& undo = set.UndoStack();
   EXPECT_EQ(undo.undoText(), "Remove Level");

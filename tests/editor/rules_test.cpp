@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "editor_fixture.h"
+#include "tests/support/log_lines.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -14,12 +15,8 @@ using namespace munchy::editor;
 namespace {
 
 using Answer = EditorHost::Answer;
-bool Contains(const std::vector<std::string>& log, const std::string& line) {
-  return std::find(log.begin(), log.end(), line) != log.end();
-}
-long Count(const std::vector<std::string>& log, const std::string& prefix) {
-  return std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-}
+using munchy::testing::CountLines;
+using munchy::testing::Logged;
 
 TEST_F(EditorRulesTest, OpenReadsPictureAndDataFileAndEnablesTheGrid) {
   const std::string pic = Picture("levels/grid5.jpg");
@@ -101,7 +98,7 @@ TEST_F(EditorRulesTest, FailedFirstOpenKeepsThePictureFolderUnknown) {
   cmds.Open();
   cmds.Open();
   cmds.Open();
-  EXPECT_EQ(Count(host.Log, "ChoosePicture " + folder.Dir() + "app/"), 3);
+  EXPECT_EQ(CountLines(host.Log, "ChoosePicture " + folder.Dir() + "app/"), 3);
   EXPECT_FALSE(doc.PictureDirKnown);
   EXPECT_FALSE(doc.DocumentOpen);
   EXPECT_FALSE(host.GridOn);
@@ -129,7 +126,7 @@ TEST_F(EditorRulesTest, MissingDataFileKeepsTheMusicAndSaveWritesItWithoutAsking
   EXPECT_FALSE(std::filesystem::exists(folder.Path("levels/x.dat")));
   host.Log.clear();
   EXPECT_TRUE(cmds.Save());
-  EXPECT_EQ(Count(host.Log, "ChooseMusic"), 0);
+  EXPECT_EQ(CountLines(host.Log, "ChooseMusic*"), 0);
   EXPECT_EQ(ReadBytes(folder.Path("levels/x.dat")), "song.mod\r\n" + Rows(kZeros));
   EXPECT_EQ(host.Messages.back(), kSavedMessage);
 }
@@ -146,7 +143,7 @@ TEST_F(EditorRulesTest, SaveAfterCloseRunsSaveAsEachTime) {
   EXPECT_TRUE(cmds.Save());
   EXPECT_FALSE(doc.DocumentOpen);
   EXPECT_TRUE(cmds.Save());
-  EXPECT_EQ(Count(host.Log, "ChooseDataFile " + folder.Dir() + "app/"), 2);
+  EXPECT_EQ(CountLines(host.Log, "ChooseDataFile " + folder.Dir() + "app/"), 2);
   EXPECT_EQ(ReadBytes(folder.Path("out/b.dat")), "song.mod\r\n" + Rows("3000000000000000000"));
   EXPECT_EQ(doc.DataFileName, folder.Path("out/b.dat"));
 }
@@ -155,6 +152,7 @@ TEST_F(EditorRulesTest, SaveWithNoMusicAndNoDocumentAsksForMusicTwice) {
   std::filesystem::create_directories(folder.Path("out"));
   host.DataFiles = {folder.Path("out/empty.dat")};
   EXPECT_TRUE(cmds.Save());
+  // Save's own music question, then Save As's: its music, its file, its message, in that order.
   const std::vector<std::string> expected = {"ChooseMusic " + folder.Dir() + "app/",
                                              "ChooseMusic " + folder.Dir() + "app/",
                                              "ChooseDataFile " + folder.Dir() + "app/", "Message File Saved!"};
@@ -181,8 +179,8 @@ TEST_F(EditorRulesTest, SaveAfterNewWithNoDataFileNameRunsSaveAs) {
   host.Music.push_back(folder.Path("m/a.mid"));
   host.DataFiles.push_back(std::nullopt);
   EXPECT_FALSE(cmds.Save());
-  EXPECT_EQ(Count(host.Log, "ChooseDataFile"), 1);
-  EXPECT_FALSE(Contains(host.Log, "Message File Saved!"));
+  EXPECT_EQ(CountLines(host.Log, "ChooseDataFile*"), 1);
+  EXPECT_FALSE(Logged(host.Log, "Message File Saved!"));
   EXPECT_TRUE(doc.DataFileName.empty());
 }
 
@@ -201,7 +199,7 @@ TEST_F(EditorRulesTest, SaveAsAsksBeforeReplacingAnotherFile) {
   // The document's own file is replaced without a question.
   host.Log.clear();
   EXPECT_TRUE(cmds.SaveAs());
-  EXPECT_EQ(Count(host.Log, "AskOverwrite"), 0);
+  EXPECT_EQ(CountLines(host.Log, "AskOverwrite*"), 0);
 }
 
 TEST_F(EditorRulesTest, FailedSaveReportsTheReasonAndKeepsTheFile) {
@@ -216,7 +214,7 @@ TEST_F(EditorRulesTest, FailedSaveReportsTheReasonAndKeepsTheFile) {
   ASSERT_EQ(host.Errors.size(), 1u);
   EXPECT_NE(host.Errors[0].find(dat), std::string::npos);
   EXPECT_NE(host.Errors[0].find("read-only"), std::string::npos);
-  EXPECT_FALSE(Contains(host.Messages, kSavedMessage));
+  EXPECT_FALSE(Logged(host.Messages, kSavedMessage));
   EXPECT_EQ(ReadBytes(dat), "a.mod\r\n" + Rows("5000000000000000000"));
   EXPECT_TRUE(cmds.Modified());
 
@@ -224,7 +222,7 @@ TEST_F(EditorRulesTest, FailedSaveReportsTheReasonAndKeepsTheFile) {
   host.DataFiles = {folder.Path("missing/x.dat")};
   EXPECT_FALSE(cmds.SaveAs());
   EXPECT_EQ(host.Errors.size(), 2u);
-  EXPECT_FALSE(Contains(host.Messages, kSavedMessage));
+  EXPECT_FALSE(Logged(host.Messages, kSavedMessage));
 }
 
 // Which commands ask Save / Discard / Cancel, and what each answer does.
@@ -267,7 +265,7 @@ TEST_F(EditorRulesTest, UnsavedChangesQuestion) {
     host.SaveAnswers = {c.answer};
     const LevelRows before = doc.CellRows;
     c.command(t);
-    EXPECT_EQ(Count(host.Log, "AskSaveChanges"), c.asked ? 1 : 0);
+    EXPECT_EQ(CountLines(host.Log, "AskSaveChanges"), c.asked ? 1 : 0);
     EXPECT_EQ(doc.CellRows != before || !doc.DocumentOpen, c.proceeds);
     const bool saved = c.asked && c.answer == Answer::Save;
     EXPECT_EQ(ReadBytes(dat).substr(7 + 21 * 4, 3), saved ? "50A" : "500");
@@ -370,7 +368,7 @@ TEST_F(EditorRulesTest, PictureFromGridBecomesTheDocumentsPicture) {
   host.Themes.push_back(2);
   host.NewPictures.push_back(folder.Path("levels/made.jpg"));
   cmds.PictureFromGrid();
-  EXPECT_TRUE(Contains(host.Log, "WritePicture 2 " + folder.Path("levels/made.jpg")));
+  EXPECT_TRUE(Logged(host.Log, "WritePicture 2 " + folder.Path("levels/made.jpg")));
   EXPECT_EQ(doc.LevelPicture.GetPixel(5, 5), 2u);
   EXPECT_EQ(doc.DataFileName, folder.Path("levels/made.dat"));
   EXPECT_EQ(doc.PicturePath, folder.Path("levels/made.jpg"));
@@ -406,7 +404,7 @@ TEST_F(EditorRulesTest, GenerateMazeReplacesTheGridAsOneUndoStep) {
     const LevelRows before = d.CellRows;
     if (c.choice) h.Mazes.push_back(c.choice);
     commands.GenerateMazeGrid();
-    EXPECT_EQ(Contains(h.Log, "ChooseMaze"), c.open);
+    EXPECT_EQ(Logged(h.Log, "ChooseMaze"), c.open);
     if (!c.replaced) {
       EXPECT_EQ(d.CellRows, before);
       EXPECT_FALSE(commands.Modified());
@@ -449,10 +447,10 @@ TEST_F(EditorRulesTest, GenerateMazeDrawsItsPictureInTheThemeChosen) {
     h.NewPictures.push_back(c.file);
     commands.GenerateMazeGrid();
     EXPECT_EQ(d.CellRows, *munchy::maze::GenerateMaze(11, {}));
-    EXPECT_FALSE(Contains(h.Log, "ChooseTheme"));
-    EXPECT_EQ(Contains(h.Log, "ChooseNewPicture " + folder.Dir() + "app/"), c.theme.has_value());
+    EXPECT_FALSE(Logged(h.Log, "ChooseTheme"));
+    EXPECT_EQ(Logged(h.Log, "ChooseNewPicture " + folder.Dir() + "app/"), c.theme.has_value());
     if (c.drawn) {
-      EXPECT_TRUE(Contains(h.Log, "WritePicture 3 " + *c.file));
+      EXPECT_TRUE(Logged(h.Log, "WritePicture 3 " + *c.file));
       EXPECT_EQ(d.PicturePath, *c.file);
     } else {
       EXPECT_TRUE(d.PicturePath.empty());

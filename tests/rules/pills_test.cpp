@@ -74,7 +74,7 @@ TEST_F(Pills, EatPillScoresThenSoundsThenPowerOrLevelEnd) {
     EXPECT_EQ(game.Waiting, c.dialogs.empty() ? Box::None : c.levelAfter == 1 ? Box::GameComplete : Box::LevelComplete);
     AnswerBoxes(session);
     EXPECT_TRUE(InOrder(host.Log, c.order));
-    for (const auto& line : c.never) EXPECT_EQ(CountLines(host.Log, line), 0) << line;
+    EXPECT_TRUE(NoneOf(host.Log, c.never));
     EXPECT_EQ(game.PowerMode, c.powerAfter);
     EXPECT_EQ(host.PowerVisible, c.powerAfter);
     EXPECT_EQ(game.State, c.after);
@@ -129,6 +129,8 @@ TEST_F(Pills, NextLevelStepsInOrder) {
   game.PowerMode = true;  // only the flag: the countdown is dealt with after the load
   host.Log.clear();
   NextLevel(session);
+  // Every step in its place: the labels (new level, old total) before the music stops, the load
+  // before the countdown goes, the repaint before the ticks and the new level's music.
   EXPECT_EQ(host.Log, (std::vector<std::string>{
                           "GameTimer off",
                           LabelLine(LivesLabel, "2"),

@@ -87,6 +87,7 @@ TEST_F(Transitions, EndReturnsToTheTitleAndKeepsThePauseMark) {
   EXPECT_FALSE(host.GameTimerOn);
   EXPECT_FALSE(host.PowerTimerOn);
   EXPECT_TRUE(host.Paused);
+  // End's own steps, whole and in their order: the countdown, the ticks, the music, the title.
   EXPECT_EQ(host.Log, (std::vector<std::string>{"PowerTimer off", "PowerLabel hidden", "GameTimer off",
                                                 "Audio StopAllSongs", "Repaint"}));
   // The next start removes the mark.
@@ -101,7 +102,7 @@ struct PauseCase {
   GameState stateAfter;
   bool checkedAfter;
   bool timerAfter;
-  std::vector<std::string> log;
+  std::vector<std::string> log;  // every call, in order: the pause or resume first, the mark last
 };
 
 TEST_F(Transitions, PauseItemFollowsItsCheckMark) {
@@ -178,6 +179,7 @@ TEST_F(Transitions, AboutHoldsAPlayingGameOnlyWhileTheBoxIsOpen) {
     EXPECT_EQ(host.GameTimerOn, c.after == stPlaying);
     EXPECT_EQ(host.Paused, mark) << "the about box leaves the Pause mark alone";
     if (c.state != stPlaying) {
+      // A game not running is neither paused nor resumed: the box is all that happens.
       EXPECT_EQ(host.Log, (std::vector<std::string>{"About"}));
     }
     host.Abouts = 0;
@@ -313,6 +315,7 @@ TEST_F(Transitions, ContactThatEndsTheGameEndsTheTick) {
 
 TEST_F(Transitions, TickDoesNothingUnlessPlaying) {
   for (GameState s : {stIdle, stSuspended}) {
+    SCOPED_TRACE(s == stIdle ? "idle" : "held");
     StartPlaying();
     if (s == stIdle) EndGame(session);
     if (s == stSuspended) PauseGame(session);
@@ -437,7 +440,7 @@ struct LeaveCase {
   bool markBefore;
   GameState after;
   bool markAfter;
-  std::vector<std::string> log;
+  std::vector<std::string> log;  // every call, in order: Game > Pause's own on a running game, else none
 };
 
 TEST_F(Transitions, LeavingPausesOnlyARunningGameAsGamePauseDoes) {

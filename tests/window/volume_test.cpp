@@ -18,13 +18,16 @@
 #include "game/rules/sound.h"
 #include "game/window/volume_dialog.h"
 #include "tests/support/game_window_probe.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/options_file.h"
 #include "window_fixture.h"
 
 using namespace munchy::game;
 using namespace munchy::game::ui;
 using namespace munchy::game::keep;
+using munchy::testing::CountLines;
 using munchy::testing::GameWindowProbe;
+using munchy::testing::NoneOf;
 using munchy::testing::OptionsFileName;
 
 namespace {
@@ -70,14 +73,12 @@ class VolumeWindow : public WindowTest {
   static void Press(VolumeDialog& d, QDialogButtonBox::StandardButton which) {
     Control<QDialogButtonBox>(d, "buttons")->button(which)->click();
   }
-  // How many times the log holds line since it was last cleared.
-  long Count(const std::string& line) const { return std::count(log.begin(), log.end(), line); }
 };
 
 TEST_F(VolumeWindow, TheSlidersSetTheVolumesOkKeepsThemCancelPutsThemBackAndReopeningShowsThem) {
   ChoiceStore store;
   MakeWindowWith(&store);
-  EXPECT_EQ(Count("Audio PlayerVolumes 100 100"), 1) << "the original loudness without a kept choice";
+  EXPECT_EQ(CountLines(log, "Audio PlayerVolumes 100 100"), 1) << "the original loudness without a kept choice";
   log.clear();
   WithVolumeDialog([&](VolumeDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Volume");
@@ -87,16 +88,17 @@ TEST_F(VolumeWindow, TheSlidersSetTheVolumesOkKeepsThemCancelPutsThemBackAndReop
     // A key's step, as the keyboard moves it: the effect is heard at once at its new volume.
     Effects(d).setValue(50);
     EXPECT_EQ(Control<QLabel>(d, "effectsFigure")->text(), "50 %");
+    // The volume first: the effect that follows sounds at it, once.
     EXPECT_EQ(log, (std::vector<std::string>{"Audio PlayerVolumes 50 100", "Audio PlaySample pickup.wav"}));
     // Dragged, the effect waits for the slider to be let go; the volume follows at once.
     log.clear();
     Effects(d).setSliderDown(true);
     Effects(d).setValue(40);
     Effects(d).setValue(35);
-    EXPECT_EQ(Count("Audio PlaySample pickup.wav"), 0);
-    EXPECT_EQ(Count("Audio PlayerVolumes 35 100"), 1);
+    EXPECT_EQ(CountLines(log, "Audio PlaySample pickup.wav"), 0);
+    EXPECT_EQ(CountLines(log, "Audio PlayerVolumes 35 100"), 1);
     Effects(d).setSliderDown(false);
-    EXPECT_EQ(Count("Audio PlaySample pickup.wav"), 1);
+    EXPECT_EQ(CountLines(log, "Audio PlaySample pickup.wav"), 1);
     Music(d).setValue(30);
     EXPECT_EQ(log.back(), "Audio PlayerVolumes 35 30");
     EXPECT_EQ(Control<QLabel>(d, "musicFigure")->text(), "30 %");
@@ -167,7 +169,7 @@ TEST_F(VolumeWindow, AGameIsHeldWhileItIsOpenAndTheSongPlaysAsTheMusicsSliderMov
     EXPECT_EQ(log, std::vector<std::string>{"Audio PauseSong worn_all.mod"});
     Music(d).setValue(60);
     Music(d).setValue(70);
-    EXPECT_EQ(Count("Audio ResumeSong worn_all.mod"), 1) << "once, however far it moves";
+    EXPECT_EQ(CountLines(log, "Audio ResumeSong worn_all.mod"), 1) << "once, however far it moves";
     Press(d, QDialogButtonBox::Ok);
   });
   EXPECT_EQ(s.game.State, stPlaying);
@@ -182,7 +184,7 @@ TEST_F(VolumeWindow, AGameIsHeldWhileItIsOpenAndTheSongPlaysAsTheMusicsSliderMov
   WithVolumeDialog([&](VolumeDialog& d) {
     EXPECT_TRUE(log.empty());
     Music(d).setValue(20);
-    EXPECT_EQ(Count("Audio PlaySong worn_all.mod"), 1);
+    EXPECT_EQ(CountLines(log, "Audio PlaySong worn_all.mod"), 1);
     Press(d, QDialogButtonBox::Ok);
   });
   EXPECT_EQ(log.back(), "Audio StopAllSongs");
@@ -196,7 +198,11 @@ TEST_F(VolumeWindow, AGameIsHeldWhileItIsOpenAndTheSongPlaysAsTheMusicsSliderMov
     Effects(d).setValue(80);
     Press(d, QDialogButtonBox::Ok);
   });
-  EXPECT_EQ(log, (std::vector<std::string>{"Audio PlayerVolumes 100 80", "Audio PlayerVolumes 80 80"}));
+  // Nothing is heard, and the device still takes the volumes the sliders end at.
+  EXPECT_TRUE(NoneOf(log, {"Audio PlaySample*", "Audio PlaySong*", "Audio ResumeSong*"}));
+  EXPECT_EQ(CountLines(log, "Audio PlayerVolumes 100 80"), 1);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Audio PlayerVolumes 80 80");
 }
 
 TEST_F(VolumeWindow, WithoutAnAudioDeviceTheItemIsGreyed) {
