@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "level/level_set.h"
@@ -13,7 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/folder_lock.h"
 #include "platform/folder_moves.h"
-#include "platform/random_tag.h"
+#include "platform/hidden_name.h"
 
 namespace munchy::levelpack {
 
@@ -43,10 +45,8 @@ constexpr platform::FileFaultWords kArchiveWords = {
     "it cannot be read ({reason})", "it is {reason}, more than a level set's archive can be",
 };
 
-constexpr const char* kNewMark = ".new-";
-constexpr const char* kOldMark = ".old-";
-constexpr size_t kMarkLength = 5;
-constexpr size_t kTagLength = 8;
+constexpr std::string_view kNewMark = ".new-";
+constexpr std::string_view kOldMark = ".old-";
 
 std::string SystemReason(int err) { return std::generic_category().message(err); }
 
@@ -54,26 +54,29 @@ std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
 // A new, hidden name beside the sets for the set called name: "." NAME mark and eight letters or
 // digits; nothing of that name exists yet.
-fs::path HiddenBeside(const fs::path& setsDir, const std::string& name, const char* mark) {
+fs::path HiddenBeside(const fs::path& setsDir, const std::string& name, std::string_view mark) {
   std::error_code ec;
   while (true) {
-    const std::string hidden = "." + name + mark + platform::RandomTag(kTagLength);
-    const fs::path candidate = setsDir / hidden;
+    const fs::path candidate = setsDir / platform::HiddenName(name, mark);
     if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
   }
 }
 
-// The set's name and mark of a hidden name HiddenBeside gives; false for any other name.
-bool ParseHidden(const std::string& hidden, std::string& name, std::string& mark) {
-  const size_t tail = kMarkLength + kTagLength;
-  if (hidden.size() < 2 + tail || hidden.front() != '.') return false;
-  mark = hidden.substr(hidden.size() - tail, kMarkLength);
-  if (mark != kNewMark && mark != kOldMark) return false;
-  const std::string tag = hidden.substr(hidden.size() - kTagLength);
-  if (!std::all_of(tag.begin(), tag.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }))
-    return false;
-  name = hidden.substr(1, hidden.size() - 1 - tail);
-  return level::IsSetFolderName(name);
+// A hidden folder HiddenBeside names: the set it was made for, and whether it holds an old set
+// moved aside (or else a new one being unpacked).
+struct Hidden {
+  std::string name;
+  std::string setName;
+  bool old = false;
+};
+
+// The hidden folder of a name HiddenBeside gives; nothing for any other name.
+std::optional<Hidden> ParseHidden(const std::string& hidden) {
+  for (const std::string_view mark : {kNewMark, kOldMark}) {
+    std::optional<std::string> setName = platform::HiddenNameOwner(hidden, mark);
+    if (setName && level::IsSetFolderName(*setName)) return Hidden{hidden, std::move(*setName), mark == kOldMark};
+  }
+  return std::nullopt;
 }
 
 std::string Removing(const fs::path& folder) {
@@ -91,39 +94,32 @@ void AddNote(std::string& notes, const std::string& note) {
 TidyResult TidyLocked(const fs::path& sets) {
   TidyResult result;
   std::error_code ec;
-  std::vector<std::string> leftovers;
+  std::vector<Hidden> leftovers;
   for (fs::directory_iterator it(sets, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string hidden = it->path().filename().string();
-    std::string name, mark;
     // Only real folders of the installer's own names: a link or a file is someone else's.
-    if (ParseHidden(hidden, name, mark) && it->symlink_status(ec).type() == fs::file_type::directory)
-      leftovers.push_back(hidden);
+    std::optional<Hidden> hidden = ParseHidden(it->path().filename().string());
+    if (hidden && it->symlink_status(ec).type() == fs::file_type::directory) leftovers.push_back(std::move(*hidden));
   }
   // Old sets first, so that a set missing from its place is back before anything is removed.
-  std::sort(leftovers.begin(), leftovers.end(), [](const std::string& a, const std::string& b) {
-    const bool aOld = a.find(kOldMark, a.size() - kMarkLength - kTagLength) != std::string::npos;
-    const bool bOld = b.find(kOldMark, b.size() - kMarkLength - kTagLength) != std::string::npos;
-    return aOld != bOld ? aOld : a < b;
-  });
-  for (const std::string& hidden : leftovers) {
-    std::string name, mark;
-    ParseHidden(hidden, name, mark);
-    const fs::path leftover = sets / hidden;
-    const fs::path place = sets / name;
+  std::sort(leftovers.begin(), leftovers.end(),
+            [](const Hidden& a, const Hidden& b) { return a.old != b.old ? a.old : a.name < b.name; });
+  for (const Hidden& hidden : leftovers) {
+    const fs::path leftover = sets / hidden.name;
+    const fs::path place = sets / hidden.setName;
     const fs::file_status there = fs::symlink_status(place, ec);
-    if (mark == kOldMark && !fs::exists(there)) {
+    if (hidden.old && !fs::exists(there)) {
       if (gSetInstallCalls.renameNoReplace(leftover.c_str(), place.c_str()) == 0) {
-        result.putBack.push_back(name);
+        result.putBack.push_back(hidden.setName);
       } else {
-        result.problems.push_back("cannot put the level set " + Quoted(name) + " back from " + leftover.string() +
-                                  " (" + SystemReason(errno) + ")");
+        result.problems.push_back("cannot put the level set " + Quoted(hidden.setName) + " back from " +
+                                  leftover.string() + " (" + SystemReason(errno) + ")");
       }
       continue;
     }
     // A set moved aside is removed only when a set has taken its place, never for a link or a
     // file that someone put there since.
-    if (mark == kOldMark && there.type() != fs::file_type::directory) {
-      result.problems.push_back("the level set " + Quoted(name) + " is in " + leftover.string() +
+    if (hidden.old && there.type() != fs::file_type::directory) {
+      result.problems.push_back("the level set " + Quoted(hidden.setName) + " is in " + leftover.string() +
                                 ", and something that is no level set is in its place");
       continue;
     }

@@ -13,7 +13,7 @@
 #include <system_error>
 
 #include "platform/file_write_seam.h"
-#include "platform/random_tag.h"
+#include "platform/hidden_name.h"
 
 namespace munchy::platform {
 
@@ -64,11 +64,7 @@ class Descriptor {
 int CreateTempBeside(const fs::path& target, std::string& tempName) {
   fs::path folder = target.parent_path();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".tmp";
-    name += RandomTag(8);
-    fs::path candidate = folder / name;
+    fs::path candidate = folder / HiddenName(target.filename().string(), kWriteTempMark);
     int fd = gFileWriteCalls.open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       tempName = candidate.string();

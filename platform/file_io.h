@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace munchy::platform {
 
@@ -45,6 +46,10 @@ struct FileFaultWords {
 // The reader's phrase for fault, its place holders filled in; "" for FileFault::None.
 std::string DescribeFileFault(FileFault fault, const std::string& path, const std::string& reason,
                               const FileFaultWords& words);
+
+// The mark of WriteFileWhole's new file beside NAME: HiddenName(NAME, kWriteTempMark)
+// (platform/hidden_name.h), ".NAME.tmp" and eight letters or digits.
+inline constexpr std::string_view kWriteTempMark = ".tmp";
 
 // Writes bytes to path whole or not at all: into a new file beside it, flushed to the disk and
 // then renamed over it, so that a failed write leaves the old file as it was and no new file

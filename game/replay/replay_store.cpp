@@ -17,6 +17,7 @@
 #include "game/keep/high_score_book.h"
 #include "game/keep/high_score_table.h"
 #include "platform/file_io.h"
+#include "platform/hidden_name.h"
 
 namespace munchy::game::replay {
 
@@ -29,8 +30,6 @@ using keep::ScoreEntry;
 namespace {
 
 constexpr std::string_view kEnding = ".replay";
-// A temporary file of WriteFileWhole beside NAME: ".NAME.tmp" and eight letters or digits.
-constexpr std::string_view kTempMark = ".tmp";
 // The most high score tables looked at for the replays they refer to.
 constexpr std::size_t kMaxTables = 1000;
 
@@ -243,9 +242,10 @@ void ReplayStore::TidyLeftovers(std::vector<std::string>& problems) const {
   if (!fs::is_directory(fs::symlink_status(folder, ec))) return;
   std::vector<std::string> leftovers;
   EachEntry(folder, [&](const std::string& entry, const fs::directory_entry& e) {
-    if (leftovers.size() >= kMaxWeighed || entry.size() < 2 || entry[0] != '.') return;
-    const std::size_t mark = entry.rfind(kTempMark);
-    if (mark == std::string::npos || mark < 1 || !IsOwnName(entry.substr(1, mark - 1))) return;
+    if (leftovers.size() >= kMaxWeighed) return;
+    // WriteFileWhole's new file beside one of the store's own replays.
+    const std::optional<std::string> owner = platform::HiddenNameOwner(entry, platform::kWriteTempMark);
+    if (!owner || !IsOwnName(*owner)) return;
     if (TypeOf(e) == fs::file_type::regular) leftovers.push_back(entry);
   });
   if (leftovers.empty()) return;
