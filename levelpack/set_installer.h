@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "levelpack/set_install_seam.h"
+
 namespace munchy::levelpack {
 
 struct InstallResult {
@@ -33,8 +35,10 @@ struct InstallResult {
 // Every step is checked and the reason says where the user's set is when a step fails. A link
 // or a file where the set would go is named and left alone, with or without replace. The sets'
 // folder is locked while the install writes there, so that two installs take turns, and the
-// install first tidies leftovers as TidySetLeftovers does.
-InstallResult InstallSetArchive(const std::string& archivePath, const std::string& setsDir, bool replace);
+// install first tidies leftovers as TidySetLeftovers does. Each step that changes the sets'
+// folder goes through calls.
+InstallResult InstallSetArchive(const std::string& archivePath, const std::string& setsDir, bool replace,
+                                const SetInstallCalls& calls = kRealSetInstallCalls);
 
 struct TidyResult {
   std::vector<std::string> putBack;   // sets found moved aside and missing, put back in place
@@ -45,6 +49,6 @@ struct TidyResult {
 // whose set NAME is missing is put back in its place; other ".NAME.old-..." and ".NAME.new-..."
 // folders are removed. Does nothing while another copy of the program is installing there (it
 // holds the folder's lock), nor where the folder cannot be locked. For the game's start.
-TidyResult TidySetLeftovers(const std::string& setsDir);
+TidyResult TidySetLeftovers(const std::string& setsDir, const SetInstallCalls& calls = kRealSetInstallCalls);
 
 }  // namespace munchy::levelpack

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/file_write_seam.h"
 #include "platform/hidden_name.h"
 
 namespace munchy::platform {
@@ -25,9 +24,7 @@ int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, fla
 
 }  // namespace
 
-// The system calls of a whole-file write, in one table so that each step can be made to fail
-// where the write is tried out. The programs never change it.
-FileWriteCalls gFileWriteCalls = {OpenFile, ::write, ::fsync, std::rename};
+const FileWriteCalls kRealFileWriteCalls = {OpenFile, ::write, ::fsync, std::rename};
 
 namespace {
 
@@ -61,11 +58,11 @@ class Descriptor {
 };
 
 // Creates a new, unique file beside target; returns its descriptor and name.
-int CreateTempBeside(const fs::path& target, std::string& tempName) {
+int CreateTempBeside(const fs::path& target, std::string& tempName, const FileWriteCalls& calls) {
   fs::path folder = target.parent_path();
   for (int attempt = 0; attempt < 100; ++attempt) {
     fs::path candidate = folder / HiddenName(target.filename().string(), kWriteTempMark);
-    int fd = gFileWriteCalls.open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = calls.open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       tempName = candidate.string();
       return fd;
@@ -76,11 +73,11 @@ int CreateTempBeside(const fs::path& target, std::string& tempName) {
   return -1;
 }
 
-bool WriteAll(int fd, const std::string& data) {
+bool WriteAll(int fd, const std::string& data, const FileWriteCalls& calls) {
   const char* p = data.data();
   size_t left = data.size();
   while (left > 0) {
-    ssize_t n = gFileWriteCalls.write(fd, p, left);
+    ssize_t n = calls.write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -222,10 +219,11 @@ std::string DescribeFileFault(FileFault fault, const std::string& path, const st
   return text;
 }
 
-bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error) {
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error,
+                    const FileWriteCalls& calls) {
   const fs::path target = WriteTarget(path);
   std::string tempName;
-  Descriptor fd(CreateTempBeside(target, tempName));
+  Descriptor fd(CreateTempBeside(target, tempName, calls));
   if (fd.get() < 0) {
     error = "Cannot create a file beside " + path + ": " + SystemReason(errno);
     return false;
@@ -243,28 +241,27 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, std::stri
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
 
-  if (!WriteAll(fd.get(), bytes)) return fail("Cannot write", errno);
-  if (gFileWriteCalls.fsync(fd.get()) != 0) return fail("Cannot write", errno);
+  if (!WriteAll(fd.get(), bytes, calls)) return fail("Cannot write", errno);
+  if (calls.fsync(fd.get()) != 0) return fail("Cannot write", errno);
   if (!fd.Close()) return fail("Cannot write", errno);
-  if (gFileWriteCalls.rename(tempName.c_str(), target.c_str()) != 0) return fail("Cannot replace", errno);
+  if (calls.rename(tempName.c_str(), target.c_str()) != 0) return fail("Cannot replace", errno);
   // Make the new name itself durable; a failure here cannot undo the write.
-  Descriptor folder(
-      gFileWriteCalls.open(target.has_parent_path() ? target.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC, 0));
-  if (folder.get() >= 0) gFileWriteCalls.fsync(folder.get());
+  Descriptor folder(calls.open(target.has_parent_path() ? target.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC, 0));
+  if (folder.get() >= 0) calls.fsync(folder.get());
   return true;
 }
 
-bool WriteNewFile(const std::string& path, const std::string& bytes, std::string& error) {
-  Descriptor fd(gFileWriteCalls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (fd.get() < 0 || !WriteAll(fd.get(), bytes) || !fd.Close()) {
+bool WriteNewFile(const std::string& path, const std::string& bytes, std::string& error, const FileWriteCalls& calls) {
+  Descriptor fd(calls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (fd.get() < 0 || !WriteAll(fd.get(), bytes, calls) || !fd.Close()) {
     error = "Cannot write " + path + ": " + SystemReason(errno);
     return false;
   }
   return true;
 }
 
-bool FlushFileSystemOf(const std::string& folder, std::string& error) {
-  Descriptor fd(gFileWriteCalls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+bool FlushFileSystemOf(const std::string& folder, std::string& error, const FileWriteCalls& calls) {
+  Descriptor fd(calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
   if (fd.get() < 0 || ::syncfs(fd.get()) != 0) {
     error = "Cannot flush " + folder + ": " + SystemReason(errno);
     return false;

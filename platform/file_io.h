@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_write_seam.h"
+
 namespace munchy::platform {
 
 // Why a file could not be read.
@@ -56,15 +58,18 @@ inline constexpr std::string_view kWriteTempMark = ".tmp";
 // behind. The new file keeps the permissions of the one it replaces; when path is a link, the
 // file it points to is replaced and the link stays a link. Returns false with a message in
 // error: "Cannot create a file beside PATH: reason", "Cannot write PATH: reason; the file on
-// disk was not changed" or "Cannot replace PATH: ...".
-bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error);
+// disk was not changed" or "Cannot replace PATH: ...". Each step goes through calls.
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error,
+                    const FileWriteCalls& calls = kRealFileWriteCalls);
 
 // Writes bytes into a new file at path, which must not exist yet, without flushing it to the
 // disk: for the many files of a fresh folder that FlushFileSystemOf then makes durable in one go,
 // before the folder is renamed into place. False with "Cannot write PATH: reason".
-bool WriteNewFile(const std::string& path, const std::string& bytes, std::string& error);
+bool WriteNewFile(const std::string& path, const std::string& bytes, std::string& error,
+                  const FileWriteCalls& calls = kRealFileWriteCalls);
 // Makes everything written to the file system that holds folder durable (one syncfs instead of a
 // flush a file). False with "Cannot flush FOLDER: reason".
-bool FlushFileSystemOf(const std::string& folder, std::string& error);
+bool FlushFileSystemOf(const std::string& folder, std::string& error,
+                       const FileWriteCalls& calls = kRealFileWriteCalls);
 
 }  // namespace munchy::platform

@@ -1,8 +1,10 @@
 #pragma once
-// Test seam: the system calls behind WriteFileWhole in one table. Defined in platform/file_io.cpp
-// with the real calls, which the programs never change; the tests put other calls in place
-// through tests/support/file_faults.h to make one step of a write fail (creating the new file,
-// writing, flushing, renaming). No product header includes this one.
+// The system calls of a whole-file write (creating the new file, writing, flushing, renaming) in
+// one table, which WriteFileWhole, WriteNewFile and FlushFileSystemOf (platform/file_io.h) and
+// the writers above them take: the programs write with the real calls, kRealFileWriteCalls, the
+// default everywhere; the tests pass a table of their own (tests/support/file_faults.h) to make
+// one step of a write fail. The set installer's table (levelpack/set_install_seam.h) holds one
+// for the files of a set.
 
 #include <sys/types.h>
 
@@ -14,6 +16,8 @@ struct FileWriteCalls {
   int (*fsync)(int fd);
   int (*rename)(const char* from, const char* to);
 };
-extern FileWriteCalls gFileWriteCalls;
+
+// The system's own calls, defined in platform/file_io.cpp.
+extern const FileWriteCalls kRealFileWriteCalls;
 
 }  // namespace munchy::platform

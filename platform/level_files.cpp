@@ -67,14 +67,14 @@ bool ReadEditorDataFile(const std::string& path, std::string& musicName, LevelRo
 }
 
 bool WriteEditorDataFile(const std::string& path, const std::string& musicName, const LevelRows& cellRows,
-                         std::string& error) {
+                         std::string& error, const FileWriteCalls& calls) {
   std::string bytes;
   std::string reason;
   if (!FormatEditorData(musicName, cellRows, bytes, reason)) {
     error = "Cannot save " + path + ": " + reason;
     return false;
   }
-  return WriteFileWhole(path, bytes, error);
+  return WriteFileWhole(path, bytes, error, calls);
 }
 
 }  // namespace munchy::platform

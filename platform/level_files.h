@@ -44,6 +44,6 @@ bool ReadEditorDataFile(const std::string& path, std::string& musicName, level::
 // so a failed save leaves the old file as it was. A music name or row that holds a line break
 // is refused. Returns false with a message in error.
 bool WriteEditorDataFile(const std::string& path, const std::string& musicName, const level::LevelRows& cellRows,
-                         std::string& error);
+                         std::string& error, const FileWriteCalls& calls = kRealFileWriteCalls);
 
 }  // namespace munchy::platform

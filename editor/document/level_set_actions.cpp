@@ -63,8 +63,9 @@ constexpr std::size_t kKeptDescriptionCap = 1024 * 1024;
 
 }  // namespace
 
-LevelSetActions::LevelSetActions(EditorDocument& doc, EditorActions& commands, EditorHost& host, LevelSetHost& setHost)
-    : doc_(doc), actions_(commands), host_(host), setHost_(setHost) {
+LevelSetActions::LevelSetActions(EditorDocument& doc, EditorActions& commands, EditorHost& host, LevelSetHost& setHost,
+                                 const SetRenameCalls& renames)
+    : doc_(doc), actions_(commands), host_(host), setHost_(setHost), renames_(renames) {
   actions_.Watch(*this);
 }
 
@@ -99,7 +100,7 @@ void LevelSetActions::OpenLevel(int number) {
 
 bool LevelSetActions::Run(const std::string& dir, const RenamePlan& plan) {
   std::string error;
-  const bool done = RunRenamePlan(dir, plan, error);
+  const bool done = RunRenamePlan(dir, plan, error, renames_);
   if (done) {
     // The open level's files keep their names in the document through the renames, and so do
     // the levels added and not saved.
@@ -174,7 +175,7 @@ bool LevelSetActions::AddLevel() {
     return false;
   }
   const RenamePlan place = {{picture, PictureName(number)}, {data, DataName(number)}};
-  if (!RunRenamePlan(dir, place, error)) {
+  if (!RunRenamePlan(dir, place, error, renames_)) {
     discard();
     host_.ShowError(tr("Cannot add level %1: %2").arg(QString::number(number), Q(error)).toStdString());
     model_.Load(dir);

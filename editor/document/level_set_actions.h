@@ -14,9 +14,10 @@
 #include "editor/document/editor_actions.h"
 #include "editor/document/editor_document.h"
 #include "editor/document/editor_host.h"
+#include "editor/document/level_set_host.h"
 #include "editor/document/level_set_model.h"
 #include "editor/document/rename_plan.h"
-#include "editor/document/level_set_host.h"
+#include "editor/document/set_rename_seam.h"
 
 namespace munchy::editor {
 
@@ -24,7 +25,9 @@ class LevelSetActions : public LevelWatcher {
   Q_DECLARE_TR_FUNCTIONS(LevelSetActions)
 
  public:
-  LevelSetActions(EditorDocument& doc, EditorActions& commands, EditorHost& host, LevelSetHost& setHost);
+  // Every rename and folder made in a set's folder goes through renames.
+  LevelSetActions(EditorDocument& doc, EditorActions& commands, EditorHost& host, LevelSetHost& setHost,
+                  const SetRenameCalls& renames = kRealSetRenameCalls);
   ~LevelSetActions() override;
   LevelSetActions(const LevelSetActions&) = delete;
   LevelSetActions& operator=(const LevelSetActions&) = delete;
@@ -76,6 +79,7 @@ class LevelSetActions : public LevelWatcher {
   EditorActions& actions_;
   EditorHost& host_;
   LevelSetHost& setHost_;
+  const SetRenameCalls renames_;
   LevelSetModel model_;
   QUndoStack undo_;
   // The pictures of the levels Add Level made that no save has written since, in any set,

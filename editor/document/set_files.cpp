@@ -1,12 +1,10 @@
 #include "editor/document/set_files.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include <QCoreApplication>
-
-#include "editor/document/set_rename_seam.h"
 #include "platform/file_moves.h"
 
 namespace munchy::editor {
@@ -20,17 +18,15 @@ struct SetRenames {
 
 }  // namespace
 
-// The calls a plan makes, in one table so that a step can be made to fail where the renames
-// are tried out. The programs never change it.
-SetRenameCalls gSetRenameCalls = {platform::RenameFileNoReplace, platform::MakeFolder};
+const SetRenameCalls kRealSetRenameCalls = {platform::RenameFileNoReplace, platform::MakeFolder};
 
-bool RunRenamePlan(const std::string& setDir, const RenamePlan& plan, std::string& error) {
+bool RunRenamePlan(const std::string& setDir, const RenamePlan& plan, std::string& error, const SetRenameCalls& calls) {
   auto q = [](const std::string& s) { return QString::fromStdString(s); };
   auto fail = [&](size_t done, const RenameStep& step, int code) {
     QString said = SetRenames::tr("Could not rename %1 to %2: %3.").arg(q(step.from), q(step.to), q(std::strerror(code)));
     for (size_t i = done; i-- > 0;) {
       const RenameStep& back = plan[i];
-      if (gSetRenameCalls.rename((setDir + back.to).c_str(), (setDir + back.from).c_str()) != 0) {
+      if (calls.rename((setDir + back.to).c_str(), (setDir + back.from).c_str()) != 0) {
         const std::string why = std::strerror(errno);
         said += " " + SetRenames::tr("Putting back the earlier renames failed too (%1): %2 now lies at %3; every other file is "
                             "where it was.")
@@ -49,10 +45,9 @@ bool RunRenamePlan(const std::string& setDir, const RenamePlan& plan, std::strin
     const size_t slash = step.to.find('/');
     if (slash != std::string::npos) {
       const std::string folder = setDir + step.to.substr(0, slash);
-      if (gSetRenameCalls.mkdir(folder.c_str()) != 0 && errno != EEXIST) return fail(i, step, errno);
+      if (calls.mkdir(folder.c_str()) != 0 && errno != EEXIST) return fail(i, step, errno);
     }
-    if (gSetRenameCalls.rename((setDir + step.from).c_str(), (setDir + step.to).c_str()) != 0)
-      return fail(i, step, errno);
+    if (calls.rename((setDir + step.from).c_str(), (setDir + step.to).c_str()) != 0) return fail(i, step, errno);
   }
   return true;
 }

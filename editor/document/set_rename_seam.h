@@ -1,8 +1,9 @@
 #pragma once
-// Test seam: the calls behind RunRenamePlan in one table. Defined in
-// editor/document/set_files.cpp with the real calls, which the programs never change; the tests
-// put other calls in place through tests/support/set_rename_faults.h to make one rename of a
-// set's renumbering fail part way. No product header includes this one.
+// The calls a set's renumbering makes (a rename that never replaces, a folder made) in one
+// table, which RunRenamePlan (editor/document/set_files.h) and LevelSetActions take: the editor
+// renames with the real calls, kRealSetRenameCalls, the default; the set commands' tests
+// (tests/editor/level_set_actions_test.cpp) pass a table of their own to make one rename fail
+// part way.
 
 namespace munchy::editor {
 
@@ -10,6 +11,8 @@ struct SetRenameCalls {
   int (*rename)(const char* from, const char* to);
   int (*mkdir)(const char* path);
 };
-extern SetRenameCalls gSetRenameCalls;
+
+// The system's own calls, defined in editor/document/set_files.cpp.
+extern const SetRenameCalls kRealSetRenameCalls;
 
 }  // namespace munchy::editor

@@ -130,8 +130,8 @@ class FolderLock {
 
 }  // namespace
 
-ReplayStore::ReplayStore(QString folder, QString scoresFolder)
-    : folder_(std::move(folder)), scoresFolder_(std::move(scoresFolder)) {}
+ReplayStore::ReplayStore(QString folder, QString scoresFolder, const platform::FileWriteCalls& writes)
+    : folder_(std::move(folder)), scoresFolder_(std::move(scoresFolder)), writes_(writes) {}
 
 QString ReplayStore::DefaultFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/replays";
@@ -199,7 +199,7 @@ bool ReplayStore::Write(const std::string& name, const Replay& replay, std::stri
     error = path + " is there already";
     return false;
   }
-  if (!platform::WriteFileWhole(path, text, error)) return false;
+  if (!platform::WriteFileWhole(path, text, error, writes_)) return false;
 
   // The folder as it is now, with what other copies wrote meanwhile: the newest games and
   // every one a table refers to stay. The rest of the folder is looked at by name only.

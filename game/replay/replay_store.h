@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/replay/replay_file.h"
+#include "platform/file_write_seam.h"
 
 namespace munchy::game::replay {
 
@@ -38,7 +39,9 @@ class ReplayStore {
 
   // folder: where the replays lie, made when first written to. scoresFolder: where the high
   // score tables lie ("highscores*.txt"); every replay they refer to is kept. Empty: none is.
-  ReplayStore(QString folder, QString scoresFolder);
+  // writes: the calls each replay is written through.
+  ReplayStore(QString folder, QString scoresFolder,
+              const platform::FileWriteCalls& writes = platform::kRealFileWriteCalls);
 
   // The player's data folder (QStandardPaths::AppDataLocation) + "/replays".
   static QString DefaultFolder();
@@ -93,6 +96,7 @@ class ReplayStore {
  private:
   QString folder_;
   QString scoresFolder_;
+  platform::FileWriteCalls writes_;
 };
 
 }  // namespace munchy::game::replay

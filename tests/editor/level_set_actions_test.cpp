@@ -1,19 +1,18 @@
 // The editor's set commands on a real folder: the set around the open level, Move Up/Down,
 // Remove and Add Level on disk with the open document following its files, undo and redo of
-// each, Set Properties, Play Set From Here, and a rename failing part way (through the seam in
-// tests/support/set_rename_faults.h) with everything put back.
+// each, Set Properties, Play Set From Here, and a rename failing part way (the set's commands
+// given renames of the test's own) with everything put back.
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <deque>
+#include <filesystem>
 #include <functional>
 
 #include "set_fixture.h"
 #include "tests/support/log_lines.h"
-#include "tests/support/set_rename_faults.h"
 
 using namespace munchy::level;
 using namespace munchy::editor;
@@ -168,26 +167,44 @@ TEST_F(SetTest, AddLevelNeverReplacesAHalfPair) {
   EXPECT_EQ(set.UndoStack().count(), 0);
 }
 
-// Renames that fail at the given call (counting from 1) and, when putBack is false, every call
-// after it too.
+// Renames that, once armed, fail at the given call (counting from 1) and, when putBack is false,
+// at every call after it too; the real renames while disarmed.
 struct FailingRenames {
   static inline int failAt = 0, calls = 0;
   static inline bool putBack = true;
+  static void Arm(int at, bool putBackToo) {
+    failAt = at;
+    calls = 0;
+    putBack = putBackToo;
+  }
+  static void Disarm() { Arm(0, true); }
   static int Rename(const char* from, const char* to) {
+    if (failAt == 0) return kRealSetRenameCalls.rename(from, to);
     ++calls;
     if (calls == failAt || (!putBack && calls > failAt)) {
       errno = EACCES;
       return -1;
     }
-    return Real(from, to);
+    return kRealSetRenameCalls.rename(from, to);
   }
-  static inline int (*Real)(const char*, const char*) = nullptr;
 };
 
-TEST_F(SetTest, ARenameFailingPartWayPutsBackWhatWasDone) {
+// The set's commands renaming through FailingRenames, disarmed to begin with.
+class FailingRenameSetTest : public SetTest {
+ public:
+  FailingRenameSetTest() : SetTest(Renames()) {}
+
+ private:
+  static SetRenameCalls Renames() {
+    FailingRenames::Disarm();
+    SetRenameCalls renames = kRealSetRenameCalls;
+    renames.rename = FailingRenames::Rename;
+    return renames;
+  }
+};
+
+TEST_F(FailingRenameSetTest, ARenameFailingPartWayPutsBackWhatWasDone) {
   MakeSet(3, 2);
-  ScopedSetRenameCalls seam(gSetRenameCalls);
-  FailingRenames::Real = seam.Real().rename;
   const std::set<std::string> before = AllNames();
   // A swap takes six renames, a removal of level 1 of 3 six.
   struct Case {
@@ -202,14 +219,11 @@ TEST_F(SetTest, ARenameFailingPartWayPutsBackWhatWasDone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FailingRenames::failAt = c.failAt;
-    FailingRenames::calls = 0;
-    FailingRenames::putBack = true;
-    gSetRenameCalls.rename = FailingRenames::Rename;
+    FailingRenames::Arm(c.failAt, true);
     host.Errors.clear();
     setHost.RemoveAnswers = {true};
     EXPECT_FALSE(c.remove ? set.Remove(1) : set.MoveDown(1));
-    gSetRenameCalls.rename = seam.Real().rename;
+    FailingRenames::Disarm();
     EXPECT_EQ(Order(), Tunes({1, 2, 3}));
     std::set<std::string> now = AllNames();
     EXPECT_EQ(now, before);
@@ -222,10 +236,7 @@ TEST_F(SetTest, ARenameFailingPartWayPutsBackWhatWasDone) {
     EXPECT_EQ(set.UndoStack().count(), 0);
   }
   // When putting back fails as well, the message says where the files now lie.
-  FailingRenames::failAt = 3;
-  FailingRenames::calls = 0;
-  FailingRenames::putBack = false;
-  gSetRenameCalls.rename = FailingRenames::Rename;
+  FailingRenames::Arm(3, false);
   host.Errors.clear();
   EXPECT_FALSE(set.MoveDown(1));
   ASSERT_EQ(host.Errors.size(), 1u);
@@ -414,19 +425,14 @@ TEST_F(SetTest, ALevelAddedAndNeverSavedIsKeptOrRemovedAtCloseAndExit) {
 }
 
 // A removal at Exit that fails half way puts back what it did, says why, and keeps the window.
-TEST_F(SetTest, ARemovalAtExitThatFailsPutsBackAndStays) {
+TEST_F(FailingRenameSetTest, ARemovalAtExitThatFailsPutsBackAndStays) {
   MakeSet(2);
   ASSERT_TRUE(set.AddLevel());
   const std::set<std::string> before = AllNames();
-  ScopedSetRenameCalls seam(gSetRenameCalls);
-  FailingRenames::Real = seam.Real().rename;
-  FailingRenames::failAt = 2;  // the data file aside
-  FailingRenames::calls = 0;
-  FailingRenames::putBack = true;
-  gSetRenameCalls.rename = FailingRenames::Rename;
+  FailingRenames::Arm(2, true);  // the data file aside
   setHost.AddedAnswers = {LevelSetHost::AddedAnswer::Remove};
   EXPECT_FALSE(cmds.MayClose());
-  gSetRenameCalls.rename = seam.Real().rename;
+  FailingRenames::Disarm();
   ASSERT_EQ(host.Errors.size(), 1u);
   EXPECT_NE(host.Errors[0].find("Every file was put back"), std::string::npos) << host.Errors[0];
   EXPECT_EQ(AllNames(), before);

@@ -68,7 +68,9 @@ class RecordingLevelSetHost : public LevelSetHost {
 
 class SetTest : public ::testing::Test {
  public:
-  SetTest() : cmds(doc, host, tiles, folder.Dir() + "app/"), set(doc, cmds, host, setHost) {
+  // renames: the calls the set's commands rename through.
+  explicit SetTest(const SetRenameCalls& renames = kRealSetRenameCalls)
+      : cmds(doc, host, tiles, folder.Dir() + "app/"), set(doc, cmds, host, setHost, renames) {
     folder.Write("app/.keep", "");
   }
 

@@ -343,10 +343,7 @@ TEST_F(ReplayStoreTest, AWriteThatFailsOnTheWayLeavesNothing) {
     fs::remove_all(Folder().toStdString());
     fs::create_directories(Folder().toStdString());
     std::string error;
-    {
-      const munchy::platform::ScopedFileWriteCalls failing(fault.calls);
-      EXPECT_FALSE(Store().Write(NameOf(1), Game(10, 2000), error));
-    }
+    EXPECT_FALSE(ReplayStore(Folder(), dir.path(), fault.calls).Write(NameOf(1), Game(10, 2000), error));
     EXPECT_NE(error.find(NameOf(1)), std::string::npos) << error;
     EXPECT_EQ(Names(), std::set<std::string>{}) << "no replay, no temporary file, no lock";
   }

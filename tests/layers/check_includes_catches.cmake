@@ -21,14 +21,13 @@ set(expected
   "game/rules/drawing.cpp: #include \"platform/qt_image.h\": reaches qtgui headers, which game/rules may not"
   "game/keep/scores.cpp: #include <unistd.h>: game/keep may not include system headers"
   "editor/document/commands.cpp: #include \"game/rules/drawing.h\": editor/document may not include game/rules/ headers"
-  "editor/window/panel.h: #include \"editor/document/rename_seam.h\": a product header includes a test seam"
   "levelpack/reader.cpp: #include <SDL.h>: levelpack may not include sdl headers"
   "levelpack/reader.cpp: #include <boost/optional.hpp>: not a header the rules know"
   "tools/new_tool/main.cpp: no rule holds this file"
   "newlib/shapes.cpp: no rule holds this file")
 # Files that keep to the rules, which the check must not name.
 set(clean platform/window_frame.cpp platform/file_io.h platform/qt_image.h game/window/window.cpp
-          game/rules/drawing.h editor/document/rename_seam.h)
+          game/rules/drawing.h editor/document/rename_seam.h editor/window/panel.h)
 
 set(missed 0)
 if(result EQUAL 0)

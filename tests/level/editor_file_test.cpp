@@ -189,10 +189,7 @@ TEST(WriteEditorDataFile, AFailingSaveLeavesTheOldFileByteForByte) {
     TempFolder dir;
     dir.Write("grid1.dat", old);
     std::string error;
-    {
-      const ScopedFileWriteCalls failing(fault.calls);
-      EXPECT_FALSE(WriteEditorDataFile(dir.Path("grid1.dat"), "new.mod", Filled(kZeroRow), error));
-    }
+    EXPECT_FALSE(WriteEditorDataFile(dir.Path("grid1.dat"), "new.mod", Filled(kZeroRow), error, fault.calls));
     EXPECT_NE(error.find(dir.Path("grid1.dat")), std::string::npos) << error;
     EXPECT_EQ(ReadBytes(dir.Path("grid1.dat")), old);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"grid1.dat"});
@@ -204,10 +201,7 @@ TEST(WriteEditorDataFile, AFailingFirstSaveLeavesNoFileAtAll) {
     SCOPED_TRACE(fault.step);
     TempFolder dir;
     std::string error;
-    {
-      const ScopedFileWriteCalls failing(fault.calls);
-      EXPECT_FALSE(WriteEditorDataFile(dir.Path("grid1.dat"), "new.mod", Ring(), error));
-    }
+    EXPECT_FALSE(WriteEditorDataFile(dir.Path("grid1.dat"), "new.mod", Ring(), error, fault.calls));
     EXPECT_TRUE(dir.Names().empty());
   }
 }

@@ -2,8 +2,11 @@
 // byte as it was; a good set installs, a set of the same name waits for replace, and a failure
 // half way through writing or renaming leaves nothing behind.
 
+#include "levelpack/set_installer.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
@@ -11,13 +14,10 @@
 #include <fstream>
 #include <map>
 
-#include "file_faults.h"
 #include "level/level_set.h"
 #include "levelpack/set_exporter.h"
-#include "levelpack/set_installer.h"
 #include "platform/folder_moves.h"
 #include "set_archive_maker.h"
-#include "set_install_faults.h"
 #include "temp_folder.h"
 
 using namespace munchy::levelpack;
@@ -70,9 +70,10 @@ class SetInstallerTest : public ::testing::Test {
     sets_.Write("Other/grid1.dat", LevelDataBytes());
   }
 
-  InstallResult Install(const std::string& archiveBytes, bool replace = false) {
+  InstallResult Install(const std::string& archiveBytes, bool replace = false,
+                        const SetInstallCalls& calls = kRealSetInstallCalls) {
     files_.Write("set.zip", archiveBytes);
-    return InstallSetArchive(files_.Path("set.zip"), sets_.Dir(), replace);
+    return InstallSetArchive(files_.Path("set.zip"), sets_.Dir(), replace, calls);
   }
 
   TempFolder sets_;
@@ -213,8 +214,8 @@ TEST_F(SetInstallerTest, FailingWriteHalfWayLeavesNothingBehind) {
   const auto before = Snapshot(sets_.Dir());
   static int writes = 0;
   writes = 0;
-  munchy::platform::FileWriteCalls failing = munchy::platform::gFileWriteCalls;
-  failing.write = [](int fd, const void* data, size_t size) -> ssize_t {
+  SetInstallCalls failing = kRealSetInstallCalls;
+  failing.files.write = [](int fd, const void* data, size_t size) -> ssize_t {
     if (++writes == 3) {
       errno = ENOSPC;
       return -1;
@@ -224,8 +225,7 @@ TEST_F(SetInstallerTest, FailingWriteHalfWayLeavesNothingBehind) {
   for (bool replace : {false, true}) {
     SCOPED_TRACE(replace ? "replacing" : "new");
     writes = 0;
-    munchy::platform::ScopedFileWriteCalls fault(failing);
-    const InstallResult result = Install(MakeArchive(GoodSetEntries(replace ? "Other" : "Mine", 3)), replace);
+    const InstallResult result = Install(MakeArchive(GoodSetEntries(replace ? "Other" : "Mine", 3)), replace, failing);
     EXPECT_EQ(result.outcome, InstallResult::Refused);
     EXPECT_NE(result.reason.find("No space left on device"), std::string::npos) << result.reason;
     EXPECT_EQ(Snapshot(sets_.Dir()), before);
@@ -249,7 +249,7 @@ TEST_F(SetInstallerTest, FailingRenameKeepsTheInstalledSet) {
     renames = 0;
     failAt = c.failAt;
     swaps = c.swaps;
-    SetInstallCalls calls = gSetInstallCalls;
+    SetInstallCalls calls = kRealSetInstallCalls;
     calls.exchange = [](const char* first, const char* second) {
       if (!swaps || ++renames == failAt) {
         errno = swaps ? EIO : EINVAL;
@@ -271,8 +271,7 @@ TEST_F(SetInstallerTest, FailingRenameKeepsTheInstalledSet) {
       }
       return munchy::platform::RenameNoReplace(from, to);
     };
-    ScopedSetInstallCalls fault(calls);
-    const InstallResult result = Install(MakeArchive(GoodSetEntries("Other", 2)), true);
+    const InstallResult result = Install(MakeArchive(GoodSetEntries("Other", 2)), true, calls);
     EXPECT_EQ(result.outcome, InstallResult::Refused);
     EXPECT_NE(result.reason.find("the installed set was not changed"), std::string::npos) << result.reason;
     EXPECT_EQ(Snapshot(sets_.Dir()), before);

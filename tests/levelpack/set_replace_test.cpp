@@ -19,7 +19,6 @@
 #include "platform/folder_lock.h"
 #include "platform/folder_moves.h"
 #include "set_archive_maker.h"
-#include "set_install_faults.h"
 #include "temp_folder.h"
 
 using namespace munchy::levelpack;
@@ -60,7 +59,9 @@ class SetReplaceTest : public ::testing::Test {
     files_.Write("new.zip", MakeArchive(newSet_));
   }
 
-  InstallResult Replace() { return InstallSetArchive(files_.Path("new.zip"), sets_.Dir(), true); }
+  InstallResult Replace(const SetInstallCalls& calls = kRealSetInstallCalls) {
+    return InstallSetArchive(files_.Path("new.zip"), sets_.Dir(), true, calls);
+  }
 
   // The set in its place is one of the two, whole.
   void ExpectOneWholeSet(const std::map<std::string, std::string>& wanted) {
@@ -81,7 +82,7 @@ bool gSwaps = true;
 bool Step() { return ++gCalls == gCrashAt; }
 
 SetInstallCalls CrashingCalls() {
-  SetInstallCalls calls = gSetInstallCalls;
+  SetInstallCalls calls = kRealSetInstallCalls;
   calls.exchange = [](const char* a, const char* b) {
     if (!gSwaps) {
       errno = EINVAL;
@@ -129,10 +130,7 @@ TEST_F(SetReplaceTest, ReplaceCutShortLeavesOneWholeSetAndTheNextRunClearsTheRes
     gCalls = 0;
     gCrashAt = c.crashAt;
     gSwaps = c.swaps;
-    {
-      ScopedSetInstallCalls crashing(CrashingCalls());
-      EXPECT_THROW(Replace(), Crash);
-    }
+    EXPECT_THROW(Replace(CrashingCalls()), Crash);
     EXPECT_EQ(fs::is_directory(sets_.Path("Caves")), c.visibleAtOnce);
     EXPECT_GT(sets_.Names().size(), 1u) << "the cut-short install leaves its hidden folders";
 
@@ -147,7 +145,7 @@ TEST_F(SetReplaceTest, ReplaceCutShortLeavesOneWholeSetAndTheNextRunClearsTheRes
 TEST_F(SetReplaceTest, AFailedPutBackSaysWhereTheSetIsAndTheNextRunPutsItBack) {
   static int noReplaceCalls = 0;
   noReplaceCalls = 0;
-  SetInstallCalls calls = gSetInstallCalls;
+  SetInstallCalls calls = kRealSetInstallCalls;
   calls.exchange = [](const char*, const char*) {
     errno = EINVAL;
     return -1;
@@ -158,11 +156,7 @@ TEST_F(SetReplaceTest, AFailedPutBackSaysWhereTheSetIsAndTheNextRunPutsItBack) {
     errno = EIO;
     return -1;
   };
-  InstallResult result;
-  {
-    ScopedSetInstallCalls failing(calls);
-    result = Replace();
-  }
+  const InstallResult result = Replace(calls);
   EXPECT_EQ(result.outcome, InstallResult::Refused);
   EXPECT_EQ(noReplaceCalls, 2);
   EXPECT_EQ(result.reason.find("was not changed"), std::string::npos) << result.reason;
@@ -188,11 +182,7 @@ TEST_F(SetReplaceTest, AnOldSetThatCannotBeRemovedIsReported) {
       errno = EACCES;
       return -1;
     };
-    InstallResult result;
-    {
-      ScopedSetInstallCalls failing(calls);
-      result = Replace();
-    }
+    const InstallResult result = Replace(calls);
     ASSERT_EQ(result.outcome, InstallResult::Installed) << result.reason;
     EXPECT_NE(result.note.find("cannot remove the folder " + sets_.Dir() + ".Caves."), std::string::npos) << result.note;
     EXPECT_NE(result.note.find("Permission denied"), std::string::npos) << result.note;
@@ -206,16 +196,12 @@ TEST_F(SetReplaceTest, AnOldSetThatCannotBeRemovedIsReported) {
 
 TEST_F(SetReplaceTest, TidyingReportsWhatItCannotRemove) {
   sets_.Write(".Gone.new-abcd1234/grid1.dat", LevelDataBytes());
-  SetInstallCalls calls = gSetInstallCalls;
+  SetInstallCalls calls = kRealSetInstallCalls;
   calls.removeTree = [](const char*) {
     errno = EBUSY;
     return -1;
   };
-  TidyResult tidy;
-  {
-    ScopedSetInstallCalls failing(calls);
-    tidy = TidySetLeftovers(sets_.Dir());
-  }
+  const TidyResult tidy = TidySetLeftovers(sets_.Dir(), calls);
   ASSERT_EQ(tidy.problems.size(), 1u);
   EXPECT_EQ(tidy.problems[0], "cannot remove the folder " + sets_.Dir() + ".Gone.new-abcd1234 (Device or resource busy)");
 }

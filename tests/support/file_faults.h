@@ -1,9 +1,9 @@
 #pragma once
-// The system calls behind WriteFileWhole (the table is declared in
-// platform/file_write_seam.h and defined in platform/file_io.cpp), for the
-// tests that make one step of a write fail: creating the new file, writing, flushing, renaming;
-// and WriteFaults, each of those steps failing as the system would fail it. ScopedFileSizeLimit
-// makes every write of the process fail as a full disk would, Qt's own among them.
+// Tables of the calls behind a whole-file write (platform/file_write_seam.h) for the tests that
+// make one step of a write fail: WriteFaults, each step (creating the new file, writing,
+// flushing, renaming) failing as the system would fail it, to pass where the write takes its
+// calls. ScopedFileSizeLimit makes every write of the process fail as a full disk would, Qt's
+// own among them.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -16,18 +16,6 @@
 
 namespace munchy::platform {
 
-// Puts other calls in place while it lives; the real ones come back when it goes.
-class ScopedFileWriteCalls {
- public:
-  explicit ScopedFileWriteCalls(const FileWriteCalls& calls) : saved_(gFileWriteCalls) { gFileWriteCalls = calls; }
-  ScopedFileWriteCalls(const ScopedFileWriteCalls&) = delete;
-  ScopedFileWriteCalls& operator=(const ScopedFileWriteCalls&) = delete;
-  ~ScopedFileWriteCalls() { gFileWriteCalls = saved_; }
-
- private:
-  FileWriteCalls saved_;
-};
-
 // A write whose step fails as the system would fail it.
 struct WriteFault {
   const char* step;
@@ -37,7 +25,7 @@ struct WriteFault {
 // Creating the new file refused, half the bytes written before the disk fills, the flush failing,
 // the rename refused: the real calls but for that one.
 inline std::vector<WriteFault> WriteFaults() {
-  const FileWriteCalls real = gFileWriteCalls;
+  const FileWriteCalls real = kRealFileWriteCalls;
   FileWriteCalls create = real, write = real, flush = real, replace = real;
   create.open = [](const char*, int, mode_t) -> int {
     errno = EACCES;

@@ -6,11 +6,9 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QWidget>
-#include <cerrno>
 #include <filesystem>
 
 #include "tests/support/set_archive_maker.h"
-#include "tests/support/set_install_faults.h"
 #include "tests/support/temp_folder.h"
 #include "window_fixture.h"
 
@@ -64,32 +62,28 @@ TEST(InstallSetFlow, AsksBeforeReplacingAndSaysWhatHappened) {
   }
 }
 
-// An install that put the new set in place but could not remove the old one says so in the same
-// box: a folder the player never sees is left behind, and the box names it.
-TEST(InstallSetFlow, AnOldSetThatCannotBeRemovedIsNamedInTheBox) {
+// An install that put the new set in place but could not tidy what lay beside it says so in the
+// same box: here an old set that an install cut short moved aside, whose place a file has taken
+// since, so that it is neither put back nor removed; the box names the folder it is in.
+TEST(InstallSetFlow, WhatTheInstallCouldNotTidyIsNamedInTheBox) {
   TempFolder files;
   files.Write("mine.zip", MakeArchive(GoodSetEntries("Mine", 2)));
   const std::string sets = files.Path("sets") + "/";
-  fs::create_directories(sets);
-  files.Write("sets/Mine/grid1.dat", "old");
-  munchy::levelpack::SetInstallCalls calls = munchy::levelpack::gSetInstallCalls;
-  calls.removeTree = [](const char*) {
-    errno = EBUSY;
-    return -1;
-  };
-  munchy::levelpack::ScopedSetInstallCalls failing(calls);
+  files.Write("sets/.Caves.old-abcd1234/grid1.dat", "old");
+  files.Write("sets/Caves", "a file in the set's place");
   ModalCatcher catcher([](QWidget* w) {
     auto* box = qobject_cast<QMessageBox*>(w);
     ASSERT_NE(box, nullptr);
-    if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
-    else box->accept();
+    box->accept();
   });
   QWidget parent;
   EXPECT_TRUE(InstallArchiveAsking(parent, files.Path("mine.zip"), sets));
-  ASSERT_EQ(catcher.seen.size(), 2u);
-  const QString& said = catcher.seen[1].text;
+  ASSERT_EQ(catcher.seen.size(), 1u);
+  const QString& said = catcher.seen[0].text;
   EXPECT_TRUE(said.startsWith("Installed the level set \"Mine\"")) << said.toStdString();
-  EXPECT_TRUE(said.contains(QString::fromStdString("cannot remove the folder " + sets + ".Mine."))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QString::fromStdString("the level set \"Caves\" is in " + sets + ".Caves.old-abcd1234")))
+      << said.toStdString();
+  EXPECT_TRUE(fs::exists(sets + ".Caves.old-abcd1234/grid1.dat")) << "the old set is left where it is";
 }
 
 }  // namespace

@@ -1,3 +1,3 @@
 #pragma once
-// A product header that includes a test seam.
+// A product header that takes a test seam's table: allowed.
 #include "editor/document/rename_seam.h"
