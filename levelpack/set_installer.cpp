@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "level/level_set.h"
+#include "level/set_folder.h"
 #include "levelpack/set_archive_reader.h"
 #include "levelpack/set_contents.h"
 #include "levelpack/set_install_seam.h"

@@ -16,8 +16,8 @@
 #include "game/window/replay_watch.h"
 #include "game/window/status_labels.h"
 #include "game/window/watch_input.h"
-#include "level/level_set.h"
 #include "level/printable.h"
+#include "level/set_folder.h"
 
 namespace munchy::game::ui {
 

@@ -12,7 +12,7 @@
 #include <map>
 
 #include "file_faults.h"
-#include "level/level_set.h"
+#include "level/set_folder.h"
 #include "levelpack/set_exporter.h"
 #include "levelpack/set_installer.h"
 #include "platform/folder_moves.h"
