@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "editor/document/check_command.h"
+#include "editor/document/editor_command_line.h"
 #include "editor/document/editor_paths.h"
 #include "editor/document/picture_argument.h"
 #include "editor/window/editor_window.h"

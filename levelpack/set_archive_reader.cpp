@@ -9,7 +9,7 @@
 #include <set>
 
 #include "level/level_file.h"
-#include "level/level_set.h"
+#include "level/set_folder.h"
 #include "platform/utf8_text_scope.h"
 
 namespace munchy::levelpack {

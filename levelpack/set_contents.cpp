@@ -4,7 +4,7 @@
 
 #include "level/cells.h"
 #include "level/level_file.h"
-#include "level/level_set.h"
+#include "level/set_folder.h"
 #include "platform/bitmap.h"
 #include "platform/picture.h"
 

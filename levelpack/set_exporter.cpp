@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "level/level_file.h"
-#include "level/level_set.h"
+#include "level/set_folder.h"
 #include "levelpack/set_archive_reader.h"
 #include "levelpack/set_contents.h"
 #include "platform/file_io.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "level/level_set.h"
+#include "level/set_folder.h"
 #include "levelpack/set_archive_reader.h"
 #include "levelpack/set_contents.h"
 #include "platform/file_io.h"

@@ -64,7 +64,7 @@ CellBorder DrawingSession::BorderAt(int x, int y) {
   return {{column, row}, dir};
 }
 
-bool DrawingSession::Held() {
+bool DrawingSession::UpdateHeld() {
   // A selection drag changes no cell and holds no stroke of the commands.
   if (held_ && held_->WritesCells() && !actions_.InStroke()) std::exchange(held_, nullptr)->Release();
   return held_ != nullptr;
@@ -82,7 +82,7 @@ bool DrawingSession::Press(GridCell cell, int side) {
 }
 
 void DrawingSession::Move(GridCell cell, int side) {
-  if (!Held()) return;
+  if (!UpdateHeld()) return;
   held_->Move(cell, side);
   Show();
 }
@@ -95,7 +95,7 @@ void DrawingSession::Show() {
 }
 
 void DrawingSession::Release() {
-  if (!Held()) return;
+  if (!UpdateHeld()) return;
   editor::Tool* tool = std::exchange(held_, nullptr);
   if (tool->WritesCells()) actions_.EndStroke();
   tool->Release();
@@ -122,7 +122,7 @@ std::optional<GridCell> DrawingSession::PressAt(int x, int y) {
 }
 
 std::optional<GridCell> DrawingSession::MoveAt(int x, int y) {
-  if (!Held()) return std::nullopt;
+  if (!UpdateHeld()) return std::nullopt;
   int column = 0, row = 0;
   if (GridCellAt(x, y, column, row)) {
     Move({column, row}, BorderAt(x, y).dir);
@@ -137,25 +137,25 @@ bool DrawingSession::KeyApplied(const editor::Tool& tool, const std::optional<Le
 }
 
 bool DrawingSession::KeyStep(GridCell from, GridCell to, bool shift) {
-  if (Held() || !doc_.DocumentOpen) return false;
+  if (UpdateHeld() || !doc_.DocumentOpen) return false;
   editor::Tool& tool = Chosen();
   return KeyApplied(tool, tool.KeyStep(doc_.CellRows, from, to, shift));
 }
 
 bool DrawingSession::KeyExtend(GridCell from, GridCell to) {
-  if (!doc_.DocumentOpen || Held()) return false;
+  if (!doc_.DocumentOpen || UpdateHeld()) return false;
   return Chosen().KeyExtend(from, to);
 }
 
 bool DrawingSession::KeyWall(GridCell cell, int dir) {
-  if (!doc_.DocumentOpen || Held()) return false;
+  if (!doc_.DocumentOpen || UpdateHeld()) return false;
   const editor::Tool& tool = Chosen();
   return KeyApplied(tool, tool.KeyBorder(doc_.CellRows, {cell, dir}));
 }
 
 bool DrawingSession::KeyApply() {
   if (paste_.Armed()) return PlacePaste();
-  if (!doc_.DocumentOpen || Held()) return false;
+  if (!doc_.DocumentOpen || UpdateHeld()) return false;
   editor::Tool& tool = Chosen();
   const std::optional<LevelRows> rows = tool.Floating(doc_.CellRows);
   if (!rows) return false;
@@ -165,7 +165,7 @@ bool DrawingSession::KeyApply() {
 }
 
 bool DrawingSession::KeyCancel() {
-  if (Held()) return false;
+  if (UpdateHeld()) return false;
   if (paste_.Cancel()) {
     Chosen().EndKeys();
     return true;
@@ -207,7 +207,7 @@ void DrawingSession::BeforeSettling() {
 }
 
 bool DrawingSession::PlacePaste() {
-  if (!paste_.Armed() || !doc_.DocumentOpen || Held()) return false;
+  if (!paste_.Armed() || !doc_.DocumentOpen || UpdateHeld()) return false;
   const std::optional<LevelRows> rows = paste_.Floating(doc_.CellRows);
   paste_.Cancel();
   KeyApplied(paste_, rows);

@@ -66,8 +66,9 @@ class DrawingSession : public LevelWatcher {
   // cell goes to, nothing when it stays.
   std::optional<GridCell> PressAt(int x, int y);
   std::optional<GridCell> MoveAt(int x, int y);
-  // True while a press is held; a command that ended the stroke ends it here too.
-  bool Held();
+  // Lets go of a stroke that a command ended meanwhile (its tool released, as at the pointer's
+  // release), then says whether a press still holds one.
+  bool UpdateHeld();
   // A cursor key moving the current cell from `from` to its neighbour `to` inside the grid: with
   // Paint, `to` painted; with Path, the corridor between them, with Erase both cells emptied
   // (each mirrored too with symmetric drawing); one undo step. A plain key ends a rectangle

@@ -12,9 +12,9 @@
 #include "editor/document/shown_words.h"
 #include "editor/document/staging_folder.h"
 #include "level/level_file.h"
-#include "level/level_set.h"
 #include "level/printable.h"
 #include "level/seed_text.h"
+#include "level/set_folder.h"
 #include "levelart/level_picture.h"
 #include "maze/maze_generator.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "level/checker.h"
-#include "level/level_set.h"
+#include "level/set_folder.h"
 
 namespace munchy::editor {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "level/level_set.h"
+#include "level/set_folder.h"
 
 namespace munchy::editor {
 

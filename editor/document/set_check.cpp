@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editor/document/check_command.h"
+#include "editor/document/editor_command_line.h"
 #include "editor/document/shown_words.h"
 #include "level/level_file.h"
-#include "level/level_set.h"
 #include "level/printable.h"
+#include "level/set_folder.h"
 #include "platform/level_files.h"
 
 using namespace munchy::level;

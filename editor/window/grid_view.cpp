@@ -232,7 +232,7 @@ QPoint GridView::GridPoint(const QPoint& p) const {
 void GridView::DrawAt(const QPoint& pointer, bool press) {
   const QPoint p = GridPoint(pointer);
   const std::optional<GridCell> reached = press ? drawing_->PressAt(p.x(), p.y()) : drawing_->MoveAt(p.x(), p.y());
-  if (press && drawing_->Held()) dragging_ = true;
+  if (press && drawing_->UpdateHeld()) dragging_ = true;
   if (reached) {
     column_ = reached->column;
     row_ = reached->row;
@@ -261,7 +261,7 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
     UpdateChanged();
   }
   // A command that arrived during the drag ended its stroke: the rest of the drag draws nothing.
-  if (dragging_ && !drawing_->Held()) CancelDrag();
+  if (dragging_ && !drawing_->UpdateHeld()) CancelDrag();
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   DrawAt(event->position().toPoint(), false);
 }
@@ -323,7 +323,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: dr = 1, dir = level::dirDown; break;
     default: QWidget::keyPressEvent(event); return;
   }
-  if (dragging_ && !drawing_->Held()) CancelDrag();
+  if (dragging_ && !drawing_->UpdateHeld()) CancelDrag();
   if (dragging_ || !drawing_) return;
   const GridCell from{column_, row_}, to{column_ + dc, row_ + dr};
   const bool shift = event->modifiers() & Qt::ShiftModifier;

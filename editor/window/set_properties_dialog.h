@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "level/level_set.h"
+#include "level/set_folder.h"
 
 class QLabel;
 class QLineEdit;

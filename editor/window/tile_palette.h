@@ -1,10 +1,10 @@
 #pragma once
 // The editor's tile palette: sixteen buttons on the tool panel, one per cell code, one checked at a
-// time; a click chooses that code as the painting tool. The buttons and their glyphs grow with the
-// editor's zoom, each glyph pixel a square of pixels. From the keyboard the palette is one stop
-// of Tab (the checked button), the cursor keys move among its buttons and Space or Return picks
-// one; each button is named by what it paints ("Up and right") for a screen reader. Built by the
-// editor window.
+// time; a click chooses the code the Paint tool paints (the document's CurrentTool) and goes back
+// to the Paint tool. The buttons and their glyphs grow with the editor's zoom, each glyph pixel a
+// square of pixels. From the keyboard the palette is one stop of Tab (the checked button), the
+// cursor keys move among its buttons and Space or Return picks one; each button is named by what
+// it paints ("Up and right") for a screen reader. Built by the editor window.
 
 #include <QObject>
 #include <QPixmap>

@@ -67,7 +67,7 @@ ToolsMenu::ToolsMenu(QMainWindow& window, DrawingSession& session, GridView& gri
     const DrawingTool tool = item.tool;
     connect(action, &QAction::triggered, this, [this, tool] { Choose(tool); });
   }
-  // The buttons in the order they are used most, the palette's own painting last.
+  // The buttons in the order they are used most, Paint (the palette's tile) last.
   for (DrawingTool tool : {DrawingTool::Path, DrawingTool::Wall, DrawingTool::Erase, DrawingTool::Room,
                            DrawingTool::Select, DrawingTool::Paint}) {
     for (const Item& item : items)

@@ -3,7 +3,7 @@
 #include "game/replay/replay_file.h"
 #include "game/replay/replay_levels.h"
 #include "game/replay/replay_run.h"
-#include "level/level_set.h"
+#include "level/set_folder.h"
 #include "level/printable.h"
 #include "platform/paths.h"
 

@@ -14,9 +14,9 @@
 #include "game/rules/game_speed.h"
 #include "game/window/title_keys.h"
 #include "level/level_file.h"
-#include "level/level_set.h"
 #include "level/printable.h"
 #include "level/seed_text.h"
+#include "level/set_folder.h"
 
 using namespace munchy::level;
 

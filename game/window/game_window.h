@@ -23,7 +23,7 @@
 #include "game/rules/game_host.h"
 #include "game/rules/game_speed.h"
 #include "game/rules/session.h"
-#include "level/level_set.h"
+#include "level/set_folder.h"
 #include "platform/audio_device.h"
 #include "platform/file_io.h"
 #include "platform/gamepad.h"

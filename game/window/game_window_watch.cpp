@@ -17,8 +17,8 @@
 #include "game/window/game_window.h"
 #include "game/window/status_labels.h"
 #include "game/window/watch_input.h"
-#include "level/level_set.h"
 #include "level/printable.h"
+#include "level/set_folder.h"
 
 namespace munchy::game::ui {
 

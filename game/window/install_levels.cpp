@@ -1,7 +1,7 @@
 #include "game/window/install_levels.h"
 
-#include "level/level_set.h"
 #include "level/printable.h"
+#include "level/set_folder.h"
 #include "levelpack/set_installer.h"
 
 namespace munchy::game::ui {

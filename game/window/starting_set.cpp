@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "game/window/command_line.h"
-#include "level/level_set.h"
+#include "level/set_folder.h"
 
 using namespace munchy::level;
 

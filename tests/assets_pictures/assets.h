@@ -44,7 +44,7 @@ inline double ColourDistance(QRgb a, QRgb b) {
 inline int Brightness(QRgb c) { return std::max({qRed(c), qGreen(c), qBlue(c)}); }
 
 // The number of levels whose source file exists, counting from grid1.dat.
-inline int LevelSourceCount() {
+inline int ShippedLevelCount() {
   int n = 0;
   while (QFile::exists(SourcePath(QStringLiteral("grid%1.dat").arg(n + 1)))) ++n;
   return n;

@@ -31,13 +31,13 @@ LevelRows RowsOf(int n) {
 }
 
 TEST(Levels, AtLeastEightAreShippedAndTheGameCountsThemAll) {
-  const int count = LevelSourceCount();
+  const int count = ShippedLevelCount();
   EXPECT_GE(count, 8);
   EXPECT_EQ(count, CountLevels(RunPath(QStringLiteral("levels/")).toStdString()));
 }
 
 TEST(Levels, EachDataFileHasTheLayoutTheReadersExpect) {
-  for (int n = 1; n <= LevelSourceCount(); ++n) {
+  for (int n = 1; n <= ShippedLevelCount(); ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const QByteArray bytes = ReadBytes(LevelFile(n, "dat"));
     EXPECT_EQ(ReadBytes(SourcePath(QStringLiteral("grid%1.dat").arg(n))), bytes) << "copied unchanged";
@@ -59,7 +59,7 @@ TEST(Levels, EachDataFileHasTheLayoutTheReadersExpect) {
 }
 
 TEST(Levels, EachIsPlayableWithPowerPillsInAllFourCorners) {
-  for (int n = 1; n <= LevelSourceCount(); ++n) {
+  for (int n = 1; n <= ShippedLevelCount(); ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const LevelRows rows = RowsOf(n);
     const std::vector<LevelProblem> problems = CheckLevel(rows);
@@ -79,11 +79,11 @@ TEST(Levels, EachIsPlayableWithPowerPillsInAllFourCorners) {
 
 TEST(Levels, NoTwoMazesAreAlike) {
   std::set<LevelRows> seen;
-  for (int n = 1; n <= LevelSourceCount(); ++n) EXPECT_TRUE(seen.insert(RowsOf(n)).second) << "level " << n;
+  for (int n = 1; n <= ShippedLevelCount(); ++n) EXPECT_TRUE(seen.insert(RowsOf(n)).second) << "level " << n;
 }
 
 TEST(LevelPictures, EachIsA640x447Jpeg) {
-  for (int n = 1; n <= LevelSourceCount(); ++n) {
+  for (int n = 1; n <= ShippedLevelCount(); ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const QByteArray bytes = ReadBytes(LevelFile(n, "jpg"));
     ASSERT_GT(bytes.size(), 4);
@@ -102,7 +102,7 @@ TEST(LevelPictures, EachIsA640x447Jpeg) {
 QRgb FloorOf(const QImage& image) { return image.pixel(CellLeft(kPlayerStartColumn) + 16, CellTop(kPlayerStartRow) + 16); }
 
 TEST(LevelPictures, CorridorsAndWallsAreWhereTheCodesSay) {
-  for (int n = 1; n <= LevelSourceCount(); ++n) {
+  for (int n = 1; n <= ShippedLevelCount(); ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const LevelRows rows = RowsOf(n);
     const QImage image = LoadPicture(LevelFile(n, "jpg"), "JPG");
@@ -140,7 +140,7 @@ TEST(LevelPictures, CorridorsAndWallsAreWhereTheCodesSay) {
 
 TEST(LevelPictures, EachLevelHasItsOwnColours) {
   std::vector<QRgb> lines;
-  for (int n = 1; n <= std::min(LevelSourceCount(), 10); ++n) {
+  for (int n = 1; n <= std::min(ShippedLevelCount(), 10); ++n) {
     // The mean colour of the bright pixels: the wall lines.
     const QImage image = LoadPicture(LevelFile(n, "jpg"), "JPG");
     double r = 0, g = 0, b = 0;

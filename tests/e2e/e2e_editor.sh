@@ -114,8 +114,8 @@ start_editor() {
   # shellcheck disable=SC2034 # end_session stops it
   game_pid=$ed_pid
   W=$(find_window "^$CAPTION" 10) || die "no window captioned '$CAPTION' within 10 s"
+  poll 10 drawn "$W" || fail "the window shows nothing drawn within 10 s"
   place_window 457
-  sleep 0.3
 }
 
 # ---- helpers -------------------------------------------------------------------------------
@@ -123,7 +123,8 @@ start_editor() {
 # The grid's cells and the palette's buttons: cell_x, cell_y, button_x, button_y, click_at,
 # click_cell and tool of the kit.
 # Drag with the left button held through the centres of cells, in one xdotool run so that the
-# pointer moves at a hand's pace: drag c1 r1 c2 r2 ...
+# pointer moves at a hand's pace: drag c1 r1 c2 r2 ... (The pauses inside the run are that
+# pace, part of the gesture; each move waits for the pointer to arrive.)
 drag() {
   move_to $((WX + $(cell_x "$1"))) $((CY + $(cell_y "$2")))
   local args=(mousedown 1)
@@ -147,40 +148,50 @@ drag_line() {
   drag "${points[@]}"
 }
 KEY_DELAY=80
-# A menu command by its mnemonics: menu_keys f o is File > Open.
+# A menu command by its mnemonics: menu_keys f o is File > Open. The item has run once its
+# menu closed; a key that only moves in the menu (Down) leaves it open.
 menu_keys() {
   xdo windowfocus --sync "$W" key "alt+$1"
-  sleep 0.3
-  [ $# -ge 2 ] && xdotool key "$2"
-  sleep 0.2
+  wait_menu || fail "Alt+$1 opens no menu"
+  [ $# -ge 2 ] || return 0
+  xdotool key "$2"
+  [ "$2" = Down ] || wait_menu_gone || fail "the menu stayed open after Alt+$1 $2"
 }
 
 # A message box of the editor: its title is the program's name. Its words are not readable
 # from outside, so a box is told by its picture: the first box of a kind is kept as that kind's
 # reference, and each later one must match it pixel for pixel.
 #   expect_box KIND : waits for the box, checks it, closes it with Return
-expect_box() {
-  local d w
-  # The box by its caption: what closed just before it (a file dialog's completion list) may
-  # still show for a moment, and is gone when looked at.
-  for _ in $(seq 50); do
-    d=""
-    for w in $(dialogs); do
-      [ "$(xdotool getwindowname "$w" 2>/dev/null)" = MunED ] && { d=$w; break; }
-    done
-    [ -n "$d" ] && break
-    sleep 0.1
+box=""
+# The box by its caption: what closed just before it (a file dialog's completion list) may
+# still show for a moment, and is gone when looked at.
+titled_box() {
+  local w
+  for w in $(dialogs); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = MunED ] && { box=$w; return 0; }
   done
+  return 1
+}
+# The box as the screenshot box.png shows it, cut out to box_now.png: true when it is the
+# reference of KIND, or when there is none yet.
+#   box_is KIND
+box_is() {
+  convert "$OUT/box.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$OUT/box_now.png"
+  [ ! -e "$OUT/box_$1.png" ] || [ "$(differ "$OUT/box_now.png" "$OUT/box_$1.png")" = 0 ]
+}
+expect_box() {
+  local d title diff
+  box=""
+  poll 5 titled_box
+  d=$box
   [ -n "$d" ] || d=$(wait_dialog) || { fail "no message box ($1)"; return 1; }
-  sleep 0.2
-  local title
+  # Looked at once it is drawn and holds the focus, as a person sees it.
+  poll 5 drawn "$d" && poll 5 has_input_focus "$d" || fail "the box ($1) is not drawn with the focus within 5 s"
   title=$(xdotool getwindowname "$d")
   [ "$title" = MunED ] || fail "the box ($1) is titled '$title', not 'MunED'"
   eval "$(xdotool getwindowgeometry --shell "$d")"
-  import -window root "$OUT/box.png"
-  convert "$OUT/box.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$OUT/box_now.png"
+  shot_until 5 box box_is "$1"
   if [ -e "$OUT/box_$1.png" ]; then
-    local diff
     diff=$(differ "$OUT/box_now.png" "$OUT/box_$1.png")
     [ "$diff" = 0 ] && pass "message box: $1" || fail "the box is not the $1 box ($diff pixels differ)"
   else
@@ -190,26 +201,26 @@ expect_box() {
   xdo windowfocus --sync "$d" key Return
   wait_gone "$d" || fail "the box ($1) did not close on Return"
 }
-# Waits up to 5 s until a window no longer shows.
-wait_gone() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --pid "$ed_pid" 2>/dev/null | grep -qx "$1" || return 0
-    sleep 0.1
-  done
-  return 1
-}
+# Waits up to 5 s until a window of the editor no longer shows.
+shows_window() { xdotool search --onlyvisible --pid "$ed_pid" 2>/dev/null | grep -qx "$1"; }
+hidden_window() { ! shows_window "$1"; }
+wait_gone() { poll 5 hidden_window "$1"; }
 # A file dialog by its title: type the full path and Return.
 file_dialog() {
   local title=$1 path=$2 d
   d=$(find_window "^$title\$" 5)
   [ -n "$d" ] || { fail "no file dialog '$title'"; return 1; }
   pass "file dialog '$title'"
-  xdo windowfocus --sync "$d"
-  sleep 0.2
+  type_into "$d" "$path"
+  wait_gone "$d" || fail "the file dialog '$title' stayed open"
+}
+# A path typed into the line of the dialog ID, once it is drawn and holds the focus, then Return.
+type_into() {
+  poll 5 drawn "$1" || fail "the dialog is not drawn within 5 s"
+  xdo windowfocus --sync "$1"
   xdotool key ctrl+a
-  xdotool type --delay 10 "$path"
+  xdotool type --delay 10 "$2"
   xdotool key Return
-  sleep 0.3
 }
 
 # The music chooser (the window system's own title): type the full path and Return.
@@ -217,11 +228,7 @@ music_dialog() {
   local d
   d=$(wait_dialog) || { fail "no music chooser"; return 1; }
   pass "music chooser '$(xdotool getwindowname "$d")'"
-  xdo windowfocus --sync "$d"
-  sleep 0.2
-  xdotool key ctrl+a
-  xdotool type --delay 10 "$1"
-  xdotool key Return
+  type_into "$d" "$1"
   wait_gone "$d" || fail "the music chooser stayed open"
 }
 # The picture from the grid: its command, the theme (the first), where to write it.
@@ -233,7 +240,7 @@ picture_from_grid() {
   local d
   d=$(wait_dialog) || { fail "picture from the grid: no theme question"; return 1; }
   xdo windowfocus --sync "$d" key Return
-  sleep 0.3
+  wait_gone "$d" || fail "picture from the grid: the theme question stayed open"
   file_dialog "Save Level Picture..." "$1"
   wait_no_dialog || fail "picture from the grid: a dialog stayed open"
 }
@@ -244,9 +251,9 @@ dump() {
   if [ $# -ge 2 ]; then convert "$1" -crop "$2" +repage -depth 8 rgb:-; else convert "$1" -depth 8 rgb:-; fi |
     od -An -v -tu1 -w3
 }
-# The grid of a screenshot (649 x 457), dumped once.
+# The grid of a screenshot (649 x 457), dumped once for each time the screenshot is taken.
 grid_dump() {
-  [ -e "$OUT/$1.grid" ] || dump "$OUT/$1.png" "649x457+$((WX + 107))+$CY" >"$OUT/$1.grid"
+  [ "$OUT/$1.grid" -nt "$OUT/$1.png" ] || dump "$OUT/$1.png" "649x457+$((WX + 107))+$CY" >"$OUT/$1.grid"
   echo "$OUT/$1.grid"
 }
 tile_dump() {
@@ -329,15 +336,23 @@ edited() {
     }' "$in" >"$out"
 }
 same_bytes() { cmp -s "$1" "$2"; }
+# A count a command prints, against a bound, for shot_until: none COMMAND..., at_most N
+# COMMAND..., over N COMMAND...
+none() { [ "$("$@")" = 0 ]; }
+at_most() {
+  local most=$1
+  shift
+  [ "$("$@")" -le "$most" ]
+}
+over() {
+  local least=$1
+  shift
+  [ "$("$@")" -gt "$least" ]
+}
 
 running() { kill -0 "$ed_pid" 2>/dev/null; }
-wait_exit() {
-  for _ in $(seq 50); do
-    running || return 0
-    sleep 0.1
-  done
-  return 1
-}
+ended() { ! running; }
+wait_exit() { poll 5 ended; }
 
 # ---- the window ----------------------------------------------------------------------------
 
@@ -419,9 +434,10 @@ crop start 107 0 649 457 grid_empty
 colours=$(convert "$OUT/grid_empty.png" -unique-colors -depth 8 txt:- | tail -n +2 | wc -l)
 [ "$colours" -le 6 ] && pass "no document: the grid is plain ($colours colours)" ||
   fail "no document: the grid shows $colours colours"
-# A click on the disabled grid writes nothing and opens nothing.
+# A click on the disabled grid writes nothing and opens nothing: once the editor has read
+# what came after the click, no dialog shows.
 click_cell 3 3
-sleep 0.2
+input_read f || fail "no document: after a click on the grid the File menu does not open"
 [ -z "$(dialogs "$ed_pid")" ] && pass "no document: a click on the grid opens nothing" || fail "a dialog opened on a click"
 
 # ---- File > Open through the file dialog ---------------------------------------------------
@@ -434,13 +450,16 @@ wait_no_dialog || fail "the file dialog stayed open"
 panel_beside() { panel_shown && [ $((WX + WW)) -le 1024 ]; }
 poll 10 panel_beside || fail "open: the window with the set panel is $WW wide at $WX, off the screen"
 place_window 457
-sleep 0.4
-shot opened
 # Cells with code 0 show the picture; (1, 1) shows its tile; (8, 9) the start marker.
+code11=$(sed -n 2p "$LEVEL/grid1.dat" | cut -c1)
+opened() {
+  at_most 20 picture_mismatch opened 2 2 "$LEVEL/grid1.jpg" && none tiles_off opened "$((16#$code11))" 1,1 &&
+    none cells_off opened "$RUN_DIR/start.bmp" "0 128 128" 0 8,9
+}
+shot_until 5 opened opened
 m=$(picture_mismatch opened 2 2 "$LEVEL/grid1.jpg")
 [ "$m" -le 20 ] && pass "open: cell (2, 2) shows the picture under it ($m pixels off)" ||
   fail "open: cell (2, 2) does not show the picture ($m pixels off)"
-code11=$(sed -n 2p "$LEVEL/grid1.dat" | cut -c1)
 m=$(tiles_off opened "$((16#$code11))" 1,1)
 [ "$m" = 0 ] && pass "open: cell (1, 1) shows tile $code11" || fail "open: cell (1, 1) differs from tile $code11 in $m pixels"
 m=$(cells_off opened "$RUN_DIR/start.bmp" "0 128 128" 0 8,9)
@@ -451,8 +470,7 @@ m=$(cells_off opened "$RUN_DIR/start.bmp" "0 128 128" 0 8,9)
 # Tool A on cell (2, 2), which shows no tile yet.
 tool 10
 click_cell 2 2
-sleep 0.3
-shot painted_click
+shot_until 5 painted_click none tiles_off painted_click 10 2,2
 m=$(tiles_off painted_click 10 2,2)
 [ "$m" = 0 ] && pass "click: cell (2, 2) shows tile A at once" || fail "click: cell (2, 2) differs from tile A in $m pixels"
 # A border cell takes nothing: a click left of column 1.
@@ -460,8 +478,9 @@ click_at $((107 + 7)) "$(cell_y 4)"
 # Tool C dragged along row 4 from column 2 to 6, then on past the last column onto the border.
 tool 12
 drag_line 2 4 6 4
-sleep 0.3
-shot painted_drag
+# The tiles and the live check's outline of what the painting broke.
+dragged() { none tiles_off painted_drag 12 2,4 3,4 4,4 5,4 6,4 && over 50 outlined painted_drag 2 4; }
+shot_until 5 painted_drag dragged
 bad=$(tiles_off painted_drag 12 2,4 3,4 4,4 5,4 6,4)
 [ "$bad" = 0 ] && pass "drag: cells 2 to 6 of row 4 show tile C" || fail "drag: $bad of the five cells do not show tile C"
 # The live check outlines what the painting broke, and leaves sound cells alone.
@@ -476,8 +495,7 @@ keys Right Down
 # Up from row 1 stays on row 1: the border refuses the selection, nothing is written.
 click_cell 12 1
 keys Up
-sleep 0.3
-shot painted_keys
+shot_until 5 painted_keys none tiles_off painted_keys 9 10,6 11,6 11,7 12,1
 bad=$(tiles_off painted_keys 9 10,6 11,6 11,7 12,1)
 [ "$bad" = 0 ] && pass "keys: Right and Down paint the cells they move to" || fail "keys: $bad cells do not show tile 9"
 
@@ -485,10 +503,10 @@ bad=$(tiles_off painted_keys 9 10,6 11,6 11,7 12,1)
 # crosses is painted all the same.
 tool 3
 drag 2 12 6 12 10 12 14 12 18 12
-sleep 0.3
-shot painted_fast_drag
-# shellcheck disable=SC2046
-bad=$(tiles_off painted_fast_drag 3 $(for c in $(seq 2 18); do echo "$c,12"; done))
+row12=()
+for c in $(seq 2 18); do row12+=("$c,12"); done
+shot_until 5 painted_fast_drag none tiles_off painted_fast_drag 3 "${row12[@]}"
+bad=$(tiles_off painted_fast_drag 3 "${row12[@]}")
 [ "$bad" = 0 ] && pass "fast drag: the 17 cells from column 2 to 18 of row 12 show tile 3" ||
   fail "fast drag: $bad of the 17 cells crossed do not show tile 3"
 
@@ -534,7 +552,7 @@ file_dialog "Save Level Data..." "$LEVEL/other.dat"
 d=$(wait_dialog)
 if [ -n "$d" ]; then
   xdo windowfocus --sync "$d" key alt+y # Yes
-  sleep 0.3
+  wait_gone "$d" || fail "save as: the question stayed open after Yes"
   expect_box saved
   same_bytes "$LEVEL/other.dat" "$WORK/expected.dat" && pass "save as, answered Yes: other.dat holds the document" ||
     fail "save as, answered Yes: other.dat does not hold the document"
@@ -559,25 +577,34 @@ colour_dialog() {
     xdotool key Return
   fi
   wait_gone "$d" || fail "the colour dialog stayed open"
-  sleep 0.3
+}
+# Pixels of the grid and the swatch in the screenshot SHOT that differ from those of BEFORE.
+#   grid_and_swatch_off SHOT BEFORE
+grid_and_swatch_off() {
+  crop "$2" 107 0 649 457 "$2_grid"
+  crop "$1" 107 0 649 457 "$1_grid"
+  crop "$2" 56 408 41 41 "$2_swatch"
+  crop "$1" 56 408 41 41 "$1_swatch"
+  echo $(($(differ "$OUT/$1_grid.png" "$OUT/$2_grid.png") + $(differ "$OUT/$1_swatch.png" "$OUT/$2_swatch.png")))
 }
 move_to $((WX + 400)) $((CY + 470))
 shot colour_before
 colour_dialog cancel
-shot colour_cancelled
-# The grid and the swatch stay as they were (the Select button itself now has the focus).
-crop colour_before 107 0 649 457 colour_before_grid
-crop colour_cancelled 107 0 649 457 colour_cancelled_grid
-crop colour_before 56 408 41 41 colour_before_swatch
-crop colour_cancelled 56 408 41 41 colour_cancelled_swatch
-d=$(($(differ "$OUT/colour_before_grid.png" "$OUT/colour_cancelled_grid.png") +
-  $(differ "$OUT/colour_before_swatch.png" "$OUT/colour_cancelled_swatch.png")))
+# The grid and the swatch stay as they were (the Select button itself now has the focus): the
+# window, drawn again where the dialog lay, shows them as before.
+shot_until 5 colour_cancelled none grid_and_swatch_off colour_cancelled colour_before
+d=$(grid_and_swatch_off colour_cancelled colour_before)
 [ "$d" = 0 ] && pass "arrow colour: a cancelled dialog changes nothing" || fail "arrow colour: cancelling changed $d pixels"
-colour_dialog "#ff0000"
-shot colour_red
 # Exactly the black pixels of the tiles and the marker turn red.
 convert "$(tile_of 6)" -fill '#ff0000' -opaque '#000000' "$OUT/red6.bmp"
 convert "$RUN_DIR/start.bmp" -fill '#ff0000' -opaque '#000000' "$OUT/red_start.bmp"
+swatch() { convert "$OUT/$1.png" -crop "1x1+$((WX + 76))+$((CY + 428))" +repage -depth 8 txt:- | tail -1 | awk '{ print $3 }'; }
+turned_red() {
+  none cells_off colour_red "$OUT/red6.bmp" auto 4 1,1 && none cells_off colour_red "$OUT/red_start.bmp" "0 128 128" 0 8,9 &&
+    [ "$(swatch colour_red)" = "#FF0000" ]
+}
+colour_dialog "#ff0000"
+shot_until 5 colour_red turned_red
 m=$(cells_off colour_red "$OUT/red6.bmp" auto 4 1,1)
 [ "$m" = 0 ] && pass "arrow colour: red arrows on the tile of cell (1, 1)" || fail "arrow colour: cell (1, 1) does not show red arrows"
 m=$(cells_off colour_red "$OUT/red_start.bmp" "0 128 128" 0 8,9)
@@ -585,19 +612,22 @@ m=$(cells_off colour_red "$OUT/red_start.bmp" "0 128 128" 0 8,9)
 crop colour_red "$(($(button_x 6) - 20))" "$(($(button_y 6) - 20))" 41 41 button6_red
 m=$(glyph_misses "$OUT/button6_red.png" "$(tile_of 6)")
 [ "$m" = 0 ] && pass "arrow colour: the tool buttons keep their black glyphs" || fail "arrow colour: button 6 changed ($m pixels)"
-n=$(convert "$OUT/colour_red.png" -crop "1x1+$((WX + 76))+$((CY + 428))" +repage -depth 8 txt:- | tail -1 | awk '{ print $3 }')
+n=$(swatch colour_red)
 [ "$n" = "#FF0000" ] && pass "arrow colour: the swatch shows red" || fail "arrow colour: the swatch shows $n"
 # Teal is refused with a message, and nothing changes.
 colour_dialog "#008080"
 expect_box refused
-shot colour_teal
-crop colour_red 107 0 649 457 colour_red_grid
-crop colour_teal 107 0 649 457 colour_teal_grid
-d=$(differ "$OUT/colour_red_grid.png" "$OUT/colour_teal_grid.png")
+grid_off() {
+  crop "$2" 107 0 649 457 "$2_grid"
+  crop "$1" 107 0 649 457 "$1_grid"
+  differ "$OUT/$1_grid.png" "$OUT/$2_grid.png"
+}
+shot_until 5 colour_teal none grid_off colour_teal colour_red
+d=$(grid_off colour_teal colour_red)
 [ "$d" = 0 ] && pass "arrow colour: teal refused, the grid unchanged" || fail "arrow colour: after teal $d pixels changed"
 # Back to black, the tile as it was.
 colour_dialog "#000000"
-shot colour_black
+shot_until 5 colour_black none tiles_off colour_black 6 1,1
 m=$(tiles_off colour_black 6 1,1)
 [ "$m" = 0 ] && pass "arrow colour: back to black arrows" || fail "arrow colour: black did not come back"
 
@@ -605,7 +635,8 @@ m=$(tiles_off colour_black 6 1,1)
 
 tool 0
 click_cell 2 2
-sleep 0.2
+# Tile A gone from the cell: the document changed.
+shot_until 5 erased over 0 tiles_off erased 10 2,2 || fail "exit: the eraser left tile A on cell (2, 2)"
 menu_keys f x
 d=$(wait_dialog)
 if [ -z "$d" ]; then
@@ -614,7 +645,9 @@ if [ -z "$d" ]; then
 else
   shot exit_question
   xdo windowfocus --sync "$d" key Escape # Cancel
-  sleep 0.5
+  wait_gone "$d" || fail "exit, answered Cancel: the question stayed open"
+  # Still there once it has read the next input.
+  input_read f || fail "exit, answered Cancel: the File menu does not open"
   running && pass "exit, answered Cancel: the editor still runs" || fail "exit, answered Cancel: the editor ended"
   menu_keys f x
   d=$(wait_dialog)
@@ -633,7 +666,6 @@ stop "$ed_pid"
 
 start_editor
 menu_keys f n
-sleep 0.3
 # The ring and the middle corridor of the checker's good fixture, painted as a designer would:
 # corners by click, straight runs by drag.
 tool 10 # A: left and right
@@ -651,26 +683,23 @@ for cell in "6 1 1" "12 19 1" "7 1 9" "13 19 9" "3 1 13" "9 19 13"; do
   tool "$1"
   click_cell "$2" "$3"
 done
-sleep 0.3
-shot made_painted
+# The first cell painted and the last.
+painted_all() { none tiles_off made_painted 6 1,1 && none tiles_off made_painted 9 19,13; }
+shot_until 5 made_painted painted_all
 m=$(tiles_off made_painted 6 1,1)
 [ "$m" = 0 ] && pass "new: the painted corner shows tile 6 with no picture under it" ||
   fail "new: cell (1, 1) differs from tile 6 in $m pixels"
 
 MADE="$WORK/made/maze.jpg"
 picture_from_grid "$MADE"
-for _ in $(seq 30); do
-  [ -s "$MADE" ] && break
-  sleep 0.1
-done
+poll 10 test -s "$MADE"
 if [ -s "$MADE" ]; then
   pass "picture from the grid: $(identify -format '%wx%h %m' "$MADE")"
   [ "$(identify -format '%wx%h' "$MADE")" = 640x447 ] || fail "the picture is not 640 x 447"
 else
   fail "picture from the grid: no $MADE"
 fi
-sleep 0.3
-shot made_picture
+shot_until 5 made_picture at_most 20 picture_mismatch made_picture 2 2 "$MADE"
 m=$(picture_mismatch made_picture 2 2 "$MADE")
 [ "$m" -le 20 ] && pass "picture from the grid: it shows under the grid ($m pixels off)" ||
   fail "picture from the grid: cell (2, 2) does not show it ($m pixels off)"
@@ -690,7 +719,10 @@ check_run made 0 "$MADE_DAT"
 
 # ---- the game plays it: Munchy --level --------------------------------------------------------
 
-play_level() { # play_level NAME : Game > Start in the game window $G, screenshot NAME
+# Game > Start in the game window $G, and the screenshot NAME once its playfield shows the
+# level picture JPG.
+#   play_level NAME JPG
+play_level() {
   local gx gy
   eval "$(xdotool getwindowgeometry --shell "$G")"
   gx=$X
@@ -699,12 +731,15 @@ play_level() { # play_level NAME : Game > Start in the game window $G, screensho
   move_to $((gx + GAME_MENU[0])) $((gy + GAME_MENU[1]))
   xdotool click 1
   W=$G wait_menu
-  sleep 0.5
   move_to $((gx + START_ITEM[0])) $((gy + START_ITEM[1]))
   xdotool click 1
-  sleep 0.6
-  import -window root "$OUT/$1.png"
+  shot_until 5 "$1" playing "$1" "$2"
+}
+# True when the playfield of the screenshot NAME, cut out to NAME_field.png, is the level
+# picture JPG in 90 % of its pixels: playing NAME JPG
+playing() {
   convert "$OUT/$1.png" -crop "640x447+$gx+$((gy + G_MENU_H))" +repage "$OUT/$1_field.png"
+  [ "$(field_match "$1" "$2")" -ge 90 ]
 }
 # Playfield pixels that match a level picture, in percent: field_match NAME JPG
 field_match() {
@@ -725,7 +760,7 @@ if has_level_option; then
   if [ -z "$G" ]; then
     fail "Munchy --level: no game window"
   else
-    play_level level_played
+    play_level level_played "$MADE"
     own=$(field_match level_played "$MADE")
     other=$(field_match level_played "$RUN_DIR/levels/grid1.jpg")
     [ "$own" -ge 90 ] && [ "$other" -lt "$own" ] &&
@@ -748,7 +783,7 @@ if has_level_option; then
   else
     pass "play: the editor started the game"
     game2_pid=$(xdotool getwindowpid "$G")
-    play_level play_command
+    play_level play_command "$MADE"
     own=$(field_match play_command "$MADE")
     [ "$own" -ge 90 ] && pass "play: Game > Start shows the edited level ($own %)" ||
       fail "play: the playfield matches the edited level in $own % only"

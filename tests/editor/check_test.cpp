@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "editor/document/check_command.h"
+#include "editor/document/editor_command_line.h"
 #include "level/level_file.h"
 #include "tests/support/temp_folder.h"
 

@@ -94,7 +94,7 @@ TEST_F(DrawingSessionTest, ACommandDuringADragEndsIt) {
   EXPECT_EQ(doc.CellRows, Level({}));
   // The rest of the drag draws nothing, and its release keeps nothing.
   session.Move({4, 2});
-  EXPECT_FALSE(session.Held());
+  EXPECT_FALSE(session.UpdateHeld());
   session.Release();
   EXPECT_EQ(doc.CellRows, Level({}));
   EXPECT_EQ(cmds.UndoStack().index(), steps);
@@ -548,7 +548,7 @@ TEST_F(DrawingSessionTest, EveryToolsDragWritesNothingUntilTheReleaseKeepsItAsOn
     }
 
     session.Release();
-    EXPECT_FALSE(session.Held());
+    EXPECT_FALSE(session.UpdateHeld());
     EXPECT_FALSE(session.Preview().has_value());
     EXPECT_EQ(doc.CellRows, c.after) << Shown(doc.CellRows);
     EXPECT_EQ(DescribeProblems(cmds.Problems()), DescribeProblems(CheckLevel(c.after)));

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "editor/window/set_properties_dialog.h"
-#include "level/level_set.h"
+#include "level/set_folder.h"
 
 using namespace munchy::level;
 using namespace munchy::editor::ui;

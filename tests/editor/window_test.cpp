@@ -359,7 +359,7 @@ TEST_F(EditorWindowTest, TheToolButtonsAndTheToolsMenuAreOneState) {
       {"the Select button", [&] { button("SelectTool")->click(); }, "SelectTool"},
       {"a tile on the palette", [&] { window.findChild<QToolButton*>("TileButton3")->click(); }, "PaintTool"},
       {"the Erase button", [&] { button("EraseTool")->click(); }, "EraseTool"},
-      {"the Tiles button", [&] { button("PaintTool")->click(); }, "PaintTool"},
+      {"the Paint button", [&] { button("PaintTool")->click(); }, "PaintTool"},
   };
   // A key reaches the menu's shortcuts only in the active window.
   window.activateWindow();

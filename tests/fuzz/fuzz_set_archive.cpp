@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "level/level_set.h"
 #include "level/printable.h"
+#include "level/set_folder.h"
 #include "levelpack/set_archive_reader.h"
 #include "levelpack/set_contents.h"
 

@@ -10,35 +10,25 @@
 #include "level/level_file.h"
 #include "platform/file_io.h"
 #include "platform/level_files.h"
+#include "tests/support/data_file_bytes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/file_faults.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
+using namespace munchy::testing;
 
 namespace {
 
 const std::string kFixtures = LEVEL_FIXTURES;
 const std::string kZeroRow = "0000000000000000000";
 
-LevelRows Filled(const std::string& row) {
-  LevelRows rows;
-  rows.fill(row);
-  return rows;
-}
-
 LevelRows Ring() {
-  LevelRows rows = Filled("5000000000000000005");
+  LevelRows rows = FilledRows("5000000000000000005");
   rows[0] = "6AAAAAAAAAAAAAAAAAC";
   rows[8] = "7AAAAAAAAAAAAAAAAAD";
   rows[12] = "3AAAAAAAAAAAAAAAAA9";
   return rows;
-}
-
-std::string Layout(const std::string& music, const LevelRows& rows) {
-  std::string bytes = music + "\r\n";
-  for (const std::string& row : rows) bytes += row + "\r\n";
-  return bytes;
 }
 
 TEST(ReadEditorDataFile, KeepsTheFirstNineteenCharactersOfEachRow) {
@@ -63,7 +53,7 @@ TEST(ReadEditorDataFile, KeepsTheFirstNineteenCharactersOfEachRow) {
   };
   for (const Case& c : cases) {
     std::string music = "before";
-    LevelRows rows = Filled("before");
+    LevelRows rows = FilledRows("before");
     std::string error;
     EXPECT_TRUE(ReadEditorDataFile(kFixtures + c.file, music, rows, error)) << c.file << ": " << error;
     EXPECT_EQ(music, c.music) << c.file;
@@ -74,7 +64,7 @@ TEST(ReadEditorDataFile, KeepsTheFirstNineteenCharactersOfEachRow) {
 TEST(ReadEditorDataFile, TheMusicLineIsReadWhole) {
   TempFolder dir;
   const std::string music = "  my song (final) ../v2.xm  ";
-  dir.Write("level.dat", Layout(music, Ring()));
+  dir.Write("level.dat", DataFileBytes(music, Ring()));
   std::string got;
   LevelRows rows;
   std::string error;
@@ -88,12 +78,12 @@ TEST(ReadEditorDataFile, AFileThatCannotBeReadLeavesTheDocumentAlone) {
   const std::vector<std::string> paths = {dir.Path("missing.dat"), dir.Path("folder.dat")};
   for (const std::string& path : paths) {
     std::string music = "kept";
-    LevelRows rows = Filled("kept");
+    LevelRows rows = FilledRows("kept");
     std::string error;
     EXPECT_FALSE(ReadEditorDataFile(path, music, rows, error)) << path;
     EXPECT_FALSE(error.empty()) << path;
     EXPECT_EQ(music, "kept") << path;
-    EXPECT_EQ(rows, Filled("kept")) << path;
+    EXPECT_EQ(rows, FilledRows("kept")) << path;
   }
 }
 
@@ -119,7 +109,7 @@ TEST(WriteEditorDataFile, WritesTheMusicLineThenTheRowsAsHeldEachEndedByCrLf) {
   LevelRows shortRows = Ring();
   shortRows[4] = "50";
   const std::vector<Case> cases = {
-      {"new level", "", Filled(kZeroRow)},
+      {"new level", "", FilledRows(kZeroRow)},
       {"ring", "tune.mod", Ring()},
       {"short row as held", "tune.mod", shortRows},
       {"music with spaces", "my tune.xm", Ring()},
@@ -128,7 +118,7 @@ TEST(WriteEditorDataFile, WritesTheMusicLineThenTheRowsAsHeldEachEndedByCrLf) {
     TempFolder dir;
     std::string error;
     ASSERT_TRUE(WriteEditorDataFile(dir.Path("grid1.dat"), c.music, c.rows, error)) << c.what << ": " << error;
-    EXPECT_EQ(ReadBytes(dir.Path("grid1.dat")), Layout(c.music, c.rows)) << c.what;
+    EXPECT_EQ(ReadBytes(dir.Path("grid1.dat")), DataFileBytes(c.music, c.rows)) << c.what;
     EXPECT_EQ(dir.Names(), std::set<std::string>{"grid1.dat"}) << c.what;
   }
   // A full level is 275 bytes plus its music line.
@@ -152,7 +142,7 @@ TEST(WriteEditorDataFile, WhatIsWrittenReadsBackTheSame) {
   // A long row read by the editor is written back as 19 characters.
   ASSERT_TRUE(ReadEditorDataFile(kFixtures + "long_row.dat", music, back, error)) << error;
   ASSERT_TRUE(WriteEditorDataFile(dir.Path("b.dat"), music, back, error)) << error;
-  EXPECT_EQ(ReadBytes(dir.Path("b.dat")), Layout("tune.mod", Ring()));
+  EXPECT_EQ(ReadBytes(dir.Path("b.dat")), DataFileBytes("tune.mod", Ring()));
 }
 
 TEST(WriteEditorDataFile, ReplacesAnOldFileWhole) {
@@ -161,7 +151,7 @@ TEST(WriteEditorDataFile, ReplacesAnOldFileWhole) {
   ::chmod(dir.Path("grid1.dat").c_str(), 0640);
   std::string error;
   ASSERT_TRUE(WriteEditorDataFile(dir.Path("grid1.dat"), "tune.mod", Ring(), error)) << error;
-  EXPECT_EQ(ReadBytes(dir.Path("grid1.dat")), Layout("tune.mod", Ring()));
+  EXPECT_EQ(ReadBytes(dir.Path("grid1.dat")), DataFileBytes("tune.mod", Ring()));
   EXPECT_EQ(dir.Names(), std::set<std::string>{"grid1.dat"});
   struct stat st {};
   ASSERT_EQ(::stat(dir.Path("grid1.dat").c_str(), &st), 0);
@@ -175,7 +165,7 @@ TEST(WriteEditorDataFile, SavingThroughALinkReplacesTheFileItPointsTo) {
   std::string error;
   ASSERT_TRUE(WriteEditorDataFile(dir.Path("link.dat"), "tune.mod", Ring(), error)) << error;
   EXPECT_TRUE(std::filesystem::is_symlink(dir.Path("link.dat")));
-  EXPECT_EQ(ReadBytes(dir.Path("real.dat")), Layout("tune.mod", Ring()));
+  EXPECT_EQ(ReadBytes(dir.Path("real.dat")), DataFileBytes("tune.mod", Ring()));
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"link.dat", "real.dat"}));
 }
 
@@ -183,13 +173,13 @@ TEST(WriteEditorDataFile, AFailingSaveLeavesTheOldFileByteForByte) {
   // An old file with every byte value, so that any rewrite or truncation shows.
   std::string old;
   for (int i = 0; i < 256; ++i) old.push_back(static_cast<char>(i));
-  old += Layout("old.mod", Ring());
+  old += DataFileBytes("old.mod", Ring());
   for (const WriteFault& fault : WriteFaults()) {
     SCOPED_TRACE(fault.step);
     TempFolder dir;
     dir.Write("grid1.dat", old);
     std::string error;
-    EXPECT_FALSE(WriteEditorDataFile(dir.Path("grid1.dat"), "new.mod", Filled(kZeroRow), error, fault.calls));
+    EXPECT_FALSE(WriteEditorDataFile(dir.Path("grid1.dat"), "new.mod", FilledRows(kZeroRow), error, fault.calls));
     EXPECT_NE(error.find(dir.Path("grid1.dat")), std::string::npos) << error;
     EXPECT_EQ(ReadBytes(dir.Path("grid1.dat")), old);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"grid1.dat"});

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/data_file_bytes.h"
 #include "tests/support/temp_folder.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
+using namespace munchy::testing;
 
 namespace {
 
@@ -24,12 +26,6 @@ const LevelRows kRing = {
     "3AAAAAAAAAAAAAAAAA9",
 };
 constexpr int kRingPills = 19 * 3 + 2 * 10;
-
-LevelRows Filled(const std::string& row) {
-  LevelRows rows;
-  rows.fill(row);
-  return rows;
-}
 
 TEST(CountLevels, StopsAtTheFirstNumberWithAFileMissing) {
   struct Case {
@@ -73,7 +69,7 @@ TEST(LevelBase, NamesTheLevelInDecimal) {
 }
 
 TEST(CellAt, ReadsColumnsOneToNineteenAndZeroBeyondAShortRow) {
-  LevelRows rows = Filled("0000000000000000000");
+  LevelRows rows = FilledRows("0000000000000000000");
   rows[0] = "123456789ABCDEF0123FFFFFF";  // 25 characters
   rows[4] = "5A";
   rows[12] = "";
@@ -94,14 +90,14 @@ TEST(CountPills, CountsEveryCharacterButZeroInColumnsOneToNineteen) {
     LevelRows rows;
     int pills;
   };
-  LevelRows odd = Filled("0000000000000000000");
+  LevelRows odd = FilledRows("0000000000000000000");
   odd[0] = " G?x000000000000000F";
-  LevelRows longRows = Filled("0000000000000000000FFFFFF");
-  LevelRows shortRows = Filled("F");
+  LevelRows longRows = FilledRows("0000000000000000000FFFFFF");
+  LevelRows shortRows = FilledRows("F");
   LevelRows empty{};
   const std::vector<Case> cases = {
-      {"all zero", Filled("0000000000000000000"), 0},
-      {"all maze", Filled("FFFFFFFFFFFFFFFFFFF"), 19 * 13},
+      {"all zero", FilledRows("0000000000000000000"), 0},
+      {"all maze", FilledRows("FFFFFFFFFFFFFFFFFFF"), 19 * 13},
       {"ring", kRing, kRingPills},
       {"characters that are not codes", odd, 4},
       {"columns after 19 do not count", longRows, 0},
@@ -133,7 +129,7 @@ struct Loaded {
   int pills;
 };
 Loaded Load(const std::string& datPath, const std::string& audioDir) {
-  Loaded l{false, "before.mod", Filled("old"), -7};
+  Loaded l{false, "before.mod", FilledRows("old"), -7};
   l.ok = LoadLevelData(datPath, audioDir, l.music, l.rows, l.pills);
   return l;
 }
@@ -198,7 +194,7 @@ TEST(LoadLevelData, ReadsFilesThatLoadWhole) {
       {"no_final_line_end.dat", "tune.mod", kRing, kRingPills},
       {"extra_lines.dat", "tune.mod", kRing, kRingPills},
       {"long_row.dat", "tune.mod", longRow, kRingPills},
-      {"all_zero.dat", "tune.mod", Filled("0000000000000000000"), 0},
+      {"all_zero.dat", "tune.mod", FilledRows("0000000000000000000"), 0},
       {"pills_odd_codes.dat", "tune.mod", odd, kRingPills},
   };
   TempFolder audio;
@@ -255,7 +251,7 @@ TEST(LoadLevelData, AFileEndingRightAfterItsMusicLineReplacesOnlyTheMusic) {
   Loaded l = Load(dir.Path("level.dat"), dir.Dir());
   EXPECT_FALSE(l.ok);
   EXPECT_EQ(l.music, "tune.mod");
-  EXPECT_EQ(l.rows, Filled("old"));
+  EXPECT_EQ(l.rows, FilledRows("old"));
   EXPECT_EQ(l.pills, -7);
 }
 
@@ -349,6 +345,67 @@ TEST(SplitLevelText, MusicAndRowsAreTheFirstFourteenLines) {
     for (int r = 0; r < 13; ++r) EXPECT_EQ(text.Row(r), r < c.rowsHeld ? "L" + std::to_string(r + 1) : "") << r;
     EXPECT_EQ(text.Row(-1), "");
     EXPECT_EQ(text.Row(13), "");
+  }
+}
+
+TEST(ParseLevelData, AsksAboutTheMusicOnlyForABareName) {
+  struct Case {
+    std::string line;
+    bool exists;
+    std::string music;
+  };
+  const std::vector<Case> cases = {
+      {"tune.mod", true, "tune.mod"},
+      {"tune.mod", false, kFallbackMusic},
+      {"", true, kFallbackMusic},
+      {"../tune.mod", true, kFallbackMusic},
+      {"/etc/passwd", true, kFallbackMusic},
+      {"..", true, kFallbackMusic},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> asked;
+    const MusicFileExists exists = [&](const std::string& name) {
+      asked.push_back(name);
+      return c.exists;
+    };
+    std::string music;
+    LevelRows rows;
+    int pills = 0;
+    std::string reason;
+    ASSERT_TRUE(ParseLevelData(DataFileBytes(c.line, FilledRows("F")), exists, music, rows, pills, reason)) << c.line;
+    EXPECT_EQ(music, c.music) << c.line;
+    EXPECT_EQ(pills, 13) << c.line;
+    if (!IsBareFileName(c.line)) {
+      EXPECT_TRUE(asked.empty()) << c.line;
+    }
+  }
+}
+
+TEST(ParseEditorData, WhatItReadsIsWrittenBackToTheSameBytesAndReadTheSame) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"as the editor writes", DataFileBytes("tune.mod", FilledRows("FFFFFFFFFFFFFFFFFFF"))},
+      {"rows cut to 19", DataFileBytes("tune.mod", FilledRows(std::string(25, 'A')))},
+      {"a CR that ends the file", "m\r\n12\r"},
+      {"a CR before CR LF", "m\r\r\nF\r\r\n"},
+      {"nothing at all", ""},
+      {"bytes that are no codes", std::string("\0\xff m\n\x01\x02", 7)},
+  };
+  for (const Case& c : cases) {
+    std::string music;
+    LevelRows rows;
+    ParseEditorData(c.bytes, music, rows);
+    std::string written;
+    std::string reason;
+    ASSERT_TRUE(FormatEditorData(music, rows, written, reason)) << c.what << ": " << reason;
+    std::string music2;
+    LevelRows rows2;
+    ParseEditorData(written, music2, rows2);
+    EXPECT_EQ(music2, music) << c.what;
+    EXPECT_EQ(rows2, rows) << c.what;
   }
 }
 

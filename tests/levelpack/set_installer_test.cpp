@@ -14,7 +14,7 @@
 #include <fstream>
 #include <map>
 
-#include "level/level_set.h"
+#include "level/set_folder.h"
 #include "levelpack/set_exporter.h"
 #include "platform/folder_moves.h"
 #include "set_archive_maker.h"

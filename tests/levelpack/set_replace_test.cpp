@@ -14,7 +14,7 @@
 #include <map>
 #include <thread>
 
-#include "level/level_set.h"
+#include "level/set_folder.h"
 #include "levelpack/set_installer.h"
 #include "platform/folder_lock.h"
 #include "platform/folder_moves.h"

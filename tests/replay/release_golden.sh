@@ -18,9 +18,9 @@ fi
 start=$(date +%s)
 cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMUNCHY_WERROR=ON -DMUNCHY_BENCH=OFF \
   -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
-cmake --build "$dir" --target replay_golden_test maze_tests mazes_tests -j 4 >"$dir.build.log" 2>&1 || { tail -50 "$dir.build.log"; exit 1; }
+cmake --build "$dir" --target replay_golden_test maze_tests game_mazes_tests -j 4 >"$dir.build.log" 2>&1 || { tail -50 "$dir.build.log"; exit 1; }
 echo "configured and built in $(($(date +%s) - start)) s"
 "$dir/bin/replay_golden_test"
 "$dir/bin/maze_tests" --gtest_filter='*GoldenMazesAreTheSameInEveryBuild*'
-QT_QPA_PLATFORM=offscreen "$dir/bin/mazes_tests" --gtest_filter='*LevelsOfASeedAreTheSameInEveryBuild*'
+QT_QPA_PLATFORM=offscreen "$dir/bin/game_mazes_tests" --gtest_filter='*LevelsOfASeedAreTheSameInEveryBuild*'
 

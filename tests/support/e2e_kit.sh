@@ -306,11 +306,25 @@ focused() {
   done
 }
 
+# True while the window ID holds the X server's input focus (no window manager needed, unlike
+# the active window that focused reads).
+has_input_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
 # Client rectangle of a window on the screen: "x y w h". (xwininfo: xdotool's geometry is off
 # by the frame under a reparenting window manager.)
 client() {
   xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
                                        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+# True once the window ID shows what its program drew: more than one colour in its client
+# area. A window that is mapped but not yet painted shows the one colour the server cleared it
+# to, and Qt paints a window's first picture whole, in one go.
+drawn() {
+  local x y w h colours
+  read -r x y w h <<<"$(client "$1")"
+  [ -n "$h" ] && [ "$w" -gt 0 ] 2>/dev/null || return 1
+  colours=$(import -window root -crop "${w}x${h}+$x+$y" +repage -format '%k' info: 2>/dev/null)
+  [ "${colours:-0}" -gt 1 ]
 }
 # Outer rectangle of a managed window: "x y w h", frame included.
 outer() {
@@ -398,6 +412,21 @@ wait_menu() {
     sleep 0.05
   done
 }
+# Waits up to 3 s until no popup menu of the program that owns W shows: the item chosen from
+# it has run (a menu's item runs as the menu closes, before the program reads further input).
+wait_menu_gone() { poll 3 no_menu_shown; }
+no_menu_shown() { ! menu_shown; }
+# True once the program that owns W has read every input sent to it before: the menu of its
+# menu bar with the Alt letter LETTER opens (so the program got to the key, and no modal box
+# holds the window) and closes again on Escape. A check that something did not happen after a
+# click or a key waits on this, not on a pause.
+#   input_read LETTER
+input_read() {
+  xdo windowfocus --sync "$W" key "alt+$1" 2>/dev/null
+  wait_menu || return 1
+  xdotool key Escape
+  wait_menu_gone
+}
 # A click on a menu of the menu bar, and the wait for it to open.
 #   open_menu MENU_X MENU_Y
 open_menu() {
@@ -439,6 +468,21 @@ PAUSE_BOX=(6 66 20 18)
 # ---- screenshots and pixels --------------------------------------------------------------------
 
 shot() { import -window root "$OUT/$1.png"; }
+# The screenshot SHOT taken again and again until COMMAND (run after each) succeeds, for up to
+# SECONDS: what a program draws after a click or a key shows when the machine gets to it, so a
+# check of the picture waits for it to show rather than for a pause. False, the last
+# screenshot kept, when it never did.
+#   shot_until SECONDS SHOT COMMAND [ARG...]
+shot_until() {
+  local deadline=$(($(now_ms) + $1 * 1000)) name=$2
+  shift 2
+  while :; do
+    shot "$name"
+    "$@" && return 0
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
 # A rectangle of a screenshot, in coordinates from the top of the area under the menu bar:
 #   crop NAME X Y W H OUTNAME
 crop() { convert "$OUT/$1.png" -crop "$4x$5+$((WX + $2))+$((CY + $3))" +repage "$OUT/$6.png"; }

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace munchy::testing {
 
-int RunOffscreenTests(int argc, char** argv, const OffscreenTests& tests) {
+int RunOffscreen(int argc, char** argv, const OffscreenTests& tests, MakeApplication make) {
   const std::string name = tests.name;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!std::getenv("XDG_RUNTIME_DIR")) {
@@ -27,16 +27,25 @@ int RunOffscreenTests(int argc, char** argv, const OffscreenTests& tests) {
     if (tests.privateConfig) setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
     if (tests.privateData) setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
   }
-  QApplication app(argc, argv);
-  if (tests.organizationName) QApplication::setOrganizationName(tests.organizationName);
-  QApplication::setApplicationName(tests.applicationName);
-  ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
+  int result = 0;
+  {
+    const std::unique_ptr<QGuiApplication> app = make(argc, argv);
+    if (tests.organizationName) QGuiApplication::setOrganizationName(tests.organizationName);
+    QGuiApplication::setApplicationName(tests.applicationName);
+    ::testing::InitGoogleTest(&argc, argv);
+    result = RUN_ALL_TESTS();
+  }
   if (!home.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
   }
   return result;
+}
+
+int RunOffscreenGuiTests(int argc, char** argv, const OffscreenTests& tests) {
+  return RunOffscreen(argc, argv, tests, [](int& count, char** values) {
+    return std::make_unique<QGuiApplication>(count, values);
+  });
 }
 
 }  // namespace munchy::testing

@@ -16,7 +16,7 @@
 #include "game/keep/high_score_book.h"
 #include "game/replay/replay_store.h"
 #include "game/window/install_set_flow.h"
-#include "level/level_set.h"
+#include "level/set_folder.h"
 #include "set_archive_maker.h"
 #include "window_fixture.h"
 

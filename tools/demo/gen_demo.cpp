@@ -18,7 +18,7 @@
 #include "game/rules/command.h"
 #include "game/rules/session.h"
 #include "level/level_file.h"
-#include "level/level_set.h"
+#include "level/set_folder.h"
 #include "platform/file_io.h"
 
 namespace munchy::tools::demo {

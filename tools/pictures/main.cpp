@@ -23,8 +23,8 @@
 #include "art.h"
 #include "level/checker.h"
 #include "platform/file_io.h"
-#include "level_source.h"
 #include "pictures.h"
+#include "shipped_level_file.h"
 #include "levelart/level_picture.h"
 
 using namespace munchy::level;
@@ -180,12 +180,12 @@ int main(int argc, char** argv) {
 
   // Every level is read and checked before anything is drawn.
   QString error;
-  std::vector<LevelSource> sources;
+  std::vector<ShippedLevelFile> sources;
   for (int n = 1;; ++n) {
     const QString source = options.levels + QStringLiteral("/grid%1.dat").arg(n);
     if (!QFileInfo::exists(source)) break;
-    LevelSource level;
-    if (!ReadLevelSource(source, level, error)) return Fail(error);
+    ShippedLevelFile level;
+    if (!ReadShippedLevelFile(source, level, error)) return Fail(error);
     // A shipped level keeps every rule: warnings (a one-way passage) refuse it as errors do.
     const std::vector<LevelProblem> problems = CheckLevel(level.rows);
     if (!problems.empty()) {
@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
   }
 
   std::vector<QImage> mazes;
-  for (const LevelSource& level : sources) {
+  for (const ShippedLevelFile& level : sources) {
     const int n = static_cast<int>(mazes.size()) + 1;
     const QString stem = levels + QStringLiteral("/grid%1").arg(n);
     std::string why;

@@ -1,8 +1,9 @@
 #pragma once
-// "MunED --check FILE.dat..." (the level checker over data files) and "MunED --export DIR
-// FILE.zip" (a level set as one zip), with no window, in the language of the editor's windows
-// (the translators the entry installed). Used by the editor's entry, the asset build and the
-// tests.
+// The editor's command line, with no window, in the language of the editor's windows (the
+// translators the entry installed): whether the arguments ask for it, and running it: "--check
+// FILE.dat..." or "--check DIR" (the level checker over data files or a set), "--export DIR
+// FILE.zip" (a level set as one zip), "--generate" and "--generate-set" (generate_command.h),
+// "--help" and "--version". Used by the editor's entry, the asset build and the tests.
 
 #include <QCoreApplication>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "editor/document/check_command.h"
+#include "editor/document/editor_command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,9 @@
 #pragma once
-// A level set: a folder of levels played as one game ("gridN.jpg" with "gridN.dat", counted as
-// the game counts them), the tunes its levels name, and a description file. The game lists and
-// plays sets, the editor shows and checks them, and the installer and export carry them.
+// A level set's folder: its levels played as one game ("gridN.jpg" with "gridN.dat", counted as
+// the game counts them), the tunes its levels name and its description file; the names such a
+// folder and its files may have, and where the user's sets lie. The game lists and plays sets
+// (game/rules/level_sets.h, the sets a player can choose), the editor shows and checks them,
+// and the installer and export carry them.
 
 #include <string>
 #include <string_view>

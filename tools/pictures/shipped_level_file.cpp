@@ -1,4 +1,4 @@
-#include "level_source.h"
+#include "shipped_level_file.h"
 
 #include <algorithm>
 #include <string>
@@ -38,7 +38,7 @@ int FirstBadLine(const LevelText& text, QString& why) {
 
 }  // namespace
 
-bool ReadLevelSource(const QString& path, LevelSource& level, QString& error) {
+bool ReadShippedLevelFile(const QString& path, ShippedLevelFile& level, QString& error) {
   std::string bytes, reason;
   if (ReadLevelFileBytes(path.toStdString(), bytes, reason) != FileFault::None) {
     error = path + QStringLiteral(": cannot be read");

@@ -1,5 +1,6 @@
-// Reading level files with a size cap, the start of a file of any size, and the parsing halves of
-// the readers over bytes.
+// The capped reads of platform/: a level file up to its size cap and never past it (a sparse file
+// of a gigabyte, a pipe, /dev/zero), the start of a file of any size, and the readers of the game
+// and the editor refusing a file over the cap with nothing replaced.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -13,26 +14,16 @@
 #include "level/level_file.h"
 #include "platform/file_io.h"
 #include "platform/level_files.h"
+#include "tests/support/data_file_bytes.h"
 #include "tests/support/temp_folder.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
+using namespace munchy::testing;
 
 namespace {
 
 const std::string kTooLarge = "larger than 65536 bytes; a level file is under 400 bytes";
-
-LevelRows Filled(const std::string& row) {
-  LevelRows rows;
-  rows.fill(row);
-  return rows;
-}
-
-std::string Layout(const std::string& music, const std::string& row) {
-  std::string bytes = music + "\r\n";
-  for (int r = 0; r < 13; ++r) bytes += row + "\r\n";
-  return bytes;
-}
 
 // A file of the given size whose bytes were never written: it holds no line feed at all.
 void MakeSparse(const std::string& path, off_t size) {
@@ -44,7 +35,8 @@ void MakeSparse(const std::string& path, off_t size) {
 
 TEST(ReadLevelFileBytes, TakesAFileUpToTheCapAndRefusesALargerOne) {
   TempFolder dir;
-  const std::string atCap = Layout("m", "F") + std::string(kLevelFileCap - Layout("m", "F").size(), 'x');
+  const std::string level = DataFileBytes("m", FilledRows("F"));
+  const std::string atCap = level + std::string(kLevelFileCap - level.size(), 'x');
   dir.Write("at_cap.dat", atCap);
   dir.Write("over_cap.dat", atCap + "y");
   dir.Write("small.dat", "abc");
@@ -116,17 +108,17 @@ TEST(LoadLevelData, AFileOverTheCapFailsWithItsReasonAndReplacesNothing) {
   TempFolder dir;
   dir.Write("tune.mod", "module");
   // A good level followed by one line far too long to be a row.
-  dir.Write("long.dat", Layout("tune.mod", "FFFFFFFFFFFFFFFFFFF") + std::string(kLevelFileCap, 'F'));
+  dir.Write("long.dat", DataFileBytes("tune.mod", FilledRows("FFFFFFFFFFFFFFFFFFF")) + std::string(kLevelFileCap, 'F'));
   MakeSparse(dir.Path("gigabyte.dat"), off_t{1} << 30);
   for (const char* name : {"long.dat", "gigabyte.dat"}) {
     std::string music = "before.mod";
-    LevelRows rows = Filled("old");
+    LevelRows rows = FilledRows("old");
     int pills = -7;
     std::string reason;
     EXPECT_FALSE(LoadLevelData(dir.Path(name), dir.Dir(), music, rows, pills, reason)) << name;
     EXPECT_EQ(reason, "the data file is " + kTooLarge) << name;
     EXPECT_EQ(music, "before.mod") << name;
-    EXPECT_EQ(rows, Filled("old")) << name;
+    EXPECT_EQ(rows, FilledRows("old")) << name;
     EXPECT_EQ(pills, -7) << name;
   }
 }
@@ -160,73 +152,12 @@ TEST(ReadEditorDataFile, AFileOverTheCapIsRefusedAndTheDocumentKept) {
   TempFolder dir;
   MakeSparse(dir.Path("gigabyte.dat"), off_t{1} << 30);
   std::string music = "kept";
-  LevelRows rows = Filled("kept");
+  LevelRows rows = FilledRows("kept");
   std::string error;
   EXPECT_FALSE(ReadEditorDataFile(dir.Path("gigabyte.dat"), music, rows, error));
   EXPECT_EQ(error, "Cannot read " + dir.Path("gigabyte.dat") + ": it is " + kTooLarge);
   EXPECT_EQ(music, "kept");
-  EXPECT_EQ(rows, Filled("kept"));
-}
-
-TEST(ParseLevelData, AsksAboutTheMusicOnlyForABareName) {
-  struct Case {
-    std::string line;
-    bool exists;
-    std::string music;
-  };
-  const std::vector<Case> cases = {
-      {"tune.mod", true, "tune.mod"},
-      {"tune.mod", false, kFallbackMusic},
-      {"", true, kFallbackMusic},
-      {"../tune.mod", true, kFallbackMusic},
-      {"/etc/passwd", true, kFallbackMusic},
-      {"..", true, kFallbackMusic},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> asked;
-    const MusicFileExists exists = [&](const std::string& name) {
-      asked.push_back(name);
-      return c.exists;
-    };
-    std::string music;
-    LevelRows rows;
-    int pills = 0;
-    std::string reason;
-    ASSERT_TRUE(ParseLevelData(Layout(c.line, "F"), exists, music, rows, pills, reason)) << c.line;
-    EXPECT_EQ(music, c.music) << c.line;
-    EXPECT_EQ(pills, 13) << c.line;
-    if (!IsBareFileName(c.line)) {
-      EXPECT_TRUE(asked.empty()) << c.line;
-    }
-  }
-}
-
-TEST(ParseEditorData, WhatItReadsIsWrittenBackToTheSameBytesAndReadTheSame) {
-  struct Case {
-    const char* what;
-    std::string bytes;
-  };
-  const std::vector<Case> cases = {
-      {"as the editor writes", Layout("tune.mod", "FFFFFFFFFFFFFFFFFFF")},
-      {"rows cut to 19", Layout("tune.mod", std::string(25, 'A'))},
-      {"a CR that ends the file", "m\r\n12\r"},
-      {"a CR before CR LF", "m\r\r\nF\r\r\n"},
-      {"nothing at all", ""},
-      {"bytes that are no codes", std::string("\0\xff m\n\x01\x02", 7)},
-  };
-  for (const Case& c : cases) {
-    std::string music;
-    LevelRows rows;
-    ParseEditorData(c.bytes, music, rows);
-    std::string written;
-    std::string reason;
-    ASSERT_TRUE(FormatEditorData(music, rows, written, reason)) << c.what << ": " << reason;
-    std::string music2;
-    LevelRows rows2;
-    ParseEditorData(written, music2, rows2);
-    EXPECT_EQ(music2, music) << c.what;
-    EXPECT_EQ(rows2, rows) << c.what;
-  }
+  EXPECT_EQ(rows, FilledRows("kept"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "level/level_set.h"
+#include "level/set_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// The editor's tests need a Qt application (widgets, text on missing tiles) but no display; their
-// settings go under an organisation of their own.
+// The editor window's tests need a Qt application (widgets, text on missing tiles) but no
+// display; their settings go under an organisation of their own.
 
 #include "offscreen_main.h"
 
