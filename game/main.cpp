@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   // ~/.local/share/Gulpo/.
   ChoiceStore choices;
   // The windows' language, the one kept or the desktop's, in place before the first box.
-  munchy::translation::Translators translators;
+  munchy::translation::Translators translators("Munchy");
   translators.Install(munchy::translation::LanguageChoice(choices.FileName()).Chosen());
 
   // The pictures, levels and sounds: beside the program in the run tree, or in the share

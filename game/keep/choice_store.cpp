@@ -30,7 +30,7 @@ void Say(const QSettings& settings, const std::string& line, std::vector<std::st
   if (said)
     said->push_back(file + ": " + line);
   else
-    std::fprintf(stderr, "Gulpo: %s: %s.\n", file.c_str(), line.c_str());
+    std::fprintf(stderr, "Munchy: %s: %s.\n", file.c_str(), line.c_str());
 }
 
 // The whole number under key as parse reads its text, or fallback: at once when nothing is

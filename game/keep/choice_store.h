@@ -39,7 +39,7 @@ class ChoiceStore {
   // The keys of Options > Controls, under Controls/Up ... Controls/Pause; the defaults when
   // nothing was stored. What a hand-edited file holds that cannot be kept is left out as
   // KeyBindings::FromTexts says, each with a line "FILE: Controls/ACTION: ...": into `said`
-  // when given, else on the standard error stream after "Gulpo: ".
+  // when given, else on the standard error stream after "Munchy: ".
   KeyBindings LoadKeys(std::vector<std::string>* said = nullptr) const;
   // Options > Volume..., under Options/EffectsVolume and Options/MusicVolume; 100 when nothing
   // was stored. A hand-edited value that is not a whole number from 0 to 100 (digits only) is

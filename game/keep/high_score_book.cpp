@@ -105,7 +105,7 @@ HighScoreBook::FileState HighScoreBook::Refresh(HighScoreTable& disk) {
   const FileState state = Read(disk, why, said);
   for (const std::string& line : said)
     if (said_.insert(line).second)
-      std::fprintf(stderr, "Gulpo: %s: %s.\n", level::EscapeControls(Std(path_)).c_str(), line.c_str());
+      std::fprintf(stderr, "Munchy: %s: %s.\n", level::EscapeControls(Std(path_)).c_str(), line.c_str());
   broken_ = state == FileState::Broken;
   if (broken_) {
     reason_ = std::move(why);

@@ -43,7 +43,7 @@ class HighScoreBook {
   // unreadable one (or anything but a plain file: a folder, a symbolic link, a pipe) adds
   // nothing, and its file is left untouched. An entry edited past the writer's limits is cut or
   // left out (HighScoreTable::Parse), said once a run on standard error
-  // ("Gulpo: PATH: line 3: ...; the entry is left out.").
+  // ("Munchy: PATH: line 3: ...; the entry is left out.").
   const HighScoreTable& Table();
 
   // The file read again (as Table), and the message about a broken or unreadable file, once

@@ -23,7 +23,7 @@ class WindowChoiceStore {
   // 1x and windowed when nothing was stored; a stored size that is not a number reads as 0.
   // Full screen is kept as "true" or "false" (1 and 0 read too, in any case); anything else, as
   // a hand-edited file may hold, opens a window, with a line "FILE: Window/FullScreen: ..."
-  // into `said` when given, else on the standard error stream after "Gulpo: ".
+  // into `said` when given, else on the standard error stream after "Munchy: ".
   WindowChoices Load(std::vector<std::string>* said = nullptr) const;
   void Save(const WindowChoices& choices);
   // Options > High Contrast, key Window/HighContrast: off when nothing was stored, kept and read

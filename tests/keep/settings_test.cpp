@@ -138,7 +138,7 @@ TEST(WindowChoiceStore, FullScreenOnlyForAPlainYesAndAnythingElseSaid) {
   testing::internal::CaptureStderr();
   WindowChoiceStore().Load();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Gulpo: " + OptionsFileName().toStdString() +
+            "Munchy: " + OptionsFileName().toStdString() +
                 ": Window/FullScreen: \"true\\x1B\" is neither true nor false; the game opens in a window.\n");
   store.Save({2, true});
   EXPECT_EQ(WindowChoiceStore().Load(), (WindowChoices{2, true})) << "what the game writes reads back";
