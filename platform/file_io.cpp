@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/file_moves.h"
 #include "platform/file_write_seam.h"
 #include "platform/random_tag.h"
 
@@ -27,7 +28,7 @@ int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, fla
 
 // The system calls of a whole-file write, in one table so that each step can be made to fail
 // where the write is tried out. The programs never change it.
-FileWriteCalls gFileWriteCalls = {OpenFile, ::write, ::fsync, std::rename};
+FileWriteCalls gFileWriteCalls = {OpenFile, ::write, ::fsync, std::rename, RenameFileNoReplace};
 
 namespace {
 
@@ -226,8 +227,13 @@ std::string DescribeFileFault(FileFault fault, const std::string& path, const st
   return text;
 }
 
-bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error) {
-  const fs::path target = WriteTarget(path);
+namespace {
+
+// Whether a whole-file write may take the place of a file already at its path.
+enum class Replacing { Allowed, Refused };
+
+bool WriteWhole(const std::string& path, const std::string& bytes, Replacing replacing, std::string& error) {
+  const fs::path target = replacing == Replacing::Allowed ? WriteTarget(path) : fs::path(path);
   std::string tempName;
   Descriptor fd(CreateTempBeside(target, tempName));
   if (fd.get() < 0) {
@@ -245,17 +251,31 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, std::stri
 
   // The new file keeps the permissions of the one it replaces.
   struct stat old {};
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
+  if (replacing == Replacing::Allowed && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    ::fchmod(fd.get(), old.st_mode & 07777);
 
   if (!WriteAll(fd.get(), bytes)) return fail("Cannot write", errno);
   if (gFileWriteCalls.fsync(fd.get()) != 0) return fail("Cannot write", errno);
   if (!fd.Close()) return fail("Cannot write", errno);
-  if (gFileWriteCalls.rename(tempName.c_str(), target.c_str()) != 0) return fail("Cannot replace", errno);
+  const int renamed = replacing == Replacing::Allowed
+                          ? gFileWriteCalls.rename(tempName.c_str(), target.c_str())
+                          : gFileWriteCalls.renameNoReplace(tempName.c_str(), target.c_str());
+  if (renamed != 0) return fail("Cannot replace", errno);
   // Make the new name itself durable; a failure here cannot undo the write.
   Descriptor folder(
       gFileWriteCalls.open(target.has_parent_path() ? target.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC, 0));
   if (folder.get() >= 0) gFileWriteCalls.fsync(folder.get());
   return true;
+}
+
+}  // namespace
+
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error) {
+  return WriteWhole(path, bytes, Replacing::Allowed, error);
+}
+
+bool WriteFileWholeNoReplace(const std::string& path, const std::string& bytes, std::string& error) {
+  return WriteWhole(path, bytes, Replacing::Refused, error);
 }
 
 bool WriteNewFile(const std::string& path, const std::string& bytes, std::string& error) {

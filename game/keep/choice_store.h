@@ -29,8 +29,8 @@ struct Volumes {
   bool operator==(const Volumes&) const = default;
 };
 
-// The choices live in the XDG config folder ($XDG_CONFIG_HOME/Gulpo/Gulpo.conf, by default
-// ~/.config/Gulpo/Gulpo.conf); the game window writes every change of the Options items.
+// The choices live in the game's settings file (SettingsFile, game_folders.h:
+// ~/.config/Munchy/Gulpo.conf); the game window writes every change of the Options items.
 class ChoiceStore {
  public:
   // Both on when nothing was stored.

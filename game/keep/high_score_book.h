@@ -27,7 +27,7 @@ class HighScoreBook {
   // The file's budget: ten lines of a few dozen bytes; anything larger is not ours.
   static constexpr qint64 kMaxFileBytes = 64 * 1024;
 
-  // The player's data folder (QStandardPaths::AppDataLocation) + "/highscores.txt".
+  // The player's data folder (DataFolder, game_folders.h) + "/highscores.txt".
   static QString DefaultPath();
   // The file of a level set's table: gulpoPath (the game's own set's file) for the key "", else
   // "highscores-KEY.txt" beside it, with every byte of the key other than a letter, digit,

@@ -5,14 +5,15 @@
 #include <QVariant>
 #include <cstdio>
 
+#include "game/keep/game_folders.h"
 #include "level/printable.h"
 
 namespace munchy::game::keep {
 
 namespace {
 
-// The file of the sound choices: <config folder>/Gulpo/Gulpo.conf.
-QSettings Open() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Gulpo", "Gulpo"); }
+// The game's settings file, which holds the sound choices too.
+QSettings Open() { return QSettings(SettingsFile(), QSettings::IniFormat); }
 
 constexpr const char* kZoomKey = "Window/Zoom";
 constexpr const char* kFullScreenKey = "Window/FullScreen";

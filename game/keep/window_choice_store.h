@@ -16,8 +16,8 @@ struct WindowChoices {
   bool operator==(const WindowChoices&) const = default;
 };
 
-// Keys Window/Zoom, Window/FullScreen and Window/HighContrast of $XDG_CONFIG_HOME/Gulpo/Gulpo.conf (by default
-// ~/.config/Gulpo/Gulpo.conf), beside the sound choices.
+// Keys Window/Zoom, Window/FullScreen and Window/HighContrast of the game's settings file
+// (SettingsFile, game_folders.h: ~/.config/Munchy/Gulpo.conf), beside the sound choices.
 class WindowChoiceStore {
  public:
   // 1x and windowed when nothing was stored; a stored size that is not a number reads as 0.

@@ -40,7 +40,7 @@ class ReplayStore {
   // score tables lie ("highscores*.txt"); every replay they refer to is kept. Empty: none is.
   ReplayStore(QString folder, QString scoresFolder);
 
-  // The player's data folder (QStandardPaths::AppDataLocation) + "/replays".
+  // The player's data folder (keep::DataFolder, game/keep/game_folders.h) + "/replays".
   static QString DefaultFolder();
   const QString& Folder() const { return folder_; }
 

@@ -21,7 +21,7 @@ namespace {
 
 TEST(ChoiceStore, BothOnWithoutAFileAndEveryChoiceKept) {
   ChoiceStore store;
-  // $XDG_CONFIG_HOME/Gulpo/Gulpo.conf: each save must leave the file there.
+  // $XDG_CONFIG_HOME/Munchy/Gulpo.conf: each save must leave the file there.
   const QString file = OptionsFileName();
   QFile::remove(file);
   EXPECT_EQ(store.Load(), (SoundChoices{true, true}));

@@ -1,5 +1,5 @@
 #pragma once
-// The system calls behind WriteFileWhole (the table is declared in
+// The system calls behind WriteFileWhole and WriteFileWholeNoReplace (the table is declared in
 // platform/file_write_seam.h and defined in platform/file_io.cpp), for the
 // tests that make one step of a write fail: creating the new file, writing, flushing, renaming;
 // and WriteFaults, each of those steps failing as the system would fail it. ScopedFileSizeLimit
@@ -51,7 +51,7 @@ inline std::vector<WriteFault> WriteFaults() {
     errno = EIO;
     return -1;
   };
-  replace.rename = [](const char*, const char*) -> int {
+  replace.rename = replace.renameNoReplace = [](const char*, const char*) -> int {
     errno = EXDEV;
     return -1;
   };
