@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   if (WantsCommandLine(argc, argv)) {
     QCoreApplication app(argc, argv);
     SetEditorApplicationNames();
-    munchy::translation::Translators translators;
+    munchy::translation::Translators translators("MunED");
     translators.Install(munchy::translation::LanguageChoice(QSettings().fileName()).Chosen());
     return RunCommandLine(app);
   }
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   SetEditorApplicationNames();
   // The windows' language, the one kept in the editor's settings or the desktop's.
-  munchy::translation::Translators translators;
+  munchy::translation::Translators translators("MunED");
   translators.Install(munchy::translation::LanguageChoice(QSettings().fileName()).Chosen());
   QGuiApplication::setDesktopFileName("muned");
   // Every pointer position of a drag reaches the grid: on a busy desktop X11 merges the motions

@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "game/keep/choice_store.h"
+#include "game/keep/earlier_settings.h"
+#include "game/keep/game_folders.h"
 #include "game/keep/high_score_book.h"
 #include "game/keep/window_choice_store.h"
 #include "game/replay/replay_store.h"
@@ -40,7 +42,10 @@ using namespace munchy::level;
 using namespace munchy::platform;
 
 using munchy::game::keep::ChoiceStore;
+using munchy::game::keep::EarlierSettingsFile;
 using munchy::game::keep::HighScoreBook;
+using munchy::game::keep::SettingsFile;
+using munchy::game::keep::TakeEarlierSettings;
 using munchy::game::keep::WindowChoiceStore;
 using munchy::game::replay::ReplayStore;
 using munchy::game::ui::GameCommandLine;
@@ -98,11 +103,14 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Gulpo");
   QGuiApplication::setDesktopFileName("gulpo");
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(HeroPicture())));
-  // Remembered options, language and level set in ~/.config/Gulpo/Gulpo.conf, high scores in
-  // ~/.local/share/Gulpo/.
+  // Remembered options, language and level set in ~/.config/Munchy/Gulpo.conf, beside the
+  // editor's settings; high scores, replays and level sets in ~/.local/share/Gulpo/. A player's
+  // settings where an earlier version kept them are taken first, before anything reads them.
+  if (const std::string said = TakeEarlierSettings(EarlierSettingsFile(), SettingsFile()); !said.empty())
+    std::fprintf(stderr, "Munchy: %s\n", said.c_str());
   ChoiceStore choices;
   // The windows' language, the one kept or the desktop's, in place before the first box.
-  munchy::translation::Translators translators;
+  munchy::translation::Translators translators("Munchy");
   translators.Install(munchy::translation::LanguageChoice(choices.FileName()).Chosen());
 
   // The pictures, levels and sounds: beside the program in the run tree, or in the share

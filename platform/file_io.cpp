@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/file_moves.h"
 #include "platform/hidden_name.h"
 
 namespace munchy::platform {
@@ -24,7 +25,7 @@ int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, fla
 
 }  // namespace
 
-const FileWriteCalls kRealFileWriteCalls = {OpenFile, ::write, ::fsync, std::rename};
+const FileWriteCalls kRealFileWriteCalls = {OpenFile, ::write, ::fsync, std::rename, RenameFileNoReplace};
 
 namespace {
 
@@ -219,9 +220,14 @@ std::string DescribeFileFault(FileFault fault, const std::string& path, const st
   return text;
 }
 
-bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error,
-                    const FileWriteCalls& calls) {
-  const fs::path target = WriteTarget(path);
+namespace {
+
+// Whether a whole-file write may take the place of a file already at its path.
+enum class Replacing { Allowed, Refused };
+
+bool WriteWhole(const std::string& path, const std::string& bytes, Replacing replacing, std::string& error,
+                const FileWriteCalls& calls) {
+  const fs::path target = replacing == Replacing::Allowed ? WriteTarget(path) : fs::path(path);
   std::string tempName;
   Descriptor fd(CreateTempBeside(target, tempName, calls));
   if (fd.get() < 0) {
@@ -239,16 +245,31 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, std::stri
 
   // The new file keeps the permissions of the one it replaces.
   struct stat old {};
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
+  if (replacing == Replacing::Allowed && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    ::fchmod(fd.get(), old.st_mode & 07777);
 
   if (!WriteAll(fd.get(), bytes, calls)) return fail("Cannot write", errno);
   if (calls.fsync(fd.get()) != 0) return fail("Cannot write", errno);
   if (!fd.Close()) return fail("Cannot write", errno);
-  if (calls.rename(tempName.c_str(), target.c_str()) != 0) return fail("Cannot replace", errno);
+  const int renamed = replacing == Replacing::Allowed ? calls.rename(tempName.c_str(), target.c_str())
+                                                      : calls.renameNoReplace(tempName.c_str(), target.c_str());
+  if (renamed != 0) return fail("Cannot replace", errno);
   // Make the new name itself durable; a failure here cannot undo the write.
   Descriptor folder(calls.open(target.has_parent_path() ? target.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC, 0));
   if (folder.get() >= 0) calls.fsync(folder.get());
   return true;
+}
+
+}  // namespace
+
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error,
+                    const FileWriteCalls& calls) {
+  return WriteWhole(path, bytes, Replacing::Allowed, error, calls);
+}
+
+bool WriteFileWholeNoReplace(const std::string& path, const std::string& bytes, std::string& error,
+                             const FileWriteCalls& calls) {
+  return WriteWhole(path, bytes, Replacing::Refused, error, calls);
 }
 
 bool WriteNewFile(const std::string& path, const std::string& bytes, std::string& error, const FileWriteCalls& calls) {

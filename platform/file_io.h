@@ -1,6 +1,7 @@
 #pragma once
 // Reading a small file whole with a size cap, writing a file whole or not at all, and the words for
-// a failed read. Qt-free; used by the level files on disk and the asset tools.
+// a failed read. Qt-free; used by the level files on disk, the asset tools and the game's settings
+// taken from where an earlier version kept them.
 
 #include <cstddef>
 #include <string>
@@ -61,6 +62,12 @@ inline constexpr std::string_view kWriteTempMark = ".tmp";
 // disk was not changed" or "Cannot replace PATH: ...". Each step goes through calls.
 bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error,
                     const FileWriteCalls& calls = kRealFileWriteCalls);
+// The same where nothing may be at path yet: the new file is renamed into place with
+// RenameFileNoReplace (platform/file_moves.h), so that a file another writer put at path in the
+// meantime is never replaced. False with error as WriteFileWhole says it ("Cannot replace PATH:
+// File exists; ..." when something is there); no new file is left behind.
+bool WriteFileWholeNoReplace(const std::string& path, const std::string& bytes, std::string& error,
+                             const FileWriteCalls& calls = kRealFileWriteCalls);
 
 // Writes bytes into a new file at path, which must not exist yet, without flushing it to the
 // disk: for the many files of a fresh folder that FlushFileSystemOf then makes durable in one go,

@@ -2,7 +2,7 @@
 // LanguageChoice, the language a person chose for a program's windows, kept under "Language"
 // in that program's QSettings file (QtCore only). Each program's entry reads it before its
 // window exists; the language menu (LanguageMenu) shows and writes it. The game keeps it in
-// ~/.config/Gulpo/Gulpo.conf, the editor in ~/.config/Munchy/MunED.conf.
+// ~/.config/Munchy/Gulpo.conf, the editor beside it in ~/.config/Munchy/MunED.conf.
 
 #include <QString>
 

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <cstdio>
+#include <utility>
 
 #include "level/printable.h"
 #include "translation/language_match.h"
@@ -39,14 +40,14 @@ std::unique_ptr<QTranslator> Loaded(const QString& file) {
 // The code the living Translators installed; one application has one.
 QString g_inForce;
 
-void Say(const QString& text) {
-  const QString line = QCoreApplication::applicationName() + ": " + text;
+void Say(const QString& program, const QString& text) {
+  const QString line = program + ": " + text;
   std::fprintf(stderr, "%s\n", level::EscapeControls(line.toStdString()).c_str());
 }
 
 }  // namespace
 
-Translators::Translators() = default;
+Translators::Translators(QString program) : program_(std::move(program)) {}
 
 Translators::~Translators() {
   if (!code_.isEmpty() && g_inForce == code_) g_inForce.clear();
@@ -61,8 +62,8 @@ QString Translators::Install(const QString& chosen, const QString& folder) {
   const QString file = TranslationFile(folder, code);
   std::unique_ptr<QTranslator> own = Loaded(folder.isEmpty() ? QString() : file);
   if (!own) {
-    Say(QString("no translation into %1 in %2; the windows are shown in English")
-            .arg(code, folder.isEmpty() ? QString("translations/") : file));
+    Say(program_, QString("no translation into %1 in %2; the windows are shown in English")
+                      .arg(code, folder.isEmpty() ? QString("translations/") : file));
     return {};
   }
   // Qt's first, so that the programs' own, looked in first, have the last word.

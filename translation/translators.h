@@ -14,7 +14,9 @@ namespace munchy::translation {
 
 class Translators {
  public:
-  Translators();
+  // program: the name its lines on the standard error stream start with, the program's name as
+  // typed on the command line ("Munchy", "MunED").
+  explicit Translators(QString program);
   // Takes back what it installed.
   ~Translators();
   Translators(const Translators&) = delete;
@@ -26,7 +28,8 @@ class Translators {
   // one. English, the language the windows are written in, installs nothing at all. A language
   // written right to left lays the application out right to left (its QT_LAYOUT_DIRECTION).
   // Returns the code installed, "" for English; a translation that is wanted but cannot be read
-  // is said on standard error and leaves the windows in English.
+  // is said on standard error ("PROGRAM: no translation into ...") and leaves the windows in
+  // English.
   QString Install(const QString& chosen, const QString& folder);
   // The same from the programs' TranslationsFolder().
   QString Install(const QString& chosen);
@@ -34,6 +37,7 @@ class Translators {
  private:
   void Put(std::unique_ptr<QTranslator> translator);
 
+  QString program_;
   std::vector<std::unique_ptr<QTranslator>> installed_;
   QString code_;
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "game/keep/game_folders.h"
 #include "game/rules/game_speed.h"
 #include "level/printable.h"
 
@@ -14,8 +15,8 @@ namespace munchy::game::keep {
 
 namespace {
 
-// Organisation and application "Gulpo": the file is <config folder>/Gulpo/Gulpo.conf.
-QSettings Open() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Gulpo", "Gulpo"); }
+// The game's settings file (game_folders.h).
+QSettings Open() { return QSettings(SettingsFile(), QSettings::IniFormat); }
 
 constexpr const char* kSoundFxKey = "Options/SoundFX";
 constexpr const char* kMusicKey = "Options/Music";
@@ -30,7 +31,7 @@ void Say(const QSettings& settings, const std::string& line, std::vector<std::st
   if (said)
     said->push_back(file + ": " + line);
   else
-    std::fprintf(stderr, "Gulpo: %s: %s.\n", file.c_str(), line.c_str());
+    std::fprintf(stderr, "Munchy: %s: %s.\n", file.c_str(), line.c_str());
 }
 
 // The whole number under key as parse reads its text, or fallback: at once when nothing is

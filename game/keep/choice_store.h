@@ -29,8 +29,8 @@ struct Volumes {
   bool operator==(const Volumes&) const = default;
 };
 
-// The choices live in the XDG config folder ($XDG_CONFIG_HOME/Gulpo/Gulpo.conf, by default
-// ~/.config/Gulpo/Gulpo.conf); the game window writes every change of the Options items.
+// The choices live in the game's settings file (SettingsFile, game_folders.h:
+// ~/.config/Munchy/Gulpo.conf); the game window writes every change of the Options items.
 class ChoiceStore {
  public:
   // Both on when nothing was stored.
@@ -39,7 +39,7 @@ class ChoiceStore {
   // The keys of Options > Controls, under Controls/Up ... Controls/Pause; the defaults when
   // nothing was stored. What a hand-edited file holds that cannot be kept is left out as
   // KeyBindings::FromTexts says, each with a line "FILE: Controls/ACTION: ...": into `said`
-  // when given, else on the standard error stream after "Gulpo: ".
+  // when given, else on the standard error stream after "Munchy: ".
   KeyBindings LoadKeys(std::vector<std::string>* said = nullptr) const;
   // Options > Volume..., under Options/EffectsVolume and Options/MusicVolume; 100 when nothing
   // was stored. A hand-edited value that is not a whole number from 0 to 100 (digits only) is

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/keep/game_folders.h"
 #include "game/keep/held_lock.h"
 #include "level/printable.h"
 #include "platform/user_name.h"
@@ -26,9 +26,7 @@ std::string Std(const QString& s) { return s.toStdString(); }
 
 HighScoreBook::HighScoreBook(QString path) : path_(std::move(path)) {}
 
-QString HighScoreBook::DefaultPath() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/highscores.txt";
-}
+QString HighScoreBook::DefaultPath() { return DataFolder() + "/highscores.txt"; }
 
 QString HighScoreBook::PathForSet(const QString& gulpoPath, const std::string& key) {
   if (key.empty()) return gulpoPath;
@@ -105,7 +103,7 @@ HighScoreBook::FileState HighScoreBook::Refresh(HighScoreTable& disk) {
   const FileState state = Read(disk, why, said);
   for (const std::string& line : said)
     if (said_.insert(line).second)
-      std::fprintf(stderr, "Gulpo: %s: %s.\n", level::EscapeControls(Std(path_)).c_str(), line.c_str());
+      std::fprintf(stderr, "Munchy: %s: %s.\n", level::EscapeControls(Std(path_)).c_str(), line.c_str());
   broken_ = state == FileState::Broken;
   if (broken_) {
     reason_ = std::move(why);

@@ -27,7 +27,7 @@ class HighScoreBook {
   // The file's budget: ten lines of a few dozen bytes; anything larger is not ours.
   static constexpr qint64 kMaxFileBytes = 64 * 1024;
 
-  // The player's data folder (QStandardPaths::AppDataLocation) + "/highscores.txt".
+  // The player's data folder (DataFolder, game_folders.h) + "/highscores.txt".
   static QString DefaultPath();
   // The file of a level set's table: gulpoPath (the game's own set's file) for the key "", else
   // "highscores-KEY.txt" beside it, with every byte of the key other than a letter, digit,
@@ -43,7 +43,7 @@ class HighScoreBook {
   // unreadable one (or anything but a plain file: a folder, a symbolic link, a pipe) adds
   // nothing, and its file is left untouched. An entry edited past the writer's limits is cut or
   // left out (HighScoreTable::Parse), said once a run on standard error
-  // ("Gulpo: PATH: line 3: ...; the entry is left out.").
+  // ("Munchy: PATH: line 3: ...; the entry is left out.").
   const HighScoreTable& Table();
 
   // The file read again (as Table), and the message about a broken or unreadable file, once

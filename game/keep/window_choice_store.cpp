@@ -5,14 +5,15 @@
 #include <QVariant>
 #include <cstdio>
 
+#include "game/keep/game_folders.h"
 #include "level/printable.h"
 
 namespace munchy::game::keep {
 
 namespace {
 
-// The file of the sound choices: <config folder>/Gulpo/Gulpo.conf.
-QSettings Open() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Gulpo", "Gulpo"); }
+// The game's settings file, which holds the sound choices too.
+QSettings Open() { return QSettings(SettingsFile(), QSettings::IniFormat); }
 
 constexpr const char* kZoomKey = "Window/Zoom";
 constexpr const char* kFullScreenKey = "Window/FullScreen";
@@ -20,7 +21,7 @@ constexpr const char* kHighContrastKey = "Window/HighContrast";
 
 // A choice kept as "true" or "false" (1 and 0 read too, in any case); false when nothing was
 // stored. Anything else reads false too, with a line "FILE: KEY: ..., OTHERWISE" into said
-// when given, else on the standard error stream after "Gulpo: ".
+// when given, else on the standard error stream after "Munchy: ".
 bool ReadFlag(const QSettings& settings, const char* key, const char* otherwise, std::vector<std::string>* said) {
   if (!settings.contains(key)) return false;
   // Written by hand as "a, b", the value reads as a list.
@@ -35,7 +36,7 @@ bool ReadFlag(const QSettings& settings, const char* key, const char* otherwise,
     if (said)
       said->push_back(line);
     else
-      std::fprintf(stderr, "Gulpo: %s.\n", line.c_str());
+      std::fprintf(stderr, "Munchy: %s.\n", line.c_str());
   }
   return false;
 }

@@ -16,14 +16,14 @@ struct WindowChoices {
   bool operator==(const WindowChoices&) const = default;
 };
 
-// Keys Window/Zoom, Window/FullScreen and Window/HighContrast of $XDG_CONFIG_HOME/Gulpo/Gulpo.conf (by default
-// ~/.config/Gulpo/Gulpo.conf), beside the sound choices.
+// Keys Window/Zoom, Window/FullScreen and Window/HighContrast of the game's settings file
+// (SettingsFile, game_folders.h: ~/.config/Munchy/Gulpo.conf), beside the sound choices.
 class WindowChoiceStore {
  public:
   // 1x and windowed when nothing was stored; a stored size that is not a number reads as 0.
   // Full screen is kept as "true" or "false" (1 and 0 read too, in any case); anything else, as
   // a hand-edited file may hold, opens a window, with a line "FILE: Window/FullScreen: ..."
-  // into `said` when given, else on the standard error stream after "Gulpo: ".
+  // into `said` when given, else on the standard error stream after "Munchy: ".
   WindowChoices Load(std::vector<std::string>* said = nullptr) const;
   void Save(const WindowChoices& choices);
   // Options > High Contrast, key Window/HighContrast: off when nothing was stored, kept and read

@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "game/keep/game_folders.h"
 #include "game/keep/held_lock.h"
 #include "game/keep/high_score_book.h"
 #include "game/keep/high_score_table.h"
@@ -133,9 +133,7 @@ class FolderLock {
 ReplayStore::ReplayStore(QString folder, QString scoresFolder, const platform::FileWriteCalls& writes)
     : folder_(std::move(folder)), scoresFolder_(std::move(scoresFolder)), writes_(writes) {}
 
-QString ReplayStore::DefaultFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/replays";
-}
+QString ReplayStore::DefaultFolder() { return keep::DataFolder() + "/replays"; }
 
 std::string ReplayStore::NewName() {
   const QString time = QDateTime::currentDateTimeUtc().toString("yyyy-MM-ddTHH-mm-ss.zzz'Z'");

@@ -43,7 +43,7 @@ class ReplayStore {
   ReplayStore(QString folder, QString scoresFolder,
               const platform::FileWriteCalls& writes = platform::kRealFileWriteCalls);
 
-  // The player's data folder (QStandardPaths::AppDataLocation) + "/replays".
+  // The player's data folder (keep::DataFolder, game/keep/game_folders.h) + "/replays".
   static QString DefaultFolder();
   const QString& Folder() const { return folder_; }
 

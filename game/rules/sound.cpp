@@ -27,7 +27,7 @@ constexpr int kSongVolume = 255;
 // A sound or song that cannot be loaded stays silent; the player is told on the standard
 // error stream only, since the game plays on as before.
 void SaySilent(const std::string& path, const char* what) {
-  std::fprintf(stderr, "Gulpo: %s: cannot be loaded as %s; it stays silent\n", path.c_str(), what);
+  std::fprintf(stderr, "Munchy: %s: cannot be loaded as %s; it stays silent\n", path.c_str(), what);
 }
 
 void SetBothOptions(Session& s, bool checked, bool enabled) {

@@ -70,7 +70,7 @@ constexpr Rect kPaintRect{0, 0, 639, 479};
 // shell. They name files, and may quote what they hold: written out on the terminal, plain in
 // the box.
 void SayOnTerminal(const std::string& text) {
-  std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(text).c_str());
+  std::fprintf(stderr, "Munchy: %s\n", level::EscapeControls(text).c_str());
 }
 
 }  // namespace

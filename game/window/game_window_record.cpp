@@ -47,7 +47,7 @@ std::string ReplaySetName(const std::string& shown) {
 }
 
 void SayNotRecorded(const std::string& why) {
-  std::fprintf(stderr, "Gulpo: this game is not recorded: %s\n", level::EscapeControls(why).c_str());
+  std::fprintf(stderr, "Munchy: this game is not recorded: %s\n", level::EscapeControls(why).c_str());
 }
 
 }  // namespace

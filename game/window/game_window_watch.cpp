@@ -177,7 +177,7 @@ void GameWindow::DemoWaitOver() {
   const std::string error = BeginWatch(demoPath_, WatchKind::Demo, platform::Links::NotFollowed);
   if (error.empty()) return;
   // Said once; the title stays without a demo.
-  std::fprintf(stderr, "Gulpo: the demo %s cannot be played: %s\n", level::EscapeControls(demoPath_).c_str(),
+  std::fprintf(stderr, "Munchy: the demo %s cannot be played: %s\n", level::EscapeControls(demoPath_).c_str(),
                level::EscapeControls(error).c_str());
   demoPath_.clear();
 }

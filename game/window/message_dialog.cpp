@@ -137,7 +137,7 @@ bool MessageDialog::Prepare(MessageKind kind, const QWidget& owner, const AssetF
     // The message still shows; the picture area says which picture is missing and why.
     const std::string why = path + ": " + error;
     picture_->setText(QString::fromStdString(why));
-    std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(why).c_str());
+    std::fprintf(stderr, "Munchy: %s\n", level::EscapeControls(why).c_str());
     // Read as what it shows.
     picture_->setAccessibleName({});
     picture_->setAccessibleDescription({});

@@ -98,7 +98,7 @@ void WindowZoom::Begin(int zoom, bool fullScreen) {
   // where the window system can say (X11); elsewhere it is looked at once the window shows.
   platform::ExpectedFrameExtents(window_);
   const StartZoom start = ChooseStartZoom(wanted, startSource_, Room());
-  if (!start.note.empty()) std::fprintf(stderr, "Gulpo: %s.\n", start.note.c_str());
+  if (!start.note.empty()) std::fprintf(stderr, "Munchy: %s.\n", start.note.c_str());
   windowed_ = start.zoom;
   fullScreen_ = asked ? fullScreen : remembered.fullScreen;
   // Out of a full screen it started in, the window goes where it would have opened.
@@ -115,7 +115,7 @@ void WindowZoom::FitShownWindow() {
   if (windowed_ > kSmallestZoom && !ZoomFits(windowed_, room)) {
     // Said as for the factor asked for at the start, which the window then falls back from.
     const StartZoom start = ChooseStartZoom(startAsked_, startSource_, room);
-    if (!start.note.empty()) std::fprintf(stderr, "Gulpo: %s.\n", start.note.c_str());
+    if (!start.note.empty()) std::fprintf(stderr, "Munchy: %s.\n", start.note.c_str());
     SetZoom(start.zoom);
     return;  // placed by SetZoom, at the new size
   }

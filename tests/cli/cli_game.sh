@@ -78,7 +78,7 @@ if [ -e "$DEMO" ]; then
   # --replay says why in a box that waits for the player, and on standard error: what the file
   # holds, not that it lies behind a link.
   CLI_PROGRAM='' expect "replay of a damaged replay through a link" 124 '' \
-    'Gulpo: The replay .*damaged-link\.replay cannot be played: not a Gulpo replay$' \
+    'Munchy: The replay .*damaged-link\.replay cannot be played: not a Gulpo replay$' \
     timeout 5 "$GAME" -platform offscreen --replay "$WORK/damaged-link.replay"
 fi
 expect "version after the application's own option" 0 "^Munchy ${VERSION//./\\.}\$" '' -platform offscreen --version

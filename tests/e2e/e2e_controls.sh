@@ -27,8 +27,8 @@ copy_run_tree "$RUN_DIR" "$OUT/run"
 open_display
 rm -rf "$OUT/config" "$OUT/data"
 export XDG_CONFIG_HOME="$OUT/config" XDG_DATA_HOME="$OUT/data"
-mkdir -p "$XDG_CONFIG_HOME/Gulpo"
-printf '[Controls]\nRight=L, Right\n' >"$XDG_CONFIG_HOME/Gulpo/Gulpo.conf"
+mkdir -p "$XDG_CONFIG_HOME/Munchy"
+printf '[Controls]\nRight=L, Right\n' >"$XDG_CONFIG_HOME/Munchy/Gulpo.conf"
 
 SDL_AUDIODRIVER=dummy "$OUT/run/Munchy" >"$OUT/munchy.log" 2>&1 &
 game_pid=$!

@@ -167,8 +167,8 @@ said() {
 # What the game said, on one line: its first message up to its first blank line, with the
 # row's folder left out of the paths.
 first_message() {
-  awk '/^Gulpo: / && !n { n = 1; sub(/^Gulpo: /, ""); printf "%s", $0; next }
-       n == 1 && (/^$/ || /^Gulpo: /) { exit } n == 1 { printf " %s", $0 }' "$LOG" | sed "s|$ROW/||g"
+  awk '/^Munchy: / && !n { n = 1; sub(/^Munchy: /, ""); printf "%s", $0; next }
+       n == 1 && (/^$/ || /^Munchy: /) { exit } n == 1 { printf " %s", $0 }' "$LOG" | sed "s|$ROW/||g"
 }
 
 # Waits for the game window, answering each message box the game shows before it; sets W
@@ -426,7 +426,7 @@ run_row() {
   local errors
   errors=$(printed_errors "$LOG" | head -1)
   [ -z "$errors" ] || fail "$fault: the program reported errors: $errors"
-  if [ "$expect" = - ] && grep -q '^Gulpo: ' "$LOG"; then fail "$fault: an unexpected message: $(first_message)"; fi
+  if [ "$expect" = - ] && grep -q '^Munchy: ' "$LOG"; then fail "$fault: an unexpected message: $(first_message)"; fi
   if [ "$when" = printed ]; then said "$expect" || fail "$fault: the program did not say '$expect'"; fi
 
   local message

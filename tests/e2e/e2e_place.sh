@@ -33,7 +33,7 @@ export XVFB_SCREEN=${SCREEN}x24
 open_display
 start_wm || die "openbox did not start"
 export XDG_CONFIG_HOME="$OUT/config" XDG_DATA_HOME="$OUT/data"
-CONF="$OUT/config/Gulpo/Gulpo.conf"
+CONF="$OUT/config/Munchy/Gulpo.conf"
 
 # Starts the game with ARGS (and the environment given before them with env) and waits until
 # the window manager has framed its window and it has stopped moving.

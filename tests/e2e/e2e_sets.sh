@@ -89,10 +89,10 @@ sleep 0.2
 shot level_set_chosen
 xdo windowfocus --sync "$D" key Return 2>/dev/null
 gone '^Level Set$' && pass "Level Set: OK closes the dialog" || fail "Level Set: the dialog stays"
-if grep -q '^Set=twin$' "$XDG_CONFIG_HOME/Gulpo/Gulpo.conf" 2>/dev/null; then
+if grep -q '^Set=twin$' "$XDG_CONFIG_HOME/Munchy/Gulpo.conf" 2>/dev/null; then
   pass "Level Set: the choice is remembered"
 else
-  fail "Level Set: no Set=twin in $XDG_CONFIG_HOME/Gulpo/Gulpo.conf"
+  fail "Level Set: no Set=twin in $XDG_CONFIG_HOME/Munchy/Gulpo.conf"
 fi
 menu "${GAME_MENU[@]}" "${START_ITEM[@]}"
 # The hero clears the level on its first step, so the level-complete dialog covers the middle

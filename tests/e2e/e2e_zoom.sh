@@ -30,7 +30,7 @@ export XVFB_SCREEN=1920x1080x24
 open_display
 start_wm || die "openbox did not start"
 export XDG_CONFIG_HOME="$OUT/config" XDG_DATA_HOME="$OUT/data"
-CONF="$OUT/config/Gulpo/Gulpo.conf"
+CONF="$OUT/config/Munchy/Gulpo.conf"
 
 # Starts the game with ARGS and waits for its window to settle; its standard error goes to
 # OUT/munchy.log, after a line naming the run.

@@ -242,7 +242,7 @@ TEST_F(ScoreBookTest, AnEntryPastTheWritersLimitsIsSaidOnceAndWrittenBackWithin)
   EXPECT_EQ(book.Table().Entries().size(), 2u);
   EXPECT_EQ(book.Table().Entries().size(), 2u);
   const std::string said = testing::internal::GetCapturedStderr();
-  const std::string file = "Gulpo: " + Path().toStdString() + ": ";
+  const std::string file = "Munchy: " + Path().toStdString() + ": ";
   EXPECT_EQ(said, file + "line 2: the name \"" + std::string(40, 'W') +
                       "...\" is longer than 64 bytes; it is cut to 64.\n" + file +
                       "line 3: the level 2147483647 is not one from 1 to 9999; the entry is left out.\n" + file +

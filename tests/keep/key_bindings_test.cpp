@@ -301,7 +301,7 @@ TEST(ChoiceStore, AHandEditedControlsSectionKeepsItsGoodKeys) {
   testing::internal::CaptureStderr();
   ChoiceStore().LoadKeys();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Gulpo: " + OptionsFileName().toStdString() +
+            "Munchy: " + OptionsFileName().toStdString() +
                 ": Controls/Down: \"W\\x01\" is no key the game can use; left out.\n");
   QFile::remove(OptionsFileName());
 }

@@ -21,7 +21,7 @@ namespace {
 
 TEST(ChoiceStore, BothOnWithoutAFileAndEveryChoiceKept) {
   ChoiceStore store;
-  // $XDG_CONFIG_HOME/Gulpo/Gulpo.conf: each save must leave the file there.
+  // $XDG_CONFIG_HOME/Munchy/Gulpo.conf: each save must leave the file there.
   const QString file = OptionsFileName();
   QFile::remove(file);
   EXPECT_EQ(store.Load(), (SoundChoices{true, true}));
@@ -138,7 +138,7 @@ TEST(WindowChoiceStore, FullScreenOnlyForAPlainYesAndAnythingElseSaid) {
   testing::internal::CaptureStderr();
   WindowChoiceStore().Load();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Gulpo: " + OptionsFileName().toStdString() +
+            "Munchy: " + OptionsFileName().toStdString() +
                 ": Window/FullScreen: \"true\\x1B\" is neither true nor false; the game opens in a window.\n");
   store.Save({2, true});
   EXPECT_EQ(WindowChoiceStore().Load(), (WindowChoices{2, true})) << "what the game writes reads back";

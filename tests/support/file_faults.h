@@ -39,7 +39,7 @@ inline std::vector<WriteFault> WriteFaults() {
     errno = EIO;
     return -1;
   };
-  replace.rename = [](const char*, const char*) -> int {
+  replace.rename = replace.renameNoReplace = [](const char*, const char*) -> int {
     errno = EXDEV;
     return -1;
   };

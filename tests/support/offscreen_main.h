@@ -16,7 +16,8 @@ namespace munchy::testing {
 struct OffscreenTests {
   // Names the runtime folder (/tmp/munchy-NAME-tests-UID) and the private home.
   const char* name;
-  // The application's and organisation's names: where QSettings puts the options.
+  // QApplication's application and organisation names: where a default QSettings (the
+  // editor's) puts its settings; the game's stores name their file themselves.
   const char* applicationName;
   const char* organizationName = nullptr;
   // XDG_CONFIG_HOME (and XDG_DATA_HOME with data) in a private folder for the run.

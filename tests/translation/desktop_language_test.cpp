@@ -24,7 +24,7 @@ QString CancelText() {
 // What a start-up with nothing kept puts in place, for the expected language ("" for English).
 void ExpectDesktopLanguage(const QString& expected, const QString& cancel) {
   LanguageChanges changes;
-  Translators translators;
+  Translators translators("Munchy");
   EXPECT_EQ(translators.Install("", TRANSLATIONS_DIR), expected);
   EXPECT_EQ(CancelText(), cancel);
   if (expected.isEmpty()) {
@@ -51,14 +51,14 @@ TEST(Desktop, NotShipped) { ExpectDesktopLanguage("", "Cancel"); }
 // LC_MESSAGES=ar_EG.UTF-8 over LANG=en_US.UTF-8: Arabic, laid out right to left.
 TEST(Desktop, Arabic) {
   ExpectDesktopLanguage("ar", QString::fromUtf8("ألغِ"));
-  Translators translators;
+  Translators translators("Munchy");
   translators.Install("", TRANSLATIONS_DIR);
   EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
 }
 
 // LANGUAGE=de with French kept: the kept choice.
 TEST(Desktop, KeptChoiceOverTheDesktop) {
-  Translators translators;
+  Translators translators("Munchy");
   EXPECT_EQ(translators.Install("fr", TRANSLATIONS_DIR), "fr");
   EXPECT_EQ(CancelText(), "Annuler");
 }

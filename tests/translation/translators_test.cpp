@@ -51,7 +51,7 @@ TEST(Translators, AChosenLanguageTranslatesTheProgramsAndQtsOwnStrings) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen);
     {
-      Translators translators;
+      Translators translators("Munchy");
       EXPECT_EQ(translators.Install(c.chosen, TRANSLATIONS_DIR), c.chosen);
       EXPECT_EQ(CancelText().toStdString(), c.cancel);
       EXPECT_EQ(MenuTitle().toStdString(), c.title);
@@ -67,7 +67,7 @@ TEST(Translators, AChosenLanguageTranslatesTheProgramsAndQtsOwnStrings) {
 // out left to right again.
 TEST(Translators, ArabicLaysTheApplicationOutRightToLeft) {
   {
-    Translators translators;
+    Translators translators("Munchy");
     ASSERT_EQ(translators.Install("ar", TRANSLATIONS_DIR), "ar");
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     QWidget made;
@@ -80,7 +80,7 @@ TEST(Translators, ArabicLaysTheApplicationOutRightToLeft) {
 // The pseudo-language comes without Qt's strings (there are none in it): Qt's buttons stay
 // English, the programs' own are accented and longer.
 TEST(Translators, ThePseudoLanguageLoadsTheProgramsOwnAlone) {
-  Translators translators;
+  Translators translators("Munchy");
   ASSERT_EQ(translators.Install("en_XA", TRANSLATIONS_DIR), "en_XA");
   EXPECT_EQ(CancelText(), "Cancel");
   EXPECT_EQ(MenuTitle().toStdString(), "&Láñĝúáĝé (áţ ñéẋţ šţáŕţ)~~~~~~~~~");
@@ -105,11 +105,11 @@ TEST(Translators, ATranslationThatCannotBeReadLeavesEnglish) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     const LanguageChanges changes;
-    Translators translators;
+    Translators translators("Munchy");
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(translators.Install(c.code, c.folder), "");
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(said.find(std::string("Munchy: ") + c.said), 0u) << "said as the program given: " << said;
     EXPECT_NE(said.find("the windows are shown in English"), std::string::npos) << said;
     EXPECT_EQ(changes.count, 0) << "a translator came into place";
     EXPECT_EQ(CancelText(), "Cancel");
@@ -118,7 +118,7 @@ TEST(Translators, ATranslationThatCannotBeReadLeavesEnglish) {
 
 // A folder name is printed with its control characters escaped.
 TEST(Translators, AFolderNameIsPrintedEscaped) {
-  Translators translators;
+  Translators translators("Munchy");
   ::testing::internal::CaptureStderr();
   translators.Install("de", QString::fromUtf8("/tmp/\x1b[2Jtrap/"));
   const std::string said = ::testing::internal::GetCapturedStderr();

@@ -101,7 +101,7 @@ TEST_F(WindowTest, ThePicturesOfTheLanguageInForceAreShown) {
     return std::vector<QRgb>{client.pixel(10, 10), client.pixel(10, 460), message.pixel(100, 100)};
   };
   {
-    munchy::translation::Translators german;
+    munchy::translation::Translators german("Munchy");
     ASSERT_EQ(german.Install("de", TRANSLATIONS_DIR), "de");
     MakeWindow();
     EXPECT_EQ(session().folders.PictureLanguage, "de");

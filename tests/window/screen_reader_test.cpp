@@ -270,7 +270,7 @@ TEST_F(ScreenReader, MessageBoxesTellTheirCaptionWordsAndPicture) {
 // A message picture is drawn with its words in the language in force: its description quotes
 // them as the picture shows them.
 TEST_F(ScreenReader, APicturesDescriptionQuotesItsWordsAsThePictureOfTheLanguageDrawsThem) {
-  munchy::translation::Translators german;
+  munchy::translation::Translators german("Munchy");
   ASSERT_EQ(german.Install("de", TRANSLATIONS_DIR), "de");
   MakeWindow();
   folder.WritePicture("dl_lostlife.bmp", 257, 249, Qt::green);

@@ -456,10 +456,11 @@ TEST_F(WindowTest, TheWindowSizeIsRememberedAndFallsBackToTheScreen) {
       {"remembered 1x", true, {1, false}, 0, false, 1, false, ""},
       {"remembered full screen", true, {1, true}, 0, false, 1, true, ""},
       {"remembered 3x no longer fits", true, {3, false}, 0, false, 1, false,
-       "Gulpo: the remembered window size 3x does not fit the screen"},
+       "Munchy: the remembered window size 3x does not fit the screen"},
       {"a broken remembered size", true, {7, false}, 0, false, 1, false,
-       "Gulpo: the remembered window size 7x is not one of 1x to 4x"},
-      {"--zoom 2 does not fit either", true, {1, true}, 2, false, 1, false, "Gulpo: --zoom 2x does not fit the screen"},
+       "Munchy: the remembered window size 7x is not one of 1x to 4x"},
+      {"--zoom 2 does not fit either", true, {1, true}, 2, false, 1, false,
+       "Munchy: --zoom 2x does not fit the screen"},
       {"--full-screen over a remembered window", true, {1, false}, 0, true, 1, true, ""},
   };
   for (const Case& c : cases) {
@@ -476,7 +477,7 @@ TEST_F(WindowTest, TheWindowSizeIsRememberedAndFallsBackToTheScreen) {
     EXPECT_EQ(GameWindowProbe::FullScreenItem(*window)->isChecked(), c.fullScreen);
     EXPECT_EQ(bool(window->windowState() & Qt::WindowFullScreen), c.fullScreen);
     if (c.err.empty())
-      EXPECT_EQ(err.find("Gulpo:"), std::string::npos) << err;
+      EXPECT_EQ(err.find("Munchy:"), std::string::npos) << err;
     else
       EXPECT_NE(err.find(c.err), std::string::npos) << err;
     EXPECT_EQ(QFile::exists(OptionsFileName()), c.stored) << "starting writes nothing";
