@@ -32,6 +32,7 @@
 #include "game/window/controls_dialog.h"
 #include "game/window/game_announcer.h"
 #include "game/window/game_hold.h"
+#include "game/window/game_recorder.h"
 #include "game/window/game_view.h"
 #include "game/window/gamepad_input.h"
 #include "game/window/high_scores_dialog.h"
@@ -81,7 +82,8 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
       audio_(audio),
       session_(*this, &audio),
       windowImage_(kClientWidth, kClientHeight, QImage::Format_RGB32),
-      stores_(stores) {
+      stores_(stores),
+      recorder_(std::make_unique<GameRecorder>(session_, stores.replays)) {
   setWindowTitle(kCaption);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -113,8 +115,6 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
   // The device takes them before it opens, and applies them from its opening.
   UseVolumes(volumes_);
   SetUpGame(appDir);
-  endCheck_.setSingleShot(true);
-  connect(&endCheck_, &QTimer::timeout, this, [this] { CheckGameEnded(); });
   SetUpWatching();
 
   // Another application takes the focus: a running game pauses. The game's own dialogs and
@@ -322,7 +322,7 @@ void GameWindow::ShutDown() {
   demoIdle_.stop();
   StopWatching();
   EndGame(session_);
-  FinishRecording();
+  recorder_->Finish();
   EnableGameTimer(false);
   CloseSound(session_);
   session_.pictures = Pictures{};
@@ -373,8 +373,7 @@ void GameWindow::EnableGameTimer(bool on) {
   // A replay's own tick commands drive the session while it is watched.
   if (!on || watch_) {
     gameTimer_.stop();
-    // Every end of a game stops the timer with the game idle.
-    if (session_.recording == &recording_.commands && session_.game.State == stIdle) endCheck_.start(0);
+    recorder_->GameTimerStopped();
   } else if (!gameTimer_.isActive()) {
     lastTick_ = {};
     gameTimer_.start();
@@ -538,8 +537,8 @@ std::string GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   int row = -1;
   std::string message;
   // The entry names the game's replay, written when the game is done.
-  keep::ScoreEntry entry{score, level, keep::PlayerLoginName(), keep::NowForScores(),
-                         session_.recording == &recording_.commands ? recording_.name : std::string(), std::nullopt};
+  keep::ScoreEntry entry{score, level, keep::PlayerLoginName(), keep::NowForScores(), recorder_->ReplayName(),
+                         std::nullopt};
   if (playedScoresKey_ == kRandomMazesScoreKey && randomMazes_) entry.seed = randomMazes_->Seed();
   entry.gameSpeed = session_.gameSpeed;
   book->Record(entry, row, message);

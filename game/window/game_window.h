@@ -46,6 +46,7 @@ namespace munchy::game::ui {
 
 class AboutBox;
 class GameAnnouncer;
+class GameRecorder;
 class GamepadInput;
 class GameView;
 class HighScoresDialog;
@@ -151,8 +152,7 @@ class GameWindow : public QMainWindow, public GameHost {
   static constexpr const char* kOneLevelScoresKeyPrefix = ".level-";
 
   // Whether the games started from now on are recorded into the replays store (on from the
-  // start). Off while a replay is watched: the game being recorded, if any, is kept as it
-  // stands first (game_window_record.cpp).
+  // start). Off: the game being recorded, if any, is kept as it stands first (GameRecorder).
   void RecordGames(bool on);
   // Watching (game_window_watch.cpp). WatchReplay plays the replay in the file at path in the
   // window (Game > Replays..., the High Scores box, --replay); a replay that cannot be played is
@@ -228,13 +228,8 @@ class GameWindow : public QMainWindow, public GameHost {
   void TakeChosenSet();
   // Game > Start, from the menu or a controller: TakeChosenSet, then the start.
   void StartWithChosenSet();
-  // Every start of a game (game_window_record.cpp): the game running ends and is kept, a fresh
-  // seed, then Command::Start, recorded from tick 0 when games are recorded.
+  // Every start of a game of the player's, through the recorder.
   void StartRecordedGame();
-  // The game recorded so far handed to the replays store; nothing when none is recorded.
-  void FinishRecording();
-  // The game timer went off with the game idle: the game ended, once no box of it waits.
-  void CheckGameEnded();
   // The player closed the rules' box: its answer, when the game waits on it and no replay is
   // watched. AnswerSoon answers it once the command that showed it has returned (a box the
   // window cannot show).
@@ -264,8 +259,6 @@ class GameWindow : public QMainWindow, public GameHost {
   // The table of the one level of --level the session plays: kOneLevelScoresKeyPrefix and the
   // hash of its picture and data file (OneLevelHash), none when they cannot be read.
   std::optional<std::string> OneLevelScoresKey() const;
-  // The hash of that level's picture and data file, as its replay pins them (game_window_record.cpp).
-  replay::HashResult OneLevelHash() const;
   // Watching (game_window_watch.cpp): the input filter, the title, the end, the demo's wait.
   void SetUpWatching();
   // A key, click or controller event: the title's wait for the demo starts again.
@@ -329,15 +322,7 @@ class GameWindow : public QMainWindow, public GameHost {
   keep::KeyBindings keys_ = keep::KeyBindings::Defaults();
   GamepadInput* gamepad_ = nullptr;
   std::chrono::steady_clock::time_point lastTick_{};
-  // The game being recorded: its replay but for the commands (which session_.recording points
-  // at) and the outcome, and its file's name. Set while session_.recording is.
-  struct GameRecording {
-    std::string name;
-    replay::Replay replay;
-    std::vector<RecordedCommand> commands;
-  } recording_;
-  bool recordGames_ = true;
-  QTimer endCheck_;
+  std::unique_ptr<GameRecorder> recorder_;
   ReplaysDialog* replaysDialog_ = nullptr;
   // What watching changes in the session, put back when it ends.
   struct BeforeWatch {

@@ -7,6 +7,8 @@
 #include "game/rules/level_loading.h"
 #include "game/rules/level_sets.h"
 #include "game/rules/transitions.h"
+#include "game/replay/level_set_hash.h"
+#include "game/window/game_recorder.h"
 #include "game/window/game_hold.h"
 #include "game/window/game_window.h"
 #include "game/window/level_set_dialog.h"
@@ -36,6 +38,10 @@ void GameWindow::TakeChosenSet() {
   session_.game.LevelCount = CountGameLevels(session_.folders);
   session_.game.FirstLevel = chosenSet_.firstLevel;
 }
+
+void GameWindow::RecordGames(bool on) { recorder_->RecordGames(on); }
+
+void GameWindow::StartRecordedGame() { recorder_->StartGame(chosenSet_.name); }
 
 void GameWindow::StartWithChosenSet() {
   StopWatching();
@@ -83,7 +89,7 @@ keep::HighScoreBook* GameWindow::ScoresFor(const std::optional<std::string>& key
 }
 
 std::optional<std::string> GameWindow::OneLevelScoresKey() const {
-  const replay::HashResult hash = OneLevelHash();
+  const replay::HashResult hash = replay::OneLevelHash(session_.folders);
   if (hash.hash.empty()) return std::nullopt;
   return kOneLevelScoresKeyPrefix + hash.hash;
 }

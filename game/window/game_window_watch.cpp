@@ -11,10 +11,15 @@
 #include "game/replay/replay_file.h"
 #include "game/replay/replay_levels.h"
 #include "game/replay/replay_session.h"
+#include "game/replay/replay_store.h"
 #include "game/replay/replay_watch.h"
 #include "game/rules/level_loading.h"
 #include "game/rules/transitions.h"
+#include "game/window/game_hold.h"
+#include "game/window/game_recorder.h"
+#include "game/window/game_view.h"
 #include "game/window/game_window.h"
+#include "game/window/replays_dialog.h"
 #include "game/window/status_labels.h"
 #include "game/window/watch_input.h"
 #include "level/level_set.h"
@@ -86,7 +91,7 @@ std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind, plat
   StopWatching();
   if (session_.game.State != stIdle) EndGame(session_);
   // The game that ran is kept as it stands; nothing watched is recorded.
-  const bool recordingGames = recordGames_;
+  const bool recordingGames = recorder_->Records();
   RecordGames(false);
   beforeWatch_ = {session_.folders, session_.levels, session_.recording, session_.game.LevelCount,
                   session_.game.FirstLevel, {}, PowerLabelVisible(), recordingGames, session_.gameSpeed};
@@ -180,6 +185,22 @@ void GameWindow::DemoWaitOver() {
   std::fprintf(stderr, "Gulpo: the demo %s cannot be played: %s\n", level::EscapeControls(demoPath_).c_str(),
                level::EscapeControls(error).c_str());
   demoPath_.clear();
+}
+
+void GameWindow::OpenReplays() {
+  if (!stores_.replays) {
+    ShowError("No replays are kept in this run of the game.");
+    return;
+  }
+  if (!replaysDialog_) replaysDialog_ = new ReplaysDialog(*stores_.replays, this);
+  replaysDialog_->SetZoom(view_->Zoom());
+  std::string path;
+  {
+    const GameHold hold(session_);
+    path = replaysDialog_->Choose(*this);
+  }
+  // Watched once the hold is over: the question it may ask holds the game itself.
+  if (!path.empty()) WatchReplay(path);
 }
 
 void GameWindow::PlayerCommand(Command command) {
