@@ -29,7 +29,6 @@ class GameRecorder {
   // Whether the games started from now on are recorded (on from the start). Off: the game being
   // recorded, if any, is kept as it stands first.
   void RecordGames(bool on);
-  bool Records() const { return recordGames_; }
   // Every start of a game of the player's: the game running ends and is kept, a fresh seed, then
   // Command::Start, recorded from tick 0 when games are recorded. setName names the set the
   // session plays in the replay (the random mazes go by their seed, the one level of --level by

@@ -39,6 +39,7 @@
 #include "game/window/key_command.h"
 #include "game/window/message_dialog.h"
 #include "game/window/status_labels.h"
+#include "game/window/terminal_words.h"
 #include "game/window/title_keys.h"
 #include "game/window/window_zoom.h"
 #include "level/level_file.h"
@@ -67,13 +68,6 @@ constexpr auto kShortestTickGap = std::chrono::milliseconds(30);
 // The area of the window that the paint copies from the picture: 639 x 479 pixels.
 constexpr Rect kPaintRect{0, 0, 639, 479};
 
-// The words of a box on the standard error stream too, for whoever started the game from a
-// shell. They name files, and may quote what they hold: written out on the terminal, plain in
-// the box.
-void SayOnTerminal(const std::string& text) {
-  std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(text).c_str());
-}
-
 }  // namespace
 
 GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* parent, WindowStores stores,
@@ -99,6 +93,7 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
   view_->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(view_);
   announcer_ = new GameAnnouncer(view_);
+  watcher_ = std::make_unique<WatchController>(*this, static_cast<WatchScreen&>(*this), session_, QString(kCaption));
   zoom_ = new WindowZoom(*this, *view_, stores.window);
   connect(view_, &GameView::PictureMoved, this, [this] { LayOutLabels(); });
   // The menu bar is the window's own: no global menu is looked for over the session bus.
@@ -115,12 +110,11 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
   // The device takes them before it opens, and applies them from its opening.
   UseVolumes(volumes_);
   SetUpGame(appDir);
-  SetUpWatching();
 
   // Another application takes the focus: a running game pauses. The game's own dialogs and
   // menus keep the application active, so they never count as leaving.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive && !closed_ && !watch_) Apply(session_, {Command::Leave});
+    if (state != Qt::ApplicationActive && !closed_ && !watcher_->Watching()) Apply(session_, {Command::Leave});
   });
 }
 
@@ -134,7 +128,7 @@ void GameWindow::UseDialogs(MessageDialog& dialog, AboutBox& about) {
 }
 
 void GameWindow::AnswerBox(Box box) {
-  if (box == Box::None || watch_ || closed_ || session_.game.Waiting != box) return;
+  if (box == Box::None || closed_ || session_.game.Waiting != box) return;
   Apply(session_, Command::AnswerTo(box));
 }
 
@@ -201,6 +195,8 @@ void GameWindow::AddHighContrastItem(QMenu& options) {
 void GameWindow::CreateLabels() {
   labels_ = std::make_unique<StatusLabels>(*view_);
   labels_->SetHighContrast(highContrastItem_->isChecked());
+  for (int i = 0; i < kStatusLabelCount; ++i) labelTexts_[i] = labels_->Text(static_cast<StatusLabel>(i)).toStdString();
+  powerLabel_ = labels_->PowerVisibleTo(*this);
   LayOutLabels();
 }
 
@@ -309,8 +305,8 @@ void GameWindow::UseGamepads(Gamepads& pads) {
   GamepadInput::WindowActions actions;
   actions.pressOk = [this] { return dialog_ && dialog_->PressOk(); };
   actions.start = [this] { StartWithChosenSet(); };
-  actions.input = [this] { PlayerActed(); };
-  actions.watching = [this] { return watch_ != nullptr; };
+  actions.input = [this] { watcher_->PlayerActed(); };
+  actions.watching = [this] { return watcher_->Watching(); };
   actions.stopWatch = [this] { StopWatching(); };
   gamepad_ = new GamepadInput(pads, session_, std::move(actions), this);
   gamepad_->Start();
@@ -319,8 +315,7 @@ void GameWindow::UseGamepads(Gamepads& pads) {
 void GameWindow::ShutDown() {
   if (closed_) return;
   closed_ = true;
-  demoIdle_.stop();
-  StopWatching();
+  watcher_->Close();
   EndGame(session_);
   recorder_->Finish();
   EnableGameTimer(false);
@@ -354,7 +349,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GameWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_ && !watch_) Apply(session_, {Command::Leave});
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_ && !watcher_->Watching()) Apply(session_, {Command::Leave});
   QMainWindow::changeEvent(event);
 }
 
@@ -370,8 +365,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 
 void GameWindow::EnableGameTimer(bool on) {
   TraceNote("game-timer", on);
-  // A replay's own tick commands drive the session while it is watched.
-  if (!on || watch_) {
+  if (!on) {
     gameTimer_.stop();
     recorder_->GameTimerStopped();
   } else if (!gameTimer_.isActive()) {
@@ -406,77 +400,69 @@ void GameWindow::GameTimerFired() {
 }
 
 void GameWindow::EnablePowerTimer(bool on) {
-  if (!on || watch_)
+  if (!on)
     powerTimer_.stop();
   else if (!powerTimer_.isActive())
     powerTimer_.start();
 }
 
-// A replay watched pauses and starts on a mark of its own: the player's stays as it was.
-bool GameWindow::PauseChecked() const { return watch_ ? watchPauseMark_ : paused_; }
+bool GameWindow::PauseChecked() const { return paused_; }
 
 void GameWindow::SetPauseChecked(bool checked) {
-  if (watch_) {
-    watchPauseMark_ = checked;
-  } else {
-    paused_ = checked;
-    pauseItem_->setChecked(checked);
-  }
+  paused_ = checked;
+  pauseItem_->setChecked(checked);
   UpdateTitle();
   ObserveGame();
 }
 
 void GameWindow::ObserveGame(std::optional<MessageKind> shown) {
-  const Game& g = session_.game;
-  const bool paused = (watch_ ? watchPauseMark_ : paused_) && g.State != stIdle;
-  const bool speak = !watch_ || watchKind_ == WatchKind::Replay;
+  const bool watching = watcher_->Watching();
+  const Game& g = ShownSession().game;
+  const bool paused = (watching ? watcher_->PauseMark() : paused_) && g.State != stIdle;
+  const bool speak = !watching || watcher_->WatchKind() == WatchKind::Replay;
   announcer_->Observe({g.State == stPlaying, paused, g.PowerMode, g.Level, g.Lives, g.Score}, speak);
   if (shown) announcer_->MessageShown(*shown, g.Score, speak);
 }
 
-void GameWindow::ShowOnWindow(const Bitmap& source, const Rect& r) {
-  CopyToImage(source, r, windowImage_);
-  view_->Changed(QRect(r.Left, r.Top, r.Width(), r.Height()));
-}
+void GameWindow::ShowOnWindow(const Bitmap& source, const Rect& r) { ShowFrame(source, r); }
 
 void GameWindow::PaintWindowImage() {
-  const Bitmap& source = WindowPicture(session_);
+  Session& shown = ShownSession();
+  const Bitmap& source = WindowPicture(shown);
   QPainter p(&windowImage_);
   p.fillRect(QRect(kPaintRect.Left, kPaintRect.Top, kPaintRect.Width(), kPaintRect.Height()), Qt::black);
   p.end();
   CopyToImage(source, kPaintRect, windowImage_);
   // The title picture shows the default keys; other keys are drawn over them.
-  if (session_.game.State == stIdle && keys_ != keep::KeyBindings::Defaults()) DrawBoundKeys(windowImage_, keys_);
+  if (shown.game.State == stIdle && keys_ != keep::KeyBindings::Defaults()) DrawBoundKeys(windowImage_, keys_);
   view_->Redrawn();
 }
 
 // The picture is redrawn at once; the screen shows it at the event loop's next paint. A paint
 // here and now would wait on the display server for its previous paint to be done (a round
 // trip), inside a command or a tick: on a busy machine that held the game up.
-void GameWindow::RepaintWindow() {
-  PaintWindowImage();
-  view_->update();
-}
+void GameWindow::RepaintWindow() { RepaintScreen(); }
 
 // The label paints with the next paint of the window, as the playfield does (setText asks it to).
 void GameWindow::SetLabelText(StatusLabel label, const std::string& text) {
-  labels_->SetText(label, QString::fromStdString(text));
+  labelTexts_[label] = text;
+  if (!watcher_->Watching()) ShowLabel(label, text);
   if (label == LevelLabel) UpdateTitle();
   ObserveGame();
 }
 
 void GameWindow::SetPowerLabelVisible(bool visible) {
-  labels_->SetPowerVisible(visible);
+  powerLabel_ = visible;
+  if (!watcher_->Watching()) ShowPowerLabel(visible);
   ObserveGame();
 }
 
 // Visible as far as the window goes, also before the window itself is first shown.
-bool GameWindow::PowerLabelVisible() const { return labels_->PowerVisibleTo(*this); }
+bool GameWindow::PowerLabelVisible() const { return watcher_->Watching() ? powerLabel_ : PowerLabelShown(); }
 
 bool GameWindow::ShowMessageDialog(MessageKind kind) {
   // Only a box the rules know is news; the dialog refuses any other kind itself.
   ObserveGame(kind >= mkLifeLost && kind <= mkGameComplete ? std::optional<MessageKind>(kind) : std::nullopt);
-  if (watch_) return true;
   const Box box = session_.game.Waiting;
   if (dialog_) dialog_->SetZoom(view_->Zoom());
   if (!dialog_ || !dialog_->Open(kind, *this, session_.folders)) {
@@ -488,7 +474,6 @@ bool GameWindow::ShowMessageDialog(MessageKind kind) {
 }
 
 void GameWindow::ShowAbout() {
-  if (watch_) return;
   if (!about_) {
     AnswerSoon(Box::About);
     return;
@@ -499,7 +484,6 @@ void GameWindow::ShowAbout() {
 
 void GameWindow::ShowError(const std::string& text) {
   SayOnTerminal(text);
-  if (watch_) return;
   if (session_.game.Waiting == Box::Error) {
     // The rules' box: it closes as their answer.
     QMessageBox* box = platform::OpenPlainMessageBox(this, QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text));
@@ -512,7 +496,7 @@ void GameWindow::ShowError(const std::string& text) {
 }
 
 bool GameWindow::AskToEndGame() {
-  if (watch_ || session_.game.State == stIdle) return true;
+  if (watcher_->Watching() || session_.game.State == stIdle) return true;
   const GameHold hold(session_);
   const bool yes = platform::ShowPlainMessageBox(this, QMessageBox::Question, "Gulpo", tr("End the current game?"),
                                                  QMessageBox::Yes | QMessageBox::No,
@@ -530,8 +514,6 @@ void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {
 }
 
 std::string GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
-  // A watched game is no one's score.
-  if (watch_) return {};
   keep::HighScoreBook* book = ScoresFor(playedScoresKey_);
   if (!book) return {};
   int row = -1;
@@ -546,7 +528,6 @@ std::string GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
 }
 
 void GameWindow::ShowHighScores() {
-  if (watch_) return;
   keep::HighScoreTable table;
   // The random mazes' table when they were played last, the one level's while the window plays
   // it, else the chosen set's.

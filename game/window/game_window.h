@@ -23,6 +23,8 @@
 #include "game/rules/game_host.h"
 #include "game/rules/game_speed.h"
 #include "game/rules/session.h"
+#include "game/window/watch_controller.h"
+#include "game/window/watch_screen.h"
 #include "level/level_set.h"
 #include "platform/audio_device.h"
 #include "platform/file_io.h"
@@ -54,7 +56,6 @@ class LevelSetDialog;
 class MessageDialog;
 class ReplaysDialog;
 class StatusLabels;
-class WatchInput;
 class WindowZoom;
 
 }  // namespace munchy::game::ui
@@ -76,7 +77,7 @@ struct WindowStores {
   const replay::ReplayStore* replays = nullptr;
 };
 
-class GameWindow : public QMainWindow, public GameHost {
+class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 640;
@@ -110,9 +111,9 @@ class GameWindow : public QMainWindow, public GameHost {
   // game of the player's runs, as the menu's items are greyed then.
   void UseGameSpeed(int percent);
 
-  // GameHost. The rules' boxes open modal to the window and return at once; each one's close is
-  // applied as its answer (Command::Answer). While a replay is watched none is shown: the replay
-  // answers them itself.
+  // GameHost of the player's session. The rules' boxes open modal to the window and return at
+  // once; each one's close is applied as its answer (Command::Answer). A replay watched plays on
+  // a session of its own, whose host is the WatchController.
   void EnableGameTimer(bool on) override;
   void EnablePowerTimer(bool on) override;
   bool PauseChecked() const override;
@@ -154,22 +155,20 @@ class GameWindow : public QMainWindow, public GameHost {
   // Whether the games started from now on are recorded into the replays store (on from the
   // start). Off: the game being recorded, if any, is kept as it stands first (GameRecorder).
   void RecordGames(bool on);
-  // Watching (game_window_watch.cpp). WatchReplay plays the replay in the file at path in the
-  // window (Game > Replays..., the High Scores box, --replay); a replay that cannot be played is
-  // refused with the reason. A link at path is followed only with Links::Follow, for a path the
-  // user named (--replay, --timedemo); one taken from the replays' folder is not
+  // Watching (WatchController, game_window_watch.cpp). WatchReplay plays the replay in the file
+  // at path in the window (Game > Replays..., the High Scores box, --replay); a replay that cannot
+  // be played is refused with the reason. A link at path is followed only with Links::Follow,
+  // for a path the user named (--replay, --timedemo); one taken from the replays' folder is not
   // (ReadReplayFile). BeginWatch starts one of a kind, the timer only for Replay and Demo:
   // "" or why not, with nothing changed. A Replay over a game of the player's asks first
-  // (AskToEndGame): "" and no watch (Watch() null) when the player keeps the game. While
-  // watching the window records nothing and scores nothing, its own timers and the player's
-  // commands leave the session alone, the rules' boxes are not shown, and Game > Pause's mark
-  // is left as it was (the replay pauses on a mark of its own). StopWatching puts the title
-  // back, with the set chosen before.
-  enum class WatchKind { Replay, Demo, Timedemo };
+  // (AskToEndGame): "" and no watch (Watch() null) when the player keeps the game. A watch plays
+  // on a session of its own: the player's records, scores and pauses nothing meanwhile, and is
+  // as it was when StopWatching puts the title back.
+  using WatchKind = WatchController::Kind;
   void WatchReplay(const std::string& path, platform::Links links = platform::Links::NotFollowed);
   std::string BeginWatch(const std::string& path, WatchKind kind, platform::Links links);
   void StopWatching();
-  replay::ReplayWatch* Watch() const { return watch_.get(); }
+  replay::ReplayWatch* Watch() const { return watcher_->Watch(); }
   // The demo at path plays after a wait on the title with no key, click or controller input:
   // 30 s, or the milliseconds in MUNCHY_DEMO_IDLE_MS.
   void UseDemo(const std::string& path);
@@ -245,7 +244,7 @@ class GameWindow : public QMainWindow, public GameHost {
   // Random Mazes): the game held and "End the current game?" asked. Yes ends it there (true);
   // No lets it play on, or stay paused where the player paused it (false). True at once when no
   // game of the player's runs.
-  bool AskToEndGame();
+  bool AskToEndGame() override;
   // Back from the random mazes to the set played before them.
   void LeaveRandomMazes();
   // The caption: kCaption, what random mazes add, and " - Paused" while the player's game is
@@ -254,18 +253,26 @@ class GameWindow : public QMainWindow, public GameHost {
   // What the game is at now, told to the announcer after each change the rules make through the
   // window, with the message they show when they show one: said, but while the title's demo plays.
   void ObserveGame(std::optional<MessageKind> shown = std::nullopt);
+  // The session the window shows: the watch's while one plays, else the player's.
+  Session& ShownSession() const;
+  // WatchScreen (game_window_watch.cpp): the watch shown on the window, the player's session
+  // shown again after it.
+  void ShowFrame(const platform::Bitmap& source, const platform::Rect& r) override;
+  void RepaintScreen() override;
+  void ShowLabel(StatusLabel label, const std::string& text) override;
+  void ShowPowerLabel(bool visible) override;
+  bool PowerLabelShown() const override;
+  void ShowWatchChange(std::optional<MessageKind> shown) override;
+  std::string ChosenSetDir() const override;
+  void WatchBegun() override;
+  void EndPlayersGame() override;
+  void WatchStopped() override;
+  void ShowWatchError(const std::string& text) override;
   // The table of the set with this key; null without a score store or a key.
   keep::HighScoreBook* ScoresFor(const std::optional<std::string>& key);
   // The table of the one level of --level the session plays: kOneLevelScoresKeyPrefix and the
   // hash of its picture and data file (OneLevelHash), none when they cannot be read.
   std::optional<std::string> OneLevelScoresKey() const;
-  // Watching (game_window_watch.cpp): the input filter, the title, the end, the demo's wait.
-  void SetUpWatching();
-  // A key, click or controller event: the title's wait for the demo starts again.
-  void PlayerActed();
-  void ShowWatchTitle();
-  void WatchEnded();
-  void DemoWaitOver();
   // A menu's command: a replay being watched stops first.
   void PlayerCommand(Command command);
 
@@ -280,6 +287,10 @@ class GameWindow : public QMainWindow, public GameHost {
   QTimer gameTimer_{this};
   QTimer powerTimer_{this};
   std::unique_ptr<StatusLabels> labels_;
+  // What the player's session shows on the labels, and the power label's showing: theirs again
+  // after a watch.
+  std::array<std::string, kStatusLabelCount> labelTexts_;
+  bool powerLabel_ = false;
   QAction* pauseItem_ = nullptr;
   // The rules' pause (SetPauseChecked) of the player's game, which Game > Pause's mark shows.
   bool paused_ = false;
@@ -324,23 +335,7 @@ class GameWindow : public QMainWindow, public GameHost {
   std::chrono::steady_clock::time_point lastTick_{};
   std::unique_ptr<GameRecorder> recorder_;
   ReplaysDialog* replaysDialog_ = nullptr;
-  // What watching changes in the session, put back when it ends.
-  struct BeforeWatch {
-    AssetFolders folders;
-    LevelSource* levels = nullptr;
-    std::vector<RecordedCommand>* recording = nullptr;
-    std::int32_t levelCount = 0, firstLevel = 1;
-    std::array<QString, kStatusLabelCount> labels;  // the last game's figures, not the replay's
-    bool powerLabel = false;
-    bool recordGames = true;
-    int gameSpeed = kFullGameSpeed;  // the player's; the replay's plays meanwhile
-  } beforeWatch_;
-  std::unique_ptr<LevelSource> watchLevels_;
-  std::unique_ptr<replay::ReplayWatch> watch_;
-  WatchKind watchKind_ = WatchKind::Replay;
-  bool watchPauseMark_ = false;  // Game > Pause's mark as the replay watched has it
-  QTimer demoIdle_{this};
-  std::string demoPath_;
+  std::unique_ptr<WatchController> watcher_;
 };
 
 }  // namespace munchy::game::ui

@@ -51,8 +51,8 @@ void GameWindow::LeaveRandomMazes() {
 
 void GameWindow::UpdateTitle() {
   // A replay being watched says so instead.
-  if (watch_) {
-    ShowWatchTitle();
+  if (watcher_->Watching()) {
+    watcher_->ShowTitle();
     return;
   }
   const Game& g = session_.game;

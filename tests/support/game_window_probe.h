@@ -26,8 +26,11 @@ namespace munchy::testing {
 
 class GameWindowProbe {
  public:
-  // The game the window plays: its state, pictures, sound and generator.
-  static game::Session& GameSession(game::ui::GameWindow& window) { return window.session_; }
+  // The game the window shows: its state, pictures, sound and generator; a watched replay's while
+  // one plays (a session of the watch's own), else the player's.
+  static game::Session& GameSession(game::ui::GameWindow& window) { return window.ShownSession(); }
+  // The player's session, which a watch never touches.
+  static game::Session& PlayersSession(game::ui::GameWindow& window) { return window.session_; }
   // The key of the set Game > Start plays (GameWindow::UseLevelSet).
   static const std::string& LevelSetKey(const game::ui::GameWindow& window) { return window.chosenSet_.key; }
   // The keys in force (GameWindow::SetKeys, Options > Controls...).
