@@ -101,7 +101,7 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  session_.folders.SingleLevelPicture = singleLevelPicture;
+  session_.folders.SingleLevelPicture = chosenSet_.levelPicture = singleLevelPicture;
   if (stores_.choices) {
     keys_ = stores_.choices->LoadKeys();
     session_.gameSpeed = stores_.choices->LoadGameSpeed();
@@ -415,6 +415,19 @@ void GameWindow::SetPauseChecked(bool checked) {
   ObserveGame();
 }
 
+void GameWindow::UpdateTitle() {
+  // A replay being watched says so instead.
+  if (watcher_->Watching()) {
+    watcher_->ShowTitle();
+    return;
+  }
+  const Game& g = session_.game;
+  const std::optional<std::uint32_t> seed = mazes_.SeedPlaying(session_);
+  QString title = kCaption + (seed ? QString(" - Random Mazes %1, level %2").arg(*seed).arg(g.Level) : QString());
+  if (paused_ && g.State != stIdle) title = tr("%1 - Paused").arg(title);
+  if (windowTitle() != title) setWindowTitle(title);
+}
+
 void GameWindow::ObserveGame(std::optional<MessageKind> shown) {
   const bool watching = watcher_->Watching();
   const Game& g = ShownSession().game;
@@ -521,7 +534,7 @@ std::string GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   // The entry names the game's replay, written when the game is done.
   keep::ScoreEntry entry{score, level, keep::PlayerLoginName(), keep::NowForScores(), recorder_->ReplayName(),
                          std::nullopt};
-  if (playedScoresKey_ == kRandomMazesScoreKey && randomMazes_) entry.seed = randomMazes_->Seed();
+  if (playedScoresKey_ == kRandomMazesScoreKey) entry.seed = mazes_.SeedPlayed();
   entry.gameSpeed = session_.gameSpeed;
   book->Record(entry, row, message);
   return message;
@@ -533,7 +546,7 @@ void GameWindow::ShowHighScores() {
   // it, else the chosen set's.
   std::optional<std::string> key = chosenSet_.key;
   QString name = QString::fromStdString(chosenSet_.name);
-  if (randomMazesLast_) {
+  if (mazes_.Played()) {
     key = kRandomMazesScoreKey;
     name = "Random Mazes";
   } else if (!session_.folders.SingleLevelPicture.empty()) {

@@ -17,12 +17,12 @@
 
 #include "game/keep/choice_store.h"
 #include "game/keep/key_bindings.h"
-#include "game/mazes/random_maze_levels.h"
 #include "game/replay/level_set_hash.h"
 #include "game/replay/replay_file.h"
 #include "game/rules/game_host.h"
 #include "game/rules/game_speed.h"
 #include "game/rules/session.h"
+#include "game/window/random_mazes_mode.h"
 #include "game/window/watch_controller.h"
 #include "game/window/watch_screen.h"
 #include "level/level_set.h"
@@ -139,14 +139,14 @@ class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
   // The work of the Level Set dialog's Install... button; without it the button is hidden.
   void SetInstaller(std::function<void(QWidget& parent)> installer);
 
-  // Game > Random Mazes: a new game on the random mazes of MazeSeed(), their scores in a table of
-  // their own (kRandomMazesScoreKey), the title naming the seed and level while they play. The
-  // next Game > Start plays the set again.
+  // Game > Random Mazes (RandomMazesMode): a new game on the random mazes of MazeSeed(), their
+  // scores in a table of their own (kRandomMazesScoreKey), the title naming the seed and level
+  // while they play. The next Game > Start plays the chosen set again.
   void PlayRandomMazes();
   // --seed: the seed Game > Random Mazes plays; without it, the maze of the day's.
-  void SetMazeSeed(std::uint32_t seed);
-  std::uint32_t MazeSeed() const;
-  static constexpr const char* kRandomMazesScoreKey = ".random-mazes";  // no set's folder starts with "."
+  void SetMazeSeed(std::uint32_t seed) { mazes_.SetSeed(seed); }
+  std::uint32_t MazeSeed() const { return mazes_.Seed(); }
+  static constexpr const char* kRandomMazesScoreKey = RandomMazesMode::kScoreKey;
   // A game of --level PICTURE keeps its scores in a table of that level's own, named by this and
   // the hash of its picture and data file: the same files, the same table, and every replay it
   // names plays on them. The table of the game's own levels holds only games of those levels.
@@ -225,6 +225,8 @@ class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
   void ChooseLevelSet();
   // The chosen set, when it changed, becomes the one the session plays.
   void TakeChosenSet();
+  // The session plays the chosen set (or the one level of --level), from its first level.
+  void PlayChosenSet();
   // Game > Start, from the menu or a controller: TakeChosenSet, then the start.
   void StartWithChosenSet();
   // Every start of a game of the player's, through the recorder.
@@ -245,7 +247,7 @@ class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
   // No lets it play on, or stay paused where the player paused it (false). True at once when no
   // game of the player's runs.
   bool AskToEndGame() override;
-  // Back from the random mazes to the set played before them.
+  // Back from the random mazes to the chosen set.
   void LeaveRandomMazes();
   // The caption: kCaption, what random mazes add, and " - Paused" while the player's game is
   // paused; a replay watched says so instead.
@@ -307,8 +309,9 @@ class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
   AboutBox* about_ = nullptr;
   HighScoresDialog* highScores_ = nullptr;
   WindowStores stores_;
+  // The set Game > Start plays; levelPicture, the one level of --level until a set is chosen.
   struct ChosenSet {
-    std::string dir, key, name = level::kShippedSetName;
+    std::string dir, key, name = level::kShippedSetName, levelPicture;
     int firstLevel = 1;
     bool pending = false;  // not yet the set the session plays
   } chosenSet_;
@@ -318,13 +321,7 @@ class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
   std::map<std::string, std::unique_ptr<keep::HighScoreBook>> setScores_;
   LevelSetDialog* setDialog_ = nullptr;
   std::function<void(QWidget&)> installer_;
-  std::unique_ptr<mazes::RandomMazeLevels> randomMazes_;
-  std::optional<std::uint32_t> mazeSeed_;
-  bool randomMazesLast_ = false;  // the game running or last played was on random mazes
-  struct {
-    AssetFolders folders;
-    int firstLevel = 1, levelCount = 0;
-  } beforeMazes_;  // the set's, while random mazes are played
+  RandomMazesMode mazes_;
   // The audio device waits for the first paint.
   bool soundPending_ = true;
   bool painted_ = false;

@@ -1,5 +1,5 @@
-// GameWindow's level sets: the set Game > Start plays, the Level Set dialog, and the high
-// score table of each set and of the one level of --level.
+// GameWindow's level sets: the set Game > Start plays, Game > Random Mazes and back, the Level
+// Set dialog, and the high score table of each set and of the one level of --level.
 
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
@@ -23,20 +23,44 @@ void GameWindow::UseLevelSet(const std::string& dir, const std::string& key, int
   chosenSet_.key = key;
   chosenSet_.name = dir.empty() ? std::string(kShippedSetName) : ReadSetDescription(chosenSet_.dir).name;
   chosenSet_.firstLevel = firstLevel;
+  // A chosen set replaces the one level of --level.
+  chosenSet_.levelPicture.clear();
   chosenSet_.pending = true;
-  if (session_.game.State == stIdle && !randomMazesLast_) TakeChosenSet();
+  if (session_.game.State == stIdle && !mazes_.Played()) TakeChosenSet();
 }
 
 void GameWindow::SetInstaller(std::function<void(QWidget& parent)> installer) { installer_ = std::move(installer); }
 
 void GameWindow::TakeChosenSet() {
   if (!chosenSet_.pending) return;
+  PlayChosenSet();
+}
+
+void GameWindow::PlayChosenSet() {
   chosenSet_.pending = false;
-  // A chosen set replaces the one level of --level.
-  session_.folders.SingleLevelPicture.clear();
+  session_.folders.SingleLevelPicture = chosenSet_.levelPicture;
   session_.folders.UseSet(chosenSet_.dir);
   session_.game.LevelCount = CountGameLevels(session_.folders);
   session_.game.FirstLevel = chosenSet_.firstLevel;
+}
+
+void GameWindow::PlayRandomMazes() {
+  // A game of the player's running ends only when the player says so; a replay being watched
+  // stops first.
+  if (!AskToEndGame()) return;
+  StopWatching();
+  mazes_.Enter(session_);
+  playedScoresKey_ = kRandomMazesScoreKey;
+  // Recorded as any game is, its levels named by the seed.
+  StartRecordedGame();
+  UpdateTitle();
+}
+
+void GameWindow::LeaveRandomMazes() {
+  if (!mazes_.Played()) return;
+  mazes_.Leave(session_);
+  PlayChosenSet();
+  UpdateTitle();
 }
 
 void GameWindow::RecordGames(bool on) { recorder_->RecordGames(on); }
