@@ -77,6 +77,7 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
       session_(*this, &audio),
       windowImage_(kClientWidth, kClientHeight, QImage::Format_RGB32),
       stores_(stores),
+      scores_(stores.scores),
       recorder_(std::make_unique<GameRecorder>(session_, stores.replays)) {
   setWindowTitle(kCaption);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -527,17 +528,12 @@ void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {
 }
 
 std::string GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
-  keep::HighScoreBook* book = ScoresFor(playedScoresKey_);
-  if (!book) return {};
-  int row = -1;
-  std::string message;
   // The entry names the game's replay, written when the game is done.
   keep::ScoreEntry entry{score, level, keep::PlayerLoginName(), keep::NowForScores(), recorder_->ReplayName(),
                          std::nullopt};
-  if (playedScoresKey_ == kRandomMazesScoreKey) entry.seed = mazes_.SeedPlayed();
+  if (scores_.Played() == kRandomMazesScoreKey) entry.seed = mazes_.SeedPlayed();
   entry.gameSpeed = session_.gameSpeed;
-  book->Record(entry, row, message);
-  return message;
+  return scores_.Record(entry);
 }
 
 void GameWindow::ShowHighScores() {
@@ -550,12 +546,12 @@ void GameWindow::ShowHighScores() {
     key = kRandomMazesScoreKey;
     name = "Random Mazes";
   } else if (!session_.folders.SingleLevelPicture.empty()) {
-    key = OneLevelScoresKey();
+    key = ScoreBooks::OneLevelKey(session_.folders);
     name = QString::fromStdString(level::EscapeControls(
         std::filesystem::path(session_.folders.SingleLevelPicture).filename().string()));
   }
   std::string trouble;
-  if (keep::HighScoreBook* book = ScoresFor(key)) {
+  if (keep::HighScoreBook* book = scores_.For(key)) {
     trouble = book->TakeTrouble();
     table = book->Table();
   }

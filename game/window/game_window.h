@@ -23,6 +23,7 @@
 #include "game/rules/game_speed.h"
 #include "game/rules/session.h"
 #include "game/window/random_mazes_mode.h"
+#include "game/window/score_books.h"
 #include "game/window/watch_controller.h"
 #include "game/window/watch_screen.h"
 #include "level/level_set.h"
@@ -147,10 +148,8 @@ class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
   void SetMazeSeed(std::uint32_t seed) { mazes_.SetSeed(seed); }
   std::uint32_t MazeSeed() const { return mazes_.Seed(); }
   static constexpr const char* kRandomMazesScoreKey = RandomMazesMode::kScoreKey;
-  // A game of --level PICTURE keeps its scores in a table of that level's own, named by this and
-  // the hash of its picture and data file: the same files, the same table, and every replay it
-  // names plays on them. The table of the game's own levels holds only games of those levels.
-  static constexpr const char* kOneLevelScoresKeyPrefix = ".level-";
+  // A game of --level PICTURE keeps its scores in a table of that level's own (ScoreBooks).
+  static constexpr const char* kOneLevelScoresKeyPrefix = ScoreBooks::kOneLevelKeyPrefix;
 
   // Whether the games started from now on are recorded into the replays store (on from the
   // start). Off: the game being recorded, if any, is kept as it stands first (GameRecorder).
@@ -270,11 +269,6 @@ class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
   void EndPlayersGame() override;
   void WatchStopped() override;
   void ShowWatchError(const std::string& text) override;
-  // The table of the set with this key; null without a score store or a key.
-  keep::HighScoreBook* ScoresFor(const std::optional<std::string>& key);
-  // The table of the one level of --level the session plays: kOneLevelScoresKeyPrefix and the
-  // hash of its picture and data file (OneLevelHash), none when they cannot be read.
-  std::optional<std::string> OneLevelScoresKey() const;
   // A menu's command: a replay being watched stops first.
   void PlayerCommand(Command command);
 
@@ -315,10 +309,7 @@ class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
     int firstLevel = 1;
     bool pending = false;  // not yet the set the session plays
   } chosenSet_;
-  // The score table of the game running or last played: its set's key ("" the game's own set);
-  // none for a game of one level whose files could not be read.
-  std::optional<std::string> playedScoresKey_ = std::string();
-  std::map<std::string, std::unique_ptr<keep::HighScoreBook>> setScores_;
+  ScoreBooks scores_;
   LevelSetDialog* setDialog_ = nullptr;
   std::function<void(QWidget&)> installer_;
   RandomMazesMode mazes_;

@@ -50,7 +50,7 @@ void GameWindow::PlayRandomMazes() {
   if (!AskToEndGame()) return;
   StopWatching();
   mazes_.Enter(session_);
-  playedScoresKey_ = kRandomMazesScoreKey;
+  scores_.PlayOn(std::string(kRandomMazesScoreKey));
   // Recorded as any game is, its levels named by the seed.
   StartRecordedGame();
   UpdateTitle();
@@ -72,7 +72,7 @@ void GameWindow::StartWithChosenSet() {
   LeaveRandomMazes();
   TakeChosenSet();
   // The one level of --level is no game of the set: its scores go to its own table.
-  playedScoresKey_ = session_.folders.SingleLevelPicture.empty() ? std::optional(chosenSet_.key) : OneLevelScoresKey();
+  scores_.PlayOn(session_.folders, chosenSet_.key);
   StartRecordedGame();
 }
 
@@ -102,20 +102,6 @@ void GameWindow::ChooseLevelSet() {
   if (!ok || chosen.dir == chosenSet_.dir) return;
   UseLevelSet(chosen.key.empty() ? std::string() : chosen.dir, chosen.key);
   if (stores_.choices) stores_.choices->SaveLevelSet(QString::fromStdString(chosen.key));
-}
-
-keep::HighScoreBook* GameWindow::ScoresFor(const std::optional<std::string>& key) {
-  if (!stores_.scores || !key) return nullptr;
-  if (key->empty()) return stores_.scores;
-  std::unique_ptr<keep::HighScoreBook>& book = setScores_[*key];
-  if (!book) book = std::make_unique<keep::HighScoreBook>(keep::HighScoreBook::PathForSet(stores_.scores->Path(), *key));
-  return book.get();
-}
-
-std::optional<std::string> GameWindow::OneLevelScoresKey() const {
-  const replay::HashResult hash = replay::OneLevelHash(session_.folders);
-  if (hash.hash.empty()) return std::nullopt;
-  return kOneLevelScoresKeyPrefix + hash.hash;
 }
 
 }  // namespace munchy::game::ui
