@@ -172,8 +172,9 @@ class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
   // 30 s, or the milliseconds in MUNCHY_DEMO_IDLE_MS.
   void UseDemo(const std::string& path);
 
-  // The window's size and full screen.
-  WindowZoom& Zoom() { return *zoom_; }
+  // What chooses the window's size and full screen (Options > Window Size and Full Screen,
+  // --zoom, --fullscreen); the views' Zoom() is the factor they draw at.
+  WindowZoom& SizeAndFullScreen() { return *zoom_; }
   GameView& View() { return *view_; }
 
  protected:

@@ -59,8 +59,8 @@ class GameWindowProbe {
 
   // The factor of the window when it is not full screen, and whether it is full screen, as
   // Options > Window Size and Full Screen chose them (WindowZoom).
-  static int WindowedZoom(game::ui::GameWindow& window) { return window.Zoom().windowed_; }
-  static bool FullScreen(game::ui::GameWindow& window) { return window.Zoom().fullScreen_; }
+  static int WindowedZoom(game::ui::GameWindow& window) { return window.SizeAndFullScreen().windowed_; }
+  static bool FullScreen(game::ui::GameWindow& window) { return window.SizeAndFullScreen().fullScreen_; }
   // Options > Window Size > "1x".."4x" and Options > Full Screen, found by their captions.
   static QAction* SizeItem(const game::ui::GameWindow& window, int zoom) {
     return MenuItem(window, QString("&%1x").arg(zoom));
