@@ -120,7 +120,7 @@ void CloseSound(Session& s) {
 }
 
 void SoundFxCommand(Session& s) {
-  if (s.host.OptionChecked(SoundFxOption)) {
+  if (s.sound.SoundFxOn) {
     s.sound.SoundFxOn = false;
     s.host.SetOption(SoundFxOption, false, true);
   } else if (s.sound.SoundAvailable) {
@@ -130,7 +130,7 @@ void SoundFxCommand(Session& s) {
 }
 
 void MusicCommand(Session& s) {
-  if (s.host.OptionChecked(MusicOption)) {
+  if (s.sound.MusicOn) {
     s.sound.MusicOn = false;
     s.host.SetOption(MusicOption, false, true);
     if (s.game.State != stIdle) StopMusic(s);

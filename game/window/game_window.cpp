@@ -407,10 +407,7 @@ void GameWindow::EnablePowerTimer(bool on) {
     powerTimer_.start();
 }
 
-bool GameWindow::PauseChecked() const { return paused_; }
-
-void GameWindow::SetPauseChecked(bool checked) {
-  paused_ = checked;
+void GameWindow::ShowPauseMark(bool checked) {
   pauseItem_->setChecked(checked);
   UpdateTitle();
   ObserveGame();
@@ -425,14 +422,14 @@ void GameWindow::UpdateTitle() {
   const Game& g = session_.game;
   const std::optional<std::uint32_t> seed = mazes_.SeedPlaying(session_);
   QString title = kCaption + (seed ? QString(" - Random Mazes %1, level %2").arg(*seed).arg(g.Level) : QString());
-  if (paused_ && g.State != stIdle) title = tr("%1 - Paused").arg(title);
+  if (g.PauseMarked && g.State != stIdle) title = tr("%1 - Paused").arg(title);
   if (windowTitle() != title) setWindowTitle(title);
 }
 
 void GameWindow::ObserveGame(std::optional<MessageKind> shown) {
   const bool watching = watcher_->Watching();
   const Game& g = ShownSession().game;
-  const bool paused = (watching ? watcher_->PauseMark() : paused_) && g.State != stIdle;
+  const bool paused = g.PauseMarked && g.State != stIdle;
   const bool speak = !watching || watcher_->WatchKind() == WatchKind::Replay;
   announcer_->Observe({g.State == stPlaying, paused, g.PowerMode, g.Level, g.Lives, g.Score}, speak);
   if (shown) announcer_->MessageShown(*shown, g.Score, speak);
@@ -519,8 +516,6 @@ bool GameWindow::AskToEndGame() {
   if (yes) EndGame(session_);
   return yes;
 }
-
-bool GameWindow::OptionChecked(OptionItem item) const { return optionItems_[item]->isChecked(); }
 
 void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {
   optionItems_[item]->setChecked(checked);

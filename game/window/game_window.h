@@ -117,8 +117,7 @@ class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
   // a session of its own, whose host is the WatchController.
   void EnableGameTimer(bool on) override;
   void EnablePowerTimer(bool on) override;
-  bool PauseChecked() const override;
-  void SetPauseChecked(bool checked) override;
+  void ShowPauseMark(bool checked) override;
   void ShowOnWindow(const platform::Bitmap& source, const platform::Rect& r) override;
   void RepaintWindow() override;
   void SetLabelText(StatusLabel label, const std::string& text) override;
@@ -127,7 +126,6 @@ class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
   bool ShowMessageDialog(MessageKind kind) override;
   void ShowAbout() override;
   void ShowError(const std::string& text) override;
-  bool OptionChecked(OptionItem item) const override;
   void SetOption(OptionItem item, bool checked, bool enabled) override;
   std::string RecordScore(std::int32_t score, std::int32_t level) override;
   void ShowHighScores() override;
@@ -289,8 +287,6 @@ class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
   std::array<std::string, kStatusLabelCount> labelTexts_;
   bool powerLabel_ = false;
   QAction* pauseItem_ = nullptr;
-  // The rules' pause (SetPauseChecked) of the player's game, which Game > Pause's mark shows.
-  bool paused_ = false;
   GameAnnouncer* announcer_ = nullptr;
   std::array<QAction*, 2> optionItems_{};
   QAction* highContrastItem_ = nullptr;

@@ -94,7 +94,6 @@ std::string WatchController::Begin(const std::string& path, Kind kind, platform:
   demoIdle_.stop();
 
   kind_ = kind;
-  pauseMark_ = false;
   watch_ = std::make_unique<replay::ReplayWatch>(*session_, std::move(r.commands));
   connect(watch_.get(), &replay::ReplayWatch::Changed, this, [this] { ShowTitle(); });
   connect(watch_.get(), &replay::ReplayWatch::Ended, this, [this] { Ended(); });
@@ -174,12 +173,7 @@ void WatchController::EnableGameTimer(bool) { screen_.ShowWatchChange(); }
 
 void WatchController::EnablePowerTimer(bool) {}
 
-bool WatchController::PauseChecked() const { return pauseMark_; }
-
-void WatchController::SetPauseChecked(bool checked) {
-  pauseMark_ = checked;
-  screen_.ShowWatchChange();
-}
+void WatchController::ShowPauseMark(bool) { screen_.ShowWatchChange(); }
 
 void WatchController::ShowOnWindow(const platform::Bitmap& source, const platform::Rect& r) { screen_.ShowFrame(source, r); }
 
@@ -207,10 +201,6 @@ bool WatchController::ShowMessageDialog(MessageKind kind) {
 void WatchController::ShowAbout() {}
 
 void WatchController::ShowError(const std::string& text) { SayOnTerminal(text); }
-
-bool WatchController::OptionChecked(OptionItem item) const {
-  return item == SoundFxOption ? session_->sound.SoundFxOn : session_->sound.MusicOn;
-}
 
 void WatchController::SetOption(OptionItem, bool, bool) {}
 

@@ -54,8 +54,6 @@ class WatchController : public QObject, public GameHost {
   replay::ReplayWatch* Watch() const { return watch_.get(); }
   // The session the watch plays on; only while Watching().
   Session& WatchedSession() const { return *session_; }
-  // Game > Pause's mark as the watched game has it (the player's stays as it was).
-  bool PauseMark() const { return pauseMark_; }
   // The caption while watching: the kind, the speed, the pause.
   void ShowTitle();
 
@@ -66,11 +64,11 @@ class WatchController : public QObject, public GameHost {
   void PlayerActed();
 
   // GameHost of the watch's session: its picture, labels and news go to the screen; no timer of
-  // the window's runs, no box shows (the replay answers them itself) and nothing is scored.
+  // the window's runs, no box shows (the replay answers them itself), nothing is scored, and its
+  // marks (its game's pause, its sound switches) show on no menu: the player's stay as they were.
   void EnableGameTimer(bool on) override;
   void EnablePowerTimer(bool on) override;
-  bool PauseChecked() const override;
-  void SetPauseChecked(bool checked) override;
+  void ShowPauseMark(bool checked) override;
   void ShowOnWindow(const platform::Bitmap& source, const platform::Rect& r) override;
   void RepaintWindow() override;
   void SetLabelText(StatusLabel label, const std::string& text) override;
@@ -79,7 +77,6 @@ class WatchController : public QObject, public GameHost {
   bool ShowMessageDialog(MessageKind kind) override;
   void ShowAbout() override;
   void ShowError(const std::string& text) override;
-  bool OptionChecked(OptionItem item) const override;
   void SetOption(OptionItem item, bool checked, bool enabled) override;
 
  private:
@@ -95,7 +92,6 @@ class WatchController : public QObject, public GameHost {
   std::unique_ptr<LevelSource> levels_;
   std::unique_ptr<replay::ReplayWatch> watch_;
   Kind kind_ = Kind::Replay;
-  bool pauseMark_ = false;
   bool closed_ = false;
   // A child of the window, found there by its name ("DemoIdle").
   QTimer demoIdle_;

@@ -43,6 +43,18 @@ class GameWindowProbe {
     if (window.soundPending_) window.StartSound();
   }
 
+  // Game > Pause's mark and the Options items' marks as the window shows them: the game's own,
+  // which the rules keep (Game::PauseMarked, the session's sound switches).
+  static bool PauseMark(const game::ui::GameWindow& window) { return window.pauseItem_->isChecked(); }
+  static bool OptionMark(const game::ui::GameWindow& window, game::OptionItem item) {
+    return window.optionItems_[item]->isChecked();
+  }
+  // The player's game paused or not as the rules mark it, and the mark shown as they show it.
+  static void SetPauseMark(game::ui::GameWindow& window, bool marked) {
+    window.session_.game.PauseMarked = marked;
+    window.ShowPauseMark(marked);
+  }
+
   // The commands a watched replay has applied so far, those under the rules' boxes included.
   static std::size_t CommandsWatched(const game::replay::ReplayWatch& watch) { return watch.player_.CommandsApplied(); }
 
