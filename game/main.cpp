@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
   GameWindow window(*audio, dataDir, nullptr, WindowStores{&choices, &scores, &windowChoices, &replays},
                     command.levelPicture);
   // The window's size: the command line's for this run, else the remembered one.
-  window.Zoom().Begin(command.zoom, command.fullScreen);
+  window.SizeAndFullScreen().Begin(command.zoom, command.fullScreen);
   if (command.levelPicture.empty()) window.UseLevelSet(set.dir, set.key, command.firstLevel);
   if (command.mazeSeed) window.SetMazeSeed(*command.mazeSeed);
   // The game's speed: the command line's for this run, else the remembered one.

@@ -184,9 +184,9 @@ int main(int argc, char** argv) {
   GameWindow window(*audio);
   window.centralWidget()->installEventFilter(&firstPaint);
   if (size == "full")
-    window.Zoom().SetFullScreen(true);
+    window.SizeAndFullScreen().SetFullScreen(true);
   else if (const int zoom = std::atoi(size.c_str()); zoom > 1)
-    window.Zoom().SetZoom(zoom);
+    window.SizeAndFullScreen().SetZoom(zoom);
   // As the program does: the dialogs come right after the first paint.
   const WindowDialogs windowDialogs(window);
 

@@ -1,8 +1,7 @@
 #pragma once
-// A GameHost for benchmarks: it remembers the Options check marks and otherwise does nothing,
-// so what is measured is the game's own work.
+// A GameHost for benchmarks: it does nothing but say the errors, so what is measured is the
+// game's own work.
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -13,8 +12,7 @@ class QuietHost : public munchy::game::GameHost {
  public:
   void EnableGameTimer(bool) override {}
   void EnablePowerTimer(bool) override {}
-  bool PauseChecked() const override { return false; }
-  void SetPauseChecked(bool) override {}
+  void ShowPauseMark(bool) override {}
   void ShowOnWindow(const munchy::platform::Bitmap&, const munchy::platform::Rect&) override {}
   void RepaintWindow() override {}
   void SetLabelText(munchy::game::StatusLabel, const std::string&) override {}
@@ -23,9 +21,5 @@ class QuietHost : public munchy::game::GameHost {
   bool ShowMessageDialog(munchy::game::MessageKind) override { return true; }
   void ShowAbout() override {}
   void ShowError(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-  bool OptionChecked(munchy::game::OptionItem item) const override { return checked_[item]; }
-  void SetOption(munchy::game::OptionItem item, bool checked, bool) override { checked_[item] = checked; }
-
- private:
-  std::array<bool, 2> checked_{false, false};
+  void SetOption(munchy::game::OptionItem, bool, bool) override {}
 };

@@ -1,10 +1,8 @@
 #pragma once
-// HeadlessHost, a GameHost with no window: it keeps the timers' and check marks' states, draws
-// nothing beyond the session's own bitmaps and shows no box. A box the rules wait on is answered
+// HeadlessHost, a GameHost with no window: it shows no mark, draws nothing beyond the session's own bitmaps and shows no box. A box the rules wait on is answered
 // by whoever plays on it: a replay played again by its own answers (the replay runner,
 // replay_run.h), a game of no player's by AnswerBoxes after each command (the demo's maker).
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,8 +18,7 @@ class HeadlessHost : public GameHost {
 
   void EnableGameTimer(bool) override {}
   void EnablePowerTimer(bool) override {}
-  bool PauseChecked() const override { return paused_; }
-  void SetPauseChecked(bool checked) override { paused_ = checked; }
+  void ShowPauseMark(bool) override {}
   void ShowOnWindow(const platform::Bitmap&, const platform::Rect&) override {}
   void RepaintWindow() override {}
   void SetLabelText(StatusLabel, const std::string&) override {}
@@ -30,17 +27,14 @@ class HeadlessHost : public GameHost {
   bool ShowMessageDialog(MessageKind) override { return true; }
   void ShowAbout() override {}
   void ShowError(const std::string& text) override;
-  bool OptionChecked(OptionItem item) const override { return options_[static_cast<std::size_t>(item)]; }
-  void SetOption(OptionItem item, bool checked, bool) override { options_[static_cast<std::size_t>(item)] = checked; }
+  void SetOption(OptionItem, bool, bool) override {}
   // The score is not kept: a replay played again never enters the high score table.
   std::string RecordScore(std::int32_t, std::int32_t) override { return {}; }
   void ShowHighScores() override {}
 
  private:
   std::vector<std::string> errors_;
-  bool paused_ = false;
   bool powerLabel_ = false;
-  std::array<bool, 2> options_{false, false};
 };
 
 }  // namespace munchy::game::replay

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "game/rules/level_loading.h"
 #include "level/level_file.h"
 #include "platform/file_io.h"
 
@@ -36,6 +37,12 @@ std::vector<std::string> LevelFilesOf(const std::string& levelsDir, int count) {
     files.push_back(base + ".dat");
   }
   return files;
+}
+
+HashResult OneLevelHash(const AssetFolders& folders) {
+  std::string picture, data;
+  LevelFiles(folders, 1, picture, data);
+  return HashLevelFiles({picture, data});
 }
 
 }  // namespace munchy::game::replay

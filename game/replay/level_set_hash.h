@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace munchy::game {
+struct AssetFolders;
+}
+
 namespace munchy::game::replay {
 
 // The most bytes one level file may hold for its hash: the largest picture the game decodes.
@@ -26,5 +30,9 @@ HashResult HashLevelFiles(const std::vector<std::string>& files);
 // The level files of a set's folder (levelsDir with a trailing "/"): grid1.jpg, grid1.dat, ...
 // up to gridCOUNT.dat.
 std::vector<std::string> LevelFilesOf(const std::string& levelsDir, int count);
+
+// The hash of the one level of --level that folders play (SingleLevelPicture): its picture and
+// data file, as its replay pins them and its score table is named.
+HashResult OneLevelHash(const AssetFolders& folders);
 
 }  // namespace munchy::game::replay

@@ -1,10 +1,10 @@
 #pragma once
-// ReplayWatch, a recorded game played again on the game window's session: at 1x, 2x, 4x or 8x
+// ReplayWatch, a recorded game played again on a session of the watch's own: at 1x, 2x, 4x or 8x
 // (the game timer's period at the session's game speed, 45 ms at the original, divided by the
 // watch's speed), paused, or a tick at a time, driven by its own
-// timer while the window's game and power timers stay off. The window's WatchReplay, its demo
-// and --timedemo make one; the window shows none of the rules' boxes meanwhile, which the replay
-// answers itself.
+// timer while the window's game and power timers stay off. The game window's WatchController
+// makes one for a replay, the demo and --timedemo; none of the rules' boxes shows meanwhile,
+// which the replay answers itself.
 
 #include <QObject>
 #include <QTimer>

@@ -28,6 +28,7 @@ Game Game::NextLevelOf(const Game& done) {
   next.GameTimerEnabled = done.GameTimerEnabled;
   next.PowerTimerEnabled = done.PowerTimerEnabled;
   next.PowerTag = done.PowerTag;
+  next.PauseMarked = done.PauseMarked;
   return next;
 }
 

@@ -41,6 +41,9 @@ struct Game : Actors, LevelLayout {
   // What was last asked of the window's two timers.
   bool GameTimerEnabled = false;
   bool PowerTimerEnabled = false;
+  // Game > Pause's mark: the player paused the game (Game > Pause, or leaving the window), which
+  // a start clears; the host only shows it (GameHost::ShowPauseMark).
+  bool PauseMarked = false;
 
   // The box the game waits on (Box::None: none). Its answer goes on where the transition that
   // showed it stopped: with what the box says, with what Then says beyond it, and with the rest of

@@ -1,6 +1,7 @@
 #pragma once
 // GameHost, what the game's rules need from their window: timers, check marks, the surface,
-// the status labels and the boxes. The game window implements it; tests record it.
+// the status labels and the boxes. The game window implements it; tests record it. The marks are
+// the game's own (Game::PauseMarked, the session's sound switches): the host only shows them.
 
 #include <cstdint>
 #include <string>
@@ -17,8 +18,8 @@ class GameHost {
   virtual void EnableGameTimer(bool on) = 0;
   virtual void EnablePowerTimer(bool on) = 0;
 
-  virtual bool PauseChecked() const = 0;
-  virtual void SetPauseChecked(bool checked) = 0;
+  // Game > Pause's mark, as Game::PauseMarked has it now.
+  virtual void ShowPauseMark(bool checked) = 0;
 
   // Copy rectangle r of the bitmap onto the same rectangle of the window, plainly. None of these
   // paints the screen: each only asks for a paint, which the window makes from its event loop, so
@@ -43,7 +44,7 @@ class GameHost {
   // player that the game does not wait on (no sound device), shown as the host's own boxes are.
   virtual void ShowError(const std::string& text) = 0;
 
-  virtual bool OptionChecked(OptionItem item) const = 0;
+  // An Options item's mark, as the session's sound switch has it now, and whether it can be chosen.
   virtual void SetOption(OptionItem item, bool checked, bool enabled) = 0;
 
   // A game ended by game over or by completing the last level: its final score and the level

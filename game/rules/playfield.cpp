@@ -174,7 +174,7 @@ void ErasePill(Pictures& pictures, int column, int row) {
 const Bitmap& WindowPicture(Session& s) {
   if (s.game.State == stPlaying) RedrawPills(s);
   if (s.game.State == stIdle) return s.pictures.TitleImage;
-  if (s.host.PauseChecked()) return s.pictures.FrameImage;
+  if (s.game.PauseMarked) return s.pictures.FrameImage;
   return s.pictures.PlayfieldImage;
 }
 

@@ -70,12 +70,15 @@ void PlaySoundEffect(Session& s, int effect) {
   if (s.audio) s.audio->PlaySample(s.sound.Samples[effect]);
 }
 
+void FreeMusic(Session& s) {
+  if (!s.audio || s.sound.CurrentSong == 0) return;
+  s.audio->FreeSong(s.sound.CurrentSong);
+  s.sound.CurrentSong = 0;
+}
+
 void LoadMusic(Session& s) {
   if (!s.audio) return;
-  if (s.sound.CurrentSong != 0) {
-    s.audio->FreeSong(s.sound.CurrentSong);
-    s.sound.CurrentSong = 0;
-  }
+  FreeMusic(s);
   // Loaded whatever the flags say: music switched on later is heard from the next start.
   // The set's own folder first, then the game's audio folder; named in the audio folder when
   // neither holds it, so that a missing tune is reported where the game looked last.
@@ -108,10 +111,7 @@ void CloseSound(Session& s) {
     s.audio->FreeSample(sample);
     sample = 0;
   }
-  if (s.sound.CurrentSong != 0) {
-    s.audio->FreeSong(s.sound.CurrentSong);
-    s.sound.CurrentSong = 0;
-  }
+  FreeMusic(s);
   s.audio->Close();
   // The device is gone: a second close, or a late click, finds nothing to do.
   s.sound.SoundAvailable = false;
@@ -120,7 +120,7 @@ void CloseSound(Session& s) {
 }
 
 void SoundFxCommand(Session& s) {
-  if (s.host.OptionChecked(SoundFxOption)) {
+  if (s.sound.SoundFxOn) {
     s.sound.SoundFxOn = false;
     s.host.SetOption(SoundFxOption, false, true);
   } else if (s.sound.SoundAvailable) {
@@ -130,7 +130,7 @@ void SoundFxCommand(Session& s) {
 }
 
 void MusicCommand(Session& s) {
-  if (s.host.OptionChecked(MusicOption)) {
+  if (s.sound.MusicOn) {
     s.sound.MusicOn = false;
     s.host.SetOption(MusicOption, false, true);
     if (s.game.State != stIdle) StopMusic(s);

@@ -10,6 +10,8 @@ void InitSound(Session& s);
 void LoadSamples(Session& s);
 void PlaySoundEffect(Session& s, int effect);
 void LoadMusic(Session& s);
+// The song loaded, if any, let go (a watch's session, at the watch's end); the device stays open.
+void FreeMusic(Session& s);
 void StartMusic(Session& s);
 void StopMusic(Session& s);
 void PauseMusic(Session& s);

@@ -38,6 +38,12 @@ void Wait(Session& s, Box box, Game::AfterAnswer then) {
   s.game.Then = then;
 }
 
+// Game > Pause's mark, kept in the game and shown by the host.
+void MarkPaused(Session& s, bool marked) {
+  s.game.PauseMarked = marked;
+  s.host.ShowPauseMark(marked);
+}
+
 // A dialog whose picture cannot be loaded shows without it; the game waits on it all the same.
 void ShowMessage(Session& s, Box box) {
   Wait(s, box, Game::AfterAnswer::Nothing);
@@ -124,7 +130,7 @@ StartResult StartNewGame(Session& s) {
     SetGameTimer(s, false);
     StopMusic(s);
   }
-  s.host.SetPauseChecked(false);
+  MarkPaused(s, false);
   s.game = Game::NewGame(s.game);
   std::string error;
   if (!LoadSprites(s, error)) {
@@ -176,12 +182,12 @@ void ResumeGame(Session& s) {
 
 void PauseCommand(Session& s) {
   if (s.game.State == stIdle) return;
-  if (s.host.PauseChecked()) {
+  if (s.game.PauseMarked) {
     ResumeGame(s);
-    s.host.SetPauseChecked(false);
+    MarkPaused(s, false);
   } else {
     PauseGame(s);
-    s.host.SetPauseChecked(true);
+    MarkPaused(s, true);
   }
 }
 
@@ -228,7 +234,7 @@ void AnswerCommand(Session& s, Box box) {
 void PauseOnLeaving(Session& s) {
   if (s.game.State != stPlaying) return;
   PauseGame(s);
-  s.host.SetPauseChecked(true);
+  MarkPaused(s, true);
 }
 
 void LoseLife(Session& s) {

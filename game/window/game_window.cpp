@@ -32,12 +32,14 @@
 #include "game/window/controls_dialog.h"
 #include "game/window/game_announcer.h"
 #include "game/window/game_hold.h"
+#include "game/window/game_recorder.h"
 #include "game/window/game_view.h"
 #include "game/window/gamepad_input.h"
 #include "game/window/high_scores_dialog.h"
 #include "game/window/key_command.h"
 #include "game/window/message_dialog.h"
 #include "game/window/status_labels.h"
+#include "game/window/terminal_words.h"
 #include "game/window/title_keys.h"
 #include "game/window/window_zoom.h"
 #include "level/level_file.h"
@@ -66,13 +68,6 @@ constexpr auto kShortestTickGap = std::chrono::milliseconds(30);
 // The area of the window that the paint copies from the picture: 639 x 479 pixels.
 constexpr Rect kPaintRect{0, 0, 639, 479};
 
-// The words of a box on the standard error stream too, for whoever started the game from a
-// shell. They name files, and may quote what they hold: written out on the terminal, plain in
-// the box.
-void SayOnTerminal(const std::string& text) {
-  std::fprintf(stderr, "Munchy: %s\n", level::EscapeControls(text).c_str());
-}
-
 }  // namespace
 
 GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* parent, WindowStores stores,
@@ -81,7 +76,9 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
       audio_(audio),
       session_(*this, &audio),
       windowImage_(kClientWidth, kClientHeight, QImage::Format_RGB32),
-      stores_(stores) {
+      stores_(stores),
+      scores_(stores.scores),
+      recorder_(std::make_unique<GameRecorder>(session_, stores.replays)) {
   setWindowTitle(kCaption);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -97,6 +94,7 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
   view_->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(view_);
   announcer_ = new GameAnnouncer(view_);
+  watcher_ = std::make_unique<WatchController>(*this, static_cast<WatchScreen&>(*this), session_, QString(kCaption));
   zoom_ = new WindowZoom(*this, *view_, stores.window);
   connect(view_, &GameView::PictureMoved, this, [this] { LayOutLabels(); });
   // The menu bar is the window's own: no global menu is looked for over the session bus.
@@ -104,7 +102,7 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  session_.folders.SingleLevelPicture = singleLevelPicture;
+  session_.folders.SingleLevelPicture = chosenSet_.levelPicture = singleLevelPicture;
   if (stores_.choices) {
     keys_ = stores_.choices->LoadKeys();
     session_.gameSpeed = stores_.choices->LoadGameSpeed();
@@ -113,14 +111,11 @@ GameWindow::GameWindow(AudioDevice& audio, const std::string& appDir, QWidget* p
   // The device takes them before it opens, and applies them from its opening.
   UseVolumes(volumes_);
   SetUpGame(appDir);
-  endCheck_.setSingleShot(true);
-  connect(&endCheck_, &QTimer::timeout, this, [this] { CheckGameEnded(); });
-  SetUpWatching();
 
   // Another application takes the focus: a running game pauses. The game's own dialogs and
   // menus keep the application active, so they never count as leaving.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive && !closed_ && !watch_) Apply(session_, {Command::Leave});
+    if (state != Qt::ApplicationActive && !closed_ && !watcher_->Watching()) Apply(session_, {Command::Leave});
   });
 }
 
@@ -134,7 +129,7 @@ void GameWindow::UseDialogs(MessageDialog& dialog, AboutBox& about) {
 }
 
 void GameWindow::AnswerBox(Box box) {
-  if (box == Box::None || watch_ || closed_ || session_.game.Waiting != box) return;
+  if (box == Box::None || closed_ || session_.game.Waiting != box) return;
   Apply(session_, Command::AnswerTo(box));
 }
 
@@ -201,6 +196,8 @@ void GameWindow::AddHighContrastItem(QMenu& options) {
 void GameWindow::CreateLabels() {
   labels_ = std::make_unique<StatusLabels>(*view_);
   labels_->SetHighContrast(highContrastItem_->isChecked());
+  for (int i = 0; i < kStatusLabelCount; ++i) labelTexts_[i] = labels_->Text(static_cast<StatusLabel>(i)).toStdString();
+  powerLabel_ = labels_->PowerVisibleTo(*this);
   LayOutLabels();
 }
 
@@ -309,8 +306,8 @@ void GameWindow::UseGamepads(Gamepads& pads) {
   GamepadInput::WindowActions actions;
   actions.pressOk = [this] { return dialog_ && dialog_->PressOk(); };
   actions.start = [this] { StartWithChosenSet(); };
-  actions.input = [this] { PlayerActed(); };
-  actions.watching = [this] { return watch_ != nullptr; };
+  actions.input = [this] { watcher_->PlayerActed(); };
+  actions.watching = [this] { return watcher_->Watching(); };
   actions.stopWatch = [this] { StopWatching(); };
   gamepad_ = new GamepadInput(pads, session_, std::move(actions), this);
   gamepad_->Start();
@@ -319,10 +316,9 @@ void GameWindow::UseGamepads(Gamepads& pads) {
 void GameWindow::ShutDown() {
   if (closed_) return;
   closed_ = true;
-  demoIdle_.stop();
-  StopWatching();
+  watcher_->Close();
   EndGame(session_);
-  FinishRecording();
+  recorder_->Finish();
   EnableGameTimer(false);
   CloseSound(session_);
   session_.pictures = Pictures{};
@@ -354,7 +350,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GameWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_ && !watch_) Apply(session_, {Command::Leave});
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_ && !watcher_->Watching()) Apply(session_, {Command::Leave});
   QMainWindow::changeEvent(event);
 }
 
@@ -370,11 +366,9 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 
 void GameWindow::EnableGameTimer(bool on) {
   TraceNote("game-timer", on);
-  // A replay's own tick commands drive the session while it is watched.
-  if (!on || watch_) {
+  if (!on) {
     gameTimer_.stop();
-    // Every end of a game stops the timer with the game idle.
-    if (session_.recording == &recording_.commands && session_.game.State == stIdle) endCheck_.start(0);
+    recorder_->GameTimerStopped();
   } else if (!gameTimer_.isActive()) {
     lastTick_ = {};
     gameTimer_.start();
@@ -407,77 +401,79 @@ void GameWindow::GameTimerFired() {
 }
 
 void GameWindow::EnablePowerTimer(bool on) {
-  if (!on || watch_)
+  if (!on)
     powerTimer_.stop();
   else if (!powerTimer_.isActive())
     powerTimer_.start();
 }
 
-// A replay watched pauses and starts on a mark of its own: the player's stays as it was.
-bool GameWindow::PauseChecked() const { return watch_ ? watchPauseMark_ : paused_; }
-
-void GameWindow::SetPauseChecked(bool checked) {
-  if (watch_) {
-    watchPauseMark_ = checked;
-  } else {
-    paused_ = checked;
-    pauseItem_->setChecked(checked);
-  }
+void GameWindow::ShowPauseMark(bool checked) {
+  pauseItem_->setChecked(checked);
   UpdateTitle();
   ObserveGame();
 }
 
-void GameWindow::ObserveGame(std::optional<MessageKind> shown) {
+void GameWindow::UpdateTitle() {
+  // A replay being watched says so instead.
+  if (watcher_->Watching()) {
+    watcher_->ShowTitle();
+    return;
+  }
   const Game& g = session_.game;
-  const bool paused = (watch_ ? watchPauseMark_ : paused_) && g.State != stIdle;
-  const bool speak = !watch_ || watchKind_ == WatchKind::Replay;
+  const std::optional<std::uint32_t> seed = mazes_.SeedPlaying(session_);
+  QString title = kCaption + (seed ? QString(" - Random Mazes %1, level %2").arg(*seed).arg(g.Level) : QString());
+  if (g.PauseMarked && g.State != stIdle) title = tr("%1 - Paused").arg(title);
+  if (windowTitle() != title) setWindowTitle(title);
+}
+
+void GameWindow::ObserveGame(std::optional<MessageKind> shown) {
+  const bool watching = watcher_->Watching();
+  const Game& g = ShownSession().game;
+  const bool paused = g.PauseMarked && g.State != stIdle;
+  const bool speak = !watching || watcher_->WatchKind() == WatchKind::Replay;
   announcer_->Observe({g.State == stPlaying, paused, g.PowerMode, g.Level, g.Lives, g.Score}, speak);
   if (shown) announcer_->MessageShown(*shown, g.Score, speak);
 }
 
-void GameWindow::ShowOnWindow(const Bitmap& source, const Rect& r) {
-  CopyToImage(source, r, windowImage_);
-  view_->Changed(QRect(r.Left, r.Top, r.Width(), r.Height()));
-}
+void GameWindow::ShowOnWindow(const Bitmap& source, const Rect& r) { ShowFrame(source, r); }
 
 void GameWindow::PaintWindowImage() {
-  const Bitmap& source = WindowPicture(session_);
+  Session& shown = ShownSession();
+  const Bitmap& source = WindowPicture(shown);
   QPainter p(&windowImage_);
   p.fillRect(QRect(kPaintRect.Left, kPaintRect.Top, kPaintRect.Width(), kPaintRect.Height()), Qt::black);
   p.end();
   CopyToImage(source, kPaintRect, windowImage_);
   // The title picture shows the default keys; other keys are drawn over them.
-  if (session_.game.State == stIdle && keys_ != keep::KeyBindings::Defaults()) DrawBoundKeys(windowImage_, keys_);
+  if (shown.game.State == stIdle && keys_ != keep::KeyBindings::Defaults()) DrawBoundKeys(windowImage_, keys_);
   view_->Redrawn();
 }
 
 // The picture is redrawn at once; the screen shows it at the event loop's next paint. A paint
 // here and now would wait on the display server for its previous paint to be done (a round
 // trip), inside a command or a tick: on a busy machine that held the game up.
-void GameWindow::RepaintWindow() {
-  PaintWindowImage();
-  view_->update();
-}
+void GameWindow::RepaintWindow() { RepaintScreen(); }
 
 // The label paints with the next paint of the window, as the playfield does (setText asks it to).
 void GameWindow::SetLabelText(StatusLabel label, const std::string& text) {
-  labels_->SetText(label, QString::fromStdString(text));
+  labelTexts_[label] = text;
+  if (!watcher_->Watching()) ShowLabel(label, text);
   if (label == LevelLabel) UpdateTitle();
   ObserveGame();
 }
 
 void GameWindow::SetPowerLabelVisible(bool visible) {
-  labels_->SetPowerVisible(visible);
+  powerLabel_ = visible;
+  if (!watcher_->Watching()) ShowPowerLabel(visible);
   ObserveGame();
 }
 
 // Visible as far as the window goes, also before the window itself is first shown.
-bool GameWindow::PowerLabelVisible() const { return labels_->PowerVisibleTo(*this); }
+bool GameWindow::PowerLabelVisible() const { return watcher_->Watching() ? powerLabel_ : PowerLabelShown(); }
 
 bool GameWindow::ShowMessageDialog(MessageKind kind) {
   // Only a box the rules know is news; the dialog refuses any other kind itself.
   ObserveGame(kind >= mkLifeLost && kind <= mkGameComplete ? std::optional<MessageKind>(kind) : std::nullopt);
-  if (watch_) return true;
   const Box box = session_.game.Waiting;
   if (dialog_) dialog_->SetZoom(view_->Zoom());
   if (!dialog_ || !dialog_->Open(kind, *this, session_.folders)) {
@@ -489,7 +485,6 @@ bool GameWindow::ShowMessageDialog(MessageKind kind) {
 }
 
 void GameWindow::ShowAbout() {
-  if (watch_) return;
   if (!about_) {
     AnswerSoon(Box::About);
     return;
@@ -500,7 +495,6 @@ void GameWindow::ShowAbout() {
 
 void GameWindow::ShowError(const std::string& text) {
   SayOnTerminal(text);
-  if (watch_) return;
   if (session_.game.Waiting == Box::Error) {
     // The rules' box: it closes as their answer.
     QMessageBox* box = platform::OpenPlainMessageBox(this, QMessageBox::NoIcon, "Gulpo", QString::fromStdString(text));
@@ -513,7 +507,7 @@ void GameWindow::ShowError(const std::string& text) {
 }
 
 bool GameWindow::AskToEndGame() {
-  if (watch_ || session_.game.State == stIdle) return true;
+  if (watcher_->Watching() || session_.game.State == stIdle) return true;
   const GameHold hold(session_);
   const bool yes = platform::ShowPlainMessageBox(this, QMessageBox::Question, "Gulpo", tr("End the current game?"),
                                                  QMessageBox::Yes | QMessageBox::No,
@@ -523,46 +517,36 @@ bool GameWindow::AskToEndGame() {
   return yes;
 }
 
-bool GameWindow::OptionChecked(OptionItem item) const { return optionItems_[item]->isChecked(); }
-
 void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {
   optionItems_[item]->setChecked(checked);
   optionItems_[item]->setEnabled(enabled);
 }
 
 std::string GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
-  // A watched game is no one's score.
-  if (watch_) return {};
-  keep::HighScoreBook* book = ScoresFor(playedScoresKey_);
-  if (!book) return {};
-  int row = -1;
-  std::string message;
   // The entry names the game's replay, written when the game is done.
-  keep::ScoreEntry entry{score, level, keep::PlayerLoginName(), keep::NowForScores(),
-                         session_.recording == &recording_.commands ? recording_.name : std::string(), std::nullopt};
-  if (playedScoresKey_ == kRandomMazesScoreKey && randomMazes_) entry.seed = randomMazes_->Seed();
+  keep::ScoreEntry entry{score, level, keep::PlayerLoginName(), keep::NowForScores(), recorder_->ReplayName(),
+                         std::nullopt};
+  if (scores_.Played() == kRandomMazesScoreKey) entry.seed = mazes_.SeedPlayed();
   entry.gameSpeed = session_.gameSpeed;
-  book->Record(entry, row, message);
-  return message;
+  return scores_.Record(entry);
 }
 
 void GameWindow::ShowHighScores() {
-  if (watch_) return;
   keep::HighScoreTable table;
   // The random mazes' table when they were played last, the one level's while the window plays
   // it, else the chosen set's.
   std::optional<std::string> key = chosenSet_.key;
   QString name = QString::fromStdString(chosenSet_.name);
-  if (randomMazesLast_) {
+  if (mazes_.Played()) {
     key = kRandomMazesScoreKey;
     name = "Random Mazes";
   } else if (!session_.folders.SingleLevelPicture.empty()) {
-    key = OneLevelScoresKey();
+    key = ScoreBooks::OneLevelKey(session_.folders);
     name = QString::fromStdString(level::EscapeControls(
         std::filesystem::path(session_.folders.SingleLevelPicture).filename().string()));
   }
   std::string trouble;
-  if (keep::HighScoreBook* book = ScoresFor(key)) {
+  if (keep::HighScoreBook* book = scores_.For(key)) {
     trouble = book->TakeTrouble();
     table = book->Table();
   }

@@ -17,12 +17,15 @@
 
 #include "game/keep/choice_store.h"
 #include "game/keep/key_bindings.h"
-#include "game/mazes/random_maze_levels.h"
 #include "game/replay/level_set_hash.h"
 #include "game/replay/replay_file.h"
 #include "game/rules/game_host.h"
 #include "game/rules/game_speed.h"
 #include "game/rules/session.h"
+#include "game/window/random_mazes_mode.h"
+#include "game/window/score_books.h"
+#include "game/window/watch_controller.h"
+#include "game/window/watch_screen.h"
 #include "level/set_folder.h"
 #include "platform/audio_device.h"
 #include "platform/file_io.h"
@@ -46,6 +49,7 @@ namespace munchy::game::ui {
 
 class AboutBox;
 class GameAnnouncer;
+class GameRecorder;
 class GamepadInput;
 class GameView;
 class HighScoresDialog;
@@ -53,7 +57,6 @@ class LevelSetDialog;
 class MessageDialog;
 class ReplaysDialog;
 class StatusLabels;
-class WatchInput;
 class WindowZoom;
 
 }  // namespace munchy::game::ui
@@ -75,7 +78,7 @@ struct WindowStores {
   const replay::ReplayStore* replays = nullptr;
 };
 
-class GameWindow : public QMainWindow, public GameHost {
+class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 640;
@@ -109,13 +112,12 @@ class GameWindow : public QMainWindow, public GameHost {
   // game of the player's runs, as the menu's items are greyed then.
   void UseGameSpeed(int percent);
 
-  // GameHost. The rules' boxes open modal to the window and return at once; each one's close is
-  // applied as its answer (Command::Answer). While a replay is watched none is shown: the replay
-  // answers them itself.
+  // GameHost of the player's session. The rules' boxes open modal to the window and return at
+  // once; each one's close is applied as its answer (Command::Answer). A replay watched plays on
+  // a session of its own, whose host is the WatchController.
   void EnableGameTimer(bool on) override;
   void EnablePowerTimer(bool on) override;
-  bool PauseChecked() const override;
-  void SetPauseChecked(bool checked) override;
+  void ShowPauseMark(bool checked) override;
   void ShowOnWindow(const platform::Bitmap& source, const platform::Rect& r) override;
   void RepaintWindow() override;
   void SetLabelText(StatusLabel label, const std::string& text) override;
@@ -124,7 +126,6 @@ class GameWindow : public QMainWindow, public GameHost {
   bool ShowMessageDialog(MessageKind kind) override;
   void ShowAbout() override;
   void ShowError(const std::string& text) override;
-  bool OptionChecked(OptionItem item) const override;
   void SetOption(OptionItem item, bool checked, bool enabled) override;
   std::string RecordScore(std::int32_t score, std::int32_t level) override;
   void ShowHighScores() override;
@@ -137,45 +138,41 @@ class GameWindow : public QMainWindow, public GameHost {
   // The work of the Level Set dialog's Install... button; without it the button is hidden.
   void SetInstaller(std::function<void(QWidget& parent)> installer);
 
-  // Game > Random Mazes: a new game on the random mazes of MazeSeed(), their scores in a table of
-  // their own (kRandomMazesScoreKey), the title naming the seed and level while they play. The
-  // next Game > Start plays the set again.
+  // Game > Random Mazes (RandomMazesMode): a new game on the random mazes of MazeSeed(), their
+  // scores in a table of their own (kRandomMazesScoreKey), the title naming the seed and level
+  // while they play. The next Game > Start plays the chosen set again.
   void PlayRandomMazes();
   // --seed: the seed Game > Random Mazes plays; without it, the maze of the day's.
-  void SetMazeSeed(std::uint32_t seed);
-  std::uint32_t MazeSeed() const;
-  static constexpr const char* kRandomMazesScoreKey = ".random-mazes";  // no set's folder starts with "."
-  // A game of --level PICTURE keeps its scores in a table of that level's own, named by this and
-  // the hash of its picture and data file: the same files, the same table, and every replay it
-  // names plays on them. The table of the game's own levels holds only games of those levels.
-  static constexpr const char* kOneLevelScoresKeyPrefix = ".level-";
+  void SetMazeSeed(std::uint32_t seed) { mazes_.SetSeed(seed); }
+  std::uint32_t MazeSeed() const { return mazes_.Seed(); }
+  static constexpr const char* kRandomMazesScoreKey = RandomMazesMode::kScoreKey;
+  // A game of --level PICTURE keeps its scores in a table of that level's own (ScoreBooks).
+  static constexpr const char* kOneLevelScoresKeyPrefix = ScoreBooks::kOneLevelKeyPrefix;
 
   // Whether the games started from now on are recorded into the replays store (on from the
-  // start). Off while a replay is watched: the game being recorded, if any, is kept as it
-  // stands first (game_window_record.cpp).
+  // start). Off: the game being recorded, if any, is kept as it stands first (GameRecorder).
   void RecordGames(bool on);
-  // Watching (game_window_watch.cpp). WatchReplay plays the replay in the file at path in the
-  // window (Game > Replays..., the High Scores box, --replay); a replay that cannot be played is
-  // refused with the reason. A link at path is followed only with Links::Follow, for a path the
-  // user named (--replay, --timedemo); one taken from the replays' folder is not
+  // Watching (WatchController, game_window_watch.cpp). WatchReplay plays the replay in the file
+  // at path in the window (Game > Replays..., the High Scores box, --replay); a replay that cannot
+  // be played is refused with the reason. A link at path is followed only with Links::Follow,
+  // for a path the user named (--replay, --timedemo); one taken from the replays' folder is not
   // (ReadReplayFile). BeginWatch starts one of a kind, the timer only for Replay and Demo:
   // "" or why not, with nothing changed. A Replay over a game of the player's asks first
-  // (AskToEndGame): "" and no watch (Watch() null) when the player keeps the game. While
-  // watching the window records nothing and scores nothing, its own timers and the player's
-  // commands leave the session alone, the rules' boxes are not shown, and Game > Pause's mark
-  // is left as it was (the replay pauses on a mark of its own). StopWatching puts the title
-  // back, with the set chosen before.
-  enum class WatchKind { Replay, Demo, Timedemo };
+  // (AskToEndGame): "" and no watch (Watch() null) when the player keeps the game. A watch plays
+  // on a session of its own: the player's records, scores and pauses nothing meanwhile, and is
+  // as it was when StopWatching puts the title back.
+  using WatchKind = WatchController::Kind;
   void WatchReplay(const std::string& path, platform::Links links = platform::Links::NotFollowed);
   std::string BeginWatch(const std::string& path, WatchKind kind, platform::Links links);
   void StopWatching();
-  replay::ReplayWatch* Watch() const { return watch_.get(); }
+  replay::ReplayWatch* Watch() const { return watcher_->Watch(); }
   // The demo at path plays after a wait on the title with no key, click or controller input:
   // 30 s, or the milliseconds in MUNCHY_DEMO_IDLE_MS.
   void UseDemo(const std::string& path);
 
-  // The window's size and full screen.
-  WindowZoom& Zoom() { return *zoom_; }
+  // What chooses the window's size and full screen (Options > Window Size and Full Screen,
+  // --zoom, --fullscreen); the views' Zoom() is the factor they draw at.
+  WindowZoom& SizeAndFullScreen() { return *zoom_; }
   GameView& View() { return *view_; }
 
  protected:
@@ -226,15 +223,12 @@ class GameWindow : public QMainWindow, public GameHost {
   void ChooseLevelSet();
   // The chosen set, when it changed, becomes the one the session plays.
   void TakeChosenSet();
+  // The session plays the chosen set (or the one level of --level), from its first level.
+  void PlayChosenSet();
   // Game > Start, from the menu or a controller: TakeChosenSet, then the start.
   void StartWithChosenSet();
-  // Every start of a game (game_window_record.cpp): the game running ends and is kept, a fresh
-  // seed, then Command::Start, recorded from tick 0 when games are recorded.
+  // Every start of a game of the player's, through the recorder.
   void StartRecordedGame();
-  // The game recorded so far handed to the replays store; nothing when none is recorded.
-  void FinishRecording();
-  // The game timer went off with the game idle: the game ended, once no box of it waits.
-  void CheckGameEnded();
   // The player closed the rules' box: its answer, when the game waits on it and no replay is
   // watched. AnswerSoon answers it once the command that showed it has returned (a box the
   // window cannot show).
@@ -250,8 +244,8 @@ class GameWindow : public QMainWindow, public GameHost {
   // Random Mazes): the game held and "End the current game?" asked. Yes ends it there (true);
   // No lets it play on, or stay paused where the player paused it (false). True at once when no
   // game of the player's runs.
-  bool AskToEndGame();
-  // Back from the random mazes to the set played before them.
+  bool AskToEndGame() override;
+  // Back from the random mazes to the chosen set.
   void LeaveRandomMazes();
   // The caption: kCaption, what random mazes add, and " - Paused" while the player's game is
   // paused; a replay watched says so instead.
@@ -259,20 +253,21 @@ class GameWindow : public QMainWindow, public GameHost {
   // What the game is at now, told to the announcer after each change the rules make through the
   // window, with the message they show when they show one: said, but while the title's demo plays.
   void ObserveGame(std::optional<MessageKind> shown = std::nullopt);
-  // The table of the set with this key; null without a score store or a key.
-  keep::HighScoreBook* ScoresFor(const std::optional<std::string>& key);
-  // The table of the one level of --level the session plays: kOneLevelScoresKeyPrefix and the
-  // hash of its picture and data file (OneLevelHash), none when they cannot be read.
-  std::optional<std::string> OneLevelScoresKey() const;
-  // The hash of that level's picture and data file, as its replay pins them (game_window_record.cpp).
-  replay::HashResult OneLevelHash() const;
-  // Watching (game_window_watch.cpp): the input filter, the title, the end, the demo's wait.
-  void SetUpWatching();
-  // A key, click or controller event: the title's wait for the demo starts again.
-  void PlayerActed();
-  void ShowWatchTitle();
-  void WatchEnded();
-  void DemoWaitOver();
+  // The session the window shows: the watch's while one plays, else the player's.
+  Session& ShownSession() const;
+  // WatchScreen (game_window_watch.cpp): the watch shown on the window, the player's session
+  // shown again after it.
+  void ShowFrame(const platform::Bitmap& source, const platform::Rect& r) override;
+  void RepaintScreen() override;
+  void ShowLabel(StatusLabel label, const std::string& text) override;
+  void ShowPowerLabel(bool visible) override;
+  bool PowerLabelShown() const override;
+  void ShowWatchChange(std::optional<MessageKind> shown) override;
+  std::string ChosenSetDir() const override;
+  void WatchBegun() override;
+  void EndPlayersGame() override;
+  void WatchStopped() override;
+  void ShowWatchError(const std::string& text) override;
   // A menu's command: a replay being watched stops first.
   void PlayerCommand(Command command);
 
@@ -287,9 +282,11 @@ class GameWindow : public QMainWindow, public GameHost {
   QTimer gameTimer_{this};
   QTimer powerTimer_{this};
   std::unique_ptr<StatusLabels> labels_;
+  // What the player's session shows on the labels, and the power label's showing: theirs again
+  // after a watch.
+  std::array<std::string, kStatusLabelCount> labelTexts_;
+  bool powerLabel_ = false;
   QAction* pauseItem_ = nullptr;
-  // The rules' pause (SetPauseChecked) of the player's game, which Game > Pause's mark shows.
-  bool paused_ = false;
   GameAnnouncer* announcer_ = nullptr;
   std::array<QAction*, 2> optionItems_{};
   QAction* highContrastItem_ = nullptr;
@@ -303,24 +300,16 @@ class GameWindow : public QMainWindow, public GameHost {
   AboutBox* about_ = nullptr;
   HighScoresDialog* highScores_ = nullptr;
   WindowStores stores_;
+  // The set Game > Start plays; levelPicture, the one level of --level until a set is chosen.
   struct ChosenSet {
-    std::string dir, key, name = level::kShippedSetName;
+    std::string dir, key, name = level::kShippedSetName, levelPicture;
     int firstLevel = 1;
     bool pending = false;  // not yet the set the session plays
   } chosenSet_;
-  // The score table of the game running or last played: its set's key ("" the game's own set);
-  // none for a game of one level whose files could not be read.
-  std::optional<std::string> playedScoresKey_ = std::string();
-  std::map<std::string, std::unique_ptr<keep::HighScoreBook>> setScores_;
+  ScoreBooks scores_;
   LevelSetDialog* setDialog_ = nullptr;
   std::function<void(QWidget&)> installer_;
-  std::unique_ptr<mazes::RandomMazeLevels> randomMazes_;
-  std::optional<std::uint32_t> mazeSeed_;
-  bool randomMazesLast_ = false;  // the game running or last played was on random mazes
-  struct {
-    AssetFolders folders;
-    int firstLevel = 1, levelCount = 0;
-  } beforeMazes_;  // the set's, while random mazes are played
+  RandomMazesMode mazes_;
   // The audio device waits for the first paint.
   bool soundPending_ = true;
   bool painted_ = false;
@@ -329,33 +318,9 @@ class GameWindow : public QMainWindow, public GameHost {
   keep::KeyBindings keys_ = keep::KeyBindings::Defaults();
   GamepadInput* gamepad_ = nullptr;
   std::chrono::steady_clock::time_point lastTick_{};
-  // The game being recorded: its replay but for the commands (which session_.recording points
-  // at) and the outcome, and its file's name. Set while session_.recording is.
-  struct GameRecording {
-    std::string name;
-    replay::Replay replay;
-    std::vector<RecordedCommand> commands;
-  } recording_;
-  bool recordGames_ = true;
-  QTimer endCheck_;
+  std::unique_ptr<GameRecorder> recorder_;
   ReplaysDialog* replaysDialog_ = nullptr;
-  // What watching changes in the session, put back when it ends.
-  struct BeforeWatch {
-    AssetFolders folders;
-    LevelSource* levels = nullptr;
-    std::vector<RecordedCommand>* recording = nullptr;
-    std::int32_t levelCount = 0, firstLevel = 1;
-    std::array<QString, kStatusLabelCount> labels;  // the last game's figures, not the replay's
-    bool powerLabel = false;
-    bool recordGames = true;
-    int gameSpeed = kFullGameSpeed;  // the player's; the replay's plays meanwhile
-  } beforeWatch_;
-  std::unique_ptr<LevelSource> watchLevels_;
-  std::unique_ptr<replay::ReplayWatch> watch_;
-  WatchKind watchKind_ = WatchKind::Replay;
-  bool watchPauseMark_ = false;  // Game > Pause's mark as the replay watched has it
-  QTimer demoIdle_{this};
-  std::string demoPath_;
+  std::unique_ptr<WatchController> watcher_;
 };
 
 }  // namespace munchy::game::ui

@@ -74,7 +74,7 @@ void GameWindow::AddVolumeAndSpeedItems(QMenu& options) {
 
 bool GameWindow::PlayersGameRuns() const {
   // The timer is switched on just before a game's start makes it a game that plays.
-  return !watch_ && (session_.game.State != stIdle || session_.game.GameTimerEnabled);
+  return !watcher_->Watching() && (session_.game.State != stIdle || session_.game.GameTimerEnabled);
 }
 
 void GameWindow::UseGameSpeed(int percent) {
@@ -95,13 +95,14 @@ void GameWindow::ChooseGameSpeed(int percent) {
 }
 
 void GameWindow::ShowGameSpeed() {
-  // The timers are off whenever the speed changes: a running timer keeps its period.
+  // The timers are off whenever the speed changes: a running timer keeps its period. The marks
+  // show the speed that plays, a watched replay's while one plays.
   const int tickMs = GameTickMsAt(session_.gameSpeed), powerMs = PowerTickMsAt(session_.gameSpeed);
   if (gameTimer_.interval() != tickMs && !gameTimer_.isActive()) gameTimer_.setInterval(tickMs);
   if (powerTimer_.interval() != powerMs && !powerTimer_.isActive()) powerTimer_.setInterval(powerMs);
   if (!speedMenu_) return;
   for (std::size_t i = 0; i < kGameSpeedChoices.size(); ++i)
-    speedItems_[i]->setChecked(kGameSpeedChoices[i] == session_.gameSpeed);
+    speedItems_[i]->setChecked(kGameSpeedChoices[i] == ShownSession().gameSpeed);
   // A choice stops a replay being watched, as any menu command does.
   speedMenu_->menuAction()->setEnabled(!PlayersGameRuns());
 }

@@ -1,5 +1,5 @@
-// GameWindow's level sets: the set Game > Start plays, the Level Set dialog, and the high
-// score table of each set and of the one level of --level.
+// GameWindow's level sets: the set Game > Start plays, Game > Random Mazes and back, the Level
+// Set dialog, and the high score table of each set and of the one level of --level.
 
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
@@ -7,6 +7,8 @@
 #include "game/rules/level_loading.h"
 #include "game/rules/level_sets.h"
 #include "game/rules/transitions.h"
+#include "game/replay/level_set_hash.h"
+#include "game/window/game_recorder.h"
 #include "game/window/game_hold.h"
 #include "game/window/game_window.h"
 #include "game/window/level_set_dialog.h"
@@ -21,28 +23,56 @@ void GameWindow::UseLevelSet(const std::string& dir, const std::string& key, int
   chosenSet_.key = key;
   chosenSet_.name = dir.empty() ? std::string(kShippedSetName) : ReadSetDescription(chosenSet_.dir).name;
   chosenSet_.firstLevel = firstLevel;
+  // A chosen set replaces the one level of --level.
+  chosenSet_.levelPicture.clear();
   chosenSet_.pending = true;
-  if (session_.game.State == stIdle && !randomMazesLast_) TakeChosenSet();
+  if (session_.game.State == stIdle && !mazes_.Played()) TakeChosenSet();
 }
 
 void GameWindow::SetInstaller(std::function<void(QWidget& parent)> installer) { installer_ = std::move(installer); }
 
 void GameWindow::TakeChosenSet() {
   if (!chosenSet_.pending) return;
+  PlayChosenSet();
+}
+
+void GameWindow::PlayChosenSet() {
   chosenSet_.pending = false;
-  // A chosen set replaces the one level of --level.
-  session_.folders.SingleLevelPicture.clear();
+  session_.folders.SingleLevelPicture = chosenSet_.levelPicture;
   session_.folders.UseSet(chosenSet_.dir);
   session_.game.LevelCount = CountGameLevels(session_.folders);
   session_.game.FirstLevel = chosenSet_.firstLevel;
 }
+
+void GameWindow::PlayRandomMazes() {
+  // A game of the player's running ends only when the player says so; a replay being watched
+  // stops first.
+  if (!AskToEndGame()) return;
+  StopWatching();
+  mazes_.Enter(session_);
+  scores_.PlayOn(std::string(kRandomMazesScoreKey));
+  // Recorded as any game is, its levels named by the seed.
+  StartRecordedGame();
+  UpdateTitle();
+}
+
+void GameWindow::LeaveRandomMazes() {
+  if (!mazes_.Played()) return;
+  mazes_.Leave(session_);
+  PlayChosenSet();
+  UpdateTitle();
+}
+
+void GameWindow::RecordGames(bool on) { recorder_->RecordGames(on); }
+
+void GameWindow::StartRecordedGame() { recorder_->StartGame(chosenSet_.name); }
 
 void GameWindow::StartWithChosenSet() {
   StopWatching();
   LeaveRandomMazes();
   TakeChosenSet();
   // The one level of --level is no game of the set: its scores go to its own table.
-  playedScoresKey_ = session_.folders.SingleLevelPicture.empty() ? std::optional(chosenSet_.key) : OneLevelScoresKey();
+  scores_.PlayOn(session_.folders, chosenSet_.key);
   StartRecordedGame();
 }
 
@@ -72,20 +102,6 @@ void GameWindow::ChooseLevelSet() {
   if (!ok || chosen.dir == chosenSet_.dir) return;
   UseLevelSet(chosen.key.empty() ? std::string() : chosen.dir, chosen.key);
   if (stores_.choices) stores_.choices->SaveLevelSet(QString::fromStdString(chosen.key));
-}
-
-keep::HighScoreBook* GameWindow::ScoresFor(const std::optional<std::string>& key) {
-  if (!stores_.scores || !key) return nullptr;
-  if (key->empty()) return stores_.scores;
-  std::unique_ptr<keep::HighScoreBook>& book = setScores_[*key];
-  if (!book) book = std::make_unique<keep::HighScoreBook>(keep::HighScoreBook::PathForSet(stores_.scores->Path(), *key));
-  return book.get();
-}
-
-std::optional<std::string> GameWindow::OneLevelScoresKey() const {
-  const replay::HashResult hash = OneLevelHash();
-  if (hash.hash.empty()) return std::nullopt;
-  return kOneLevelScoresKeyPrefix + hash.hash;
 }
 
 }  // namespace munchy::game::ui

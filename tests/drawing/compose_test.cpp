@@ -236,7 +236,7 @@ TEST_F(ComposeTest, PaintShowsTitleFrameOrPlayfield) {
   };
   for (const Case& c : cases) {
     game.State = c.state;
-    host.Paused = c.paused;
+    game.PauseMarked = host.Paused = c.paused;
     EXPECT_EQ(&WindowPicture(session), c.shown) << c.name;
   }
 }

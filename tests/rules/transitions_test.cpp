@@ -126,7 +126,7 @@ TEST_F(Transitions, PauseItemFollowsItsCheckMark) {
     } else if (c.state == stIdle) {
       EndGame(session);
     }
-    host.Paused = c.checked;
+    game.PauseMarked = host.Paused = c.checked;
     host.Log.clear();
 
     PauseCommand(session);
@@ -145,6 +145,35 @@ struct HoldCase {
   GameState during;
   GameState after;
 };
+
+// The pause is the game's own: what the host shows on its menu never decides it. A pause by
+// Game > Pause or by leaving the window is undone by the next Game > Pause, and the window shows
+// the frame meanwhile, even when the host's mark says otherwise (another game's, or none).
+TEST_F(Transitions, ThePauseIsTheGamesWhateverTheHostShows) {
+  struct Case {
+    const char* name;
+    std::function<void()> pause;
+  };
+  const Case cases[] = {
+      {"Game > Pause", [&] { PauseCommand(session); }},
+      {"leaving the window", [&] { PauseOnLeaving(session); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPlaying();
+    c.pause();
+    ASSERT_EQ(game.State, stSuspended);
+    EXPECT_TRUE(game.PauseMarked);
+    EXPECT_TRUE(host.Paused) << "the mark is shown";
+    host.Paused = false;
+    EXPECT_EQ(&WindowPicture(session), &pictures.FrameImage);
+    PauseCommand(session);
+    EXPECT_EQ(game.State, stPlaying);
+    EXPECT_FALSE(game.PauseMarked);
+    EXPECT_FALSE(host.Paused);
+    EndGame(session);
+  }
+}
 
 TEST_F(Transitions, AboutHoldsAPlayingGameOnlyWhileTheBoxIsOpen) {
   const HoldCase cases[] = {

@@ -32,8 +32,7 @@ class SoakHost : public munchy::game::GameHost {
     if (on && !PowerTimerOn) ++PowerTimerStarts;
     PowerTimerOn = on;
   }
-  bool PauseChecked() const override { return Paused; }
-  void SetPauseChecked(bool checked) override { Paused = checked; }
+  void ShowPauseMark(bool checked) override { Paused = checked; }
   void ShowOnWindow(const munchy::platform::Bitmap&, const munchy::platform::Rect&) override {}
   void RepaintWindow() override {}
   void SetLabelText(munchy::game::StatusLabel, const std::string&) override {}
@@ -45,7 +44,6 @@ class SoakHost : public munchy::game::GameHost {
     ++Errors;
     LastError = text;
   }
-  bool OptionChecked(munchy::game::OptionItem) const override { return false; }
   void SetOption(munchy::game::OptionItem, bool, bool) override {}
 };
 

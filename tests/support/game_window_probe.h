@@ -26,8 +26,11 @@ namespace munchy::testing {
 
 class GameWindowProbe {
  public:
-  // The game the window plays: its state, pictures, sound and generator.
-  static game::Session& GameSession(game::ui::GameWindow& window) { return window.session_; }
+  // The game the window shows: its state, pictures, sound and generator; a watched replay's while
+  // one plays (a session of the watch's own), else the player's.
+  static game::Session& GameSession(game::ui::GameWindow& window) { return window.ShownSession(); }
+  // The player's session, which a watch never touches.
+  static game::Session& PlayersSession(game::ui::GameWindow& window) { return window.session_; }
   // The key of the set Game > Start plays (GameWindow::UseLevelSet).
   static const std::string& LevelSetKey(const game::ui::GameWindow& window) { return window.chosenSet_.key; }
   // The keys in force (GameWindow::SetKeys, Options > Controls...).
@@ -38,6 +41,18 @@ class GameWindowProbe {
   // test never shows or whose sound it checks before the window shows; nothing once it is open.
   static void OpenSound(game::ui::GameWindow& window) {
     if (window.soundPending_) window.StartSound();
+  }
+
+  // Game > Pause's mark and the Options items' marks as the window shows them: the game's own,
+  // which the rules keep (Game::PauseMarked, the session's sound switches).
+  static bool PauseMark(const game::ui::GameWindow& window) { return window.pauseItem_->isChecked(); }
+  static bool OptionMark(const game::ui::GameWindow& window, game::OptionItem item) {
+    return window.optionItems_[item]->isChecked();
+  }
+  // The player's game paused or not as the rules mark it, and the mark shown as they show it.
+  static void SetPauseMark(game::ui::GameWindow& window, bool marked) {
+    window.session_.game.PauseMarked = marked;
+    window.ShowPauseMark(marked);
   }
 
   // The commands a watched replay has applied so far, those under the rules' boxes included.
@@ -56,8 +71,8 @@ class GameWindowProbe {
 
   // The factor of the window when it is not full screen, and whether it is full screen, as
   // Options > Window Size and Full Screen chose them (WindowZoom).
-  static int WindowedZoom(game::ui::GameWindow& window) { return window.Zoom().windowed_; }
-  static bool FullScreen(game::ui::GameWindow& window) { return window.Zoom().fullScreen_; }
+  static int WindowedZoom(game::ui::GameWindow& window) { return window.SizeAndFullScreen().windowed_; }
+  static bool FullScreen(game::ui::GameWindow& window) { return window.SizeAndFullScreen().fullScreen_; }
   // Options > Window Size > "1x".."4x" and Options > Full Screen, found by their captions.
   static QAction* SizeItem(const game::ui::GameWindow& window, int zoom) {
     return MenuItem(window, QString("&%1x").arg(zoom));

@@ -19,7 +19,7 @@ class RecordingHost : public munchy::game::GameHost {
   bool GameTimerOn = false;
   bool PowerTimerOn = false;
   int PowerTimerStarts = 0;  // enables of a stopped power timer: each starts a fresh period
-  bool Paused = false;
+  bool Paused = false;  // Game > Pause's mark as the rules last showed it
   std::array<std::string, munchy::game::kStatusLabelCount> Labels{"000/000", "1", "3", "0", "0"};
   bool PowerVisible = false;
   std::vector<munchy::platform::Rect> WindowCopies;
@@ -28,7 +28,7 @@ class RecordingHost : public munchy::game::GameHost {
   bool DialogPictureLoads = true;  // false: dialogs show without their pictures
   int Abouts = 0;
   std::vector<std::string> Errors;
-  std::array<bool, 2> OptionCheckedState{false, false};
+  std::array<bool, 2> OptionCheckedState{false, false};  // the Options items' marks as last shown
   std::array<bool, 2> OptionEnabledState{true, true};
 
   // What RecordScore says went wrong keeping the score; empty: nothing.
@@ -49,8 +49,7 @@ class RecordingHost : public munchy::game::GameHost {
     PowerTimerOn = on;
     Log.push_back(on ? "PowerTimer on" : "PowerTimer off");
   }
-  bool PauseChecked() const override { return Paused; }
-  void SetPauseChecked(bool checked) override {
+  void ShowPauseMark(bool checked) override {
     Paused = checked;
     Log.push_back(checked ? "Pause checked" : "Pause unchecked");
   }
@@ -84,7 +83,6 @@ class RecordingHost : public munchy::game::GameHost {
     Log.push_back("Error " + text);
     if (OnError) OnError();
   }
-  bool OptionChecked(munchy::game::OptionItem item) const override { return OptionCheckedState[item]; }
   void SetOption(munchy::game::OptionItem item, bool checked, bool enabled) override {
     OptionCheckedState[item] = checked;
     OptionEnabledState[item] = enabled;

@@ -53,7 +53,7 @@ TEST_F(WindowTest, TheDefaultLookIsTheOriginalPixelForPixel) {
   ShowFigures(*window);
   for (int zoom : {1, 2}) {
     SCOPED_TRACE(zoom);
-    window->Zoom().SetZoom(zoom);
+    window->SizeAndFullScreen().SetZoom(zoom);
     const QImage shown = Shown(*window);
     ASSERT_EQ(shown.size(), QSize(640, 492) * zoom);
     if (std::getenv("MUNCHY_WRITE_LOOK")) {
@@ -103,7 +103,7 @@ TEST_F(WindowTest, HighContrastDrawsTheFiguresLightOnDarkAndTheCountdownLargerAn
   QLabel* countdown = GameWindowProbe::StatusLabelWidget(*window, PowerLabel);
   for (int zoom : {1, 2}) {
     SCOPED_TRACE(zoom);
-    window->Zoom().SetZoom(zoom);
+    window->SizeAndFullScreen().SetZoom(zoom);
     const QImage plain = Shown(*window);
     const QSize plainCountdown = countdown->size();
     item->trigger();

@@ -66,12 +66,12 @@ TEST_F(WindowTest, TheKeysInForceSteerAndPauseAndNoOthers) {
   for (const SteerCase& c : cases) {
     SCOPED_TRACE(c.name);
     session().game.State = stPlaying;
-    window->SetPauseChecked(false);
+    GameWindowProbe::SetPauseMark(*window, false);
     session().game.WantedDir = dirNone;
     Press(*window, c.key, c.modifiers);
     EXPECT_EQ(session().game.WantedDir, c.dir);
     EXPECT_EQ(session().game.State, c.pauses ? stSuspended : stPlaying);
-    EXPECT_EQ(window->PauseChecked(), c.pauses);
+    EXPECT_EQ(GameWindowProbe::PauseMark(*window), c.pauses);
   }
   session().game.State = stIdle;
 }
@@ -82,11 +82,11 @@ TEST_F(WindowTest, TheDefaultPauseKeyPausesAndResumes) {
   window->EnableGameTimer(true);
   Press(*window, Qt::Key_P, Qt::NoModifier, "p");
   EXPECT_EQ(session().game.State, stSuspended);
-  EXPECT_TRUE(window->PauseChecked());
+  EXPECT_TRUE(GameWindowProbe::PauseMark(*window));
   EXPECT_FALSE(GameWindowProbe::GameTimer(*window).isActive());
   Press(*window, Qt::Key_P, Qt::NoModifier, "p");
   EXPECT_EQ(session().game.State, stPlaying);
-  EXPECT_FALSE(window->PauseChecked());
+  EXPECT_FALSE(GameWindowProbe::PauseMark(*window));
   EXPECT_TRUE(GameWindowProbe::GameTimer(*window).isActive());
   window->EnableGameTimer(false);
   session().game.State = stIdle;

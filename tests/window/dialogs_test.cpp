@@ -350,7 +350,7 @@ TEST_F(WindowTest, NoTimerRunsWhileAGameBoxIsOpen) {
     EXPECT_TRUE(GameWindowProbe::GameTimer(*window).isActive());
     EXPECT_EQ(session().game.Lives, c.livesAfter);
     // The game's own boxes are no leaving: nothing paused it.
-    EXPECT_FALSE(window->PauseChecked());
+    EXPECT_FALSE(GameWindowProbe::PauseMark(*window));
     window->EnableGameTimer(false);
     window->EnablePowerTimer(false);
   }

@@ -276,7 +276,7 @@ TEST_F(WindowTest, MissingPicturesNamedInOneMessageAndGameStillCreated) {
     EXPECT_NE(GameWindowProbe::StatusLabelWidget(*f, PowerLabel), nullptr);
     EXPECT_EQ(GameWindowProbe::GameTimer(*f).interval(), 45);
     EXPECT_TRUE(localAudio.IsOpen);
-    EXPECT_TRUE(f->OptionChecked(SoundFxOption));
+    EXPECT_TRUE(GameWindowProbe::OptionMark(*f, SoundFxOption));
     // The window shows black where the title is missing.
     if (c.missing.back() == "title.bmp") {
       EXPECT_EQ(GameWindowProbe::WindowImage(*f).pixel(5, 5), 0xFF000000u);
@@ -338,7 +338,7 @@ TEST_F(WindowTest, UncoveredWindowPaintsTheStatesPicture) {
   for (const ExposeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.state) + (c.pauseChecked ? " paused" : ""));
     session().game.State = c.state;
-    window->SetPauseChecked(c.pauseChecked);
+    GameWindowProbe::SetPauseMark(*window, c.pauseChecked);
     window->hide();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

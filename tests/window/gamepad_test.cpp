@@ -191,7 +191,7 @@ TEST_F(GamepadTest, StartStartsAGameWhenIdleAndPausesAndResumesOne) {
     Poll();
     EXPECT_EQ(Sent(), std::vector<Command>{Command{Command::Pause}});
     EXPECT_EQ(session().game.State, after);
-    EXPECT_EQ(window->PauseChecked(), after == stSuspended);
+    EXPECT_EQ(GameWindowProbe::PauseMark(*window), after == stSuspended);
     EXPECT_EQ(GameWindowProbe::GameTimer(*window).isActive(), after == stPlaying);
     recorded.clear();
   }
@@ -300,7 +300,7 @@ TEST_F(GamepadTest, TheSouthButtonAnswersTheMessageDialogAndNothingElseDoes) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 6000));
   EXPECT_EQ(stillOpen, 1) << "Start, B or the d-pad closed the dialog";
   EXPECT_FALSE(fellBack) << "A did not close the dialog";
-  EXPECT_FALSE(window->PauseChecked()) << "Start under the dialog paused";
+  EXPECT_FALSE(GameWindowProbe::PauseMark(*window)) << "Start under the dialog paused";
   EXPECT_EQ(session().game.WantedDir, dirNone) << "the d-pad under the dialog steered";
   session().game.State = stIdle;
 }
@@ -391,12 +391,12 @@ TEST_F(GamepadTest, PullingAControllerOutPausesARunningGameOnly) {
     Plug();
     Rest();
     session().game.State = c.state;
-    window->SetPauseChecked(false);
+    GameWindowProbe::SetPauseMark(*window, false);
     Unplug();
     Poll();
     EXPECT_EQ(Sent(), std::vector<Command>{Command{Command::Leave}});
     EXPECT_EQ(session().game.State, c.after);
-    EXPECT_EQ(window->PauseChecked(), c.after == stSuspended);
+    EXPECT_EQ(GameWindowProbe::PauseMark(*window), c.after == stSuspended);
   }
   session().game.State = stIdle;
 }

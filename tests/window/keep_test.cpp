@@ -55,8 +55,8 @@ TEST_F(WindowTest, RememberedOptionsAreTakenAtStartAndEveryClickIsKept) {
     log.clear();
     window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr});
     GameWindowProbe::OpenSound(*window);
-    EXPECT_EQ(window->OptionChecked(SoundFxOption), c.choices.soundFx);
-    EXPECT_EQ(window->OptionChecked(MusicOption), c.choices.music);
+    EXPECT_EQ(GameWindowProbe::OptionMark(*window, SoundFxOption), c.choices.soundFx);
+    EXPECT_EQ(GameWindowProbe::OptionMark(*window, MusicOption), c.choices.music);
     EXPECT_EQ(session().sound.SoundFxOn, c.choices.soundFx);
     EXPECT_EQ(session().sound.MusicOn, c.choices.music);
     EXPECT_EQ(QFile::exists(OptionsFileName()), c.stored) << "starting writes nothing";
@@ -78,8 +78,8 @@ TEST_F(WindowTest, WithoutAudioDeviceTheRememberedOptionsStayUntouched) {
   window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr});
   GameWindowProbe::OpenSound(*window);
   ASSERT_EQ(catcher.seen.size(), 1u);
-  EXPECT_FALSE(window->OptionChecked(SoundFxOption));
-  EXPECT_FALSE(window->OptionChecked(MusicOption));
+  EXPECT_FALSE(GameWindowProbe::OptionMark(*window, SoundFxOption));
+  EXPECT_FALSE(GameWindowProbe::OptionMark(*window, MusicOption));
   MenuItem(*window, 1, "Music")->trigger();
   EXPECT_EQ(store.Load(), (SoundChoices{false, true}));
   window.reset();
@@ -98,8 +98,8 @@ TEST_F(WindowTest, AudioDeviceAndWaitingWorkComeRightAfterTheFirstPaint) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   ASSERT_TRUE(QTest::qWaitFor([&] { return audio.IsOpen; }, 2000));
   EXPECT_TRUE(session().sound.SoundAvailable);
-  EXPECT_TRUE(window->OptionChecked(SoundFxOption));
-  EXPECT_TRUE(window->OptionChecked(MusicOption));
+  EXPECT_TRUE(GameWindowProbe::OptionMark(*window, SoundFxOption));
+  EXPECT_TRUE(GameWindowProbe::OptionMark(*window, MusicOption));
   EXPECT_TRUE(MenuItem(*window, 1, "Music")->isEnabled());
   EXPECT_EQ(dialogsMade, 1);
   window->AfterFirstPaint([&] { ++dialogsMade; });
@@ -123,13 +123,13 @@ TEST_F(WindowTest, MinimisingPausesARunningGameAndOnlyPauseResumesIt) {
   window->EnableGameTimer(true);
   window->setWindowState(Qt::WindowMinimized);
   EXPECT_EQ(session().game.State, stSuspended);
-  EXPECT_TRUE(window->PauseChecked());
+  EXPECT_TRUE(GameWindowProbe::PauseMark(*window));
   EXPECT_FALSE(GameWindowProbe::GameTimer(*window).isActive());
   window->setWindowState(Qt::WindowNoState);
   EXPECT_EQ(session().game.State, stSuspended) << "coming back does not resume";
   MenuItem(*window, 0, "Pause")->trigger();
   EXPECT_EQ(session().game.State, stPlaying);
-  EXPECT_FALSE(window->PauseChecked());
+  EXPECT_FALSE(GameWindowProbe::PauseMark(*window));
   EXPECT_TRUE(GameWindowProbe::GameTimer(*window).isActive());
   window->EnableGameTimer(false);
   session().game.State = stIdle;

@@ -90,11 +90,11 @@ TEST_F(WindowTest, PauseItemCheckMarkFollowsTheGame) {
   for (const PauseCase& c : cases) {
     SCOPED_TRACE(c.state);
     session().game.State = c.state;
-    window->SetPauseChecked(c.checkedBefore);
+    GameWindowProbe::SetPauseMark(*window, c.checkedBefore);
     window->EnableGameTimer(c.state == stPlaying);
     pause->trigger();
     EXPECT_EQ(pause->isChecked(), c.checkedAfter);
-    EXPECT_EQ(window->PauseChecked(), c.checkedAfter);
+    EXPECT_EQ(GameWindowProbe::PauseMark(*window), c.checkedAfter);
     EXPECT_EQ(session().game.State, c.stateAfter);
     EXPECT_EQ(GameWindowProbe::GameTimer(*window).isActive(), c.timerAfter);
   }
@@ -117,7 +117,7 @@ TEST_F(WindowTest, OptionsItemsSwitchSoundAndMusic) {
     EXPECT_TRUE(*c.flag);
     a->trigger();
     EXPECT_FALSE(a->isChecked());
-    EXPECT_FALSE(window->OptionChecked(c.item));
+    EXPECT_FALSE(GameWindowProbe::OptionMark(*window, c.item));
     EXPECT_FALSE(*c.flag);
     a->trigger();
     EXPECT_TRUE(a->isChecked());

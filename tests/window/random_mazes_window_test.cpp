@@ -139,6 +139,44 @@ TEST_F(RandomMazesWindow, ASetChosenAfterRandomMazesIsWhatGameStartPlays) {
   EXPECT_EQ(window->windowTitle(), "Zandor Gulpo - Random Mazes 5, level 1");
 }
 
+// Back from the random mazes, Game > Start plays what it played before them: the set the window
+// started on, from the first level it was given, or the one level of --level.
+TEST_F(RandomMazesWindow, AfterThemGameStartPlaysWhatItPlayedBefore) {
+  WriteLevelSet(folder.Dir() + "castles", 3);
+  struct Case {
+    const char* name;
+    std::string levelPicture;
+    std::string setDir;
+    int firstLevel;
+    std::string levelsDir;
+    int levelCount;
+  };
+  const Case cases[] = {
+      {"the game's own levels", "", "", 1, folder.Dir() + "levels/", 2},
+      {"a set from its second level", "", folder.Dir() + "castles", 2, folder.Dir() + "castles/", 3},
+      {"the one level of --level", folder.Dir() + "levels/grid2.jpg", "", 1, folder.Dir() + "levels/", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, c.levelPicture);
+    GameWindowProbe::OpenSound(*window);
+    if (!c.setDir.empty()) window->UseLevelSet(c.setDir, "castles", c.firstLevel);
+    window->SetMazeSeed(9);
+    MenuItem(*window, 0, "Random Mazes")->trigger();
+    ASSERT_NE(session().levels, nullptr);
+    MenuItem(*window, 0, "End")->trigger();
+    MenuItem(*window, 0, "Start")->trigger();
+    EXPECT_EQ(session().levels, nullptr);
+    EXPECT_EQ(session().folders.SingleLevelPicture, c.levelPicture);
+    EXPECT_EQ(session().folders.LevelsDir, c.levelsDir);
+    EXPECT_EQ(session().game.LevelCount, c.levelCount);
+    EXPECT_EQ(session().game.FirstLevel, c.firstLevel);
+    EXPECT_EQ(session().game.Level, c.firstLevel);
+    EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
+    MenuItem(*window, 0, "End")->trigger();
+  }
+}
+
 TEST_F(RandomMazesWindow, TheirScoresGoToATableOfTheirOwnWithEachGamesSeed) {
   QTemporaryDir dir;
   HighScoreBook book(dir.path() + "/highscores.txt");

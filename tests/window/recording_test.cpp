@@ -132,7 +132,7 @@ TEST_F(RecordingWindow, WhatComesUnderABoxIsKeptBeforeItsAnswer) {
       << "no ghost caught the hero";
   EXPECT_EQ(ticksUnder, 0);
   EXPECT_EQ(session().game.State, stPlaying) << "leaving under the box paused nothing";
-  EXPECT_FALSE(window->PauseChecked());
+  EXPECT_FALSE(GameWindowProbe::PauseMark(*window));
   Play(100);
   End();
   ASSERT_TRUE(WaitForReplays(1));

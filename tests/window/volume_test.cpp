@@ -131,8 +131,8 @@ TEST_F(VolumeWindow, TheSlidersSetTheVolumesOkKeepsThemCancelPutsThemBackAndReop
     EXPECT_EQ(Music(d).value(), 30);
   });
   // The Sound FX and Music items are left as they were.
-  EXPECT_TRUE(window->OptionChecked(SoundFxOption));
-  EXPECT_TRUE(window->OptionChecked(MusicOption));
+  EXPECT_TRUE(GameWindowProbe::OptionMark(*window, SoundFxOption));
+  EXPECT_TRUE(GameWindowProbe::OptionMark(*window, MusicOption));
 }
 
 TEST_F(VolumeWindow, EveryControlHasANameAScreenReaderSaysAndALabel) {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "game/keep/high_score_book.h"
 #include "game/replay/level_set_hash.h"
@@ -274,6 +275,70 @@ TEST_F(WatchTest, AClickOrGameEndStopsIt) {
     EXPECT_EQ(window->Watch(), nullptr);
     EXPECT_EQ(window->windowTitle(), "Zandor Gulpo");
     BackToTitle();
+  }
+}
+
+// A watch plays on a session of its own: however it ends, the player's session is as it was,
+// the last game's figures, its tick count, its generator, its speed, its levels, its recording and
+// its pictures, and the window's timers are off and Game > Pause's mark as it was.
+TEST_F(WatchTest, AWatchEndedLeavesThePlayersSessionAsItWas) {
+  const std::string path = WriteReplay(RecordAGame(true));
+  struct Case {
+    const char* name;
+    bool playedToItsEnd;
+  };
+  for (const Case& c : {Case{"stopped by a key", false}, Case{"played to its end", true}}) {
+    SCOPED_TRACE(c.name);
+    BackToTitle();
+    Session& player = GameWindowProbe::PlayersSession(*window);
+    player.game.Score = 4321;
+    player.game.Level = 2;
+    player.game.Lives = 1;
+    player.game.PillsEaten = 17;
+    player.ticksApplied = 99;
+    player.random.seed(7);
+    player.random.discard(3);
+    player.gameSpeed = 85;
+    std::vector<RecordedCommand> kept{{}};
+    player.recording = &kept;
+    const Game game = player.game;
+    const std::mt19937 random = player.random;
+    const AssetFolders folders = player.folders;
+    const munchy::platform::Bitmap frame = player.pictures.FrameImage;
+    const bool mark = MenuItem(*window, 0, "Pause")->isChecked();
+
+    window->WatchReplay(path);
+    ASSERT_NE(window->Watch(), nullptr);
+    QTest::keyClick(window.get(), Qt::Key_4);
+    if (c.playedToItsEnd) {
+      ASSERT_TRUE(WaitFinished());
+      ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watch() == nullptr; }, 5000));
+    } else {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watch()->TicksPlayed() >= 20; }, 5000));
+      QTest::keyClick(window.get(), Qt::Key_X);
+      ASSERT_EQ(window->Watch(), nullptr);
+    }
+
+    EXPECT_TRUE(player.game == game);
+    EXPECT_EQ(player.game.Score, 4321);
+    EXPECT_EQ(player.game.Level, 2);
+    EXPECT_EQ(player.game.Lives, 1);
+    EXPECT_EQ(player.ticksApplied, 99);
+    EXPECT_TRUE(player.random == random) << "the watch drew from the player's generator";
+    EXPECT_EQ(player.gameSpeed, 85);
+    EXPECT_EQ(player.levels, nullptr);
+    EXPECT_EQ(player.recording, &kept);
+    EXPECT_EQ(kept.size(), 1u) << "the watch was recorded";
+    EXPECT_EQ(player.folders.LevelsDir, folders.LevelsDir);
+    EXPECT_EQ(player.folders.SetDir, folders.SetDir);
+    EXPECT_EQ(player.folders.SingleLevelPicture, folders.SingleLevelPicture);
+    EXPECT_TRUE(player.pictures.FrameImage.Pixels() == frame.Pixels()) << "the watch drew on the player's frame";
+    EXPECT_EQ(MenuItem(*window, 0, "Pause")->isChecked(), mark);
+    EXPECT_FALSE(GameWindowProbe::GameTimer(*window).isActive());
+    EXPECT_FALSE(GameWindowProbe::PowerTimer(*window).isActive());
+    EXPECT_EQ(&session(), &player) << "the window shows the player's session again";
+    player.recording = nullptr;
+    player.gameSpeed = 100;
   }
 }
 

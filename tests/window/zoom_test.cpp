@@ -286,7 +286,7 @@ TEST_F(WindowTest, AtTwiceTheSizePictureLabelsAndChangesAreTwiceAsLarge) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   const QImage before = Shown(*window);
 
-  window->Zoom().SetZoom(2);
+  window->SizeAndFullScreen().SetZoom(2);
   QCoreApplication::processEvents();
   const Bitmap noise = NoiseBitmap(5);
   // Column 639 is left out: the window's own repaint never reaches it.
@@ -317,7 +317,7 @@ TEST_F(WindowTest, AtTwiceTheSizePictureLabelsAndChangesAreTwiceAsLarge) {
   EXPECT_EQ(GameWindowProbe::StatusLabelWidget(*window, PowerLabel)->font().pixelSize(), 38);
 
   // And back: the original window, pixel for pixel.
-  window->Zoom().SetZoom(1);
+  window->SizeAndFullScreen().SetZoom(1);
   window->SetPowerLabelVisible(false);
   QCoreApplication::processEvents();
   window->RepaintWindow();
@@ -341,7 +341,7 @@ TEST_F(WindowTest, DialogsGrowWithTheWindowAndComeBack) {
   const QFont buttonFont = dialog->findChild<QPushButton*>("okButton")->font();
   for (int zoom : {2, 3, 1}) {
     SCOPED_TRACE(zoom);
-    window->Zoom().SetZoom(zoom);
+    window->SizeAndFullScreen().SetZoom(zoom);
     QSize messageSize, aboutSize;
     int textPixels = 0, titlePixels = 0;
     QRect button;
@@ -413,12 +413,12 @@ TEST_F(WindowTest, HighScoresControlsAndVolumeGrowWithTheWindowAndComeBack) {
                        {"Volume", 1, "Volume...", "&Effects:", "effectsVolume"}};
   for (const Box& b : boxes) {
     SCOPED_TRACE(b.name);
-    window->Zoom().SetZoom(1);
+    window->SizeAndFullScreen().SetZoom(1);
     const Seen at1 = open(b);
     ASSERT_GT(at1.textPixels, 0);
     for (int zoom : {2, 3, 1}) {
       SCOPED_TRACE(zoom);
-      window->Zoom().SetZoom(zoom);
+      window->SizeAndFullScreen().SetZoom(zoom);
       const Seen now = open(b);
       // Text is set at the larger size, and a font's lines do not grow quite in step with it: the
       // boxes grow nearly, not exactly, k times.
@@ -470,7 +470,7 @@ TEST_F(WindowTest, TheWindowSizeIsRememberedAndFallsBackToTheScreen) {
     window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store});
     GameWindowProbe::OpenSound(*window);
     testing::internal::CaptureStderr();
-    window->Zoom().Begin(c.zoomArgument, c.fullArgument);
+    window->SizeAndFullScreen().Begin(c.zoomArgument, c.fullArgument);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(GameWindowProbe::WindowedZoom(*window), c.zoom);
     EXPECT_EQ(GameWindowProbe::FullScreen(*window), c.fullScreen);
@@ -502,7 +502,7 @@ TEST_F(WindowTest, FullScreenCentresThePictureOnBlackAndEscapeLeavesIt) {
   window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store});
   GameWindowProbe::OpenSound(*window);
   // As the program starts it: the window placed before it shows.
-  window->Zoom().Begin(0, false);
+  window->SizeAndFullScreen().Begin(0, false);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   const QRect available = window->screen()->availableGeometry();

@@ -1,5 +1,4 @@
-// GameWindow's recording of every game it plays: the start with a fresh seed, the commands from
-// tick 0, and the replay handed to the replays store when the game ends; Game > Replays....
+#include "game/window/game_recorder.h"
 
 #include <QDateTime>
 #include <chrono>
@@ -10,13 +9,7 @@
 #include "game/mazes/random_maze_levels.h"
 #include "game/replay/level_set_hash.h"
 #include "game/replay/replay_store.h"
-#include "game/rules/command.h"
-#include "game/rules/level_loading.h"
-#include "game/rules/transitions.h"
-#include "game/window/game_hold.h"
-#include "game/window/game_view.h"
-#include "game/window/game_window.h"
-#include "game/window/replays_dialog.h"
+#include "game/rules/session.h"
 #include "level/printable.h"
 
 namespace munchy::game::ui {
@@ -52,51 +45,60 @@ void SayNotRecorded(const std::string& why) {
 
 }  // namespace
 
-void GameWindow::RecordGames(bool on) {
-  if (!on) FinishRecording();
+GameRecorder::GameRecorder(Session& session, const replay::ReplayStore* replays)
+    : session_(session), replays_(replays) {
+  endCheck_.setSingleShot(true);
+  QObject::connect(&endCheck_, &QTimer::timeout, &endCheck_, [this] { CheckGameEnded(); });
+}
+
+void GameRecorder::RecordGames(bool on) {
+  if (!on) Finish();
   recordGames_ = on;
 }
 
-void GameWindow::StartRecordedGame() {
+bool GameRecorder::Recording() const { return session_.recording == &commands_; }
+
+std::string GameRecorder::ReplayName() const { return Recording() ? name_ : std::string(); }
+
+void GameRecorder::StartGame(const std::string& setName) {
   // A Start over a running game ends that game: it is kept as it stands.
-  FinishRecording();
+  Finish();
   const std::uint32_t seed = FreshSeed();
   session_.random.seed(seed);
   session_.ticksApplied = 0;
 
   std::string trouble;
-  if (recordGames_ && stores_.replays) {
-    replay::Replay& replay = recording_.replay;
-    replay = replay::Replay{};
-    replay.program = MUNCHY_VERSION;
-    replay.recordedAt = QDateTime::currentDateTimeUtc().toString("yyyy-MM-ddTHH:mm:ss'Z'").toStdString();
-    replay.randomSeed = seed;
-    replay.levelCount = session_.game.LevelCount;
-    replay.firstLevel = session_.game.FirstLevel;
-    replay.gameSpeed = session_.gameSpeed;
+  if (recordGames_ && replays_) {
+    replay_ = replay::Replay{};
+    replay_.program = MUNCHY_VERSION;
+    replay_.recordedAt = QDateTime::currentDateTimeUtc().toString("yyyy-MM-ddTHH:mm:ss'Z'").toStdString();
+    replay_.randomSeed = seed;
+    replay_.levelCount = session_.game.LevelCount;
+    replay_.firstLevel = session_.game.FirstLevel;
+    replay_.gameSpeed = session_.gameSpeed;
     if (const auto* mazes = dynamic_cast<const game::mazes::RandomMazeLevels*>(session_.levels)) {
-      replay.levels.kind = replay::ReplayLevels::Kind::Maze;
-      replay.levels.mazeSeed = mazes->Seed();
+      replay_.levels.kind = replay::ReplayLevels::Kind::Maze;
+      replay_.levels.mazeSeed = mazes->Seed();
     } else {
       replay::HashResult hash;
       if (!session_.folders.SingleLevelPicture.empty()) {
         // The one level of --level, named by its picture's file name.
-        replay.levels.setName =
+        replay_.levels.setName =
             ReplaySetName(std::filesystem::path(session_.folders.SingleLevelPicture).filename().string());
-        hash = OneLevelHash();
+        hash = replay::OneLevelHash(session_.folders);
       } else {
-        replay.levels.setName = ReplaySetName(chosenSet_.name);
+        replay_.levels.setName = ReplaySetName(setName);
         hash = replay::HashLevelFiles(replay::LevelFilesOf(session_.folders.LevelsDir, session_.game.LevelCount));
       }
-      replay.levels.setHash = hash.hash;
+      replay_.levels.setHash = hash.hash;
       if (hash.hash.empty()) trouble = hash.error;
     }
     if (trouble.empty()) {
-      recording_.name = replay::ReplayStore::NewName();
+      name_ = replay::ReplayStore::NewName();
       // The first command recorded is this Start, at tick 0: the replay's player plays a game
       // from its seed and levels by applying the commands in order from there.
-      recording_.commands.clear();
-      session_.recording = &recording_.commands;
+      commands_.clear();
+      session_.recording = &commands_;
     }
   }
 
@@ -104,53 +106,36 @@ void GameWindow::StartRecordedGame() {
   // Said of a game only: a set whose files cannot be read plays none.
   if (!trouble.empty() && session_.game.State != stIdle) SayNotRecorded(trouble);
   // A Start that could not load its level is no game.
-  if (session_.recording == &recording_.commands && session_.game.State == stIdle) {
+  if (Recording() && session_.game.State == stIdle) {
     session_.recording = nullptr;
-    recording_.commands.clear();
+    commands_.clear();
   }
 }
 
-replay::HashResult GameWindow::OneLevelHash() const {
-  std::string picture, data;
-  LevelFiles(session_.folders, 1, picture, data);
-  return replay::HashLevelFiles({picture, data});
+void GameRecorder::GameTimerStopped() {
+  // Every end of a game stops the timer with the game idle.
+  if (Recording() && session_.game.State == stIdle) endCheck_.start(0);
 }
 
-void GameWindow::CheckGameEnded() {
-  if (session_.recording != &recording_.commands) return;
+void GameRecorder::CheckGameEnded() {
+  if (!Recording()) return;
   // A game completed is idle under its box: it ends once the box is answered (the score kept).
-  if (session_.game.State == stIdle && session_.game.Waiting == Box::None) FinishRecording();
+  if (session_.game.State == stIdle && session_.game.Waiting == Box::None) Finish();
 }
 
-void GameWindow::FinishRecording() {
+void GameRecorder::Finish() {
   endCheck_.stop();
   // A recording a test pointed the session at is its own.
-  if (session_.recording != &recording_.commands) return;
+  if (!Recording()) return;
   session_.recording = nullptr;
-  replay::Replay replay = std::move(recording_.replay);
-  replay.commands = std::move(recording_.commands);
-  recording_.commands.clear();
+  replay::Replay replay = std::move(replay_);
+  replay.commands = std::move(commands_);
+  commands_.clear();
   replay.outcome = replay::ReplayOutcome{session_.game.Score, session_.game.Level, session_.game.Lives,
                                          session_.ticksApplied};
   std::string error;
   // A game that cannot be kept is said once, here, and play goes on.
-  if (!stores_.replays->Write(recording_.name, replay, error)) SayNotRecorded(error);
-}
-
-void GameWindow::OpenReplays() {
-  if (!stores_.replays) {
-    ShowError("No replays are kept in this run of the game.");
-    return;
-  }
-  if (!replaysDialog_) replaysDialog_ = new ReplaysDialog(*stores_.replays, this);
-  replaysDialog_->SetZoom(view_->Zoom());
-  std::string path;
-  {
-    const GameHold hold(session_);
-    path = replaysDialog_->Choose(*this);
-  }
-  // Watched once the hold is over: the question it may ask holds the game itself.
-  if (!path.empty()) WatchReplay(path);
+  if (!replays_->Write(name_, replay, error)) SayNotRecorded(error);
 }
 
 }  // namespace munchy::game::ui
