@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "level/printable.h"
 #include "translation/language_match.h"
+#include "translation/right_to_left_style.h"
 #include "translation/shipped_languages.h"
 
 namespace munchy::translation {
@@ -70,6 +72,8 @@ QString Translators::Install(const QString& chosen, const QString& folder) {
   if (code != kPseudoLanguage)
     if (std::unique_ptr<QTranslator> qt = Loaded(QtTranslationFile(code))) Put(std::move(qt));
   Put(std::move(own));
+  // Qt has read the translation's direction by now.
+  if (QGuiApplication::layoutDirection() == Qt::RightToLeft) UseRightToLeftStyle();
   code_ = code;
   g_inForce = code;
   return code;

@@ -26,7 +26,8 @@ class Translators {
   // desktop's languages (QLocale::system().uiLanguages()): its munchy_XX.qm from folder, and for
   // a shipped language Qt's qtbase_XX.qm from QLibraryInfo's translations folder where there is
   // one. English, the language the windows are written in, installs nothing at all. A language
-  // written right to left lays the application out right to left (its QT_LAYOUT_DIRECTION).
+  // written right to left lays the application out right to left (its QT_LAYOUT_DIRECTION) and
+  // draws it in a RightToLeftStyle, which stays when the Translators goes.
   // Returns the code installed, "" for English; a translation that is wanted but cannot be read
   // is said on standard error ("PROGRAM: no translation into ...") and leaves the windows in
   // English.

@@ -4,15 +4,19 @@
 // Mouse events go straight to the grid; QGuiApplication::sync() waits for the X server to
 // have taken the picture, so a figure ends when the change is on screen.
 //
-//   editor_window_bench [EXEC_TIME_NS [bare]]
+//   editor_window_bench [EXEC_TIME_NS [bare|startup]]
 // EXEC_TIME_NS: the realtime clock in nanoseconds just before the program was started.
 // "bare": only a plain Qt window of the editor's size with a menu bar, started and painted the
 // same way, as the floor of what start-up can cost on this machine.
+// "startup": the editor's start-up alone, then the end.
+// The editor's window is shown in the language the program would show it in (its kept choice or
+// the desktop's: LANGUAGE=de), the translators put in place as its entry puts them.
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QThread>
 #include <algorithm>
 #include <chrono>
@@ -26,6 +30,8 @@
 #include "editor/window/editor_window.h"
 #include "editor/window/grid_view.h"
 #include "tests/support/editor_window_probe.h"
+#include "translation/language_choice.h"
+#include "translation/translators.h"
 
 using namespace munchy::editor;
 using namespace munchy::editor::ui;
@@ -120,6 +126,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // As the entry does, before the window.
+  munchy::translation::Translators translators("MunED");
+  const QString language = translators.Install(munchy::translation::LanguageChoice(QSettings().fileName()).Chosen());
+  const double translatedNs = RealtimeNs();
   PaintWatch windowPaints;
   app.installEventFilter(&windowPaints);  // the first paint of any widget of the window
   EditorWindow window(EditorAppDir(), GameProgramPath());
@@ -134,9 +144,12 @@ int main(int argc, char** argv) {
   app.removeEventFilter(&windowPaints);
   std::printf("start-up to the first paint: %.1f ms; window painted on the X server: %.1f ms (aim < 150)\n",
               (windowPaints.firstRealtimeNs - execNs) / 1e6, (shownNs - execNs) / 1e6);
-  std::printf("  of which: to the application object %.1f ms, building the window %.1f ms, to its first paint %.1f ms;"
-              " CPU %.0f ms\n",
-              (appNs - execNs) / 1e6, (builtNs - appNs) / 1e6, (windowPaints.firstRealtimeNs - builtNs) / 1e6, startCpu);
+  std::printf("  of which: to the application object %.1f ms, the translators (%s) %.2f ms, building the window %.1f ms,"
+              " to its first paint %.1f ms; CPU %.0f ms\n",
+              (appNs - execNs) / 1e6, language.isEmpty() ? "English: none" : qPrintable(language),
+              (translatedNs - appNs) / 1e6, (builtNs - translatedNs) / 1e6, (windowPaints.firstRealtimeNs - builtNs) / 1e6,
+              startCpu);
+  if (argc > 2 && std::string(argv[2]) == "startup") return 0;
 
   auto* grid = window.findChild<GridView*>("GridView");
   if (!grid) {

@@ -91,7 +91,11 @@ void EditorMenus::ShowRecent(const QStringList& pictures) {
   for (int i = 0; i < pictures.size(); ++i) {
     const QString path = pictures[i];
     // An "&" in a folder's name is shown as it is, not taken for the item's letter.
-    QAction* action = file_->addAction(QString("&%1 %2").arg(i + 1).arg(QString(path).replace('&', "&&")));
+    QString shown = QString(path).replace('&', "&&");
+    // A path reads left to right in a menu laid out right to left too: isolated, so that its
+    // leading "/" stays at its start instead of going to its other end.
+    if (file_->layoutDirection() == Qt::RightToLeft) shown = QChar(0x2066) + shown + QChar(0x2069);
+    QAction* action = file_->addAction(QString("&%1 %2").arg(i + 1).arg(shown));
     action->setObjectName(QString("Recent%1").arg(i + 1));
     connect(action, &QAction::triggered, this, [this, path] { actions_.OpenPath(path.toStdString()); });
     recentActions_.append(action);

@@ -180,7 +180,9 @@ void LevelSetPanel::Refresh() {
   QString title = "<b>" + Q(d.name).toHtmlEscaped() + "</b>";
   //: The set panel's title: the set's name (in bold) by its author.
   if (!d.author.empty()) title = tr("%1 by %2").arg(title, Q(d.author).toHtmlEscaped());
-  title_->setText(title);
+  // A sentence of the window's language: left to itself, rich text takes its direction from its
+  // first letter, the name's, and a Latin name would turn an Arabic title round.
+  title_->setText(QString("<div dir=\"%1\">%2</div>").arg(layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr", title));
   title_->setToolTip(PlainTip(d.text));
 
   // Only the rows whose level changed are drawn again (a save, a rename, a level added or

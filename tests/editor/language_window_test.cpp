@@ -1,19 +1,23 @@
 // The editor window and the languages: View > Language lists them and keeps the choice in the
 // editor's settings, in every language each menu and item has an Alt letter of its own and the
 // set panel's buttons letters of their own beside the menu bar's, and under a language written
-// right to left the grid and the tile palette show exactly as they do left to right.
+// right to left the grid and the tile palette show exactly as they do left to right, and a
+// recent picture's path reads left to right in File either way.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTranslator>
 
+#include "editor/window/editor_menus.h"
 #include "editor/window/editor_window.h"
 #include "editor/window/grid_view.h"
 #include "tests/support/menu_letters.h"
@@ -99,6 +103,47 @@ TEST_F(EditorLanguageTest, TheGridAndPaletteNeverMirror) {
     for (size_t i = 0; i < rightToLeft.size(); ++i) {
       SCOPED_TRACE(i == 0 ? std::string("the grid") : "tile " + std::to_string(i - 1));
       EXPECT_EQ(rightToLeft[i], leftToRight[i]);
+    }
+  }
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// A recent picture's path in File reads left to right in a window laid out right to left as in
+// one laid out left to right: each character of the path at the right of the one before it, as
+// the menu lays the item's words out (its "&" shown as none). On its own the path's leading "/"
+// would stand at its other end, "tmp/levels/grid1.jpg/".
+TEST_F(EditorLanguageTest, ARecentPicturesPathReadsLeftToRightWhateverTheWindowsDirection) {
+  const QString path = "/tmp/levels/grid1.jpg";
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+    QGuiApplication::setLayoutDirection(direction);
+    {
+      EditorWindow window(RUN_DIR, std::string(RUN_DIR) + "Munchy");
+      auto* menus = window.findChild<munchy::editor::ui::EditorMenus*>();
+      ASSERT_NE(menus, nullptr);
+      menus->ShowRecent({path});
+      auto* recent = window.findChild<QAction*>("Recent1");
+      ASSERT_NE(recent, nullptr);
+      const QString shown = recent->text().remove(0, 1);  // the "&" of its number
+      const qsizetype start = shown.indexOf(path);
+      ASSERT_GE(start, 0) << shown.toStdString();
+      QTextLayout layout(shown, recent->font());
+      QTextOption option;
+      option.setTextDirection(direction);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      QTextLine line = layout.createLine();
+      line.setLineWidth(2000);
+      layout.endLayout();
+      // Where a character's glyph stands on the line.
+      const auto x = [&layout](qsizetype i) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(static_cast<int>(i), 1);
+        return runs.isEmpty() || runs[0].positions().isEmpty() ? -1.0 : runs[0].positions()[0].x();
+      };
+      for (qsizetype i = start + 1; i < start + path.size(); ++i) {
+        SCOPED_TRACE("character " + std::to_string(i - start) + " of the path");
+        EXPECT_GT(x(i), x(i - 1));
+      }
     }
   }
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);

@@ -1,11 +1,13 @@
 // The set panel in the editor window on Qt's offscreen platform: shown beside the grid only for
 // a level of a set, one row a level with its small picture and verdict, the open level's row
 // selected, a double-click opening a level (after the question on unsaved changes), the buttons
-// enabled where a move can be made, and the set's items on the Level menu.
+// enabled where a move can be made, the set's items on the Level menu, and the title read as a
+// sentence of the window's direction whatever the script of the set's name.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -14,12 +16,15 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "editor/window/editor_window.h"
 #include "editor/window/level_set_panel.h"
 #include "tests/support/editor_window_probe.h"
 #include "tests/support/temp_folder.h"
+#include "translation/translators.h"
 
 using namespace munchy::editor;
 using namespace munchy::editor::ui;
@@ -218,6 +223,77 @@ TEST_F(LevelSetPanelTest, ClosingWithALevelAddedAndNeverSavedAsks) {
     EXPECT_EQ(std::filesystem::exists(folder.Path("set/grid4.jpg")), c.inSet);
     EXPECT_EQ(std::filesystem::exists(folder.Path("set/grid4.dat")), c.inSet);
     EXPECT_EQ(std::filesystem::exists(folder.Path("set/removed/grid4.dat")), !c.inSet);
+  }
+}
+
+// The columns of a label's picture that hold its words, in runs apart by a space or more.
+std::vector<std::pair<int, int>> WordRuns(QLabel& label) {
+  const QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb ground = shown.pixel(shown.width() - 1, shown.height() - 1);
+  std::vector<std::pair<int, int>> runs;
+  int blank = 0;
+  for (int x = 0; x < shown.width(); ++x) {
+    bool ink = false;
+    for (int y = 0; y < shown.height() && !ink; ++y) ink = qGray(shown.pixel(x, y)) < qGray(ground) - 60;
+    if (!ink) {
+      ++blank;
+      continue;
+    }
+    if (runs.empty() || blank >= 3)
+      runs.emplace_back(x, x);
+    else
+      runs.back().second = x;
+    blank = 0;
+  }
+  return runs;
+}
+
+// The title reads as a sentence of the window's language, whatever the script of the set's own
+// name: in German the name first, on the left; in Arabic the name first, on the right, the
+// author after it to the left, and a name alone against the right edge too.
+TEST_F(LevelSetPanelTest, TheTitleReadsInTheWindowsDirectionWhateverTheNamesScript) {
+  // The name, in bold, is by far the widest word of each title.
+  const std::string latin = "WWWWWWWW", arabic = "\xD9\x85\xD8\xB3\xD8\xAA\xD9\x83\xD8\xB4\xD9\x81\xD9\x88\xD9\x86";
+  struct Case {
+    const char* language;
+    std::string name, author;
+    bool nameOnTheRight;
+  };
+  const std::vector<Case> cases = {
+      {"de", latin, "i", false},
+      {"de", arabic, "i", false},
+      {"ar", latin, "i", true},
+      {"ar", arabic, "i", true},
+      {"ar", latin, "", true},
+      {"de", arabic, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + ": " + c.name + " by '" + c.author + "'");
+    munchy::translation::Translators translators("MunED");
+    ASSERT_EQ(translators.Install(c.language, QString(RUN_DIR) + "translations/"), c.language);
+    std::ofstream(folder.Path("set/set.txt"), std::ios::binary) << "name=" << c.name << "\nauthor=" << c.author << "\n";
+    QuietWindow window(folder.Dir() + "app/");
+    window.show();
+    ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("set/grid1.jpg")));
+    QCoreApplication::processEvents();
+    auto* title = window.findChild<QLabel*>("SetTitle");
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(title->isVisible());
+    const std::vector<std::pair<int, int>> runs = WordRuns(*title);
+    std::string said;
+    for (const auto& [from, to] : runs) said += " " + std::to_string(from) + "-" + std::to_string(to);
+    SCOPED_TRACE(title->text().toStdString() + " in " + std::to_string(title->width()) + " pixels, words at" + said);
+    ASSERT_FALSE(runs.empty());
+    const auto widest = std::max_element(runs.begin(), runs.end(), [](const auto& a, const auto& b) {
+                          return a.second - a.first < b.second - b.first;
+                        }) - runs.begin();
+    if (c.nameOnTheRight) {
+      EXPECT_EQ(widest, std::ssize(runs) - 1);
+      EXPECT_GE(runs.back().second, title->width() - 4);
+    } else {
+      EXPECT_EQ(widest, 0);
+      EXPECT_LE(runs.front().first, 3);
+    }
   }
 }
 
