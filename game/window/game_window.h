@@ -22,6 +22,7 @@
 #include "game/rules/game_host.h"
 #include "game/rules/game_speed.h"
 #include "game/rules/session.h"
+#include "game/window/level_check_seam.h"
 #include "game/window/random_mazes_mode.h"
 #include "game/window/score_books.h"
 #include "game/window/watch_controller.h"
@@ -308,6 +309,7 @@ class GameWindow : public QMainWindow, public GameHost, private WatchScreen {
   } chosenSet_;
   ScoreBooks scores_;
   LevelSetDialog* setDialog_ = nullptr;
+  LevelCheckCalls levelChecks_ = kRealLevelCheckCalls;  // the Level Set dialog's check of a level
   std::function<void(QWidget&)> installer_;
   RandomMazesMode mazes_;
   // The audio device waits for the first paint.

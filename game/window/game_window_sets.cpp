@@ -91,7 +91,7 @@ void GameWindow::ChooseLevelSet() {
     };
     LevelSetDialog::Installer install;
     if (installer_) install = [this](QWidget& parent) { installer_(parent); };
-    setDialog_ = new LevelSetDialog(lister, install, this);
+    setDialog_ = new LevelSetDialog(lister, install, levelChecks_, this);
   }
   LevelSetEntry chosen;
   bool ok = false;

@@ -1,9 +1,9 @@
 #pragma once
-// Test seam: the check of one level behind the Level Set dialog's verdicts, in one table.
-// Defined in game/window/level_set_verdicts.cpp with the real check, which the programs never
-// change; the tests put another in place through tests/support/level_check_calls.h to see which
-// thread checks, count the levels checked and hold a check up. No product header includes this
-// one.
+// The check of one level behind the Level Set dialog's verdicts, in one table, which
+// LevelSetVerdicts, LevelSetDialog and the game window take: the programs check with the real
+// one, kRealLevelCheckCalls, the default everywhere; the window tests pass a table of their own
+// (through tests/support/game_window_probe.h) to see which thread checks, count the levels
+// checked and hold a check up.
 
 #include <string>
 
@@ -12,6 +12,7 @@ namespace munchy::game::ui {
 struct LevelCheckCalls {
   std::string (*check)(const std::string& dir, int n);
 };
-extern LevelCheckCalls gLevelCheckCalls;
+// The game's own check, defined in game/window/level_set_verdicts.cpp.
+extern const LevelCheckCalls kRealLevelCheckCalls;
 
 }  // namespace munchy::game::ui

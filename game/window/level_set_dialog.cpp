@@ -38,8 +38,8 @@ const QString kChecking = QStringLiteral("checking...");
 
 }  // namespace
 
-LevelSetDialog::LevelSetDialog(Lister lister, Installer installer, QWidget* parent)
-    : QDialog(parent), lister_(std::move(lister)), installer_(std::move(installer)) {
+LevelSetDialog::LevelSetDialog(Lister lister, Installer installer, const LevelCheckCalls& checks, QWidget* parent)
+    : QDialog(parent), checks_(checks), lister_(std::move(lister)), installer_(std::move(installer)) {
   setWindowTitle("Level Set");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
@@ -107,7 +107,7 @@ LevelSetDialog::LevelSetDialog(Lister lister, Installer installer, QWidget* pare
   });
   setFocusProxy(list_);
 
-  verdicts_ = new LevelSetVerdicts(this);
+  verdicts_ = new LevelSetVerdicts(checks_, this);
   connect(verdicts_, &LevelSetVerdicts::Found, this, &LevelSetDialog::TakeVerdict);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/rules/level_sets.h"
+#include "game/window/level_check_seam.h"
 
 class QLabel;
 class QPushButton;
@@ -33,7 +34,9 @@ class LevelSetDialog : public QDialog {
 
   // Object names: the list "setList", the buttons "installButton", "okButton", "cancelButton"
   // and the line under the list "setText". Without an installer the Install... button is hidden.
-  LevelSetDialog(Lister lister, Installer installer, QWidget* parent = nullptr);
+  // Each level's check is made with checks (game/window/level_check_seam.h).
+  LevelSetDialog(Lister lister, Installer installer, const LevelCheckCalls& checks = kRealLevelCheckCalls,
+                 QWidget* parent = nullptr);
 
   // Lists the sets with the one in currentDir chosen (the first when none is), centres the
   // dialog over owner and shows it modally. True, with the set in chosen, on OK.
@@ -53,6 +56,7 @@ class LevelSetDialog : public QDialog {
   void TakeVerdict(const QString& dir, const QString& trouble);
   int SelectedRow() const;
 
+  const LevelCheckCalls checks_;
   Lister lister_;
   Installer installer_;
   std::vector<LevelSetEntry> sets_;

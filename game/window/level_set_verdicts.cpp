@@ -12,11 +12,9 @@ namespace munchy::game::ui {
 
 namespace fs = std::filesystem;
 
-// The check of one level, in one table so that a test can see which thread runs it, count the
-// levels checked and hold one up. The programs never change it.
-LevelCheckCalls gLevelCheckCalls = {LevelTrouble};
+const LevelCheckCalls kRealLevelCheckCalls = {LevelTrouble};
 
-LevelSetVerdicts::LevelSetVerdicts(QObject* parent) : QObject(parent) {
+LevelSetVerdicts::LevelSetVerdicts(const LevelCheckCalls& calls, QObject* parent) : QObject(parent), calls_(calls) {
   thread_.reset(QThread::create([this] { Work(); }));
   thread_->setObjectName("level set checks");
   thread_->start();
@@ -67,7 +65,7 @@ std::string LevelSetVerdicts::LevelVerdict(const std::string& dir, int n) {
   if (found != kept_.end() && picture.read && data.read && found->second.picture == picture &&
       found->second.data == data)
     return found->second.trouble;
-  std::string trouble = gLevelCheckCalls.check(dir, n);
+  std::string trouble = calls_.check(dir, n);
   kept_[base] = Kept{picture, data, trouble};
   return trouble;
 }

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "game/window/level_check_seam.h"
+
 class QThread;
 
 namespace munchy::game::ui {
@@ -30,7 +32,8 @@ class LevelSetVerdicts : public QObject {
     int levels = 0;
   };
 
-  explicit LevelSetVerdicts(QObject* parent = nullptr);
+  // Each level is checked with calls (game/window/level_check_seam.h).
+  explicit LevelSetVerdicts(const LevelCheckCalls& calls = kRealLevelCheckCalls, QObject* parent = nullptr);
   // Stops the thread: the level it is checking is finished first (a picture's decoding is
   // bounded by the picture budget), nothing more is started and nothing more delivered.
   ~LevelSetVerdicts() override;
@@ -71,6 +74,7 @@ class LevelSetVerdicts : public QObject {
   std::string LevelVerdict(const std::string& dir, int n);
   void Deliver(std::uint64_t round, const QString& dir, const QString& trouble);
 
+  const LevelCheckCalls calls_;  // before the thread, which reads it
   std::unique_ptr<QThread> thread_;
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -1,6 +1,7 @@
 # The include check: walks the product's source folders and fails when a file includes what
 # the rules (docs/include_rules.txt, the "May include" column of docs/architecture.md) do not
-# allow it, or reaches through the project's headers what its rule forbids.
+# allow it, or reaches through the project's headers what its rule forbids, or when a test
+# seam (a header whose name ends in _seam.h) declares a table that is not const.
 #
 #   cmake -DSOURCE_DIR=tree -DRULES=rules.txt -DQT_CORE=dir -DQT_GUI=dir -DQT_WIDGETS=dir
 #         -P check_includes.cmake
@@ -168,6 +169,20 @@ foreach(folder IN LISTS folders)
     endif()
     set(allow "${rule_${place}}")
     set(deny "${deny_${place}}")
+
+    # A test seam's real table is a constant, passed in where the work takes it: a table that
+    # is a global the tests change would leak from one test into the next.
+    if(rel MATCHES "_seam\\.h$")
+      file(STRINGS "${SOURCE_DIR}/${rel}" externs REGEX "^[ \t]*extern[ \t]")
+      foreach(line IN LISTS externs)
+        if(NOT line MATCHES "^[ \t]*extern[ \t]+const[ \t]")
+          string(REGEX REPLACE "[ \t]*;.*$" "" line "${line}")
+          string(STRIP "${line}" line)
+          message("${rel}: ${line}: a test seam's table is a global the tests could change; declare it const and pass the table in")
+          math(EXPR faults "${faults} + 1")
+        endif()
+      endforeach()
+    endif()
 
     read_includes("${rel}" includes)
     foreach(entry IN LISTS includes)

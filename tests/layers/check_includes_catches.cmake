@@ -21,6 +21,7 @@ set(expected
   "game/rules/drawing.cpp: #include \"platform/qt_image.h\": reaches qtgui headers, which game/rules may not"
   "game/keep/scores.cpp: #include <unistd.h>: game/keep may not include system headers"
   "editor/document/commands.cpp: #include \"game/rules/drawing.h\": editor/document may not include game/rules/ headers"
+  "editor/document/check_seam.h: extern CheckCalls gCheckCalls: a test seam's table is a global the tests could change"
   "levelpack/reader.cpp: #include <SDL.h>: levelpack may not include sdl headers"
   "levelpack/reader.cpp: #include <boost/optional.hpp>: not a header the rules know"
   "tools/new_tool/main.cpp: no rule holds this file"

@@ -42,6 +42,11 @@ class GameWindowProbe {
   static void OpenSound(game::ui::GameWindow& window) {
     if (window.soundPending_) window.StartSound();
   }
+  // The Level Set dialog the window makes next checks each level with checks instead of the
+  // game's own check (game/window/level_check_seam.h).
+  static void UseLevelChecks(game::ui::GameWindow& window, const game::ui::LevelCheckCalls& checks) {
+    window.levelChecks_ = checks;
+  }
 
   // Game > Pause's mark and the Options items' marks as the window shows them: the game's own,
   // which the rules keep (Game::PauseMarked, the session's sound switches).

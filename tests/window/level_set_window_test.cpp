@@ -29,7 +29,6 @@
 #include "game/window/starting_set.h"
 #include "bidi_controls.h"
 #include "level/set_folder.h"
-#include "level_check_calls.h"
 #include "shown_scores.h"
 #include "window_fixture.h"
 #include "game_window_probe.h"
@@ -411,9 +410,9 @@ class LevelSetChecks : public LevelSetWindow {
   void MakeWindow() {
     window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
     GameWindowProbe::OpenSound(*window);
+    GameWindowProbe::UseLevelChecks(*window, {CheckWatch::Check});
   }
 
-  ScopedLevelCheckCalls watch{{CheckWatch::Check}};
   const std::vector<QStringList> checked = {
       {"Gulpo", "", "0", "no levels"},
       {"broken", "", "1", "problems"},
