@@ -58,7 +58,7 @@ void GameWindow::UpdateTitle() {
   const Game& g = session_.game;
   const bool playing = session_.levels && randomMazes_ && (g.State != stIdle || g.GameTimerEnabled);
   QString title =
-      kCaption + (playing ? QString(" - Random Mazes %1, level %2").arg(randomMazes_->Seed()).arg(g.Level) : QString());
+      playing ? tr("%1 - Random Mazes %2, level %3").arg(kCaption).arg(randomMazes_->Seed()).arg(g.Level) : kCaption;
   if (paused_ && g.State != stIdle) title = tr("%1 - Paused").arg(title);
   if (windowTitle() != title) setWindowTitle(title);
 }

@@ -17,6 +17,7 @@
 #include "game/window/game_view.h"
 #include "game/window/game_window.h"
 #include "game/window/replays_dialog.h"
+#include "game/window/shown_words.h"
 #include "level/printable.h"
 
 namespace munchy::game::ui {
@@ -47,7 +48,8 @@ std::string ReplaySetName(const std::string& shown) {
 }
 
 void SayNotRecorded(const std::string& why) {
-  std::fprintf(stderr, "Gulpo: this game is not recorded: %s\n", level::EscapeControls(why).c_str());
+  const QString line = GameWindow::tr("this game is not recorded: %1").arg(ShownWords(why));
+  std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(line.toStdString()).c_str());
 }
 
 }  // namespace
@@ -139,7 +141,7 @@ void GameWindow::FinishRecording() {
 
 void GameWindow::OpenReplays() {
   if (!stores_.replays) {
-    ShowError("No replays are kept in this run of the game.");
+    ShowError(tr("No replays are kept in this run of the game.").toStdString());
     return;
   }
   if (!replaysDialog_) replaysDialog_ = new ReplaysDialog(*stores_.replays, this);

@@ -15,6 +15,7 @@
 #include "game/rules/level_loading.h"
 #include "game/rules/transitions.h"
 #include "game/window/game_window.h"
+#include "game/window/shown_words.h"
 #include "game/window/status_labels.h"
 #include "game/window/watch_input.h"
 #include "level/level_set.h"
@@ -63,7 +64,8 @@ void GameWindow::PlayerActed() {
 
 void GameWindow::WatchReplay(const std::string& path, platform::Links links) {
   const std::string error = BeginWatch(path, WatchKind::Replay, links);
-  if (!error.empty()) ShowError("The replay " + path + " cannot be played: " + error);
+  if (!error.empty())
+    ShowError(tr("The replay %1 cannot be played: %2").arg(QString::fromStdString(path), ShownWords(error)).toStdString());
 }
 
 std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind, platform::Links links) {
@@ -114,11 +116,11 @@ void GameWindow::ShowWatchTitle() {
   if (!watch_) {
     UpdateTitle();
   } else if (watchKind_ == WatchKind::Demo) {
-    setWindowTitle(kCaption + QString(" - Demo - any key or click for the title"));
+    setWindowTitle(tr("%1 - Demo - any key or click for the title").arg(kCaption));
   } else if (watch_->Paused()) {
-    setWindowTitle(kCaption + QString(" - Replay paused - Space plays, S steps"));
+    setWindowTitle(tr("%1 - Replay paused - Space plays, S steps").arg(kCaption));
   } else {
-    setWindowTitle(kCaption + QString(" - Replay %1x - 1-4 speed, Space pause, S step").arg(watch_->Speed()));
+    setWindowTitle(tr("%1 - Replay %2x - 1-4 speed, Space pause, S step").arg(kCaption).arg(watch_->Speed()));
   }
 }
 
@@ -129,7 +131,7 @@ void GameWindow::WatchEnded() {
   QTimer::singleShot(error.empty() ? kEndHoldMs : 0, this, [this, w = watch_.get(), error] {
     if (watch_.get() != w) return;
     StopWatching();
-    if (!error.empty()) ShowError("The replay cannot be played on: " + error);
+    if (!error.empty()) ShowError(tr("The replay cannot be played on: %1").arg(ShownWords(error)).toStdString());
   });
 }
 
@@ -177,8 +179,8 @@ void GameWindow::DemoWaitOver() {
   const std::string error = BeginWatch(demoPath_, WatchKind::Demo, platform::Links::NotFollowed);
   if (error.empty()) return;
   // Said once; the title stays without a demo.
-  std::fprintf(stderr, "Gulpo: the demo %s cannot be played: %s\n", level::EscapeControls(demoPath_).c_str(),
-               level::EscapeControls(error).c_str());
+  const QString line = tr("the demo %1 cannot be played: %2").arg(QString::fromStdString(demoPath_), ShownWords(error));
+  std::fprintf(stderr, "Gulpo: %s\n", level::EscapeControls(line.toStdString()).c_str());
   demoPath_.clear();
 }
 
