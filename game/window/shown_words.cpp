@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -13,8 +14,7 @@ namespace munchy::game::ui {
 namespace {
 
 // Each sentence as the library writes it, "%1" to "%4" where it puts a name, a number or a
-// reason, "%n" where it puts a count. A sentence that others begin with comes after them, so
-// that the longer one is tried first.
+// reason, "%n" where it puts a count.
 constexpr const char* kSentences[] = {
     // The rules: a level that cannot be loaded, a sprite, the sound.
     QT_TRANSLATE_NOOP("ShownWords", "Level %1 cannot be loaded from %2 and %3: %4"),
@@ -168,19 +168,19 @@ constexpr const char* kSentences[] = {
 };
 
 // A sentence, the context of its translation, and the expression that finds it in a text and
-// takes its parts apart.
+// takes its parts apart; fixed, the number of its own characters.
 struct Sentence {
   const char* context;
   const char* english;
   QRegularExpression pattern;
   bool counted = false;
+  qsizetype fixed = 0;
 };
 
 const std::vector<Sentence>& Sentences() {
   static const std::vector<Sentence> sentences = [] {
     static const QRegularExpression kPlace(QStringLiteral("%([1-9]|n)"));
-    // The level checker's problems (a set's check says the first one it finds) before the
-    // game's own: "row %1: %2" comes before "%1; %2".
+    // The level checker's problems (a set's check says the first one it finds) and the game's own.
     std::vector<std::pair<const char*, const char*>> all;
     for (const char* english : translation::ProblemSentences()) all.emplace_back("ProblemWords", english);
     for (const char* english : kSentences) all.emplace_back("ShownWords", english);
@@ -189,18 +189,24 @@ const std::vector<Sentence>& Sentences() {
       const QString text = QString::fromUtf8(english);
       QString pattern = QStringLiteral("^");
       bool counted = false;
-      qsizetype from = 0;
+      qsizetype from = 0, fixed = 0;
       for (const QRegularExpressionMatch& place : kPlace.globalMatch(text)) {
         pattern += QRegularExpression::escape(text.mid(from, place.capturedStart() - from));
+        fixed += place.capturedStart() - from;
         const bool count = place.captured(1) == QStringLiteral("n");
         counted = counted || count;
         pattern += count ? QStringLiteral("(-?[0-9]+)") : QStringLiteral("(.*?)");
         from = place.capturedEnd();
       }
       pattern += QRegularExpression::escape(text.mid(from)) + QStringLiteral("$");
-      made.push_back(
-          {context, english, QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption), counted});
+      fixed += text.size() - from;
+      made.push_back({context, english, QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption),
+                      counted, fixed});
     }
+    // The sentence with the most words of its own first: "it is empty, not an archive" is tried
+    // before "it is %1, not an archive", and "%1; %2" last of all.
+    std::stable_sort(made.begin(), made.end(),
+                     [](const Sentence& a, const Sentence& b) { return a.fixed > b.fixed; });
     return made;
   }();
   return sentences;
