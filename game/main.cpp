@@ -3,6 +3,7 @@
 // short), the game window and its two dialogs.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
@@ -21,6 +22,7 @@
 #include "game/window/game_window.h"
 #include "game/window/install_levels.h"
 #include "game/window/install_set_flow.h"
+#include "game/window/shown_words.h"
 #include "game/window/starting_set.h"
 #include "game/window/timedemo.h"
 #include "game/window/window_dialogs.h"
@@ -75,22 +77,45 @@ int Finish(const GameCommandLine& command) {
   return command.exitCode;
 }
 
+// The words of the entry, in the windows' language.
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(GameEntry)
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Read before the application object exists, so --help, --version and a missing level need
-  // no display. Options the parser does not know may be the application's own (-platform):
-  // the application object takes those away, and the rest is read again.
-  GameCommandLine command = ReadGameCommandLine(RawArguments(argc, argv));
-  if (command.outcome == GameCommandLine::Exit) return Finish(command);
-  // Installing a level set needs no window and no display.
-  if (command.outcome == GameCommandLine::Install) return Finish(InstallLevelsFromCommandLine(command));
-  // Nor does playing a replay again.
-  if (command.outcome == GameCommandLine::VerifyReplay) return Finish(VerifyReplayFromCommandLine(command));
+  // Read before the window's application object exists, so --help, --version and a missing
+  // level need no display: a core application, gone before the window's is made, puts the
+  // windows' language in place for what the command line says. Options the parser does not know
+  // may be the application's own (-platform): the window's application object takes those away,
+  // and the rest is read again.
+  GameCommandLine command;
+  {
+    QCoreApplication commandLine(argc, argv);
+    // Remembered options, language and level set in ~/.config/Munchy/Gulpo.conf, beside the
+    // editor's settings; high scores, replays and level sets in ~/.local/share/Gulpo/. A player's
+    // settings where an earlier version kept them are taken first, before anything reads them.
+    if (const std::string said = TakeEarlierSettings(EarlierSettingsFile(), SettingsFile()); !said.empty())
+      std::fprintf(stderr, "Munchy: %s\n", said.c_str());
+    munchy::translation::Translators translators("Munchy");
+    translators.Install(munchy::translation::LanguageChoice(ChoiceStore().FileName()).Chosen());
+    command = ReadGameCommandLine(RawArguments(argc, argv));
+    if (command.outcome == GameCommandLine::Exit) return Finish(command);
+    // Installing a level set needs no window and no display.
+    if (command.outcome == GameCommandLine::Install) return Finish(InstallLevelsFromCommandLine(command));
+    // Nor does playing a replay again.
+    if (command.outcome == GameCommandLine::VerifyReplay) return Finish(VerifyReplayFromCommandLine(command));
+  }
   const bool readAgain = command.outcome == GameCommandLine::Unknown;
 
   QApplication app(argc, argv);
   munchy::platform::StartEventTraceFromEnvironment();
+  ChoiceStore choices;
+  // The windows' language, the one kept or the desktop's, in place before the first box and
+  // before the command line is read again.
+  munchy::translation::Translators translators("Munchy");
+  translators.Install(munchy::translation::LanguageChoice(choices.FileName()).Chosen());
   if (readAgain) {
     command = ReadGameCommandLine(QApplication::arguments());
     if (command.outcome == GameCommandLine::Install) return Finish(InstallLevelsFromCommandLine(command));
@@ -103,15 +128,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Gulpo");
   QGuiApplication::setDesktopFileName("gulpo");
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(HeroPicture())));
-  // Remembered options, language and level set in ~/.config/Munchy/Gulpo.conf, beside the
-  // editor's settings; high scores, replays and level sets in ~/.local/share/Gulpo/. A player's
-  // settings where an earlier version kept them are taken first, before anything reads them.
-  if (const std::string said = TakeEarlierSettings(EarlierSettingsFile(), SettingsFile()); !said.empty())
-    std::fprintf(stderr, "Munchy: %s\n", said.c_str());
-  ChoiceStore choices;
-  // The windows' language, the one kept or the desktop's, in place before the first box.
-  munchy::translation::Translators translators("Munchy");
-  translators.Install(munchy::translation::LanguageChoice(choices.FileName()).Chosen());
 
   // The pictures, levels and sounds: beside the program in the run tree, or in the share
   // folder of an installed program. Found in neither, the game says where it looked and goes
@@ -120,9 +136,10 @@ int main(int argc, char** argv) {
   const std::string programDir = ProgramDirOf(QCoreApplication::applicationFilePath().toStdString());
   std::string dataDir = FindDataDir(programDir, "images", error);
   if (dataDir.empty()) {
-    const std::string text = "The game's pictures, levels and sounds cannot be found:\n" + error;
-    std::fprintf(stderr, "Munchy: %s\n", EscapeControls(text).c_str());
-    munchy::platform::ShowPlainMessageBox(nullptr, QMessageBox::Critical, "Gulpo", QString::fromStdString(text));
+    const QString text =
+        Words::tr("The game's pictures, levels and sounds cannot be found:") + "\n" + QString::fromStdString(error);
+    std::fprintf(stderr, "Munchy: %s\n", EscapeControls(text.toStdString()).c_str());
+    munchy::platform::ShowPlainMessageBox(nullptr, QMessageBox::Critical, "Gulpo", text);
     dataDir = programDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : programDir;
   }
 
@@ -130,10 +147,13 @@ int main(int argc, char** argv) {
   // What an install cut short left beside the user's sets: a set moved aside and missing goes
   // back in place before the remembered set is looked for, the rest is removed.
   const TidyResult tidy = TidySetLeftovers(UserSetsDir());
-  for (const std::string& name : tidy.putBack)
-    std::fprintf(stderr, "Munchy: the level set \"%s\" was put back in place after an install was cut short\n",
-                 EscapeControls(name).c_str());
-  for (const std::string& problem : tidy.problems) std::fprintf(stderr, "Munchy: %s\n", EscapeControls(problem).c_str());
+  for (const std::string& name : tidy.putBack) {
+    const QString line = Words::tr("the level set \"%1\" was put back in place after an install was cut short")
+                             .arg(QString::fromStdString(name));
+    std::fprintf(stderr, "Munchy: %s\n", EscapeControls(line.toStdString()).c_str());
+  }
+  for (const std::string& problem : tidy.problems)
+    std::fprintf(stderr, "Munchy: %s\n", EscapeControls(munchy::game::ui::ShownWords(problem).toStdString()).c_str());
   // The set to play: --levels, else the one chosen last. --first-level must lie in it.
   const StartingSet set = command.levelPicture.empty()
                               ? StartingLevelSet(command, choices.LevelSet().toStdString(), UserSetsDir())
@@ -148,7 +168,8 @@ int main(int argc, char** argv) {
   const ReplayStore replays(ReplayStore::DefaultFolder(), QFileInfo(scores.Path()).absolutePath());
   std::vector<std::string> replayProblems;
   replays.TidyLeftovers(replayProblems);
-  for (const std::string& problem : replayProblems) std::fprintf(stderr, "Munchy: %s\n", EscapeControls(problem).c_str());
+  for (const std::string& problem : replayProblems)
+    std::fprintf(stderr, "Munchy: %s\n", EscapeControls(munchy::game::ui::ShownWords(problem).toStdString()).c_str());
   WindowChoiceStore windowChoices;
   GameWindow window(*audio, dataDir, nullptr, WindowStores{&choices, &scores, &windowChoices, &replays},
                     command.levelPicture);

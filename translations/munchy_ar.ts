@@ -683,7 +683,7 @@
     </message>
     <message>
         <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>المفاتيح (الافتراضية؛ يختار Options &gt; Controls... غيرها):</translation>
+        <translation>المفاتيح (الافتراضية؛ يختار «الخيارات &gt; التحكم...» غيرها):</translation>
     </message>
     <message>
         <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
@@ -703,6 +703,224 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
         <translation>Munchy: يأخذ --speed عددًا صحيحًا من %1 إلى %2، لا «%3»</translation>
     </message>
+    <message>
+        <source>the level&apos;s picture %1 does not exist</source>
+        <translation>صورة المستوى %1 غير موجودة</translation>
+    </message>
+    <message>
+        <source>the level&apos;s picture %1 is not a file</source>
+        <translation>صورة المستوى %1 ليست ملفًا</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 does not exist</source>
+        <translation>ملف بيانات المستوى %1 غير موجود</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 is not a file</source>
+        <translation>ملف بيانات المستوى %1 ليس ملفًا</translation>
+    </message>
+    <message>
+        <source>the replay %1 does not exist</source>
+        <translation>الإعادة %1 غير موجودة</translation>
+    </message>
+    <message>
+        <source>the replay %1 is not a file</source>
+        <translation>الإعادة %1 ليست ملفًا</translation>
+    </message>
+    <message>
+        <source>the level set %1 does not exist</source>
+        <translation>مجموعة المستويات %1 غير موجودة</translation>
+    </message>
+    <message>
+        <source>the level set %1 is not a folder</source>
+        <translation>مجموعة المستويات %1 ليست مجلدًا</translation>
+    </message>
+    <message>
+        <source>the level set %1 holds no level: it needs grid1.jpg and grid1.dat</source>
+        <translation>لا تحوي مجموعة المستويات %1 أي مستوى: يلزمها grid1.jpg وgrid1.dat</translation>
+    </message>
+    <message>
+        <source>--levels needs the path of a level set&apos;s folder</source>
+        <translation>يحتاج --levels إلى مسار مجلد مجموعة مستويات</translation>
+    </message>
+    <message>
+        <source>--level needs the path of a level picture</source>
+        <translation>يحتاج --level إلى مسار صورة مستوى</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has only level 1</source>
+        <translation>ليس --first-level %1 مستوى من المجموعة: فيها المستوى 1 فقط</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has levels 1 to %2</source>
+        <translation>ليس --first-level %1 مستوى من المجموعة: فيها المستويات من 1 إلى %2</translation>
+    </message>
+    <message>
+        <source>Gulpo, a maze-chase arcade game. Game &gt; Start plays the chosen level set (the levels beside the program until Game &gt; Level Set... chooses another), the set given with --levels, or only the level given with --level.</source>
+        <translation>Gulpo، لعبة مطاردة في متاهة. يلعب «اللعبة &gt; ابدأ» مجموعة المستويات المختارة (المستويات بجانب البرنامج إلى أن يختار «اللعبة &gt; مجموعة المستويات...» غيرها)، أو المجموعة المعطاة بـ--levels، أو المستوى المعطى بـ--level وحده.</translation>
+    </message>
+    <message>
+        <source>Play only the level whose picture (a 640 x 447 JPEG) is &lt;picture&gt;; its data file is beside it, of the same name ending in &quot;dat&quot; (maze.jpg, maze.dat). Clearing it completes the game.</source>
+        <translation>العب المستوى الذي صورته (JPEG بمقاس 640 x 447) هي &lt;صورة&gt; وحده؛ ملف بياناته بجانبه بالاسم نفسه منتهيًا بـ«dat» (maze.jpg، maze.dat). إنهاؤه يُتمّ اللعبة.</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>Play the level set in the folder &lt;folder&gt; (grid1.jpg and grid1.dat, grid2.jpg and grid2.dat, ...) instead of the chosen one, for this run.</source>
+        <translation>العب في هذا التشغيل مجموعة المستويات في المجلد &lt;مجلد&gt; (grid1.jpg وgrid1.dat، grid2.jpg وgrid2.dat، ...) بدل المختارة.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>Start each game on level &lt;n&gt; of the set, to try its later levels; such a game&apos;s score is not recorded.</source>
+        <translation>ابدأ كل لعبة من المستوى &lt;n&gt; من المجموعة لتجربة مستوياتها اللاحقة؛ لا تُسجَّل نقاط لعبة كهذه.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Install the level set in &lt;archive&gt; (a .zip) among the user&apos;s level sets, print where it went and exit; no window opens.</source>
+        <translation>ثبّت مجموعة المستويات الموجودة في &lt;أرشيف&gt; (ملف .zip) بين مجموعات مستويات المستخدم، واطبع أين وُضعت ثم اخرج؛ لا تُفتح أي نافذة.</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>أرشيف</translation>
+    </message>
+    <message>
+        <source>With --install-levels: replace an installed level set of the same name.</source>
+        <translation>مع --install-levels: استبدل مجموعة مستويات مثبّتة بالاسم نفسه.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; again as fast as it goes, with no window, and print the score, level and lives it ends with; or say why it cannot be played (its level set changed or missing, a newer or damaged file, a game that went another way) and exit with status 1. Its levels are looked for among the level sets, and in the set of --levels or the level of --level where given.</source>
+        <translation>أعد لعب الإعادة في &lt;ملف&gt; بأقصى سرعة ودون نافذة، واطبع النقاط والمستوى والأرواح التي تنتهي بها؛ أو اذكر لماذا لا يمكن لعبها (مجموعة مستوياتها تغيّرت أو مفقودة، أو الملف أحدث أو تالف، أو اللعبة سارت على نحو آخر) واخرج بالحالة 1. يُبحث عن مستوياتها بين مجموعات المستويات، وفي مجموعة --levels أو مستوى --level إن أُعطيا.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Draw the window &lt;factor&gt; times as large, 1 to 4, for this run (a size that does not fit the screen becomes the largest that does).</source>
+        <translation>ارسم النافذة في هذا التشغيل أكبر بـ&lt;معامل&gt; مرات، من 1 إلى 4 (الحجم الذي لا تتسع له الشاشة يصير أكبر حجم تتسع له).</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>معامل</translation>
+    </message>
+    <message>
+        <source>Fill the screen for this run (F11 leaves it).</source>
+        <translation>املأ الشاشة في هذا التشغيل (F11 يخرج منها).</translation>
+    </message>
+    <message>
+        <source>Game &gt; Random Mazes plays the mazes of seed &lt;n&gt;, 0 to 4294967295, instead of the maze of the day.</source>
+        <translation>يلعب «اللعبة &gt; متاهات عشوائية» متاهات البذرة &lt;n&gt;، من 0 إلى 4294967295، بدل متاهة اليوم.</translation>
+    </message>
+    <message>
+        <source>Watch the replay in &lt;file&gt; once the window opens.</source>
+        <translation>شاهد الإعادة في &lt;ملف&gt; حالما تُفتح النافذة.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; as fast as the window can draw it, at the window&apos;s size, then print the ticks per second and the mean and worst frame time and exit.</source>
+        <translation>شغّل الإعادة في &lt;ملف&gt; بأسرع ما تستطيع النافذة رسمها بحجمها، ثم اطبع عدد النبضات في الثانية ومتوسط زمن الإطار وأسوأه واخرج.</translation>
+    </message>
+    <message>
+        <source>Try &quot;Munchy --help&quot;.</source>
+        <translation>جرّب «Munchy --help».</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>وسيط غير متوقع %1</translation>
+    </message>
+    <message>
+        <source>--zoom takes a whole number from 1 to 4, not %1</source>
+        <translation>يأخذ --zoom عددًا صحيحًا من 1 إلى 4، لا %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not %1</source>
+        <translation>يأخذ --seed عددًا صحيحًا من 0 إلى 4294967295، لا %1</translation>
+    </message>
+    <message>
+        <source>--level and --levels cannot be given together</source>
+        <translation>لا يمكن إعطاء --level و--levels معًا</translation>
+    </message>
+    <message>
+        <source>--verify-replay plays the game its replay recorded: it takes no --first-level or --install-levels</source>
+        <translation>يلعب --verify-replay اللعبة التي سجّلتها إعادته: لا يأخذ --first-level ولا --install-levels</translation>
+    </message>
+    <message>
+        <source>--verify-replay needs a replay file</source>
+        <translation>يحتاج --verify-replay إلى ملف إعادة</translation>
+    </message>
+    <message>
+        <source>--replay and --timedemo cannot be given together</source>
+        <translation>لا يمكن إعطاء --replay و--timedemo معًا</translation>
+    </message>
+    <message>
+        <source>--timedemo needs the path of a replay</source>
+        <translation>يحتاج --timedemo إلى مسار إعادة</translation>
+    </message>
+    <message>
+        <source>--replay needs the path of a replay</source>
+        <translation>يحتاج --replay إلى مسار إعادة</translation>
+    </message>
+    <message>
+        <source>--install-levels and --level do not go together</source>
+        <translation>لا يجتمع --install-levels و--level</translation>
+    </message>
+    <message>
+        <source>--install-levels needs an archive</source>
+        <translation>يحتاج --install-levels إلى أرشيف</translation>
+    </message>
+    <message>
+        <source>--replace goes with --install-levels</source>
+        <translation>يُستعمل --replace مع --install-levels</translation>
+    </message>
+    <message>
+        <source>--first-level needs a level number from 1, not %1</source>
+        <translation>يحتاج --first-level إلى رقم مستوى من 1 فما فوق، لا %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>لا يمكن لعب %1: %2</translation>
+    </message>
+    <message>
+        <source>score %1, level %2, lives %3</source>
+        <translation>النقاط %1، المستوى %2، الأرواح %3</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>ثُبّتت مجموعة المستويات «%1» في %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2; add --replace to replace it</source>
+        <translation>لم يُثبَّت %1: %2؛ أضف --replace لاستبدالها</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>لم يُثبَّت %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>The game&apos;s pictures, levels and sounds cannot be found:</source>
+        <translation>تعذّر العثور على صور اللعبة ومستوياتها وأصواتها:</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; was put back in place after an install was cut short</source>
+        <translation>أُعيدت مجموعة المستويات «%1» إلى مكانها بعد تثبيت انقطع</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>this game is not recorded: %1</source>
+        <translation>لا تُسجَّل هذه اللعبة: %1</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -713,6 +931,64 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
     <message>
         <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
         <translation>19 عمودًا في 13 صفًا. تحرك مفاتيح الأسهم الخلية الحالية وترسمها؛ وتختار المفاتيح من 0 إلى 9 ومن A إلى F المربع المرسوم.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWords</name>
+    <message>
+        <source>Install Level Set</source>
+        <translation>تثبيت مجموعة مستويات</translation>
+    </message>
+    <message>
+        <source>A level set named &quot;%1&quot; is already installed. Replace it?</source>
+        <translation>مجموعة المستويات «%1» مثبّتة من قبل. أتستبدلها؟</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>ثُبّتت مجموعة المستويات «%1» في %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>لم يُثبَّت %1: %2</translation>
+    </message>
+    <message>
+        <source>Level sets (*.zip *.tar *.tar.gz *.tgz);;All files (*)</source>
+        <translation>مجموعات المستويات (*.zip *.tar *.tar.gz *.tgz);;كل الملفات (*)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>Up</source>
+        <translation>أعلى</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>أسفل</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>The key %1 is already in use for %2. Choose another key, or change %2 first.</source>
+        <translation>المفتاح %1 مستعمل من قبل لـ«%2». اختر مفتاحًا آخر، أو غيّر «%2» أولًا.</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be used for the game.</source>
+        <translation>لا يمكن استعمال المفتاح %1 في اللعبة.</translation>
+    </message>
+    <message>
+        <source>There is no place for another key there.</source>
+        <translation>لا مكان هناك لمفتاح آخر.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1129,34 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>كلمة &quot;%1&quot; فوق Gulpo وهو يلبس تاجًا ويقف على كأس ذهبية، والقصاصات الملونة تتساقط.</translation>
+    </message>
+    <message>
+        <source>Oh Dear!</source>
+        <translation>يا للأسف!</translation>
+    </message>
+    <message>
+        <source>Eaten by a hungry ghost!</source>
+        <translation>التهمه شبح جائع!</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s quest has ended!</source>
+        <translation>انتهت مغامرة Gulpo!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>تهانينا!</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>اكتمل المستوى!</translation>
+    </message>
+    <message>
+        <source>Game Completed!</source>
+        <translation>اكتملت اللعبة!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1593,545 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
     </message>
 </context>
 <context>
+    <name>ShownWords</name>
+    <message>
+        <source>Level %1 cannot be loaded from %2 and %3: %4</source>
+        <translation>تعذّر تحميل المستوى %1 من %2 و%3: %4</translation>
+    </message>
+    <message>
+        <source>the level folder cannot be read (%1)</source>
+        <translation>تعذّرت قراءة مجلد المستويات (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is a symbolic link, not followed</source>
+        <translation>الصورة رابط رمزي لا يُتبع</translation>
+    </message>
+    <message>
+        <source>the data file is a symbolic link, not followed</source>
+        <translation>ملف البيانات رابط رمزي لا يُتبع</translation>
+    </message>
+    <message>
+        <source>the picture is missing</source>
+        <translation>الصورة مفقودة</translation>
+    </message>
+    <message>
+        <source>both files are missing</source>
+        <translation>الملفان كلاهما مفقودان</translation>
+    </message>
+    <message>
+        <source>the picture cannot be loaded (%1)</source>
+        <translation>تعذّر تحميل الصورة (%1)</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>ملف البيانات مفقود</translation>
+    </message>
+    <message>
+        <source>the data file is not a file</source>
+        <translation>ملف البيانات ليس ملفًا</translation>
+    </message>
+    <message>
+        <source>the data file cannot be read (%1)</source>
+        <translation>تعذّرت قراءة ملف البيانات (%1)</translation>
+    </message>
+    <message>
+        <source>the data file has %1 of its %2 lines</source>
+        <translation>في ملف البيانات %1 من أسطره الـ%2 فقط</translation>
+    </message>
+    <message>
+        <source>the data file is %1</source>
+        <translation>ملف البيانات %1</translation>
+    </message>
+    <message>
+        <source>%1; a level file is under 400 bytes</source>
+        <translation>%1؛ ملف المستوى أقل من 400 بايت</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>أكبر من %1 بايت</translation>
+    </message>
+    <message>
+        <source>The sprite picture &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>تعذّر تحميل صورة الرسوم «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>خطأ: تعذّر حجز قنوات الصوت - عُطّل الصوت</translation>
+    </message>
+    <message>
+        <source>Random maze %1 of seed %2 cannot be made: %3</source>
+        <translation>تعذّر إنشاء المتاهة العشوائية %1 للبذرة %2: %3</translation>
+    </message>
+    <message>
+        <source>the levels run from 1 to %1</source>
+        <translation>المستويات من 1 إلى %1</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture file</source>
+        <translation>مجلد، لا ملف صورة</translation>
+    </message>
+    <message>
+        <source>not a file but a pipe or a device</source>
+        <translation>ليس ملفًا بل أنبوب أو جهاز</translation>
+    </message>
+    <message>
+        <source>file could not be read</source>
+        <translation>تعذّرت قراءة الملف</translation>
+    </message>
+    <message>
+        <source>file is larger than 64 MB, too large for a picture</source>
+        <translation>الملف أكبر من 64 ميغابايت، وهو كبير جدًا على صورة</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read</source>
+        <translation>ليس صورة يستطيع هذا البرنامج قراءتها</translation>
+    </message>
+    <message>
+        <source>file is cut short</source>
+        <translation>الملف مبتور</translation>
+    </message>
+    <message>
+        <source>picture is stored in more than %1 scans, more than this program reads</source>
+        <translation>الصورة محفوظة في أكثر من %1 مسحًا، أكثر مما يقرأ هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>picture has more pixels than %1 x %2, more than this program reads</source>
+        <translation>في الصورة بكسلات أكثر من %1 x %2، أكثر مما يقرأ هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>لا تكفي الذاكرة للصورة</translation>
+    </message>
+    <message>
+        <source>not a JPEG picture</source>
+        <translation>ليست صورة JPEG</translation>
+    </message>
+    <message>
+        <source>a symbolic link, not followed</source>
+        <translation>رابط رمزي لا يُتبع</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>مجلد، لا ملف</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>no level: the folder holds no grid1.jpg with grid1.dat</source>
+        <translation>لا مستوى: ليس في المجلد grid1.jpg مع grid1.dat</translation>
+    </message>
+    <message>
+        <source>level %1: %2</source>
+        <translation>المستوى %1: %2</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.
+
+It is kept as it is. Your next score starts a fresh table, and the old file is then kept as %3.</source>
+        <translation>لا يمكن استعمال ملف أفضل النتائج %1: %2.
+
+سيبقى كما هو. نتيجتك التالية تبدأ جدولًا جديدًا، ويُحفظ الملف القديم حينئذ باسم %3.</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.</source>
+        <translation>لا يمكن استعمال ملف أفضل النتائج %1: %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and a fresh table starts with this game&apos;s score.</source>
+        <translation>حُفظ باسم %1، ويبدأ جدول جديد بنتيجة هذه اللعبة.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the folder %1 cannot be made.</source>
+        <translation>تعذّر حفظ نتيجتك: تعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: %1 older copies of %2 are in the way of keeping this one.</source>
+        <translation>تعذّر حفظ نتيجتك: نسخ أقدم من %2 (عددها %1) تحول دون حفظ هذه.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the old file cannot be moved to %1, so it stays as it is.</source>
+        <translation>تعذّر حفظ نتيجتك: تعذّر نقل الملف القديم إلى %1، فبقي كما هو.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved in %1: %2.</source>
+        <translation>تعذّر حفظ نتيجتك في %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a plain file</source>
+        <translation>إنه رابط رمزي، لا ملف عادي</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>إنه مجلد، لا ملف</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>تعذّرت قراءته (%1)</translation>
+    </message>
+    <message>
+        <source>it is too large to be a high scores file</source>
+        <translation>إنه أكبر من أن يكون ملف أفضل النتائج</translation>
+    </message>
+    <message>
+        <source>it is not a high scores file of this game</source>
+        <translation>ليس ملف أفضل النتائج لهذه اللعبة</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 entries</source>
+        <translation>فيه أكثر من %1 مدخلات</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>السطر %1 أطول من %2 بايت</translation>
+    </message>
+    <message>
+        <source>line %1 is not a score entry</source>
+        <translation>السطر %1 ليس مدخل نتيجة</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>في السطر %1 محرف تحكم</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>السطر %1 ليس في ترتيبه</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds its lock file %1</source>
+        <translation>نسخة أخرى من اللعبة تمسك ملف القفل %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>تعذّر إنشاء ملف القفل %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>تعذّر إنشاء ملف القفل %1</translation>
+    </message>
+    <message>
+        <source>the game is closing</source>
+        <translation>اللعبة تُغلق</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, more than a replay holds</source>
+        <translation>أكبر من %1 ميبيبايت، أكثر مما تحويه إعادة</translation>
+    </message>
+    <message>
+        <source>not a Gulpo replay</source>
+        <translation>ليست إعادة من Gulpo</translation>
+    </message>
+    <message>
+        <source>made by a newer Gulpo: replay form %1, this one reads forms 1 to %2</source>
+        <translation>صنعها إصدار أحدث من Gulpo: صيغة الإعادة %1، وهذا يقرأ الصيغ من 1 إلى %2</translation>
+    </message>
+    <message>
+        <source>no version of the replay form</source>
+        <translation>لا إصدار لصيغة الإعادة</translation>
+    </message>
+    <message>
+        <source>cut short: the last line is not &quot;replay end&quot;</source>
+        <translation>مبتورة: السطر الأخير ليس «replay end»</translation>
+    </message>
+    <message>
+        <source>text after &quot;replay end&quot;</source>
+        <translation>نص بعد «replay end»</translation>
+    </message>
+    <message>
+        <source>no command: a game&apos;s replay begins with Game &gt; Start</source>
+        <translation>لا أمر: إعادة اللعبة تبدأ بـ«اللعبة &gt; ابدأ»</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>not a command</source>
+        <translation>ليس أمرًا</translation>
+    </message>
+    <message>
+        <source>the replay does not begin with Game &gt; Start</source>
+        <translation>الإعادة لا تبدأ بـ«اللعبة &gt; ابدأ»</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; has changed since the replay was recorded, or is not installed</source>
+        <translation>تغيّرت مجموعة المستويات «%1» منذ تسجيل الإعادة، أو أنها غير مثبّتة</translation>
+    </message>
+    <message>
+        <source>%1; a game of one level played with --level is verified with --level PICTURE</source>
+        <translation>%1؛ لعبة المستوى الواحد الملعوبة بـ--level يُتحقق منها بـ--level صورة</translation>
+    </message>
+    <message>
+        <source>the replay is longer than %1 game ticks</source>
+        <translation>الإعادة أطول من %1 نبضة لعب</translation>
+    </message>
+    <message>
+        <source>the replay went another way: command %1 %2</source>
+        <translation>سارت الإعادة على نحو آخر: الأمر %1 %2</translation>
+    </message>
+    <message>
+        <source>is a game tick while the game&apos;s timer is stopped</source>
+        <translation>نبضة لعب ومؤقت اللعبة متوقف</translation>
+    </message>
+    <message>
+        <source>is a second of power mode while its timer is stopped</source>
+        <translation>ثانية من وضع القوة ومؤقته متوقف</translation>
+    </message>
+    <message>
+        <source>the game&apos;s pictures, levels and sounds cannot be found: %1</source>
+        <translation>تعذّر العثور على صور اللعبة ومستوياتها وأصواتها: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of the replays the game writes</source>
+        <translation>«%1» ليس اسمًا من أسماء الإعادات التي تكتبها اللعبة</translation>
+    </message>
+    <message>
+        <source>the game cannot be written as a replay: %1</source>
+        <translation>تعذّرت كتابة اللعبة إعادةً: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>تعذّر إنشاء المجلد %1</translation>
+    </message>
+    <message>
+        <source>nothing can be written in %1: %2</source>
+        <translation>لا يمكن كتابة شيء في %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is there already</source>
+        <translation>%1 موجود من قبل</translation>
+    </message>
+    <message>
+        <source>the leftovers in %1 are left for next time: %2</source>
+        <translation>بقايا %1 متروكة للمرة القادمة: %2</translation>
+    </message>
+    <message>
+        <source>the leftover %1 cannot be removed: %2</source>
+        <translation>تعذّر حذف البقية %1: %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>غير موجود</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an archive</source>
+        <translation>إنه مجلد، لا أرشيف</translation>
+    </message>
+    <message>
+        <source>it is %1, not an archive</source>
+        <translation>إنه %1، لا أرشيف</translation>
+    </message>
+    <message>
+        <source>it is %1, more than a level set&apos;s archive can be</source>
+        <translation>حجمه %1، أكثر مما يمكن أن يكون عليه أرشيف مجموعة مستويات</translation>
+    </message>
+    <message>
+        <source>it is empty, not an archive</source>
+        <translation>إنه فارغ، لا أرشيف</translation>
+    </message>
+    <message>
+        <source>it is not a zip or tar archive (%1)</source>
+        <translation>ليس أرشيف zip ولا tar (%1)</translation>
+    </message>
+    <message>
+        <source>the archive reader cannot start</source>
+        <translation>تعذّر بدء قراءة الأرشيف</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short at %1 (%2)</source>
+        <translation>الأرشيف تالف أو مبتور عند %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short (%1)</source>
+        <translation>الأرشيف تالف أو مبتور (%1)</translation>
+    </message>
+    <message>
+        <source>the archive holds more than %1 entries</source>
+        <translation>في الأرشيف أكثر من %1 مدخل</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>ليس في الأرشيف ملفات</translation>
+    </message>
+    <message>
+        <source>the archive unpacks to more than %1 MB</source>
+        <translation>يُفك الأرشيف إلى أكثر من %1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>the archive holds more than one folder (%1 and %2)</source>
+        <translation>في الأرشيف أكثر من مجلد (%1 و%2)</translation>
+    </message>
+    <message>
+        <source>the archive holds files both inside and outside the folder %1</source>
+        <translation>في الأرشيف ملفات داخل المجلد %1 وخارجه</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s folder %1 cannot name a level set</source>
+        <translation>لا يصلح مجلد الأرشيف %1 اسمًا لمجموعة مستويات</translation>
+    </message>
+    <message>
+        <source>the archive holds %1, a kind of file a level set never holds</source>
+        <translation>في الأرشيف %1، وهو نوع من الملفات لا تحويه مجموعة مستويات أبدًا</translation>
+    </message>
+    <message>
+        <source>the archive holds %1 twice</source>
+        <translation>في الأرشيف %1 مرتين</translation>
+    </message>
+    <message>
+        <source>the archive holds no level 1 (&quot;grid1.jpg&quot; with &quot;grid1.dat&quot;)</source>
+        <translation>ليس في الأرشيف المستوى 1 («grid1.jpg» مع «grid1.dat»)</translation>
+    </message>
+    <message>
+        <source>the archive does not name its set: its files lie in no folder and it has no readable %1</source>
+        <translation>لا يسمّي الأرشيف مجموعته: ملفاته ليست في أي مجلد، وليس فيه %1 مقروء</translation>
+    </message>
+    <message>
+        <source>an entry has no name</source>
+        <translation>مدخل بلا اسم</translation>
+    </message>
+    <message>
+        <source>an entry&apos;s name cannot be read as text (it is missing, or not in the encoding the archive gives)</source>
+        <translation>تعذّرت قراءة اسم مدخل نصًا (الاسم مفقود، أو ليس بالترميز الذي يذكره الأرشيف)</translation>
+    </message>
+    <message>
+        <source>the name of the entry %1 is not UTF-8 text; pack the set again with UTF-8 names</source>
+        <translation>اسم المدخل %1 ليس نصًا بترميز UTF-8؛ احزم المجموعة من جديد بأسماء UTF-8</translation>
+    </message>
+    <message>
+        <source>the entry %1 has an absolute path</source>
+        <translation>للمدخل %1 مسار مطلق</translation>
+    </message>
+    <message>
+        <source>the entry %1 would land outside the set&apos;s folder</source>
+        <translation>سيقع المدخل %1 خارج مجلد المجموعة</translation>
+    </message>
+    <message>
+        <source>the entry %1 has a path no set folder holds</source>
+        <translation>للمدخل %1 مسار لا يحويه أي مجلد مجموعة</translation>
+    </message>
+    <message>
+        <source>the entry %1 is encrypted; a level set&apos;s archive holds its files as they are</source>
+        <translation>المدخل %1 مشفّر؛ أرشيف مجموعة المستويات يحوي ملفاتها كما هي</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a hard link</source>
+        <translation>المدخل %1 رابط صلب</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a symbolic link</source>
+        <translation>المدخل %1 رابط رمزي</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a device, a pipe or a socket, not a file</source>
+        <translation>المدخل %1 جهاز أو أنبوب أو مقبس، لا ملف</translation>
+    </message>
+    <message>
+        <source>the entry %1 lies deeper than one folder; a set&apos;s files lie together</source>
+        <translation>المدخل %1 أعمق من مجلد واحد؛ ملفات المجموعة تكون معًا</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, more than the game reads</source>
+        <translation>%1 أكبر من %2 بايت، أكثر مما تقرأ اللعبة</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG picture</source>
+        <translation>%1 ليست صورة JPEG</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2)</source>
+        <translation>تعذّرت قراءة %1 صورةً (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3; a level&apos;s picture is %4</source>
+        <translation>مقاس %1 هو %2 x %3؛ ومقاس صورة المستوى %4</translation>
+    </message>
+    <message>
+        <source>the set&apos;s name %1 cannot name a folder</source>
+        <translation>لا يصلح اسم المجموعة %1 اسمًا لمجلد</translation>
+    </message>
+    <message>
+        <source>the name %1 belongs to the game&apos;s own levels</source>
+        <translation>الاسم %1 لمستويات اللعبة نفسها</translation>
+    </message>
+    <message>
+        <source>a level set named %1 is already installed in %2</source>
+        <translation>مجموعة المستويات %1 مثبّتة من قبل في %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a level set installed there; it was left alone</source>
+        <translation>%1 رابط رمزي، لا مجموعة مستويات مثبّتة هناك؛ تُرك كما هو</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a level set; it was left alone</source>
+        <translation>%1 ملف، لا مجموعة مستويات؛ تُرك كما هو</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a file; it was left alone</source>
+        <translation>%1 ليس مجلدًا ولا ملفًا؛ تُرك كما هو</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1), nor the installed set back (%2): it is in %3, and the game puts it back when it next starts</source>
+        <translation>تعذّر وضع المجموعة في مكانها (%1)، ولا إعادة المجموعة المثبّتة (%2): هي في %3، وستعيدها اللعبة في تشغيلها القادم</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1); the installed set was not changed</source>
+        <translation>تعذّر وضع المجموعة في مكانها (%1)؛ لم تتغير المجموعة المثبّتة</translation>
+    </message>
+    <message>
+        <source>cannot move the installed set aside (%1); the installed set was not changed</source>
+        <translation>تعذّر إزاحة المجموعة المثبّتة جانبًا (%1)؛ لم تتغير المجموعة المثبّتة</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1)</source>
+        <translation>تعذّر وضع المجموعة في مكانها (%1)</translation>
+    </message>
+    <message>
+        <source>there is no folder for level sets (neither XDG_DATA_HOME nor HOME is set)</source>
+        <translation>لا مجلد لمجموعات المستويات (لم يُضبط XDG_DATA_HOME ولا HOME)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1 (%2)</source>
+        <translation>تعذّر إنشاء المجلد %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1 (%2)</source>
+        <translation>تعذّر إنشاء مجلد في %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1 (%2)</source>
+        <translation>تعذّر حذف المجلد %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot put the level set %1 back from %2 (%3)</source>
+        <translation>تعذّرت إعادة مجموعة المستويات %1 من %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the level set %1 is in %2, and something that is no level set is in its place</source>
+        <translation>مجموعة المستويات %1 في %2، وفي مكانها شيء ليس مجموعة مستويات</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1؛ %2</translation>
+    </message>
+</context>
+<context>
     <name>StagingFolder</name>
     <message>
         <source>Cannot make a folder in %1: %2</source>
@@ -1396,6 +2239,71 @@ S or Full Stop steps one tick, and any other key gives the title back.</source>
     <message>
         <source>%1 or %2</source>
         <translation>%1 أو %2</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>%1:  %2</source>
+        <extracomment>A line of the title&apos;s panel of keys: what the keys do (up, pause), then the keys.</extracomment>
+        <translation>%1:  %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>فاصلة</translation>
+    </message>
+    <message>
+        <source>Full Stop</source>
+        <translation>نقطة</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>فاصلة منقوطة</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>نقطتان</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>شرطة مائلة</translation>
+    </message>
+    <message>
+        <source>Backslash</source>
+        <translation>شرطة مائلة عكسية</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>فاصلة عليا</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>علامة تنصيص</translation>
+    </message>
+    <message>
+        <source>Backquote</source>
+        <translation>علامة نبر</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>ناقص</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>زائد</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>يساوي</translation>
+    </message>
+    <message>
+        <source>Left Bracket</source>
+        <translation>قوس مربع أيسر</translation>
+    </message>
+    <message>
+        <source>Right Bracket</source>
+        <translation>قوس مربع أيمن</translation>
     </message>
 </context>
 <context>
@@ -1918,6 +2826,85 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Credits</source>
         <translation>الشكر والتقدير</translation>
     </message>
+    <message>
+        <source>Gulpo, a maze-chase game for the Linux desktop.
+
+Built with C++20, Qt 6 and SDL2_mixer,
+with CMake, Ninja, GoogleTest and Google Benchmark.
+
+Written by the Munchy team:
+  the game rules, the hero and the ghosts,
+  the playfield drawing and the status bar,
+  the windows, menus and dialogs,
+  the sound and music,
+  the pictures, levels and tunes,
+  and the level editor MunED.
+
+Sound effects and music are mixed by SDL2_mixer.
+
+The music files in the audio folder are
+ProTracker modules (.mod): any module player
+can play them outside the game.
+
+The sounds were synthesised for this game.
+
+Music:
+File	Title	Author
+worn_all.mod	Gulpo&apos;s Theme	Munchy team
+tune1.mod	First Bite	Munchy team
+tune2.mod	Corridor Shuffle	Munchy team
+tune3.mod	Ghost Waltz	Munchy team
+tune4.mod	Power Pill Polka	Munchy team
+tune5.mod	Midnight Maze	Munchy team
+tune6.mod	Cherry Jam	Munchy team
+tune7.mod	Haunted Halls	Munchy team
+tune8.mod	Last Crumb	Munchy team
+
+Thank you for playing!</source>
+        <translation>Gulpo، لعبة مطاردة في متاهة
+لسطح مكتب لينكس.
+
+بُنيت بـC++20 وQt 6 وSDL2_mixer،
+وبـCMake وNinja وGoogleTest وGoogle Benchmark.
+
+كتبها فريق Munchy:
+  قواعد اللعبة والبطل والأشباح،
+  رسم الملعب وشريط الحالة،
+  النوافذ والقوائم ومربعات الحوار،
+  الصوت والموسيقى،
+  الصور والمستويات والألحان،
+  ومحرر المستويات MunED.
+
+يمزج SDL2_mixer المؤثرات الصوتية والموسيقى.
+
+ملفات الموسيقى في مجلد audio
+وحدات ProTracker ‏(.mod): يستطيع أي مشغّل
+وحدات تشغيلها خارج اللعبة.
+
+رُكّبت الأصوات لهذه اللعبة خصيصًا.
+
+الموسيقى:
+الملف	العنوان	المؤلف
+worn_all.mod	Gulpo&apos;s Theme	فريق Munchy
+tune1.mod	First Bite	فريق Munchy
+tune2.mod	Corridor Shuffle	فريق Munchy
+tune3.mod	Ghost Waltz	فريق Munchy
+tune4.mod	Power Pill Polka	فريق Munchy
+tune5.mod	Midnight Maze	فريق Munchy
+tune6.mod	Cherry Jam	فريق Munchy
+tune7.mod	Haunted Halls	فريق Munchy
+tune8.mod	Last Crumb	فريق Munchy
+
+شكرًا لأنك لعبت!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;حسنًا</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
@@ -1936,6 +2923,26 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <message>
         <source>%1, other key: %2</source>
         <translation>%1، المفتاح الآخر: %2</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>التحكم</translation>
+    </message>
+    <message>
+        <source>Click a key&apos;s button, then press the key to use instead.</source>
+        <translation>انقر زر مفتاح، ثم اضغط المفتاح الذي تريد استعماله بدلًا منه.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>المفتاح</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>مفتاح آخر</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(لا شيء)</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +3041,98 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>إن&amp;هاء</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>أفضل ال&amp;نتائج</translation>
+    </message>
+    <message>
+        <source>&amp;Level Set...</source>
+        <translation>مجموعة ال&amp;مستويات...</translation>
+    </message>
+    <message>
+        <source>Random &amp;Mazes</source>
+        <translation>متاهات &amp;عشوائية</translation>
+    </message>
+    <message>
+        <source>&amp;Replays...</source>
+        <translation>الإعا&amp;دات...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>ال&amp;خيارات</translation>
+    </message>
+    <message>
+        <source>&amp;Sound FX</source>
+        <translation>&amp;مؤثرات صوتية</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>م&amp;وسيقى</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>ال&amp;تحكم...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>م&amp;ساعدة</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;حول</translation>
+    </message>
+    <message>
+        <source>A picture of the game cannot be loaded:</source>
+        <translation>تعذّر تحميل صورة من صور اللعبة:</translation>
+    </message>
+    <message>
+        <source>Pictures of the game cannot be loaded:</source>
+        <translation>تعذّر تحميل صور من صور اللعبة:</translation>
+    </message>
+    <message>
+        <source>The game runs without it.</source>
+        <translation>تعمل اللعبة من دونها.</translation>
+    </message>
+    <message>
+        <source>The game runs without them.</source>
+        <translation>تعمل اللعبة من دونها.</translation>
+    </message>
+    <message>
+        <source>Random Mazes</source>
+        <translation>متاهات عشوائية</translation>
+    </message>
+    <message>
+        <source>%1 - Random Mazes %2, level %3</source>
+        <translation>%1 - متاهات عشوائية %2، المستوى %3</translation>
+    </message>
+    <message>
+        <source>No replays are kept in this run of the game.</source>
+        <translation>لا تُحفظ إعادات في هذا التشغيل للعبة.</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played: %2</source>
+        <translation>تعذّر تشغيل الإعادة %1: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played: %2</source>
+        <translation>تعذّر تشغيل الإعادة %1: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played on: %2</source>
+        <translation>تعذّر مواصلة تشغيل الإعادة %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
@@ -2082,6 +3181,14 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Level set: %1</source>
         <translation>مجموعة المراحل: %1</translation>
     </message>
+    <message>
+        <source>No scores yet: finish a game to make the table.</source>
+        <translation>لا نتائج بعد: أكمل لعبة ليبدأ الجدول.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>شاهد</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2093,6 +3200,58 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
         <translation>مجموعات المستويات المثبّتة: يجعل زر &quot;حسنًا&quot; المجموعة المختارة هي التي يلعبها &quot;اللعبة &gt; ابدأ&quot;.</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>مجموعة المستويات</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>المجموعة</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>المؤلف</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>المستويات</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>الفحص</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>تثبيت...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>جارٍ الفحص...</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>سليمة</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <translation>لا مستويات</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>فيها مشكلات</translation>
+    </message>
+    <message>
+        <source>Not clean: %1</source>
+        <translation>فيها مشكلات: %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ReplaysDialog</name>
@@ -2102,11 +3261,47 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>الألعاب المسجلة، الأحدث أولًا: يشغّل Watch اللعبة المختارة.</translation>
+        <translation>الألعاب المسجلة، الأحدث أولًا: يشغّل «شاهد» اللعبة المختارة.</translation>
     </message>
     <message>
         <source>Damaged: %1</source>
         <translation>تالف: %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>المجموعة</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>النقاط</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>المستوى</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>شاهد</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Random mazes, seed %1</source>
+        <translation>متاهات عشوائية، البذرة %1</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>جارٍ القراءة...</translation>
     </message>
 </context>
 <context>
@@ -2143,6 +3338,45 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>%1 %</source>
         <comment>a volume in percent</comment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WatchController</name>
+    <message>
+        <source>%1 - Demo - any key or click for the title</source>
+        <translation>%1 - عرض - أي مفتاح أو نقرة للعودة إلى الشاشة الأولى</translation>
+    </message>
+    <message>
+        <source>%1 - Replay paused - Space plays, S steps</source>
+        <translation>%1 - الإعادة متوقفة - المسافة تشغّل، وS خطوة</translation>
+    </message>
+    <message>
+        <source>%1 - Replay %2x - 1-4 speed, Space pause, S step</source>
+        <translation>%1 - الإعادة %2x - 1-4 السرعة، المسافة إيقاف، S خطوة</translation>
+    </message>
+    <message>
+        <source>The replay cannot be played on: %1</source>
+        <translation>تعذّر مواصلة تشغيل الإعادة: %1</translation>
+    </message>
+    <message>
+        <source>the demo %1 cannot be played: %2</source>
+        <translation>تعذّر تشغيل العرض %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WindowZoom</name>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>&amp;حجم النافذة</translation>
+    </message>
+    <message>
+        <source>&amp;%1x</source>
+        <comment>a window size: the factor it is drawn larger by</comment>
+        <translation>&amp;%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>ملء ال&amp;شاشة</translation>
     </message>
 </context>
 <context>

@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Tasten (die Vorgaben; Options &gt; Controls... wählt andere):</translation>
+        <translation>Tasten (die Vorgaben; Optionen &gt; Steuerung... wählt andere):</translation>
     </message>
     <message>
         <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
@@ -691,6 +691,224 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
         <translation>Munchy: --speed nimmt eine ganze Zahl von %1 bis %2, nicht „%3“</translation>
     </message>
+    <message>
+        <source>the level&apos;s picture %1 does not exist</source>
+        <translation>das Bild des Levels %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the level&apos;s picture %1 is not a file</source>
+        <translation>das Bild des Levels %1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 does not exist</source>
+        <translation>die Datendatei des Levels %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 is not a file</source>
+        <translation>die Datendatei des Levels %1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the replay %1 does not exist</source>
+        <translation>die Aufzeichnung %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the replay %1 is not a file</source>
+        <translation>die Aufzeichnung %1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the level set %1 does not exist</source>
+        <translation>das Level-Set %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the level set %1 is not a folder</source>
+        <translation>das Level-Set %1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the level set %1 holds no level: it needs grid1.jpg and grid1.dat</source>
+        <translation>das Level-Set %1 enthält kein Level: es braucht grid1.jpg und grid1.dat</translation>
+    </message>
+    <message>
+        <source>--levels needs the path of a level set&apos;s folder</source>
+        <translation>--levels braucht den Pfad zum Ordner eines Level-Sets</translation>
+    </message>
+    <message>
+        <source>--level needs the path of a level picture</source>
+        <translation>--level braucht den Pfad zu einem Levelbild</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has only level 1</source>
+        <translation>--first-level %1 ist kein Level des Sets: es hat nur Level 1</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has levels 1 to %2</source>
+        <translation>--first-level %1 ist kein Level des Sets: es hat die Level 1 bis %2</translation>
+    </message>
+    <message>
+        <source>Gulpo, a maze-chase arcade game. Game &gt; Start plays the chosen level set (the levels beside the program until Game &gt; Level Set... chooses another), the set given with --levels, or only the level given with --level.</source>
+        <translation>Gulpo, ein Labyrinth-Verfolgungsspiel. Spiel &gt; Start spielt das gewählte Level-Set (die Level neben dem Programm, bis Spiel &gt; Level-Set... ein anderes wählt), das mit --levels angegebene Set oder nur das mit --level angegebene Level.</translation>
+    </message>
+    <message>
+        <source>Play only the level whose picture (a 640 x 447 JPEG) is &lt;picture&gt;; its data file is beside it, of the same name ending in &quot;dat&quot; (maze.jpg, maze.dat). Clearing it completes the game.</source>
+        <translation>Nur das Level spielen, dessen Bild (ein JPEG von 640 x 447) &lt;Bild&gt; ist; seine Datendatei liegt daneben, gleichnamig mit der Endung „dat“ (maze.jpg, maze.dat). Wer es leert, hat das Spiel geschafft.</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Play the level set in the folder &lt;folder&gt; (grid1.jpg and grid1.dat, grid2.jpg and grid2.dat, ...) instead of the chosen one, for this run.</source>
+        <translation>Für diesen Lauf das Level-Set im Ordner &lt;Ordner&gt; (grid1.jpg und grid1.dat, grid2.jpg und grid2.dat, ...) statt des gewählten spielen.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Start each game on level &lt;n&gt; of the set, to try its later levels; such a game&apos;s score is not recorded.</source>
+        <translation>Jedes Spiel auf Level &lt;n&gt; des Sets beginnen, um seine späteren Level auszuprobieren; die Punkte eines solchen Spiels werden nicht eingetragen.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Install the level set in &lt;archive&gt; (a .zip) among the user&apos;s level sets, print where it went and exit; no window opens.</source>
+        <translation>Das Level-Set in &lt;Archiv&gt; (eine .zip) bei den Level-Sets des Benutzers installieren, ausgeben, wohin es kam, und beenden; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>With --install-levels: replace an installed level set of the same name.</source>
+        <translation>Mit --install-levels: ein installiertes Level-Set gleichen Namens ersetzen.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; again as fast as it goes, with no window, and print the score, level and lives it ends with; or say why it cannot be played (its level set changed or missing, a newer or damaged file, a game that went another way) and exit with status 1. Its levels are looked for among the level sets, and in the set of --levels or the level of --level where given.</source>
+        <translation>Die Aufzeichnung in &lt;Datei&gt; so schnell wie möglich ohne Fenster nachspielen und die Punkte, das Level und die Leben ausgeben, mit denen sie endet; oder sagen, warum sie nicht gespielt werden kann (ihr Level-Set geändert oder fehlend, eine neuere oder beschädigte Datei, ein Spiel, das anders verlief), und mit Status 1 beenden. Ihre Level werden bei den Level-Sets gesucht und, wo angegeben, im Set von --levels oder im Level von --level.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Draw the window &lt;factor&gt; times as large, 1 to 4, for this run (a size that does not fit the screen becomes the largest that does).</source>
+        <translation>Das Fenster für diesen Lauf &lt;Faktor&gt;-mal so groß zeichnen, 1 bis 4 (eine Größe, die nicht auf den Bildschirm passt, wird zur größten, die passt).</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>Fill the screen for this run (F11 leaves it).</source>
+        <translation>Für diesen Lauf den ganzen Bildschirm füllen (F11 verlässt ihn).</translation>
+    </message>
+    <message>
+        <source>Game &gt; Random Mazes plays the mazes of seed &lt;n&gt;, 0 to 4294967295, instead of the maze of the day.</source>
+        <translation>Spiel &gt; Zufallslabyrinthe spielt die Labyrinthe des Startwerts &lt;n&gt;, 0 bis 4294967295, statt des Labyrinths des Tages.</translation>
+    </message>
+    <message>
+        <source>Watch the replay in &lt;file&gt; once the window opens.</source>
+        <translation>Die Aufzeichnung in &lt;Datei&gt; ansehen, sobald sich das Fenster öffnet.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; as fast as the window can draw it, at the window&apos;s size, then print the ticks per second and the mean and worst frame time and exit.</source>
+        <translation>Die Aufzeichnung in &lt;Datei&gt; so schnell abspielen, wie das Fenster sie in seiner Größe zeichnen kann, dann die Ticks pro Sekunde sowie die mittlere und die schlechteste Bildzeit ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Try &quot;Munchy --help&quot;.</source>
+        <translation>Siehe „Munchy --help“.</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>--zoom takes a whole number from 1 to 4, not %1</source>
+        <translation>--zoom nimmt eine ganze Zahl von 1 bis 4, nicht %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not %1</source>
+        <translation>--seed nimmt eine ganze Zahl von 0 bis 4294967295, nicht %1</translation>
+    </message>
+    <message>
+        <source>--level and --levels cannot be given together</source>
+        <translation>--level und --levels können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>--verify-replay plays the game its replay recorded: it takes no --first-level or --install-levels</source>
+        <translation>--verify-replay spielt das Spiel, das seine Aufzeichnung festhielt: es nimmt kein --first-level und kein --install-levels</translation>
+    </message>
+    <message>
+        <source>--verify-replay needs a replay file</source>
+        <translation>--verify-replay braucht eine Aufzeichnungsdatei</translation>
+    </message>
+    <message>
+        <source>--replay and --timedemo cannot be given together</source>
+        <translation>--replay und --timedemo können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>--timedemo needs the path of a replay</source>
+        <translation>--timedemo braucht den Pfad zu einer Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>--replay needs the path of a replay</source>
+        <translation>--replay braucht den Pfad zu einer Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>--install-levels and --level do not go together</source>
+        <translation>--install-levels und --level passen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>--install-levels needs an archive</source>
+        <translation>--install-levels braucht ein Archiv</translation>
+    </message>
+    <message>
+        <source>--replace goes with --install-levels</source>
+        <translation>--replace gehört zu --install-levels</translation>
+    </message>
+    <message>
+        <source>--first-level needs a level number from 1, not %1</source>
+        <translation>--first-level braucht eine Levelnummer ab 1, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 kann nicht gespielt werden: %2</translation>
+    </message>
+    <message>
+        <source>score %1, level %2, lives %3</source>
+        <translation>Punkte %1, Level %2, Leben %3</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Das Level-Set „%1“ wurde in %2 installiert</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2; add --replace to replace it</source>
+        <translation>%1 wurde nicht installiert: %2; mit --replace wird es ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 wurde nicht installiert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>The game&apos;s pictures, levels and sounds cannot be found:</source>
+        <translation>Die Bilder, Level und Klänge des Spiels sind nicht zu finden:</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; was put back in place after an install was cut short</source>
+        <translation>das Level-Set „%1“ wurde nach einer abgebrochenen Installation an seinen Platz zurückgelegt</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>this game is not recorded: %1</source>
+        <translation>dieses Spiel wird nicht aufgezeichnet: %1</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -701,6 +919,64 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
     <message>
         <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
         <translation>19 Spalten mal 13 Zeilen. Die Pfeiltasten bewegen die aktuelle Zelle und malen sie; 0 bis 9 und A bis F wählen die Kachel zum Malen.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWords</name>
+    <message>
+        <source>Install Level Set</source>
+        <translation>Level-Set installieren</translation>
+    </message>
+    <message>
+        <source>A level set named &quot;%1&quot; is already installed. Replace it?</source>
+        <translation>Ein Level-Set namens „%1“ ist schon installiert. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Das Level-Set „%1“ wurde in %2 installiert</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 wurde nicht installiert: %2</translation>
+    </message>
+    <message>
+        <source>Level sets (*.zip *.tar *.tar.gz *.tgz);;All files (*)</source>
+        <translation>Level-Sets (*.zip *.tar *.tar.gz *.tgz);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>The key %1 is already in use for %2. Choose another key, or change %2 first.</source>
+        <translation>Die Taste %1 ist schon für %2 belegt. Wähle eine andere Taste oder ändere zuerst %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be used for the game.</source>
+        <translation>Die Taste %1 kann für das Spiel nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>There is no place for another key there.</source>
+        <translation>Dort ist kein Platz für eine weitere Taste.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +1117,34 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>Das Wort „%1“ über Gulpo, der mit einer Krone auf einem goldenen Pokal sitzt, während Konfetti fällt.</translation>
+    </message>
+    <message>
+        <source>Oh Dear!</source>
+        <translation>Oje!</translation>
+    </message>
+    <message>
+        <source>Eaten by a hungry ghost!</source>
+        <translation>Von einem hungrigen Geist gefressen!</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s quest has ended!</source>
+        <translation>Gulpos Abenteuer ist zu Ende!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>Level geschafft!</translation>
+    </message>
+    <message>
+        <source>Game Completed!</source>
+        <translation>Spiel geschafft!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1549,545 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
     </message>
 </context>
 <context>
+    <name>ShownWords</name>
+    <message>
+        <source>Level %1 cannot be loaded from %2 and %3: %4</source>
+        <translation>Level %1 kann nicht aus %2 und %3 geladen werden: %4</translation>
+    </message>
+    <message>
+        <source>the level folder cannot be read (%1)</source>
+        <translation>der Level-Ordner kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is a symbolic link, not followed</source>
+        <translation>das Bild ist eine symbolische Verknüpfung, der nicht gefolgt wird</translation>
+    </message>
+    <message>
+        <source>the data file is a symbolic link, not followed</source>
+        <translation>die Datendatei ist eine symbolische Verknüpfung, der nicht gefolgt wird</translation>
+    </message>
+    <message>
+        <source>the picture is missing</source>
+        <translation>das Bild fehlt</translation>
+    </message>
+    <message>
+        <source>both files are missing</source>
+        <translation>beide Dateien fehlen</translation>
+    </message>
+    <message>
+        <source>the picture cannot be loaded (%1)</source>
+        <translation>das Bild kann nicht geladen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>die Datendatei fehlt</translation>
+    </message>
+    <message>
+        <source>the data file is not a file</source>
+        <translation>die Datendatei ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the data file cannot be read (%1)</source>
+        <translation>die Datendatei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the data file has %1 of its %2 lines</source>
+        <translation>die Datendatei hat %1 ihrer %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>the data file is %1</source>
+        <translation>die Datendatei ist %1</translation>
+    </message>
+    <message>
+        <source>%1; a level file is under 400 bytes</source>
+        <translation>%1; eine Leveldatei ist kleiner als 400 Bytes</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>The sprite picture &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>Das Sprite-Bild „%1“ konnte nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>FEHLER: Es können keine Tonkanäle belegt werden - Ton ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Random maze %1 of seed %2 cannot be made: %3</source>
+        <translation>Zufallslabyrinth %1 des Startwerts %2 kann nicht erzeugt werden: %3</translation>
+    </message>
+    <message>
+        <source>the levels run from 1 to %1</source>
+        <translation>die Level reichen von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture file</source>
+        <translation>ein Ordner, keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>not a file but a pipe or a device</source>
+        <translation>keine Datei, sondern eine Pipe oder ein Gerät</translation>
+    </message>
+    <message>
+        <source>file could not be read</source>
+        <translation>Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>file is larger than 64 MB, too large for a picture</source>
+        <translation>Datei ist größer als 64 MB, zu groß für ein Bild</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read</source>
+        <translation>kein Bild, das dieses Programm lesen kann</translation>
+    </message>
+    <message>
+        <source>file is cut short</source>
+        <translation>Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>picture is stored in more than %1 scans, more than this program reads</source>
+        <translation>Bild ist in mehr als %1 Durchgängen gespeichert, mehr als dieses Programm liest</translation>
+    </message>
+    <message>
+        <source>picture has more pixels than %1 x %2, more than this program reads</source>
+        <translation>Bild hat mehr Pixel als %1 x %2, mehr als dieses Programm liest</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>nicht genug Speicher für das Bild</translation>
+    </message>
+    <message>
+        <source>not a JPEG picture</source>
+        <translation>kein JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>a symbolic link, not followed</source>
+        <translation>eine symbolische Verknüpfung, der nicht gefolgt wird</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>no level: the folder holds no grid1.jpg with grid1.dat</source>
+        <translation>kein Level: der Ordner enthält kein grid1.jpg mit grid1.dat</translation>
+    </message>
+    <message>
+        <source>level %1: %2</source>
+        <translation>Level %1: %2</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.
+
+It is kept as it is. Your next score starts a fresh table, and the old file is then kept as %3.</source>
+        <translation>Die Bestenlisten-Datei %1 kann nicht verwendet werden: %2.
+
+Sie bleibt, wie sie ist. Deine nächsten Punkte beginnen eine neue Liste, und die alte Datei wird dann als %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.</source>
+        <translation>Die Bestenlisten-Datei %1 kann nicht verwendet werden: %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and a fresh table starts with this game&apos;s score.</source>
+        <translation>Sie wird als %1 aufbewahrt, und eine neue Liste beginnt mit den Punkten dieses Spiels.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the folder %1 cannot be made.</source>
+        <translation>Deine Punkte können nicht gespeichert werden: der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: %1 older copies of %2 are in the way of keeping this one.</source>
+        <translation>Deine Punkte können nicht gespeichert werden: %1 ältere Kopien von %2 verhindern, dass diese aufbewahrt wird.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the old file cannot be moved to %1, so it stays as it is.</source>
+        <translation>Deine Punkte können nicht gespeichert werden: die alte Datei kann nicht nach %1 verschoben werden und bleibt daher, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved in %1: %2.</source>
+        <translation>Deine Punkte können nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a plain file</source>
+        <translation>sie ist eine symbolische Verknüpfung, keine einfache Datei</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>sie ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>sie ist keine einfache Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is too large to be a high scores file</source>
+        <translation>sie ist zu groß für eine Bestenlisten-Datei</translation>
+    </message>
+    <message>
+        <source>it is not a high scores file of this game</source>
+        <translation>sie ist keine Bestenlisten-Datei dieses Spiels</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 entries</source>
+        <translation>sie enthält mehr als %1 Einträge</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>Zeile %1 ist länger als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>line %1 is not a score entry</source>
+        <translation>Zeile %1 ist kein Punkte-Eintrag</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>Zeile %1 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>Zeile %1 steht nicht in der richtigen Reihenfolge</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds its lock file %1</source>
+        <translation>eine andere Kopie des Spiels hält seine Sperrdatei %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>seine Sperrdatei %1 kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>seine Sperrdatei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the game is closing</source>
+        <translation>das Spiel wird beendet</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, more than a replay holds</source>
+        <translation>größer als %1 MiB, mehr als eine Aufzeichnung enthält</translation>
+    </message>
+    <message>
+        <source>not a Gulpo replay</source>
+        <translation>keine Gulpo-Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>made by a newer Gulpo: replay form %1, this one reads forms 1 to %2</source>
+        <translation>von einem neueren Gulpo erstellt: Aufzeichnungsform %1, dieses liest die Formen 1 bis %2</translation>
+    </message>
+    <message>
+        <source>no version of the replay form</source>
+        <translation>keine Version der Aufzeichnungsform</translation>
+    </message>
+    <message>
+        <source>cut short: the last line is not &quot;replay end&quot;</source>
+        <translation>abgeschnitten: die letzte Zeile ist nicht „replay end“</translation>
+    </message>
+    <message>
+        <source>text after &quot;replay end&quot;</source>
+        <translation>Text nach „replay end“</translation>
+    </message>
+    <message>
+        <source>no command: a game&apos;s replay begins with Game &gt; Start</source>
+        <translation>kein Befehl: die Aufzeichnung eines Spiels beginnt mit Spiel &gt; Start</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>not a command</source>
+        <translation>kein Befehl</translation>
+    </message>
+    <message>
+        <source>the replay does not begin with Game &gt; Start</source>
+        <translation>die Aufzeichnung beginnt nicht mit Spiel &gt; Start</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; has changed since the replay was recorded, or is not installed</source>
+        <translation>das Level-Set „%1“ hat sich seit der Aufzeichnung geändert oder ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>%1; a game of one level played with --level is verified with --level PICTURE</source>
+        <translation>%1; ein mit --level gespieltes Spiel eines Levels wird mit --level BILD geprüft</translation>
+    </message>
+    <message>
+        <source>the replay is longer than %1 game ticks</source>
+        <translation>die Aufzeichnung ist länger als %1 Spielticks</translation>
+    </message>
+    <message>
+        <source>the replay went another way: command %1 %2</source>
+        <translation>die Aufzeichnung verlief anders: Befehl %1 %2</translation>
+    </message>
+    <message>
+        <source>is a game tick while the game&apos;s timer is stopped</source>
+        <translation>ist ein Spieltick, während der Zeitgeber des Spiels steht</translation>
+    </message>
+    <message>
+        <source>is a second of power mode while its timer is stopped</source>
+        <translation>ist eine Sekunde des Kraftmodus, während sein Zeitgeber steht</translation>
+    </message>
+    <message>
+        <source>the game&apos;s pictures, levels and sounds cannot be found: %1</source>
+        <translation>die Bilder, Level und Klänge des Spiels sind nicht zu finden: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of the replays the game writes</source>
+        <translation>„%1“ ist kein Name der Aufzeichnungen, die das Spiel schreibt</translation>
+    </message>
+    <message>
+        <source>the game cannot be written as a replay: %1</source>
+        <translation>das Spiel kann nicht als Aufzeichnung geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>nothing can be written in %1: %2</source>
+        <translation>in %1 kann nichts geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is there already</source>
+        <translation>%1 gibt es schon</translation>
+    </message>
+    <message>
+        <source>the leftovers in %1 are left for next time: %2</source>
+        <translation>die Reste in %1 bleiben für das nächste Mal liegen: %2</translation>
+    </message>
+    <message>
+        <source>the leftover %1 cannot be removed: %2</source>
+        <translation>der Rest %1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>es existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an archive</source>
+        <translation>es ist ein Ordner, kein Archiv</translation>
+    </message>
+    <message>
+        <source>it is %1, not an archive</source>
+        <translation>es ist %1, kein Archiv</translation>
+    </message>
+    <message>
+        <source>it is %1, more than a level set&apos;s archive can be</source>
+        <translation>es ist %1, mehr als das Archiv eines Level-Sets sein kann</translation>
+    </message>
+    <message>
+        <source>it is empty, not an archive</source>
+        <translation>es ist leer, kein Archiv</translation>
+    </message>
+    <message>
+        <source>it is not a zip or tar archive (%1)</source>
+        <translation>es ist kein zip- oder tar-Archiv (%1)</translation>
+    </message>
+    <message>
+        <source>the archive reader cannot start</source>
+        <translation>das Lesen des Archivs kann nicht beginnen</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short at %1 (%2)</source>
+        <translation>das Archiv ist bei %1 beschädigt oder abgeschnitten (%2)</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short (%1)</source>
+        <translation>das Archiv ist beschädigt oder abgeschnitten (%1)</translation>
+    </message>
+    <message>
+        <source>the archive holds more than %1 entries</source>
+        <translation>das Archiv enthält mehr als %1 Einträge</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>das Archiv enthält keine Dateien</translation>
+    </message>
+    <message>
+        <source>the archive unpacks to more than %1 MB</source>
+        <translation>das Archiv entpackt sich zu mehr als %1 MB</translation>
+    </message>
+    <message>
+        <source>the archive holds more than one folder (%1 and %2)</source>
+        <translation>das Archiv enthält mehr als einen Ordner (%1 und %2)</translation>
+    </message>
+    <message>
+        <source>the archive holds files both inside and outside the folder %1</source>
+        <translation>das Archiv enthält Dateien sowohl innerhalb als auch außerhalb des Ordners %1</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s folder %1 cannot name a level set</source>
+        <translation>der Ordner %1 des Archivs kann kein Level-Set benennen</translation>
+    </message>
+    <message>
+        <source>the archive holds %1, a kind of file a level set never holds</source>
+        <translation>das Archiv enthält %1, eine Art Datei, die ein Level-Set nie enthält</translation>
+    </message>
+    <message>
+        <source>the archive holds %1 twice</source>
+        <translation>das Archiv enthält %1 zweimal</translation>
+    </message>
+    <message>
+        <source>the archive holds no level 1 (&quot;grid1.jpg&quot; with &quot;grid1.dat&quot;)</source>
+        <translation>das Archiv enthält kein Level 1 („grid1.jpg“ mit „grid1.dat“)</translation>
+    </message>
+    <message>
+        <source>the archive does not name its set: its files lie in no folder and it has no readable %1</source>
+        <translation>das Archiv nennt sein Set nicht: seine Dateien liegen in keinem Ordner, und es hat keine lesbare %1</translation>
+    </message>
+    <message>
+        <source>an entry has no name</source>
+        <translation>ein Eintrag hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>an entry&apos;s name cannot be read as text (it is missing, or not in the encoding the archive gives)</source>
+        <translation>der Name eines Eintrags kann nicht als Text gelesen werden (er fehlt oder ist nicht in der Kodierung, die das Archiv angibt)</translation>
+    </message>
+    <message>
+        <source>the name of the entry %1 is not UTF-8 text; pack the set again with UTF-8 names</source>
+        <translation>der Name des Eintrags %1 ist kein UTF-8-Text; pack das Set erneut mit UTF-8-Namen</translation>
+    </message>
+    <message>
+        <source>the entry %1 has an absolute path</source>
+        <translation>der Eintrag %1 hat einen absoluten Pfad</translation>
+    </message>
+    <message>
+        <source>the entry %1 would land outside the set&apos;s folder</source>
+        <translation>der Eintrag %1 würde außerhalb des Set-Ordners landen</translation>
+    </message>
+    <message>
+        <source>the entry %1 has a path no set folder holds</source>
+        <translation>der Eintrag %1 hat einen Pfad, den kein Set-Ordner enthält</translation>
+    </message>
+    <message>
+        <source>the entry %1 is encrypted; a level set&apos;s archive holds its files as they are</source>
+        <translation>der Eintrag %1 ist verschlüsselt; das Archiv eines Level-Sets enthält seine Dateien, wie sie sind</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a hard link</source>
+        <translation>der Eintrag %1 ist ein harter Link</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a symbolic link</source>
+        <translation>der Eintrag %1 ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a device, a pipe or a socket, not a file</source>
+        <translation>der Eintrag %1 ist ein Gerät, eine Pipe oder ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>the entry %1 lies deeper than one folder; a set&apos;s files lie together</source>
+        <translation>der Eintrag %1 liegt tiefer als einen Ordner; die Dateien eines Sets liegen beisammen</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, more than the game reads</source>
+        <translation>%1 ist größer als %2 Bytes, mehr als das Spiel liest</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG picture</source>
+        <translation>%1 ist kein JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2)</source>
+        <translation>%1 kann nicht als Bild gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3; a level&apos;s picture is %4</source>
+        <translation>%1 ist %2 x %3; das Bild eines Levels ist %4</translation>
+    </message>
+    <message>
+        <source>the set&apos;s name %1 cannot name a folder</source>
+        <translation>der Name %1 des Sets kann keinen Ordner benennen</translation>
+    </message>
+    <message>
+        <source>the name %1 belongs to the game&apos;s own levels</source>
+        <translation>der Name %1 gehört den eigenen Leveln des Spiels</translation>
+    </message>
+    <message>
+        <source>a level set named %1 is already installed in %2</source>
+        <translation>ein Level-Set namens %1 ist schon in %2 installiert</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a level set installed there; it was left alone</source>
+        <translation>%1 ist eine symbolische Verknüpfung, kein dort installiertes Level-Set; es blieb unangetastet</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a level set; it was left alone</source>
+        <translation>%1 ist eine Datei, kein Level-Set; es blieb unangetastet</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a file; it was left alone</source>
+        <translation>%1 ist weder ein Ordner noch eine Datei; es blieb unangetastet</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1), nor the installed set back (%2): it is in %3, and the game puts it back when it next starts</source>
+        <translation>das Set kann nicht an seinen Platz gelegt werden (%1), noch das installierte Set zurück (%2): es liegt in %3, und das Spiel legt es beim nächsten Start zurück</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1); the installed set was not changed</source>
+        <translation>das Set kann nicht an seinen Platz gelegt werden (%1); das installierte Set wurde nicht geändert</translation>
+    </message>
+    <message>
+        <source>cannot move the installed set aside (%1); the installed set was not changed</source>
+        <translation>das installierte Set kann nicht beiseitegelegt werden (%1); das installierte Set wurde nicht geändert</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1)</source>
+        <translation>das Set kann nicht an seinen Platz gelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>there is no folder for level sets (neither XDG_DATA_HOME nor HOME is set)</source>
+        <translation>es gibt keinen Ordner für Level-Sets (weder XDG_DATA_HOME noch HOME ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1 (%2)</source>
+        <translation>der Ordner %1 kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1 (%2)</source>
+        <translation>in %1 kann kein Ordner angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1 (%2)</source>
+        <translation>der Ordner %1 kann nicht entfernt werden (%2)</translation>
+    </message>
+    <message>
+        <source>cannot put the level set %1 back from %2 (%3)</source>
+        <translation>das Level-Set %1 kann nicht aus %2 zurückgelegt werden (%3)</translation>
+    </message>
+    <message>
+        <source>the level set %1 is in %2, and something that is no level set is in its place</source>
+        <translation>das Level-Set %1 liegt in %2, und an seinem Platz liegt etwas, das kein Level-Set ist</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>StagingFolder</name>
     <message>
         <source>Cannot make a folder in %1: %2</source>
@@ -1344,6 +2187,71 @@ S oder Punkt geht einen Takt weiter, jede andere Taste kehrt zum Titel zurück.<
     <message>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>%1:  %2</source>
+        <extracomment>A line of the title&apos;s panel of keys: what the keys do (up, pause), then the keys.</extracomment>
+        <translation>%1:  %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Full Stop</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Doppelpunkt</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Schrägstrich</translation>
+    </message>
+    <message>
+        <source>Backslash</source>
+        <translation>Backslash</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>Apostroph</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>Backquote</source>
+        <translation>Gravis</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Left Bracket</source>
+        <translation>Eckige Klammer auf</translation>
+    </message>
+    <message>
+        <source>Right Bracket</source>
+        <translation>Eckige Klammer zu</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +2762,84 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <source>Credits</source>
         <translation>Mitwirkende</translation>
     </message>
+    <message>
+        <source>Gulpo, a maze-chase game for the Linux desktop.
+
+Built with C++20, Qt 6 and SDL2_mixer,
+with CMake, Ninja, GoogleTest and Google Benchmark.
+
+Written by the Munchy team:
+  the game rules, the hero and the ghosts,
+  the playfield drawing and the status bar,
+  the windows, menus and dialogs,
+  the sound and music,
+  the pictures, levels and tunes,
+  and the level editor MunED.
+
+Sound effects and music are mixed by SDL2_mixer.
+
+The music files in the audio folder are
+ProTracker modules (.mod): any module player
+can play them outside the game.
+
+The sounds were synthesised for this game.
+
+Music:
+File	Title	Author
+worn_all.mod	Gulpo&apos;s Theme	Munchy team
+tune1.mod	First Bite	Munchy team
+tune2.mod	Corridor Shuffle	Munchy team
+tune3.mod	Ghost Waltz	Munchy team
+tune4.mod	Power Pill Polka	Munchy team
+tune5.mod	Midnight Maze	Munchy team
+tune6.mod	Cherry Jam	Munchy team
+tune7.mod	Haunted Halls	Munchy team
+tune8.mod	Last Crumb	Munchy team
+
+Thank you for playing!</source>
+        <translation>Gulpo, ein Labyrinth-Verfolgungsspiel für den Linux-Desktop.
+
+Gebaut mit C++20, Qt 6 und SDL2_mixer,
+mit CMake, Ninja, GoogleTest und Google Benchmark.
+
+Geschrieben vom Munchy-Team:
+  die Spielregeln, der Held und die Geister,
+  das Zeichnen des Spielfelds und die Statusleiste,
+  die Fenster, Menüs und Dialoge,
+  der Ton und die Musik,
+  die Bilder, Level und Melodien,
+  und der Level-Editor MunED.
+
+Soundeffekte und Musik mischt SDL2_mixer.
+
+Die Musikdateien im Ordner audio sind
+ProTracker-Module (.mod): jeder Modul-Player
+kann sie auch außerhalb des Spiels abspielen.
+
+Die Klänge wurden für dieses Spiel synthetisiert.
+
+Musik:
+Datei	Titel	Autor
+worn_all.mod	Gulpo&apos;s Theme	Munchy-Team
+tune1.mod	First Bite	Munchy-Team
+tune2.mod	Corridor Shuffle	Munchy-Team
+tune3.mod	Ghost Waltz	Munchy-Team
+tune4.mod	Power Pill Polka	Munchy-Team
+tune5.mod	Midnight Maze	Munchy-Team
+tune6.mod	Cherry Jam	Munchy-Team
+tune7.mod	Haunted Halls	Munchy-Team
+tune8.mod	Last Crumb	Munchy-Team
+
+Danke fürs Spielen!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
@@ -1872,6 +2858,26 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     <message>
         <source>%1, other key: %2</source>
         <translation>%1, andere Taste: %2</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Click a key&apos;s button, then press the key to use instead.</source>
+        <translation>Klicke auf den Knopf einer Taste und drücke dann die Taste, die stattdessen gelten soll.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Andere Taste</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2968,98 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>Beste&amp;nliste</translation>
+    </message>
+    <message>
+        <source>&amp;Level Set...</source>
+        <translation>&amp;Level-Set...</translation>
+    </message>
+    <message>
+        <source>Random &amp;Mazes</source>
+        <translation>&amp;Zufallslabyrinthe</translation>
+    </message>
+    <message>
+        <source>&amp;Replays...</source>
+        <translation>&amp;Aufzeichnungen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Sound FX</source>
+        <translation>S&amp;oundeffekte</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Musik</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>St&amp;euerung...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>A picture of the game cannot be loaded:</source>
+        <translation>Ein Bild des Spiels kann nicht geladen werden:</translation>
+    </message>
+    <message>
+        <source>Pictures of the game cannot be loaded:</source>
+        <translation>Bilder des Spiels können nicht geladen werden:</translation>
+    </message>
+    <message>
+        <source>The game runs without it.</source>
+        <translation>Das Spiel läuft ohne es.</translation>
+    </message>
+    <message>
+        <source>The game runs without them.</source>
+        <translation>Das Spiel läuft ohne sie.</translation>
+    </message>
+    <message>
+        <source>Random Mazes</source>
+        <translation>Zufallslabyrinthe</translation>
+    </message>
+    <message>
+        <source>%1 - Random Mazes %2, level %3</source>
+        <translation>%1 - Zufallslabyrinthe %2, Level %3</translation>
+    </message>
+    <message>
+        <source>No replays are kept in this run of the game.</source>
+        <translation>In diesem Lauf des Spiels werden keine Aufzeichnungen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played: %2</source>
+        <translation>Die Aufzeichnung %1 kann nicht abgespielt werden: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played: %2</source>
+        <translation>die Aufzeichnung %1 kann nicht abgespielt werden: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played on: %2</source>
+        <translation>die Aufzeichnung %1 kann nicht weiter abgespielt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
@@ -2010,6 +3108,14 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <source>Level set: %1</source>
         <translation>Level-Set: %1</translation>
     </message>
+    <message>
+        <source>No scores yet: finish a game to make the table.</source>
+        <translation>Noch keine Punkte: beende ein Spiel, um die Liste anzulegen.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ansehen</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2021,6 +3127,58 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
         <translation>Die installierten Level-Sets: OK macht das gewählte zu dem Set, das Spiel &gt; Start spielt.</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Level-Set</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Installieren...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>wird geprüft...</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>einwandfrei</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <translation>keine Level</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>Not clean: %1</source>
+        <translation>Nicht einwandfrei: %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ReplaysDialog</name>
@@ -2030,11 +3188,47 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>Die aufgezeichneten Spiele, neueste zuerst: Watch spielt das gewählte ab.</translation>
+        <translation>Die aufgezeichneten Spiele, neueste zuerst: Ansehen spielt das gewählte ab.</translation>
     </message>
     <message>
         <source>Damaged: %1</source>
         <translation>Beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Random mazes, seed %1</source>
+        <translation>Zufallslabyrinthe, Startwert %1</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>wird gelesen...</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +3265,45 @@ Aus dem Set entfernen (in den Ordner „removed“ des Sets) oder behalten?</num
         <source>%1 %</source>
         <comment>a volume in percent</comment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WatchController</name>
+    <message>
+        <source>%1 - Demo - any key or click for the title</source>
+        <translation>%1 - Demo - beliebige Taste oder Klick für den Titel</translation>
+    </message>
+    <message>
+        <source>%1 - Replay paused - Space plays, S steps</source>
+        <translation>%1 - Aufzeichnung angehalten - Leertaste spielt, S geht einen Schritt</translation>
+    </message>
+    <message>
+        <source>%1 - Replay %2x - 1-4 speed, Space pause, S step</source>
+        <translation>%1 - Aufzeichnung %2x - 1-4 Tempo, Leertaste Pause, S Schritt</translation>
+    </message>
+    <message>
+        <source>The replay cannot be played on: %1</source>
+        <translation>Die Aufzeichnung kann nicht weiter abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>the demo %1 cannot be played: %2</source>
+        <translation>die Demo %1 kann nicht abgespielt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WindowZoom</name>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>&amp;Fenstergröße</translation>
+    </message>
+    <message>
+        <source>&amp;%1x</source>
+        <comment>a window size: the factor it is drawn larger by</comment>
+        <translation>&amp;%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
     </message>
 </context>
 <context>

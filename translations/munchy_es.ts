@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Teclas (las predeterminadas; Options &gt; Controls... elige otras):</translation>
+        <translation>Teclas (las predeterminadas; Opciones &gt; Controles... elige otras):</translation>
     </message>
     <message>
         <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
@@ -691,6 +691,224 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
         <translation>Munchy: --speed admite un número entero de %1 a %2, no «%3»</translation>
     </message>
+    <message>
+        <source>the level&apos;s picture %1 does not exist</source>
+        <translation>la imagen del nivel %1 no existe</translation>
+    </message>
+    <message>
+        <source>the level&apos;s picture %1 is not a file</source>
+        <translation>la imagen del nivel %1 no es un archivo</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 does not exist</source>
+        <translation>el archivo de datos del nivel %1 no existe</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 is not a file</source>
+        <translation>el archivo de datos del nivel %1 no es un archivo</translation>
+    </message>
+    <message>
+        <source>the replay %1 does not exist</source>
+        <translation>la repetición %1 no existe</translation>
+    </message>
+    <message>
+        <source>the replay %1 is not a file</source>
+        <translation>la repetición %1 no es un archivo</translation>
+    </message>
+    <message>
+        <source>the level set %1 does not exist</source>
+        <translation>el conjunto de niveles %1 no existe</translation>
+    </message>
+    <message>
+        <source>the level set %1 is not a folder</source>
+        <translation>el conjunto de niveles %1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the level set %1 holds no level: it needs grid1.jpg and grid1.dat</source>
+        <translation>el conjunto de niveles %1 no contiene ningún nivel: necesita grid1.jpg y grid1.dat</translation>
+    </message>
+    <message>
+        <source>--levels needs the path of a level set&apos;s folder</source>
+        <translation>--levels necesita la ruta de la carpeta de un conjunto de niveles</translation>
+    </message>
+    <message>
+        <source>--level needs the path of a level picture</source>
+        <translation>--level necesita la ruta de una imagen de nivel</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has only level 1</source>
+        <translation>--first-level %1 no es un nivel del conjunto: solo tiene el nivel 1</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has levels 1 to %2</source>
+        <translation>--first-level %1 no es un nivel del conjunto: tiene los niveles 1 a %2</translation>
+    </message>
+    <message>
+        <source>Gulpo, a maze-chase arcade game. Game &gt; Start plays the chosen level set (the levels beside the program until Game &gt; Level Set... chooses another), the set given with --levels, or only the level given with --level.</source>
+        <translation>Gulpo, un juego arcade de persecución en un laberinto. Juego &gt; Iniciar juega el conjunto de niveles elegido (los niveles junto al programa hasta que Juego &gt; Conjunto de niveles... elija otro), el conjunto dado con --levels, o solo el nivel dado con --level.</translation>
+    </message>
+    <message>
+        <source>Play only the level whose picture (a 640 x 447 JPEG) is &lt;picture&gt;; its data file is beside it, of the same name ending in &quot;dat&quot; (maze.jpg, maze.dat). Clearing it completes the game.</source>
+        <translation>Jugar solo el nivel cuya imagen (un JPEG de 640 x 447) es &lt;imagen&gt;; su archivo de datos está al lado, con el mismo nombre terminado en «dat» (maze.jpg, maze.dat). Vaciarlo completa el juego.</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>imagen</translation>
+    </message>
+    <message>
+        <source>Play the level set in the folder &lt;folder&gt; (grid1.jpg and grid1.dat, grid2.jpg and grid2.dat, ...) instead of the chosen one, for this run.</source>
+        <translation>Jugar en esta ejecución el conjunto de niveles de la carpeta &lt;carpeta&gt; (grid1.jpg y grid1.dat, grid2.jpg y grid2.dat, ...) en lugar del elegido.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>Start each game on level &lt;n&gt; of the set, to try its later levels; such a game&apos;s score is not recorded.</source>
+        <translation>Empezar cada partida en el nivel &lt;n&gt; del conjunto, para probar sus niveles posteriores; la puntuación de esa partida no se registra.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Install the level set in &lt;archive&gt; (a .zip) among the user&apos;s level sets, print where it went and exit; no window opens.</source>
+        <translation>Instalar el conjunto de niveles de &lt;archivo&gt; (un .zip) entre los conjuntos de niveles del usuario, mostrar dónde quedó y salir; no se abre ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>With --install-levels: replace an installed level set of the same name.</source>
+        <translation>Con --install-levels: reemplazar un conjunto de niveles instalado con el mismo nombre.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; again as fast as it goes, with no window, and print the score, level and lives it ends with; or say why it cannot be played (its level set changed or missing, a newer or damaged file, a game that went another way) and exit with status 1. Its levels are looked for among the level sets, and in the set of --levels or the level of --level where given.</source>
+        <translation>Volver a jugar la repetición de &lt;fichero&gt; tan rápido como se pueda, sin ventana, y mostrar la puntuación, el nivel y las vidas con que termina; o decir por qué no se puede jugar (su conjunto de niveles cambiado o ausente, un archivo más nuevo o dañado, una partida que fue de otra manera) y salir con el estado 1. Sus niveles se buscan entre los conjuntos de niveles, y en el conjunto de --levels o el nivel de --level si se dan.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichero</translation>
+    </message>
+    <message>
+        <source>Draw the window &lt;factor&gt; times as large, 1 to 4, for this run (a size that does not fit the screen becomes the largest that does).</source>
+        <translation>Dibujar la ventana &lt;factor&gt; veces más grande, de 1 a 4, en esta ejecución (un tamaño que no cabe en la pantalla pasa a ser el mayor que cabe).</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>factor</translation>
+    </message>
+    <message>
+        <source>Fill the screen for this run (F11 leaves it).</source>
+        <translation>Llenar la pantalla en esta ejecución (F11 la deja).</translation>
+    </message>
+    <message>
+        <source>Game &gt; Random Mazes plays the mazes of seed &lt;n&gt;, 0 to 4294967295, instead of the maze of the day.</source>
+        <translation>Juego &gt; Laberintos aleatorios juega los laberintos de la semilla &lt;n&gt;, de 0 a 4294967295, en lugar del laberinto del día.</translation>
+    </message>
+    <message>
+        <source>Watch the replay in &lt;file&gt; once the window opens.</source>
+        <translation>Ver la repetición de &lt;fichero&gt; en cuanto se abra la ventana.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; as fast as the window can draw it, at the window&apos;s size, then print the ticks per second and the mean and worst frame time and exit.</source>
+        <translation>Reproducir la repetición de &lt;fichero&gt; tan rápido como la ventana pueda dibujarla, al tamaño de la ventana, luego mostrar los ticks por segundo y el tiempo de fotograma medio y el peor, y salir.</translation>
+    </message>
+    <message>
+        <source>Try &quot;Munchy --help&quot;.</source>
+        <translation>Pruebe «Munchy --help».</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>--zoom takes a whole number from 1 to 4, not %1</source>
+        <translation>--zoom toma un número entero de 1 a 4, no %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not %1</source>
+        <translation>--seed toma un número entero de 0 a 4294967295, no %1</translation>
+    </message>
+    <message>
+        <source>--level and --levels cannot be given together</source>
+        <translation>--level y --levels no pueden darse juntos</translation>
+    </message>
+    <message>
+        <source>--verify-replay plays the game its replay recorded: it takes no --first-level or --install-levels</source>
+        <translation>--verify-replay juega la partida que grabó su repetición: no admite --first-level ni --install-levels</translation>
+    </message>
+    <message>
+        <source>--verify-replay needs a replay file</source>
+        <translation>--verify-replay necesita un archivo de repetición</translation>
+    </message>
+    <message>
+        <source>--replay and --timedemo cannot be given together</source>
+        <translation>--replay y --timedemo no pueden darse juntos</translation>
+    </message>
+    <message>
+        <source>--timedemo needs the path of a replay</source>
+        <translation>--timedemo necesita la ruta de una repetición</translation>
+    </message>
+    <message>
+        <source>--replay needs the path of a replay</source>
+        <translation>--replay necesita la ruta de una repetición</translation>
+    </message>
+    <message>
+        <source>--install-levels and --level do not go together</source>
+        <translation>--install-levels y --level no van juntos</translation>
+    </message>
+    <message>
+        <source>--install-levels needs an archive</source>
+        <translation>--install-levels necesita un archivo comprimido</translation>
+    </message>
+    <message>
+        <source>--replace goes with --install-levels</source>
+        <translation>--replace va con --install-levels</translation>
+    </message>
+    <message>
+        <source>--first-level needs a level number from 1, not %1</source>
+        <translation>--first-level necesita un número de nivel desde 1, no %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 no se puede jugar: %2</translation>
+    </message>
+    <message>
+        <source>score %1, level %2, lives %3</source>
+        <translation>puntos %1, nivel %2, vidas %3</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Conjunto de niveles «%1» instalado en %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2; add --replace to replace it</source>
+        <translation>%1 no se instaló: %2; añada --replace para reemplazarlo</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 no se instaló: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>The game&apos;s pictures, levels and sounds cannot be found:</source>
+        <translation>No se encuentran las imágenes, los niveles y los sonidos del juego:</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; was put back in place after an install was cut short</source>
+        <translation>el conjunto de niveles «%1» se devolvió a su sitio tras una instalación interrumpida</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>this game is not recorded: %1</source>
+        <translation>esta partida no se graba: %1</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -701,6 +919,64 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
     <message>
         <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
         <translation>19 columnas por 13 filas. Las flechas mueven la casilla actual y la pintan; 0 a 9 y A a F eligen la pieza que se pinta.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWords</name>
+    <message>
+        <source>Install Level Set</source>
+        <translation>Instalar conjunto de niveles</translation>
+    </message>
+    <message>
+        <source>A level set named &quot;%1&quot; is already installed. Replace it?</source>
+        <translation>Ya hay instalado un conjunto de niveles llamado «%1». ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Conjunto de niveles «%1» instalado en %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 no se instaló: %2</translation>
+    </message>
+    <message>
+        <source>Level sets (*.zip *.tar *.tar.gz *.tgz);;All files (*)</source>
+        <translation>Conjuntos de niveles (*.zip *.tar *.tar.gz *.tgz);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>The key %1 is already in use for %2. Choose another key, or change %2 first.</source>
+        <translation>La tecla %1 ya se usa para %2. Elija otra tecla o cambie primero %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be used for the game.</source>
+        <translation>La tecla %1 no se puede usar en el juego.</translation>
+    </message>
+    <message>
+        <source>There is no place for another key there.</source>
+        <translation>Ahí no hay sitio para otra tecla.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +1117,34 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>La palabra «%1» sobre Gulpo, con una corona, encima de una copa dorada, mientras cae confeti.</translation>
+    </message>
+    <message>
+        <source>Oh Dear!</source>
+        <translation>¡Vaya!</translation>
+    </message>
+    <message>
+        <source>Eaten by a hungry ghost!</source>
+        <translation>¡Devorado por un fantasma hambriento!</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s quest has ended!</source>
+        <translation>¡La aventura de Gulpo ha terminado!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>¡Nivel completado!</translation>
+    </message>
+    <message>
+        <source>Game Completed!</source>
+        <translation>¡Juego completado!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1549,545 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
     </message>
 </context>
 <context>
+    <name>ShownWords</name>
+    <message>
+        <source>Level %1 cannot be loaded from %2 and %3: %4</source>
+        <translation>El nivel %1 no se puede cargar desde %2 y %3: %4</translation>
+    </message>
+    <message>
+        <source>the level folder cannot be read (%1)</source>
+        <translation>la carpeta de niveles no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is a symbolic link, not followed</source>
+        <translation>la imagen es un enlace simbólico, que no se sigue</translation>
+    </message>
+    <message>
+        <source>the data file is a symbolic link, not followed</source>
+        <translation>el archivo de datos es un enlace simbólico, que no se sigue</translation>
+    </message>
+    <message>
+        <source>the picture is missing</source>
+        <translation>falta la imagen</translation>
+    </message>
+    <message>
+        <source>both files are missing</source>
+        <translation>faltan los dos archivos</translation>
+    </message>
+    <message>
+        <source>the picture cannot be loaded (%1)</source>
+        <translation>la imagen no se puede cargar (%1)</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>falta el archivo de datos</translation>
+    </message>
+    <message>
+        <source>the data file is not a file</source>
+        <translation>el archivo de datos no es un archivo</translation>
+    </message>
+    <message>
+        <source>the data file cannot be read (%1)</source>
+        <translation>el archivo de datos no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>the data file has %1 of its %2 lines</source>
+        <translation>el archivo de datos tiene %1 de sus %2 líneas</translation>
+    </message>
+    <message>
+        <source>the data file is %1</source>
+        <translation>el archivo de datos es %1</translation>
+    </message>
+    <message>
+        <source>%1; a level file is under 400 bytes</source>
+        <translation>%1; un archivo de nivel ocupa menos de 400 bytes</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>mayor que %1 bytes</translation>
+    </message>
+    <message>
+        <source>The sprite picture &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>No se pudo cargar la imagen de sprites «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>ERROR: no se pueden asignar canales de sonido - sonido desactivado</translation>
+    </message>
+    <message>
+        <source>Random maze %1 of seed %2 cannot be made: %3</source>
+        <translation>El laberinto aleatorio %1 de la semilla %2 no se puede crear: %3</translation>
+    </message>
+    <message>
+        <source>the levels run from 1 to %1</source>
+        <translation>los niveles van de 1 a %1</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture file</source>
+        <translation>una carpeta, no un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>not a file but a pipe or a device</source>
+        <translation>no es un archivo sino una tubería o un dispositivo</translation>
+    </message>
+    <message>
+        <source>file could not be read</source>
+        <translation>no se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>file is larger than 64 MB, too large for a picture</source>
+        <translation>el archivo supera los 64 MB, demasiado grande para una imagen</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read</source>
+        <translation>no es una imagen que este programa sepa leer</translation>
+    </message>
+    <message>
+        <source>file is cut short</source>
+        <translation>el archivo está truncado</translation>
+    </message>
+    <message>
+        <source>picture is stored in more than %1 scans, more than this program reads</source>
+        <translation>la imagen está guardada en más de %1 pasadas, más de las que lee este programa</translation>
+    </message>
+    <message>
+        <source>picture has more pixels than %1 x %2, more than this program reads</source>
+        <translation>la imagen tiene más píxeles que %1 x %2, más de los que lee este programa</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>no hay memoria suficiente para la imagen</translation>
+    </message>
+    <message>
+        <source>not a JPEG picture</source>
+        <translation>no es una imagen JPEG</translation>
+    </message>
+    <message>
+        <source>a symbolic link, not followed</source>
+        <translation>un enlace simbólico, que no se sigue</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>no level: the folder holds no grid1.jpg with grid1.dat</source>
+        <translation>ningún nivel: la carpeta no contiene grid1.jpg con grid1.dat</translation>
+    </message>
+    <message>
+        <source>level %1: %2</source>
+        <translation>nivel %1: %2</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.
+
+It is kept as it is. Your next score starts a fresh table, and the old file is then kept as %3.</source>
+        <translation>El archivo de mejores puntuaciones %1 no se puede usar: %2.
+
+Se conserva tal cual. Su próxima puntuación empieza una tabla nueva, y el archivo antiguo se guarda entonces como %3.</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.</source>
+        <translation>El archivo de mejores puntuaciones %1 no se puede usar: %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and a fresh table starts with this game&apos;s score.</source>
+        <translation>Se guarda como %1, y una tabla nueva empieza con la puntuación de esta partida.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the folder %1 cannot be made.</source>
+        <translation>Su puntuación no se puede guardar: no se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: %1 older copies of %2 are in the way of keeping this one.</source>
+        <translation>Su puntuación no se puede guardar: %1 copias más antiguas de %2 impiden conservar esta.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the old file cannot be moved to %1, so it stays as it is.</source>
+        <translation>Su puntuación no se puede guardar: el archivo antiguo no se puede mover a %1, así que queda tal cual.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved in %1: %2.</source>
+        <translation>Su puntuación no se puede guardar en %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a plain file</source>
+        <translation>es un enlace simbólico, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>it is too large to be a high scores file</source>
+        <translation>es demasiado grande para ser un archivo de mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>it is not a high scores file of this game</source>
+        <translation>no es un archivo de mejores puntuaciones de este juego</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 entries</source>
+        <translation>contiene más de %1 entradas</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>la línea %1 supera los %2 bytes</translation>
+    </message>
+    <message>
+        <source>line %1 is not a score entry</source>
+        <translation>la línea %1 no es una entrada de puntuación</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>la línea %1 contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>la línea %1 está fuera de orden</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds its lock file %1</source>
+        <translation>otra copia del juego tiene su archivo de bloqueo %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>no se puede crear su archivo de bloqueo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>no se puede crear su archivo de bloqueo %1</translation>
+    </message>
+    <message>
+        <source>the game is closing</source>
+        <translation>el juego se está cerrando</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, more than a replay holds</source>
+        <translation>mayor que %1 MiB, más de lo que contiene una repetición</translation>
+    </message>
+    <message>
+        <source>not a Gulpo replay</source>
+        <translation>no es una repetición de Gulpo</translation>
+    </message>
+    <message>
+        <source>made by a newer Gulpo: replay form %1, this one reads forms 1 to %2</source>
+        <translation>hecha por un Gulpo más nuevo: forma de repetición %1, este lee las formas 1 a %2</translation>
+    </message>
+    <message>
+        <source>no version of the replay form</source>
+        <translation>ninguna versión de la forma de repetición</translation>
+    </message>
+    <message>
+        <source>cut short: the last line is not &quot;replay end&quot;</source>
+        <translation>truncada: la última línea no es «replay end»</translation>
+    </message>
+    <message>
+        <source>text after &quot;replay end&quot;</source>
+        <translation>texto después de «replay end»</translation>
+    </message>
+    <message>
+        <source>no command: a game&apos;s replay begins with Game &gt; Start</source>
+        <translation>ninguna orden: la repetición de una partida empieza con Juego &gt; Iniciar</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>not a command</source>
+        <translation>no es una orden</translation>
+    </message>
+    <message>
+        <source>the replay does not begin with Game &gt; Start</source>
+        <translation>la repetición no empieza con Juego &gt; Iniciar</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; has changed since the replay was recorded, or is not installed</source>
+        <translation>el conjunto de niveles «%1» ha cambiado desde que se grabó la repetición, o no está instalado</translation>
+    </message>
+    <message>
+        <source>%1; a game of one level played with --level is verified with --level PICTURE</source>
+        <translation>%1; una partida de un nivel jugada con --level se verifica con --level IMAGEN</translation>
+    </message>
+    <message>
+        <source>the replay is longer than %1 game ticks</source>
+        <translation>la repetición dura más de %1 ticks de juego</translation>
+    </message>
+    <message>
+        <source>the replay went another way: command %1 %2</source>
+        <translation>la repetición fue de otra manera: la orden %1 %2</translation>
+    </message>
+    <message>
+        <source>is a game tick while the game&apos;s timer is stopped</source>
+        <translation>es un tick de juego con el temporizador del juego parado</translation>
+    </message>
+    <message>
+        <source>is a second of power mode while its timer is stopped</source>
+        <translation>es un segundo del modo poder con su temporizador parado</translation>
+    </message>
+    <message>
+        <source>the game&apos;s pictures, levels and sounds cannot be found: %1</source>
+        <translation>no se encuentran las imágenes, los niveles y los sonidos del juego: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of the replays the game writes</source>
+        <translation>«%1» no es un nombre de las repeticiones que escribe el juego</translation>
+    </message>
+    <message>
+        <source>the game cannot be written as a replay: %1</source>
+        <translation>la partida no se puede escribir como repetición: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>nothing can be written in %1: %2</source>
+        <translation>no se puede escribir nada en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is there already</source>
+        <translation>%1 ya existe</translation>
+    </message>
+    <message>
+        <source>the leftovers in %1 are left for next time: %2</source>
+        <translation>los restos en %1 se dejan para la próxima vez: %2</translation>
+    </message>
+    <message>
+        <source>the leftover %1 cannot be removed: %2</source>
+        <translation>el resto %1 no se puede eliminar: %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an archive</source>
+        <translation>es una carpeta, no un archivo comprimido</translation>
+    </message>
+    <message>
+        <source>it is %1, not an archive</source>
+        <translation>es %1, no un archivo comprimido</translation>
+    </message>
+    <message>
+        <source>it is %1, more than a level set&apos;s archive can be</source>
+        <translation>ocupa %1, más de lo que puede ocupar el archivo de un conjunto de niveles</translation>
+    </message>
+    <message>
+        <source>it is empty, not an archive</source>
+        <translation>está vacío, no es un archivo comprimido</translation>
+    </message>
+    <message>
+        <source>it is not a zip or tar archive (%1)</source>
+        <translation>no es un archivo zip ni tar (%1)</translation>
+    </message>
+    <message>
+        <source>the archive reader cannot start</source>
+        <translation>la lectura del archivo comprimido no puede empezar</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short at %1 (%2)</source>
+        <translation>el archivo comprimido está dañado o truncado en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short (%1)</source>
+        <translation>el archivo comprimido está dañado o truncado (%1)</translation>
+    </message>
+    <message>
+        <source>the archive holds more than %1 entries</source>
+        <translation>el archivo comprimido contiene más de %1 entradas</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>el archivo comprimido no contiene archivos</translation>
+    </message>
+    <message>
+        <source>the archive unpacks to more than %1 MB</source>
+        <translation>el archivo comprimido se descomprime en más de %1 MB</translation>
+    </message>
+    <message>
+        <source>the archive holds more than one folder (%1 and %2)</source>
+        <translation>el archivo comprimido contiene más de una carpeta (%1 y %2)</translation>
+    </message>
+    <message>
+        <source>the archive holds files both inside and outside the folder %1</source>
+        <translation>el archivo comprimido contiene archivos dentro y fuera de la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s folder %1 cannot name a level set</source>
+        <translation>la carpeta %1 del archivo comprimido no puede nombrar un conjunto de niveles</translation>
+    </message>
+    <message>
+        <source>the archive holds %1, a kind of file a level set never holds</source>
+        <translation>el archivo comprimido contiene %1, un tipo de archivo que un conjunto de niveles nunca contiene</translation>
+    </message>
+    <message>
+        <source>the archive holds %1 twice</source>
+        <translation>el archivo comprimido contiene %1 dos veces</translation>
+    </message>
+    <message>
+        <source>the archive holds no level 1 (&quot;grid1.jpg&quot; with &quot;grid1.dat&quot;)</source>
+        <translation>el archivo comprimido no contiene el nivel 1 («grid1.jpg» con «grid1.dat»)</translation>
+    </message>
+    <message>
+        <source>the archive does not name its set: its files lie in no folder and it has no readable %1</source>
+        <translation>el archivo comprimido no nombra su conjunto: sus archivos no están en ninguna carpeta y no tiene un %1 legible</translation>
+    </message>
+    <message>
+        <source>an entry has no name</source>
+        <translation>una entrada no tiene nombre</translation>
+    </message>
+    <message>
+        <source>an entry&apos;s name cannot be read as text (it is missing, or not in the encoding the archive gives)</source>
+        <translation>el nombre de una entrada no se puede leer como texto (falta, o no está en la codificación que indica el archivo)</translation>
+    </message>
+    <message>
+        <source>the name of the entry %1 is not UTF-8 text; pack the set again with UTF-8 names</source>
+        <translation>el nombre de la entrada %1 no es texto UTF-8; vuelva a empaquetar el conjunto con nombres UTF-8</translation>
+    </message>
+    <message>
+        <source>the entry %1 has an absolute path</source>
+        <translation>la entrada %1 tiene una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>the entry %1 would land outside the set&apos;s folder</source>
+        <translation>la entrada %1 caería fuera de la carpeta del conjunto</translation>
+    </message>
+    <message>
+        <source>the entry %1 has a path no set folder holds</source>
+        <translation>la entrada %1 tiene una ruta que ninguna carpeta de conjunto contiene</translation>
+    </message>
+    <message>
+        <source>the entry %1 is encrypted; a level set&apos;s archive holds its files as they are</source>
+        <translation>la entrada %1 está cifrada; el archivo de un conjunto de niveles contiene sus archivos tal cual</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a hard link</source>
+        <translation>la entrada %1 es un enlace duro</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a symbolic link</source>
+        <translation>la entrada %1 es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a device, a pipe or a socket, not a file</source>
+        <translation>la entrada %1 es un dispositivo, una tubería o un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>the entry %1 lies deeper than one folder; a set&apos;s files lie together</source>
+        <translation>la entrada %1 está a más de una carpeta de profundidad; los archivos de un conjunto están juntos</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, more than the game reads</source>
+        <translation>%1 supera los %2 bytes, más de lo que lee el juego</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG picture</source>
+        <translation>%1 no es una imagen JPEG</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2)</source>
+        <translation>%1 no se puede leer como imagen (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3; a level&apos;s picture is %4</source>
+        <translation>%1 mide %2 x %3; la imagen de un nivel mide %4</translation>
+    </message>
+    <message>
+        <source>the set&apos;s name %1 cannot name a folder</source>
+        <translation>el nombre del conjunto %1 no puede nombrar una carpeta</translation>
+    </message>
+    <message>
+        <source>the name %1 belongs to the game&apos;s own levels</source>
+        <translation>el nombre %1 pertenece a los niveles propios del juego</translation>
+    </message>
+    <message>
+        <source>a level set named %1 is already installed in %2</source>
+        <translation>un conjunto de niveles llamado %1 ya está instalado en %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a level set installed there; it was left alone</source>
+        <translation>%1 es un enlace simbólico, no un conjunto de niveles instalado allí; no se tocó</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a level set; it was left alone</source>
+        <translation>%1 es un archivo, no un conjunto de niveles; no se tocó</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a file; it was left alone</source>
+        <translation>%1 no es ni una carpeta ni un archivo; no se tocó</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1), nor the installed set back (%2): it is in %3, and the game puts it back when it next starts</source>
+        <translation>no se puede poner el conjunto en su sitio (%1), ni devolver el conjunto instalado (%2): está en %3, y el juego lo devuelve la próxima vez que se inicie</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1); the installed set was not changed</source>
+        <translation>no se puede poner el conjunto en su sitio (%1); el conjunto instalado no se modificó</translation>
+    </message>
+    <message>
+        <source>cannot move the installed set aside (%1); the installed set was not changed</source>
+        <translation>no se puede apartar el conjunto instalado (%1); el conjunto instalado no se modificó</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1)</source>
+        <translation>no se puede poner el conjunto en su sitio (%1)</translation>
+    </message>
+    <message>
+        <source>there is no folder for level sets (neither XDG_DATA_HOME nor HOME is set)</source>
+        <translation>no hay carpeta para conjuntos de niveles (no está definido ni XDG_DATA_HOME ni HOME)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1 (%2)</source>
+        <translation>no se puede crear la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1 (%2)</source>
+        <translation>no se puede crear una carpeta en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1 (%2)</source>
+        <translation>no se puede eliminar la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot put the level set %1 back from %2 (%3)</source>
+        <translation>no se puede devolver el conjunto de niveles %1 desde %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the level set %1 is in %2, and something that is no level set is in its place</source>
+        <translation>el conjunto de niveles %1 está en %2, y en su sitio hay algo que no es un conjunto de niveles</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>StagingFolder</name>
     <message>
         <source>Cannot make a folder in %1: %2</source>
@@ -1344,6 +2187,71 @@ S o Punto avanza un paso, y cualquier otra tecla vuelve al título.</translation
     <message>
         <source>%1 or %2</source>
         <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>%1:  %2</source>
+        <extracomment>A line of the title&apos;s panel of keys: what the keys do (up, pause), then the keys.</extracomment>
+        <translation>%1:  %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Full Stop</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Punto y coma</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Dos puntos</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Barra</translation>
+    </message>
+    <message>
+        <source>Backslash</source>
+        <translation>Barra invertida</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>Apóstrofo</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Comillas</translation>
+    </message>
+    <message>
+        <source>Backquote</source>
+        <translation>Acento grave</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Left Bracket</source>
+        <translation>Corchete de apertura</translation>
+    </message>
+    <message>
+        <source>Right Bracket</source>
+        <translation>Corchete de cierre</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +2762,86 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Credits</source>
         <translation>Créditos</translation>
     </message>
+    <message>
+        <source>Gulpo, a maze-chase game for the Linux desktop.
+
+Built with C++20, Qt 6 and SDL2_mixer,
+with CMake, Ninja, GoogleTest and Google Benchmark.
+
+Written by the Munchy team:
+  the game rules, the hero and the ghosts,
+  the playfield drawing and the status bar,
+  the windows, menus and dialogs,
+  the sound and music,
+  the pictures, levels and tunes,
+  and the level editor MunED.
+
+Sound effects and music are mixed by SDL2_mixer.
+
+The music files in the audio folder are
+ProTracker modules (.mod): any module player
+can play them outside the game.
+
+The sounds were synthesised for this game.
+
+Music:
+File	Title	Author
+worn_all.mod	Gulpo&apos;s Theme	Munchy team
+tune1.mod	First Bite	Munchy team
+tune2.mod	Corridor Shuffle	Munchy team
+tune3.mod	Ghost Waltz	Munchy team
+tune4.mod	Power Pill Polka	Munchy team
+tune5.mod	Midnight Maze	Munchy team
+tune6.mod	Cherry Jam	Munchy team
+tune7.mod	Haunted Halls	Munchy team
+tune8.mod	Last Crumb	Munchy team
+
+Thank you for playing!</source>
+        <translation>Gulpo, un juego de persecución en un laberinto
+para el escritorio Linux.
+
+Hecho con C++20, Qt 6 y SDL2_mixer,
+con CMake, Ninja, GoogleTest y Google Benchmark.
+
+Escrito por el equipo Munchy:
+  las reglas del juego, el héroe y los fantasmas,
+  el dibujo del tablero y la barra de estado,
+  las ventanas, los menús y los diálogos,
+  el sonido y la música,
+  las imágenes, los niveles y las melodías,
+  y el editor de niveles MunED.
+
+Los efectos de sonido y la música los mezcla
+SDL2_mixer.
+
+Los archivos de música de la carpeta audio son
+módulos ProTracker (.mod): cualquier reproductor
+de módulos puede tocarlos fuera del juego.
+
+Los sonidos se sintetizaron para este juego.
+
+Música:
+Archivo	Título	Autor
+worn_all.mod	Gulpo&apos;s Theme	Equipo Munchy
+tune1.mod	First Bite	Equipo Munchy
+tune2.mod	Corridor Shuffle	Equipo Munchy
+tune3.mod	Ghost Waltz	Equipo Munchy
+tune4.mod	Power Pill Polka	Equipo Munchy
+tune5.mod	Midnight Maze	Equipo Munchy
+tune6.mod	Cherry Jam	Equipo Munchy
+tune7.mod	Haunted Halls	Equipo Munchy
+tune8.mod	Last Crumb	Equipo Munchy
+
+¡Gracias por jugar!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
@@ -1872,6 +2860,26 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <message>
         <source>%1, other key: %2</source>
         <translation>%1, otra tecla: %2</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Click a key&apos;s button, then press the key to use instead.</source>
+        <translation>Pulse el botón de una tecla y luego la tecla que quiere usar en su lugar.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Otra tecla</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2970,98 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Terminar</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Level Set...</source>
+        <translation>&amp;Conjunto de niveles...</translation>
+    </message>
+    <message>
+        <source>Random &amp;Mazes</source>
+        <translation>&amp;Laberintos aleatorios</translation>
+    </message>
+    <message>
+        <source>&amp;Replays...</source>
+        <translation>&amp;Repeticiones...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Sound FX</source>
+        <translation>&amp;Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Música</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>&amp;Controles...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>A picture of the game cannot be loaded:</source>
+        <translation>No se puede cargar una imagen del juego:</translation>
+    </message>
+    <message>
+        <source>Pictures of the game cannot be loaded:</source>
+        <translation>No se pueden cargar imágenes del juego:</translation>
+    </message>
+    <message>
+        <source>The game runs without it.</source>
+        <translation>El juego funciona sin ella.</translation>
+    </message>
+    <message>
+        <source>The game runs without them.</source>
+        <translation>El juego funciona sin ellas.</translation>
+    </message>
+    <message>
+        <source>Random Mazes</source>
+        <translation>Laberintos aleatorios</translation>
+    </message>
+    <message>
+        <source>%1 - Random Mazes %2, level %3</source>
+        <translation>%1 - Laberintos aleatorios %2, nivel %3</translation>
+    </message>
+    <message>
+        <source>No replays are kept in this run of the game.</source>
+        <translation>En esta ejecución del juego no se guardan repeticiones.</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played: %2</source>
+        <translation>La repetición %1 no se puede reproducir: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played: %2</source>
+        <translation>la repetición %1 no se puede reproducir: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played on: %2</source>
+        <translation>la repetición %1 no puede continuar: %2</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
@@ -2010,6 +3110,14 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Level set: %1</source>
         <translation>Conjunto de niveles: %1</translation>
     </message>
+    <message>
+        <source>No scores yet: finish a game to make the table.</source>
+        <translation>Aún no hay puntuaciones: termine una partida para crear la tabla.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ver</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2021,6 +3129,58 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
         <translation>Los conjuntos de niveles instalados: OK hace del elegido el conjunto que juega Juego &gt; Iniciar.</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Conjunto de niveles</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Conjunto</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Instalar...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>revisando...</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <translation>sin niveles</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>problemas</translation>
+    </message>
+    <message>
+        <source>Not clean: %1</source>
+        <translation>No es correcto: %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ReplaysDialog</name>
@@ -2030,11 +3190,47 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>Las partidas grabadas, las más recientes primero: Watch reproduce la elegida.</translation>
+        <translation>Las partidas grabadas, las más recientes primero: Ver reproduce la elegida.</translation>
     </message>
     <message>
         <source>Damaged: %1</source>
         <translation>Dañado: %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Conjunto</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Random mazes, seed %1</source>
+        <translation>Laberintos aleatorios, semilla %1</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>leyendo...</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +3267,45 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>%1 %</source>
         <comment>a volume in percent</comment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WatchController</name>
+    <message>
+        <source>%1 - Demo - any key or click for the title</source>
+        <translation>%1 - Demostración - cualquier tecla o clic para el título</translation>
+    </message>
+    <message>
+        <source>%1 - Replay paused - Space plays, S steps</source>
+        <translation>%1 - Repetición en pausa - Espacio reproduce, S avanza un paso</translation>
+    </message>
+    <message>
+        <source>%1 - Replay %2x - 1-4 speed, Space pause, S step</source>
+        <translation>%1 - Repetición %2x - 1-4 velocidad, Espacio pausa, S paso</translation>
+    </message>
+    <message>
+        <source>The replay cannot be played on: %1</source>
+        <translation>La repetición no puede continuar: %1</translation>
+    </message>
+    <message>
+        <source>the demo %1 cannot be played: %2</source>
+        <translation>la demostración %1 no se puede reproducir: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WindowZoom</name>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>&amp;Tamaño de la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;%1x</source>
+        <comment>a window size: the factor it is drawn larger by</comment>
+        <translation>&amp;%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
     </message>
 </context>
 <context>

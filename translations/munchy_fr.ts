@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Touches (par défaut ; Options &gt; Controls... en choisit d&apos;autres) :</translation>
+        <translation>Touches (celles par défaut ; Options &gt; Commandes... en choisit d&apos;autres) :</translation>
     </message>
     <message>
         <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
@@ -691,6 +691,224 @@ S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran 
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
         <translation>Munchy : --speed prend un nombre entier de %1 à %2, pas « %3 »</translation>
     </message>
+    <message>
+        <source>the level&apos;s picture %1 does not exist</source>
+        <translation>l&apos;image du niveau %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the level&apos;s picture %1 is not a file</source>
+        <translation>l&apos;image du niveau %1 n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 does not exist</source>
+        <translation>le fichier de données du niveau %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 is not a file</source>
+        <translation>le fichier de données du niveau %1 n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the replay %1 does not exist</source>
+        <translation>le replay %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the replay %1 is not a file</source>
+        <translation>le replay %1 n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the level set %1 does not exist</source>
+        <translation>le jeu de niveaux %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the level set %1 is not a folder</source>
+        <translation>le jeu de niveaux %1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the level set %1 holds no level: it needs grid1.jpg and grid1.dat</source>
+        <translation>le jeu de niveaux %1 ne contient aucun niveau : il lui faut grid1.jpg et grid1.dat</translation>
+    </message>
+    <message>
+        <source>--levels needs the path of a level set&apos;s folder</source>
+        <translation>--levels demande le chemin du dossier d&apos;un jeu de niveaux</translation>
+    </message>
+    <message>
+        <source>--level needs the path of a level picture</source>
+        <translation>--level demande le chemin d&apos;une image de niveau</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has only level 1</source>
+        <translation>--first-level %1 n&apos;est pas un niveau du jeu : il n&apos;a que le niveau 1</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has levels 1 to %2</source>
+        <translation>--first-level %1 n&apos;est pas un niveau du jeu : il a les niveaux 1 à %2</translation>
+    </message>
+    <message>
+        <source>Gulpo, a maze-chase arcade game. Game &gt; Start plays the chosen level set (the levels beside the program until Game &gt; Level Set... chooses another), the set given with --levels, or only the level given with --level.</source>
+        <translation>Gulpo, un jeu d&apos;arcade de poursuite dans un labyrinthe. Jeu &gt; Démarrer joue le jeu de niveaux choisi (les niveaux à côté du programme tant que Jeu &gt; Jeu de niveaux... n&apos;en choisit pas un autre), le jeu donné avec --levels, ou seulement le niveau donné avec --level.</translation>
+    </message>
+    <message>
+        <source>Play only the level whose picture (a 640 x 447 JPEG) is &lt;picture&gt;; its data file is beside it, of the same name ending in &quot;dat&quot; (maze.jpg, maze.dat). Clearing it completes the game.</source>
+        <translation>Jouer seulement le niveau dont l&apos;image (un JPEG de 640 x 447) est &lt;image&gt; ; son fichier de données est à côté, du même nom terminé par « dat » (maze.jpg, maze.dat). Le vider termine la partie.</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>Play the level set in the folder &lt;folder&gt; (grid1.jpg and grid1.dat, grid2.jpg and grid2.dat, ...) instead of the chosen one, for this run.</source>
+        <translation>Jouer, pour cette session, le jeu de niveaux du dossier &lt;dossier&gt; (grid1.jpg et grid1.dat, grid2.jpg et grid2.dat, ...) au lieu de celui choisi.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>Start each game on level &lt;n&gt; of the set, to try its later levels; such a game&apos;s score is not recorded.</source>
+        <translation>Commencer chaque partie au niveau &lt;n&gt; du jeu, pour essayer ses niveaux suivants ; le score d&apos;une telle partie n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Install the level set in &lt;archive&gt; (a .zip) among the user&apos;s level sets, print where it went and exit; no window opens.</source>
+        <translation>Installer le jeu de niveaux de &lt;archive&gt; (un .zip) parmi les jeux de niveaux de l&apos;utilisateur, afficher où il est allé et quitter ; aucune fenêtre ne s&apos;ouvre.</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>archive</translation>
+    </message>
+    <message>
+        <source>With --install-levels: replace an installed level set of the same name.</source>
+        <translation>Avec --install-levels : remplacer un jeu de niveaux installé du même nom.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; again as fast as it goes, with no window, and print the score, level and lives it ends with; or say why it cannot be played (its level set changed or missing, a newer or damaged file, a game that went another way) and exit with status 1. Its levels are looked for among the level sets, and in the set of --levels or the level of --level where given.</source>
+        <translation>Rejouer le replay de &lt;fichier&gt; aussi vite que possible, sans fenêtre, et afficher le score, le niveau et les vies avec lesquels il finit ; ou dire pourquoi il ne peut pas être joué (son jeu de niveaux modifié ou absent, un fichier plus récent ou abîmé, une partie qui a pris un autre tour) et quitter avec le code 1. Ses niveaux sont cherchés parmi les jeux de niveaux, et dans le jeu de --levels ou le niveau de --level s&apos;ils sont donnés.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Draw the window &lt;factor&gt; times as large, 1 to 4, for this run (a size that does not fit the screen becomes the largest that does).</source>
+        <translation>Dessiner la fenêtre &lt;facteur&gt; fois plus grande, de 1 à 4, pour cette session (une taille qui ne tient pas à l&apos;écran devient la plus grande qui tient).</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>facteur</translation>
+    </message>
+    <message>
+        <source>Fill the screen for this run (F11 leaves it).</source>
+        <translation>Remplir l&apos;écran pour cette session (F11 en sort).</translation>
+    </message>
+    <message>
+        <source>Game &gt; Random Mazes plays the mazes of seed &lt;n&gt;, 0 to 4294967295, instead of the maze of the day.</source>
+        <translation>Jeu &gt; Labyrinthes aléatoires joue les labyrinthes de la graine &lt;n&gt;, de 0 à 4294967295, au lieu du labyrinthe du jour.</translation>
+    </message>
+    <message>
+        <source>Watch the replay in &lt;file&gt; once the window opens.</source>
+        <translation>Regarder le replay de &lt;fichier&gt; dès que la fenêtre s&apos;ouvre.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; as fast as the window can draw it, at the window&apos;s size, then print the ticks per second and the mean and worst frame time and exit.</source>
+        <translation>Jouer le replay de &lt;fichier&gt; aussi vite que la fenêtre peut le dessiner, à la taille de la fenêtre, puis afficher les ticks par seconde et le temps d&apos;image moyen et le pire, et quitter.</translation>
+    </message>
+    <message>
+        <source>Try &quot;Munchy --help&quot;.</source>
+        <translation>Essayez « Munchy --help ».</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argument inattendu %1</translation>
+    </message>
+    <message>
+        <source>--zoom takes a whole number from 1 to 4, not %1</source>
+        <translation>--zoom prend un nombre entier de 1 à 4, pas %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not %1</source>
+        <translation>--seed prend un nombre entier de 0 à 4294967295, pas %1</translation>
+    </message>
+    <message>
+        <source>--level and --levels cannot be given together</source>
+        <translation>--level et --levels ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>--verify-replay plays the game its replay recorded: it takes no --first-level or --install-levels</source>
+        <translation>--verify-replay joue la partie que son replay a enregistrée : il ne prend ni --first-level ni --install-levels</translation>
+    </message>
+    <message>
+        <source>--verify-replay needs a replay file</source>
+        <translation>--verify-replay demande un fichier de replay</translation>
+    </message>
+    <message>
+        <source>--replay and --timedemo cannot be given together</source>
+        <translation>--replay et --timedemo ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>--timedemo needs the path of a replay</source>
+        <translation>--timedemo demande le chemin d&apos;un replay</translation>
+    </message>
+    <message>
+        <source>--replay needs the path of a replay</source>
+        <translation>--replay demande le chemin d&apos;un replay</translation>
+    </message>
+    <message>
+        <source>--install-levels and --level do not go together</source>
+        <translation>--install-levels et --level ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>--install-levels needs an archive</source>
+        <translation>--install-levels demande une archive</translation>
+    </message>
+    <message>
+        <source>--replace goes with --install-levels</source>
+        <translation>--replace va avec --install-levels</translation>
+    </message>
+    <message>
+        <source>--first-level needs a level number from 1, not %1</source>
+        <translation>--first-level demande un numéro de niveau à partir de 1, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 ne peut pas être joué : %2</translation>
+    </message>
+    <message>
+        <source>score %1, level %2, lives %3</source>
+        <translation>score %1, niveau %2, vies %3</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Jeu de niveaux « %1 » installé dans %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2; add --replace to replace it</source>
+        <translation>%1 n&apos;a pas été installé : %2 ; ajoutez --replace pour le remplacer</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 n&apos;a pas été installé : %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>The game&apos;s pictures, levels and sounds cannot be found:</source>
+        <translation>Les images, niveaux et sons du jeu sont introuvables :</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; was put back in place after an install was cut short</source>
+        <translation>le jeu de niveaux « %1 » a été remis en place après une installation interrompue</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>this game is not recorded: %1</source>
+        <translation>cette partie n&apos;est pas enregistrée : %1</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -701,6 +919,64 @@ S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran 
     <message>
         <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
         <translation>19 colonnes sur 13 lignes. Les flèches déplacent la case courante et la peignent ; 0 à 9 et A à F choisissent la tuile à peindre.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWords</name>
+    <message>
+        <source>Install Level Set</source>
+        <translation>Installer un jeu de niveaux</translation>
+    </message>
+    <message>
+        <source>A level set named &quot;%1&quot; is already installed. Replace it?</source>
+        <translation>Un jeu de niveaux nommé « %1 » est déjà installé. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Jeu de niveaux « %1 » installé dans %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 n&apos;a pas été installé : %2</translation>
+    </message>
+    <message>
+        <source>Level sets (*.zip *.tar *.tar.gz *.tgz);;All files (*)</source>
+        <translation>Jeux de niveaux (*.zip *.tar *.tar.gz *.tgz);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>The key %1 is already in use for %2. Choose another key, or change %2 first.</source>
+        <translation>La touche %1 sert déjà pour %2. Choisissez une autre touche, ou changez d&apos;abord %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be used for the game.</source>
+        <translation>La touche %1 ne peut pas servir pour le jeu.</translation>
+    </message>
+    <message>
+        <source>There is no place for another key there.</source>
+        <translation>Il n&apos;y a pas de place pour une autre touche ici.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +1117,34 @@ S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran 
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>Le mot « %1 » au-dessus de Gulpo, couronné, juché sur une coupe dorée, sous une pluie de confettis.</translation>
+    </message>
+    <message>
+        <source>Oh Dear!</source>
+        <translation>Oh là là !</translation>
+    </message>
+    <message>
+        <source>Eaten by a hungry ghost!</source>
+        <translation>Mangé par un fantôme affamé !</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s quest has ended!</source>
+        <translation>La quête de Gulpo est terminée !</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations !</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>Niveau terminé !</translation>
+    </message>
+    <message>
+        <source>Game Completed!</source>
+        <translation>Jeu terminé !</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1549,545 @@ S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran 
     </message>
 </context>
 <context>
+    <name>ShownWords</name>
+    <message>
+        <source>Level %1 cannot be loaded from %2 and %3: %4</source>
+        <translation>Le niveau %1 ne peut pas être chargé depuis %2 et %3 : %4</translation>
+    </message>
+    <message>
+        <source>the level folder cannot be read (%1)</source>
+        <translation>le dossier des niveaux ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is a symbolic link, not followed</source>
+        <translation>l&apos;image est un lien symbolique, non suivi</translation>
+    </message>
+    <message>
+        <source>the data file is a symbolic link, not followed</source>
+        <translation>le fichier de données est un lien symbolique, non suivi</translation>
+    </message>
+    <message>
+        <source>the picture is missing</source>
+        <translation>l&apos;image manque</translation>
+    </message>
+    <message>
+        <source>both files are missing</source>
+        <translation>les deux fichiers manquent</translation>
+    </message>
+    <message>
+        <source>the picture cannot be loaded (%1)</source>
+        <translation>l&apos;image ne peut pas être chargée (%1)</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>le fichier de données manque</translation>
+    </message>
+    <message>
+        <source>the data file is not a file</source>
+        <translation>le fichier de données n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the data file cannot be read (%1)</source>
+        <translation>le fichier de données ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>the data file has %1 of its %2 lines</source>
+        <translation>le fichier de données a %1 de ses %2 lignes</translation>
+    </message>
+    <message>
+        <source>the data file is %1</source>
+        <translation>le fichier de données est %1</translation>
+    </message>
+    <message>
+        <source>%1; a level file is under 400 bytes</source>
+        <translation>%1 ; un fichier de niveau fait moins de 400 octets</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>plus grand que %1 octets</translation>
+    </message>
+    <message>
+        <source>The sprite picture &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>L&apos;image de sprites « %1 » n&apos;a pas pu être chargée : %2.</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>ERREUR : impossible d&apos;allouer des canaux sonores - son désactivé</translation>
+    </message>
+    <message>
+        <source>Random maze %1 of seed %2 cannot be made: %3</source>
+        <translation>Le labyrinthe aléatoire %1 de la graine %2 ne peut pas être créé : %3</translation>
+    </message>
+    <message>
+        <source>the levels run from 1 to %1</source>
+        <translation>les niveaux vont de 1 à %1</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture file</source>
+        <translation>un dossier, pas un fichier d&apos;image</translation>
+    </message>
+    <message>
+        <source>not a file but a pipe or a device</source>
+        <translation>pas un fichier mais un tube ou un périphérique</translation>
+    </message>
+    <message>
+        <source>file could not be read</source>
+        <translation>le fichier n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>file is larger than 64 MB, too large for a picture</source>
+        <translation>le fichier dépasse 64 Mo, trop grand pour une image</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read</source>
+        <translation>pas une image que ce programme sait lire</translation>
+    </message>
+    <message>
+        <source>file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>picture is stored in more than %1 scans, more than this program reads</source>
+        <translation>l&apos;image est enregistrée en plus de %1 passes, plus que ce programme ne lit</translation>
+    </message>
+    <message>
+        <source>picture has more pixels than %1 x %2, more than this program reads</source>
+        <translation>l&apos;image a plus de pixels que %1 x %2, plus que ce programme ne lit</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>pas assez de mémoire pour l&apos;image</translation>
+    </message>
+    <message>
+        <source>not a JPEG picture</source>
+        <translation>pas une image JPEG</translation>
+    </message>
+    <message>
+        <source>a symbolic link, not followed</source>
+        <translation>un lien symbolique, non suivi</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>no level: the folder holds no grid1.jpg with grid1.dat</source>
+        <translation>aucun niveau : le dossier ne contient pas de grid1.jpg avec grid1.dat</translation>
+    </message>
+    <message>
+        <source>level %1: %2</source>
+        <translation>niveau %1 : %2</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.
+
+It is kept as it is. Your next score starts a fresh table, and the old file is then kept as %3.</source>
+        <translation>Le fichier des meilleurs scores %1 ne peut pas servir : %2.
+
+Il est gardé tel quel. Votre prochain score commence un nouveau tableau, et l&apos;ancien fichier est alors gardé sous %3.</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.</source>
+        <translation>Le fichier des meilleurs scores %1 ne peut pas servir : %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and a fresh table starts with this game&apos;s score.</source>
+        <translation>Il est gardé sous %1, et un nouveau tableau commence avec le score de cette partie.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the folder %1 cannot be made.</source>
+        <translation>Votre score ne peut pas être enregistré : le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: %1 older copies of %2 are in the way of keeping this one.</source>
+        <translation>Votre score ne peut pas être enregistré : %1 copies plus anciennes de %2 empêchent de garder celle-ci.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the old file cannot be moved to %1, so it stays as it is.</source>
+        <translation>Votre score ne peut pas être enregistré : l&apos;ancien fichier ne peut pas être déplacé vers %1, il reste donc tel quel.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved in %1: %2.</source>
+        <translation>Votre score ne peut pas être enregistré dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a plain file</source>
+        <translation>c&apos;est un lien symbolique, pas un simple fichier</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n&apos;est pas un simple fichier</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>il ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>it is too large to be a high scores file</source>
+        <translation>il est trop grand pour être un fichier de meilleurs scores</translation>
+    </message>
+    <message>
+        <source>it is not a high scores file of this game</source>
+        <translation>ce n&apos;est pas un fichier de meilleurs scores de ce jeu</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 entries</source>
+        <translation>il contient plus de %1 entrées</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>la ligne %1 dépasse %2 octets</translation>
+    </message>
+    <message>
+        <source>line %1 is not a score entry</source>
+        <translation>la ligne %1 n&apos;est pas une entrée de score</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>la ligne %1 contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>la ligne %1 n&apos;est pas à sa place</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds its lock file %1</source>
+        <translation>une autre copie du jeu tient son fichier de verrou %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>son fichier de verrou %1 ne peut pas être créé (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>son fichier de verrou %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the game is closing</source>
+        <translation>le jeu se ferme</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, more than a replay holds</source>
+        <translation>plus de %1 Mio, plus que ne contient un replay</translation>
+    </message>
+    <message>
+        <source>not a Gulpo replay</source>
+        <translation>pas un replay de Gulpo</translation>
+    </message>
+    <message>
+        <source>made by a newer Gulpo: replay form %1, this one reads forms 1 to %2</source>
+        <translation>fait par un Gulpo plus récent : forme de replay %1, celui-ci lit les formes 1 à %2</translation>
+    </message>
+    <message>
+        <source>no version of the replay form</source>
+        <translation>aucune version de la forme du replay</translation>
+    </message>
+    <message>
+        <source>cut short: the last line is not &quot;replay end&quot;</source>
+        <translation>tronqué : la dernière ligne n&apos;est pas « replay end »</translation>
+    </message>
+    <message>
+        <source>text after &quot;replay end&quot;</source>
+        <translation>du texte après « replay end »</translation>
+    </message>
+    <message>
+        <source>no command: a game&apos;s replay begins with Game &gt; Start</source>
+        <translation>aucune commande : le replay d&apos;une partie commence par Jeu &gt; Démarrer</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>not a command</source>
+        <translation>pas une commande</translation>
+    </message>
+    <message>
+        <source>the replay does not begin with Game &gt; Start</source>
+        <translation>le replay ne commence pas par Jeu &gt; Démarrer</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; has changed since the replay was recorded, or is not installed</source>
+        <translation>le jeu de niveaux « %1 » a changé depuis l&apos;enregistrement du replay, ou n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>%1; a game of one level played with --level is verified with --level PICTURE</source>
+        <translation>%1 ; une partie d&apos;un seul niveau jouée avec --level se vérifie avec --level IMAGE</translation>
+    </message>
+    <message>
+        <source>the replay is longer than %1 game ticks</source>
+        <translation>le replay dépasse %1 ticks de jeu</translation>
+    </message>
+    <message>
+        <source>the replay went another way: command %1 %2</source>
+        <translation>le replay a pris un autre tour : la commande %1 %2</translation>
+    </message>
+    <message>
+        <source>is a game tick while the game&apos;s timer is stopped</source>
+        <translation>est un tick de jeu alors que la minuterie du jeu est arrêtée</translation>
+    </message>
+    <message>
+        <source>is a second of power mode while its timer is stopped</source>
+        <translation>est une seconde de mode puissance alors que sa minuterie est arrêtée</translation>
+    </message>
+    <message>
+        <source>the game&apos;s pictures, levels and sounds cannot be found: %1</source>
+        <translation>les images, niveaux et sons du jeu sont introuvables : %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of the replays the game writes</source>
+        <translation>« %1 » n&apos;est pas un nom des replays que le jeu écrit</translation>
+    </message>
+    <message>
+        <source>the game cannot be written as a replay: %1</source>
+        <translation>la partie ne peut pas être écrite en replay : %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>nothing can be written in %1: %2</source>
+        <translation>rien ne peut être écrit dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is there already</source>
+        <translation>%1 existe déjà</translation>
+    </message>
+    <message>
+        <source>the leftovers in %1 are left for next time: %2</source>
+        <translation>les restes dans %1 sont laissés pour la prochaine fois : %2</translation>
+    </message>
+    <message>
+        <source>the leftover %1 cannot be removed: %2</source>
+        <translation>le reste %1 ne peut pas être supprimé : %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an archive</source>
+        <translation>c&apos;est un dossier, pas une archive</translation>
+    </message>
+    <message>
+        <source>it is %1, not an archive</source>
+        <translation>c&apos;est %1, pas une archive</translation>
+    </message>
+    <message>
+        <source>it is %1, more than a level set&apos;s archive can be</source>
+        <translation>il fait %1, plus que ne peut faire l&apos;archive d&apos;un jeu de niveaux</translation>
+    </message>
+    <message>
+        <source>it is empty, not an archive</source>
+        <translation>il est vide, ce n&apos;est pas une archive</translation>
+    </message>
+    <message>
+        <source>it is not a zip or tar archive (%1)</source>
+        <translation>ce n&apos;est pas une archive zip ou tar (%1)</translation>
+    </message>
+    <message>
+        <source>the archive reader cannot start</source>
+        <translation>la lecture de l&apos;archive ne peut pas commencer</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short at %1 (%2)</source>
+        <translation>l&apos;archive est abîmée ou tronquée à %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short (%1)</source>
+        <translation>l&apos;archive est abîmée ou tronquée (%1)</translation>
+    </message>
+    <message>
+        <source>the archive holds more than %1 entries</source>
+        <translation>l&apos;archive contient plus de %1 entrées</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>l&apos;archive ne contient aucun fichier</translation>
+    </message>
+    <message>
+        <source>the archive unpacks to more than %1 MB</source>
+        <translation>l&apos;archive se décompresse en plus de %1 Mo</translation>
+    </message>
+    <message>
+        <source>the archive holds more than one folder (%1 and %2)</source>
+        <translation>l&apos;archive contient plus d&apos;un dossier (%1 et %2)</translation>
+    </message>
+    <message>
+        <source>the archive holds files both inside and outside the folder %1</source>
+        <translation>l&apos;archive contient des fichiers à la fois dans le dossier %1 et hors de lui</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s folder %1 cannot name a level set</source>
+        <translation>le dossier %1 de l&apos;archive ne peut pas nommer un jeu de niveaux</translation>
+    </message>
+    <message>
+        <source>the archive holds %1, a kind of file a level set never holds</source>
+        <translation>l&apos;archive contient %1, un genre de fichier qu&apos;un jeu de niveaux ne contient jamais</translation>
+    </message>
+    <message>
+        <source>the archive holds %1 twice</source>
+        <translation>l&apos;archive contient %1 deux fois</translation>
+    </message>
+    <message>
+        <source>the archive holds no level 1 (&quot;grid1.jpg&quot; with &quot;grid1.dat&quot;)</source>
+        <translation>l&apos;archive ne contient pas de niveau 1 (« grid1.jpg » avec « grid1.dat »)</translation>
+    </message>
+    <message>
+        <source>the archive does not name its set: its files lie in no folder and it has no readable %1</source>
+        <translation>l&apos;archive ne nomme pas son jeu : ses fichiers ne sont dans aucun dossier et elle n&apos;a pas de %1 lisible</translation>
+    </message>
+    <message>
+        <source>an entry has no name</source>
+        <translation>une entrée n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>an entry&apos;s name cannot be read as text (it is missing, or not in the encoding the archive gives)</source>
+        <translation>le nom d&apos;une entrée ne peut pas être lu comme du texte (il manque, ou n&apos;est pas dans l&apos;encodage qu&apos;indique l&apos;archive)</translation>
+    </message>
+    <message>
+        <source>the name of the entry %1 is not UTF-8 text; pack the set again with UTF-8 names</source>
+        <translation>le nom de l&apos;entrée %1 n&apos;est pas du texte UTF-8 ; empaquetez à nouveau le jeu avec des noms en UTF-8</translation>
+    </message>
+    <message>
+        <source>the entry %1 has an absolute path</source>
+        <translation>l&apos;entrée %1 a un chemin absolu</translation>
+    </message>
+    <message>
+        <source>the entry %1 would land outside the set&apos;s folder</source>
+        <translation>l&apos;entrée %1 atterrirait hors du dossier du jeu</translation>
+    </message>
+    <message>
+        <source>the entry %1 has a path no set folder holds</source>
+        <translation>l&apos;entrée %1 a un chemin qu&apos;aucun dossier de jeu ne contient</translation>
+    </message>
+    <message>
+        <source>the entry %1 is encrypted; a level set&apos;s archive holds its files as they are</source>
+        <translation>l&apos;entrée %1 est chiffrée ; l&apos;archive d&apos;un jeu de niveaux contient ses fichiers tels quels</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a hard link</source>
+        <translation>l&apos;entrée %1 est un lien physique</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a symbolic link</source>
+        <translation>l&apos;entrée %1 est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a device, a pipe or a socket, not a file</source>
+        <translation>l&apos;entrée %1 est un périphérique, un tube ou un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the entry %1 lies deeper than one folder; a set&apos;s files lie together</source>
+        <translation>l&apos;entrée %1 est plus profonde qu&apos;un dossier ; les fichiers d&apos;un jeu sont ensemble</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, more than the game reads</source>
+        <translation>%1 dépasse %2 octets, plus que le jeu ne lit</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG picture</source>
+        <translation>%1 n&apos;est pas une image JPEG</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2)</source>
+        <translation>%1 ne peut pas être lu comme une image (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3; a level&apos;s picture is %4</source>
+        <translation>%1 fait %2 x %3 ; l&apos;image d&apos;un niveau fait %4</translation>
+    </message>
+    <message>
+        <source>the set&apos;s name %1 cannot name a folder</source>
+        <translation>le nom du jeu %1 ne peut pas nommer un dossier</translation>
+    </message>
+    <message>
+        <source>the name %1 belongs to the game&apos;s own levels</source>
+        <translation>le nom %1 appartient aux niveaux du jeu lui-même</translation>
+    </message>
+    <message>
+        <source>a level set named %1 is already installed in %2</source>
+        <translation>un jeu de niveaux nommé %1 est déjà installé dans %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a level set installed there; it was left alone</source>
+        <translation>%1 est un lien symbolique, pas un jeu de niveaux installé là ; il n&apos;a pas été touché</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a level set; it was left alone</source>
+        <translation>%1 est un fichier, pas un jeu de niveaux ; il n&apos;a pas été touché</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a file; it was left alone</source>
+        <translation>%1 n&apos;est ni un dossier ni un fichier ; il n&apos;a pas été touché</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1), nor the installed set back (%2): it is in %3, and the game puts it back when it next starts</source>
+        <translation>impossible de mettre le jeu en place (%1), ni de remettre le jeu installé (%2) : il est dans %3, et le jeu le remet en place à son prochain démarrage</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1); the installed set was not changed</source>
+        <translation>impossible de mettre le jeu en place (%1) ; le jeu installé n&apos;a pas été modifié</translation>
+    </message>
+    <message>
+        <source>cannot move the installed set aside (%1); the installed set was not changed</source>
+        <translation>impossible de mettre de côté le jeu installé (%1) ; le jeu installé n&apos;a pas été modifié</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1)</source>
+        <translation>impossible de mettre le jeu en place (%1)</translation>
+    </message>
+    <message>
+        <source>there is no folder for level sets (neither XDG_DATA_HOME nor HOME is set)</source>
+        <translation>il n&apos;y a pas de dossier pour les jeux de niveaux (ni XDG_DATA_HOME ni HOME n&apos;est défini)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1 (%2)</source>
+        <translation>impossible de créer le dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1 (%2)</source>
+        <translation>impossible de créer un dossier dans %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1 (%2)</source>
+        <translation>impossible de supprimer le dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot put the level set %1 back from %2 (%3)</source>
+        <translation>impossible de remettre le jeu de niveaux %1 depuis %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the level set %1 is in %2, and something that is no level set is in its place</source>
+        <translation>le jeu de niveaux %1 est dans %2, et quelque chose qui n&apos;est pas un jeu de niveaux est à sa place</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+</context>
+<context>
     <name>StagingFolder</name>
     <message>
         <source>Cannot make a folder in %1: %2</source>
@@ -1344,6 +2187,71 @@ S ou Point avance d&apos;un pas, et toute autre touche ramène à l&apos;écran 
     <message>
         <source>%1 or %2</source>
         <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>%1:  %2</source>
+        <extracomment>A line of the title&apos;s panel of keys: what the keys do (up, pause), then the keys.</extracomment>
+        <translation>%1 :  %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Full Stop</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Point-virgule</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Deux-points</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Barre oblique</translation>
+    </message>
+    <message>
+        <source>Backslash</source>
+        <translation>Barre oblique inverse</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>Apostrophe</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Guillemet</translation>
+    </message>
+    <message>
+        <source>Backquote</source>
+        <translation>Accent grave</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Left Bracket</source>
+        <translation>Crochet ouvrant</translation>
+    </message>
+    <message>
+        <source>Right Bracket</source>
+        <translation>Crochet fermant</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +2762,86 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <source>Credits</source>
         <translation>Crédits</translation>
     </message>
+    <message>
+        <source>Gulpo, a maze-chase game for the Linux desktop.
+
+Built with C++20, Qt 6 and SDL2_mixer,
+with CMake, Ninja, GoogleTest and Google Benchmark.
+
+Written by the Munchy team:
+  the game rules, the hero and the ghosts,
+  the playfield drawing and the status bar,
+  the windows, menus and dialogs,
+  the sound and music,
+  the pictures, levels and tunes,
+  and the level editor MunED.
+
+Sound effects and music are mixed by SDL2_mixer.
+
+The music files in the audio folder are
+ProTracker modules (.mod): any module player
+can play them outside the game.
+
+The sounds were synthesised for this game.
+
+Music:
+File	Title	Author
+worn_all.mod	Gulpo&apos;s Theme	Munchy team
+tune1.mod	First Bite	Munchy team
+tune2.mod	Corridor Shuffle	Munchy team
+tune3.mod	Ghost Waltz	Munchy team
+tune4.mod	Power Pill Polka	Munchy team
+tune5.mod	Midnight Maze	Munchy team
+tune6.mod	Cherry Jam	Munchy team
+tune7.mod	Haunted Halls	Munchy team
+tune8.mod	Last Crumb	Munchy team
+
+Thank you for playing!</source>
+        <translation>Gulpo, un jeu de poursuite dans un labyrinthe
+pour le bureau Linux.
+
+Construit avec C++20, Qt 6 et SDL2_mixer,
+avec CMake, Ninja, GoogleTest et Google Benchmark.
+
+Écrit par l&apos;équipe Munchy :
+  les règles du jeu, le héros et les fantômes,
+  le dessin du terrain et la barre d&apos;état,
+  les fenêtres, les menus et les dialogues,
+  le son et la musique,
+  les images, les niveaux et les airs,
+  et l&apos;éditeur de niveaux MunED.
+
+Les effets sonores et la musique sont mixés
+par SDL2_mixer.
+
+Les fichiers de musique du dossier audio sont
+des modules ProTracker (.mod) : tout lecteur
+de modules peut les jouer hors du jeu.
+
+Les sons ont été synthétisés pour ce jeu.
+
+Musique :
+Fichier	Titre	Auteur
+worn_all.mod	Gulpo&apos;s Theme	Équipe Munchy
+tune1.mod	First Bite	Équipe Munchy
+tune2.mod	Corridor Shuffle	Équipe Munchy
+tune3.mod	Ghost Waltz	Équipe Munchy
+tune4.mod	Power Pill Polka	Équipe Munchy
+tune5.mod	Midnight Maze	Équipe Munchy
+tune6.mod	Cherry Jam	Équipe Munchy
+tune7.mod	Haunted Halls	Équipe Munchy
+tune8.mod	Last Crumb	Équipe Munchy
+
+Merci d&apos;avoir joué !</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
@@ -1872,6 +2860,26 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     <message>
         <source>%1, other key: %2</source>
         <translation>%1, autre touche : %2</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Click a key&apos;s button, then press the key to use instead.</source>
+        <translation>Cliquez sur le bouton d&apos;une touche, puis appuyez sur la touche à utiliser à sa place.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Autre touche</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2970,98 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>&amp;Level Set...</source>
+        <translation>&amp;Jeu de niveaux...</translation>
+    </message>
+    <message>
+        <source>Random &amp;Mazes</source>
+        <translation>Labyrinthes &amp;aléatoires</translation>
+    </message>
+    <message>
+        <source>&amp;Replays...</source>
+        <translation>&amp;Replays...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Sound FX</source>
+        <translation>&amp;Effets sonores</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>M&amp;usique</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>&amp;Commandes...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>A picture of the game cannot be loaded:</source>
+        <translation>Une image du jeu ne peut pas être chargée :</translation>
+    </message>
+    <message>
+        <source>Pictures of the game cannot be loaded:</source>
+        <translation>Des images du jeu ne peuvent pas être chargées :</translation>
+    </message>
+    <message>
+        <source>The game runs without it.</source>
+        <translation>Le jeu tourne sans elle.</translation>
+    </message>
+    <message>
+        <source>The game runs without them.</source>
+        <translation>Le jeu tourne sans elles.</translation>
+    </message>
+    <message>
+        <source>Random Mazes</source>
+        <translation>Labyrinthes aléatoires</translation>
+    </message>
+    <message>
+        <source>%1 - Random Mazes %2, level %3</source>
+        <translation>%1 - Labyrinthes aléatoires %2, niveau %3</translation>
+    </message>
+    <message>
+        <source>No replays are kept in this run of the game.</source>
+        <translation>Aucun replay n&apos;est gardé dans cette session du jeu.</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played: %2</source>
+        <translation>Le replay %1 ne peut pas être joué : %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played: %2</source>
+        <translation>le replay %1 ne peut pas être joué : %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played on: %2</source>
+        <translation>le replay %1 ne peut pas continuer : %2</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
@@ -2010,6 +3110,14 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <source>Level set: %1</source>
         <translation>Jeu de niveaux : %1</translation>
     </message>
+    <message>
+        <source>No scores yet: finish a game to make the table.</source>
+        <translation>Aucun score pour l&apos;instant : finissez une partie pour créer le tableau.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Regarder</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2021,6 +3129,58 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
         <translation>Les ensembles de niveaux installés : OK fait de celui choisi l&apos;ensemble que joue Jeu &gt; Démarrer.</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Jeu de niveaux</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Installer...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>vérification...</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>propre</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <translation>aucun niveau</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>problèmes</translation>
+    </message>
+    <message>
+        <source>Not clean: %1</source>
+        <translation>Pas propre : %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ReplaysDialog</name>
@@ -2030,11 +3190,47 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>Les parties enregistrées, les plus récentes d&apos;abord : Watch joue celle choisie.</translation>
+        <translation>Les parties enregistrées, les plus récentes d&apos;abord : Regarder joue celle choisie.</translation>
     </message>
     <message>
         <source>Damaged: %1</source>
         <translation>Endommagé : %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Regarder</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Random mazes, seed %1</source>
+        <translation>Labyrinthes aléatoires, graine %1</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>lecture...</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +3267,45 @@ Les retirer de la série (dans le dossier « removed » de la série), ou les ga
         <source>%1 %</source>
         <comment>a volume in percent</comment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WatchController</name>
+    <message>
+        <source>%1 - Demo - any key or click for the title</source>
+        <translation>%1 - Démo - une touche ou un clic pour le titre</translation>
+    </message>
+    <message>
+        <source>%1 - Replay paused - Space plays, S steps</source>
+        <translation>%1 - Replay en pause - Espace joue, S avance d&apos;un pas</translation>
+    </message>
+    <message>
+        <source>%1 - Replay %2x - 1-4 speed, Space pause, S step</source>
+        <translation>%1 - Replay %2x - 1-4 vitesse, Espace pause, S pas</translation>
+    </message>
+    <message>
+        <source>The replay cannot be played on: %1</source>
+        <translation>Le replay ne peut pas continuer : %1</translation>
+    </message>
+    <message>
+        <source>the demo %1 cannot be played: %2</source>
+        <translation>la démo %1 ne peut pas être jouée : %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WindowZoom</name>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>&amp;Taille de la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;%1x</source>
+        <comment>a window size: the factor it is drawn larger by</comment>
+        <translation>&amp;%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
     </message>
 </context>
 <context>

@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Tasti (quelli predefiniti; Options &gt; Controls... ne sceglie altri):</translation>
+        <translation>Tasti (quelli predefiniti; Opzioni &gt; Comandi... ne sceglie altri):</translation>
     </message>
     <message>
         <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
@@ -691,6 +691,224 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
         <translation>Munchy: --speed accetta un numero intero da %1 a %2, non «%3»</translation>
     </message>
+    <message>
+        <source>the level&apos;s picture %1 does not exist</source>
+        <translation>l&apos;immagine del livello %1 non esiste</translation>
+    </message>
+    <message>
+        <source>the level&apos;s picture %1 is not a file</source>
+        <translation>l&apos;immagine del livello %1 non è un file</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 does not exist</source>
+        <translation>il file dati del livello %1 non esiste</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 is not a file</source>
+        <translation>il file dati del livello %1 non è un file</translation>
+    </message>
+    <message>
+        <source>the replay %1 does not exist</source>
+        <translation>il replay %1 non esiste</translation>
+    </message>
+    <message>
+        <source>the replay %1 is not a file</source>
+        <translation>il replay %1 non è un file</translation>
+    </message>
+    <message>
+        <source>the level set %1 does not exist</source>
+        <translation>il set di livelli %1 non esiste</translation>
+    </message>
+    <message>
+        <source>the level set %1 is not a folder</source>
+        <translation>il set di livelli %1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>the level set %1 holds no level: it needs grid1.jpg and grid1.dat</source>
+        <translation>il set di livelli %1 non contiene livelli: gli servono grid1.jpg e grid1.dat</translation>
+    </message>
+    <message>
+        <source>--levels needs the path of a level set&apos;s folder</source>
+        <translation>--levels richiede il percorso della cartella di un set di livelli</translation>
+    </message>
+    <message>
+        <source>--level needs the path of a level picture</source>
+        <translation>--level richiede il percorso di un&apos;immagine di livello</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has only level 1</source>
+        <translation>--first-level %1 non è un livello del set: ha solo il livello 1</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has levels 1 to %2</source>
+        <translation>--first-level %1 non è un livello del set: ha i livelli da 1 a %2</translation>
+    </message>
+    <message>
+        <source>Gulpo, a maze-chase arcade game. Game &gt; Start plays the chosen level set (the levels beside the program until Game &gt; Level Set... chooses another), the set given with --levels, or only the level given with --level.</source>
+        <translation>Gulpo, un gioco arcade di inseguimenti in un labirinto. Gioco &gt; Inizia gioca il set di livelli scelto (i livelli accanto al programma finché Gioco &gt; Set di livelli... non ne sceglie un altro), il set dato con --levels, o solo il livello dato con --level.</translation>
+    </message>
+    <message>
+        <source>Play only the level whose picture (a 640 x 447 JPEG) is &lt;picture&gt;; its data file is beside it, of the same name ending in &quot;dat&quot; (maze.jpg, maze.dat). Clearing it completes the game.</source>
+        <translation>Gioca solo il livello la cui immagine (un JPEG di 640 x 447) è &lt;immagine&gt;; il suo file dati sta accanto, con lo stesso nome che finisce in «dat» (maze.jpg, maze.dat). Ripulirlo completa il gioco.</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>immagine</translation>
+    </message>
+    <message>
+        <source>Play the level set in the folder &lt;folder&gt; (grid1.jpg and grid1.dat, grid2.jpg and grid2.dat, ...) instead of the chosen one, for this run.</source>
+        <translation>Gioca in questa esecuzione il set di livelli della cartella &lt;cartella&gt; (grid1.jpg e grid1.dat, grid2.jpg e grid2.dat, ...) al posto di quello scelto.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>cartella</translation>
+    </message>
+    <message>
+        <source>Start each game on level &lt;n&gt; of the set, to try its later levels; such a game&apos;s score is not recorded.</source>
+        <translation>Inizia ogni partita dal livello &lt;n&gt; del set, per provarne i livelli successivi; il punteggio di una tale partita non viene registrato.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Install the level set in &lt;archive&gt; (a .zip) among the user&apos;s level sets, print where it went and exit; no window opens.</source>
+        <translation>Installa il set di livelli di &lt;archivio&gt; (uno .zip) tra i set di livelli dell&apos;utente, stampa dove è finito ed esce; non si apre nessuna finestra.</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>archivio</translation>
+    </message>
+    <message>
+        <source>With --install-levels: replace an installed level set of the same name.</source>
+        <translation>Con --install-levels: sostituisce un set di livelli installato con lo stesso nome.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; again as fast as it goes, with no window, and print the score, level and lives it ends with; or say why it cannot be played (its level set changed or missing, a newer or damaged file, a game that went another way) and exit with status 1. Its levels are looked for among the level sets, and in the set of --levels or the level of --level where given.</source>
+        <translation>Rigioca il replay di &lt;file&gt; il più velocemente possibile, senza finestra, e stampa il punteggio, il livello e le vite con cui finisce; oppure dice perché non si può giocare (il suo set di livelli cambiato o mancante, un file più recente o danneggiato, una partita andata diversamente) ed esce con stato 1. I suoi livelli vengono cercati tra i set di livelli, e nel set di --levels o nel livello di --level se indicati.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Draw the window &lt;factor&gt; times as large, 1 to 4, for this run (a size that does not fit the screen becomes the largest that does).</source>
+        <translation>Disegna la finestra &lt;fattore&gt; volte più grande, da 1 a 4, in questa esecuzione (una dimensione che non sta sullo schermo diventa la più grande che ci sta).</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>fattore</translation>
+    </message>
+    <message>
+        <source>Fill the screen for this run (F11 leaves it).</source>
+        <translation>Riempie lo schermo in questa esecuzione (F11 lo lascia).</translation>
+    </message>
+    <message>
+        <source>Game &gt; Random Mazes plays the mazes of seed &lt;n&gt;, 0 to 4294967295, instead of the maze of the day.</source>
+        <translation>Gioco &gt; Labirinti casuali gioca i labirinti del seme &lt;n&gt;, da 0 a 4294967295, al posto del labirinto del giorno.</translation>
+    </message>
+    <message>
+        <source>Watch the replay in &lt;file&gt; once the window opens.</source>
+        <translation>Guarda il replay di &lt;file&gt; appena si apre la finestra.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; as fast as the window can draw it, at the window&apos;s size, then print the ticks per second and the mean and worst frame time and exit.</source>
+        <translation>Riproduce il replay di &lt;file&gt; alla velocità con cui la finestra riesce a disegnarlo, alla sua dimensione, poi stampa i tick al secondo e il tempo di fotogramma medio e peggiore ed esce.</translation>
+    </message>
+    <message>
+        <source>Try &quot;Munchy --help&quot;.</source>
+        <translation>Prova «Munchy --help».</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argomento inatteso %1</translation>
+    </message>
+    <message>
+        <source>--zoom takes a whole number from 1 to 4, not %1</source>
+        <translation>--zoom vuole un numero intero da 1 a 4, non %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not %1</source>
+        <translation>--seed vuole un numero intero da 0 a 4294967295, non %1</translation>
+    </message>
+    <message>
+        <source>--level and --levels cannot be given together</source>
+        <translation>--level e --levels non si possono dare insieme</translation>
+    </message>
+    <message>
+        <source>--verify-replay plays the game its replay recorded: it takes no --first-level or --install-levels</source>
+        <translation>--verify-replay gioca la partita registrata dal suo replay: non accetta --first-level né --install-levels</translation>
+    </message>
+    <message>
+        <source>--verify-replay needs a replay file</source>
+        <translation>--verify-replay richiede un file di replay</translation>
+    </message>
+    <message>
+        <source>--replay and --timedemo cannot be given together</source>
+        <translation>--replay e --timedemo non si possono dare insieme</translation>
+    </message>
+    <message>
+        <source>--timedemo needs the path of a replay</source>
+        <translation>--timedemo richiede il percorso di un replay</translation>
+    </message>
+    <message>
+        <source>--replay needs the path of a replay</source>
+        <translation>--replay richiede il percorso di un replay</translation>
+    </message>
+    <message>
+        <source>--install-levels and --level do not go together</source>
+        <translation>--install-levels e --level non vanno insieme</translation>
+    </message>
+    <message>
+        <source>--install-levels needs an archive</source>
+        <translation>--install-levels richiede un archivio</translation>
+    </message>
+    <message>
+        <source>--replace goes with --install-levels</source>
+        <translation>--replace va con --install-levels</translation>
+    </message>
+    <message>
+        <source>--first-level needs a level number from 1, not %1</source>
+        <translation>--first-level richiede un numero di livello da 1 in su, non %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 non si può giocare: %2</translation>
+    </message>
+    <message>
+        <source>score %1, level %2, lives %3</source>
+        <translation>punti %1, livello %2, vite %3</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Set di livelli «%1» installato in %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2; add --replace to replace it</source>
+        <translation>%1 non è stato installato: %2; aggiungi --replace per sostituirlo</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 non è stato installato: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>The game&apos;s pictures, levels and sounds cannot be found:</source>
+        <translation>Le immagini, i livelli e i suoni del gioco non si trovano:</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; was put back in place after an install was cut short</source>
+        <translation>il set di livelli «%1» è stato rimesso al suo posto dopo un&apos;installazione interrotta</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>this game is not recorded: %1</source>
+        <translation>questa partita non viene registrata: %1</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -701,6 +919,64 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
     <message>
         <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
         <translation>19 colonne per 13 righe. I tasti freccia spostano la cella corrente e la dipingono; da 0 a 9 e da A a F scelgono la tessera da dipingere.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWords</name>
+    <message>
+        <source>Install Level Set</source>
+        <translation>Installa set di livelli</translation>
+    </message>
+    <message>
+        <source>A level set named &quot;%1&quot; is already installed. Replace it?</source>
+        <translation>Un set di livelli chiamato «%1» è già installato. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Set di livelli «%1» installato in %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 non è stato installato: %2</translation>
+    </message>
+    <message>
+        <source>Level sets (*.zip *.tar *.tar.gz *.tgz);;All files (*)</source>
+        <translation>Set di livelli (*.zip *.tar *.tar.gz *.tgz);;Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>The key %1 is already in use for %2. Choose another key, or change %2 first.</source>
+        <translation>Il tasto %1 è già usato per %2. Scegli un altro tasto, o cambia prima %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be used for the game.</source>
+        <translation>Il tasto %1 non si può usare per il gioco.</translation>
+    </message>
+    <message>
+        <source>There is no place for another key there.</source>
+        <translation>Lì non c&apos;è posto per un altro tasto.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +1117,34 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>La parola «%1» sopra Gulpo, con una corona, in cima a una coppa d&apos;oro, mentre cadono coriandoli.</translation>
+    </message>
+    <message>
+        <source>Oh Dear!</source>
+        <translation>Accidenti!</translation>
+    </message>
+    <message>
+        <source>Eaten by a hungry ghost!</source>
+        <translation>Mangiato da un fantasma affamato!</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s quest has ended!</source>
+        <translation>L&apos;avventura di Gulpo è finita!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulazioni!</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>Livello completato!</translation>
+    </message>
+    <message>
+        <source>Game Completed!</source>
+        <translation>Gioco completato!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1549,545 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
     </message>
 </context>
 <context>
+    <name>ShownWords</name>
+    <message>
+        <source>Level %1 cannot be loaded from %2 and %3: %4</source>
+        <translation>Il livello %1 non si può caricare da %2 e %3: %4</translation>
+    </message>
+    <message>
+        <source>the level folder cannot be read (%1)</source>
+        <translation>la cartella dei livelli non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is a symbolic link, not followed</source>
+        <translation>l&apos;immagine è un collegamento simbolico, non seguito</translation>
+    </message>
+    <message>
+        <source>the data file is a symbolic link, not followed</source>
+        <translation>il file dati è un collegamento simbolico, non seguito</translation>
+    </message>
+    <message>
+        <source>the picture is missing</source>
+        <translation>manca l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>both files are missing</source>
+        <translation>mancano entrambi i file</translation>
+    </message>
+    <message>
+        <source>the picture cannot be loaded (%1)</source>
+        <translation>l&apos;immagine non si può caricare (%1)</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>manca il file dati</translation>
+    </message>
+    <message>
+        <source>the data file is not a file</source>
+        <translation>il file dati non è un file</translation>
+    </message>
+    <message>
+        <source>the data file cannot be read (%1)</source>
+        <translation>il file dati non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>the data file has %1 of its %2 lines</source>
+        <translation>il file dati ha %1 delle sue %2 righe</translation>
+    </message>
+    <message>
+        <source>the data file is %1</source>
+        <translation>il file dati è %1</translation>
+    </message>
+    <message>
+        <source>%1; a level file is under 400 bytes</source>
+        <translation>%1; un file di livello è sotto i 400 byte</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>più grande di %1 byte</translation>
+    </message>
+    <message>
+        <source>The sprite picture &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>Non è stato possibile caricare l&apos;immagine degli sprite «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>ERRORE: impossibile allocare i canali audio - audio disattivato</translation>
+    </message>
+    <message>
+        <source>Random maze %1 of seed %2 cannot be made: %3</source>
+        <translation>Il labirinto casuale %1 del seme %2 non si può creare: %3</translation>
+    </message>
+    <message>
+        <source>the levels run from 1 to %1</source>
+        <translation>i livelli vanno da 1 a %1</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>file non trovato</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture file</source>
+        <translation>una cartella, non un file d&apos;immagine</translation>
+    </message>
+    <message>
+        <source>not a file but a pipe or a device</source>
+        <translation>non un file ma una pipe o un dispositivo</translation>
+    </message>
+    <message>
+        <source>file could not be read</source>
+        <translation>non è stato possibile leggere il file</translation>
+    </message>
+    <message>
+        <source>file is larger than 64 MB, too large for a picture</source>
+        <translation>il file supera i 64 MB, troppo grande per un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read</source>
+        <translation>non è un&apos;immagine che questo programma sa leggere</translation>
+    </message>
+    <message>
+        <source>file is cut short</source>
+        <translation>il file è troncato</translation>
+    </message>
+    <message>
+        <source>picture is stored in more than %1 scans, more than this program reads</source>
+        <translation>l&apos;immagine è salvata in più di %1 passate, più di quante ne legga questo programma</translation>
+    </message>
+    <message>
+        <source>picture has more pixels than %1 x %2, more than this program reads</source>
+        <translation>l&apos;immagine ha più pixel di %1 x %2, più di quanti ne legga questo programma</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>memoria insufficiente per l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>not a JPEG picture</source>
+        <translation>non è un&apos;immagine JPEG</translation>
+    </message>
+    <message>
+        <source>a symbolic link, not followed</source>
+        <translation>un collegamento simbolico, non seguito</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>no level: the folder holds no grid1.jpg with grid1.dat</source>
+        <translation>nessun livello: la cartella non contiene grid1.jpg con grid1.dat</translation>
+    </message>
+    <message>
+        <source>level %1: %2</source>
+        <translation>livello %1: %2</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.
+
+It is kept as it is. Your next score starts a fresh table, and the old file is then kept as %3.</source>
+        <translation>Il file dei punteggi migliori %1 non si può usare: %2.
+
+Viene lasciato com&apos;è. Il tuo prossimo punteggio inizia una nuova tabella, e il vecchio file viene allora tenuto come %3.</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.</source>
+        <translation>Il file dei punteggi migliori %1 non si può usare: %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and a fresh table starts with this game&apos;s score.</source>
+        <translation>Viene tenuto come %1, e una nuova tabella inizia con il punteggio di questa partita.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the folder %1 cannot be made.</source>
+        <translation>Il tuo punteggio non si può salvare: la cartella %1 non si può creare.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: %1 older copies of %2 are in the way of keeping this one.</source>
+        <translation>Il tuo punteggio non si può salvare: %1 copie più vecchie di %2 impediscono di tenere questa.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the old file cannot be moved to %1, so it stays as it is.</source>
+        <translation>Il tuo punteggio non si può salvare: il vecchio file non si può spostare in %1, quindi resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved in %1: %2.</source>
+        <translation>Il tuo punteggio non si può salvare in %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a plain file</source>
+        <translation>è un collegamento simbolico, non un semplice file</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>non è un semplice file</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>it is too large to be a high scores file</source>
+        <translation>è troppo grande per essere un file di punteggi migliori</translation>
+    </message>
+    <message>
+        <source>it is not a high scores file of this game</source>
+        <translation>non è un file di punteggi migliori di questo gioco</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 entries</source>
+        <translation>contiene più di %1 voci</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>la riga %1 supera i %2 byte</translation>
+    </message>
+    <message>
+        <source>line %1 is not a score entry</source>
+        <translation>la riga %1 non è una voce di punteggio</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>la riga %1 contiene un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>la riga %1 è fuori ordine</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds its lock file %1</source>
+        <translation>un&apos;altra copia del gioco tiene il suo file di blocco %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>il suo file di blocco %1 non si può creare (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>il suo file di blocco %1 non si può creare</translation>
+    </message>
+    <message>
+        <source>the game is closing</source>
+        <translation>il gioco si sta chiudendo</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, more than a replay holds</source>
+        <translation>più di %1 MiB, più di quanto contenga un replay</translation>
+    </message>
+    <message>
+        <source>not a Gulpo replay</source>
+        <translation>non è un replay di Gulpo</translation>
+    </message>
+    <message>
+        <source>made by a newer Gulpo: replay form %1, this one reads forms 1 to %2</source>
+        <translation>fatto da un Gulpo più recente: forma di replay %1, questo legge le forme da 1 a %2</translation>
+    </message>
+    <message>
+        <source>no version of the replay form</source>
+        <translation>nessuna versione della forma del replay</translation>
+    </message>
+    <message>
+        <source>cut short: the last line is not &quot;replay end&quot;</source>
+        <translation>troncato: l&apos;ultima riga non è «replay end»</translation>
+    </message>
+    <message>
+        <source>text after &quot;replay end&quot;</source>
+        <translation>testo dopo «replay end»</translation>
+    </message>
+    <message>
+        <source>no command: a game&apos;s replay begins with Game &gt; Start</source>
+        <translation>nessun comando: il replay di una partita inizia con Gioco &gt; Inizia</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>not a command</source>
+        <translation>non è un comando</translation>
+    </message>
+    <message>
+        <source>the replay does not begin with Game &gt; Start</source>
+        <translation>il replay non inizia con Gioco &gt; Inizia</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; has changed since the replay was recorded, or is not installed</source>
+        <translation>il set di livelli «%1» è cambiato da quando il replay è stato registrato, o non è installato</translation>
+    </message>
+    <message>
+        <source>%1; a game of one level played with --level is verified with --level PICTURE</source>
+        <translation>%1; una partita di un solo livello giocata con --level si verifica con --level IMMAGINE</translation>
+    </message>
+    <message>
+        <source>the replay is longer than %1 game ticks</source>
+        <translation>il replay supera i %1 tick di gioco</translation>
+    </message>
+    <message>
+        <source>the replay went another way: command %1 %2</source>
+        <translation>il replay è andato diversamente: il comando %1 %2</translation>
+    </message>
+    <message>
+        <source>is a game tick while the game&apos;s timer is stopped</source>
+        <translation>è un tick di gioco mentre il timer del gioco è fermo</translation>
+    </message>
+    <message>
+        <source>is a second of power mode while its timer is stopped</source>
+        <translation>è un secondo della modalità potenza mentre il suo timer è fermo</translation>
+    </message>
+    <message>
+        <source>the game&apos;s pictures, levels and sounds cannot be found: %1</source>
+        <translation>le immagini, i livelli e i suoni del gioco non si trovano: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of the replays the game writes</source>
+        <translation>«%1» non è un nome dei replay che il gioco scrive</translation>
+    </message>
+    <message>
+        <source>the game cannot be written as a replay: %1</source>
+        <translation>la partita non si può scrivere come replay: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>la cartella %1 non si può creare</translation>
+    </message>
+    <message>
+        <source>nothing can be written in %1: %2</source>
+        <translation>in %1 non si può scrivere nulla: %2</translation>
+    </message>
+    <message>
+        <source>%1 is there already</source>
+        <translation>%1 esiste già</translation>
+    </message>
+    <message>
+        <source>the leftovers in %1 are left for next time: %2</source>
+        <translation>i resti in %1 restano per la prossima volta: %2</translation>
+    </message>
+    <message>
+        <source>the leftover %1 cannot be removed: %2</source>
+        <translation>il resto %1 non si può rimuovere: %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an archive</source>
+        <translation>è una cartella, non un archivio</translation>
+    </message>
+    <message>
+        <source>it is %1, not an archive</source>
+        <translation>è %1, non un archivio</translation>
+    </message>
+    <message>
+        <source>it is %1, more than a level set&apos;s archive can be</source>
+        <translation>è %1, più di quanto possa essere l&apos;archivio di un set di livelli</translation>
+    </message>
+    <message>
+        <source>it is empty, not an archive</source>
+        <translation>è vuoto, non un archivio</translation>
+    </message>
+    <message>
+        <source>it is not a zip or tar archive (%1)</source>
+        <translation>non è un archivio zip o tar (%1)</translation>
+    </message>
+    <message>
+        <source>the archive reader cannot start</source>
+        <translation>la lettura dell&apos;archivio non può iniziare</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short at %1 (%2)</source>
+        <translation>l&apos;archivio è danneggiato o troncato in %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short (%1)</source>
+        <translation>l&apos;archivio è danneggiato o troncato (%1)</translation>
+    </message>
+    <message>
+        <source>the archive holds more than %1 entries</source>
+        <translation>l&apos;archivio contiene più di %1 voci</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>l&apos;archivio non contiene file</translation>
+    </message>
+    <message>
+        <source>the archive unpacks to more than %1 MB</source>
+        <translation>l&apos;archivio si estrae in più di %1 MB</translation>
+    </message>
+    <message>
+        <source>the archive holds more than one folder (%1 and %2)</source>
+        <translation>l&apos;archivio contiene più di una cartella (%1 e %2)</translation>
+    </message>
+    <message>
+        <source>the archive holds files both inside and outside the folder %1</source>
+        <translation>l&apos;archivio contiene file sia dentro sia fuori dalla cartella %1</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s folder %1 cannot name a level set</source>
+        <translation>la cartella %1 dell&apos;archivio non può dare il nome a un set di livelli</translation>
+    </message>
+    <message>
+        <source>the archive holds %1, a kind of file a level set never holds</source>
+        <translation>l&apos;archivio contiene %1, un tipo di file che un set di livelli non contiene mai</translation>
+    </message>
+    <message>
+        <source>the archive holds %1 twice</source>
+        <translation>l&apos;archivio contiene %1 due volte</translation>
+    </message>
+    <message>
+        <source>the archive holds no level 1 (&quot;grid1.jpg&quot; with &quot;grid1.dat&quot;)</source>
+        <translation>l&apos;archivio non contiene il livello 1 («grid1.jpg» con «grid1.dat»)</translation>
+    </message>
+    <message>
+        <source>the archive does not name its set: its files lie in no folder and it has no readable %1</source>
+        <translation>l&apos;archivio non dà il nome al suo set: i suoi file non stanno in nessuna cartella e non ha un %1 leggibile</translation>
+    </message>
+    <message>
+        <source>an entry has no name</source>
+        <translation>una voce non ha nome</translation>
+    </message>
+    <message>
+        <source>an entry&apos;s name cannot be read as text (it is missing, or not in the encoding the archive gives)</source>
+        <translation>il nome di una voce non si può leggere come testo (manca, o non è nella codifica indicata dall&apos;archivio)</translation>
+    </message>
+    <message>
+        <source>the name of the entry %1 is not UTF-8 text; pack the set again with UTF-8 names</source>
+        <translation>il nome della voce %1 non è testo UTF-8; impacchetta di nuovo il set con nomi UTF-8</translation>
+    </message>
+    <message>
+        <source>the entry %1 has an absolute path</source>
+        <translation>la voce %1 ha un percorso assoluto</translation>
+    </message>
+    <message>
+        <source>the entry %1 would land outside the set&apos;s folder</source>
+        <translation>la voce %1 finirebbe fuori dalla cartella del set</translation>
+    </message>
+    <message>
+        <source>the entry %1 has a path no set folder holds</source>
+        <translation>la voce %1 ha un percorso che nessuna cartella di set contiene</translation>
+    </message>
+    <message>
+        <source>the entry %1 is encrypted; a level set&apos;s archive holds its files as they are</source>
+        <translation>la voce %1 è cifrata; l&apos;archivio di un set di livelli contiene i suoi file così come sono</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a hard link</source>
+        <translation>la voce %1 è un collegamento fisico</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a symbolic link</source>
+        <translation>la voce %1 è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a device, a pipe or a socket, not a file</source>
+        <translation>la voce %1 è un dispositivo, una pipe o un socket, non un file</translation>
+    </message>
+    <message>
+        <source>the entry %1 lies deeper than one folder; a set&apos;s files lie together</source>
+        <translation>la voce %1 sta più in profondità di una cartella; i file di un set stanno insieme</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, more than the game reads</source>
+        <translation>%1 supera i %2 byte, più di quanto legga il gioco</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG picture</source>
+        <translation>%1 non è un&apos;immagine JPEG</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2)</source>
+        <translation>%1 non si può leggere come immagine (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3; a level&apos;s picture is %4</source>
+        <translation>%1 è %2 x %3; l&apos;immagine di un livello è %4</translation>
+    </message>
+    <message>
+        <source>the set&apos;s name %1 cannot name a folder</source>
+        <translation>il nome del set %1 non può dare il nome a una cartella</translation>
+    </message>
+    <message>
+        <source>the name %1 belongs to the game&apos;s own levels</source>
+        <translation>il nome %1 appartiene ai livelli propri del gioco</translation>
+    </message>
+    <message>
+        <source>a level set named %1 is already installed in %2</source>
+        <translation>un set di livelli chiamato %1 è già installato in %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a level set installed there; it was left alone</source>
+        <translation>%1 è un collegamento simbolico, non un set di livelli installato lì; non è stato toccato</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a level set; it was left alone</source>
+        <translation>%1 è un file, non un set di livelli; non è stato toccato</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a file; it was left alone</source>
+        <translation>%1 non è né una cartella né un file; non è stato toccato</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1), nor the installed set back (%2): it is in %3, and the game puts it back when it next starts</source>
+        <translation>impossibile mettere il set al suo posto (%1), o rimettere il set installato (%2): si trova in %3, e il gioco lo rimette a posto al prossimo avvio</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1); the installed set was not changed</source>
+        <translation>impossibile mettere il set al suo posto (%1); il set installato non è stato cambiato</translation>
+    </message>
+    <message>
+        <source>cannot move the installed set aside (%1); the installed set was not changed</source>
+        <translation>impossibile spostare da parte il set installato (%1); il set installato non è stato cambiato</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1)</source>
+        <translation>impossibile mettere il set al suo posto (%1)</translation>
+    </message>
+    <message>
+        <source>there is no folder for level sets (neither XDG_DATA_HOME nor HOME is set)</source>
+        <translation>non c&apos;è una cartella per i set di livelli (non è impostato né XDG_DATA_HOME né HOME)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1 (%2)</source>
+        <translation>impossibile creare la cartella %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1 (%2)</source>
+        <translation>impossibile creare una cartella in %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1 (%2)</source>
+        <translation>impossibile rimuovere la cartella %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot put the level set %1 back from %2 (%3)</source>
+        <translation>impossibile rimettere il set di livelli %1 da %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the level set %1 is in %2, and something that is no level set is in its place</source>
+        <translation>il set di livelli %1 è in %2, e al suo posto c&apos;è qualcosa che non è un set di livelli</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>StagingFolder</name>
     <message>
         <source>Cannot make a folder in %1: %2</source>
@@ -1344,6 +2187,71 @@ S o Punto avanza di un passo, e qualsiasi altro tasto torna al titolo.</translat
     <message>
         <source>%1 or %2</source>
         <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>%1:  %2</source>
+        <extracomment>A line of the title&apos;s panel of keys: what the keys do (up, pause), then the keys.</extracomment>
+        <translation>%1:  %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgola</translation>
+    </message>
+    <message>
+        <source>Full Stop</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Punto e virgola</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Due punti</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Barra</translation>
+    </message>
+    <message>
+        <source>Backslash</source>
+        <translation>Barra rovesciata</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>Apostrofo</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Virgolette</translation>
+    </message>
+    <message>
+        <source>Backquote</source>
+        <translation>Accento grave</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Più</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Uguale</translation>
+    </message>
+    <message>
+        <source>Left Bracket</source>
+        <translation>Parentesi quadra aperta</translation>
+    </message>
+    <message>
+        <source>Right Bracket</source>
+        <translation>Parentesi quadra chiusa</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +2762,85 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <source>Credits</source>
         <translation>Riconoscimenti</translation>
     </message>
+    <message>
+        <source>Gulpo, a maze-chase game for the Linux desktop.
+
+Built with C++20, Qt 6 and SDL2_mixer,
+with CMake, Ninja, GoogleTest and Google Benchmark.
+
+Written by the Munchy team:
+  the game rules, the hero and the ghosts,
+  the playfield drawing and the status bar,
+  the windows, menus and dialogs,
+  the sound and music,
+  the pictures, levels and tunes,
+  and the level editor MunED.
+
+Sound effects and music are mixed by SDL2_mixer.
+
+The music files in the audio folder are
+ProTracker modules (.mod): any module player
+can play them outside the game.
+
+The sounds were synthesised for this game.
+
+Music:
+File	Title	Author
+worn_all.mod	Gulpo&apos;s Theme	Munchy team
+tune1.mod	First Bite	Munchy team
+tune2.mod	Corridor Shuffle	Munchy team
+tune3.mod	Ghost Waltz	Munchy team
+tune4.mod	Power Pill Polka	Munchy team
+tune5.mod	Midnight Maze	Munchy team
+tune6.mod	Cherry Jam	Munchy team
+tune7.mod	Haunted Halls	Munchy team
+tune8.mod	Last Crumb	Munchy team
+
+Thank you for playing!</source>
+        <translation>Gulpo, un gioco di inseguimenti in un labirinto
+per il desktop Linux.
+
+Costruito con C++20, Qt 6 e SDL2_mixer,
+con CMake, Ninja, GoogleTest e Google Benchmark.
+
+Scritto dal team Munchy:
+  le regole del gioco, l&apos;eroe e i fantasmi,
+  il disegno del campo e la barra di stato,
+  le finestre, i menu e le finestre di dialogo,
+  il suono e la musica,
+  le immagini, i livelli e le melodie,
+  e l&apos;editor di livelli MunED.
+
+Effetti sonori e musica sono mixati da SDL2_mixer.
+
+I file musicali della cartella audio sono
+moduli ProTracker (.mod): qualsiasi lettore
+di moduli può suonarli fuori dal gioco.
+
+I suoni sono stati sintetizzati per questo gioco.
+
+Musica:
+File	Titolo	Autore
+worn_all.mod	Gulpo&apos;s Theme	Team Munchy
+tune1.mod	First Bite	Team Munchy
+tune2.mod	Corridor Shuffle	Team Munchy
+tune3.mod	Ghost Waltz	Team Munchy
+tune4.mod	Power Pill Polka	Team Munchy
+tune5.mod	Midnight Maze	Team Munchy
+tune6.mod	Cherry Jam	Team Munchy
+tune7.mod	Haunted Halls	Team Munchy
+tune8.mod	Last Crumb	Team Munchy
+
+Grazie per aver giocato!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
@@ -1872,6 +2859,26 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     <message>
         <source>%1, other key: %2</source>
         <translation>%1, altro tasto: %2</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>Click a key&apos;s button, then press the key to use instead.</source>
+        <translation>Fai clic sul pulsante di un tasto, poi premi il tasto da usare al suo posto.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tasto</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Altro tasto</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuno)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2969,98 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Termina</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>Punteggi &amp;migliori</translation>
+    </message>
+    <message>
+        <source>&amp;Level Set...</source>
+        <translation>&amp;Set di livelli...</translation>
+    </message>
+    <message>
+        <source>Random &amp;Mazes</source>
+        <translation>Labirinti &amp;casuali</translation>
+    </message>
+    <message>
+        <source>&amp;Replays...</source>
+        <translation>&amp;Replay...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Sound FX</source>
+        <translation>&amp;Effetti sonori</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Musica</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>&amp;Comandi...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>A picture of the game cannot be loaded:</source>
+        <translation>Un&apos;immagine del gioco non si può caricare:</translation>
+    </message>
+    <message>
+        <source>Pictures of the game cannot be loaded:</source>
+        <translation>Alcune immagini del gioco non si possono caricare:</translation>
+    </message>
+    <message>
+        <source>The game runs without it.</source>
+        <translation>Il gioco funziona senza.</translation>
+    </message>
+    <message>
+        <source>The game runs without them.</source>
+        <translation>Il gioco funziona senza di esse.</translation>
+    </message>
+    <message>
+        <source>Random Mazes</source>
+        <translation>Labirinti casuali</translation>
+    </message>
+    <message>
+        <source>%1 - Random Mazes %2, level %3</source>
+        <translation>%1 - Labirinti casuali %2, livello %3</translation>
+    </message>
+    <message>
+        <source>No replays are kept in this run of the game.</source>
+        <translation>In questa esecuzione del gioco non si tengono replay.</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played: %2</source>
+        <translation>Il replay %1 non si può riprodurre: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played: %2</source>
+        <translation>il replay %1 non si può riprodurre: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played on: %2</source>
+        <translation>il replay %1 non può proseguire: %2</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
@@ -2010,6 +3109,14 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <source>Level set: %1</source>
         <translation>Set di livelli: %1</translation>
     </message>
+    <message>
+        <source>No scores yet: finish a game to make the table.</source>
+        <translation>Ancora nessun punteggio: finisci una partita per creare la tabella.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Guarda</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2021,6 +3128,58 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
         <translation>Le raccolte di livelli installate: OK rende quella scelta la raccolta che gioca Gioco &gt; Inizia.</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Set di livelli</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autore</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Livelli</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Controllo</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Installa...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>controllo...</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>pulito</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <translation>nessun livello</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>problemi</translation>
+    </message>
+    <message>
+        <source>Not clean: %1</source>
+        <translation>Non pulito: %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ReplaysDialog</name>
@@ -2030,11 +3189,47 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>Le partite registrate, dalla più recente: Watch riproduce quella scelta.</translation>
+        <translation>Le partite registrate, dalla più recente: Guarda riproduce quella scelta.</translation>
     </message>
     <message>
         <source>Damaged: %1</source>
         <translation>Danneggiato: %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Guarda</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Random mazes, seed %1</source>
+        <translation>Labirinti casuali, seme %1</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>lettura...</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +3266,45 @@ Rimuoverli dalla serie (nella cartella «removed» della serie) o tenerli?</nume
         <source>%1 %</source>
         <comment>a volume in percent</comment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WatchController</name>
+    <message>
+        <source>%1 - Demo - any key or click for the title</source>
+        <translation>%1 - Demo - un tasto o un clic per il titolo</translation>
+    </message>
+    <message>
+        <source>%1 - Replay paused - Space plays, S steps</source>
+        <translation>%1 - Replay in pausa - Spazio riproduce, S avanza di un passo</translation>
+    </message>
+    <message>
+        <source>%1 - Replay %2x - 1-4 speed, Space pause, S step</source>
+        <translation>%1 - Replay %2x - 1-4 velocità, Spazio pausa, S passo</translation>
+    </message>
+    <message>
+        <source>The replay cannot be played on: %1</source>
+        <translation>Il replay non può proseguire: %1</translation>
+    </message>
+    <message>
+        <source>the demo %1 cannot be played: %2</source>
+        <translation>la demo %1 non si può riprodurre: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WindowZoom</name>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>&amp;Dimensione finestra</translation>
+    </message>
+    <message>
+        <source>&amp;%1x</source>
+        <comment>a window size: the factor it is drawn larger by</comment>
+        <translation>&amp;%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Schermo intero</translation>
     </message>
 </context>
 <context>

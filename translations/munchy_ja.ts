@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>キー（既定値。Options &gt; Controls... で変更できます）：</translation>
+        <translation>キー（既定値。オプション &gt; 操作方法... で変更できます）：</translation>
     </message>
     <message>
         <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
@@ -688,6 +688,224 @@ S またはピリオドで 1 ティック進み、その他のキーでタイト
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
         <translation>Munchy: --speed には %1 から %2 までの整数を指定してください (「%3」ではなく)</translation>
     </message>
+    <message>
+        <source>the level&apos;s picture %1 does not exist</source>
+        <translation>レベルの画像 %1 がありません</translation>
+    </message>
+    <message>
+        <source>the level&apos;s picture %1 is not a file</source>
+        <translation>レベルの画像 %1 はファイルではありません</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 does not exist</source>
+        <translation>レベルのデータファイル %1 がありません</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 is not a file</source>
+        <translation>レベルのデータファイル %1 はファイルではありません</translation>
+    </message>
+    <message>
+        <source>the replay %1 does not exist</source>
+        <translation>リプレイ %1 がありません</translation>
+    </message>
+    <message>
+        <source>the replay %1 is not a file</source>
+        <translation>リプレイ %1 はファイルではありません</translation>
+    </message>
+    <message>
+        <source>the level set %1 does not exist</source>
+        <translation>レベルセット %1 がありません</translation>
+    </message>
+    <message>
+        <source>the level set %1 is not a folder</source>
+        <translation>レベルセット %1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>the level set %1 holds no level: it needs grid1.jpg and grid1.dat</source>
+        <translation>レベルセット %1 にはレベルがありません: grid1.jpg と grid1.dat が必要です</translation>
+    </message>
+    <message>
+        <source>--levels needs the path of a level set&apos;s folder</source>
+        <translation>--levels にはレベルセットのフォルダーのパスが必要です</translation>
+    </message>
+    <message>
+        <source>--level needs the path of a level picture</source>
+        <translation>--level にはレベル画像のパスが必要です</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has only level 1</source>
+        <translation>--first-level %1 はこのセットのレベルではありません: レベル 1 しかありません</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has levels 1 to %2</source>
+        <translation>--first-level %1 はこのセットのレベルではありません: レベルは 1 から %2 までです</translation>
+    </message>
+    <message>
+        <source>Gulpo, a maze-chase arcade game. Game &gt; Start plays the chosen level set (the levels beside the program until Game &gt; Level Set... chooses another), the set given with --levels, or only the level given with --level.</source>
+        <translation>Gulpo は迷路の追いかけっこのアーケードゲームです。ゲーム &gt; スタート は選んだレベルセット (ゲーム &gt; レベルセット... で別のものを選ぶまではプログラムと同じ場所のレベル)、--levels で指定したセット、または --level で指定したレベルだけを遊びます。</translation>
+    </message>
+    <message>
+        <source>Play only the level whose picture (a 640 x 447 JPEG) is &lt;picture&gt;; its data file is beside it, of the same name ending in &quot;dat&quot; (maze.jpg, maze.dat). Clearing it completes the game.</source>
+        <translation>画像 (640 x 447 の JPEG) が &lt;画像&gt; であるレベルだけを遊びます。データファイルは同じ場所にある、同じ名前で末尾が「dat」のファイルです (maze.jpg、maze.dat)。クリアするとゲームクリアです。</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Play the level set in the folder &lt;folder&gt; (grid1.jpg and grid1.dat, grid2.jpg and grid2.dat, ...) instead of the chosen one, for this run.</source>
+        <translation>この実行では、選んだセットの代わりにフォルダー &lt;フォルダー&gt; のレベルセット (grid1.jpg と grid1.dat、grid2.jpg と grid2.dat、...) を遊びます。</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Start each game on level &lt;n&gt; of the set, to try its later levels; such a game&apos;s score is not recorded.</source>
+        <translation>後半のレベルを試すため、各ゲームをセットのレベル &lt;n&gt; から始めます。そのゲームのスコアは記録されません。</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Install the level set in &lt;archive&gt; (a .zip) among the user&apos;s level sets, print where it went and exit; no window opens.</source>
+        <translation>&lt;アーカイブ&gt; (.zip) のレベルセットをユーザーのレベルセットにインストールし、置いた場所を表示して終了します。ウィンドウは開きません。</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>アーカイブ</translation>
+    </message>
+    <message>
+        <source>With --install-levels: replace an installed level set of the same name.</source>
+        <translation>--install-levels と共に: 同じ名前のインストール済みレベルセットを置き換えます。</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; again as fast as it goes, with no window, and print the score, level and lives it ends with; or say why it cannot be played (its level set changed or missing, a newer or damaged file, a game that went another way) and exit with status 1. Its levels are looked for among the level sets, and in the set of --levels or the level of --level where given.</source>
+        <translation>&lt;ファイル&gt; のリプレイをウィンドウなしでできるだけ速く再現し、終わったときのスコア、レベル、残機を表示します。再現できない場合は理由 (レベルセットの変更や欠落、新しい形式や壊れたファイル、記録と違う進み方をしたゲーム) を表示し、状態 1 で終了します。レベルはレベルセットの中と、指定があれば --levels のセットや --level のレベルから探します。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Draw the window &lt;factor&gt; times as large, 1 to 4, for this run (a size that does not fit the screen becomes the largest that does).</source>
+        <translation>この実行ではウィンドウを &lt;倍率&gt; 倍 (1～4) の大きさで描きます (画面に収まらない大きさは、収まる最大の大きさになります)。</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>Fill the screen for this run (F11 leaves it).</source>
+        <translation>この実行では全画面で表示します (F11 で戻ります)。</translation>
+    </message>
+    <message>
+        <source>Game &gt; Random Mazes plays the mazes of seed &lt;n&gt;, 0 to 4294967295, instead of the maze of the day.</source>
+        <translation>ゲーム &gt; ランダム迷路 で、今日の迷路の代わりにシード &lt;n&gt; (0～4294967295) の迷路を遊びます。</translation>
+    </message>
+    <message>
+        <source>Watch the replay in &lt;file&gt; once the window opens.</source>
+        <translation>ウィンドウが開いたら &lt;ファイル&gt; のリプレイを見ます。</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; as fast as the window can draw it, at the window&apos;s size, then print the ticks per second and the mean and worst frame time and exit.</source>
+        <translation>&lt;ファイル&gt; のリプレイをウィンドウの大きさで描ける限り速く再生し、1 秒あたりのティック数と平均および最悪のフレーム時間を表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Try &quot;Munchy --help&quot;.</source>
+        <translation>「Munchy --help」を試してください。</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>予期しない引数 %1</translation>
+    </message>
+    <message>
+        <source>--zoom takes a whole number from 1 to 4, not %1</source>
+        <translation>--zoom には 1 から 4 の整数を指定します (%1 ではなく)</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not %1</source>
+        <translation>--seed には 0 から 4294967295 の整数を指定します (%1 ではなく)</translation>
+    </message>
+    <message>
+        <source>--level and --levels cannot be given together</source>
+        <translation>--level と --levels は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>--verify-replay plays the game its replay recorded: it takes no --first-level or --install-levels</source>
+        <translation>--verify-replay はリプレイに記録されたゲームを再現します: --first-level や --install-levels は指定できません</translation>
+    </message>
+    <message>
+        <source>--verify-replay needs a replay file</source>
+        <translation>--verify-replay にはリプレイファイルが必要です</translation>
+    </message>
+    <message>
+        <source>--replay and --timedemo cannot be given together</source>
+        <translation>--replay と --timedemo は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>--timedemo needs the path of a replay</source>
+        <translation>--timedemo にはリプレイのパスが必要です</translation>
+    </message>
+    <message>
+        <source>--replay needs the path of a replay</source>
+        <translation>--replay にはリプレイのパスが必要です</translation>
+    </message>
+    <message>
+        <source>--install-levels and --level do not go together</source>
+        <translation>--install-levels と --level は一緒に使えません</translation>
+    </message>
+    <message>
+        <source>--install-levels needs an archive</source>
+        <translation>--install-levels にはアーカイブが必要です</translation>
+    </message>
+    <message>
+        <source>--replace goes with --install-levels</source>
+        <translation>--replace は --install-levels と共に使います</translation>
+    </message>
+    <message>
+        <source>--first-level needs a level number from 1, not %1</source>
+        <translation>--first-level には 1 以上のレベル番号が必要です (%1 ではなく)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 は再現できません: %2</translation>
+    </message>
+    <message>
+        <source>score %1, level %2, lives %3</source>
+        <translation>スコア %1、レベル %2、残機 %3</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>レベルセット「%1」を %2 にインストールしました</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2; add --replace to replace it</source>
+        <translation>%1 はインストールされませんでした: %2。置き換えるには --replace を付けてください</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 はインストールされませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>The game&apos;s pictures, levels and sounds cannot be found:</source>
+        <translation>ゲームの画像、レベル、サウンドが見つかりません:</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; was put back in place after an install was cut short</source>
+        <translation>中断されたインストールの後、レベルセット「%1」を元の場所に戻しました</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>this game is not recorded: %1</source>
+        <translation>このゲームは記録されません: %1</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -698,6 +916,64 @@ S またはピリオドで 1 ティック進み、その他のキーでタイト
     <message>
         <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
         <translation>19 列 × 13 行。矢印キーで現在のマスを動かして描きます。0〜9 と A〜F で描くタイルを選びます。</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWords</name>
+    <message>
+        <source>Install Level Set</source>
+        <translation>レベルセットのインストール</translation>
+    </message>
+    <message>
+        <source>A level set named &quot;%1&quot; is already installed. Replace it?</source>
+        <translation>「%1」という名前のレベルセットはすでにインストールされています。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>レベルセット「%1」を %2 にインストールしました</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 はインストールされませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Level sets (*.zip *.tar *.tar.gz *.tgz);;All files (*)</source>
+        <translation>レベルセット (*.zip *.tar *.tar.gz *.tgz);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>The key %1 is already in use for %2. Choose another key, or change %2 first.</source>
+        <translation>キー %1 はすでに「%2」に使われています。別のキーを選ぶか、先に「%2」を変更してください。</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be used for the game.</source>
+        <translation>キー %1 はゲームに使えません。</translation>
+    </message>
+    <message>
+        <source>There is no place for another key there.</source>
+        <translation>そこにはもうキーを追加できません。</translation>
     </message>
 </context>
 <context>
@@ -838,6 +1114,34 @@ S またはピリオドで 1 ティック進み、その他のキーでタイト
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>王冠をかぶって金のカップの上に立つ Gulpo の上に「%1」の文字。紙吹雪が舞っている。</translation>
+    </message>
+    <message>
+        <source>Oh Dear!</source>
+        <translation>ああっ!</translation>
+    </message>
+    <message>
+        <source>Eaten by a hungry ghost!</source>
+        <translation>腹ぺこのおばけに食べられた!</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s quest has ended!</source>
+        <translation>Gulpo の冒険は終わった!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>おめでとう!</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>レベルクリア!</translation>
+    </message>
+    <message>
+        <source>Game Completed!</source>
+        <translation>ゲームクリア!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1538,545 @@ S またはピリオドで 1 ティック進み、その他のキーでタイト
     </message>
 </context>
 <context>
+    <name>ShownWords</name>
+    <message>
+        <source>Level %1 cannot be loaded from %2 and %3: %4</source>
+        <translation>レベル %1 を %2 と %3 から読み込めません: %4</translation>
+    </message>
+    <message>
+        <source>the level folder cannot be read (%1)</source>
+        <translation>レベルのフォルダーを読み込めません (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is a symbolic link, not followed</source>
+        <translation>画像はシンボリックリンクで、たどりません</translation>
+    </message>
+    <message>
+        <source>the data file is a symbolic link, not followed</source>
+        <translation>データファイルはシンボリックリンクで、たどりません</translation>
+    </message>
+    <message>
+        <source>the picture is missing</source>
+        <translation>画像がありません</translation>
+    </message>
+    <message>
+        <source>both files are missing</source>
+        <translation>両方のファイルがありません</translation>
+    </message>
+    <message>
+        <source>the picture cannot be loaded (%1)</source>
+        <translation>画像を読み込めません (%1)</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>データファイルがありません</translation>
+    </message>
+    <message>
+        <source>the data file is not a file</source>
+        <translation>データファイルがファイルではありません</translation>
+    </message>
+    <message>
+        <source>the data file cannot be read (%1)</source>
+        <translation>データファイルを読み込めません (%1)</translation>
+    </message>
+    <message>
+        <source>the data file has %1 of its %2 lines</source>
+        <translation>データファイルには %2 行のうち %1 行しかありません</translation>
+    </message>
+    <message>
+        <source>the data file is %1</source>
+        <translation>データファイルは %1 です</translation>
+    </message>
+    <message>
+        <source>%1; a level file is under 400 bytes</source>
+        <translation>%1。レベルのファイルは 400 バイト未満です</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>%1 バイトより大きい</translation>
+    </message>
+    <message>
+        <source>The sprite picture &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>スプライト画像「%1」を読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>エラー: サウンドチャンネルを確保できません - サウンドを無効にしました</translation>
+    </message>
+    <message>
+        <source>Random maze %1 of seed %2 cannot be made: %3</source>
+        <translation>シード %2 のランダム迷路 %1 を作れません: %3</translation>
+    </message>
+    <message>
+        <source>the levels run from 1 to %1</source>
+        <translation>レベルは 1 から %1 までです</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture file</source>
+        <translation>画像ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>not a file but a pipe or a device</source>
+        <translation>ファイルではなくパイプかデバイスです</translation>
+    </message>
+    <message>
+        <source>file could not be read</source>
+        <translation>ファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>file is larger than 64 MB, too large for a picture</source>
+        <translation>ファイルが 64 MB を超えていて、画像としては大きすぎます</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read</source>
+        <translation>このプログラムが読める画像ではありません</translation>
+    </message>
+    <message>
+        <source>file is cut short</source>
+        <translation>ファイルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>picture is stored in more than %1 scans, more than this program reads</source>
+        <translation>画像が %1 回を超えるスキャンで保存されていて、このプログラムが読める数を超えています</translation>
+    </message>
+    <message>
+        <source>picture has more pixels than %1 x %2, more than this program reads</source>
+        <translation>画像の画素数が %1 x %2 を超えていて、このプログラムが読める数を超えています</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>画像のためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>not a JPEG picture</source>
+        <translation>JPEG 画像ではありません</translation>
+    </message>
+    <message>
+        <source>a symbolic link, not followed</source>
+        <translation>シンボリックリンクで、たどりません</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>no level: the folder holds no grid1.jpg with grid1.dat</source>
+        <translation>レベルがありません: フォルダーに grid1.jpg と grid1.dat がありません</translation>
+    </message>
+    <message>
+        <source>level %1: %2</source>
+        <translation>レベル %1: %2</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.
+
+It is kept as it is. Your next score starts a fresh table, and the old file is then kept as %3.</source>
+        <translation>ハイスコアのファイル %1 は使えません: %2。
+
+ファイルはそのまま残します。次のスコアから新しい表を作り、そのとき古いファイルは %3 として残します。</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.</source>
+        <translation>ハイスコアのファイル %1 は使えません: %2。</translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and a fresh table starts with this game&apos;s score.</source>
+        <translation>ファイルは %1 として残し、このゲームのスコアから新しい表を始めます。</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the folder %1 cannot be made.</source>
+        <translation>スコアを保存できません: フォルダー %1 を作れません。</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: %1 older copies of %2 are in the way of keeping this one.</source>
+        <translation>スコアを保存できません: %2 の古いコピーが %1 個あり、これを残せません。</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the old file cannot be moved to %1, so it stays as it is.</source>
+        <translation>スコアを保存できません: 古いファイルを %1 に移せないので、そのままにします。</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved in %1: %2.</source>
+        <translation>スコアを %1 に保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a plain file</source>
+        <translation>通常のファイルではなくシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>読み込めません (%1)</translation>
+    </message>
+    <message>
+        <source>it is too large to be a high scores file</source>
+        <translation>ハイスコアのファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>it is not a high scores file of this game</source>
+        <translation>このゲームのハイスコアのファイルではありません</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 entries</source>
+        <translation>%1 件を超える項目があります</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>%1 行目が %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>line %1 is not a score entry</source>
+        <translation>%1 行目はスコアの項目ではありません</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>%1 行目に制御文字があります</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>%1 行目の順番が正しくありません</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds its lock file %1</source>
+        <translation>ゲームの別のコピーがロックファイル %1 を使っています</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>ロックファイル %1 を作れません (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>ロックファイル %1 を作れません</translation>
+    </message>
+    <message>
+        <source>the game is closing</source>
+        <translation>ゲームを終了しています</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, more than a replay holds</source>
+        <translation>%1 MiB を超えていて、リプレイとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>not a Gulpo replay</source>
+        <translation>Gulpo のリプレイではありません</translation>
+    </message>
+    <message>
+        <source>made by a newer Gulpo: replay form %1, this one reads forms 1 to %2</source>
+        <translation>新しい Gulpo で作られています: リプレイ形式 %1、このバージョンが読めるのは形式 1 から %2 までです</translation>
+    </message>
+    <message>
+        <source>no version of the replay form</source>
+        <translation>リプレイ形式のバージョンがありません</translation>
+    </message>
+    <message>
+        <source>cut short: the last line is not &quot;replay end&quot;</source>
+        <translation>途中で切れています: 最後の行が「replay end」ではありません</translation>
+    </message>
+    <message>
+        <source>text after &quot;replay end&quot;</source>
+        <translation>「replay end」の後にテキストがあります</translation>
+    </message>
+    <message>
+        <source>no command: a game&apos;s replay begins with Game &gt; Start</source>
+        <translation>コマンドがありません: ゲームのリプレイは ゲーム &gt; スタート で始まります</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>not a command</source>
+        <translation>コマンドではありません</translation>
+    </message>
+    <message>
+        <source>the replay does not begin with Game &gt; Start</source>
+        <translation>リプレイが ゲーム &gt; スタート で始まっていません</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; has changed since the replay was recorded, or is not installed</source>
+        <translation>レベルセット「%1」はリプレイの記録後に変更されたか、インストールされていません</translation>
+    </message>
+    <message>
+        <source>%1; a game of one level played with --level is verified with --level PICTURE</source>
+        <translation>%1。--level で遊んだ 1 レベルのゲームは --level 画像 を付けて検証します</translation>
+    </message>
+    <message>
+        <source>the replay is longer than %1 game ticks</source>
+        <translation>リプレイが %1 ゲームティックより長いです</translation>
+    </message>
+    <message>
+        <source>the replay went another way: command %1 %2</source>
+        <translation>リプレイが記録と違う進み方をしました: コマンド %1 %2</translation>
+    </message>
+    <message>
+        <source>is a game tick while the game&apos;s timer is stopped</source>
+        <translation>はゲームのタイマーが止まっているときのゲームティックです</translation>
+    </message>
+    <message>
+        <source>is a second of power mode while its timer is stopped</source>
+        <translation>はタイマーが止まっているときのパワーモードの 1 秒です</translation>
+    </message>
+    <message>
+        <source>the game&apos;s pictures, levels and sounds cannot be found: %1</source>
+        <translation>ゲームの画像、レベル、サウンドが見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of the replays the game writes</source>
+        <translation>「%1」はゲームが書き出すリプレイの名前ではありません</translation>
+    </message>
+    <message>
+        <source>the game cannot be written as a replay: %1</source>
+        <translation>ゲームをリプレイとして書き出せません: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>フォルダー %1 を作れません</translation>
+    </message>
+    <message>
+        <source>nothing can be written in %1: %2</source>
+        <translation>%1 には何も書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is there already</source>
+        <translation>%1 はすでにあります</translation>
+    </message>
+    <message>
+        <source>the leftovers in %1 are left for next time: %2</source>
+        <translation>%1 の残りは次回まで残します: %2</translation>
+    </message>
+    <message>
+        <source>the leftover %1 cannot be removed: %2</source>
+        <translation>残り %1 を削除できません: %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>存在しません</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an archive</source>
+        <translation>アーカイブではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>it is %1, not an archive</source>
+        <translation>アーカイブではなく %1 です</translation>
+    </message>
+    <message>
+        <source>it is %1, more than a level set&apos;s archive can be</source>
+        <translation>%1 あり、レベルセットのアーカイブとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>it is empty, not an archive</source>
+        <translation>空で、アーカイブではありません</translation>
+    </message>
+    <message>
+        <source>it is not a zip or tar archive (%1)</source>
+        <translation>zip や tar のアーカイブではありません (%1)</translation>
+    </message>
+    <message>
+        <source>the archive reader cannot start</source>
+        <translation>アーカイブの読み込みを始められません</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short at %1 (%2)</source>
+        <translation>アーカイブが %1 で壊れているか途中で切れています (%2)</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short (%1)</source>
+        <translation>アーカイブが壊れているか途中で切れています (%1)</translation>
+    </message>
+    <message>
+        <source>the archive holds more than %1 entries</source>
+        <translation>アーカイブに %1 個を超える項目があります</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>アーカイブにファイルがありません</translation>
+    </message>
+    <message>
+        <source>the archive unpacks to more than %1 MB</source>
+        <translation>アーカイブを展開すると %1 MB を超えます</translation>
+    </message>
+    <message>
+        <source>the archive holds more than one folder (%1 and %2)</source>
+        <translation>アーカイブに複数のフォルダーがあります (%1 と %2)</translation>
+    </message>
+    <message>
+        <source>the archive holds files both inside and outside the folder %1</source>
+        <translation>アーカイブのファイルがフォルダー %1 の中と外の両方にあります</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s folder %1 cannot name a level set</source>
+        <translation>アーカイブのフォルダー %1 はレベルセットの名前になれません</translation>
+    </message>
+    <message>
+        <source>the archive holds %1, a kind of file a level set never holds</source>
+        <translation>アーカイブに %1 があります。これはレベルセットが持つことのない種類のファイルです</translation>
+    </message>
+    <message>
+        <source>the archive holds %1 twice</source>
+        <translation>アーカイブに %1 が 2 回あります</translation>
+    </message>
+    <message>
+        <source>the archive holds no level 1 (&quot;grid1.jpg&quot; with &quot;grid1.dat&quot;)</source>
+        <translation>アーカイブにレベル 1 (「grid1.jpg」と「grid1.dat」) がありません</translation>
+    </message>
+    <message>
+        <source>the archive does not name its set: its files lie in no folder and it has no readable %1</source>
+        <translation>アーカイブがセットの名前を示していません: ファイルがどのフォルダーにもなく、読める %1 もありません</translation>
+    </message>
+    <message>
+        <source>an entry has no name</source>
+        <translation>名前のない項目があります</translation>
+    </message>
+    <message>
+        <source>an entry&apos;s name cannot be read as text (it is missing, or not in the encoding the archive gives)</source>
+        <translation>項目の名前をテキストとして読めません (名前がないか、アーカイブが示す文字コードではありません)</translation>
+    </message>
+    <message>
+        <source>the name of the entry %1 is not UTF-8 text; pack the set again with UTF-8 names</source>
+        <translation>項目 %1 の名前が UTF-8 のテキストではありません。UTF-8 の名前でセットを固め直してください</translation>
+    </message>
+    <message>
+        <source>the entry %1 has an absolute path</source>
+        <translation>項目 %1 が絶対パスです</translation>
+    </message>
+    <message>
+        <source>the entry %1 would land outside the set&apos;s folder</source>
+        <translation>項目 %1 はセットのフォルダーの外に置かれてしまいます</translation>
+    </message>
+    <message>
+        <source>the entry %1 has a path no set folder holds</source>
+        <translation>項目 %1 のパスはどのセットのフォルダーにも収まりません</translation>
+    </message>
+    <message>
+        <source>the entry %1 is encrypted; a level set&apos;s archive holds its files as they are</source>
+        <translation>項目 %1 が暗号化されています。レベルセットのアーカイブはファイルをそのまま持ちます</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a hard link</source>
+        <translation>項目 %1 はハードリンクです</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a symbolic link</source>
+        <translation>項目 %1 はシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a device, a pipe or a socket, not a file</source>
+        <translation>項目 %1 はファイルではなく、デバイス、パイプ、ソケットのいずれかです</translation>
+    </message>
+    <message>
+        <source>the entry %1 lies deeper than one folder; a set&apos;s files lie together</source>
+        <translation>項目 %1 がフォルダー 1 段より深くにあります。セットのファイルは 1 か所にまとめます</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, more than the game reads</source>
+        <translation>%1 は %2 バイトを超えていて、ゲームが読める量を超えています</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG picture</source>
+        <translation>%1 は JPEG 画像ではありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2)</source>
+        <translation>%1 を画像として読めません (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3; a level&apos;s picture is %4</source>
+        <translation>%1 は %2 x %3 です。レベルの画像は %4 です</translation>
+    </message>
+    <message>
+        <source>the set&apos;s name %1 cannot name a folder</source>
+        <translation>セットの名前 %1 はフォルダーの名前になれません</translation>
+    </message>
+    <message>
+        <source>the name %1 belongs to the game&apos;s own levels</source>
+        <translation>名前 %1 はゲーム自身のレベルのものです</translation>
+    </message>
+    <message>
+        <source>a level set named %1 is already installed in %2</source>
+        <translation>%1 という名前のレベルセットがすでに %2 にインストールされています</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a level set installed there; it was left alone</source>
+        <translation>%1 はインストールされたレベルセットではなくシンボリックリンクです。そのままにしました</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a level set; it was left alone</source>
+        <translation>%1 はレベルセットではなくファイルです。そのままにしました</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a file; it was left alone</source>
+        <translation>%1 はフォルダーでもファイルでもありません。そのままにしました</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1), nor the installed set back (%2): it is in %3, and the game puts it back when it next starts</source>
+        <translation>セットを置けず (%1)、インストール済みのセットも戻せません (%2): セットは %3 にあり、次にゲームを起動したときに戻します</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1); the installed set was not changed</source>
+        <translation>セットを置けません (%1)。インストール済みのセットは変わっていません</translation>
+    </message>
+    <message>
+        <source>cannot move the installed set aside (%1); the installed set was not changed</source>
+        <translation>インストール済みのセットをよけられません (%1)。インストール済みのセットは変わっていません</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1)</source>
+        <translation>セットを置けません (%1)</translation>
+    </message>
+    <message>
+        <source>there is no folder for level sets (neither XDG_DATA_HOME nor HOME is set)</source>
+        <translation>レベルセットのフォルダーがありません (XDG_DATA_HOME も HOME も設定されていません)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1 (%2)</source>
+        <translation>フォルダー %1 を作れません (%2)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1 (%2)</source>
+        <translation>%1 にフォルダーを作れません (%2)</translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1 (%2)</source>
+        <translation>フォルダー %1 を削除できません (%2)</translation>
+    </message>
+    <message>
+        <source>cannot put the level set %1 back from %2 (%3)</source>
+        <translation>レベルセット %1 を %2 から戻せません (%3)</translation>
+    </message>
+    <message>
+        <source>the level set %1 is in %2, and something that is no level set is in its place</source>
+        <translation>レベルセット %1 は %2 にあり、元の場所にはレベルセットではないものがあります</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1。%2</translation>
+    </message>
+</context>
+<context>
     <name>StagingFolder</name>
     <message>
         <source>Cannot make a folder in %1: %2</source>
@@ -1331,6 +2174,71 @@ S またはピリオドで 1 ティック進み、その他のキーでタイト
     <message>
         <source>%1 or %2</source>
         <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>%1:  %2</source>
+        <extracomment>A line of the title&apos;s panel of keys: what the keys do (up, pause), then the keys.</extracomment>
+        <translation>%1:  %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>カンマ</translation>
+    </message>
+    <message>
+        <source>Full Stop</source>
+        <translation>ピリオド</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>セミコロン</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>コロン</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>スラッシュ</translation>
+    </message>
+    <message>
+        <source>Backslash</source>
+        <translation>バックスラッシュ</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>アポストロフィ</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>引用符</translation>
+    </message>
+    <message>
+        <source>Backquote</source>
+        <translation>バッククォート</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>マイナス</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>プラス</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>イコール</translation>
+    </message>
+    <message>
+        <source>Left Bracket</source>
+        <translation>左角かっこ</translation>
+    </message>
+    <message>
+        <source>Right Bracket</source>
+        <translation>右角かっこ</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +2746,85 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Credits</source>
         <translation>クレジット</translation>
     </message>
+    <message>
+        <source>Gulpo, a maze-chase game for the Linux desktop.
+
+Built with C++20, Qt 6 and SDL2_mixer,
+with CMake, Ninja, GoogleTest and Google Benchmark.
+
+Written by the Munchy team:
+  the game rules, the hero and the ghosts,
+  the playfield drawing and the status bar,
+  the windows, menus and dialogs,
+  the sound and music,
+  the pictures, levels and tunes,
+  and the level editor MunED.
+
+Sound effects and music are mixed by SDL2_mixer.
+
+The music files in the audio folder are
+ProTracker modules (.mod): any module player
+can play them outside the game.
+
+The sounds were synthesised for this game.
+
+Music:
+File	Title	Author
+worn_all.mod	Gulpo&apos;s Theme	Munchy team
+tune1.mod	First Bite	Munchy team
+tune2.mod	Corridor Shuffle	Munchy team
+tune3.mod	Ghost Waltz	Munchy team
+tune4.mod	Power Pill Polka	Munchy team
+tune5.mod	Midnight Maze	Munchy team
+tune6.mod	Cherry Jam	Munchy team
+tune7.mod	Haunted Halls	Munchy team
+tune8.mod	Last Crumb	Munchy team
+
+Thank you for playing!</source>
+        <translation>Gulpo は Linux デスクトップ向けの
+迷路の追いかけっこゲームです。
+
+C++20、Qt 6、SDL2_mixer で作り、
+CMake、Ninja、GoogleTest、Google Benchmark を使いました。
+
+Munchy チームが書きました:
+  ゲームのルール、主人公とおばけ、
+  フィールドの描画とステータスバー、
+  ウィンドウ、メニュー、ダイアログ、
+  サウンドと音楽、
+  画像、レベル、曲、
+  そしてレベルエディター MunED。
+
+効果音と音楽は SDL2_mixer がミックスします。
+
+audio フォルダーの音楽ファイルは
+ProTracker モジュール (.mod) です。
+どのモジュールプレーヤーでもゲームの外で再生できます。
+
+サウンドはこのゲームのために合成しました。
+
+音楽:
+ファイル	タイトル	作者
+worn_all.mod	Gulpo&apos;s Theme	Munchy チーム
+tune1.mod	First Bite	Munchy チーム
+tune2.mod	Corridor Shuffle	Munchy チーム
+tune3.mod	Ghost Waltz	Munchy チーム
+tune4.mod	Power Pill Polka	Munchy チーム
+tune5.mod	Midnight Maze	Munchy チーム
+tune6.mod	Cherry Jam	Munchy チーム
+tune7.mod	Haunted Halls	Munchy チーム
+tune8.mod	Last Crumb	Munchy チーム
+
+遊んでくれてありがとう!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
@@ -1856,6 +2843,26 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <message>
         <source>%1, other key: %2</source>
         <translation>%1、もう一つのキー: %2</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>操作方法</translation>
+    </message>
+    <message>
+        <source>Click a key&apos;s button, then press the key to use instead.</source>
+        <translation>キーのボタンをクリックしてから、代わりに使うキーを押してください。</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>別のキー</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
     </message>
 </context>
 <context>
@@ -1944,6 +2951,98 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>ゲームをやめる(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>ハイスコア(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Level Set...</source>
+        <translation>レベルセット(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Random &amp;Mazes</source>
+        <translation>ランダム迷路(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Replays...</source>
+        <translation>リプレイ(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>オプション(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Sound FX</source>
+        <translation>効果音(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>音楽(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>操作方法(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>A picture of the game cannot be loaded:</source>
+        <translation>ゲームの画像を読み込めません:</translation>
+    </message>
+    <message>
+        <source>Pictures of the game cannot be loaded:</source>
+        <translation>ゲームの画像を読み込めません:</translation>
+    </message>
+    <message>
+        <source>The game runs without it.</source>
+        <translation>ゲームはその画像なしで動きます。</translation>
+    </message>
+    <message>
+        <source>The game runs without them.</source>
+        <translation>ゲームはそれらの画像なしで動きます。</translation>
+    </message>
+    <message>
+        <source>Random Mazes</source>
+        <translation>ランダム迷路</translation>
+    </message>
+    <message>
+        <source>%1 - Random Mazes %2, level %3</source>
+        <translation>%1 - ランダム迷路 %2、レベル %3</translation>
+    </message>
+    <message>
+        <source>No replays are kept in this run of the game.</source>
+        <translation>この実行ではリプレイを残しません。</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played: %2</source>
+        <translation>リプレイ %1 を再生できません: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played: %2</source>
+        <translation>リプレイ %1 を再生できません: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played on: %2</source>
+        <translation>リプレイ %1 の再生を続けられません: %2</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
@@ -1992,6 +3091,14 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Level set: %1</source>
         <translation>レベルセット: %1</translation>
     </message>
+    <message>
+        <source>No scores yet: finish a game to make the table.</source>
+        <translation>まだスコアがありません。ゲームを最後まで遊ぶと表ができます。</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>見る</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2003,6 +3110,58 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
         <translation>インストールされているレベルセット: OK を押すと、選んだセットが ゲーム &gt; スタート で遊ぶセットになります。</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>レベルセット</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>セット</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>レベル数</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>インストール...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>チェック中...</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>問題なし</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <translation>レベルなし</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>問題あり</translation>
+    </message>
+    <message>
+        <source>Not clean: %1</source>
+        <translation>問題あり: %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ReplaysDialog</name>
@@ -2012,11 +3171,47 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>記録されたゲーム (新しい順): Watch で選んだゲームを再生します。</translation>
+        <translation>記録されたゲーム (新しい順): 見る で選んだゲームを再生します。</translation>
     </message>
     <message>
         <source>Damaged: %1</source>
         <translation>破損: %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>セット</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>見る</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Random mazes, seed %1</source>
+        <translation>ランダム迷路、シード %1</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>読み込み中...</translation>
     </message>
 </context>
 <context>
@@ -2053,6 +3248,45 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>%1 %</source>
         <comment>a volume in percent</comment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WatchController</name>
+    <message>
+        <source>%1 - Demo - any key or click for the title</source>
+        <translation>%1 - デモ - キーかクリックでタイトルへ</translation>
+    </message>
+    <message>
+        <source>%1 - Replay paused - Space plays, S steps</source>
+        <translation>%1 - リプレイ一時停止中 - Space で再生、S で 1 コマ</translation>
+    </message>
+    <message>
+        <source>%1 - Replay %2x - 1-4 speed, Space pause, S step</source>
+        <translation>%1 - リプレイ %2 倍速 - 1-4 で速度、Space で一時停止、S で 1 コマ</translation>
+    </message>
+    <message>
+        <source>The replay cannot be played on: %1</source>
+        <translation>リプレイの再生を続けられません: %1</translation>
+    </message>
+    <message>
+        <source>the demo %1 cannot be played: %2</source>
+        <translation>デモ %1 を再生できません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WindowZoom</name>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>ウィンドウサイズ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;%1x</source>
+        <comment>a window size: the factor it is drawn larger by</comment>
+        <translation>&amp;%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>全画面(&amp;F)</translation>
     </message>
 </context>
 <context>

@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Toetsen (de standaard; Options &gt; Controls... kiest andere):</translation>
+        <translation>Toetsen (de standaard; Opties &gt; Besturing... kiest andere):</translation>
     </message>
     <message>
         <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
@@ -691,6 +691,224 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
         <translation>Munchy: --speed neemt een geheel getal van %1 tot %2, niet ‘%3’</translation>
     </message>
+    <message>
+        <source>the level&apos;s picture %1 does not exist</source>
+        <translation>de afbeelding van het level %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>the level&apos;s picture %1 is not a file</source>
+        <translation>de afbeelding van het level %1 is geen bestand</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 does not exist</source>
+        <translation>het gegevensbestand van het level %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 is not a file</source>
+        <translation>het gegevensbestand van het level %1 is geen bestand</translation>
+    </message>
+    <message>
+        <source>the replay %1 does not exist</source>
+        <translation>de herhaling %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>the replay %1 is not a file</source>
+        <translation>de herhaling %1 is geen bestand</translation>
+    </message>
+    <message>
+        <source>the level set %1 does not exist</source>
+        <translation>de levelset %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>the level set %1 is not a folder</source>
+        <translation>de levelset %1 is geen map</translation>
+    </message>
+    <message>
+        <source>the level set %1 holds no level: it needs grid1.jpg and grid1.dat</source>
+        <translation>de levelset %1 bevat geen level: hij heeft grid1.jpg en grid1.dat nodig</translation>
+    </message>
+    <message>
+        <source>--levels needs the path of a level set&apos;s folder</source>
+        <translation>--levels heeft het pad naar de map van een levelset nodig</translation>
+    </message>
+    <message>
+        <source>--level needs the path of a level picture</source>
+        <translation>--level heeft het pad naar een levelafbeelding nodig</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has only level 1</source>
+        <translation>--first-level %1 is geen level van de set: die heeft alleen level 1</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has levels 1 to %2</source>
+        <translation>--first-level %1 is geen level van de set: die heeft de levels 1 tot %2</translation>
+    </message>
+    <message>
+        <source>Gulpo, a maze-chase arcade game. Game &gt; Start plays the chosen level set (the levels beside the program until Game &gt; Level Set... chooses another), the set given with --levels, or only the level given with --level.</source>
+        <translation>Gulpo, een arcadespel vol achtervolgingen in een doolhof. Spel &gt; Starten speelt de gekozen levelset (de levels naast het programma tot Spel &gt; Levelset... een andere kiest), de set opgegeven met --levels, of alleen het level opgegeven met --level.</translation>
+    </message>
+    <message>
+        <source>Play only the level whose picture (a 640 x 447 JPEG) is &lt;picture&gt;; its data file is beside it, of the same name ending in &quot;dat&quot; (maze.jpg, maze.dat). Clearing it completes the game.</source>
+        <translation>Speel alleen het level waarvan de afbeelding (een JPEG van 640 x 447) &lt;afbeelding&gt; is; het gegevensbestand staat ernaast, met dezelfde naam eindigend op „dat” (maze.jpg, maze.dat). Wie het leegmaakt, voltooit het spel.</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>afbeelding</translation>
+    </message>
+    <message>
+        <source>Play the level set in the folder &lt;folder&gt; (grid1.jpg and grid1.dat, grid2.jpg and grid2.dat, ...) instead of the chosen one, for this run.</source>
+        <translation>Speel in deze run de levelset in de map &lt;map&gt; (grid1.jpg en grid1.dat, grid2.jpg en grid2.dat, ...) in plaats van de gekozen set.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>map</translation>
+    </message>
+    <message>
+        <source>Start each game on level &lt;n&gt; of the set, to try its later levels; such a game&apos;s score is not recorded.</source>
+        <translation>Begin elk spel op level &lt;n&gt; van de set, om de latere levels te proberen; de score van zo&apos;n spel wordt niet bijgehouden.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Install the level set in &lt;archive&gt; (a .zip) among the user&apos;s level sets, print where it went and exit; no window opens.</source>
+        <translation>Installeer de levelset in &lt;archief&gt; (een .zip) bij de levelsets van de gebruiker, meld waar hij terechtkwam en sluit af; er opent geen venster.</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>archief</translation>
+    </message>
+    <message>
+        <source>With --install-levels: replace an installed level set of the same name.</source>
+        <translation>Met --install-levels: vervang een geïnstalleerde levelset met dezelfde naam.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; again as fast as it goes, with no window, and print the score, level and lives it ends with; or say why it cannot be played (its level set changed or missing, a newer or damaged file, a game that went another way) and exit with status 1. Its levels are looked for among the level sets, and in the set of --levels or the level of --level where given.</source>
+        <translation>Speel de herhaling in &lt;bestand&gt; zo snel mogelijk opnieuw, zonder venster, en meld de score, het level en de levens waarmee ze eindigt; of zeg waarom ze niet gespeeld kan worden (haar levelset gewijzigd of ontbrekend, een nieuwer of beschadigd bestand, een spel dat anders verliep) en sluit af met status 1. Haar levels worden gezocht bij de levelsets, en in de set van --levels of het level van --level als die opgegeven zijn.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>bestand</translation>
+    </message>
+    <message>
+        <source>Draw the window &lt;factor&gt; times as large, 1 to 4, for this run (a size that does not fit the screen becomes the largest that does).</source>
+        <translation>Teken het venster in deze run &lt;factor&gt; keer zo groot, 1 tot 4 (een grootte die niet op het scherm past, wordt de grootste die wel past).</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>factor</translation>
+    </message>
+    <message>
+        <source>Fill the screen for this run (F11 leaves it).</source>
+        <translation>Vul in deze run het hele scherm (F11 verlaat het).</translation>
+    </message>
+    <message>
+        <source>Game &gt; Random Mazes plays the mazes of seed &lt;n&gt;, 0 to 4294967295, instead of the maze of the day.</source>
+        <translation>Spel &gt; Willekeurige doolhoven speelt de doolhoven van startwaarde &lt;n&gt;, 0 tot 4294967295, in plaats van het doolhof van de dag.</translation>
+    </message>
+    <message>
+        <source>Watch the replay in &lt;file&gt; once the window opens.</source>
+        <translation>Bekijk de herhaling in &lt;bestand&gt; zodra het venster opent.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; as fast as the window can draw it, at the window&apos;s size, then print the ticks per second and the mean and worst frame time and exit.</source>
+        <translation>Speel de herhaling in &lt;bestand&gt; zo snel af als het venster haar op zijn grootte kan tekenen, meld dan de ticks per seconde en de gemiddelde en slechtste beeldtijd en sluit af.</translation>
+    </message>
+    <message>
+        <source>Try &quot;Munchy --help&quot;.</source>
+        <translation>Probeer „Munchy --help”.</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>onverwacht argument %1</translation>
+    </message>
+    <message>
+        <source>--zoom takes a whole number from 1 to 4, not %1</source>
+        <translation>--zoom neemt een geheel getal van 1 tot 4, niet %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not %1</source>
+        <translation>--seed neemt een geheel getal van 0 tot 4294967295, niet %1</translation>
+    </message>
+    <message>
+        <source>--level and --levels cannot be given together</source>
+        <translation>--level en --levels kunnen niet samen opgegeven worden</translation>
+    </message>
+    <message>
+        <source>--verify-replay plays the game its replay recorded: it takes no --first-level or --install-levels</source>
+        <translation>--verify-replay speelt het spel dat zijn herhaling opnam: het neemt geen --first-level of --install-levels</translation>
+    </message>
+    <message>
+        <source>--verify-replay needs a replay file</source>
+        <translation>--verify-replay heeft een herhalingsbestand nodig</translation>
+    </message>
+    <message>
+        <source>--replay and --timedemo cannot be given together</source>
+        <translation>--replay en --timedemo kunnen niet samen opgegeven worden</translation>
+    </message>
+    <message>
+        <source>--timedemo needs the path of a replay</source>
+        <translation>--timedemo heeft het pad naar een herhaling nodig</translation>
+    </message>
+    <message>
+        <source>--replay needs the path of a replay</source>
+        <translation>--replay heeft het pad naar een herhaling nodig</translation>
+    </message>
+    <message>
+        <source>--install-levels and --level do not go together</source>
+        <translation>--install-levels en --level gaan niet samen</translation>
+    </message>
+    <message>
+        <source>--install-levels needs an archive</source>
+        <translation>--install-levels heeft een archief nodig</translation>
+    </message>
+    <message>
+        <source>--replace goes with --install-levels</source>
+        <translation>--replace hoort bij --install-levels</translation>
+    </message>
+    <message>
+        <source>--first-level needs a level number from 1, not %1</source>
+        <translation>--first-level heeft een levelnummer vanaf 1 nodig, niet %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 kan niet gespeeld worden: %2</translation>
+    </message>
+    <message>
+        <source>score %1, level %2, lives %3</source>
+        <translation>score %1, level %2, levens %3</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>De levelset „%1” is geïnstalleerd in %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2; add --replace to replace it</source>
+        <translation>%1 is niet geïnstalleerd: %2; voeg --replace toe om hem te vervangen</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 is niet geïnstalleerd: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>The game&apos;s pictures, levels and sounds cannot be found:</source>
+        <translation>De afbeeldingen, levels en geluiden van het spel zijn niet te vinden:</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; was put back in place after an install was cut short</source>
+        <translation>de levelset „%1” is teruggezet na een afgebroken installatie</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>this game is not recorded: %1</source>
+        <translation>dit spel wordt niet opgenomen: %1</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -701,6 +919,64 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
     <message>
         <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
         <translation>19 kolommen bij 13 rijen. De pijltjestoetsen verplaatsen de huidige cel en schilderen haar; 0 tot 9 en A tot F kiezen de tegel om te schilderen.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWords</name>
+    <message>
+        <source>Install Level Set</source>
+        <translation>Levelset installeren</translation>
+    </message>
+    <message>
+        <source>A level set named &quot;%1&quot; is already installed. Replace it?</source>
+        <translation>Er is al een levelset met de naam „%1” geïnstalleerd. Vervangen?</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>De levelset „%1” is geïnstalleerd in %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 is niet geïnstalleerd: %2</translation>
+    </message>
+    <message>
+        <source>Level sets (*.zip *.tar *.tar.gz *.tgz);;All files (*)</source>
+        <translation>Levelsets (*.zip *.tar *.tar.gz *.tgz);;Alle bestanden (*)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>The key %1 is already in use for %2. Choose another key, or change %2 first.</source>
+        <translation>De toets %1 wordt al gebruikt voor %2. Kies een andere toets of wijzig eerst %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be used for the game.</source>
+        <translation>De toets %1 kan niet voor het spel gebruikt worden.</translation>
+    </message>
+    <message>
+        <source>There is no place for another key there.</source>
+        <translation>Daar is geen plaats voor nog een toets.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +1117,34 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>Het woord ‘%1’ boven Gulpo met een kroon op, boven op een gouden beker, terwijl er confetti valt.</translation>
+    </message>
+    <message>
+        <source>Oh Dear!</source>
+        <translation>O jee!</translation>
+    </message>
+    <message>
+        <source>Eaten by a hungry ghost!</source>
+        <translation>Opgegeten door een hongerig spook!</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s quest has ended!</source>
+        <translation>De tocht van Gulpo is voorbij!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>Level voltooid!</translation>
+    </message>
+    <message>
+        <source>Game Completed!</source>
+        <translation>Spel voltooid!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1549,545 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
     </message>
 </context>
 <context>
+    <name>ShownWords</name>
+    <message>
+        <source>Level %1 cannot be loaded from %2 and %3: %4</source>
+        <translation>Level %1 kan niet geladen worden uit %2 en %3: %4</translation>
+    </message>
+    <message>
+        <source>the level folder cannot be read (%1)</source>
+        <translation>de levelmap kan niet gelezen worden (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is a symbolic link, not followed</source>
+        <translation>de afbeelding is een symbolische koppeling, die niet gevolgd wordt</translation>
+    </message>
+    <message>
+        <source>the data file is a symbolic link, not followed</source>
+        <translation>het gegevensbestand is een symbolische koppeling, die niet gevolgd wordt</translation>
+    </message>
+    <message>
+        <source>the picture is missing</source>
+        <translation>de afbeelding ontbreekt</translation>
+    </message>
+    <message>
+        <source>both files are missing</source>
+        <translation>beide bestanden ontbreken</translation>
+    </message>
+    <message>
+        <source>the picture cannot be loaded (%1)</source>
+        <translation>de afbeelding kan niet geladen worden (%1)</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>het gegevensbestand ontbreekt</translation>
+    </message>
+    <message>
+        <source>the data file is not a file</source>
+        <translation>het gegevensbestand is geen bestand</translation>
+    </message>
+    <message>
+        <source>the data file cannot be read (%1)</source>
+        <translation>het gegevensbestand kan niet gelezen worden (%1)</translation>
+    </message>
+    <message>
+        <source>the data file has %1 of its %2 lines</source>
+        <translation>het gegevensbestand heeft %1 van zijn %2 regels</translation>
+    </message>
+    <message>
+        <source>the data file is %1</source>
+        <translation>het gegevensbestand is %1</translation>
+    </message>
+    <message>
+        <source>%1; a level file is under 400 bytes</source>
+        <translation>%1; een levelbestand is kleiner dan 400 bytes</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>groter dan %1 bytes</translation>
+    </message>
+    <message>
+        <source>The sprite picture &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>De sprite-afbeelding „%1” kon niet geladen worden: %2.</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>FOUT: er kunnen geen geluidskanalen worden toegewezen - geluid uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Random maze %1 of seed %2 cannot be made: %3</source>
+        <translation>Willekeurig doolhof %1 van startwaarde %2 kan niet gemaakt worden: %3</translation>
+    </message>
+    <message>
+        <source>the levels run from 1 to %1</source>
+        <translation>de levels lopen van 1 tot %1</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture file</source>
+        <translation>een map, geen afbeeldingsbestand</translation>
+    </message>
+    <message>
+        <source>not a file but a pipe or a device</source>
+        <translation>geen bestand maar een pipe of een apparaat</translation>
+    </message>
+    <message>
+        <source>file could not be read</source>
+        <translation>bestand kon niet gelezen worden</translation>
+    </message>
+    <message>
+        <source>file is larger than 64 MB, too large for a picture</source>
+        <translation>bestand is groter dan 64 MB, te groot voor een afbeelding</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read</source>
+        <translation>geen afbeelding die dit programma kan lezen</translation>
+    </message>
+    <message>
+        <source>file is cut short</source>
+        <translation>bestand is afgekapt</translation>
+    </message>
+    <message>
+        <source>picture is stored in more than %1 scans, more than this program reads</source>
+        <translation>afbeelding is in meer dan %1 scans opgeslagen, meer dan dit programma leest</translation>
+    </message>
+    <message>
+        <source>picture has more pixels than %1 x %2, more than this program reads</source>
+        <translation>afbeelding heeft meer pixels dan %1 x %2, meer dan dit programma leest</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>niet genoeg geheugen voor de afbeelding</translation>
+    </message>
+    <message>
+        <source>not a JPEG picture</source>
+        <translation>geen JPEG-afbeelding</translation>
+    </message>
+    <message>
+        <source>a symbolic link, not followed</source>
+        <translation>een symbolische koppeling, die niet gevolgd wordt</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>no level: the folder holds no grid1.jpg with grid1.dat</source>
+        <translation>geen level: de map bevat geen grid1.jpg met grid1.dat</translation>
+    </message>
+    <message>
+        <source>level %1: %2</source>
+        <translation>level %1: %2</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.
+
+It is kept as it is. Your next score starts a fresh table, and the old file is then kept as %3.</source>
+        <translation>Het bestand met hoogste scores %1 kan niet gebruikt worden: %2.
+
+Het blijft zoals het is. Je volgende score begint een nieuwe tabel, en het oude bestand wordt dan bewaard als %3.</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.</source>
+        <translation>Het bestand met hoogste scores %1 kan niet gebruikt worden: %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and a fresh table starts with this game&apos;s score.</source>
+        <translation>Het wordt bewaard als %1, en een nieuwe tabel begint met de score van dit spel.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the folder %1 cannot be made.</source>
+        <translation>Je score kan niet opgeslagen worden: de map %1 kan niet gemaakt worden.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: %1 older copies of %2 are in the way of keeping this one.</source>
+        <translation>Je score kan niet opgeslagen worden: %1 oudere kopieën van %2 staan het bewaren van deze in de weg.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the old file cannot be moved to %1, so it stays as it is.</source>
+        <translation>Je score kan niet opgeslagen worden: het oude bestand kan niet naar %1 verplaatst worden, dus het blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved in %1: %2.</source>
+        <translation>Je score kan niet in %1 opgeslagen worden: %2.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a plain file</source>
+        <translation>het is een symbolische koppeling, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>het is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>het kan niet gelezen worden (%1)</translation>
+    </message>
+    <message>
+        <source>it is too large to be a high scores file</source>
+        <translation>het is te groot voor een bestand met hoogste scores</translation>
+    </message>
+    <message>
+        <source>it is not a high scores file of this game</source>
+        <translation>het is geen bestand met hoogste scores van dit spel</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 entries</source>
+        <translation>het bevat meer dan %1 regels</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>regel %1 is langer dan %2 bytes</translation>
+    </message>
+    <message>
+        <source>line %1 is not a score entry</source>
+        <translation>regel %1 is geen score</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>regel %1 bevat een stuurteken</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>regel %1 staat niet op volgorde</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds its lock file %1</source>
+        <translation>een andere kopie van het spel houdt zijn vergrendelbestand %1 vast</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>zijn vergrendelbestand %1 kan niet gemaakt worden (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>zijn vergrendelbestand %1 kan niet gemaakt worden</translation>
+    </message>
+    <message>
+        <source>the game is closing</source>
+        <translation>het spel sluit af</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, more than a replay holds</source>
+        <translation>groter dan %1 MiB, meer dan een herhaling bevat</translation>
+    </message>
+    <message>
+        <source>not a Gulpo replay</source>
+        <translation>geen herhaling van Gulpo</translation>
+    </message>
+    <message>
+        <source>made by a newer Gulpo: replay form %1, this one reads forms 1 to %2</source>
+        <translation>gemaakt door een nieuwere Gulpo: herhalingsvorm %1, deze leest de vormen 1 tot %2</translation>
+    </message>
+    <message>
+        <source>no version of the replay form</source>
+        <translation>geen versie van de herhalingsvorm</translation>
+    </message>
+    <message>
+        <source>cut short: the last line is not &quot;replay end&quot;</source>
+        <translation>afgekapt: de laatste regel is niet „replay end”</translation>
+    </message>
+    <message>
+        <source>text after &quot;replay end&quot;</source>
+        <translation>tekst na „replay end”</translation>
+    </message>
+    <message>
+        <source>no command: a game&apos;s replay begins with Game &gt; Start</source>
+        <translation>geen opdracht: de herhaling van een spel begint met Spel &gt; Starten</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <source>not a command</source>
+        <translation>geen opdracht</translation>
+    </message>
+    <message>
+        <source>the replay does not begin with Game &gt; Start</source>
+        <translation>de herhaling begint niet met Spel &gt; Starten</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; has changed since the replay was recorded, or is not installed</source>
+        <translation>de levelset „%1” is gewijzigd sinds de herhaling werd opgenomen, of is niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>%1; a game of one level played with --level is verified with --level PICTURE</source>
+        <translation>%1; een spel van één level, gespeeld met --level, wordt gecontroleerd met --level AFBEELDING</translation>
+    </message>
+    <message>
+        <source>the replay is longer than %1 game ticks</source>
+        <translation>de herhaling is langer dan %1 spelticks</translation>
+    </message>
+    <message>
+        <source>the replay went another way: command %1 %2</source>
+        <translation>de herhaling verliep anders: opdracht %1 %2</translation>
+    </message>
+    <message>
+        <source>is a game tick while the game&apos;s timer is stopped</source>
+        <translation>is een speltick terwijl de timer van het spel stilstaat</translation>
+    </message>
+    <message>
+        <source>is a second of power mode while its timer is stopped</source>
+        <translation>is een seconde krachtmodus terwijl de timer daarvan stilstaat</translation>
+    </message>
+    <message>
+        <source>the game&apos;s pictures, levels and sounds cannot be found: %1</source>
+        <translation>de afbeeldingen, levels en geluiden van het spel zijn niet te vinden: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of the replays the game writes</source>
+        <translation>„%1” is geen naam van de herhalingen die het spel schrijft</translation>
+    </message>
+    <message>
+        <source>the game cannot be written as a replay: %1</source>
+        <translation>het spel kan niet als herhaling geschreven worden: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>de map %1 kan niet gemaakt worden</translation>
+    </message>
+    <message>
+        <source>nothing can be written in %1: %2</source>
+        <translation>in %1 kan niets geschreven worden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is there already</source>
+        <translation>%1 bestaat al</translation>
+    </message>
+    <message>
+        <source>the leftovers in %1 are left for next time: %2</source>
+        <translation>de restanten in %1 blijven liggen tot de volgende keer: %2</translation>
+    </message>
+    <message>
+        <source>the leftover %1 cannot be removed: %2</source>
+        <translation>het restant %1 kan niet verwijderd worden: %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>het bestaat niet</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an archive</source>
+        <translation>het is een map, geen archief</translation>
+    </message>
+    <message>
+        <source>it is %1, not an archive</source>
+        <translation>het is %1, geen archief</translation>
+    </message>
+    <message>
+        <source>it is %1, more than a level set&apos;s archive can be</source>
+        <translation>het is %1, meer dan het archief van een levelset mag zijn</translation>
+    </message>
+    <message>
+        <source>it is empty, not an archive</source>
+        <translation>het is leeg, geen archief</translation>
+    </message>
+    <message>
+        <source>it is not a zip or tar archive (%1)</source>
+        <translation>het is geen zip- of tar-archief (%1)</translation>
+    </message>
+    <message>
+        <source>the archive reader cannot start</source>
+        <translation>het lezen van het archief kan niet beginnen</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short at %1 (%2)</source>
+        <translation>het archief is beschadigd of afgekapt bij %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short (%1)</source>
+        <translation>het archief is beschadigd of afgekapt (%1)</translation>
+    </message>
+    <message>
+        <source>the archive holds more than %1 entries</source>
+        <translation>het archief bevat meer dan %1 items</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>het archief bevat geen bestanden</translation>
+    </message>
+    <message>
+        <source>the archive unpacks to more than %1 MB</source>
+        <translation>het archief pakt uit tot meer dan %1 MB</translation>
+    </message>
+    <message>
+        <source>the archive holds more than one folder (%1 and %2)</source>
+        <translation>het archief bevat meer dan één map (%1 en %2)</translation>
+    </message>
+    <message>
+        <source>the archive holds files both inside and outside the folder %1</source>
+        <translation>het archief bevat bestanden zowel binnen als buiten de map %1</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s folder %1 cannot name a level set</source>
+        <translation>de map %1 van het archief kan geen levelset een naam geven</translation>
+    </message>
+    <message>
+        <source>the archive holds %1, a kind of file a level set never holds</source>
+        <translation>het archief bevat %1, een soort bestand dat een levelset nooit bevat</translation>
+    </message>
+    <message>
+        <source>the archive holds %1 twice</source>
+        <translation>het archief bevat %1 twee keer</translation>
+    </message>
+    <message>
+        <source>the archive holds no level 1 (&quot;grid1.jpg&quot; with &quot;grid1.dat&quot;)</source>
+        <translation>het archief bevat geen level 1 („grid1.jpg” met „grid1.dat”)</translation>
+    </message>
+    <message>
+        <source>the archive does not name its set: its files lie in no folder and it has no readable %1</source>
+        <translation>het archief noemt zijn set niet: zijn bestanden staan in geen map en het heeft geen leesbare %1</translation>
+    </message>
+    <message>
+        <source>an entry has no name</source>
+        <translation>een item heeft geen naam</translation>
+    </message>
+    <message>
+        <source>an entry&apos;s name cannot be read as text (it is missing, or not in the encoding the archive gives)</source>
+        <translation>de naam van een item kan niet als tekst gelezen worden (hij ontbreekt, of is niet in de codering die het archief opgeeft)</translation>
+    </message>
+    <message>
+        <source>the name of the entry %1 is not UTF-8 text; pack the set again with UTF-8 names</source>
+        <translation>de naam van het item %1 is geen UTF-8-tekst; pak de set opnieuw in met UTF-8-namen</translation>
+    </message>
+    <message>
+        <source>the entry %1 has an absolute path</source>
+        <translation>het item %1 heeft een absoluut pad</translation>
+    </message>
+    <message>
+        <source>the entry %1 would land outside the set&apos;s folder</source>
+        <translation>het item %1 zou buiten de map van de set terechtkomen</translation>
+    </message>
+    <message>
+        <source>the entry %1 has a path no set folder holds</source>
+        <translation>het item %1 heeft een pad dat geen setmap bevat</translation>
+    </message>
+    <message>
+        <source>the entry %1 is encrypted; a level set&apos;s archive holds its files as they are</source>
+        <translation>het item %1 is versleuteld; het archief van een levelset bevat zijn bestanden zoals ze zijn</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a hard link</source>
+        <translation>het item %1 is een harde koppeling</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a symbolic link</source>
+        <translation>het item %1 is een symbolische koppeling</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a device, a pipe or a socket, not a file</source>
+        <translation>het item %1 is een apparaat, een pipe of een socket, geen bestand</translation>
+    </message>
+    <message>
+        <source>the entry %1 lies deeper than one folder; a set&apos;s files lie together</source>
+        <translation>het item %1 ligt dieper dan één map; de bestanden van een set liggen bij elkaar</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, more than the game reads</source>
+        <translation>%1 is groter dan %2 bytes, meer dan het spel leest</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG picture</source>
+        <translation>%1 is geen JPEG-afbeelding</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2)</source>
+        <translation>%1 kan niet als afbeelding gelezen worden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3; a level&apos;s picture is %4</source>
+        <translation>%1 is %2 x %3; de afbeelding van een level is %4</translation>
+    </message>
+    <message>
+        <source>the set&apos;s name %1 cannot name a folder</source>
+        <translation>de naam %1 van de set kan geen map een naam geven</translation>
+    </message>
+    <message>
+        <source>the name %1 belongs to the game&apos;s own levels</source>
+        <translation>de naam %1 hoort bij de eigen levels van het spel</translation>
+    </message>
+    <message>
+        <source>a level set named %1 is already installed in %2</source>
+        <translation>er is al een levelset met de naam %1 geïnstalleerd in %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a level set installed there; it was left alone</source>
+        <translation>%1 is een symbolische koppeling, geen daar geïnstalleerde levelset; hij is met rust gelaten</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a level set; it was left alone</source>
+        <translation>%1 is een bestand, geen levelset; het is met rust gelaten</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a file; it was left alone</source>
+        <translation>%1 is geen map en geen bestand; het is met rust gelaten</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1), nor the installed set back (%2): it is in %3, and the game puts it back when it next starts</source>
+        <translation>de set kan niet op zijn plaats gezet worden (%1), en de geïnstalleerde set niet teruggezet (%2): die staat in %3, en het spel zet hem terug bij de volgende start</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1); the installed set was not changed</source>
+        <translation>de set kan niet op zijn plaats gezet worden (%1); de geïnstalleerde set is niet gewijzigd</translation>
+    </message>
+    <message>
+        <source>cannot move the installed set aside (%1); the installed set was not changed</source>
+        <translation>de geïnstalleerde set kan niet opzijgezet worden (%1); de geïnstalleerde set is niet gewijzigd</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1)</source>
+        <translation>de set kan niet op zijn plaats gezet worden (%1)</translation>
+    </message>
+    <message>
+        <source>there is no folder for level sets (neither XDG_DATA_HOME nor HOME is set)</source>
+        <translation>er is geen map voor levelsets (XDG_DATA_HOME noch HOME is ingesteld)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1 (%2)</source>
+        <translation>de map %1 kan niet gemaakt worden (%2)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1 (%2)</source>
+        <translation>in %1 kan geen map gemaakt worden (%2)</translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1 (%2)</source>
+        <translation>de map %1 kan niet verwijderd worden (%2)</translation>
+    </message>
+    <message>
+        <source>cannot put the level set %1 back from %2 (%3)</source>
+        <translation>de levelset %1 kan niet teruggezet worden vanuit %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the level set %1 is in %2, and something that is no level set is in its place</source>
+        <translation>de levelset %1 staat in %2, en op zijn plaats staat iets dat geen levelset is</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>StagingFolder</name>
     <message>
         <source>Cannot make a folder in %1: %2</source>
@@ -1344,6 +2187,71 @@ S of Punt gaat één stap verder, en elke andere toets brengt het titelscherm te
     <message>
         <source>%1 or %2</source>
         <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pauze</translation>
+    </message>
+    <message>
+        <source>%1:  %2</source>
+        <extracomment>A line of the title&apos;s panel of keys: what the keys do (up, pause), then the keys.</extracomment>
+        <translation>%1:  %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Full Stop</source>
+        <translation>Punt</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Puntkomma</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Dubbele punt</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Schuine streep</translation>
+    </message>
+    <message>
+        <source>Backslash</source>
+        <translation>Backslash</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>Apostrof</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Aanhalingsteken</translation>
+    </message>
+    <message>
+        <source>Backquote</source>
+        <translation>Accent grave</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Is-gelijkteken</translation>
+    </message>
+    <message>
+        <source>Left Bracket</source>
+        <translation>Openingshaak</translation>
+    </message>
+    <message>
+        <source>Right Bracket</source>
+        <translation>Sluithaak</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +2762,86 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <source>Credits</source>
         <translation>Credits</translation>
     </message>
+    <message>
+        <source>Gulpo, a maze-chase game for the Linux desktop.
+
+Built with C++20, Qt 6 and SDL2_mixer,
+with CMake, Ninja, GoogleTest and Google Benchmark.
+
+Written by the Munchy team:
+  the game rules, the hero and the ghosts,
+  the playfield drawing and the status bar,
+  the windows, menus and dialogs,
+  the sound and music,
+  the pictures, levels and tunes,
+  and the level editor MunED.
+
+Sound effects and music are mixed by SDL2_mixer.
+
+The music files in the audio folder are
+ProTracker modules (.mod): any module player
+can play them outside the game.
+
+The sounds were synthesised for this game.
+
+Music:
+File	Title	Author
+worn_all.mod	Gulpo&apos;s Theme	Munchy team
+tune1.mod	First Bite	Munchy team
+tune2.mod	Corridor Shuffle	Munchy team
+tune3.mod	Ghost Waltz	Munchy team
+tune4.mod	Power Pill Polka	Munchy team
+tune5.mod	Midnight Maze	Munchy team
+tune6.mod	Cherry Jam	Munchy team
+tune7.mod	Haunted Halls	Munchy team
+tune8.mod	Last Crumb	Munchy team
+
+Thank you for playing!</source>
+        <translation>Gulpo, een achtervolgingsspel in een doolhof
+voor de Linux-desktop.
+
+Gebouwd met C++20, Qt 6 en SDL2_mixer,
+met CMake, Ninja, GoogleTest en Google Benchmark.
+
+Geschreven door het Munchy-team:
+  de spelregels, de held en de spoken,
+  het tekenen van het speelveld en de statusbalk,
+  de vensters, menu&apos;s en dialoogvensters,
+  het geluid en de muziek,
+  de afbeeldingen, levels en melodieën,
+  en de leveleditor MunED.
+
+Geluidseffecten en muziek worden gemengd
+door SDL2_mixer.
+
+De muziekbestanden in de map audio zijn
+ProTracker-modules (.mod): elke modulespeler
+kan ze buiten het spel afspelen.
+
+De geluiden zijn voor dit spel gesynthetiseerd.
+
+Muziek:
+Bestand	Titel	Auteur
+worn_all.mod	Gulpo&apos;s Theme	Munchy-team
+tune1.mod	First Bite	Munchy-team
+tune2.mod	Corridor Shuffle	Munchy-team
+tune3.mod	Ghost Waltz	Munchy-team
+tune4.mod	Power Pill Polka	Munchy-team
+tune5.mod	Midnight Maze	Munchy-team
+tune6.mod	Cherry Jam	Munchy-team
+tune7.mod	Haunted Halls	Munchy-team
+tune8.mod	Last Crumb	Munchy-team
+
+Bedankt voor het spelen!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
@@ -1872,6 +2860,26 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     <message>
         <source>%1, other key: %2</source>
         <translation>%1, andere toets: %2</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Besturing</translation>
+    </message>
+    <message>
+        <source>Click a key&apos;s button, then press the key to use instead.</source>
+        <translation>Klik op de knop van een toets en druk dan op de toets die je in plaats daarvan wilt gebruiken.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Toets</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Andere toets</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2970,98 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Beëindigen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauze</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Hoogste scores</translation>
+    </message>
+    <message>
+        <source>&amp;Level Set...</source>
+        <translation>&amp;Levelset...</translation>
+    </message>
+    <message>
+        <source>Random &amp;Mazes</source>
+        <translation>&amp;Willekeurige doolhoven</translation>
+    </message>
+    <message>
+        <source>&amp;Replays...</source>
+        <translation>He&amp;rhalingen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Sound FX</source>
+        <translation>&amp;Geluidseffecten</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Muziek</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>&amp;Besturing...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>A picture of the game cannot be loaded:</source>
+        <translation>Een afbeelding van het spel kan niet geladen worden:</translation>
+    </message>
+    <message>
+        <source>Pictures of the game cannot be loaded:</source>
+        <translation>Afbeeldingen van het spel kunnen niet geladen worden:</translation>
+    </message>
+    <message>
+        <source>The game runs without it.</source>
+        <translation>Het spel draait zonder.</translation>
+    </message>
+    <message>
+        <source>The game runs without them.</source>
+        <translation>Het spel draait zonder.</translation>
+    </message>
+    <message>
+        <source>Random Mazes</source>
+        <translation>Willekeurige doolhoven</translation>
+    </message>
+    <message>
+        <source>%1 - Random Mazes %2, level %3</source>
+        <translation>%1 - Willekeurige doolhoven %2, level %3</translation>
+    </message>
+    <message>
+        <source>No replays are kept in this run of the game.</source>
+        <translation>In deze run van het spel worden geen herhalingen bewaard.</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played: %2</source>
+        <translation>De herhaling %1 kan niet afgespeeld worden: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played: %2</source>
+        <translation>de herhaling %1 kan niet afgespeeld worden: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played on: %2</source>
+        <translation>de herhaling %1 kan niet verder afgespeeld worden: %2</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
@@ -2010,6 +3110,14 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <source>Level set: %1</source>
         <translation>Levelset: %1</translation>
     </message>
+    <message>
+        <source>No scores yet: finish a game to make the table.</source>
+        <translation>Nog geen scores: maak een spel af om de tabel te beginnen.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Bekijken</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2019,7 +3127,59 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     </message>
     <message>
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>De geïnstalleerde levelsets: OK maakt de gekozen set tot de set die Game &gt; Start speelt.</translation>
+        <translation>De geïnstalleerde levelsets: OK maakt de gekozen set tot de set die Spel &gt; Starten speelt.</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Levelset</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Controle</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Installeren...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>controleren...</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>in orde</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <translation>geen levels</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>problemen</translation>
+    </message>
+    <message>
+        <source>Not clean: %1</source>
+        <translation>Niet in orde: %1</translation>
     </message>
 </context>
 <context>
@@ -2030,11 +3190,47 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>De opgenomen spellen, nieuwste eerst: Watch speelt het gekozen spel af.</translation>
+        <translation>De opgenomen spellen, nieuwste eerst: Bekijken speelt het gekozen spel af.</translation>
     </message>
     <message>
         <source>Damaged: %1</source>
         <translation>Beschadigd: %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Bekijken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Random mazes, seed %1</source>
+        <translation>Willekeurige doolhoven, startwaarde %1</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>lezen...</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +3267,45 @@ Uit de set verwijderen (naar de map ‘removed’ van de set) of behouden?</nume
         <source>%1 %</source>
         <comment>a volume in percent</comment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WatchController</name>
+    <message>
+        <source>%1 - Demo - any key or click for the title</source>
+        <translation>%1 - Demo - een toets of klik voor het titelscherm</translation>
+    </message>
+    <message>
+        <source>%1 - Replay paused - Space plays, S steps</source>
+        <translation>%1 - Herhaling gepauzeerd - Spatie speelt, S zet een stap</translation>
+    </message>
+    <message>
+        <source>%1 - Replay %2x - 1-4 speed, Space pause, S step</source>
+        <translation>%1 - Herhaling %2x - 1-4 snelheid, Spatie pauze, S stap</translation>
+    </message>
+    <message>
+        <source>The replay cannot be played on: %1</source>
+        <translation>De herhaling kan niet verder afgespeeld worden: %1</translation>
+    </message>
+    <message>
+        <source>the demo %1 cannot be played: %2</source>
+        <translation>de demo %1 kan niet afgespeeld worden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WindowZoom</name>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>Vensterg&amp;rootte</translation>
+    </message>
+    <message>
+        <source>&amp;%1x</source>
+        <comment>a window size: the factor it is drawn larger by</comment>
+        <translation>&amp;%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Volle&amp;dig scherm</translation>
     </message>
 </context>
 <context>

@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Klawisze (domyślne; Options &gt; Controls... wybiera inne):</translation>
+        <translation>Klawisze (domyślne; Opcje &gt; Sterowanie... wybiera inne):</translation>
     </message>
     <message>
         <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
@@ -694,6 +694,224 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
         <translation>Munchy: --speed przyjmuje liczbę całkowitą od %1 do %2, a nie „%3”</translation>
     </message>
+    <message>
+        <source>the level&apos;s picture %1 does not exist</source>
+        <translation>obraz poziomu %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>the level&apos;s picture %1 is not a file</source>
+        <translation>obraz poziomu %1 nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 does not exist</source>
+        <translation>plik danych poziomu %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 is not a file</source>
+        <translation>plik danych poziomu %1 nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>the replay %1 does not exist</source>
+        <translation>powtórka %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>the replay %1 is not a file</source>
+        <translation>powtórka %1 nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>the level set %1 does not exist</source>
+        <translation>zestaw poziomów %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>the level set %1 is not a folder</source>
+        <translation>zestaw poziomów %1 nie jest folderem</translation>
+    </message>
+    <message>
+        <source>the level set %1 holds no level: it needs grid1.jpg and grid1.dat</source>
+        <translation>zestaw poziomów %1 nie zawiera żadnego poziomu: potrzebuje grid1.jpg i grid1.dat</translation>
+    </message>
+    <message>
+        <source>--levels needs the path of a level set&apos;s folder</source>
+        <translation>--levels wymaga ścieżki do folderu zestawu poziomów</translation>
+    </message>
+    <message>
+        <source>--level needs the path of a level picture</source>
+        <translation>--level wymaga ścieżki do obrazu poziomu</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has only level 1</source>
+        <translation>--first-level %1 nie jest poziomem zestawu: ma on tylko poziom 1</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has levels 1 to %2</source>
+        <translation>--first-level %1 nie jest poziomem zestawu: ma on poziomy od 1 do %2</translation>
+    </message>
+    <message>
+        <source>Gulpo, a maze-chase arcade game. Game &gt; Start plays the chosen level set (the levels beside the program until Game &gt; Level Set... chooses another), the set given with --levels, or only the level given with --level.</source>
+        <translation>Gulpo, zręcznościowa gra w pościg po labiryncie. Gra &gt; Rozpocznij uruchamia wybrany zestaw poziomów (poziomy obok programu, dopóki Gra &gt; Zestaw poziomów... nie wybierze innego), zestaw podany w --levels albo tylko poziom podany w --level.</translation>
+    </message>
+    <message>
+        <source>Play only the level whose picture (a 640 x 447 JPEG) is &lt;picture&gt;; its data file is beside it, of the same name ending in &quot;dat&quot; (maze.jpg, maze.dat). Clearing it completes the game.</source>
+        <translation>Zagraj tylko w poziom, którego obrazem (JPEG 640 x 447) jest &lt;obraz&gt;; jego plik danych leży obok, pod tą samą nazwą z końcówką „dat” (maze.jpg, maze.dat). Wyczyszczenie go kończy grę.</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>obraz</translation>
+    </message>
+    <message>
+        <source>Play the level set in the folder &lt;folder&gt; (grid1.jpg and grid1.dat, grid2.jpg and grid2.dat, ...) instead of the chosen one, for this run.</source>
+        <translation>W tym uruchomieniu graj w zestaw poziomów z folderu &lt;folder&gt; (grid1.jpg i grid1.dat, grid2.jpg i grid2.dat, ...) zamiast wybranego.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Start each game on level &lt;n&gt; of the set, to try its later levels; such a game&apos;s score is not recorded.</source>
+        <translation>Zaczynaj każdą grę od poziomu &lt;n&gt; zestawu, by wypróbować dalsze poziomy; wynik takiej gry nie jest zapisywany.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Install the level set in &lt;archive&gt; (a .zip) among the user&apos;s level sets, print where it went and exit; no window opens.</source>
+        <translation>Zainstaluj zestaw poziomów z &lt;archiwum&gt; (plik .zip) wśród zestawów poziomów użytkownika, wypisz, gdzie trafił, i zakończ; żadne okno się nie otwiera.</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>archiwum</translation>
+    </message>
+    <message>
+        <source>With --install-levels: replace an installed level set of the same name.</source>
+        <translation>Z --install-levels: zastąp zainstalowany zestaw poziomów o tej samej nazwie.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; again as fast as it goes, with no window, and print the score, level and lives it ends with; or say why it cannot be played (its level set changed or missing, a newer or damaged file, a game that went another way) and exit with status 1. Its levels are looked for among the level sets, and in the set of --levels or the level of --level where given.</source>
+        <translation>Rozegraj ponownie powtórkę z &lt;plik&gt; najszybciej, jak się da, bez okna, i wypisz wynik, poziom i życia, z którymi się kończy; albo powiedz, dlaczego nie da się jej rozegrać (jej zestaw poziomów zmieniony lub brakujący, nowszy lub uszkodzony plik, gra, która potoczyła się inaczej), i zakończ ze stanem 1. Jej poziomów szuka się wśród zestawów poziomów oraz w zestawie z --levels lub w poziomie z --level, jeśli je podano.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>Draw the window &lt;factor&gt; times as large, 1 to 4, for this run (a size that does not fit the screen becomes the largest that does).</source>
+        <translation>W tym uruchomieniu rysuj okno &lt;czynnik&gt; razy większe, od 1 do 4 (rozmiar, który nie mieści się na ekranie, staje się największym, który się mieści).</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>czynnik</translation>
+    </message>
+    <message>
+        <source>Fill the screen for this run (F11 leaves it).</source>
+        <translation>W tym uruchomieniu wypełnij cały ekran (F11 go opuszcza).</translation>
+    </message>
+    <message>
+        <source>Game &gt; Random Mazes plays the mazes of seed &lt;n&gt;, 0 to 4294967295, instead of the maze of the day.</source>
+        <translation>Gra &gt; Losowe labirynty uruchamia labirynty ziarna &lt;n&gt;, od 0 do 4294967295, zamiast labiryntu dnia.</translation>
+    </message>
+    <message>
+        <source>Watch the replay in &lt;file&gt; once the window opens.</source>
+        <translation>Obejrzyj powtórkę z &lt;plik&gt;, gdy tylko otworzy się okno.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; as fast as the window can draw it, at the window&apos;s size, then print the ticks per second and the mean and worst frame time and exit.</source>
+        <translation>Odtwórz powtórkę z &lt;plik&gt; tak szybko, jak okno zdoła ją narysować w swoim rozmiarze, potem wypisz takty na sekundę oraz średni i najgorszy czas klatki i zakończ.</translation>
+    </message>
+    <message>
+        <source>Try &quot;Munchy --help&quot;.</source>
+        <translation>Spróbuj „Munchy --help”.</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>nieoczekiwany argument %1</translation>
+    </message>
+    <message>
+        <source>--zoom takes a whole number from 1 to 4, not %1</source>
+        <translation>--zoom przyjmuje liczbę całkowitą od 1 do 4, nie %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not %1</source>
+        <translation>--seed przyjmuje liczbę całkowitą od 0 do 4294967295, nie %1</translation>
+    </message>
+    <message>
+        <source>--level and --levels cannot be given together</source>
+        <translation>--level i --levels nie mogą być podane razem</translation>
+    </message>
+    <message>
+        <source>--verify-replay plays the game its replay recorded: it takes no --first-level or --install-levels</source>
+        <translation>--verify-replay rozgrywa grę zapisaną w powtórce: nie przyjmuje --first-level ani --install-levels</translation>
+    </message>
+    <message>
+        <source>--verify-replay needs a replay file</source>
+        <translation>--verify-replay wymaga pliku powtórki</translation>
+    </message>
+    <message>
+        <source>--replay and --timedemo cannot be given together</source>
+        <translation>--replay i --timedemo nie mogą być podane razem</translation>
+    </message>
+    <message>
+        <source>--timedemo needs the path of a replay</source>
+        <translation>--timedemo wymaga ścieżki do powtórki</translation>
+    </message>
+    <message>
+        <source>--replay needs the path of a replay</source>
+        <translation>--replay wymaga ścieżki do powtórki</translation>
+    </message>
+    <message>
+        <source>--install-levels and --level do not go together</source>
+        <translation>--install-levels i --level nie idą w parze</translation>
+    </message>
+    <message>
+        <source>--install-levels needs an archive</source>
+        <translation>--install-levels wymaga archiwum</translation>
+    </message>
+    <message>
+        <source>--replace goes with --install-levels</source>
+        <translation>--replace idzie w parze z --install-levels</translation>
+    </message>
+    <message>
+        <source>--first-level needs a level number from 1, not %1</source>
+        <translation>--first-level wymaga numeru poziomu od 1, nie %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>nie można rozegrać %1: %2</translation>
+    </message>
+    <message>
+        <source>score %1, level %2, lives %3</source>
+        <translation>wynik %1, poziom %2, życia %3</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Zainstalowano zestaw poziomów „%1” w %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2; add --replace to replace it</source>
+        <translation>nie zainstalowano %1: %2; dodaj --replace, aby go zastąpić</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>nie zainstalowano %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>The game&apos;s pictures, levels and sounds cannot be found:</source>
+        <translation>Nie można znaleźć obrazów, poziomów i dźwięków gry:</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; was put back in place after an install was cut short</source>
+        <translation>zestaw poziomów „%1” odłożono na miejsce po przerwanej instalacji</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>this game is not recorded: %1</source>
+        <translation>ta gra nie jest nagrywana: %1</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -704,6 +922,64 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
     <message>
         <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
         <translation>19 kolumn na 13 wierszy. Strzałki przesuwają bieżącą komórkę i ją malują; od 0 do 9 i od A do F wybierają kafelek do malowania.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWords</name>
+    <message>
+        <source>Install Level Set</source>
+        <translation>Zainstaluj zestaw poziomów</translation>
+    </message>
+    <message>
+        <source>A level set named &quot;%1&quot; is already installed. Replace it?</source>
+        <translation>Zestaw poziomów o nazwie „%1” jest już zainstalowany. Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Zainstalowano zestaw poziomów „%1” w %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>nie zainstalowano %1: %2</translation>
+    </message>
+    <message>
+        <source>Level sets (*.zip *.tar *.tar.gz *.tgz);;All files (*)</source>
+        <translation>Zestawy poziomów (*.zip *.tar *.tar.gz *.tgz);;Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>Up</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Prawo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>The key %1 is already in use for %2. Choose another key, or change %2 first.</source>
+        <translation>Klawisz %1 jest już używany dla: %2. Wybierz inny klawisz albo najpierw zmień %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be used for the game.</source>
+        <translation>Klawisza %1 nie można użyć w grze.</translation>
+    </message>
+    <message>
+        <source>There is no place for another key there.</source>
+        <translation>Nie ma tam miejsca na kolejny klawisz.</translation>
     </message>
 </context>
 <context>
@@ -844,6 +1120,34 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>Napis „%1” nad Gulpo w koronie, stojącym na złotym pucharze, wśród spadającego konfetti.</translation>
+    </message>
+    <message>
+        <source>Oh Dear!</source>
+        <translation>O rety!</translation>
+    </message>
+    <message>
+        <source>Eaten by a hungry ghost!</source>
+        <translation>Pożarty przez głodnego ducha!</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s quest has ended!</source>
+        <translation>Wyprawa Gulpo dobiegła końca!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gratulacje!</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>Poziom ukończony!</translation>
+    </message>
+    <message>
+        <source>Game Completed!</source>
+        <translation>Gra ukończona!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1560,545 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
     </message>
 </context>
 <context>
+    <name>ShownWords</name>
+    <message>
+        <source>Level %1 cannot be loaded from %2 and %3: %4</source>
+        <translation>Nie można wczytać poziomu %1 z %2 i %3: %4</translation>
+    </message>
+    <message>
+        <source>the level folder cannot be read (%1)</source>
+        <translation>nie można odczytać folderu poziomów (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is a symbolic link, not followed</source>
+        <translation>obraz jest dowiązaniem symbolicznym, za którym gra nie podąża</translation>
+    </message>
+    <message>
+        <source>the data file is a symbolic link, not followed</source>
+        <translation>plik danych jest dowiązaniem symbolicznym, za którym gra nie podąża</translation>
+    </message>
+    <message>
+        <source>the picture is missing</source>
+        <translation>brakuje obrazu</translation>
+    </message>
+    <message>
+        <source>both files are missing</source>
+        <translation>brakuje obu plików</translation>
+    </message>
+    <message>
+        <source>the picture cannot be loaded (%1)</source>
+        <translation>nie można wczytać obrazu (%1)</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>brakuje pliku danych</translation>
+    </message>
+    <message>
+        <source>the data file is not a file</source>
+        <translation>plik danych nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>the data file cannot be read (%1)</source>
+        <translation>nie można odczytać pliku danych (%1)</translation>
+    </message>
+    <message>
+        <source>the data file has %1 of its %2 lines</source>
+        <translation>plik danych ma %1 z %2 wierszy</translation>
+    </message>
+    <message>
+        <source>the data file is %1</source>
+        <translation>plik danych jest %1</translation>
+    </message>
+    <message>
+        <source>%1; a level file is under 400 bytes</source>
+        <translation>%1; plik poziomu ma mniej niż 400 bajtów</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>większy niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>The sprite picture &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>Nie udało się wczytać obrazu duszków „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>BŁĄD: nie można przydzielić kanałów dźwięku - dźwięk wyłączony</translation>
+    </message>
+    <message>
+        <source>Random maze %1 of seed %2 cannot be made: %3</source>
+        <translation>Nie można utworzyć losowego labiryntu %1 ziarna %2: %3</translation>
+    </message>
+    <message>
+        <source>the levels run from 1 to %1</source>
+        <translation>poziomy mają numery od 1 do %1</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture file</source>
+        <translation>folder, nie plik obrazu</translation>
+    </message>
+    <message>
+        <source>not a file but a pipe or a device</source>
+        <translation>nie plik, lecz potok lub urządzenie</translation>
+    </message>
+    <message>
+        <source>file could not be read</source>
+        <translation>nie udało się odczytać pliku</translation>
+    </message>
+    <message>
+        <source>file is larger than 64 MB, too large for a picture</source>
+        <translation>plik ma ponad 64 MB, za dużo jak na obraz</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read</source>
+        <translation>nie jest to obraz, który ten program umie odczytać</translation>
+    </message>
+    <message>
+        <source>file is cut short</source>
+        <translation>plik jest ucięty</translation>
+    </message>
+    <message>
+        <source>picture is stored in more than %1 scans, more than this program reads</source>
+        <translation>obraz zapisano w ponad %1 przebiegach, więcej niż czyta ten program</translation>
+    </message>
+    <message>
+        <source>picture has more pixels than %1 x %2, more than this program reads</source>
+        <translation>obraz ma więcej pikseli niż %1 x %2, więcej niż czyta ten program</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>za mało pamięci na obraz</translation>
+    </message>
+    <message>
+        <source>not a JPEG picture</source>
+        <translation>nie jest to obraz JPEG</translation>
+    </message>
+    <message>
+        <source>a symbolic link, not followed</source>
+        <translation>dowiązanie symboliczne, za którym gra nie podąża</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>folder, nie plik</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>no level: the folder holds no grid1.jpg with grid1.dat</source>
+        <translation>brak poziomu: folder nie zawiera grid1.jpg z grid1.dat</translation>
+    </message>
+    <message>
+        <source>level %1: %2</source>
+        <translation>poziom %1: %2</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.
+
+It is kept as it is. Your next score starts a fresh table, and the old file is then kept as %3.</source>
+        <translation>Nie można użyć pliku najlepszych wyników %1: %2.
+
+Zostaje taki, jaki jest. Twój następny wynik zaczyna nową tabelę, a stary plik zostanie wtedy zachowany jako %3.</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.</source>
+        <translation>Nie można użyć pliku najlepszych wyników %1: %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and a fresh table starts with this game&apos;s score.</source>
+        <translation>Zachowano go jako %1, a nowa tabela zaczyna się od wyniku tej gry.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the folder %1 cannot be made.</source>
+        <translation>Nie można zapisać twojego wyniku: nie można utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: %1 older copies of %2 are in the way of keeping this one.</source>
+        <translation>Nie można zapisać twojego wyniku: starsze kopie %2 (%1) nie pozwalają zachować tej.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the old file cannot be moved to %1, so it stays as it is.</source>
+        <translation>Nie można zapisać twojego wyniku: starego pliku nie można przenieść do %1, więc zostaje taki, jaki jest.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved in %1: %2.</source>
+        <translation>Nie można zapisać twojego wyniku w %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a plain file</source>
+        <translation>jest dowiązaniem symbolicznym, nie zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>jest folderem, nie plikiem</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>nie można go odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>it is too large to be a high scores file</source>
+        <translation>jest za duży jak na plik najlepszych wyników</translation>
+    </message>
+    <message>
+        <source>it is not a high scores file of this game</source>
+        <translation>nie jest plikiem najlepszych wyników tej gry</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 entries</source>
+        <translation>zawiera ponad %1 wpisów</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>wiersz %1 ma ponad %2 bajtów</translation>
+    </message>
+    <message>
+        <source>line %1 is not a score entry</source>
+        <translation>wiersz %1 nie jest wpisem wyniku</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>wiersz %1 zawiera znak sterujący</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>wiersz %1 jest nie na swoim miejscu</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds its lock file %1</source>
+        <translation>inna kopia gry trzyma jej plik blokady %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>nie można utworzyć jej pliku blokady %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>nie można utworzyć jej pliku blokady %1</translation>
+    </message>
+    <message>
+        <source>the game is closing</source>
+        <translation>gra się zamyka</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, more than a replay holds</source>
+        <translation>większa niż %1 MiB, więcej niż mieści powtórka</translation>
+    </message>
+    <message>
+        <source>not a Gulpo replay</source>
+        <translation>nie jest to powtórka Gulpo</translation>
+    </message>
+    <message>
+        <source>made by a newer Gulpo: replay form %1, this one reads forms 1 to %2</source>
+        <translation>utworzona przez nowszą wersję Gulpo: forma powtórki %1, ta czyta formy od 1 do %2</translation>
+    </message>
+    <message>
+        <source>no version of the replay form</source>
+        <translation>brak wersji formy powtórki</translation>
+    </message>
+    <message>
+        <source>cut short: the last line is not &quot;replay end&quot;</source>
+        <translation>ucięta: ostatni wiersz to nie „replay end”</translation>
+    </message>
+    <message>
+        <source>text after &quot;replay end&quot;</source>
+        <translation>tekst po „replay end”</translation>
+    </message>
+    <message>
+        <source>no command: a game&apos;s replay begins with Game &gt; Start</source>
+        <translation>brak polecenia: powtórka gry zaczyna się od Gra &gt; Rozpocznij</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>not a command</source>
+        <translation>nie jest poleceniem</translation>
+    </message>
+    <message>
+        <source>the replay does not begin with Game &gt; Start</source>
+        <translation>powtórka nie zaczyna się od Gra &gt; Rozpocznij</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; has changed since the replay was recorded, or is not installed</source>
+        <translation>zestaw poziomów „%1” zmienił się od nagrania powtórki albo nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>%1; a game of one level played with --level is verified with --level PICTURE</source>
+        <translation>%1; grę jednego poziomu rozegraną z --level sprawdza się z --level OBRAZ</translation>
+    </message>
+    <message>
+        <source>the replay is longer than %1 game ticks</source>
+        <translation>powtórka trwa dłużej niż %1 taktów gry</translation>
+    </message>
+    <message>
+        <source>the replay went another way: command %1 %2</source>
+        <translation>powtórka potoczyła się inaczej: polecenie %1 %2</translation>
+    </message>
+    <message>
+        <source>is a game tick while the game&apos;s timer is stopped</source>
+        <translation>jest taktem gry, gdy zegar gry stoi</translation>
+    </message>
+    <message>
+        <source>is a second of power mode while its timer is stopped</source>
+        <translation>jest sekundą trybu mocy, gdy jego zegar stoi</translation>
+    </message>
+    <message>
+        <source>the game&apos;s pictures, levels and sounds cannot be found: %1</source>
+        <translation>nie można znaleźć obrazów, poziomów i dźwięków gry: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of the replays the game writes</source>
+        <translation>„%1” nie jest nazwą powtórek, które zapisuje gra</translation>
+    </message>
+    <message>
+        <source>the game cannot be written as a replay: %1</source>
+        <translation>nie można zapisać gry jako powtórki: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>nothing can be written in %1: %2</source>
+        <translation>nie można nic zapisać w %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is there already</source>
+        <translation>%1 już istnieje</translation>
+    </message>
+    <message>
+        <source>the leftovers in %1 are left for next time: %2</source>
+        <translation>pozostałości w %1 zostają na następny raz: %2</translation>
+    </message>
+    <message>
+        <source>the leftover %1 cannot be removed: %2</source>
+        <translation>nie można usunąć pozostałości %1: %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>nie istnieje</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an archive</source>
+        <translation>jest folderem, nie archiwum</translation>
+    </message>
+    <message>
+        <source>it is %1, not an archive</source>
+        <translation>jest to %1, nie archiwum</translation>
+    </message>
+    <message>
+        <source>it is %1, more than a level set&apos;s archive can be</source>
+        <translation>ma %1, więcej niż może mieć archiwum zestawu poziomów</translation>
+    </message>
+    <message>
+        <source>it is empty, not an archive</source>
+        <translation>jest puste, nie jest archiwum</translation>
+    </message>
+    <message>
+        <source>it is not a zip or tar archive (%1)</source>
+        <translation>nie jest archiwum zip ani tar (%1)</translation>
+    </message>
+    <message>
+        <source>the archive reader cannot start</source>
+        <translation>nie można zacząć czytać archiwum</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short at %1 (%2)</source>
+        <translation>archiwum jest uszkodzone lub ucięte przy %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short (%1)</source>
+        <translation>archiwum jest uszkodzone lub ucięte (%1)</translation>
+    </message>
+    <message>
+        <source>the archive holds more than %1 entries</source>
+        <translation>archiwum zawiera ponad %1 wpisów</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>archiwum nie zawiera plików</translation>
+    </message>
+    <message>
+        <source>the archive unpacks to more than %1 MB</source>
+        <translation>archiwum rozpakowuje się do ponad %1 MB</translation>
+    </message>
+    <message>
+        <source>the archive holds more than one folder (%1 and %2)</source>
+        <translation>archiwum zawiera więcej niż jeden folder (%1 i %2)</translation>
+    </message>
+    <message>
+        <source>the archive holds files both inside and outside the folder %1</source>
+        <translation>archiwum zawiera pliki zarówno w folderze %1, jak i poza nim</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s folder %1 cannot name a level set</source>
+        <translation>folder archiwum %1 nie może być nazwą zestawu poziomów</translation>
+    </message>
+    <message>
+        <source>the archive holds %1, a kind of file a level set never holds</source>
+        <translation>archiwum zawiera %1, rodzaj pliku, którego zestaw poziomów nigdy nie zawiera</translation>
+    </message>
+    <message>
+        <source>the archive holds %1 twice</source>
+        <translation>archiwum zawiera %1 dwa razy</translation>
+    </message>
+    <message>
+        <source>the archive holds no level 1 (&quot;grid1.jpg&quot; with &quot;grid1.dat&quot;)</source>
+        <translation>archiwum nie zawiera poziomu 1 („grid1.jpg” z „grid1.dat”)</translation>
+    </message>
+    <message>
+        <source>the archive does not name its set: its files lie in no folder and it has no readable %1</source>
+        <translation>archiwum nie nazywa swojego zestawu: jego pliki nie leżą w żadnym folderze i nie ma czytelnego %1</translation>
+    </message>
+    <message>
+        <source>an entry has no name</source>
+        <translation>wpis nie ma nazwy</translation>
+    </message>
+    <message>
+        <source>an entry&apos;s name cannot be read as text (it is missing, or not in the encoding the archive gives)</source>
+        <translation>nazwy wpisu nie można odczytać jako tekstu (brakuje jej albo nie jest w kodowaniu podanym przez archiwum)</translation>
+    </message>
+    <message>
+        <source>the name of the entry %1 is not UTF-8 text; pack the set again with UTF-8 names</source>
+        <translation>nazwa wpisu %1 nie jest tekstem UTF-8; spakuj zestaw ponownie z nazwami w UTF-8</translation>
+    </message>
+    <message>
+        <source>the entry %1 has an absolute path</source>
+        <translation>wpis %1 ma ścieżkę bezwzględną</translation>
+    </message>
+    <message>
+        <source>the entry %1 would land outside the set&apos;s folder</source>
+        <translation>wpis %1 trafiłby poza folder zestawu</translation>
+    </message>
+    <message>
+        <source>the entry %1 has a path no set folder holds</source>
+        <translation>wpis %1 ma ścieżkę, której nie zawiera żaden folder zestawu</translation>
+    </message>
+    <message>
+        <source>the entry %1 is encrypted; a level set&apos;s archive holds its files as they are</source>
+        <translation>wpis %1 jest zaszyfrowany; archiwum zestawu poziomów zawiera pliki takie, jakie są</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a hard link</source>
+        <translation>wpis %1 jest dowiązaniem twardym</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a symbolic link</source>
+        <translation>wpis %1 jest dowiązaniem symbolicznym</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a device, a pipe or a socket, not a file</source>
+        <translation>wpis %1 jest urządzeniem, potokiem lub gniazdem, nie plikiem</translation>
+    </message>
+    <message>
+        <source>the entry %1 lies deeper than one folder; a set&apos;s files lie together</source>
+        <translation>wpis %1 leży głębiej niż jeden folder; pliki zestawu leżą razem</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, more than the game reads</source>
+        <translation>%1 ma ponad %2 bajtów, więcej niż czyta gra</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG picture</source>
+        <translation>%1 nie jest obrazem JPEG</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2)</source>
+        <translation>nie można odczytać %1 jako obrazu (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3; a level&apos;s picture is %4</source>
+        <translation>%1 ma %2 x %3; obraz poziomu ma %4</translation>
+    </message>
+    <message>
+        <source>the set&apos;s name %1 cannot name a folder</source>
+        <translation>nazwa zestawu %1 nie może być nazwą folderu</translation>
+    </message>
+    <message>
+        <source>the name %1 belongs to the game&apos;s own levels</source>
+        <translation>nazwa %1 należy do własnych poziomów gry</translation>
+    </message>
+    <message>
+        <source>a level set named %1 is already installed in %2</source>
+        <translation>zestaw poziomów o nazwie %1 jest już zainstalowany w %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a level set installed there; it was left alone</source>
+        <translation>%1 jest dowiązaniem symbolicznym, nie zainstalowanym tam zestawem poziomów; pozostawiono je w spokoju</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a level set; it was left alone</source>
+        <translation>%1 jest plikiem, nie zestawem poziomów; pozostawiono go w spokoju</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a file; it was left alone</source>
+        <translation>%1 nie jest ani folderem, ani plikiem; pozostawiono to w spokoju</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1), nor the installed set back (%2): it is in %3, and the game puts it back when it next starts</source>
+        <translation>nie można umieścić zestawu na miejscu (%1) ani odłożyć zainstalowanego zestawu (%2): leży w %3, a gra odłoży go przy następnym uruchomieniu</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1); the installed set was not changed</source>
+        <translation>nie można umieścić zestawu na miejscu (%1); zainstalowanego zestawu nie zmieniono</translation>
+    </message>
+    <message>
+        <source>cannot move the installed set aside (%1); the installed set was not changed</source>
+        <translation>nie można odsunąć zainstalowanego zestawu (%1); zainstalowanego zestawu nie zmieniono</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1)</source>
+        <translation>nie można umieścić zestawu na miejscu (%1)</translation>
+    </message>
+    <message>
+        <source>there is no folder for level sets (neither XDG_DATA_HOME nor HOME is set)</source>
+        <translation>nie ma folderu na zestawy poziomów (nie ustawiono ani XDG_DATA_HOME, ani HOME)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1 (%2)</source>
+        <translation>nie można utworzyć folderu %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1 (%2)</source>
+        <translation>nie można utworzyć folderu w %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1 (%2)</source>
+        <translation>nie można usunąć folderu %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot put the level set %1 back from %2 (%3)</source>
+        <translation>nie można odłożyć zestawu poziomów %1 z %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the level set %1 is in %2, and something that is no level set is in its place</source>
+        <translation>zestaw poziomów %1 leży w %2, a na jego miejscu jest coś, co nie jest zestawem poziomów</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>StagingFolder</name>
     <message>
         <source>Cannot make a folder in %1: %2</source>
@@ -1357,6 +2200,71 @@ S lub Kropka przesuwa o jeden krok, a każdy inny klawisz wraca do ekranu tytuł
     <message>
         <source>%1 or %2</source>
         <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pauza</translation>
+    </message>
+    <message>
+        <source>%1:  %2</source>
+        <extracomment>A line of the title&apos;s panel of keys: what the keys do (up, pause), then the keys.</extracomment>
+        <translation>%1:  %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Przecinek</translation>
+    </message>
+    <message>
+        <source>Full Stop</source>
+        <translation>Kropka</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Średnik</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Dwukropek</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Ukośnik</translation>
+    </message>
+    <message>
+        <source>Backslash</source>
+        <translation>Ukośnik wsteczny</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>Apostrof</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Cudzysłów</translation>
+    </message>
+    <message>
+        <source>Backquote</source>
+        <translation>Grawis</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Równa się</translation>
+    </message>
+    <message>
+        <source>Left Bracket</source>
+        <translation>Lewy nawias kwadratowy</translation>
+    </message>
+    <message>
+        <source>Right Bracket</source>
+        <translation>Prawy nawias kwadratowy</translation>
     </message>
 </context>
 <context>
@@ -1870,6 +2778,85 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <source>Credits</source>
         <translation>Autorzy</translation>
     </message>
+    <message>
+        <source>Gulpo, a maze-chase game for the Linux desktop.
+
+Built with C++20, Qt 6 and SDL2_mixer,
+with CMake, Ninja, GoogleTest and Google Benchmark.
+
+Written by the Munchy team:
+  the game rules, the hero and the ghosts,
+  the playfield drawing and the status bar,
+  the windows, menus and dialogs,
+  the sound and music,
+  the pictures, levels and tunes,
+  and the level editor MunED.
+
+Sound effects and music are mixed by SDL2_mixer.
+
+The music files in the audio folder are
+ProTracker modules (.mod): any module player
+can play them outside the game.
+
+The sounds were synthesised for this game.
+
+Music:
+File	Title	Author
+worn_all.mod	Gulpo&apos;s Theme	Munchy team
+tune1.mod	First Bite	Munchy team
+tune2.mod	Corridor Shuffle	Munchy team
+tune3.mod	Ghost Waltz	Munchy team
+tune4.mod	Power Pill Polka	Munchy team
+tune5.mod	Midnight Maze	Munchy team
+tune6.mod	Cherry Jam	Munchy team
+tune7.mod	Haunted Halls	Munchy team
+tune8.mod	Last Crumb	Munchy team
+
+Thank you for playing!</source>
+        <translation>Gulpo, gra w pościg po labiryncie
+na pulpit Linuksa.
+
+Zbudowana w C++20, Qt 6 i SDL2_mixer,
+z CMake, Ninja, GoogleTest i Google Benchmark.
+
+Napisana przez zespół Munchy:
+  zasady gry, bohater i duchy,
+  rysowanie planszy i pasek stanu,
+  okna, menu i okna dialogowe,
+  dźwięk i muzyka,
+  obrazy, poziomy i melodie
+  oraz edytor poziomów MunED.
+
+Efekty dźwiękowe i muzykę miksuje SDL2_mixer.
+
+Pliki muzyczne w folderze audio to
+moduły ProTracker (.mod): każdy odtwarzacz
+modułów zagra je poza grą.
+
+Dźwięki zsyntetyzowano dla tej gry.
+
+Muzyka:
+Plik	Tytuł	Autor
+worn_all.mod	Gulpo&apos;s Theme	Zespół Munchy
+tune1.mod	First Bite	Zespół Munchy
+tune2.mod	Corridor Shuffle	Zespół Munchy
+tune3.mod	Ghost Waltz	Zespół Munchy
+tune4.mod	Power Pill Polka	Zespół Munchy
+tune5.mod	Midnight Maze	Zespół Munchy
+tune6.mod	Cherry Jam	Zespół Munchy
+tune7.mod	Haunted Halls	Zespół Munchy
+tune8.mod	Last Crumb	Zespół Munchy
+
+Dziękujemy za grę!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
@@ -1888,6 +2875,26 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     <message>
         <source>%1, other key: %2</source>
         <translation>%1, drugi klawisz: %2</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>Click a key&apos;s button, then press the key to use instead.</source>
+        <translation>Kliknij przycisk klawisza, a potem naciśnij klawisz, którego chcesz używać zamiast niego.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klawisz</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Drugi klawisz</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
     </message>
 </context>
 <context>
@@ -1980,6 +2987,98 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauza</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>&amp;Level Set...</source>
+        <translation>Z&amp;estaw poziomów...</translation>
+    </message>
+    <message>
+        <source>Random &amp;Mazes</source>
+        <translation>Losowe &amp;labirynty</translation>
+    </message>
+    <message>
+        <source>&amp;Replays...</source>
+        <translation>Po&amp;wtórki...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Wyj&amp;dź</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;Sound FX</source>
+        <translation>&amp;Efekty dźwiękowe</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Muzyka</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>&amp;Sterowanie...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>A picture of the game cannot be loaded:</source>
+        <translation>Nie można wczytać obrazu gry:</translation>
+    </message>
+    <message>
+        <source>Pictures of the game cannot be loaded:</source>
+        <translation>Nie można wczytać obrazów gry:</translation>
+    </message>
+    <message>
+        <source>The game runs without it.</source>
+        <translation>Gra działa bez niego.</translation>
+    </message>
+    <message>
+        <source>The game runs without them.</source>
+        <translation>Gra działa bez nich.</translation>
+    </message>
+    <message>
+        <source>Random Mazes</source>
+        <translation>Losowe labirynty</translation>
+    </message>
+    <message>
+        <source>%1 - Random Mazes %2, level %3</source>
+        <translation>%1 - Losowe labirynty %2, poziom %3</translation>
+    </message>
+    <message>
+        <source>No replays are kept in this run of the game.</source>
+        <translation>W tym uruchomieniu gry nie są przechowywane żadne powtórki.</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played: %2</source>
+        <translation>Nie można odtworzyć powtórki %1: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played: %2</source>
+        <translation>nie można odtworzyć powtórki %1: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played on: %2</source>
+        <translation>nie można dalej odtwarzać powtórki %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
@@ -2028,6 +3127,14 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <source>Level set: %1</source>
         <translation>Zestaw poziomów: %1</translation>
     </message>
+    <message>
+        <source>No scores yet: finish a game to make the table.</source>
+        <translation>Nie ma jeszcze wyników: ukończ grę, aby utworzyć tabelę.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Obejrzyj</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2037,7 +3144,59 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     </message>
     <message>
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>Zainstalowane zestawy poziomów: OK sprawia, że wybrany zestaw staje się tym, który rozgrywa Game &gt; Start.</translation>
+        <translation>Zainstalowane zestawy poziomów: OK sprawia, że wybrany zestaw staje się tym, który rozgrywa Gra &gt; Rozpocznij.</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Zestaw poziomów</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Zestaw</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Poziomy</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Sprawdzenie</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Zainstaluj...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>sprawdzanie...</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>bez błędów</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <translation>brak poziomów</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>problemy</translation>
+    </message>
+    <message>
+        <source>Not clean: %1</source>
+        <translation>Z błędami: %1</translation>
     </message>
 </context>
 <context>
@@ -2048,11 +3207,47 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>Nagrane gry, od najnowszej: Watch odtwarza wybraną.</translation>
+        <translation>Nagrane gry, od najnowszej: Obejrzyj odtwarza wybraną.</translation>
     </message>
     <message>
         <source>Damaged: %1</source>
         <translation>Uszkodzony: %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Zestaw</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Obejrzyj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Random mazes, seed %1</source>
+        <translation>Losowe labirynty, ziarno %1</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>odczytywanie...</translation>
     </message>
 </context>
 <context>
@@ -2089,6 +3284,45 @@ Usunąć je z zestawu (do folderu „removed” zestawu) czy zachować?</numerus
         <source>%1 %</source>
         <comment>a volume in percent</comment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WatchController</name>
+    <message>
+        <source>%1 - Demo - any key or click for the title</source>
+        <translation>%1 - Demo - dowolny klawisz lub kliknięcie wraca do tytułu</translation>
+    </message>
+    <message>
+        <source>%1 - Replay paused - Space plays, S steps</source>
+        <translation>%1 - Powtórka wstrzymana - Spacja odtwarza, S krok</translation>
+    </message>
+    <message>
+        <source>%1 - Replay %2x - 1-4 speed, Space pause, S step</source>
+        <translation>%1 - Powtórka %2x - 1-4 prędkość, Spacja pauza, S krok</translation>
+    </message>
+    <message>
+        <source>The replay cannot be played on: %1</source>
+        <translation>Nie można dalej odtwarzać powtórki: %1</translation>
+    </message>
+    <message>
+        <source>the demo %1 cannot be played: %2</source>
+        <translation>nie można odtworzyć dema %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WindowZoom</name>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>&amp;Rozmiar okna</translation>
+    </message>
+    <message>
+        <source>&amp;%1x</source>
+        <comment>a window size: the factor it is drawn larger by</comment>
+        <translation>&amp;%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Peł&amp;ny ekran</translation>
     </message>
 </context>
 <context>

@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Teclas (as padrão; Options &gt; Controls... escolhe outras):</translation>
+        <translation>Teclas (as padrão; Opções &gt; Controles... escolhe outras):</translation>
     </message>
     <message>
         <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
@@ -691,6 +691,224 @@ S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translati
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
         <translation>Munchy: --speed aceita um número inteiro de %1 a %2, não “%3”</translation>
     </message>
+    <message>
+        <source>the level&apos;s picture %1 does not exist</source>
+        <translation>a imagem da fase %1 não existe</translation>
+    </message>
+    <message>
+        <source>the level&apos;s picture %1 is not a file</source>
+        <translation>a imagem da fase %1 não é um arquivo</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 does not exist</source>
+        <translation>o arquivo de dados da fase %1 não existe</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 is not a file</source>
+        <translation>o arquivo de dados da fase %1 não é um arquivo</translation>
+    </message>
+    <message>
+        <source>the replay %1 does not exist</source>
+        <translation>o replay %1 não existe</translation>
+    </message>
+    <message>
+        <source>the replay %1 is not a file</source>
+        <translation>o replay %1 não é um arquivo</translation>
+    </message>
+    <message>
+        <source>the level set %1 does not exist</source>
+        <translation>o conjunto de fases %1 não existe</translation>
+    </message>
+    <message>
+        <source>the level set %1 is not a folder</source>
+        <translation>o conjunto de fases %1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the level set %1 holds no level: it needs grid1.jpg and grid1.dat</source>
+        <translation>o conjunto de fases %1 não contém nenhuma fase: ele precisa de grid1.jpg e grid1.dat</translation>
+    </message>
+    <message>
+        <source>--levels needs the path of a level set&apos;s folder</source>
+        <translation>--levels precisa do caminho da pasta de um conjunto de fases</translation>
+    </message>
+    <message>
+        <source>--level needs the path of a level picture</source>
+        <translation>--level precisa do caminho de uma imagem de fase</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has only level 1</source>
+        <translation>--first-level %1 não é uma fase do conjunto: ele só tem a fase 1</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has levels 1 to %2</source>
+        <translation>--first-level %1 não é uma fase do conjunto: ele tem as fases 1 a %2</translation>
+    </message>
+    <message>
+        <source>Gulpo, a maze-chase arcade game. Game &gt; Start plays the chosen level set (the levels beside the program until Game &gt; Level Set... chooses another), the set given with --levels, or only the level given with --level.</source>
+        <translation>Gulpo, um jogo de arcade de perseguição em labirinto. Jogo &gt; Iniciar joga o conjunto de fases escolhido (as fases ao lado do programa até que Jogo &gt; Conjunto de fases... escolha outro), o conjunto dado com --levels, ou só a fase dada com --level.</translation>
+    </message>
+    <message>
+        <source>Play only the level whose picture (a 640 x 447 JPEG) is &lt;picture&gt;; its data file is beside it, of the same name ending in &quot;dat&quot; (maze.jpg, maze.dat). Clearing it completes the game.</source>
+        <translation>Jogar só a fase cuja imagem (um JPEG de 640 x 447) é &lt;imagem&gt;; o arquivo de dados fica ao lado, com o mesmo nome terminado em &quot;dat&quot; (maze.jpg, maze.dat). Limpá-la completa o jogo.</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>imagem</translation>
+    </message>
+    <message>
+        <source>Play the level set in the folder &lt;folder&gt; (grid1.jpg and grid1.dat, grid2.jpg and grid2.dat, ...) instead of the chosen one, for this run.</source>
+        <translation>Jogar nesta execução o conjunto de fases da pasta &lt;pasta&gt; (grid1.jpg e grid1.dat, grid2.jpg e grid2.dat, ...) em vez do escolhido.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>pasta</translation>
+    </message>
+    <message>
+        <source>Start each game on level &lt;n&gt; of the set, to try its later levels; such a game&apos;s score is not recorded.</source>
+        <translation>Começar cada partida na fase &lt;n&gt; do conjunto, para testar as fases seguintes; a pontuação de uma partida assim não é registrada.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Install the level set in &lt;archive&gt; (a .zip) among the user&apos;s level sets, print where it went and exit; no window opens.</source>
+        <translation>Instalar o conjunto de fases de &lt;pacote&gt; (um .zip) entre os conjuntos de fases do usuário, mostrar para onde foi e sair; nenhuma janela se abre.</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>pacote</translation>
+    </message>
+    <message>
+        <source>With --install-levels: replace an installed level set of the same name.</source>
+        <translation>Com --install-levels: substituir um conjunto de fases instalado com o mesmo nome.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; again as fast as it goes, with no window, and print the score, level and lives it ends with; or say why it cannot be played (its level set changed or missing, a newer or damaged file, a game that went another way) and exit with status 1. Its levels are looked for among the level sets, and in the set of --levels or the level of --level where given.</source>
+        <translation>Jogar de novo o replay de &lt;arquivo&gt; o mais rápido possível, sem janela, e mostrar a pontuação, a fase e as vidas com que termina; ou dizer por que não pode ser jogado (seu conjunto de fases mudou ou falta, um arquivo mais novo ou danificado, uma partida que foi de outro jeito) e sair com o status 1. Suas fases são procuradas entre os conjuntos de fases, e no conjunto de --levels ou na fase de --level, quando dados.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>Draw the window &lt;factor&gt; times as large, 1 to 4, for this run (a size that does not fit the screen becomes the largest that does).</source>
+        <translation>Desenhar a janela &lt;fator&gt; vezes maior, de 1 a 4, nesta execução (um tamanho que não cabe na tela vira o maior que cabe).</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>fator</translation>
+    </message>
+    <message>
+        <source>Fill the screen for this run (F11 leaves it).</source>
+        <translation>Ocupar a tela inteira nesta execução (F11 sai).</translation>
+    </message>
+    <message>
+        <source>Game &gt; Random Mazes plays the mazes of seed &lt;n&gt;, 0 to 4294967295, instead of the maze of the day.</source>
+        <translation>Jogo &gt; Labirintos aleatórios joga os labirintos da semente &lt;n&gt;, de 0 a 4294967295, em vez do labirinto do dia.</translation>
+    </message>
+    <message>
+        <source>Watch the replay in &lt;file&gt; once the window opens.</source>
+        <translation>Assistir ao replay de &lt;arquivo&gt; assim que a janela abrir.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; as fast as the window can draw it, at the window&apos;s size, then print the ticks per second and the mean and worst frame time and exit.</source>
+        <translation>Reproduzir o replay de &lt;arquivo&gt; tão rápido quanto a janela consegue desenhá-lo, no tamanho da janela, depois mostrar os ticks por segundo e o tempo de quadro médio e o pior, e sair.</translation>
+    </message>
+    <message>
+        <source>Try &quot;Munchy --help&quot;.</source>
+        <translation>Tente &quot;Munchy --help&quot;.</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>--zoom takes a whole number from 1 to 4, not %1</source>
+        <translation>--zoom aceita um número inteiro de 1 a 4, não %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not %1</source>
+        <translation>--seed aceita um número inteiro de 0 a 4294967295, não %1</translation>
+    </message>
+    <message>
+        <source>--level and --levels cannot be given together</source>
+        <translation>--level e --levels não podem ser dados juntos</translation>
+    </message>
+    <message>
+        <source>--verify-replay plays the game its replay recorded: it takes no --first-level or --install-levels</source>
+        <translation>--verify-replay joga a partida que seu replay gravou: não aceita --first-level nem --install-levels</translation>
+    </message>
+    <message>
+        <source>--verify-replay needs a replay file</source>
+        <translation>--verify-replay precisa de um arquivo de replay</translation>
+    </message>
+    <message>
+        <source>--replay and --timedemo cannot be given together</source>
+        <translation>--replay e --timedemo não podem ser dados juntos</translation>
+    </message>
+    <message>
+        <source>--timedemo needs the path of a replay</source>
+        <translation>--timedemo precisa do caminho de um replay</translation>
+    </message>
+    <message>
+        <source>--replay needs the path of a replay</source>
+        <translation>--replay precisa do caminho de um replay</translation>
+    </message>
+    <message>
+        <source>--install-levels and --level do not go together</source>
+        <translation>--install-levels e --level não combinam</translation>
+    </message>
+    <message>
+        <source>--install-levels needs an archive</source>
+        <translation>--install-levels precisa de um pacote</translation>
+    </message>
+    <message>
+        <source>--replace goes with --install-levels</source>
+        <translation>--replace vai com --install-levels</translation>
+    </message>
+    <message>
+        <source>--first-level needs a level number from 1, not %1</source>
+        <translation>--first-level precisa de um número de fase a partir de 1, não %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 não pode ser jogado: %2</translation>
+    </message>
+    <message>
+        <source>score %1, level %2, lives %3</source>
+        <translation>pontos %1, fase %2, vidas %3</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Conjunto de fases &quot;%1&quot; instalado em %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2; add --replace to replace it</source>
+        <translation>%1 não foi instalado: %2; acrescente --replace para substituí-lo</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 não foi instalado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>The game&apos;s pictures, levels and sounds cannot be found:</source>
+        <translation>As imagens, fases e sons do jogo não foram encontrados:</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; was put back in place after an install was cut short</source>
+        <translation>o conjunto de fases &quot;%1&quot; foi posto de volta no lugar depois de uma instalação interrompida</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>this game is not recorded: %1</source>
+        <translation>esta partida não é gravada: %1</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -701,6 +919,64 @@ S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translati
     <message>
         <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
         <translation>19 colunas por 13 linhas. As setas movem a célula atual e a pintam; 0 a 9 e A a F escolhem a peça a pintar.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWords</name>
+    <message>
+        <source>Install Level Set</source>
+        <translation>Instalar conjunto de fases</translation>
+    </message>
+    <message>
+        <source>A level set named &quot;%1&quot; is already installed. Replace it?</source>
+        <translation>Um conjunto de fases chamado &quot;%1&quot; já está instalado. Substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Conjunto de fases &quot;%1&quot; instalado em %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 não foi instalado: %2</translation>
+    </message>
+    <message>
+        <source>Level sets (*.zip *.tar *.tar.gz *.tgz);;All files (*)</source>
+        <translation>Conjuntos de fases (*.zip *.tar *.tar.gz *.tgz);;Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>Up</source>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>The key %1 is already in use for %2. Choose another key, or change %2 first.</source>
+        <translation>A tecla %1 já é usada para %2. Escolha outra tecla ou mude %2 primeiro.</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be used for the game.</source>
+        <translation>A tecla %1 não pode ser usada no jogo.</translation>
+    </message>
+    <message>
+        <source>There is no place for another key there.</source>
+        <translation>Não há lugar para outra tecla ali.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +1117,34 @@ S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translati
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>A palavra “%1” sobre o Gulpo, de coroa, em cima de uma taça dourada, com confete caindo.</translation>
+    </message>
+    <message>
+        <source>Oh Dear!</source>
+        <translation>Ai, não!</translation>
+    </message>
+    <message>
+        <source>Eaten by a hungry ghost!</source>
+        <translation>Devorado por um fantasma faminto!</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s quest has ended!</source>
+        <translation>A aventura de Gulpo acabou!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>Fase concluída!</translation>
+    </message>
+    <message>
+        <source>Game Completed!</source>
+        <translation>Jogo concluído!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1549,545 @@ S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translati
     </message>
 </context>
 <context>
+    <name>ShownWords</name>
+    <message>
+        <source>Level %1 cannot be loaded from %2 and %3: %4</source>
+        <translation>A fase %1 não pode ser carregada de %2 e %3: %4</translation>
+    </message>
+    <message>
+        <source>the level folder cannot be read (%1)</source>
+        <translation>a pasta das fases não pode ser lida (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is a symbolic link, not followed</source>
+        <translation>a imagem é um link simbólico, que não é seguido</translation>
+    </message>
+    <message>
+        <source>the data file is a symbolic link, not followed</source>
+        <translation>o arquivo de dados é um link simbólico, que não é seguido</translation>
+    </message>
+    <message>
+        <source>the picture is missing</source>
+        <translation>falta a imagem</translation>
+    </message>
+    <message>
+        <source>both files are missing</source>
+        <translation>faltam os dois arquivos</translation>
+    </message>
+    <message>
+        <source>the picture cannot be loaded (%1)</source>
+        <translation>a imagem não pode ser carregada (%1)</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>falta o arquivo de dados</translation>
+    </message>
+    <message>
+        <source>the data file is not a file</source>
+        <translation>o arquivo de dados não é um arquivo</translation>
+    </message>
+    <message>
+        <source>the data file cannot be read (%1)</source>
+        <translation>o arquivo de dados não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>the data file has %1 of its %2 lines</source>
+        <translation>o arquivo de dados tem %1 de suas %2 linhas</translation>
+    </message>
+    <message>
+        <source>the data file is %1</source>
+        <translation>o arquivo de dados é %1</translation>
+    </message>
+    <message>
+        <source>%1; a level file is under 400 bytes</source>
+        <translation>%1; um arquivo de fase tem menos de 400 bytes</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>maior que %1 bytes</translation>
+    </message>
+    <message>
+        <source>The sprite picture &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>A imagem de sprites &quot;%1&quot; não pôde ser carregada: %2.</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>ERRO: não foi possível alocar canais de som - som desativado</translation>
+    </message>
+    <message>
+        <source>Random maze %1 of seed %2 cannot be made: %3</source>
+        <translation>O labirinto aleatório %1 da semente %2 não pode ser criado: %3</translation>
+    </message>
+    <message>
+        <source>the levels run from 1 to %1</source>
+        <translation>as fases vão de 1 a %1</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture file</source>
+        <translation>uma pasta, não um arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>not a file but a pipe or a device</source>
+        <translation>não é um arquivo, e sim um pipe ou um dispositivo</translation>
+    </message>
+    <message>
+        <source>file could not be read</source>
+        <translation>o arquivo não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>file is larger than 64 MB, too large for a picture</source>
+        <translation>o arquivo passa de 64 MB, grande demais para uma imagem</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read</source>
+        <translation>não é uma imagem que este programa saiba ler</translation>
+    </message>
+    <message>
+        <source>file is cut short</source>
+        <translation>o arquivo está truncado</translation>
+    </message>
+    <message>
+        <source>picture is stored in more than %1 scans, more than this program reads</source>
+        <translation>a imagem está gravada em mais de %1 passadas, mais do que este programa lê</translation>
+    </message>
+    <message>
+        <source>picture has more pixels than %1 x %2, more than this program reads</source>
+        <translation>a imagem tem mais pixels que %1 x %2, mais do que este programa lê</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>não há memória suficiente para a imagem</translation>
+    </message>
+    <message>
+        <source>not a JPEG picture</source>
+        <translation>não é uma imagem JPEG</translation>
+    </message>
+    <message>
+        <source>a symbolic link, not followed</source>
+        <translation>um link simbólico, que não é seguido</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>no level: the folder holds no grid1.jpg with grid1.dat</source>
+        <translation>nenhuma fase: a pasta não contém grid1.jpg com grid1.dat</translation>
+    </message>
+    <message>
+        <source>level %1: %2</source>
+        <translation>fase %1: %2</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.
+
+It is kept as it is. Your next score starts a fresh table, and the old file is then kept as %3.</source>
+        <translation>O arquivo de recordes %1 não pode ser usado: %2.
+
+Ele é mantido como está. Sua próxima pontuação começa uma tabela nova, e o arquivo antigo é então guardado como %3.</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.</source>
+        <translation>O arquivo de recordes %1 não pode ser usado: %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and a fresh table starts with this game&apos;s score.</source>
+        <translation>Ele é guardado como %1, e uma tabela nova começa com a pontuação desta partida.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the folder %1 cannot be made.</source>
+        <translation>Sua pontuação não pode ser salva: a pasta %1 não pode ser criada.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: %1 older copies of %2 are in the way of keeping this one.</source>
+        <translation>Sua pontuação não pode ser salva: %1 cópias mais antigas de %2 impedem guardar esta.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the old file cannot be moved to %1, so it stays as it is.</source>
+        <translation>Sua pontuação não pode ser salva: o arquivo antigo não pode ser movido para %1, então fica como está.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved in %1: %2.</source>
+        <translation>Sua pontuação não pode ser salva em %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a plain file</source>
+        <translation>é um link simbólico, não um arquivo simples</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>não é um arquivo simples</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>it is too large to be a high scores file</source>
+        <translation>é grande demais para ser um arquivo de recordes</translation>
+    </message>
+    <message>
+        <source>it is not a high scores file of this game</source>
+        <translation>não é um arquivo de recordes deste jogo</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 entries</source>
+        <translation>contém mais de %1 entradas</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>a linha %1 passa de %2 bytes</translation>
+    </message>
+    <message>
+        <source>line %1 is not a score entry</source>
+        <translation>a linha %1 não é uma entrada de pontuação</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>a linha %1 contém um caractere de controle</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>a linha %1 está fora de ordem</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds its lock file %1</source>
+        <translation>outra cópia do jogo está com seu arquivo de trava %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>seu arquivo de trava %1 não pode ser criado (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>seu arquivo de trava %1 não pode ser criado</translation>
+    </message>
+    <message>
+        <source>the game is closing</source>
+        <translation>o jogo está fechando</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, more than a replay holds</source>
+        <translation>maior que %1 MiB, mais do que um replay contém</translation>
+    </message>
+    <message>
+        <source>not a Gulpo replay</source>
+        <translation>não é um replay do Gulpo</translation>
+    </message>
+    <message>
+        <source>made by a newer Gulpo: replay form %1, this one reads forms 1 to %2</source>
+        <translation>feito por um Gulpo mais novo: forma de replay %1, este lê as formas 1 a %2</translation>
+    </message>
+    <message>
+        <source>no version of the replay form</source>
+        <translation>nenhuma versão da forma do replay</translation>
+    </message>
+    <message>
+        <source>cut short: the last line is not &quot;replay end&quot;</source>
+        <translation>truncado: a última linha não é &quot;replay end&quot;</translation>
+    </message>
+    <message>
+        <source>text after &quot;replay end&quot;</source>
+        <translation>texto depois de &quot;replay end&quot;</translation>
+    </message>
+    <message>
+        <source>no command: a game&apos;s replay begins with Game &gt; Start</source>
+        <translation>nenhum comando: o replay de uma partida começa com Jogo &gt; Iniciar</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>not a command</source>
+        <translation>não é um comando</translation>
+    </message>
+    <message>
+        <source>the replay does not begin with Game &gt; Start</source>
+        <translation>o replay não começa com Jogo &gt; Iniciar</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; has changed since the replay was recorded, or is not installed</source>
+        <translation>o conjunto de fases &quot;%1&quot; mudou desde que o replay foi gravado, ou não está instalado</translation>
+    </message>
+    <message>
+        <source>%1; a game of one level played with --level is verified with --level PICTURE</source>
+        <translation>%1; uma partida de uma fase jogada com --level é verificada com --level IMAGEM</translation>
+    </message>
+    <message>
+        <source>the replay is longer than %1 game ticks</source>
+        <translation>o replay passa de %1 ticks de jogo</translation>
+    </message>
+    <message>
+        <source>the replay went another way: command %1 %2</source>
+        <translation>o replay foi de outro jeito: o comando %1 %2</translation>
+    </message>
+    <message>
+        <source>is a game tick while the game&apos;s timer is stopped</source>
+        <translation>é um tick de jogo com o temporizador do jogo parado</translation>
+    </message>
+    <message>
+        <source>is a second of power mode while its timer is stopped</source>
+        <translation>é um segundo do modo poder com seu temporizador parado</translation>
+    </message>
+    <message>
+        <source>the game&apos;s pictures, levels and sounds cannot be found: %1</source>
+        <translation>as imagens, fases e sons do jogo não foram encontrados: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of the replays the game writes</source>
+        <translation>&quot;%1&quot; não é um nome dos replays que o jogo grava</translation>
+    </message>
+    <message>
+        <source>the game cannot be written as a replay: %1</source>
+        <translation>a partida não pode ser gravada como replay: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>a pasta %1 não pode ser criada</translation>
+    </message>
+    <message>
+        <source>nothing can be written in %1: %2</source>
+        <translation>nada pode ser gravado em %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is there already</source>
+        <translation>%1 já existe</translation>
+    </message>
+    <message>
+        <source>the leftovers in %1 are left for next time: %2</source>
+        <translation>as sobras em %1 ficam para a próxima vez: %2</translation>
+    </message>
+    <message>
+        <source>the leftover %1 cannot be removed: %2</source>
+        <translation>a sobra %1 não pode ser removida: %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>não existe</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an archive</source>
+        <translation>é uma pasta, não um pacote</translation>
+    </message>
+    <message>
+        <source>it is %1, not an archive</source>
+        <translation>é %1, não um pacote</translation>
+    </message>
+    <message>
+        <source>it is %1, more than a level set&apos;s archive can be</source>
+        <translation>tem %1, mais do que o pacote de um conjunto de fases pode ter</translation>
+    </message>
+    <message>
+        <source>it is empty, not an archive</source>
+        <translation>está vazio, não é um pacote</translation>
+    </message>
+    <message>
+        <source>it is not a zip or tar archive (%1)</source>
+        <translation>não é um pacote zip nem tar (%1)</translation>
+    </message>
+    <message>
+        <source>the archive reader cannot start</source>
+        <translation>a leitura do pacote não pode começar</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short at %1 (%2)</source>
+        <translation>o pacote está danificado ou truncado em %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short (%1)</source>
+        <translation>o pacote está danificado ou truncado (%1)</translation>
+    </message>
+    <message>
+        <source>the archive holds more than %1 entries</source>
+        <translation>o pacote contém mais de %1 entradas</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>o pacote não contém arquivos</translation>
+    </message>
+    <message>
+        <source>the archive unpacks to more than %1 MB</source>
+        <translation>o pacote se descompacta em mais de %1 MB</translation>
+    </message>
+    <message>
+        <source>the archive holds more than one folder (%1 and %2)</source>
+        <translation>o pacote contém mais de uma pasta (%1 e %2)</translation>
+    </message>
+    <message>
+        <source>the archive holds files both inside and outside the folder %1</source>
+        <translation>o pacote contém arquivos dentro e fora da pasta %1</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s folder %1 cannot name a level set</source>
+        <translation>a pasta %1 do pacote não pode dar nome a um conjunto de fases</translation>
+    </message>
+    <message>
+        <source>the archive holds %1, a kind of file a level set never holds</source>
+        <translation>o pacote contém %1, um tipo de arquivo que um conjunto de fases nunca contém</translation>
+    </message>
+    <message>
+        <source>the archive holds %1 twice</source>
+        <translation>o pacote contém %1 duas vezes</translation>
+    </message>
+    <message>
+        <source>the archive holds no level 1 (&quot;grid1.jpg&quot; with &quot;grid1.dat&quot;)</source>
+        <translation>o pacote não contém a fase 1 (&quot;grid1.jpg&quot; com &quot;grid1.dat&quot;)</translation>
+    </message>
+    <message>
+        <source>the archive does not name its set: its files lie in no folder and it has no readable %1</source>
+        <translation>o pacote não dá nome ao seu conjunto: seus arquivos não estão em nenhuma pasta e ele não tem um %1 legível</translation>
+    </message>
+    <message>
+        <source>an entry has no name</source>
+        <translation>uma entrada não tem nome</translation>
+    </message>
+    <message>
+        <source>an entry&apos;s name cannot be read as text (it is missing, or not in the encoding the archive gives)</source>
+        <translation>o nome de uma entrada não pode ser lido como texto (falta, ou não está na codificação que o pacote indica)</translation>
+    </message>
+    <message>
+        <source>the name of the entry %1 is not UTF-8 text; pack the set again with UTF-8 names</source>
+        <translation>o nome da entrada %1 não é texto UTF-8; empacote o conjunto de novo com nomes em UTF-8</translation>
+    </message>
+    <message>
+        <source>the entry %1 has an absolute path</source>
+        <translation>a entrada %1 tem um caminho absoluto</translation>
+    </message>
+    <message>
+        <source>the entry %1 would land outside the set&apos;s folder</source>
+        <translation>a entrada %1 cairia fora da pasta do conjunto</translation>
+    </message>
+    <message>
+        <source>the entry %1 has a path no set folder holds</source>
+        <translation>a entrada %1 tem um caminho que nenhuma pasta de conjunto contém</translation>
+    </message>
+    <message>
+        <source>the entry %1 is encrypted; a level set&apos;s archive holds its files as they are</source>
+        <translation>a entrada %1 está criptografada; o pacote de um conjunto de fases contém seus arquivos como são</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a hard link</source>
+        <translation>a entrada %1 é um link físico</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a symbolic link</source>
+        <translation>a entrada %1 é um link simbólico</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a device, a pipe or a socket, not a file</source>
+        <translation>a entrada %1 é um dispositivo, um pipe ou um socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>the entry %1 lies deeper than one folder; a set&apos;s files lie together</source>
+        <translation>a entrada %1 está mais funda que uma pasta; os arquivos de um conjunto ficam juntos</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, more than the game reads</source>
+        <translation>%1 passa de %2 bytes, mais do que o jogo lê</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG picture</source>
+        <translation>%1 não é uma imagem JPEG</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2)</source>
+        <translation>%1 não pode ser lido como imagem (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3; a level&apos;s picture is %4</source>
+        <translation>%1 tem %2 x %3; a imagem de uma fase tem %4</translation>
+    </message>
+    <message>
+        <source>the set&apos;s name %1 cannot name a folder</source>
+        <translation>o nome do conjunto %1 não pode dar nome a uma pasta</translation>
+    </message>
+    <message>
+        <source>the name %1 belongs to the game&apos;s own levels</source>
+        <translation>o nome %1 pertence às fases do próprio jogo</translation>
+    </message>
+    <message>
+        <source>a level set named %1 is already installed in %2</source>
+        <translation>um conjunto de fases chamado %1 já está instalado em %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a level set installed there; it was left alone</source>
+        <translation>%1 é um link simbólico, não um conjunto de fases instalado ali; não foi mexido</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a level set; it was left alone</source>
+        <translation>%1 é um arquivo, não um conjunto de fases; não foi mexido</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a file; it was left alone</source>
+        <translation>%1 não é nem uma pasta nem um arquivo; não foi mexido</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1), nor the installed set back (%2): it is in %3, and the game puts it back when it next starts</source>
+        <translation>não é possível pôr o conjunto no lugar (%1), nem devolver o conjunto instalado (%2): ele está em %3, e o jogo o devolve na próxima vez que iniciar</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1); the installed set was not changed</source>
+        <translation>não é possível pôr o conjunto no lugar (%1); o conjunto instalado não foi alterado</translation>
+    </message>
+    <message>
+        <source>cannot move the installed set aside (%1); the installed set was not changed</source>
+        <translation>não é possível pôr de lado o conjunto instalado (%1); o conjunto instalado não foi alterado</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1)</source>
+        <translation>não é possível pôr o conjunto no lugar (%1)</translation>
+    </message>
+    <message>
+        <source>there is no folder for level sets (neither XDG_DATA_HOME nor HOME is set)</source>
+        <translation>não há pasta para conjuntos de fases (nem XDG_DATA_HOME nem HOME está definido)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1 (%2)</source>
+        <translation>não é possível criar a pasta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1 (%2)</source>
+        <translation>não é possível criar uma pasta em %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1 (%2)</source>
+        <translation>não é possível remover a pasta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot put the level set %1 back from %2 (%3)</source>
+        <translation>não é possível devolver o conjunto de fases %1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the level set %1 is in %2, and something that is no level set is in its place</source>
+        <translation>o conjunto de fases %1 está em %2, e no lugar dele há algo que não é um conjunto de fases</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>StagingFolder</name>
     <message>
         <source>Cannot make a folder in %1: %2</source>
@@ -1344,6 +2187,71 @@ S ou Ponto avança um passo, e qualquer outra tecla volta ao título.</translati
     <message>
         <source>%1 or %2</source>
         <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>%1:  %2</source>
+        <extracomment>A line of the title&apos;s panel of keys: what the keys do (up, pause), then the keys.</extracomment>
+        <translation>%1:  %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Vírgula</translation>
+    </message>
+    <message>
+        <source>Full Stop</source>
+        <translation>Ponto</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Ponto e vírgula</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Dois-pontos</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Barra</translation>
+    </message>
+    <message>
+        <source>Backslash</source>
+        <translation>Barra invertida</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>Apóstrofo</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Aspas</translation>
+    </message>
+    <message>
+        <source>Backquote</source>
+        <translation>Acento grave</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Left Bracket</source>
+        <translation>Colchete esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Bracket</source>
+        <translation>Colchete direito</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +2762,86 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <source>Credits</source>
         <translation>Créditos</translation>
     </message>
+    <message>
+        <source>Gulpo, a maze-chase game for the Linux desktop.
+
+Built with C++20, Qt 6 and SDL2_mixer,
+with CMake, Ninja, GoogleTest and Google Benchmark.
+
+Written by the Munchy team:
+  the game rules, the hero and the ghosts,
+  the playfield drawing and the status bar,
+  the windows, menus and dialogs,
+  the sound and music,
+  the pictures, levels and tunes,
+  and the level editor MunED.
+
+Sound effects and music are mixed by SDL2_mixer.
+
+The music files in the audio folder are
+ProTracker modules (.mod): any module player
+can play them outside the game.
+
+The sounds were synthesised for this game.
+
+Music:
+File	Title	Author
+worn_all.mod	Gulpo&apos;s Theme	Munchy team
+tune1.mod	First Bite	Munchy team
+tune2.mod	Corridor Shuffle	Munchy team
+tune3.mod	Ghost Waltz	Munchy team
+tune4.mod	Power Pill Polka	Munchy team
+tune5.mod	Midnight Maze	Munchy team
+tune6.mod	Cherry Jam	Munchy team
+tune7.mod	Haunted Halls	Munchy team
+tune8.mod	Last Crumb	Munchy team
+
+Thank you for playing!</source>
+        <translation>Gulpo, um jogo de perseguição em labirinto
+para o desktop Linux.
+
+Feito com C++20, Qt 6 e SDL2_mixer,
+com CMake, Ninja, GoogleTest e Google Benchmark.
+
+Escrito pela equipe Munchy:
+  as regras do jogo, o herói e os fantasmas,
+  o desenho do tabuleiro e a barra de status,
+  as janelas, os menus e os diálogos,
+  o som e a música,
+  as imagens, as fases e as melodias,
+  e o editor de fases MunED.
+
+Os efeitos sonoros e a música são mixados
+pelo SDL2_mixer.
+
+Os arquivos de música da pasta audio são
+módulos ProTracker (.mod): qualquer player
+de módulos toca eles fora do jogo.
+
+Os sons foram sintetizados para este jogo.
+
+Música:
+Arquivo	Título	Autor
+worn_all.mod	Gulpo&apos;s Theme	Equipe Munchy
+tune1.mod	First Bite	Equipe Munchy
+tune2.mod	Corridor Shuffle	Equipe Munchy
+tune3.mod	Ghost Waltz	Equipe Munchy
+tune4.mod	Power Pill Polka	Equipe Munchy
+tune5.mod	Midnight Maze	Equipe Munchy
+tune6.mod	Cherry Jam	Equipe Munchy
+tune7.mod	Haunted Halls	Equipe Munchy
+tune8.mod	Last Crumb	Equipe Munchy
+
+Obrigado por jogar!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
@@ -1872,6 +2860,26 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     <message>
         <source>%1, other key: %2</source>
         <translation>%1, outra tecla: %2</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Click a key&apos;s button, then press the key to use instead.</source>
+        <translation>Clique no botão de uma tecla e depois pressione a tecla que vai usar no lugar dela.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Outra tecla</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2970,98 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Encerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Recordes</translation>
+    </message>
+    <message>
+        <source>&amp;Level Set...</source>
+        <translation>&amp;Conjunto de fases...</translation>
+    </message>
+    <message>
+        <source>Random &amp;Mazes</source>
+        <translation>&amp;Labirintos aleatórios</translation>
+    </message>
+    <message>
+        <source>&amp;Replays...</source>
+        <translation>Replay&amp;s...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>S&amp;air</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Sound FX</source>
+        <translation>&amp;Efeitos sonoros</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Música</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>C&amp;ontroles...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>A picture of the game cannot be loaded:</source>
+        <translation>Uma imagem do jogo não pode ser carregada:</translation>
+    </message>
+    <message>
+        <source>Pictures of the game cannot be loaded:</source>
+        <translation>Imagens do jogo não podem ser carregadas:</translation>
+    </message>
+    <message>
+        <source>The game runs without it.</source>
+        <translation>O jogo funciona sem ela.</translation>
+    </message>
+    <message>
+        <source>The game runs without them.</source>
+        <translation>O jogo funciona sem elas.</translation>
+    </message>
+    <message>
+        <source>Random Mazes</source>
+        <translation>Labirintos aleatórios</translation>
+    </message>
+    <message>
+        <source>%1 - Random Mazes %2, level %3</source>
+        <translation>%1 - Labirintos aleatórios %2, fase %3</translation>
+    </message>
+    <message>
+        <source>No replays are kept in this run of the game.</source>
+        <translation>Nenhum replay é guardado nesta execução do jogo.</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played: %2</source>
+        <translation>O replay %1 não pode ser reproduzido: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played: %2</source>
+        <translation>o replay %1 não pode ser reproduzido: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played on: %2</source>
+        <translation>o replay %1 não pode continuar: %2</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
@@ -2010,6 +3110,14 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <source>Level set: %1</source>
         <translation>Conjunto de fases: %1</translation>
     </message>
+    <message>
+        <source>No scores yet: finish a game to make the table.</source>
+        <translation>Ainda não há pontuações: termine uma partida para criar a tabela.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Assistir</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2019,7 +3127,59 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
     <message>
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>Os conjuntos de fases instalados: OK faz do escolhido o conjunto que Game &gt; Start joga.</translation>
+        <translation>Os conjuntos de fases instalados: OK faz do escolhido o conjunto que Jogo &gt; Iniciar joga.</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Conjunto de fases</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Conjunto</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Fases</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificação</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Instalar...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>verificando...</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>sem problemas</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <translation>sem fases</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>problemas</translation>
+    </message>
+    <message>
+        <source>Not clean: %1</source>
+        <translation>Com problemas: %1</translation>
     </message>
 </context>
 <context>
@@ -2030,11 +3190,47 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>As partidas gravadas, das mais recentes às mais antigas: Watch reproduz a escolhida.</translation>
+        <translation>As partidas gravadas, das mais recentes às mais antigas: Assistir reproduz a escolhida.</translation>
     </message>
     <message>
         <source>Damaged: %1</source>
         <translation>Danificado: %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Conjunto</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Assistir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Random mazes, seed %1</source>
+        <translation>Labirintos aleatórios, semente %1</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>lendo...</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +3267,45 @@ Removê-las do conjunto (para a pasta “removed” do conjunto) ou mantê-las?<
         <source>%1 %</source>
         <comment>a volume in percent</comment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WatchController</name>
+    <message>
+        <source>%1 - Demo - any key or click for the title</source>
+        <translation>%1 - Demonstração - qualquer tecla ou clique para o título</translation>
+    </message>
+    <message>
+        <source>%1 - Replay paused - Space plays, S steps</source>
+        <translation>%1 - Replay pausado - Espaço reproduz, S avança um passo</translation>
+    </message>
+    <message>
+        <source>%1 - Replay %2x - 1-4 speed, Space pause, S step</source>
+        <translation>%1 - Replay %2x - 1-4 velocidade, Espaço pausa, S passo</translation>
+    </message>
+    <message>
+        <source>The replay cannot be played on: %1</source>
+        <translation>O replay não pode continuar: %1</translation>
+    </message>
+    <message>
+        <source>the demo %1 cannot be played: %2</source>
+        <translation>a demonstração %1 não pode ser reproduzida: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WindowZoom</name>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>&amp;Tamanho da janela</translation>
+    </message>
+    <message>
+        <source>&amp;%1x</source>
+        <comment>a window size: the factor it is drawn larger by</comment>
+        <translation>&amp;%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Tela &amp;cheia</translation>
     </message>
 </context>
 <context>

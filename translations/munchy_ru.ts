@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Клавиши (по умолчанию; другие выбираются в Options &gt; Controls...):</translation>
+        <translation>Клавиши (по умолчанию; другие выбираются в Параметры &gt; Управление...):</translation>
     </message>
     <message>
         <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
@@ -694,6 +694,224 @@ S или Точка — на один шаг вперёд, любая друга
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
         <translation>Munchy: --speed принимает целое число от %1 до %2, а не «%3»</translation>
     </message>
+    <message>
+        <source>the level&apos;s picture %1 does not exist</source>
+        <translation>изображение уровня %1 не существует</translation>
+    </message>
+    <message>
+        <source>the level&apos;s picture %1 is not a file</source>
+        <translation>изображение уровня %1 не является файлом</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 does not exist</source>
+        <translation>файл данных уровня %1 не существует</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 is not a file</source>
+        <translation>файл данных уровня %1 не является файлом</translation>
+    </message>
+    <message>
+        <source>the replay %1 does not exist</source>
+        <translation>повтор %1 не существует</translation>
+    </message>
+    <message>
+        <source>the replay %1 is not a file</source>
+        <translation>повтор %1 не является файлом</translation>
+    </message>
+    <message>
+        <source>the level set %1 does not exist</source>
+        <translation>набор уровней %1 не существует</translation>
+    </message>
+    <message>
+        <source>the level set %1 is not a folder</source>
+        <translation>набор уровней %1 не является папкой</translation>
+    </message>
+    <message>
+        <source>the level set %1 holds no level: it needs grid1.jpg and grid1.dat</source>
+        <translation>в наборе уровней %1 нет ни одного уровня: нужны grid1.jpg и grid1.dat</translation>
+    </message>
+    <message>
+        <source>--levels needs the path of a level set&apos;s folder</source>
+        <translation>--levels требует путь к папке набора уровней</translation>
+    </message>
+    <message>
+        <source>--level needs the path of a level picture</source>
+        <translation>--level требует путь к изображению уровня</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has only level 1</source>
+        <translation>--first-level %1 — не уровень этого набора: в нём есть только уровень 1</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has levels 1 to %2</source>
+        <translation>--first-level %1 — не уровень этого набора: в нём есть уровни с 1 по %2</translation>
+    </message>
+    <message>
+        <source>Gulpo, a maze-chase arcade game. Game &gt; Start plays the chosen level set (the levels beside the program until Game &gt; Level Set... chooses another), the set given with --levels, or only the level given with --level.</source>
+        <translation>Gulpo, аркадная игра с погоней в лабиринте. Игра &gt; Начать запускает выбранный набор уровней (уровни рядом с программой, пока Игра &gt; Набор уровней... не выберет другой), набор, заданный через --levels, или только уровень, заданный через --level.</translation>
+    </message>
+    <message>
+        <source>Play only the level whose picture (a 640 x 447 JPEG) is &lt;picture&gt;; its data file is beside it, of the same name ending in &quot;dat&quot; (maze.jpg, maze.dat). Clearing it completes the game.</source>
+        <translation>Играть только уровень, изображение которого (JPEG 640 x 447) — &lt;изображение&gt;; его файл данных лежит рядом, с тем же именем и окончанием «dat» (maze.jpg, maze.dat). Пройти его — значит пройти игру.</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>изображение</translation>
+    </message>
+    <message>
+        <source>Play the level set in the folder &lt;folder&gt; (grid1.jpg and grid1.dat, grid2.jpg and grid2.dat, ...) instead of the chosen one, for this run.</source>
+        <translation>В этом запуске играть набор уровней из папки &lt;папка&gt; (grid1.jpg и grid1.dat, grid2.jpg и grid2.dat, ...) вместо выбранного.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>Start each game on level &lt;n&gt; of the set, to try its later levels; such a game&apos;s score is not recorded.</source>
+        <translation>Начинать каждую игру с уровня &lt;n&gt; набора, чтобы опробовать дальние уровни; очки такой игры не записываются.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Install the level set in &lt;archive&gt; (a .zip) among the user&apos;s level sets, print where it went and exit; no window opens.</source>
+        <translation>Установить набор уровней из &lt;архив&gt; (файл .zip) к наборам уровней пользователя, вывести, куда он попал, и выйти; окно не открывается.</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>архив</translation>
+    </message>
+    <message>
+        <source>With --install-levels: replace an installed level set of the same name.</source>
+        <translation>Вместе с --install-levels: заменить установленный набор уровней с тем же именем.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; again as fast as it goes, with no window, and print the score, level and lives it ends with; or say why it cannot be played (its level set changed or missing, a newer or damaged file, a game that went another way) and exit with status 1. Its levels are looked for among the level sets, and in the set of --levels or the level of --level where given.</source>
+        <translation>Сыграть повтор из &lt;файл&gt; заново как можно быстрее, без окна, и вывести очки, уровень и жизни, с которыми он заканчивается; или сказать, почему его нельзя сыграть (его набор уровней изменён или отсутствует, файл новее или повреждён, игра пошла иначе), и выйти с кодом 1. Его уровни ищутся среди наборов уровней, а также в наборе из --levels или в уровне из --level, если они заданы.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>Draw the window &lt;factor&gt; times as large, 1 to 4, for this run (a size that does not fit the screen becomes the largest that does).</source>
+        <translation>В этом запуске рисовать окно в &lt;множитель&gt; раз крупнее, от 1 до 4 (размер, который не помещается на экране, становится наибольшим из помещающихся).</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>множитель</translation>
+    </message>
+    <message>
+        <source>Fill the screen for this run (F11 leaves it).</source>
+        <translation>В этом запуске занять весь экран (F11 выходит из этого режима).</translation>
+    </message>
+    <message>
+        <source>Game &gt; Random Mazes plays the mazes of seed &lt;n&gt;, 0 to 4294967295, instead of the maze of the day.</source>
+        <translation>Игра &gt; Случайные лабиринты запускает лабиринты зерна &lt;n&gt;, от 0 до 4294967295, вместо лабиринта дня.</translation>
+    </message>
+    <message>
+        <source>Watch the replay in &lt;file&gt; once the window opens.</source>
+        <translation>Посмотреть повтор из &lt;файл&gt;, как только откроется окно.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; as fast as the window can draw it, at the window&apos;s size, then print the ticks per second and the mean and worst frame time and exit.</source>
+        <translation>Воспроизвести повтор из &lt;файл&gt; так быстро, как окно может его нарисовать в своём размере, затем вывести такты в секунду, среднее и худшее время кадра и выйти.</translation>
+    </message>
+    <message>
+        <source>Try &quot;Munchy --help&quot;.</source>
+        <translation>Попробуйте «Munchy --help».</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>неожиданный аргумент %1</translation>
+    </message>
+    <message>
+        <source>--zoom takes a whole number from 1 to 4, not %1</source>
+        <translation>--zoom принимает целое число от 1 до 4, а не %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not %1</source>
+        <translation>--seed принимает целое число от 0 до 4294967295, а не %1</translation>
+    </message>
+    <message>
+        <source>--level and --levels cannot be given together</source>
+        <translation>--level и --levels нельзя задавать вместе</translation>
+    </message>
+    <message>
+        <source>--verify-replay plays the game its replay recorded: it takes no --first-level or --install-levels</source>
+        <translation>--verify-replay играет игру, записанную в повторе: он не принимает --first-level и --install-levels</translation>
+    </message>
+    <message>
+        <source>--verify-replay needs a replay file</source>
+        <translation>--verify-replay требует файл повтора</translation>
+    </message>
+    <message>
+        <source>--replay and --timedemo cannot be given together</source>
+        <translation>--replay и --timedemo нельзя задавать вместе</translation>
+    </message>
+    <message>
+        <source>--timedemo needs the path of a replay</source>
+        <translation>--timedemo требует путь к повтору</translation>
+    </message>
+    <message>
+        <source>--replay needs the path of a replay</source>
+        <translation>--replay требует путь к повтору</translation>
+    </message>
+    <message>
+        <source>--install-levels and --level do not go together</source>
+        <translation>--install-levels и --level не сочетаются</translation>
+    </message>
+    <message>
+        <source>--install-levels needs an archive</source>
+        <translation>--install-levels требует архив</translation>
+    </message>
+    <message>
+        <source>--replace goes with --install-levels</source>
+        <translation>--replace задаётся вместе с --install-levels</translation>
+    </message>
+    <message>
+        <source>--first-level needs a level number from 1, not %1</source>
+        <translation>--first-level требует номер уровня от 1, а не %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 нельзя сыграть: %2</translation>
+    </message>
+    <message>
+        <source>score %1, level %2, lives %3</source>
+        <translation>очки %1, уровень %2, жизни %3</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Набор уровней «%1» установлен в %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2; add --replace to replace it</source>
+        <translation>%1 не установлен: %2; добавьте --replace, чтобы заменить его</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 не установлен: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>The game&apos;s pictures, levels and sounds cannot be found:</source>
+        <translation>Не удаётся найти изображения, уровни и звуки игры:</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; was put back in place after an install was cut short</source>
+        <translation>набор уровней «%1» возвращён на место после прерванной установки</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>this game is not recorded: %1</source>
+        <translation>эта игра не записывается: %1</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -704,6 +922,64 @@ S или Точка — на один шаг вперёд, любая друга
     <message>
         <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
         <translation>19 столбцов на 13 строк. Стрелки перемещают текущую клетку и рисуют в ней; от 0 до 9 и от A до F выбирают плитку для рисования.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWords</name>
+    <message>
+        <source>Install Level Set</source>
+        <translation>Установка набора уровней</translation>
+    </message>
+    <message>
+        <source>A level set named &quot;%1&quot; is already installed. Replace it?</source>
+        <translation>Набор уровней «%1» уже установлен. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Набор уровней «%1» установлен в %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 не установлен: %2</translation>
+    </message>
+    <message>
+        <source>Level sets (*.zip *.tar *.tar.gz *.tgz);;All files (*)</source>
+        <translation>Наборы уровней (*.zip *.tar *.tar.gz *.tgz);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>The key %1 is already in use for %2. Choose another key, or change %2 first.</source>
+        <translation>Клавиша %1 уже занята действием «%2». Выберите другую клавишу или сначала измените «%2».</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be used for the game.</source>
+        <translation>Клавишу %1 нельзя использовать в игре.</translation>
+    </message>
+    <message>
+        <source>There is no place for another key there.</source>
+        <translation>Здесь нет места для ещё одной клавиши.</translation>
     </message>
 </context>
 <context>
@@ -844,6 +1120,34 @@ S или Точка — на один шаг вперёд, любая друга
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>Слово «%1» над Gulpo в короне, стоящим на золотом кубке, падает конфетти.</translation>
+    </message>
+    <message>
+        <source>Oh Dear!</source>
+        <translation>Ой-ой!</translation>
+    </message>
+    <message>
+        <source>Eaten by a hungry ghost!</source>
+        <translation>Съеден голодным привидением!</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s quest has ended!</source>
+        <translation>Путешествие Gulpo окончено!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Поздравляем!</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>Уровень пройден!</translation>
+    </message>
+    <message>
+        <source>Game Completed!</source>
+        <translation>Игра пройдена!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1560,545 @@ S или Точка — на один шаг вперёд, любая друга
     </message>
 </context>
 <context>
+    <name>ShownWords</name>
+    <message>
+        <source>Level %1 cannot be loaded from %2 and %3: %4</source>
+        <translation>Уровень %1 нельзя загрузить из %2 и %3: %4</translation>
+    </message>
+    <message>
+        <source>the level folder cannot be read (%1)</source>
+        <translation>папку уровней нельзя прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is a symbolic link, not followed</source>
+        <translation>изображение — символическая ссылка, по ней игра не переходит</translation>
+    </message>
+    <message>
+        <source>the data file is a symbolic link, not followed</source>
+        <translation>файл данных — символическая ссылка, по ней игра не переходит</translation>
+    </message>
+    <message>
+        <source>the picture is missing</source>
+        <translation>нет изображения</translation>
+    </message>
+    <message>
+        <source>both files are missing</source>
+        <translation>нет обоих файлов</translation>
+    </message>
+    <message>
+        <source>the picture cannot be loaded (%1)</source>
+        <translation>изображение нельзя загрузить (%1)</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>нет файла данных</translation>
+    </message>
+    <message>
+        <source>the data file is not a file</source>
+        <translation>файл данных не является файлом</translation>
+    </message>
+    <message>
+        <source>the data file cannot be read (%1)</source>
+        <translation>файл данных нельзя прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>the data file has %1 of its %2 lines</source>
+        <translation>в файле данных строк: %1 из %2</translation>
+    </message>
+    <message>
+        <source>the data file is %1</source>
+        <translation>файл данных — %1</translation>
+    </message>
+    <message>
+        <source>%1; a level file is under 400 bytes</source>
+        <translation>%1; файл уровня меньше 400 байт</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>больше %1 байт</translation>
+    </message>
+    <message>
+        <source>The sprite picture &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>Не удалось загрузить изображение спрайтов «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>ОШИБКА: не удаётся выделить звуковые каналы - звук отключён</translation>
+    </message>
+    <message>
+        <source>Random maze %1 of seed %2 cannot be made: %3</source>
+        <translation>Случайный лабиринт %1 зерна %2 нельзя создать: %3</translation>
+    </message>
+    <message>
+        <source>the levels run from 1 to %1</source>
+        <translation>уровни идут с 1 по %1</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>файл не найден</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture file</source>
+        <translation>папка, а не файл изображения</translation>
+    </message>
+    <message>
+        <source>not a file but a pipe or a device</source>
+        <translation>не файл, а канал или устройство</translation>
+    </message>
+    <message>
+        <source>file could not be read</source>
+        <translation>файл не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>file is larger than 64 MB, too large for a picture</source>
+        <translation>файл больше 64 МБ — слишком велик для изображения</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read</source>
+        <translation>это не изображение, которое может прочитать эта программа</translation>
+    </message>
+    <message>
+        <source>file is cut short</source>
+        <translation>файл обрезан</translation>
+    </message>
+    <message>
+        <source>picture is stored in more than %1 scans, more than this program reads</source>
+        <translation>изображение сохранено более чем в %1 проходов — больше, чем читает эта программа</translation>
+    </message>
+    <message>
+        <source>picture has more pixels than %1 x %2, more than this program reads</source>
+        <translation>в изображении больше пикселей, чем %1 x %2, — больше, чем читает эта программа</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>недостаточно памяти для изображения</translation>
+    </message>
+    <message>
+        <source>not a JPEG picture</source>
+        <translation>это не изображение JPEG</translation>
+    </message>
+    <message>
+        <source>a symbolic link, not followed</source>
+        <translation>символическая ссылка, по ней игра не переходит</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>папка, а не файл</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>no level: the folder holds no grid1.jpg with grid1.dat</source>
+        <translation>нет уровня: в папке нет grid1.jpg с grid1.dat</translation>
+    </message>
+    <message>
+        <source>level %1: %2</source>
+        <translation>уровень %1: %2</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.
+
+It is kept as it is. Your next score starts a fresh table, and the old file is then kept as %3.</source>
+        <translation>Файл рекордов %1 нельзя использовать: %2.
+
+Он остаётся как есть. Ваш следующий результат начнёт новую таблицу, а старый файл тогда сохранится как %3.</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.</source>
+        <translation>Файл рекордов %1 нельзя использовать: %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and a fresh table starts with this game&apos;s score.</source>
+        <translation>Он сохранён как %1, и новая таблица начинается с очков этой игры.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the folder %1 cannot be made.</source>
+        <translation>Ваш результат нельзя сохранить: не удаётся создать папку %1.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: %1 older copies of %2 are in the way of keeping this one.</source>
+        <translation>Ваш результат нельзя сохранить: старые копии %2 (%1 шт.) не дают сохранить эту.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the old file cannot be moved to %1, so it stays as it is.</source>
+        <translation>Ваш результат нельзя сохранить: старый файл нельзя переместить в %1, поэтому он остаётся как есть.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved in %1: %2.</source>
+        <translation>Ваш результат нельзя сохранить в %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a plain file</source>
+        <translation>это символическая ссылка, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>его нельзя прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>it is too large to be a high scores file</source>
+        <translation>он слишком велик для файла рекордов</translation>
+    </message>
+    <message>
+        <source>it is not a high scores file of this game</source>
+        <translation>это не файл рекордов этой игры</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 entries</source>
+        <translation>в нём больше %1 записей</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>строка %1 длиннее %2 байт</translation>
+    </message>
+    <message>
+        <source>line %1 is not a score entry</source>
+        <translation>строка %1 не является записью результата</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>в строке %1 есть управляющий символ</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>строка %1 стоит не по порядку</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds its lock file %1</source>
+        <translation>другая копия игры держит её файл блокировки %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>её файл блокировки %1 нельзя создать (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>её файл блокировки %1 нельзя создать</translation>
+    </message>
+    <message>
+        <source>the game is closing</source>
+        <translation>игра закрывается</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, more than a replay holds</source>
+        <translation>больше %1 МиБ — больше, чем вмещает повтор</translation>
+    </message>
+    <message>
+        <source>not a Gulpo replay</source>
+        <translation>это не повтор Gulpo</translation>
+    </message>
+    <message>
+        <source>made by a newer Gulpo: replay form %1, this one reads forms 1 to %2</source>
+        <translation>создан более новой версией Gulpo: форма повтора %1, эта версия читает формы с 1 по %2</translation>
+    </message>
+    <message>
+        <source>no version of the replay form</source>
+        <translation>нет версии формы повтора</translation>
+    </message>
+    <message>
+        <source>cut short: the last line is not &quot;replay end&quot;</source>
+        <translation>обрезан: последняя строка — не «replay end»</translation>
+    </message>
+    <message>
+        <source>text after &quot;replay end&quot;</source>
+        <translation>текст после «replay end»</translation>
+    </message>
+    <message>
+        <source>no command: a game&apos;s replay begins with Game &gt; Start</source>
+        <translation>нет команды: повтор игры начинается с Игра &gt; Начать</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>not a command</source>
+        <translation>это не команда</translation>
+    </message>
+    <message>
+        <source>the replay does not begin with Game &gt; Start</source>
+        <translation>повтор не начинается с Игра &gt; Начать</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; has changed since the replay was recorded, or is not installed</source>
+        <translation>набор уровней «%1» изменился с тех пор, как был записан повтор, или не установлен</translation>
+    </message>
+    <message>
+        <source>%1; a game of one level played with --level is verified with --level PICTURE</source>
+        <translation>%1; игра одного уровня, сыгранная с --level, проверяется с --level ИЗОБРАЖЕНИЕ</translation>
+    </message>
+    <message>
+        <source>the replay is longer than %1 game ticks</source>
+        <translation>повтор длиннее %1 игровых тактов</translation>
+    </message>
+    <message>
+        <source>the replay went another way: command %1 %2</source>
+        <translation>повтор пошёл иначе: команда %1 %2</translation>
+    </message>
+    <message>
+        <source>is a game tick while the game&apos;s timer is stopped</source>
+        <translation>— игровой такт при остановленном таймере игры</translation>
+    </message>
+    <message>
+        <source>is a second of power mode while its timer is stopped</source>
+        <translation>— секунда режима силы при его остановленном таймере</translation>
+    </message>
+    <message>
+        <source>the game&apos;s pictures, levels and sounds cannot be found: %1</source>
+        <translation>не удаётся найти изображения, уровни и звуки игры: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of the replays the game writes</source>
+        <translation>«%1» не является именем повторов, которые пишет игра</translation>
+    </message>
+    <message>
+        <source>the game cannot be written as a replay: %1</source>
+        <translation>игру нельзя записать как повтор: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>папку %1 нельзя создать</translation>
+    </message>
+    <message>
+        <source>nothing can be written in %1: %2</source>
+        <translation>в %1 ничего нельзя записать: %2</translation>
+    </message>
+    <message>
+        <source>%1 is there already</source>
+        <translation>%1 уже существует</translation>
+    </message>
+    <message>
+        <source>the leftovers in %1 are left for next time: %2</source>
+        <translation>остатки в %1 оставлены до следующего раза: %2</translation>
+    </message>
+    <message>
+        <source>the leftover %1 cannot be removed: %2</source>
+        <translation>остаток %1 нельзя удалить: %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>он не существует</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an archive</source>
+        <translation>это папка, а не архив</translation>
+    </message>
+    <message>
+        <source>it is %1, not an archive</source>
+        <translation>это %1, а не архив</translation>
+    </message>
+    <message>
+        <source>it is %1, more than a level set&apos;s archive can be</source>
+        <translation>его размер %1 — больше, чем может быть архив набора уровней</translation>
+    </message>
+    <message>
+        <source>it is empty, not an archive</source>
+        <translation>он пуст, это не архив</translation>
+    </message>
+    <message>
+        <source>it is not a zip or tar archive (%1)</source>
+        <translation>это не архив zip или tar (%1)</translation>
+    </message>
+    <message>
+        <source>the archive reader cannot start</source>
+        <translation>чтение архива не может начаться</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short at %1 (%2)</source>
+        <translation>архив повреждён или обрезан на %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short (%1)</source>
+        <translation>архив повреждён или обрезан (%1)</translation>
+    </message>
+    <message>
+        <source>the archive holds more than %1 entries</source>
+        <translation>в архиве больше %1 записей</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>в архиве нет файлов</translation>
+    </message>
+    <message>
+        <source>the archive unpacks to more than %1 MB</source>
+        <translation>архив распаковывается больше чем в %1 МБ</translation>
+    </message>
+    <message>
+        <source>the archive holds more than one folder (%1 and %2)</source>
+        <translation>в архиве больше одной папки (%1 и %2)</translation>
+    </message>
+    <message>
+        <source>the archive holds files both inside and outside the folder %1</source>
+        <translation>в архиве есть файлы и внутри папки %1, и вне её</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s folder %1 cannot name a level set</source>
+        <translation>папка архива %1 не может быть именем набора уровней</translation>
+    </message>
+    <message>
+        <source>the archive holds %1, a kind of file a level set never holds</source>
+        <translation>в архиве есть %1 — такого файла в наборе уровней не бывает</translation>
+    </message>
+    <message>
+        <source>the archive holds %1 twice</source>
+        <translation>в архиве дважды есть %1</translation>
+    </message>
+    <message>
+        <source>the archive holds no level 1 (&quot;grid1.jpg&quot; with &quot;grid1.dat&quot;)</source>
+        <translation>в архиве нет уровня 1 («grid1.jpg» с «grid1.dat»)</translation>
+    </message>
+    <message>
+        <source>the archive does not name its set: its files lie in no folder and it has no readable %1</source>
+        <translation>архив не называет свой набор: его файлы не лежат в папке, и в нём нет читаемого %1</translation>
+    </message>
+    <message>
+        <source>an entry has no name</source>
+        <translation>у записи нет имени</translation>
+    </message>
+    <message>
+        <source>an entry&apos;s name cannot be read as text (it is missing, or not in the encoding the archive gives)</source>
+        <translation>имя записи нельзя прочитать как текст (оно отсутствует или не в той кодировке, что указывает архив)</translation>
+    </message>
+    <message>
+        <source>the name of the entry %1 is not UTF-8 text; pack the set again with UTF-8 names</source>
+        <translation>имя записи %1 не является текстом UTF-8; упакуйте набор заново с именами в UTF-8</translation>
+    </message>
+    <message>
+        <source>the entry %1 has an absolute path</source>
+        <translation>у записи %1 абсолютный путь</translation>
+    </message>
+    <message>
+        <source>the entry %1 would land outside the set&apos;s folder</source>
+        <translation>запись %1 оказалась бы вне папки набора</translation>
+    </message>
+    <message>
+        <source>the entry %1 has a path no set folder holds</source>
+        <translation>у записи %1 путь, которого нет ни в одной папке набора</translation>
+    </message>
+    <message>
+        <source>the entry %1 is encrypted; a level set&apos;s archive holds its files as they are</source>
+        <translation>запись %1 зашифрована; архив набора уровней хранит файлы как есть</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a hard link</source>
+        <translation>запись %1 — жёсткая ссылка</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a symbolic link</source>
+        <translation>запись %1 — символическая ссылка</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a device, a pipe or a socket, not a file</source>
+        <translation>запись %1 — устройство, канал или сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>the entry %1 lies deeper than one folder; a set&apos;s files lie together</source>
+        <translation>запись %1 лежит глубже одной папки; файлы набора лежат вместе</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, more than the game reads</source>
+        <translation>%1 больше %2 байт — больше, чем читает игра</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG picture</source>
+        <translation>%1 не является изображением JPEG</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2)</source>
+        <translation>%1 нельзя прочитать как изображение (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3; a level&apos;s picture is %4</source>
+        <translation>размер %1 — %2 x %3; изображение уровня — %4</translation>
+    </message>
+    <message>
+        <source>the set&apos;s name %1 cannot name a folder</source>
+        <translation>имя набора %1 не может быть именем папки</translation>
+    </message>
+    <message>
+        <source>the name %1 belongs to the game&apos;s own levels</source>
+        <translation>имя %1 принадлежит собственным уровням игры</translation>
+    </message>
+    <message>
+        <source>a level set named %1 is already installed in %2</source>
+        <translation>набор уровней %1 уже установлен в %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a level set installed there; it was left alone</source>
+        <translation>%1 — символическая ссылка, а не установленный там набор уровней; её не тронули</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a level set; it was left alone</source>
+        <translation>%1 — файл, а не набор уровней; его не тронули</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a file; it was left alone</source>
+        <translation>%1 — не папка и не файл; это не тронули</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1), nor the installed set back (%2): it is in %3, and the game puts it back when it next starts</source>
+        <translation>не удаётся поставить набор на место (%1) и вернуть установленный набор (%2): он лежит в %3, и игра вернёт его при следующем запуске</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1); the installed set was not changed</source>
+        <translation>не удаётся поставить набор на место (%1); установленный набор не изменён</translation>
+    </message>
+    <message>
+        <source>cannot move the installed set aside (%1); the installed set was not changed</source>
+        <translation>не удаётся отложить установленный набор (%1); установленный набор не изменён</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1)</source>
+        <translation>не удаётся поставить набор на место (%1)</translation>
+    </message>
+    <message>
+        <source>there is no folder for level sets (neither XDG_DATA_HOME nor HOME is set)</source>
+        <translation>нет папки для наборов уровней (не задан ни XDG_DATA_HOME, ни HOME)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1 (%2)</source>
+        <translation>не удаётся создать папку %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1 (%2)</source>
+        <translation>не удаётся создать папку в %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1 (%2)</source>
+        <translation>не удаётся удалить папку %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot put the level set %1 back from %2 (%3)</source>
+        <translation>не удаётся вернуть набор уровней %1 из %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the level set %1 is in %2, and something that is no level set is in its place</source>
+        <translation>набор уровней %1 лежит в %2, а на его месте что-то, что не является набором уровней</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>StagingFolder</name>
     <message>
         <source>Cannot make a folder in %1: %2</source>
@@ -1357,6 +2200,71 @@ S или Точка — на один шаг вперёд, любая друга
     <message>
         <source>%1 or %2</source>
         <translation>%1 или %2</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>пауза</translation>
+    </message>
+    <message>
+        <source>%1:  %2</source>
+        <extracomment>A line of the title&apos;s panel of keys: what the keys do (up, pause), then the keys.</extracomment>
+        <translation>%1:  %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Запятая</translation>
+    </message>
+    <message>
+        <source>Full Stop</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Точка с запятой</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Двоеточие</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Косая черта</translation>
+    </message>
+    <message>
+        <source>Backslash</source>
+        <translation>Обратная косая черта</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>Апостроф</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Кавычка</translation>
+    </message>
+    <message>
+        <source>Backquote</source>
+        <translation>Обратный апостроф</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Минус</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Плюс</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Равно</translation>
+    </message>
+    <message>
+        <source>Left Bracket</source>
+        <translation>Левая квадратная скобка</translation>
+    </message>
+    <message>
+        <source>Right Bracket</source>
+        <translation>Правая квадратная скобка</translation>
     </message>
 </context>
 <context>
@@ -1870,6 +2778,85 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Credits</source>
         <translation>Авторы</translation>
     </message>
+    <message>
+        <source>Gulpo, a maze-chase game for the Linux desktop.
+
+Built with C++20, Qt 6 and SDL2_mixer,
+with CMake, Ninja, GoogleTest and Google Benchmark.
+
+Written by the Munchy team:
+  the game rules, the hero and the ghosts,
+  the playfield drawing and the status bar,
+  the windows, menus and dialogs,
+  the sound and music,
+  the pictures, levels and tunes,
+  and the level editor MunED.
+
+Sound effects and music are mixed by SDL2_mixer.
+
+The music files in the audio folder are
+ProTracker modules (.mod): any module player
+can play them outside the game.
+
+The sounds were synthesised for this game.
+
+Music:
+File	Title	Author
+worn_all.mod	Gulpo&apos;s Theme	Munchy team
+tune1.mod	First Bite	Munchy team
+tune2.mod	Corridor Shuffle	Munchy team
+tune3.mod	Ghost Waltz	Munchy team
+tune4.mod	Power Pill Polka	Munchy team
+tune5.mod	Midnight Maze	Munchy team
+tune6.mod	Cherry Jam	Munchy team
+tune7.mod	Haunted Halls	Munchy team
+tune8.mod	Last Crumb	Munchy team
+
+Thank you for playing!</source>
+        <translation>Gulpo — игра с погоней в лабиринте
+для рабочего стола Linux.
+
+Сделана на C++20, Qt 6 и SDL2_mixer,
+с CMake, Ninja, GoogleTest и Google Benchmark.
+
+Написана командой Munchy:
+  правила игры, герой и привидения,
+  рисование поля и строка состояния,
+  окна, меню и диалоги,
+  звук и музыка,
+  изображения, уровни и мелодии,
+  а также редактор уровней MunED.
+
+Звуковые эффекты и музыку сводит SDL2_mixer.
+
+Музыкальные файлы в папке audio —
+модули ProTracker (.mod): их может сыграть
+любой проигрыватель модулей вне игры.
+
+Звуки синтезированы специально для этой игры.
+
+Музыка:
+Файл	Название	Автор
+worn_all.mod	Gulpo&apos;s Theme	Команда Munchy
+tune1.mod	First Bite	Команда Munchy
+tune2.mod	Corridor Shuffle	Команда Munchy
+tune3.mod	Ghost Waltz	Команда Munchy
+tune4.mod	Power Pill Polka	Команда Munchy
+tune5.mod	Midnight Maze	Команда Munchy
+tune6.mod	Cherry Jam	Команда Munchy
+tune7.mod	Haunted Halls	Команда Munchy
+tune8.mod	Last Crumb	Команда Munchy
+
+Спасибо за игру!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
@@ -1888,6 +2875,26 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <message>
         <source>%1, other key: %2</source>
         <translation>%1, другая клавиша: %2</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Click a key&apos;s button, then press the key to use instead.</source>
+        <translation>Нажмите кнопку клавиши, затем нажмите клавишу, которую хотите использовать вместо неё.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Другая клавиша</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
     </message>
 </context>
 <context>
@@ -1980,6 +2987,98 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Завершить</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Пауза</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Рекорды</translation>
+    </message>
+    <message>
+        <source>&amp;Level Set...</source>
+        <translation>Набор &amp;уровней...</translation>
+    </message>
+    <message>
+        <source>Random &amp;Mazes</source>
+        <translation>&amp;Случайные лабиринты</translation>
+    </message>
+    <message>
+        <source>&amp;Replays...</source>
+        <translation>П&amp;овторы...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Sound FX</source>
+        <translation>&amp;Звуковые эффекты</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Музыка</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>&amp;Управление...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>A picture of the game cannot be loaded:</source>
+        <translation>Не удаётся загрузить изображение игры:</translation>
+    </message>
+    <message>
+        <source>Pictures of the game cannot be loaded:</source>
+        <translation>Не удаётся загрузить изображения игры:</translation>
+    </message>
+    <message>
+        <source>The game runs without it.</source>
+        <translation>Игра работает без него.</translation>
+    </message>
+    <message>
+        <source>The game runs without them.</source>
+        <translation>Игра работает без них.</translation>
+    </message>
+    <message>
+        <source>Random Mazes</source>
+        <translation>Случайные лабиринты</translation>
+    </message>
+    <message>
+        <source>%1 - Random Mazes %2, level %3</source>
+        <translation>%1 - Случайные лабиринты %2, уровень %3</translation>
+    </message>
+    <message>
+        <source>No replays are kept in this run of the game.</source>
+        <translation>В этом запуске игры повторы не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played: %2</source>
+        <translation>Повтор %1 нельзя воспроизвести: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played: %2</source>
+        <translation>повтор %1 нельзя воспроизвести: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played on: %2</source>
+        <translation>повтор %1 нельзя воспроизводить дальше: %2</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
@@ -2028,6 +3127,14 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Level set: %1</source>
         <translation>Набор уровней: %1</translation>
     </message>
+    <message>
+        <source>No scores yet: finish a game to make the table.</source>
+        <translation>Результатов пока нет: закончите игру, чтобы появилась таблица.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Смотреть</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2037,7 +3144,59 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
-        <translation>Установленные наборы уровней: OK делает выбранный набор тем, в который играет Game &gt; Start.</translation>
+        <translation>Установленные наборы уровней: OK делает выбранный набор тем, в который играет Игра &gt; Начать.</translation>
+    </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Набор уровней</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Набор</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Уровни</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Установить...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>проверка...</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>без ошибок</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <translation>нет уровней</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>есть ошибки</translation>
+    </message>
+    <message>
+        <source>Not clean: %1</source>
+        <translation>Есть ошибки: %1</translation>
     </message>
 </context>
 <context>
@@ -2048,11 +3207,47 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>Записанные игры, сначала новые: Watch воспроизводит выбранную.</translation>
+        <translation>Записанные игры, сначала новые: Смотреть воспроизводит выбранную.</translation>
     </message>
     <message>
         <source>Damaged: %1</source>
         <translation>Повреждён: %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Набор</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Random mazes, seed %1</source>
+        <translation>Случайные лабиринты, зерно %1</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>чтение...</translation>
     </message>
 </context>
 <context>
@@ -2089,6 +3284,45 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>%1 %</source>
         <comment>a volume in percent</comment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WatchController</name>
+    <message>
+        <source>%1 - Demo - any key or click for the title</source>
+        <translation>%1 - Демо - любая клавиша или щелчок вернут к заставке</translation>
+    </message>
+    <message>
+        <source>%1 - Replay paused - Space plays, S steps</source>
+        <translation>%1 - Повтор на паузе - Пробел играет, S делает шаг</translation>
+    </message>
+    <message>
+        <source>%1 - Replay %2x - 1-4 speed, Space pause, S step</source>
+        <translation>%1 - Повтор %2x - 1-4 скорость, Пробел пауза, S шаг</translation>
+    </message>
+    <message>
+        <source>The replay cannot be played on: %1</source>
+        <translation>Повтор нельзя воспроизводить дальше: %1</translation>
+    </message>
+    <message>
+        <source>the demo %1 cannot be played: %2</source>
+        <translation>демо %1 нельзя воспроизвести: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WindowZoom</name>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>&amp;Размер окна</translation>
+    </message>
+    <message>
+        <source>&amp;%1x</source>
+        <comment>a window size: the factor it is drawn larger by</comment>
+        <translation>&amp;%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Полный экран</translation>
     </message>
 </context>
 <context>

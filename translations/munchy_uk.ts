@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>Клавіші (типові; інші вибираються в Options &gt; Controls...):</translation>
+        <translation>Клавіші (типові; інші вибираються в Параметри &gt; Керування...):</translation>
     </message>
     <message>
         <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
@@ -694,6 +694,224 @@ S або Крапка — на один крок уперед, будь-яка �
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
         <translation>Munchy: --speed приймає ціле число від %1 до %2, а не «%3»</translation>
     </message>
+    <message>
+        <source>the level&apos;s picture %1 does not exist</source>
+        <translation>зображення рівня %1 не існує</translation>
+    </message>
+    <message>
+        <source>the level&apos;s picture %1 is not a file</source>
+        <translation>зображення рівня %1 не є файлом</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 does not exist</source>
+        <translation>файл даних рівня %1 не існує</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 is not a file</source>
+        <translation>файл даних рівня %1 не є файлом</translation>
+    </message>
+    <message>
+        <source>the replay %1 does not exist</source>
+        <translation>повтор %1 не існує</translation>
+    </message>
+    <message>
+        <source>the replay %1 is not a file</source>
+        <translation>повтор %1 не є файлом</translation>
+    </message>
+    <message>
+        <source>the level set %1 does not exist</source>
+        <translation>набір рівнів %1 не існує</translation>
+    </message>
+    <message>
+        <source>the level set %1 is not a folder</source>
+        <translation>набір рівнів %1 не є текою</translation>
+    </message>
+    <message>
+        <source>the level set %1 holds no level: it needs grid1.jpg and grid1.dat</source>
+        <translation>у наборі рівнів %1 немає жодного рівня: потрібні grid1.jpg і grid1.dat</translation>
+    </message>
+    <message>
+        <source>--levels needs the path of a level set&apos;s folder</source>
+        <translation>--levels потребує шляху до теки набору рівнів</translation>
+    </message>
+    <message>
+        <source>--level needs the path of a level picture</source>
+        <translation>--level потребує шляху до зображення рівня</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has only level 1</source>
+        <translation>--first-level %1 — не рівень цього набору: у ньому є лише рівень 1</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has levels 1 to %2</source>
+        <translation>--first-level %1 — не рівень цього набору: у ньому є рівні з 1 по %2</translation>
+    </message>
+    <message>
+        <source>Gulpo, a maze-chase arcade game. Game &gt; Start plays the chosen level set (the levels beside the program until Game &gt; Level Set... chooses another), the set given with --levels, or only the level given with --level.</source>
+        <translation>Gulpo, аркадна гра з погонею в лабіринті. Гра &gt; Почати запускає вибраний набір рівнів (рівні поруч із програмою, доки Гра &gt; Набір рівнів... не вибере інший), набір, заданий через --levels, або лише рівень, заданий через --level.</translation>
+    </message>
+    <message>
+        <source>Play only the level whose picture (a 640 x 447 JPEG) is &lt;picture&gt;; its data file is beside it, of the same name ending in &quot;dat&quot; (maze.jpg, maze.dat). Clearing it completes the game.</source>
+        <translation>Грати лише рівень, зображення якого (JPEG 640 x 447) — &lt;зображення&gt;; його файл даних лежить поруч, з тією самою назвою й закінченням «dat» (maze.jpg, maze.dat). Пройти його — означає пройти гру.</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>зображення</translation>
+    </message>
+    <message>
+        <source>Play the level set in the folder &lt;folder&gt; (grid1.jpg and grid1.dat, grid2.jpg and grid2.dat, ...) instead of the chosen one, for this run.</source>
+        <translation>У цьому запуску грати набір рівнів із теки &lt;тека&gt; (grid1.jpg і grid1.dat, grid2.jpg і grid2.dat, ...) замість вибраного.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>тека</translation>
+    </message>
+    <message>
+        <source>Start each game on level &lt;n&gt; of the set, to try its later levels; such a game&apos;s score is not recorded.</source>
+        <translation>Починати кожну гру з рівня &lt;n&gt; набору, щоб випробувати подальші рівні; рахунок такої гри не записується.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Install the level set in &lt;archive&gt; (a .zip) among the user&apos;s level sets, print where it went and exit; no window opens.</source>
+        <translation>Встановити набір рівнів з &lt;архів&gt; (файл .zip) до наборів рівнів користувача, вивести, куди він потрапив, і вийти; вікно не відкривається.</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>архів</translation>
+    </message>
+    <message>
+        <source>With --install-levels: replace an installed level set of the same name.</source>
+        <translation>Разом з --install-levels: замінити встановлений набір рівнів з тією самою назвою.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; again as fast as it goes, with no window, and print the score, level and lives it ends with; or say why it cannot be played (its level set changed or missing, a newer or damaged file, a game that went another way) and exit with status 1. Its levels are looked for among the level sets, and in the set of --levels or the level of --level where given.</source>
+        <translation>Зіграти повтор з &lt;файл&gt; знову якнайшвидше, без вікна, і вивести рахунок, рівень і життя, з якими він закінчується; або сказати, чому його не можна зіграти (його набір рівнів змінено чи немає, файл новіший чи пошкоджений, гра пішла інакше), і вийти з кодом 1. Його рівні шукаються серед наборів рівнів, а також у наборі з --levels або в рівні з --level, якщо їх задано.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>Draw the window &lt;factor&gt; times as large, 1 to 4, for this run (a size that does not fit the screen becomes the largest that does).</source>
+        <translation>У цьому запуску малювати вікно в &lt;множник&gt; разів більшим, від 1 до 4 (розмір, що не вміщується на екрані, стає найбільшим з тих, що вміщуються).</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>множник</translation>
+    </message>
+    <message>
+        <source>Fill the screen for this run (F11 leaves it).</source>
+        <translation>У цьому запуску зайняти весь екран (F11 виходить з цього режиму).</translation>
+    </message>
+    <message>
+        <source>Game &gt; Random Mazes plays the mazes of seed &lt;n&gt;, 0 to 4294967295, instead of the maze of the day.</source>
+        <translation>Гра &gt; Випадкові лабіринти запускає лабіринти зерна &lt;n&gt;, від 0 до 4294967295, замість лабіринту дня.</translation>
+    </message>
+    <message>
+        <source>Watch the replay in &lt;file&gt; once the window opens.</source>
+        <translation>Переглянути повтор з &lt;файл&gt;, щойно відкриється вікно.</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; as fast as the window can draw it, at the window&apos;s size, then print the ticks per second and the mean and worst frame time and exit.</source>
+        <translation>Відтворити повтор з &lt;файл&gt; так швидко, як вікно може його намалювати у своєму розмірі, потім вивести такти за секунду, середній і найгірший час кадру та вийти.</translation>
+    </message>
+    <message>
+        <source>Try &quot;Munchy --help&quot;.</source>
+        <translation>Спробуйте «Munchy --help».</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>неочікуваний аргумент %1</translation>
+    </message>
+    <message>
+        <source>--zoom takes a whole number from 1 to 4, not %1</source>
+        <translation>--zoom приймає ціле число від 1 до 4, а не %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not %1</source>
+        <translation>--seed приймає ціле число від 0 до 4294967295, а не %1</translation>
+    </message>
+    <message>
+        <source>--level and --levels cannot be given together</source>
+        <translation>--level і --levels не можна задавати разом</translation>
+    </message>
+    <message>
+        <source>--verify-replay plays the game its replay recorded: it takes no --first-level or --install-levels</source>
+        <translation>--verify-replay грає гру, записану в повторі: він не приймає --first-level і --install-levels</translation>
+    </message>
+    <message>
+        <source>--verify-replay needs a replay file</source>
+        <translation>--verify-replay потребує файлу повтору</translation>
+    </message>
+    <message>
+        <source>--replay and --timedemo cannot be given together</source>
+        <translation>--replay і --timedemo не можна задавати разом</translation>
+    </message>
+    <message>
+        <source>--timedemo needs the path of a replay</source>
+        <translation>--timedemo потребує шляху до повтору</translation>
+    </message>
+    <message>
+        <source>--replay needs the path of a replay</source>
+        <translation>--replay потребує шляху до повтору</translation>
+    </message>
+    <message>
+        <source>--install-levels and --level do not go together</source>
+        <translation>--install-levels і --level не поєднуються</translation>
+    </message>
+    <message>
+        <source>--install-levels needs an archive</source>
+        <translation>--install-levels потребує архіву</translation>
+    </message>
+    <message>
+        <source>--replace goes with --install-levels</source>
+        <translation>--replace задається разом з --install-levels</translation>
+    </message>
+    <message>
+        <source>--first-level needs a level number from 1, not %1</source>
+        <translation>--first-level потребує номера рівня від 1, а не %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 не можна зіграти: %2</translation>
+    </message>
+    <message>
+        <source>score %1, level %2, lives %3</source>
+        <translation>рахунок %1, рівень %2, життя %3</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Набір рівнів «%1» встановлено в %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2; add --replace to replace it</source>
+        <translation>%1 не встановлено: %2; додайте --replace, щоб замінити його</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 не встановлено: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>The game&apos;s pictures, levels and sounds cannot be found:</source>
+        <translation>Не вдається знайти зображення, рівні та звуки гри:</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; was put back in place after an install was cut short</source>
+        <translation>набір рівнів «%1» повернуто на місце після перерваного встановлення</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>this game is not recorded: %1</source>
+        <translation>ця гра не записується: %1</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -704,6 +922,64 @@ S або Крапка — на один крок уперед, будь-яка �
     <message>
         <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
         <translation>19 стовпців на 13 рядків. Стрілки переміщують поточну клітинку й малюють у ній; від 0 до 9 і від A до F вибирають плитку для малювання.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWords</name>
+    <message>
+        <source>Install Level Set</source>
+        <translation>Встановлення набору рівнів</translation>
+    </message>
+    <message>
+        <source>A level set named &quot;%1&quot; is already installed. Replace it?</source>
+        <translation>Набір рівнів «%1» уже встановлено. Замінити його?</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>Набір рівнів «%1» встановлено в %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 не встановлено: %2</translation>
+    </message>
+    <message>
+        <source>Level sets (*.zip *.tar *.tar.gz *.tgz);;All files (*)</source>
+        <translation>Набори рівнів (*.zip *.tar *.tar.gz *.tgz);;Усі файли (*)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>Up</source>
+        <translation>Вгору</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Ліворуч</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Праворуч</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>The key %1 is already in use for %2. Choose another key, or change %2 first.</source>
+        <translation>Клавіша %1 уже зайнята дією «%2». Виберіть іншу клавішу або спершу змініть «%2».</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be used for the game.</source>
+        <translation>Клавішу %1 не можна використати в грі.</translation>
+    </message>
+    <message>
+        <source>There is no place for another key there.</source>
+        <translation>Тут немає місця для ще однієї клавіші.</translation>
     </message>
 </context>
 <context>
@@ -844,6 +1120,34 @@ S або Крапка — на один крок уперед, будь-яка �
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>Слово «%1» над Gulpo в короні, що стоїть на золотому кубку; падає конфеті.</translation>
+    </message>
+    <message>
+        <source>Oh Dear!</source>
+        <translation>Ой леле!</translation>
+    </message>
+    <message>
+        <source>Eaten by a hungry ghost!</source>
+        <translation>З&apos;їдений голодним привидом!</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s quest has ended!</source>
+        <translation>Мандрівка Gulpo скінчилася!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Вітаємо!</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>Рівень пройдено!</translation>
+    </message>
+    <message>
+        <source>Game Completed!</source>
+        <translation>Гру пройдено!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1560,545 @@ S або Крапка — на один крок уперед, будь-яка �
     </message>
 </context>
 <context>
+    <name>ShownWords</name>
+    <message>
+        <source>Level %1 cannot be loaded from %2 and %3: %4</source>
+        <translation>Рівень %1 не можна завантажити з %2 і %3: %4</translation>
+    </message>
+    <message>
+        <source>the level folder cannot be read (%1)</source>
+        <translation>теку рівнів не можна прочитати (%1)</translation>
+    </message>
+    <message>
+        <source>the picture is a symbolic link, not followed</source>
+        <translation>зображення — символічне посилання, за ним гра не переходить</translation>
+    </message>
+    <message>
+        <source>the data file is a symbolic link, not followed</source>
+        <translation>файл даних — символічне посилання, за ним гра не переходить</translation>
+    </message>
+    <message>
+        <source>the picture is missing</source>
+        <translation>немає зображення</translation>
+    </message>
+    <message>
+        <source>both files are missing</source>
+        <translation>немає обох файлів</translation>
+    </message>
+    <message>
+        <source>the picture cannot be loaded (%1)</source>
+        <translation>зображення не можна завантажити (%1)</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>немає файлу даних</translation>
+    </message>
+    <message>
+        <source>the data file is not a file</source>
+        <translation>файл даних не є файлом</translation>
+    </message>
+    <message>
+        <source>the data file cannot be read (%1)</source>
+        <translation>файл даних не можна прочитати (%1)</translation>
+    </message>
+    <message>
+        <source>the data file has %1 of its %2 lines</source>
+        <translation>у файлі даних рядків: %1 з %2</translation>
+    </message>
+    <message>
+        <source>the data file is %1</source>
+        <translation>файл даних — %1</translation>
+    </message>
+    <message>
+        <source>%1; a level file is under 400 bytes</source>
+        <translation>%1; файл рівня менший за 400 байтів</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>більший за %1 байтів</translation>
+    </message>
+    <message>
+        <source>The sprite picture &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>Не вдалося завантажити зображення спрайтів «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>ПОМИЛКА: не вдається виділити звукові канали - звук вимкнено</translation>
+    </message>
+    <message>
+        <source>Random maze %1 of seed %2 cannot be made: %3</source>
+        <translation>Випадковий лабіринт %1 зерна %2 не можна створити: %3</translation>
+    </message>
+    <message>
+        <source>the levels run from 1 to %1</source>
+        <translation>рівні йдуть з 1 по %1</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>файл не знайдено</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture file</source>
+        <translation>тека, а не файл зображення</translation>
+    </message>
+    <message>
+        <source>not a file but a pipe or a device</source>
+        <translation>не файл, а канал або пристрій</translation>
+    </message>
+    <message>
+        <source>file could not be read</source>
+        <translation>файл не вдалося прочитати</translation>
+    </message>
+    <message>
+        <source>file is larger than 64 MB, too large for a picture</source>
+        <translation>файл більший за 64 МБ — завеликий для зображення</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read</source>
+        <translation>це не зображення, яке може прочитати ця програма</translation>
+    </message>
+    <message>
+        <source>file is cut short</source>
+        <translation>файл обрізано</translation>
+    </message>
+    <message>
+        <source>picture is stored in more than %1 scans, more than this program reads</source>
+        <translation>зображення збережено більш ніж у %1 проходів — більше, ніж читає ця програма</translation>
+    </message>
+    <message>
+        <source>picture has more pixels than %1 x %2, more than this program reads</source>
+        <translation>у зображенні більше пікселів, ніж %1 x %2, — більше, ніж читає ця програма</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>недостатньо пам&apos;яті для зображення</translation>
+    </message>
+    <message>
+        <source>not a JPEG picture</source>
+        <translation>це не зображення JPEG</translation>
+    </message>
+    <message>
+        <source>a symbolic link, not followed</source>
+        <translation>символічне посилання, за ним гра не переходить</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>тека, а не файл</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не звичайний файл</translation>
+    </message>
+    <message>
+        <source>no level: the folder holds no grid1.jpg with grid1.dat</source>
+        <translation>немає рівня: у теці немає grid1.jpg з grid1.dat</translation>
+    </message>
+    <message>
+        <source>level %1: %2</source>
+        <translation>рівень %1: %2</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.
+
+It is kept as it is. Your next score starts a fresh table, and the old file is then kept as %3.</source>
+        <translation>Файл рекордів %1 не можна використати: %2.
+
+Він лишається як є. Ваш наступний результат почне нову таблицю, а старий файл тоді збережеться як %3.</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.</source>
+        <translation>Файл рекордів %1 не можна використати: %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and a fresh table starts with this game&apos;s score.</source>
+        <translation>Його збережено як %1, і нова таблиця починається з рахунку цієї гри.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the folder %1 cannot be made.</source>
+        <translation>Ваш результат не можна зберегти: не вдається створити теку %1.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: %1 older copies of %2 are in the way of keeping this one.</source>
+        <translation>Ваш результат не можна зберегти: старі копії %2 (%1 шт.) не дають зберегти цю.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the old file cannot be moved to %1, so it stays as it is.</source>
+        <translation>Ваш результат не можна зберегти: старий файл не можна перемістити в %1, тож він лишається як є.</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved in %1: %2.</source>
+        <translation>Ваш результат не можна зберегти в %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a plain file</source>
+        <translation>це символічне посилання, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>це тека, а не файл</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>його не можна прочитати (%1)</translation>
+    </message>
+    <message>
+        <source>it is too large to be a high scores file</source>
+        <translation>він завеликий для файлу рекордів</translation>
+    </message>
+    <message>
+        <source>it is not a high scores file of this game</source>
+        <translation>це не файл рекордів цієї гри</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 entries</source>
+        <translation>у ньому більше ніж %1 записів</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>рядок %1 довший за %2 байтів</translation>
+    </message>
+    <message>
+        <source>line %1 is not a score entry</source>
+        <translation>рядок %1 не є записом результату</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>у рядку %1 є керівний символ</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>рядок %1 стоїть не по порядку</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds its lock file %1</source>
+        <translation>інша копія гри тримає її файл блокування %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>її файл блокування %1 не можна створити (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>її файл блокування %1 не можна створити</translation>
+    </message>
+    <message>
+        <source>the game is closing</source>
+        <translation>гра закривається</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, more than a replay holds</source>
+        <translation>більший за %1 МіБ — більше, ніж вміщує повтор</translation>
+    </message>
+    <message>
+        <source>not a Gulpo replay</source>
+        <translation>це не повтор Gulpo</translation>
+    </message>
+    <message>
+        <source>made by a newer Gulpo: replay form %1, this one reads forms 1 to %2</source>
+        <translation>створений новішою версією Gulpo: форма повтору %1, ця версія читає форми з 1 по %2</translation>
+    </message>
+    <message>
+        <source>no version of the replay form</source>
+        <translation>немає версії форми повтору</translation>
+    </message>
+    <message>
+        <source>cut short: the last line is not &quot;replay end&quot;</source>
+        <translation>обрізаний: останній рядок — не «replay end»</translation>
+    </message>
+    <message>
+        <source>text after &quot;replay end&quot;</source>
+        <translation>текст після «replay end»</translation>
+    </message>
+    <message>
+        <source>no command: a game&apos;s replay begins with Game &gt; Start</source>
+        <translation>немає команди: повтор гри починається з Гра &gt; Почати</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>рядок %1: %2</translation>
+    </message>
+    <message>
+        <source>not a command</source>
+        <translation>це не команда</translation>
+    </message>
+    <message>
+        <source>the replay does not begin with Game &gt; Start</source>
+        <translation>повтор не починається з Гра &gt; Почати</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; has changed since the replay was recorded, or is not installed</source>
+        <translation>набір рівнів «%1» змінився відтоді, як записано повтор, або не встановлений</translation>
+    </message>
+    <message>
+        <source>%1; a game of one level played with --level is verified with --level PICTURE</source>
+        <translation>%1; гра одного рівня, зіграна з --level, перевіряється з --level ЗОБРАЖЕННЯ</translation>
+    </message>
+    <message>
+        <source>the replay is longer than %1 game ticks</source>
+        <translation>повтор довший за %1 ігрових тактів</translation>
+    </message>
+    <message>
+        <source>the replay went another way: command %1 %2</source>
+        <translation>повтор пішов інакше: команда %1 %2</translation>
+    </message>
+    <message>
+        <source>is a game tick while the game&apos;s timer is stopped</source>
+        <translation>— ігровий такт при зупиненому таймері гри</translation>
+    </message>
+    <message>
+        <source>is a second of power mode while its timer is stopped</source>
+        <translation>— секунда режиму сили при зупиненому його таймері</translation>
+    </message>
+    <message>
+        <source>the game&apos;s pictures, levels and sounds cannot be found: %1</source>
+        <translation>не вдається знайти зображення, рівні та звуки гри: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of the replays the game writes</source>
+        <translation>«%1» не є назвою повторів, які записує гра</translation>
+    </message>
+    <message>
+        <source>the game cannot be written as a replay: %1</source>
+        <translation>гру не можна записати як повтор: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>теку %1 не можна створити</translation>
+    </message>
+    <message>
+        <source>nothing can be written in %1: %2</source>
+        <translation>у %1 нічого не можна записати: %2</translation>
+    </message>
+    <message>
+        <source>%1 is there already</source>
+        <translation>%1 уже існує</translation>
+    </message>
+    <message>
+        <source>the leftovers in %1 are left for next time: %2</source>
+        <translation>залишки в %1 лишено до наступного разу: %2</translation>
+    </message>
+    <message>
+        <source>the leftover %1 cannot be removed: %2</source>
+        <translation>залишок %1 не можна вилучити: %2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>він не існує</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an archive</source>
+        <translation>це тека, а не архів</translation>
+    </message>
+    <message>
+        <source>it is %1, not an archive</source>
+        <translation>це %1, а не архів</translation>
+    </message>
+    <message>
+        <source>it is %1, more than a level set&apos;s archive can be</source>
+        <translation>його розмір %1 — більше, ніж може бути архів набору рівнів</translation>
+    </message>
+    <message>
+        <source>it is empty, not an archive</source>
+        <translation>він порожній, це не архів</translation>
+    </message>
+    <message>
+        <source>it is not a zip or tar archive (%1)</source>
+        <translation>це не архів zip або tar (%1)</translation>
+    </message>
+    <message>
+        <source>the archive reader cannot start</source>
+        <translation>читання архіву не може початися</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short at %1 (%2)</source>
+        <translation>архів пошкоджено або обрізано на %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short (%1)</source>
+        <translation>архів пошкоджено або обрізано (%1)</translation>
+    </message>
+    <message>
+        <source>the archive holds more than %1 entries</source>
+        <translation>в архіві більше ніж %1 записів</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>в архіві немає файлів</translation>
+    </message>
+    <message>
+        <source>the archive unpacks to more than %1 MB</source>
+        <translation>архів розпаковується більш ніж у %1 МБ</translation>
+    </message>
+    <message>
+        <source>the archive holds more than one folder (%1 and %2)</source>
+        <translation>в архіві більше однієї теки (%1 і %2)</translation>
+    </message>
+    <message>
+        <source>the archive holds files both inside and outside the folder %1</source>
+        <translation>в архіві є файли і в теці %1, і поза нею</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s folder %1 cannot name a level set</source>
+        <translation>тека архіву %1 не може бути назвою набору рівнів</translation>
+    </message>
+    <message>
+        <source>the archive holds %1, a kind of file a level set never holds</source>
+        <translation>в архіві є %1 — такого файлу в наборі рівнів не буває</translation>
+    </message>
+    <message>
+        <source>the archive holds %1 twice</source>
+        <translation>в архіві двічі є %1</translation>
+    </message>
+    <message>
+        <source>the archive holds no level 1 (&quot;grid1.jpg&quot; with &quot;grid1.dat&quot;)</source>
+        <translation>в архіві немає рівня 1 («grid1.jpg» з «grid1.dat»)</translation>
+    </message>
+    <message>
+        <source>the archive does not name its set: its files lie in no folder and it has no readable %1</source>
+        <translation>архів не називає свій набір: його файли не лежать у теці, і в ньому немає читабельного %1</translation>
+    </message>
+    <message>
+        <source>an entry has no name</source>
+        <translation>запис не має назви</translation>
+    </message>
+    <message>
+        <source>an entry&apos;s name cannot be read as text (it is missing, or not in the encoding the archive gives)</source>
+        <translation>назву запису не можна прочитати як текст (її немає або вона не в тому кодуванні, що вказує архів)</translation>
+    </message>
+    <message>
+        <source>the name of the entry %1 is not UTF-8 text; pack the set again with UTF-8 names</source>
+        <translation>назва запису %1 не є текстом UTF-8; запакуйте набір знову з назвами в UTF-8</translation>
+    </message>
+    <message>
+        <source>the entry %1 has an absolute path</source>
+        <translation>запис %1 має абсолютний шлях</translation>
+    </message>
+    <message>
+        <source>the entry %1 would land outside the set&apos;s folder</source>
+        <translation>запис %1 опинився б поза текою набору</translation>
+    </message>
+    <message>
+        <source>the entry %1 has a path no set folder holds</source>
+        <translation>запис %1 має шлях, якого немає в жодній теці набору</translation>
+    </message>
+    <message>
+        <source>the entry %1 is encrypted; a level set&apos;s archive holds its files as they are</source>
+        <translation>запис %1 зашифровано; архів набору рівнів зберігає файли як є</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a hard link</source>
+        <translation>запис %1 — жорстке посилання</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a symbolic link</source>
+        <translation>запис %1 — символічне посилання</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a device, a pipe or a socket, not a file</source>
+        <translation>запис %1 — пристрій, канал або сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>the entry %1 lies deeper than one folder; a set&apos;s files lie together</source>
+        <translation>запис %1 лежить глибше однієї теки; файли набору лежать разом</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, more than the game reads</source>
+        <translation>%1 більший за %2 байтів — більше, ніж читає гра</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG picture</source>
+        <translation>%1 не є зображенням JPEG</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2)</source>
+        <translation>%1 не можна прочитати як зображення (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3; a level&apos;s picture is %4</source>
+        <translation>розмір %1 — %2 x %3; зображення рівня — %4</translation>
+    </message>
+    <message>
+        <source>the set&apos;s name %1 cannot name a folder</source>
+        <translation>назва набору %1 не може бути назвою теки</translation>
+    </message>
+    <message>
+        <source>the name %1 belongs to the game&apos;s own levels</source>
+        <translation>назва %1 належить власним рівням гри</translation>
+    </message>
+    <message>
+        <source>a level set named %1 is already installed in %2</source>
+        <translation>набір рівнів %1 уже встановлено в %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a level set installed there; it was left alone</source>
+        <translation>%1 — символічне посилання, а не встановлений там набір рівнів; його не чіпали</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a level set; it was left alone</source>
+        <translation>%1 — файл, а не набір рівнів; його не чіпали</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a file; it was left alone</source>
+        <translation>%1 — не тека й не файл; це не чіпали</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1), nor the installed set back (%2): it is in %3, and the game puts it back when it next starts</source>
+        <translation>не вдається поставити набір на місце (%1) і повернути встановлений набір (%2): він лежить у %3, і гра поверне його під час наступного запуску</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1); the installed set was not changed</source>
+        <translation>не вдається поставити набір на місце (%1); встановлений набір не змінено</translation>
+    </message>
+    <message>
+        <source>cannot move the installed set aside (%1); the installed set was not changed</source>
+        <translation>не вдається відкласти встановлений набір (%1); встановлений набір не змінено</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1)</source>
+        <translation>не вдається поставити набір на місце (%1)</translation>
+    </message>
+    <message>
+        <source>there is no folder for level sets (neither XDG_DATA_HOME nor HOME is set)</source>
+        <translation>немає теки для наборів рівнів (не задано ні XDG_DATA_HOME, ні HOME)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1 (%2)</source>
+        <translation>не вдається створити теку %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1 (%2)</source>
+        <translation>не вдається створити теку в %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1 (%2)</source>
+        <translation>не вдається вилучити теку %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot put the level set %1 back from %2 (%3)</source>
+        <translation>не вдається повернути набір рівнів %1 з %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the level set %1 is in %2, and something that is no level set is in its place</source>
+        <translation>набір рівнів %1 лежить у %2, а на його місці щось, що не є набором рівнів</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>StagingFolder</name>
     <message>
         <source>Cannot make a folder in %1: %2</source>
@@ -1357,6 +2200,71 @@ S або Крапка — на один крок уперед, будь-яка �
     <message>
         <source>%1 or %2</source>
         <translation>%1 або %2</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>пауза</translation>
+    </message>
+    <message>
+        <source>%1:  %2</source>
+        <extracomment>A line of the title&apos;s panel of keys: what the keys do (up, pause), then the keys.</extracomment>
+        <translation>%1:  %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Кома</translation>
+    </message>
+    <message>
+        <source>Full Stop</source>
+        <translation>Крапка</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Крапка з комою</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Двокрапка</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Скісна риска</translation>
+    </message>
+    <message>
+        <source>Backslash</source>
+        <translation>Зворотна скісна риска</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>Апостроф</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Лапки</translation>
+    </message>
+    <message>
+        <source>Backquote</source>
+        <translation>Гравіс</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Мінус</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Плюс</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Дорівнює</translation>
+    </message>
+    <message>
+        <source>Left Bracket</source>
+        <translation>Ліва квадратна дужка</translation>
+    </message>
+    <message>
+        <source>Right Bracket</source>
+        <translation>Права квадратна дужка</translation>
     </message>
 </context>
 <context>
@@ -1870,6 +2778,85 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Credits</source>
         <translation>Автори</translation>
     </message>
+    <message>
+        <source>Gulpo, a maze-chase game for the Linux desktop.
+
+Built with C++20, Qt 6 and SDL2_mixer,
+with CMake, Ninja, GoogleTest and Google Benchmark.
+
+Written by the Munchy team:
+  the game rules, the hero and the ghosts,
+  the playfield drawing and the status bar,
+  the windows, menus and dialogs,
+  the sound and music,
+  the pictures, levels and tunes,
+  and the level editor MunED.
+
+Sound effects and music are mixed by SDL2_mixer.
+
+The music files in the audio folder are
+ProTracker modules (.mod): any module player
+can play them outside the game.
+
+The sounds were synthesised for this game.
+
+Music:
+File	Title	Author
+worn_all.mod	Gulpo&apos;s Theme	Munchy team
+tune1.mod	First Bite	Munchy team
+tune2.mod	Corridor Shuffle	Munchy team
+tune3.mod	Ghost Waltz	Munchy team
+tune4.mod	Power Pill Polka	Munchy team
+tune5.mod	Midnight Maze	Munchy team
+tune6.mod	Cherry Jam	Munchy team
+tune7.mod	Haunted Halls	Munchy team
+tune8.mod	Last Crumb	Munchy team
+
+Thank you for playing!</source>
+        <translation>Gulpo — гра з погонею в лабіринті
+для стільниці Linux.
+
+Зроблена на C++20, Qt 6 і SDL2_mixer,
+з CMake, Ninja, GoogleTest і Google Benchmark.
+
+Написана командою Munchy:
+  правила гри, герой і привиди,
+  малювання поля та рядок стану,
+  вікна, меню й діалоги,
+  звук і музика,
+  зображення, рівні й мелодії,
+  а також редактор рівнів MunED.
+
+Звукові ефекти й музику зводить SDL2_mixer.
+
+Музичні файли в теці audio —
+модулі ProTracker (.mod): їх може зіграти
+будь-який програвач модулів поза грою.
+
+Звуки синтезовано спеціально для цієї гри.
+
+Музика:
+Файл	Назва	Автор
+worn_all.mod	Gulpo&apos;s Theme	Команда Munchy
+tune1.mod	First Bite	Команда Munchy
+tune2.mod	Corridor Shuffle	Команда Munchy
+tune3.mod	Ghost Waltz	Команда Munchy
+tune4.mod	Power Pill Polka	Команда Munchy
+tune5.mod	Midnight Maze	Команда Munchy
+tune6.mod	Cherry Jam	Команда Munchy
+tune7.mod	Haunted Halls	Команда Munchy
+tune8.mod	Last Crumb	Команда Munchy
+
+Дякуємо за гру!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
@@ -1888,6 +2875,26 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <message>
         <source>%1, other key: %2</source>
         <translation>%1, інша клавіша: %2</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Керування</translation>
+    </message>
+    <message>
+        <source>Click a key&apos;s button, then press the key to use instead.</source>
+        <translation>Натисніть кнопку клавіші, потім натисніть клавішу, яку хочете використовувати замість неї.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавіша</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Інша клавіша</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(немає)</translation>
     </message>
 </context>
 <context>
@@ -1980,6 +2987,98 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Завершити</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Па&amp;уза</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Рекорди</translation>
+    </message>
+    <message>
+        <source>&amp;Level Set...</source>
+        <translation>&amp;Набір рівнів...</translation>
+    </message>
+    <message>
+        <source>Random &amp;Mazes</source>
+        <translation>&amp;Випадкові лабіринти</translation>
+    </message>
+    <message>
+        <source>&amp;Replays...</source>
+        <translation>П&amp;овтори...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Ви&amp;хід</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметри</translation>
+    </message>
+    <message>
+        <source>&amp;Sound FX</source>
+        <translation>&amp;Звукові ефекти</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>М&amp;узика</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>&amp;Керування...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Про програму</translation>
+    </message>
+    <message>
+        <source>A picture of the game cannot be loaded:</source>
+        <translation>Не вдається завантажити зображення гри:</translation>
+    </message>
+    <message>
+        <source>Pictures of the game cannot be loaded:</source>
+        <translation>Не вдається завантажити зображення гри:</translation>
+    </message>
+    <message>
+        <source>The game runs without it.</source>
+        <translation>Гра працює без нього.</translation>
+    </message>
+    <message>
+        <source>The game runs without them.</source>
+        <translation>Гра працює без них.</translation>
+    </message>
+    <message>
+        <source>Random Mazes</source>
+        <translation>Випадкові лабіринти</translation>
+    </message>
+    <message>
+        <source>%1 - Random Mazes %2, level %3</source>
+        <translation>%1 - Випадкові лабіринти %2, рівень %3</translation>
+    </message>
+    <message>
+        <source>No replays are kept in this run of the game.</source>
+        <translation>У цьому запуску гри повтори не зберігаються.</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played: %2</source>
+        <translation>Повтор %1 не можна відтворити: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played: %2</source>
+        <translation>повтор %1 не можна відтворити: %2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played on: %2</source>
+        <translation>повтор %1 не можна відтворювати далі: %2</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
@@ -2028,6 +3127,14 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Level set: %1</source>
         <translation>Набір рівнів: %1</translation>
     </message>
+    <message>
+        <source>No scores yet: finish a game to make the table.</source>
+        <translation>Результатів ще немає: закінчіть гру, щоб з&apos;явилася таблиця.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Дивитися</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2039,6 +3146,58 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
         <translation>Встановлені набори рівнів: OK робить вибраний набір тим, у який грає Гра &gt; Почати.</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>Набір рівнів</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Набір</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Рівні</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Перевірка</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Встановити...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>перевірка...</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>без помилок</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <translation>немає рівнів</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>є помилки</translation>
+    </message>
+    <message>
+        <source>Not clean: %1</source>
+        <translation>Є помилки: %1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ReplaysDialog</name>
@@ -2048,11 +3207,47 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>Записані ігри, від найновішої: Watch відтворює вибрану.</translation>
+        <translation>Записані ігри, від найновішої: Дивитися відтворює вибрану.</translation>
     </message>
     <message>
         <source>Damaged: %1</source>
         <translation>Пошкоджено: %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Набір</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Рівень</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Тривалість</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Дивитися</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Random mazes, seed %1</source>
+        <translation>Випадкові лабіринти, зерно %1</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>читання...</translation>
     </message>
 </context>
 <context>
@@ -2089,6 +3284,45 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>%1 %</source>
         <comment>a volume in percent</comment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WatchController</name>
+    <message>
+        <source>%1 - Demo - any key or click for the title</source>
+        <translation>%1 - Демо - будь-яка клавіша чи клацання повернуть до заставки</translation>
+    </message>
+    <message>
+        <source>%1 - Replay paused - Space plays, S steps</source>
+        <translation>%1 - Повтор на паузі - Пропуск грає, S робить крок</translation>
+    </message>
+    <message>
+        <source>%1 - Replay %2x - 1-4 speed, Space pause, S step</source>
+        <translation>%1 - Повтор %2x - 1-4 швидкість, Пропуск пауза, S крок</translation>
+    </message>
+    <message>
+        <source>The replay cannot be played on: %1</source>
+        <translation>Повтор не можна відтворювати далі: %1</translation>
+    </message>
+    <message>
+        <source>the demo %1 cannot be played: %2</source>
+        <translation>демо %1 не можна відтворити: %2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WindowZoom</name>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>&amp;Розмір вікна</translation>
+    </message>
+    <message>
+        <source>&amp;%1x</source>
+        <comment>a window size: the factor it is drawn larger by</comment>
+        <translation>&amp;%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Повний екран</translation>
     </message>
 </context>
 <context>

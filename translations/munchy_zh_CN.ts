@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>Keys (the defaults; Options &gt; Controls... chooses others):</source>
-        <translation>按键（默认值；可在 Options &gt; Controls... 中更改）：</translation>
+        <translation>按键（默认值；可在“选项 &gt; 操作...”中更改）：</translation>
     </message>
     <message>
         <source>Watching a replay: 1 to 4 (or + and -) play it at 1x, 2x, 4x or 8x, Space pauses,
@@ -688,6 +688,224 @@ S 或句点键前进一步，其他任意键返回标题画面。</translation>
         <source>Munchy: --speed takes a whole number from %1 to %2, not &quot;%3&quot;</source>
         <translation>Munchy：--speed 接受 %1 到 %2 之间的整数，而不是“%3”</translation>
     </message>
+    <message>
+        <source>the level&apos;s picture %1 does not exist</source>
+        <translation>关卡图片 %1 不存在</translation>
+    </message>
+    <message>
+        <source>the level&apos;s picture %1 is not a file</source>
+        <translation>关卡图片 %1 不是文件</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 does not exist</source>
+        <translation>关卡数据文件 %1 不存在</translation>
+    </message>
+    <message>
+        <source>the level&apos;s data file %1 is not a file</source>
+        <translation>关卡数据文件 %1 不是文件</translation>
+    </message>
+    <message>
+        <source>the replay %1 does not exist</source>
+        <translation>回放 %1 不存在</translation>
+    </message>
+    <message>
+        <source>the replay %1 is not a file</source>
+        <translation>回放 %1 不是文件</translation>
+    </message>
+    <message>
+        <source>the level set %1 does not exist</source>
+        <translation>关卡集 %1 不存在</translation>
+    </message>
+    <message>
+        <source>the level set %1 is not a folder</source>
+        <translation>关卡集 %1 不是文件夹</translation>
+    </message>
+    <message>
+        <source>the level set %1 holds no level: it needs grid1.jpg and grid1.dat</source>
+        <translation>关卡集 %1 中没有关卡：需要 grid1.jpg 和 grid1.dat</translation>
+    </message>
+    <message>
+        <source>--levels needs the path of a level set&apos;s folder</source>
+        <translation>--levels 需要关卡集文件夹的路径</translation>
+    </message>
+    <message>
+        <source>--level needs the path of a level picture</source>
+        <translation>--level 需要关卡图片的路径</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has only level 1</source>
+        <translation>--first-level %1 不是该关卡集中的关卡：它只有第 1 关</translation>
+    </message>
+    <message>
+        <source>--first-level %1 is no level of the set: it has levels 1 to %2</source>
+        <translation>--first-level %1 不是该关卡集中的关卡：它有第 1 到 %2 关</translation>
+    </message>
+    <message>
+        <source>Gulpo, a maze-chase arcade game. Game &gt; Start plays the chosen level set (the levels beside the program until Game &gt; Level Set... chooses another), the set given with --levels, or only the level given with --level.</source>
+        <translation>Gulpo，一款迷宫追逐街机游戏。“游戏 &gt; 开始”会玩所选的关卡集（在“游戏 &gt; 关卡集...”选择其他关卡集之前，是程序旁边的关卡）、用 --levels 指定的关卡集，或只玩用 --level 指定的关卡。</translation>
+    </message>
+    <message>
+        <source>Play only the level whose picture (a 640 x 447 JPEG) is &lt;picture&gt;; its data file is beside it, of the same name ending in &quot;dat&quot; (maze.jpg, maze.dat). Clearing it completes the game.</source>
+        <translation>只玩图片（640 x 447 的 JPEG）为 &lt;图片&gt; 的关卡；其数据文件在旁边，同名并以“dat”结尾（maze.jpg、maze.dat）。通过该关即通关。</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Play the level set in the folder &lt;folder&gt; (grid1.jpg and grid1.dat, grid2.jpg and grid2.dat, ...) instead of the chosen one, for this run.</source>
+        <translation>本次运行中，玩文件夹 &lt;文件夹&gt; 中的关卡集（grid1.jpg 和 grid1.dat、grid2.jpg 和 grid2.dat、...），而不是所选的关卡集。</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Start each game on level &lt;n&gt; of the set, to try its later levels; such a game&apos;s score is not recorded.</source>
+        <translation>每局都从关卡集的第 &lt;n&gt; 关开始，以便试玩后面的关卡；这种游戏的得分不会被记录。</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Install the level set in &lt;archive&gt; (a .zip) among the user&apos;s level sets, print where it went and exit; no window opens.</source>
+        <translation>将 &lt;压缩包&gt;（.zip）中的关卡集安装到用户的关卡集中，显示安装位置后退出；不打开窗口。</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>压缩包</translation>
+    </message>
+    <message>
+        <source>With --install-levels: replace an installed level set of the same name.</source>
+        <translation>与 --install-levels 一起使用：替换已安装的同名关卡集。</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; again as fast as it goes, with no window, and print the score, level and lives it ends with; or say why it cannot be played (its level set changed or missing, a newer or damaged file, a game that went another way) and exit with status 1. Its levels are looked for among the level sets, and in the set of --levels or the level of --level where given.</source>
+        <translation>不打开窗口，以最快速度重玩 &lt;文件&gt; 中的回放，并显示结束时的得分、关卡和生命；或者说明无法重玩的原因（关卡集已更改或缺失、文件较新或已损坏、游戏走向不同），并以状态 1 退出。其关卡会在各关卡集中查找，如有指定，也在 --levels 的关卡集或 --level 的关卡中查找。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Draw the window &lt;factor&gt; times as large, 1 to 4, for this run (a size that does not fit the screen becomes the largest that does).</source>
+        <translation>本次运行中将窗口放大 &lt;倍数&gt; 倍绘制，1 到 4（放不下屏幕的大小会改为能放下的最大大小）。</translation>
+    </message>
+    <message>
+        <source>factor</source>
+        <translation>倍数</translation>
+    </message>
+    <message>
+        <source>Fill the screen for this run (F11 leaves it).</source>
+        <translation>本次运行中全屏显示（F11 退出）。</translation>
+    </message>
+    <message>
+        <source>Game &gt; Random Mazes plays the mazes of seed &lt;n&gt;, 0 to 4294967295, instead of the maze of the day.</source>
+        <translation>“游戏 &gt; 随机迷宫”玩种子 &lt;n&gt;（0 到 4294967295）的迷宫，而不是每日迷宫。</translation>
+    </message>
+    <message>
+        <source>Watch the replay in &lt;file&gt; once the window opens.</source>
+        <translation>窗口打开后观看 &lt;文件&gt; 中的回放。</translation>
+    </message>
+    <message>
+        <source>Play the replay in &lt;file&gt; as fast as the window can draw it, at the window&apos;s size, then print the ticks per second and the mean and worst frame time and exit.</source>
+        <translation>以窗口当前大小所能绘制的最快速度播放 &lt;文件&gt; 中的回放，然后显示每秒节拍数以及平均和最差帧时间并退出。</translation>
+    </message>
+    <message>
+        <source>Try &quot;Munchy --help&quot;.</source>
+        <translation>请尝试“Munchy --help”。</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>意外的参数 %1</translation>
+    </message>
+    <message>
+        <source>--zoom takes a whole number from 1 to 4, not %1</source>
+        <translation>--zoom 需要 1 到 4 的整数，而不是 %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not %1</source>
+        <translation>--seed 需要 0 到 4294967295 的整数，而不是 %1</translation>
+    </message>
+    <message>
+        <source>--level and --levels cannot be given together</source>
+        <translation>--level 和 --levels 不能同时指定</translation>
+    </message>
+    <message>
+        <source>--verify-replay plays the game its replay recorded: it takes no --first-level or --install-levels</source>
+        <translation>--verify-replay 重玩回放所录制的游戏：它不接受 --first-level 或 --install-levels</translation>
+    </message>
+    <message>
+        <source>--verify-replay needs a replay file</source>
+        <translation>--verify-replay 需要一个回放文件</translation>
+    </message>
+    <message>
+        <source>--replay and --timedemo cannot be given together</source>
+        <translation>--replay 和 --timedemo 不能同时指定</translation>
+    </message>
+    <message>
+        <source>--timedemo needs the path of a replay</source>
+        <translation>--timedemo 需要回放的路径</translation>
+    </message>
+    <message>
+        <source>--replay needs the path of a replay</source>
+        <translation>--replay 需要回放的路径</translation>
+    </message>
+    <message>
+        <source>--install-levels and --level do not go together</source>
+        <translation>--install-levels 和 --level 不能一起使用</translation>
+    </message>
+    <message>
+        <source>--install-levels needs an archive</source>
+        <translation>--install-levels 需要一个压缩包</translation>
+    </message>
+    <message>
+        <source>--replace goes with --install-levels</source>
+        <translation>--replace 需与 --install-levels 一起使用</translation>
+    </message>
+    <message>
+        <source>--first-level needs a level number from 1, not %1</source>
+        <translation>--first-level 需要从 1 起的关卡号，而不是 %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>无法重玩 %1：%2</translation>
+    </message>
+    <message>
+        <source>score %1, level %2, lives %3</source>
+        <translation>得分 %1，关卡 %2，生命 %3</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>已将关卡集“%1”安装到 %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2; add --replace to replace it</source>
+        <translation>%1 未安装：%2；添加 --replace 可替换它</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 未安装：%2</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>The game&apos;s pictures, levels and sounds cannot be found:</source>
+        <translation>找不到游戏的图片、关卡和声音：</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; was put back in place after an install was cut short</source>
+        <translation>安装被中断后，关卡集“%1”已放回原处</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>this game is not recorded: %1</source>
+        <translation>本局未录制：%1</translation>
+    </message>
 </context>
 <context>
     <name>GridAccessible</name>
@@ -698,6 +916,64 @@ S 或句点键前进一步，其他任意键返回标题画面。</translation>
     <message>
         <source>19 columns by 13 rows. The cursor keys move the current cell and paint it; 0 to 9 and A to F choose the tile to paint.</source>
         <translation>19 列 × 13 行。方向键移动当前格子并绘制；0 到 9 和 A 到 F 选择要绘制的图块。</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWords</name>
+    <message>
+        <source>Install Level Set</source>
+        <translation>安装关卡集</translation>
+    </message>
+    <message>
+        <source>A level set named &quot;%1&quot; is already installed. Replace it?</source>
+        <translation>名为“%1”的关卡集已安装。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>Installed the level set &quot;%1&quot; in %2</source>
+        <translation>已将关卡集“%1”安装到 %2</translation>
+    </message>
+    <message>
+        <source>%1 was not installed: %2</source>
+        <translation>%1 未安装：%2</translation>
+    </message>
+    <message>
+        <source>Level sets (*.zip *.tar *.tar.gz *.tgz);;All files (*)</source>
+        <translation>关卡集 (*.zip *.tar *.tar.gz *.tgz);;所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>The key %1 is already in use for %2. Choose another key, or change %2 first.</source>
+        <translation>键 %1 已用于“%2”。请选择其他键，或先更改“%2”。</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be used for the game.</source>
+        <translation>键 %1 不能用于游戏。</translation>
+    </message>
+    <message>
+        <source>There is no place for another key there.</source>
+        <translation>那里放不下更多的键了。</translation>
     </message>
 </context>
 <context>
@@ -838,6 +1114,34 @@ S 或句点键前进一步，其他任意键返回标题画面。</translation>
     <message>
         <source>The word &quot;%1&quot; over Gulpo, wearing a crown, on top of a golden cup, confetti falling.</source>
         <translation>头戴王冠、站在金杯顶上的 Gulpo，上方写着“%1”，五彩纸屑纷纷落下。</translation>
+    </message>
+    <message>
+        <source>Oh Dear!</source>
+        <translation>糟糕！</translation>
+    </message>
+    <message>
+        <source>Eaten by a hungry ghost!</source>
+        <translation>被饥饿的幽灵吃掉了！</translation>
+    </message>
+    <message>
+        <source>Gulpo&apos;s quest has ended!</source>
+        <translation>Gulpo 的冒险结束了！</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>恭喜！</translation>
+    </message>
+    <message>
+        <source>Level Completed!</source>
+        <translation>过关了！</translation>
+    </message>
+    <message>
+        <source>Game Completed!</source>
+        <translation>通关了！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1538,545 @@ S 或句点键前进一步，其他任意键返回标题画面。</translation>
     </message>
 </context>
 <context>
+    <name>ShownWords</name>
+    <message>
+        <source>Level %1 cannot be loaded from %2 and %3: %4</source>
+        <translation>无法从 %2 和 %3 加载第 %1 关：%4</translation>
+    </message>
+    <message>
+        <source>the level folder cannot be read (%1)</source>
+        <translation>无法读取关卡文件夹（%1）</translation>
+    </message>
+    <message>
+        <source>the picture is a symbolic link, not followed</source>
+        <translation>图片是符号链接，不会跟随</translation>
+    </message>
+    <message>
+        <source>the data file is a symbolic link, not followed</source>
+        <translation>数据文件是符号链接，不会跟随</translation>
+    </message>
+    <message>
+        <source>the picture is missing</source>
+        <translation>缺少图片</translation>
+    </message>
+    <message>
+        <source>both files are missing</source>
+        <translation>两个文件都缺失</translation>
+    </message>
+    <message>
+        <source>the picture cannot be loaded (%1)</source>
+        <translation>无法加载图片（%1）</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>缺少数据文件</translation>
+    </message>
+    <message>
+        <source>the data file is not a file</source>
+        <translation>数据文件不是文件</translation>
+    </message>
+    <message>
+        <source>the data file cannot be read (%1)</source>
+        <translation>无法读取数据文件（%1）</translation>
+    </message>
+    <message>
+        <source>the data file has %1 of its %2 lines</source>
+        <translation>数据文件只有 %2 行中的 %1 行</translation>
+    </message>
+    <message>
+        <source>the data file is %1</source>
+        <translation>数据文件%1</translation>
+    </message>
+    <message>
+        <source>%1; a level file is under 400 bytes</source>
+        <translation>%1；关卡文件不到 400 字节</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>大于 %1 字节</translation>
+    </message>
+    <message>
+        <source>The sprite picture &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>无法加载精灵图片“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>ERROR: Unable to allocate sound channels - sound disabled</source>
+        <translation>错误：无法分配声道 - 已禁用声音</translation>
+    </message>
+    <message>
+        <source>Random maze %1 of seed %2 cannot be made: %3</source>
+        <translation>无法生成种子 %2 的随机迷宫 %1：%3</translation>
+    </message>
+    <message>
+        <source>the levels run from 1 to %1</source>
+        <translation>关卡编号为 1 到 %1</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture file</source>
+        <translation>是文件夹，不是图片文件</translation>
+    </message>
+    <message>
+        <source>not a file but a pipe or a device</source>
+        <translation>不是文件，而是管道或设备</translation>
+    </message>
+    <message>
+        <source>file could not be read</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>file is larger than 64 MB, too large for a picture</source>
+        <translation>文件超过 64 MB，对图片来说太大</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read</source>
+        <translation>不是本程序能读取的图片</translation>
+    </message>
+    <message>
+        <source>file is cut short</source>
+        <translation>文件不完整</translation>
+    </message>
+    <message>
+        <source>picture is stored in more than %1 scans, more than this program reads</source>
+        <translation>图片以超过 %1 次扫描存储，超出本程序能读取的范围</translation>
+    </message>
+    <message>
+        <source>picture has more pixels than %1 x %2, more than this program reads</source>
+        <translation>图片像素多于 %1 x %2，超出本程序能读取的范围</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>内存不足，无法容纳图片</translation>
+    </message>
+    <message>
+        <source>not a JPEG picture</source>
+        <translation>不是 JPEG 图片</translation>
+    </message>
+    <message>
+        <source>a symbolic link, not followed</source>
+        <translation>是符号链接，不会跟随</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>no level: the folder holds no grid1.jpg with grid1.dat</source>
+        <translation>没有关卡：文件夹中没有 grid1.jpg 和 grid1.dat</translation>
+    </message>
+    <message>
+        <source>level %1: %2</source>
+        <translation>第 %1 关：%2</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.
+
+It is kept as it is. Your next score starts a fresh table, and the old file is then kept as %3.</source>
+        <translation>无法使用最高分文件 %1：%2。
+
+它将保持原样。你的下一次得分会开始一张新表，届时旧文件会保存为 %3。</translation>
+    </message>
+    <message>
+        <source>The high scores file %1 cannot be used: %2.</source>
+        <translation>无法使用最高分文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and a fresh table starts with this game&apos;s score.</source>
+        <translation>它已保存为 %1，新表从本局的得分开始。</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the folder %1 cannot be made.</source>
+        <translation>无法保存你的得分：无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: %1 older copies of %2 are in the way of keeping this one.</source>
+        <translation>无法保存你的得分：已有 %1 份 %2 的旧副本，无法再保留这一份。</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved: the old file cannot be moved to %1, so it stays as it is.</source>
+        <translation>无法保存你的得分：旧文件无法移到 %1，因此保持原样。</translation>
+    </message>
+    <message>
+        <source>Your score cannot be saved in %1: %2.</source>
+        <translation>无法将你的得分保存到 %1：%2。</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a plain file</source>
+        <translation>它是符号链接，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>它是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>无法读取它（%1）</translation>
+    </message>
+    <message>
+        <source>it is too large to be a high scores file</source>
+        <translation>它太大，不可能是最高分文件</translation>
+    </message>
+    <message>
+        <source>it is not a high scores file of this game</source>
+        <translation>它不是本游戏的最高分文件</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 entries</source>
+        <translation>它包含超过 %1 条记录</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 bytes</source>
+        <translation>第 %1 行超过 %2 字节</translation>
+    </message>
+    <message>
+        <source>line %1 is not a score entry</source>
+        <translation>第 %1 行不是得分记录</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>第 %1 行包含控制字符</translation>
+    </message>
+    <message>
+        <source>line %1 is out of order</source>
+        <translation>第 %1 行顺序不对</translation>
+    </message>
+    <message>
+        <source>another copy of the game holds its lock file %1</source>
+        <translation>游戏的另一个副本正占用其锁文件 %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made (%2)</source>
+        <translation>无法创建其锁文件 %1（%2）</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made</source>
+        <translation>无法创建其锁文件 %1</translation>
+    </message>
+    <message>
+        <source>the game is closing</source>
+        <translation>游戏正在关闭</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, more than a replay holds</source>
+        <translation>大于 %1 MiB，超出回放的容量</translation>
+    </message>
+    <message>
+        <source>not a Gulpo replay</source>
+        <translation>不是 Gulpo 回放</translation>
+    </message>
+    <message>
+        <source>made by a newer Gulpo: replay form %1, this one reads forms 1 to %2</source>
+        <translation>由更新版本的 Gulpo 生成：回放格式 %1，此版本可读取格式 1 到 %2</translation>
+    </message>
+    <message>
+        <source>no version of the replay form</source>
+        <translation>没有回放格式的版本</translation>
+    </message>
+    <message>
+        <source>cut short: the last line is not &quot;replay end&quot;</source>
+        <translation>不完整：最后一行不是“replay end”</translation>
+    </message>
+    <message>
+        <source>text after &quot;replay end&quot;</source>
+        <translation>“replay end”之后还有文本</translation>
+    </message>
+    <message>
+        <source>no command: a game&apos;s replay begins with Game &gt; Start</source>
+        <translation>没有命令：游戏回放以“游戏 &gt; 开始”开头</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>not a command</source>
+        <translation>不是命令</translation>
+    </message>
+    <message>
+        <source>the replay does not begin with Game &gt; Start</source>
+        <translation>回放不是以“游戏 &gt; 开始”开头</translation>
+    </message>
+    <message>
+        <source>the level set &quot;%1&quot; has changed since the replay was recorded, or is not installed</source>
+        <translation>关卡集“%1”在录制回放后已更改，或未安装</translation>
+    </message>
+    <message>
+        <source>%1; a game of one level played with --level is verified with --level PICTURE</source>
+        <translation>%1；用 --level 玩的单关游戏要用 --level 图片 来验证</translation>
+    </message>
+    <message>
+        <source>the replay is longer than %1 game ticks</source>
+        <translation>回放超过 %1 个游戏节拍</translation>
+    </message>
+    <message>
+        <source>the replay went another way: command %1 %2</source>
+        <translation>回放的走向不同：命令 %1 %2</translation>
+    </message>
+    <message>
+        <source>is a game tick while the game&apos;s timer is stopped</source>
+        <translation>是游戏计时器停止时的游戏节拍</translation>
+    </message>
+    <message>
+        <source>is a second of power mode while its timer is stopped</source>
+        <translation>是其计时器停止时的能量模式中的一秒</translation>
+    </message>
+    <message>
+        <source>the game&apos;s pictures, levels and sounds cannot be found: %1</source>
+        <translation>找不到游戏的图片、关卡和声音：%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of the replays the game writes</source>
+        <translation>“%1”不是游戏所写回放的名称</translation>
+    </message>
+    <message>
+        <source>the game cannot be written as a replay: %1</source>
+        <translation>无法将该局写成回放：%1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>nothing can be written in %1: %2</source>
+        <translation>无法在 %1 中写入任何内容：%2</translation>
+    </message>
+    <message>
+        <source>%1 is there already</source>
+        <translation>%1 已存在</translation>
+    </message>
+    <message>
+        <source>the leftovers in %1 are left for next time: %2</source>
+        <translation>%1 中的残留留待下次处理：%2</translation>
+    </message>
+    <message>
+        <source>the leftover %1 cannot be removed: %2</source>
+        <translation>无法删除残留 %1：%2</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>它不存在</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an archive</source>
+        <translation>它是文件夹，不是压缩包</translation>
+    </message>
+    <message>
+        <source>it is %1, not an archive</source>
+        <translation>它是%1，不是压缩包</translation>
+    </message>
+    <message>
+        <source>it is %1, more than a level set&apos;s archive can be</source>
+        <translation>它有 %1，超出关卡集压缩包的上限</translation>
+    </message>
+    <message>
+        <source>it is empty, not an archive</source>
+        <translation>它是空的，不是压缩包</translation>
+    </message>
+    <message>
+        <source>it is not a zip or tar archive (%1)</source>
+        <translation>它不是 zip 或 tar 压缩包（%1）</translation>
+    </message>
+    <message>
+        <source>the archive reader cannot start</source>
+        <translation>无法开始读取压缩包</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short at %1 (%2)</source>
+        <translation>压缩包在 %1 处损坏或不完整（%2）</translation>
+    </message>
+    <message>
+        <source>the archive is damaged or cut short (%1)</source>
+        <translation>压缩包已损坏或不完整（%1）</translation>
+    </message>
+    <message>
+        <source>the archive holds more than %1 entries</source>
+        <translation>压缩包包含超过 %1 个条目</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>压缩包中没有文件</translation>
+    </message>
+    <message>
+        <source>the archive unpacks to more than %1 MB</source>
+        <translation>压缩包解压后超过 %1 MB</translation>
+    </message>
+    <message>
+        <source>the archive holds more than one folder (%1 and %2)</source>
+        <translation>压缩包包含多个文件夹（%1 和 %2）</translation>
+    </message>
+    <message>
+        <source>the archive holds files both inside and outside the folder %1</source>
+        <translation>压缩包中的文件既有在文件夹 %1 里的，也有在外面的</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s folder %1 cannot name a level set</source>
+        <translation>压缩包的文件夹 %1 不能作为关卡集的名称</translation>
+    </message>
+    <message>
+        <source>the archive holds %1, a kind of file a level set never holds</source>
+        <translation>压缩包包含 %1，关卡集中从不会有这类文件</translation>
+    </message>
+    <message>
+        <source>the archive holds %1 twice</source>
+        <translation>压缩包中有两个 %1</translation>
+    </message>
+    <message>
+        <source>the archive holds no level 1 (&quot;grid1.jpg&quot; with &quot;grid1.dat&quot;)</source>
+        <translation>压缩包中没有第 1 关（“grid1.jpg”和“grid1.dat”）</translation>
+    </message>
+    <message>
+        <source>the archive does not name its set: its files lie in no folder and it has no readable %1</source>
+        <translation>压缩包没有给出关卡集的名称：它的文件不在任何文件夹中，也没有可读的 %1</translation>
+    </message>
+    <message>
+        <source>an entry has no name</source>
+        <translation>有一个条目没有名称</translation>
+    </message>
+    <message>
+        <source>an entry&apos;s name cannot be read as text (it is missing, or not in the encoding the archive gives)</source>
+        <translation>条目的名称无法作为文本读取（名称缺失，或不是压缩包所标明的编码）</translation>
+    </message>
+    <message>
+        <source>the name of the entry %1 is not UTF-8 text; pack the set again with UTF-8 names</source>
+        <translation>条目 %1 的名称不是 UTF-8 文本；请用 UTF-8 名称重新打包关卡集</translation>
+    </message>
+    <message>
+        <source>the entry %1 has an absolute path</source>
+        <translation>条目 %1 使用了绝对路径</translation>
+    </message>
+    <message>
+        <source>the entry %1 would land outside the set&apos;s folder</source>
+        <translation>条目 %1 会落到关卡集文件夹之外</translation>
+    </message>
+    <message>
+        <source>the entry %1 has a path no set folder holds</source>
+        <translation>条目 %1 的路径不属于任何关卡集文件夹</translation>
+    </message>
+    <message>
+        <source>the entry %1 is encrypted; a level set&apos;s archive holds its files as they are</source>
+        <translation>条目 %1 已加密；关卡集的压缩包应原样保存文件</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a hard link</source>
+        <translation>条目 %1 是硬链接</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a symbolic link</source>
+        <translation>条目 %1 是符号链接</translation>
+    </message>
+    <message>
+        <source>the entry %1 is a device, a pipe or a socket, not a file</source>
+        <translation>条目 %1 是设备、管道或套接字，不是文件</translation>
+    </message>
+    <message>
+        <source>the entry %1 lies deeper than one folder; a set&apos;s files lie together</source>
+        <translation>条目 %1 的位置深于一层文件夹；关卡集的文件应放在一起</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, more than the game reads</source>
+        <translation>%1 大于 %2 字节，超出游戏能读取的大小</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG picture</source>
+        <translation>%1 不是 JPEG 图片</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture (%2)</source>
+        <translation>无法将 %1 作为图片读取（%2）</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3; a level&apos;s picture is %4</source>
+        <translation>%1 为 %2 x %3；关卡图片应为 %4</translation>
+    </message>
+    <message>
+        <source>the set&apos;s name %1 cannot name a folder</source>
+        <translation>关卡集名称 %1 不能作为文件夹名称</translation>
+    </message>
+    <message>
+        <source>the name %1 belongs to the game&apos;s own levels</source>
+        <translation>名称 %1 属于游戏自带的关卡</translation>
+    </message>
+    <message>
+        <source>a level set named %1 is already installed in %2</source>
+        <translation>名为 %1 的关卡集已安装在 %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a level set installed there; it was left alone</source>
+        <translation>%1 是符号链接，不是安装在那里的关卡集；未做改动</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a level set; it was left alone</source>
+        <translation>%1 是文件，不是关卡集；未做改动</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor a file; it was left alone</source>
+        <translation>%1 既不是文件夹也不是文件；未做改动</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1), nor the installed set back (%2): it is in %3, and the game puts it back when it next starts</source>
+        <translation>无法将关卡集放到位（%1），也无法放回已安装的关卡集（%2）：它在 %3，游戏下次启动时会将其放回</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1); the installed set was not changed</source>
+        <translation>无法将关卡集放到位（%1）；已安装的关卡集未改变</translation>
+    </message>
+    <message>
+        <source>cannot move the installed set aside (%1); the installed set was not changed</source>
+        <translation>无法将已安装的关卡集移到一边（%1）；已安装的关卡集未改变</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place (%1)</source>
+        <translation>无法将关卡集放到位（%1）</translation>
+    </message>
+    <message>
+        <source>there is no folder for level sets (neither XDG_DATA_HOME nor HOME is set)</source>
+        <translation>没有存放关卡集的文件夹（XDG_DATA_HOME 和 HOME 都未设置）</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1 (%2)</source>
+        <translation>无法创建文件夹 %1（%2）</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1 (%2)</source>
+        <translation>无法在 %1 中创建文件夹（%2）</translation>
+    </message>
+    <message>
+        <source>cannot remove the folder %1 (%2)</source>
+        <translation>无法删除文件夹 %1（%2）</translation>
+    </message>
+    <message>
+        <source>cannot put the level set %1 back from %2 (%3)</source>
+        <translation>无法从 %2 放回关卡集 %1（%3）</translation>
+    </message>
+    <message>
+        <source>the level set %1 is in %2, and something that is no level set is in its place</source>
+        <translation>关卡集 %1 在 %2，而它原来的位置上有一个不是关卡集的东西</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+</context>
+<context>
     <name>StagingFolder</name>
     <message>
         <source>Cannot make a folder in %1: %2</source>
@@ -1331,6 +2174,71 @@ S 或句点键前进一步，其他任意键返回标题画面。</translation>
     <message>
         <source>%1 or %2</source>
         <translation>%1 或 %2</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>%1:  %2</source>
+        <extracomment>A line of the title&apos;s panel of keys: what the keys do (up, pause), then the keys.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>逗号</translation>
+    </message>
+    <message>
+        <source>Full Stop</source>
+        <translation>句点</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>分号</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>冒号</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>斜杠</translation>
+    </message>
+    <message>
+        <source>Backslash</source>
+        <translation>反斜杠</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>撇号</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>引号</translation>
+    </message>
+    <message>
+        <source>Backquote</source>
+        <translation>反引号</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>减号</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>加号</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>等号</translation>
+    </message>
+    <message>
+        <source>Left Bracket</source>
+        <translation>左方括号</translation>
+    </message>
+    <message>
+        <source>Right Bracket</source>
+        <translation>右方括号</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +2746,85 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Credits</source>
         <translation>制作人员</translation>
     </message>
+    <message>
+        <source>Gulpo, a maze-chase game for the Linux desktop.
+
+Built with C++20, Qt 6 and SDL2_mixer,
+with CMake, Ninja, GoogleTest and Google Benchmark.
+
+Written by the Munchy team:
+  the game rules, the hero and the ghosts,
+  the playfield drawing and the status bar,
+  the windows, menus and dialogs,
+  the sound and music,
+  the pictures, levels and tunes,
+  and the level editor MunED.
+
+Sound effects and music are mixed by SDL2_mixer.
+
+The music files in the audio folder are
+ProTracker modules (.mod): any module player
+can play them outside the game.
+
+The sounds were synthesised for this game.
+
+Music:
+File	Title	Author
+worn_all.mod	Gulpo&apos;s Theme	Munchy team
+tune1.mod	First Bite	Munchy team
+tune2.mod	Corridor Shuffle	Munchy team
+tune3.mod	Ghost Waltz	Munchy team
+tune4.mod	Power Pill Polka	Munchy team
+tune5.mod	Midnight Maze	Munchy team
+tune6.mod	Cherry Jam	Munchy team
+tune7.mod	Haunted Halls	Munchy team
+tune8.mod	Last Crumb	Munchy team
+
+Thank you for playing!</source>
+        <translation>Gulpo，一款适用于 Linux 桌面的
+迷宫追逐游戏。
+
+使用 C++20、Qt 6 和 SDL2_mixer 构建，
+并借助 CMake、Ninja、GoogleTest 和 Google Benchmark。
+
+由 Munchy 团队编写：
+  游戏规则、主角和幽灵，
+  游戏场地的绘制和状态栏，
+  窗口、菜单和对话框，
+  声音和音乐，
+  图片、关卡和乐曲，
+  以及关卡编辑器 MunED。
+
+音效和音乐由 SDL2_mixer 混音。
+
+audio 文件夹中的音乐文件是
+ProTracker 模块（.mod）：任何模块播放器
+都可以在游戏之外播放它们。
+
+这些声音是专为本游戏合成的。
+
+音乐：
+文件	标题	作者
+worn_all.mod	Gulpo&apos;s Theme	Munchy 团队
+tune1.mod	First Bite	Munchy 团队
+tune2.mod	Corridor Shuffle	Munchy 团队
+tune3.mod	Ghost Waltz	Munchy 团队
+tune4.mod	Power Pill Polka	Munchy 团队
+tune5.mod	Midnight Maze	Munchy 团队
+tune6.mod	Cherry Jam	Munchy 团队
+tune7.mod	Haunted Halls	Munchy 团队
+tune8.mod	Last Crumb	Munchy 团队
+
+感谢游玩！</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ControlsDialog</name>
@@ -1856,6 +2843,26 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     <message>
         <source>%1, other key: %2</source>
         <translation>%1，另一个键：%2</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Click a key&apos;s button, then press the key to use instead.</source>
+        <translation>点击某个键的按钮，然后按下要改用的键。</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>键</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>另一个键</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
     </message>
 </context>
 <context>
@@ -1944,6 +2951,98 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <comment>a game speed in percent</comment>
         <translation>&amp;%1 %</translation>
     </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>结束游戏(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>最高分(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Level Set...</source>
+        <translation>关卡集(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Random &amp;Mazes</source>
+        <translation>随机迷宫(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Replays...</source>
+        <translation>回放(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Sound FX</source>
+        <translation>音效(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>音乐(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>操作(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>A picture of the game cannot be loaded:</source>
+        <translation>无法加载游戏的一张图片：</translation>
+    </message>
+    <message>
+        <source>Pictures of the game cannot be loaded:</source>
+        <translation>无法加载游戏的几张图片：</translation>
+    </message>
+    <message>
+        <source>The game runs without it.</source>
+        <translation>游戏会在没有它的情况下运行。</translation>
+    </message>
+    <message>
+        <source>The game runs without them.</source>
+        <translation>游戏会在没有它们的情况下运行。</translation>
+    </message>
+    <message>
+        <source>Random Mazes</source>
+        <translation>随机迷宫</translation>
+    </message>
+    <message>
+        <source>%1 - Random Mazes %2, level %3</source>
+        <translation>%1 - 随机迷宫 %2，第 %3 关</translation>
+    </message>
+    <message>
+        <source>No replays are kept in this run of the game.</source>
+        <translation>本次运行不保存回放。</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played: %2</source>
+        <translation>无法播放回放 %1：%2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played: %2</source>
+        <translation>无法播放回放 %1：%2</translation>
+    </message>
+    <message>
+        <source>the replay %1 cannot be played on: %2</source>
+        <translation>回放 %1 无法继续播放：%2</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::HighScoresDialog</name>
@@ -1992,6 +3091,14 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>Level set: %1</source>
         <translation>关卡集：%1</translation>
     </message>
+    <message>
+        <source>No scores yet: finish a game to make the table.</source>
+        <translation>还没有得分：玩完一局即可生成表格。</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>观看</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::LevelSetDialog</name>
@@ -2003,6 +3110,58 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>The level sets installed: OK makes the one chosen the set Game &gt; Start plays.</source>
         <translation>已安装的关卡集：按“确定”后，“游戏 &gt; 开始”将玩所选的关卡集。</translation>
     </message>
+    <message>
+        <source>Level Set</source>
+        <translation>关卡集</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>关卡集</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>关卡数</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>安装...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>检查中...</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>无问题</translation>
+    </message>
+    <message>
+        <source>no levels</source>
+        <translation>无关卡</translation>
+    </message>
+    <message>
+        <source>problems</source>
+        <translation>有问题</translation>
+    </message>
+    <message>
+        <source>Not clean: %1</source>
+        <translation>有问题：%1</translation>
+    </message>
 </context>
 <context>
     <name>munchy::game::ui::ReplaysDialog</name>
@@ -2012,11 +3171,47 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
     </message>
     <message>
         <source>The games recorded, newest first: Watch plays the one chosen.</source>
-        <translation>录制的游戏，最新的在前：Watch 播放所选的一局。</translation>
+        <translation>录制的游戏，最新的在前：“观看”播放所选的一局。</translation>
     </message>
     <message>
         <source>Damaged: %1</source>
         <translation>已损坏：%1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>关卡集</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>关卡</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>观看</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Random mazes, seed %1</source>
+        <translation>随机迷宫，种子 %1</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>读取中...</translation>
     </message>
 </context>
 <context>
@@ -2053,6 +3248,45 @@ Remove them from the set (into the set&apos;s &quot;removed&quot; folder), or ke
         <source>%1 %</source>
         <comment>a volume in percent</comment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WatchController</name>
+    <message>
+        <source>%1 - Demo - any key or click for the title</source>
+        <translation>%1 - 演示 - 按任意键或点击返回标题</translation>
+    </message>
+    <message>
+        <source>%1 - Replay paused - Space plays, S steps</source>
+        <translation>%1 - 回放已暂停 - 空格播放，S 单步</translation>
+    </message>
+    <message>
+        <source>%1 - Replay %2x - 1-4 speed, Space pause, S step</source>
+        <translation>%1 - 回放 %2 倍速 - 1-4 速度，空格暂停，S 单步</translation>
+    </message>
+    <message>
+        <source>The replay cannot be played on: %1</source>
+        <translation>回放无法继续播放：%1</translation>
+    </message>
+    <message>
+        <source>the demo %1 cannot be played: %2</source>
+        <translation>无法播放演示 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>munchy::game::ui::WindowZoom</name>
+    <message>
+        <source>&amp;Window Size</source>
+        <translation>窗口大小(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;%1x</source>
+        <comment>a window size: the factor it is drawn larger by</comment>
+        <translation>&amp;%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>全屏(&amp;F)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "game/keep/key_bindings.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QStringList>
 
@@ -192,14 +193,26 @@ QString ActionName(KeyAction action) {
   return {};
 }
 
+QString ShownActionName(KeyAction action) {
+  static constexpr const char* kShown[kKeyActionCount] = {
+      QT_TRANSLATE_NOOP("KeyBindings", "Up"),    QT_TRANSLATE_NOOP("KeyBindings", "Down"),
+      QT_TRANSLATE_NOOP("KeyBindings", "Left"),  QT_TRANSLATE_NOOP("KeyBindings", "Right"),
+      QT_TRANSLATE_NOOP("KeyBindings", "Pause"),
+  };
+  const int index = static_cast<int>(action);
+  return index >= 0 && index < kKeyActionCount ? QCoreApplication::translate("KeyBindings", kShown[index]) : QString();
+}
+
 QString RefusalText(const AssignResult& result, const QString& keyName) {
   switch (result.outcome) {
     case AssignResult::Assigned: return {};
     case AssignResult::InUse:
-      return QStringLiteral("The key %1 is already in use for %2. Choose another key, or change %2 first.")
-          .arg(keyName, ActionName(result.holder.action));
-    case AssignResult::NotBindable: return QStringLiteral("The key %1 cannot be used for the game.").arg(keyName);
-    case AssignResult::NoSuchSlot: return QStringLiteral("There is no place for another key there.");
+      return QCoreApplication::translate("KeyBindings",
+                                         "The key %1 is already in use for %2. Choose another key, or change %2 first.")
+          .arg(keyName, ShownActionName(result.holder.action));
+    case AssignResult::NotBindable:
+      return QCoreApplication::translate("KeyBindings", "The key %1 cannot be used for the game.").arg(keyName);
+    case AssignResult::NoSuchSlot: return QCoreApplication::translate("KeyBindings", "There is no place for another key there.");
   }
   return {};
 }

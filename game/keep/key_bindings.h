@@ -81,8 +81,10 @@ class KeyBindings {
   std::array<std::array<int, kKeysPerDirection>, kKeyActionCount> keys_{};
 };
 
-// The name of an action as the options file and the dialog write it: "Up" ... "Pause".
+// The name of an action as the options file writes it: "Up" ... "Pause".
 QString ActionName(KeyAction action);
+// The action as the windows name it: "Up", ... "Pause" in the windows' language.
+QString ShownActionName(KeyAction action);
 
 // The plain words the Controls dialog shows when a key is refused; keyName is how the key
 // looks to the player.

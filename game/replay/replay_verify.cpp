@@ -9,16 +9,6 @@
 
 namespace munchy::game::replay {
 
-int ReplayVerdict::Report(const std::string& path, std::string& out, std::string& err) const {
-  if (!played) {
-    err = "Munchy: " + level::EscapeControls(path) + " cannot be played: " + level::EscapeControls(error) + "\n";
-    return 1;
-  }
-  out = "score " + std::to_string(score) + ", level " + std::to_string(level) + ", lives " + std::to_string(lives) +
-        "\n";
-  return 0;
-}
-
 ReplayVerdict VerifyReplayFile(const std::string& path, const std::string& levelSet, const std::string& levelPicture) {
   ReplayVerdict verdict;
   // The user names the file, so a link to it is followed, as by --replay and --timedemo.

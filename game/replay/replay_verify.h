@@ -1,7 +1,7 @@
 #pragma once
 // VerifyReplayFile, the work of "Munchy --verify-replay FILE": a replay file read within its
-// budget, its levels found and the game played again headless, with its verdict and the words
-// the program prints for it. The game's command line calls it; no window and no display.
+// budget, its levels found and the game played again headless, with its verdict. The game's
+// command line calls it and prints the verdict; no window and no display.
 
 #include <cstdint>
 #include <string>
@@ -12,11 +12,7 @@ namespace munchy::game::replay {
 struct ReplayVerdict {
   bool played = false;  // the game played again is the one recorded
   std::int32_t score = 0, level = 0, lives = 0;
-  std::string error;  // when not played: why
-  // What --verify-replay prints for the replay at path: "score S, level L, lives V" for
-  // standard output and status 0, or "Munchy: PATH cannot be played: REASON" for standard error
-  // and status 1, names and reasons with their control characters escaped.
-  int Report(const std::string& path, std::string& out, std::string& err) const;
+  std::string error;  // when not played: why, in English (the command line says it in its language)
 };
 
 // Plays the replay in the file at path (the user named it: a link there is followed, as by

@@ -1,5 +1,6 @@
 #include "game/window/about_box.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -18,7 +19,9 @@ using namespace munchy::platform;
 
 namespace munchy::game::ui {
 
-const char* const kCredits =
+// The credits in English; the box shows them in the windows' language (the tunes keep their names).
+const char* const kCredits = QT_TRANSLATE_NOOP(
+    "munchy::game::ui::AboutBox",
     "Gulpo, a maze-chase game for the Linux desktop.\n"
     "\n"
     "Built with C++20, Qt 6 and SDL2_mixer,\n"
@@ -52,7 +55,7 @@ const char* const kCredits =
     "tune7.mod\tHaunted Halls\tMunchy team\n"
     "tune8.mod\tLast Crumb\tMunchy team\n"
     "\n"
-    "Thank you for playing!";
+    "Thank you for playing!");
 
 namespace {
 
@@ -79,12 +82,12 @@ QImage HeroPicture() {
 }
 
 AboutBox::AboutBox(QWidget* parent) : OkOnlyDialog(parent) {
-  setWindowTitle("About");
+  setWindowTitle(tr("About"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
 
   // Created first: first in the tab order, so it holds the focus.
-  okButton_ = new QPushButton("&OK", this);
+  okButton_ = new QPushButton(tr("&OK"), this);
   okButton_->setObjectName("okButton");
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
@@ -111,7 +114,7 @@ AboutBox::AboutBox(QWidget* parent) : OkOnlyDialog(parent) {
   QPalette pal = credits_->palette();
   pal.setColor(QPalette::Base, pal.color(QPalette::Button));
   credits_->setPalette(pal);
-  credits_->setPlainText(kCredits);
+  credits_->setPlainText(tr(kCredits));
   setFocusProxy(okButton_);
   LayOut();
 }

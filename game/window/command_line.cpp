@@ -12,6 +12,7 @@
 #include "game/keep/key_bindings.h"
 #include "game/replay/replay_verify.h"
 #include "game/rules/game_speed.h"
+#include "game/window/shown_words.h"
 #include "game/window/title_keys.h"
 #include "level/level_file.h"
 #include "level/printable.h"
@@ -28,12 +29,38 @@ namespace munchy::game::ui {
 
 namespace {
 
-// Empty when path names an existing file, else why not, naming it: what is "the level's picture".
-std::string Missing(const char* what, const QString& path) {
+// The command line's words, in the windows' language.
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(GameCommandLine)
+};
+
+// A line of standard error: "Munchy: " and the text.
+std::string Said(const QString& text) { return "Munchy: " + text.toStdString() + "\n"; }
+
+// A name from the command line, quoted and with its control characters written out.
+QString QuotedName(const QString& path) { return "\"" + QString::fromStdString(EscapeControls(path.toStdString())) + "\""; }
+QString Escaped(const QString& text) { return QString::fromStdString(EscapeControls(text.toStdString())); }
+
+// What a file named on the command line is: "the level's picture", "the level's data file" or
+// "the replay", each with its two sentences.
+enum class Named { Picture, DataFile, Replay };
+
+// Empty when path names an existing file, else why not, naming it.
+QString Missing(Named what, const QString& path) {
   const QFileInfo info(path);
-  const std::string name = "\"" + EscapeControls(path.toStdString()) + "\"";
-  if (!info.exists()) return std::string(what) + " " + name + " does not exist";
-  if (!info.isFile()) return std::string(what) + " " + name + " is not a file";
+  const QString name = QuotedName(path);
+  const bool missing = !info.exists();
+  if (!missing && info.isFile()) return {};
+  switch (what) {
+    case Named::Picture:
+      return missing ? Words::tr("the level's picture %1 does not exist").arg(name)
+                     : Words::tr("the level's picture %1 is not a file").arg(name);
+    case Named::DataFile:
+      return missing ? Words::tr("the level's data file %1 does not exist").arg(name)
+                     : Words::tr("the level's data file %1 is not a file").arg(name);
+    case Named::Replay:
+      return missing ? Words::tr("the replay %1 does not exist").arg(name) : Words::tr("the replay %1 is not a file").arg(name);
+  }
   return {};
 }
 
@@ -58,13 +85,13 @@ GameCommandLine Exit(int code, std::string out, std::string err) {
 }
 
 // Empty when path is a folder holding a level set's first level, else why not.
-std::string NoSet(const QString& path, int& levels) {
+QString NoSet(const QString& path, int& levels) {
   const QFileInfo info(path);
-  const std::string name = "\"" + EscapeControls(path.toStdString()) + "\"";
-  if (!info.exists()) return "the level set " + name + " does not exist";
-  if (!info.isDir()) return "the level set " + name + " is not a folder";
+  const QString name = QuotedName(path);
+  if (!info.exists()) return Words::tr("the level set %1 does not exist").arg(name);
+  if (!info.isDir()) return Words::tr("the level set %1 is not a folder").arg(name);
   levels = ListSetFolder(path.toStdString()).levels;
-  if (levels == 0) return "the level set " + name + " holds no level: it needs grid1.jpg and grid1.dat";
+  if (levels == 0) return Words::tr("the level set %1 holds no level: it needs grid1.jpg and grid1.dat").arg(name);
   return {};
 }
 
@@ -73,12 +100,12 @@ std::string NoSet(const QString& path, int& levels) {
 struct GivenSet {
   std::string dir;
   int levels = 0;
-  std::string trouble;
+  QString trouble;
 };
 GivenSet ReadGivenSet(const QString& value) {
   GivenSet set;
   if (value.isEmpty()) {
-    set.trouble = "--levels needs the path of a level set's folder";
+    set.trouble = Words::tr("--levels needs the path of a level set's folder");
     return set;
   }
   const QString folder = QFileInfo(value).absoluteFilePath();
@@ -91,19 +118,18 @@ GivenSet ReadGivenSet(const QString& value) {
 // The --level picture as an absolute path, its data file beside it; or why it is none, in trouble.
 struct GivenLevel {
   std::string picture;
-  std::string trouble;
+  QString trouble;
 };
 GivenLevel ReadGivenLevel(const QString& value) {
-  if (value.isEmpty()) return {{}, "--level needs the path of a level picture"};
+  if (value.isEmpty()) return {{}, Words::tr("--level needs the path of a level picture")};
   const QString picture = QFileInfo(value).absoluteFilePath();
-  std::string trouble = Missing("the level's picture", picture);
-  if (trouble.empty())
-    trouble = Missing("the level's data file", QString::fromStdString(DataFileNameFor(picture.toStdString())));
+  QString trouble = Missing(Named::Picture, picture);
+  if (trouble.isEmpty())
+    trouble = Missing(Named::DataFile, QString::fromStdString(DataFileNameFor(picture.toStdString())));
   return {picture.toStdString(), trouble};
 }
 
-// The keys, for --help: the default ones as the title's panel names them. The help is read
-// before any translator is in place, but its words are marked as every word shown is.
+// The keys, for --help: the default ones as the title's panel names them.
 struct KeyLine {
   const char* what;
   keep::KeyAction action;
@@ -147,17 +173,19 @@ void CheckFirstLevel(GameCommandLine& command, int levels) {
   if (command.outcome != GameCommandLine::Play || command.firstLevel == 1 ||
       (command.firstLevel >= 1 && command.firstLevel <= levels))
     return;
-  const std::string range = levels == 1 ? "only level 1" : "levels 1 to " + std::to_string(levels);
-  command = Exit(kMisuseExitCode, {},
-                 "Munchy: --first-level " + std::to_string(command.firstLevel) + " is no level of the set: it has " +
-                     range + "\n");
+  const QString said = levels == 1
+                           ? Words::tr("--first-level %1 is no level of the set: it has only level 1").arg(command.firstLevel)
+                           : Words::tr("--first-level %1 is no level of the set: it has levels 1 to %2")
+                                 .arg(command.firstLevel)
+                                 .arg(levels);
+  command = Exit(kMisuseExitCode, {}, Said(said));
 }
 
 GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   // "-platform" is one option, as the application object reads it, not eight letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(QStringLiteral(
+  parser.setApplicationDescription(Words::tr(
       "Gulpo, a maze-chase arcade game. Game > Start plays the chosen level set (the levels beside the "
       "program until Game > Level Set... chooses another), the set given with --levels, or only the level "
       "given with --level."));
@@ -165,47 +193,47 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption level(
       QStringLiteral("level"),
-      QStringLiteral("Play only the level whose picture (a 640 x 447 JPEG) is <picture>; its data file is "
+      Words::tr("Play only the level whose picture (a 640 x 447 JPEG) is <picture>; its data file is "
                      "beside it, of the same name ending in \"dat\" (maze.jpg, maze.dat). Clearing it "
                      "completes the game."),
-      QStringLiteral("picture"));
+      Words::tr("picture"));
   parser.addOption(level);
   const QCommandLineOption levels(
       QStringLiteral("levels"),
-      QStringLiteral("Play the level set in the folder <folder> (grid1.jpg and grid1.dat, grid2.jpg and "
+      Words::tr("Play the level set in the folder <folder> (grid1.jpg and grid1.dat, grid2.jpg and "
                      "grid2.dat, ...) instead of the chosen one, for this run."),
-      QStringLiteral("folder"));
+      Words::tr("folder"));
   parser.addOption(levels);
   const QCommandLineOption firstLevel(
       QStringLiteral("first-level"),
-      QStringLiteral("Start each game on level <n> of the set, to try its later levels; such a game's "
+      Words::tr("Start each game on level <n> of the set, to try its later levels; such a game's "
                      "score is not recorded."),
-      QStringLiteral("n"));
+      Words::tr("n"));
   parser.addOption(firstLevel);
   const QCommandLineOption install(
       QStringLiteral("install-levels"),
-      QStringLiteral("Install the level set in <archive> (a .zip) among the user's level sets, print where it "
+      Words::tr("Install the level set in <archive> (a .zip) among the user's level sets, print where it "
                      "went and exit; no window opens."),
-      QStringLiteral("archive"));
+      Words::tr("archive"));
   parser.addOption(install);
   const QCommandLineOption replace(
       QStringLiteral("replace"),
-      QStringLiteral("With --install-levels: replace an installed level set of the same name."));
+      Words::tr("With --install-levels: replace an installed level set of the same name."));
   parser.addOption(replace);
   const QCommandLineOption verify(
       QStringLiteral("verify-replay"),
-      QStringLiteral("Play the replay in <file> again as fast as it goes, with no window, and print the score, "
+      Words::tr("Play the replay in <file> again as fast as it goes, with no window, and print the score, "
                      "level and lives it ends with; or say why it cannot be played (its level set changed or "
                      "missing, a newer or damaged file, a game that went another way) and exit with status 1. "
                      "Its levels are looked for among the level sets, and in the set of --levels or the level "
                      "of --level where given."),
-      QStringLiteral("file"));
+      Words::tr("file"));
   parser.addOption(verify);
   const QCommandLineOption zoom(
       QStringLiteral("zoom"),
-      QStringLiteral("Draw the window <factor> times as large, 1 to 4, for this run (a size that does not "
+      Words::tr("Draw the window <factor> times as large, 1 to 4, for this run (a size that does not "
                      "fit the screen becomes the largest that does)."),
-      QStringLiteral("factor"));
+      Words::tr("factor"));
   parser.addOption(zoom);
   const QCommandLineOption speed(
       QStringLiteral("speed"),
@@ -215,28 +243,28 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
       QCoreApplication::translate("GameCommandLine", "percent"));
   parser.addOption(speed);
   const QCommandLineOption fullScreen(QStringLiteral("full-screen"),
-                                      QStringLiteral("Fill the screen for this run (F11 leaves it)."));
+                                      Words::tr("Fill the screen for this run (F11 leaves it)."));
   parser.addOption(fullScreen);
   const QCommandLineOption seed(
       QStringLiteral("seed"),
-      QStringLiteral("Game > Random Mazes plays the mazes of seed <n>, 0 to 4294967295, instead of the maze of "
+      Words::tr("Game > Random Mazes plays the mazes of seed <n>, 0 to 4294967295, instead of the maze of "
                      "the day."),
-      QStringLiteral("n"));
+      Words::tr("n"));
   parser.addOption(seed);
   const QCommandLineOption replay(QStringLiteral("replay"),
-                                  QStringLiteral("Watch the replay in <file> once the window opens."),
-                                  QStringLiteral("file"));
+                                  Words::tr("Watch the replay in <file> once the window opens."),
+                                  Words::tr("file"));
   parser.addOption(replay);
   const QCommandLineOption timedemo(
       QStringLiteral("timedemo"),
-      QStringLiteral("Play the replay in <file> as fast as the window can draw it, at the window's size, "
+      Words::tr("Play the replay in <file> as fast as the window can draw it, at the window's size, "
                      "then print the ticks per second and the mean and worst frame time and exit."),
-      QStringLiteral("file"));
+      Words::tr("file"));
   parser.addOption(timedemo);
 
-  const std::string tryHelp = "Try \"Munchy --help\".\n";
+  const std::string tryHelp = Words::tr("Try \"Munchy --help\".").toStdString() + "\n";
   if (!parser.parse(arguments)) {
-    std::string complaint = "Munchy: " + EscapeControls(parser.errorText().toStdString()) + "\n" + tryHelp;
+    std::string complaint = Said(Escaped(parser.errorText())) + tryHelp;
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty() && AllApplicationOptions(unknown)) {
       GameCommandLine result = Exit(kMisuseExitCode, {}, std::move(complaint));
@@ -247,15 +275,18 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
     QString text = parser.helpText();
-    text.replace(QStringLiteral("<executable_name>"), QStringLiteral("Munchy"));
+    // The usage line names the program as it was started; it reads "Munchy" wherever it lies.
+    const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
+                                                         : QStringLiteral("<executable_name>");
+    if (const qsizetype at = started.isEmpty() ? -1 : text.indexOf(started); at >= 0)
+      text.replace(at, started.size(), QStringLiteral("Munchy"));
     text += KeysHelp();
     return Exit(0, text.toStdString(), {});
   }
   if (parser.isSet(version)) return Exit(0, std::string("Munchy ") + MUNCHY_VERSION + "\n", {});
   if (!parser.positionalArguments().isEmpty())
     return Exit(kMisuseExitCode, {},
-                "Munchy: unexpected argument \"" +
-                    EscapeControls(parser.positionalArguments().first().toStdString()) + "\"\n" +
+                Said(Words::tr("unexpected argument %1").arg(QuotedName(parser.positionalArguments().first()))) +
                     tryHelp);
 
   GameCommandLine result;
@@ -265,8 +296,7 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
     const int factor = text.trimmed() == text ? text.toInt(&whole, 10) : 0;
     if (!whole || factor < 1 || factor > 4)
       return Exit(kMisuseExitCode, {},
-                  "Munchy: --zoom takes a whole number from 1 to 4, not \"" + EscapeControls(text.toStdString()) +
-                      "\"\n" + tryHelp);
+                  Said(Words::tr("--zoom takes a whole number from 1 to 4, not %1").arg(QuotedName(text))) + tryHelp);
     result.zoom = factor;
   }
   result.fullScreen = parser.isSet(fullScreen);
@@ -280,7 +310,7 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
                                               "Munchy: --speed takes a whole number from %1 to %2, not \"%3\"")
                           .arg(game::kSlowestGameSpeed)
                           .arg(game::kFullGameSpeed)
-                          .arg(QString::fromStdString(EscapeControls(text.toStdString())))
+                          .arg(Escaped(text))
                           .toStdString() +
                       "\n" + tryHelp);
     result.gameSpeed = *percent;
@@ -291,28 +321,28 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
     const std::optional<std::uint32_t> n = ParseSeed(text.toStdString());
     if (!n)
       return Exit(kMisuseExitCode, {},
-                  "Munchy: --seed takes a whole number from 0 to 4294967295, not \"" +
-                      EscapeControls(text.toStdString()) + "\"\n" +
+                  Said(Words::tr("--seed takes a whole number from 0 to 4294967295, not %1").arg(QuotedName(text))) +
                       tryHelp);
     result.mazeSeed = *n;
   }
   if (parser.isSet(level) && parser.isSet(levels))
-    return Exit(kMisuseExitCode, {}, "Munchy: --level and --levels cannot be given together\n" + tryHelp);
+    return Exit(kMisuseExitCode, {}, Said(Words::tr("--level and --levels cannot be given together")) + tryHelp);
   if (parser.isSet(verify)) {
     if (parser.isSet(install) || parser.isSet(firstLevel))
       return Exit(kMisuseExitCode, {},
-                  "Munchy: --verify-replay plays the game its replay recorded: it takes no --first-level or "
-                  "--install-levels\n");
-    if (parser.value(verify).isEmpty()) return Exit(kMisuseExitCode, {}, "Munchy: --verify-replay needs a replay file\n");
+                  Said(Words::tr("--verify-replay plays the game its replay recorded: it takes no --first-level or "
+                                 "--install-levels")));
+    if (parser.value(verify).isEmpty())
+      return Exit(kMisuseExitCode, {}, Said(Words::tr("--verify-replay needs a replay file")));
     // Where the replay's levels lie when they are not among the sets: a set's folder, or one level.
     if (parser.isSet(levels)) {
       const GivenSet set = ReadGivenSet(parser.value(levels));
-      if (!set.trouble.empty()) return Exit(kMisuseExitCode, {}, "Munchy: " + set.trouble + "\n");
+      if (!set.trouble.isEmpty()) return Exit(kMisuseExitCode, {}, Said(set.trouble));
       result.levelSet = set.dir;
     }
     if (parser.isSet(level)) {
       const GivenLevel given = ReadGivenLevel(parser.value(level));
-      if (!given.trouble.empty()) return Exit(kMisuseExitCode, {}, "Munchy: " + given.trouble + "\n");
+      if (!given.trouble.isEmpty()) return Exit(kMisuseExitCode, {}, Said(given.trouble));
       result.levelPicture = given.picture;
     }
     result.outcome = GameCommandLine::VerifyReplay;
@@ -321,45 +351,47 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(replay) || parser.isSet(timedemo)) {
     if (parser.isSet(replay) && parser.isSet(timedemo))
-      return Exit(kMisuseExitCode, {}, "Munchy: --replay and --timedemo cannot be given together\n" + tryHelp);
+      return Exit(kMisuseExitCode, {}, Said(Words::tr("--replay and --timedemo cannot be given together")) + tryHelp);
     result.timedemo = parser.isSet(timedemo);
     const QString given = parser.value(result.timedemo ? timedemo : replay);
     if (given.isEmpty())
       return Exit(kMisuseExitCode, {},
-                  std::string("Munchy: ") + (result.timedemo ? "--timedemo" : "--replay") + " needs the path of a replay\n");
+                  Said(result.timedemo ? Words::tr("--timedemo needs the path of a replay")
+                                       : Words::tr("--replay needs the path of a replay")));
     const QString file = QFileInfo(given).absoluteFilePath();
-    if (const std::string trouble = Missing("the replay", file); !trouble.empty())
-      return Exit(kMisuseExitCode, {}, "Munchy: " + trouble + "\n");
+    if (const QString trouble = Missing(Named::Replay, file); !trouble.isEmpty())
+      return Exit(kMisuseExitCode, {}, Said(trouble));
     result.replay = file.toStdString();
   }
   if (parser.isSet(install)) {
-    if (parser.isSet(level)) return Exit(kMisuseExitCode, {}, "Munchy: --install-levels and --level do not go together\n");
-    if (parser.value(install).isEmpty()) return Exit(kMisuseExitCode, {}, "Munchy: --install-levels needs an archive\n");
+    if (parser.isSet(level))
+      return Exit(kMisuseExitCode, {}, Said(Words::tr("--install-levels and --level do not go together")));
+    if (parser.value(install).isEmpty())
+      return Exit(kMisuseExitCode, {}, Said(Words::tr("--install-levels needs an archive")));
     result.outcome = GameCommandLine::Install;
     result.installArchive = parser.value(install).toStdString();
     result.replaceSet = parser.isSet(replace);
     return result;
   }
-  if (parser.isSet(replace)) return Exit(kMisuseExitCode, {}, "Munchy: --replace goes with --install-levels\n");
+  if (parser.isSet(replace)) return Exit(kMisuseExitCode, {}, Said(Words::tr("--replace goes with --install-levels")));
   if (parser.isSet(firstLevel)) {
     bool number = false;
     const int n = parser.value(firstLevel).toInt(&number);
     if (!number || n < 1)
       return Exit(kMisuseExitCode, {},
-                  "Munchy: --first-level needs a level number from 1, not \"" +
-                      EscapeControls(parser.value(firstLevel).toStdString()) + "\"\n");
+                  Said(Words::tr("--first-level needs a level number from 1, not %1").arg(QuotedName(parser.value(firstLevel)))));
     result.firstLevel = n;
   }
   if (parser.isSet(levels)) {
     const GivenSet set = ReadGivenSet(parser.value(levels));
-    if (!set.trouble.empty()) return Exit(kMisuseExitCode, {}, "Munchy: " + set.trouble + "\n");
+    if (!set.trouble.isEmpty()) return Exit(kMisuseExitCode, {}, Said(set.trouble));
     result.levelSet = set.dir;
     CheckFirstLevel(result, set.levels);
     return result;
   }
   if (!parser.isSet(level)) return result;
   const GivenLevel given = ReadGivenLevel(parser.value(level));
-  if (!given.trouble.empty()) return Exit(kMisuseExitCode, {}, "Munchy: " + given.trouble + "\n");
+  if (!given.trouble.isEmpty()) return Exit(kMisuseExitCode, {}, Said(given.trouble));
   result.levelPicture = given.picture;
   CheckFirstLevel(result, 1);
   return result;
@@ -368,8 +400,15 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
 GameCommandLine VerifyReplayFromCommandLine(const GameCommandLine& command) {
   GameCommandLine done;
   done.outcome = GameCommandLine::Exit;
-  done.exitCode = replay::VerifyReplayFile(command.replay, command.levelSet, command.levelPicture)
-                      .Report(command.replay, done.out, done.err);
+  const replay::ReplayVerdict verdict = replay::VerifyReplayFile(command.replay, command.levelSet, command.levelPicture);
+  if (!verdict.played) {
+    done.exitCode = 1;
+    done.err = Said(Words::tr("%1 cannot be played: %2")
+                        .arg(Escaped(QString::fromStdString(command.replay)), Escaped(ShownWords(verdict.error))));
+    return done;
+  }
+  done.out = Words::tr("score %1, level %2, lives %3").arg(verdict.score).arg(verdict.level).arg(verdict.lives).toStdString() +
+             "\n";
   return done;
 }
 

@@ -20,23 +20,22 @@ using keep::KeySlot;
 namespace {
 
 constexpr int kKeyButtonWidth = 110;
-const char* const kRowWords[keep::kKeyActionCount] = {"Up", "Down", "Left", "Right", "Pause"};
 
 }  // namespace
 
 ControlsDialog::ControlsDialog(const KeyBindings& keys, QWidget* parent) : QDialog(parent), keys_(keys) {
-  setWindowTitle("Controls");
+  setWindowTitle(tr("Controls"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
-  auto* intro = new QLabel("Click a key's button, then press the key to use instead.", this);
+  auto* intro = new QLabel(tr("Click a key's button, then press the key to use instead."), this);
   layout->addWidget(intro);
 
   auto* grid = grid_ = new QGridLayout;
-  grid->addWidget(new QLabel("Key", this), 0, 1);
-  grid->addWidget(new QLabel("Other key", this), 0, 2);
+  grid->addWidget(new QLabel(tr("Key"), this), 0, 1);
+  grid->addWidget(new QLabel(tr("Other key"), this), 0, 2);
   for (int a = 0; a < keep::kKeyActionCount; ++a) {
     const auto action = static_cast<KeyAction>(a);
-    grid->addWidget(new QLabel(kRowWords[a], this), a + 1, 0);
+    grid->addWidget(new QLabel(keep::ShownActionName(action), this), a + 1, 0);
     for (int i = 0; i < KeyBindings::SlotCount(action); ++i) {
       auto* button = new QPushButton(this);
       button->setObjectName(QStringLiteral("key_%1_%2").arg(keep::ActionName(action)).arg(i));
@@ -90,7 +89,7 @@ void ControlsDialog::LayOut() {
 }
 
 QString ControlsDialog::KeyName(int key) {
-  if (key == 0) return QStringLiteral("(none)");
+  if (key == 0) return tr("(none)");
   return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
@@ -126,7 +125,7 @@ void ControlsDialog::StopWaiting() {
 void ControlsDialog::NameButton(KeySlot slot) {
   // The key alone does not say what it does: the row's word comes first.
   QPushButton* button = Button(slot);
-  const QString row = QString::fromLatin1(kRowWords[static_cast<int>(slot.action)]);
+  const QString row = keep::ShownActionName(slot.action);
   button->setAccessibleName(slot.index == 0 ? tr("%1: %2").arg(row, button->text())
                                             : tr("%1, other key: %2").arg(row, button->text()));
 }

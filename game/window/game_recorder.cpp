@@ -1,5 +1,6 @@
 #include "game/window/game_recorder.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "game/replay/level_set_hash.h"
 #include "game/replay/replay_store.h"
 #include "game/rules/session.h"
+#include "game/window/shown_words.h"
 #include "level/printable.h"
 
 namespace munchy::game::ui {
@@ -40,7 +42,8 @@ std::string ReplaySetName(const std::string& shown) {
 }
 
 void SayNotRecorded(const std::string& why) {
-  std::fprintf(stderr, "Munchy: this game is not recorded: %s\n", level::EscapeControls(why).c_str());
+  const QString line = QCoreApplication::translate("GameWindow", "this game is not recorded: %1").arg(ShownWords(why));
+  std::fprintf(stderr, "Munchy: %s\n", level::EscapeControls(line.toStdString()).c_str());
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "game/window/high_scores_dialog.h"
 #include "game/window/key_command.h"
 #include "game/window/message_dialog.h"
+#include "game/window/shown_words.h"
 #include "game/window/status_labels.h"
 #include "game/window/terminal_words.h"
 #include "game/window/title_keys.h"
@@ -138,27 +139,27 @@ void GameWindow::AnswerSoon(Box box) {
 }
 
 void GameWindow::BuildMenus() {
-  QMenu* game = menuBar()->addMenu("&Game");
-  connect(game->addAction("&Start"), &QAction::triggered, this, [this] { StartWithChosenSet(); });
-  connect(game->addAction("&End"), &QAction::triggered, this, [this] { PlayerCommand({Command::End}); });
+  QMenu* game = menuBar()->addMenu(tr("&Game"));
+  connect(game->addAction(tr("&Start")), &QAction::triggered, this, [this] { StartWithChosenSet(); });
+  connect(game->addAction(tr("&End")), &QAction::triggered, this, [this] { PlayerCommand({Command::End}); });
   game->addSeparator();
-  pauseItem_ = game->addAction("&Pause");
+  pauseItem_ = game->addAction(tr("&Pause"));
   pauseItem_->setCheckable(true);
   // The handlers set the check marks themselves: undo the toggle Qt made on the click.
   connect(pauseItem_, &QAction::triggered, this, [this](bool checked) {
     pauseItem_->setChecked(!checked);
     PlayerCommand({Command::Pause});
   });
-  connect(game->addAction("&High Scores"), &QAction::triggered, this, [this] { PlayerCommand({Command::HighScores}); });
-  connect(game->addAction("&Level Set..."), &QAction::triggered, this, [this] { ChooseLevelSet(); });
-  connect(game->addAction("Random &Mazes"), &QAction::triggered, this, [this] { PlayRandomMazes(); });
-  connect(game->addAction("&Replays..."), &QAction::triggered, this, [this] { OpenReplays(); });
+  connect(game->addAction(tr("&High Scores")), &QAction::triggered, this, [this] { PlayerCommand({Command::HighScores}); });
+  connect(game->addAction(tr("&Level Set...")), &QAction::triggered, this, [this] { ChooseLevelSet(); });
+  connect(game->addAction(tr("Random &Mazes")), &QAction::triggered, this, [this] { PlayRandomMazes(); });
+  connect(game->addAction(tr("&Replays...")), &QAction::triggered, this, [this] { OpenReplays(); });
   game->addSeparator();
-  connect(game->addAction("E&xit"), &QAction::triggered, this, [this] { close(); });
+  connect(game->addAction(tr("E&xit")), &QAction::triggered, this, [this] { close(); });
 
-  QMenu* options = menuBar()->addMenu("&Options");
-  optionItems_[SoundFxOption] = options->addAction("&Sound FX");
-  optionItems_[MusicOption] = options->addAction("&Music");
+  QMenu* options = menuBar()->addMenu(tr("&Options"));
+  optionItems_[SoundFxOption] = options->addAction(tr("&Sound FX"));
+  optionItems_[MusicOption] = options->addAction(tr("&Music"));
   for (QAction* a : optionItems_) a->setCheckable(true);
   connect(optionItems_[SoundFxOption], &QAction::triggered, this, [this](bool checked) {
     optionItems_[SoundFxOption]->setChecked(!checked);
@@ -174,13 +175,13 @@ void GameWindow::BuildMenus() {
   zoom_->AddMenuItems(*options);
   AddHighContrastItem(*options);
   options->addSeparator();
-  connect(options->addAction("&Controls..."), &QAction::triggered, this, [this] { OpenControls(); });
+  connect(options->addAction(tr("&Controls...")), &QAction::triggered, this, [this] { OpenControls(); });
   // The language, kept beside the other options and put in place at the next start.
   if (stores_.choices)
     options->addMenu(new translation::LanguageMenu(translation::LanguageChoice(stores_.choices->FileName()), options));
 
-  QMenu* help = menuBar()->addMenu("&Help");
-  connect(help->addAction("&About"), &QAction::triggered, this, [this] { PlayerCommand({Command::About}); });
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  connect(help->addAction(tr("&About")), &QAction::triggered, this, [this] { PlayerCommand({Command::About}); });
 }
 
 void GameWindow::AddHighContrastItem(QMenu& options) {
@@ -219,12 +220,12 @@ void GameWindow::SetUpGame(const std::string& appDir) {
   view_->setAutoFillBackground(true);
 
   // A picture that cannot be loaded is named in one message; the game runs on without it.
-  std::vector<std::string> failures;
+  std::vector<QString> failures;
   auto load = [this, &failures](const std::string& name, Bitmap& into) {
     std::string error;
     const std::string path = PicturePath(session_.folders, name);
     if (ReadPictureFile(path, into, error)) return true;
-    failures.push_back(path + ": " + error);
+    failures.push_back(QString::fromStdString(path) + ": " + ShownWords(error));
     return false;
   };
   Bitmap statbar;
@@ -243,11 +244,11 @@ void GameWindow::SetUpGame(const std::string& appDir) {
   load("title.bmp", session_.pictures.TitleImage);
 
   if (!failures.empty()) {
-    std::string text = failures.size() == 1 ? "A picture of the game cannot be loaded:\n"
-                                            : "Pictures of the game cannot be loaded:\n";
+    QString text = failures.size() == 1 ? tr("A picture of the game cannot be loaded:") + "\n"
+                                        : tr("Pictures of the game cannot be loaded:") + "\n";
     for (const auto& f : failures) text += f + "\n";
-    text += failures.size() == 1 ? "\nThe game runs without it." : "\nThe game runs without them.";
-    ShowError(text);
+    text += "\n" + (failures.size() == 1 ? tr("The game runs without it.") : tr("The game runs without them."));
+    ShowError(text.toStdString());
   }
 
   // Until the device is open the Options items wait, unchecked and greyed.
@@ -421,7 +422,7 @@ void GameWindow::UpdateTitle() {
   }
   const Game& g = session_.game;
   const std::optional<std::uint32_t> seed = mazes_.SeedPlaying(session_);
-  QString title = kCaption + (seed ? QString(" - Random Mazes %1, level %2").arg(*seed).arg(g.Level) : QString());
+  QString title = seed ? tr("%1 - Random Mazes %2, level %3").arg(kCaption).arg(*seed).arg(g.Level) : kCaption;
   if (g.PauseMarked && g.State != stIdle) title = tr("%1 - Paused").arg(title);
   if (windowTitle() != title) setWindowTitle(title);
 }
@@ -493,7 +494,9 @@ void GameWindow::ShowAbout() {
   about_->OpenCentred(*this);
 }
 
-void GameWindow::ShowError(const std::string& text) {
+void GameWindow::ShowError(const std::string& english) {
+  // The rules' and the libraries' words in the windows' language; the window's own are already.
+  const std::string text = ShownWords(english).toStdString();
   SayOnTerminal(text);
   if (session_.game.Waiting == Box::Error) {
     // The rules' box: it closes as their answer.
@@ -539,7 +542,7 @@ void GameWindow::ShowHighScores() {
   QString name = QString::fromStdString(chosenSet_.name);
   if (mazes_.Played()) {
     key = kRandomMazesScoreKey;
-    name = "Random Mazes";
+    name = tr("Random Mazes");
   } else if (!session_.folders.SingleLevelPicture.empty()) {
     key = ScoreBooks::OneLevelKey(session_.folders);
     name = QString::fromStdString(level::EscapeControls(
@@ -563,8 +566,9 @@ void GameWindow::ShowHighScores() {
     return;
   }
   // What is wrong with the table is said first; the table follows when that box closes.
-  SayOnTerminal(trouble);
-  QMessageBox* box = platform::OpenPlainMessageBox(this, QMessageBox::NoIcon, "Gulpo", QString::fromStdString(trouble));
+  const QString shown = ShownWords(trouble);
+  SayOnTerminal(shown.toStdString());
+  QMessageBox* box = platform::OpenPlainMessageBox(this, QMessageBox::NoIcon, "Gulpo", shown);
   connect(box, &QDialog::finished, this, [this, table] { OpenHighScores(table); });
 }
 

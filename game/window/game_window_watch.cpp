@@ -14,6 +14,7 @@
 #include "game/window/game_view.h"
 #include "game/window/game_window.h"
 #include "game/window/replays_dialog.h"
+#include "game/window/shown_words.h"
 #include "game/window/status_labels.h"
 #include "platform/qt_image.h"
 
@@ -21,7 +22,8 @@ namespace munchy::game::ui {
 
 void GameWindow::WatchReplay(const std::string& path, platform::Links links) {
   const std::string error = BeginWatch(path, WatchKind::Replay, links);
-  if (!error.empty()) ShowError("The replay " + path + " cannot be played: " + error);
+  if (!error.empty())
+    ShowError(tr("The replay %1 cannot be played: %2").arg(QString::fromStdString(path), ShownWords(error)).toStdString());
 }
 
 std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind, platform::Links links) {
@@ -90,7 +92,7 @@ void GameWindow::ShowWatchError(const std::string& text) { ShowError(text); }
 
 void GameWindow::OpenReplays() {
   if (!stores_.replays) {
-    ShowError("No replays are kept in this run of the game.");
+    ShowError(tr("No replays are kept in this run of the game.").toStdString());
     return;
   }
   if (!replaysDialog_) replaysDialog_ = new ReplaysDialog(*stores_.replays, this);

@@ -94,7 +94,7 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
   }
   const auto& entries = table.Entries();
   if (entries.empty()) {
-    grid_->addWidget(new QLabel("No scores yet: finish a game to make the table.", this), 0, 0);
+    grid_->addWidget(new QLabel(tr("No scores yet: finish a game to make the table."), this), 0, 0);
     return;
   }
   // The seed column only for a table of random mazes, whose games each have one; the speed column
@@ -141,7 +141,7 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
     }
     const std::string path = replayPath_ && !e.replay.empty() ? replayPath_(e.replay) : std::string();
     if (!path.empty()) {
-      auto* watch = new QPushButton("Watch", this);
+      auto* watch = new QPushButton(tr("Watch"), this);
       watch->setObjectName("watchButton" + QString::number(row));
       // Which game it plays, for a screen reader that meets the button on its own.
       watch->setAccessibleDescription(

@@ -1,9 +1,11 @@
 #include "game/window/install_set_flow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QWidget>
 
+#include "game/window/shown_words.h"
 #include "levelpack/set_installer.h"
 #include "platform/plain_message_box.h"
 
@@ -15,6 +17,11 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// The words of the install's boxes, in the windows' language.
+struct InstallWords {
+  Q_DECLARE_TR_FUNCTIONS(InstallWords)
+};
+
 }  // namespace
 
 bool InstallArchiveAsking(QWidget& parent, const std::string& archivePath, const std::string& setsDir) {
@@ -22,27 +29,29 @@ bool InstallArchiveAsking(QWidget& parent, const std::string& archivePath, const
   if (result.outcome == InstallResult::Exists) {
     // The set's name, its folder and the reason come from the archive: each box shows plain text.
     const auto answer = platform::ShowPlainMessageBox(
-        &parent, QMessageBox::Question, "Install Level Set",
-        "A level set named \"" + Q(result.setName) + "\" is already installed. Replace it?",
+        &parent, QMessageBox::Question, InstallWords::tr("Install Level Set"),
+        InstallWords::tr("A level set named \"%1\" is already installed. Replace it?").arg(Q(result.setName)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
     result = levelpack::InstallSetArchive(archivePath, setsDir, true);
   }
   if (result.outcome == InstallResult::Installed) {
     // What the install could not tidy (an old set it could not remove) is said beside it.
-    QString text = "Installed the level set \"" + Q(result.setName) + "\" in " + Q(result.setDir);
-    if (!result.note.empty()) text += "\n\n" + Q(result.note);
-    platform::ShowPlainMessageBox(&parent, QMessageBox::Information, "Install Level Set", text);
+    QString text = InstallWords::tr("Installed the level set \"%1\" in %2").arg(Q(result.setName), Q(result.setDir));
+    if (!result.note.empty()) text += "\n\n" + ShownWords(result.note);
+    platform::ShowPlainMessageBox(&parent, QMessageBox::Information, InstallWords::tr("Install Level Set"), text);
     return true;
   }
-  platform::ShowPlainMessageBox(&parent, QMessageBox::Warning, "Install Level Set",
-                      Q(archivePath) + " was not installed: " + Q(result.reason));
+  platform::ShowPlainMessageBox(
+      &parent, QMessageBox::Warning, InstallWords::tr("Install Level Set"),
+      InstallWords::tr("%1 was not installed: %2").arg(Q(archivePath), ShownWords(result.reason)));
   return false;
 }
 
 void InstallSetWithDialogs(QWidget& parent, const std::string& setsDir) {
-  const QString archive = QFileDialog::getOpenFileName(&parent, "Install Level Set", QDir::homePath(),
-                                                       "Level sets (*.zip *.tar *.tar.gz *.tgz);;All files (*)");
+  const QString archive = QFileDialog::getOpenFileName(
+      &parent, InstallWords::tr("Install Level Set"), QDir::homePath(),
+      InstallWords::tr("Level sets (*.zip *.tar *.tar.gz *.tgz);;All files (*)"));
   if (archive.isEmpty()) return;
   InstallArchiveAsking(parent, archive.toStdString(), setsDir);
 }

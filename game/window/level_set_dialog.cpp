@@ -10,6 +10,7 @@
 
 #include "game/window/dialog_placement.h"
 #include "game/window/level_set_verdicts.h"
+#include "game/window/shown_words.h"
 #include "level/printable.h"
 
 namespace munchy::game::ui {
@@ -23,24 +24,27 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Text from a set's files, for a widget that shows plain text: control characters (a line
 // break in a folder's name, say, or a right-to-left override) are shown as the replacement
 // character, so that a row stays one line and reads in the order it was written.
-QString Shown(const std::string& s) {
-  QString text = Q(s);
+QString Shown(const QString& s) {
+  QString text = s;
   for (QChar& c : text)
     if (level::IsControlCharacter(c.unicode())) c = QChar::ReplacementCharacter;
   return text;
 }
 
+QString Shown(const std::string& s) { return Shown(Q(s)); }
+
+// The trouble a check found, in the windows' language.
+QString ShownTrouble(const std::string& trouble) { return Shown(ShownWords(trouble)); }
+
 // A tool tip is shown as rich text whenever Qt guesses the text might be; spelt out as HTML of
 // the plain text it is shown word for word.
-QString PlainToolTip(const std::string& s) { return Qt::convertFromPlainText(Shown(s), Qt::WhiteSpaceNormal); }
-
-const QString kChecking = QStringLiteral("checking...");
+QString PlainToolTip(const QString& s) { return Qt::convertFromPlainText(s, Qt::WhiteSpaceNormal); }
 
 }  // namespace
 
 LevelSetDialog::LevelSetDialog(Lister lister, Installer installer, const LevelCheckCalls& checks, QWidget* parent)
     : QDialog(parent), checks_(checks), lister_(std::move(lister)), installer_(std::move(installer)) {
-  setWindowTitle("Level Set");
+  setWindowTitle(tr("Level Set"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
 
@@ -50,7 +54,7 @@ LevelSetDialog::LevelSetDialog(Lister lister, Installer installer, const LevelCh
   list_->setAccessibleName(tr("Level sets"));
   list_->setAccessibleDescription(tr("The level sets installed: OK makes the one chosen the set Game > Start plays."));
   list_->setColumnCount(kColumnCount);
-  list_->setHeaderLabels({"Set", "Author", "Levels", "Check"});
+  list_->setHeaderLabels({tr("Set"), tr("Author"), tr("Levels"), tr("Check")});
   list_->setRootIsDecorated(false);
   list_->setAllColumnsShowFocus(true);
   list_->setUniformRowHeights(true);
@@ -75,16 +79,16 @@ LevelSetDialog::LevelSetDialog(Lister lister, Installer installer, const LevelCh
   outer->addWidget(text_);
 
   auto* buttons = new QHBoxLayout;
-  installButton_ = new QPushButton("Install...", this);
+  installButton_ = new QPushButton(tr("Install..."), this);
   installButton_->setObjectName("installButton");
   installButton_->setAutoDefault(false);
   installButton_->setVisible(static_cast<bool>(installer_));
   buttons->addWidget(installButton_);
   buttons->addStretch(1);
-  okButton_ = new QPushButton("OK", this);
+  okButton_ = new QPushButton(tr("OK"), this);
   okButton_->setObjectName("okButton");
   okButton_->setDefault(true);
-  auto* cancel = new QPushButton("Cancel", this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
   cancel->setObjectName("cancelButton");
   cancel->setAutoDefault(false);
   for (QPushButton* b : {okButton_, cancel}) {
@@ -145,11 +149,11 @@ void LevelSetDialog::ShowVerdict(int row) {
   const LevelSetEntry& set = sets_[static_cast<std::size_t>(row)];
   QTreeWidgetItem* item = list_->topLevelItem(row);
   if (!checked_[static_cast<std::size_t>(row)]) {
-    item->setText(CheckColumn, kChecking);
+    item->setText(CheckColumn, tr("checking..."));
     return;
   }
-  item->setText(CheckColumn, set.clean ? "clean" : set.levels == 0 ? "no levels" : "problems");
-  item->setToolTip(CheckColumn, set.clean ? QString() : PlainToolTip(set.trouble));
+  item->setText(CheckColumn, set.clean ? tr("clean") : set.levels == 0 ? tr("no levels") : tr("problems"));
+  item->setToolTip(CheckColumn, set.clean ? QString() : PlainToolTip(ShownTrouble(set.trouble)));
 }
 
 void LevelSetDialog::TakeVerdict(const QString& dir, const QString& trouble) {
@@ -175,7 +179,7 @@ void LevelSetDialog::ShowSelected() {
   QString text = Shown(set.description.text);
   if (checked_[static_cast<std::size_t>(row)] && !set.clean) {
     if (!text.isEmpty()) text += "\n";
-    text += "Not clean: " + Shown(set.trouble);
+    text += tr("Not clean: %1").arg(ShownTrouble(set.trouble));
   }
   text_->setText(text);
   okButton_->setEnabled(set.levels > 0);

@@ -12,6 +12,7 @@
 #include "game/rules/picture_lookup.h"
 #include "game/window/dialog_placement.h"
 #include "game/window/picture_scaling.h"
+#include "game/window/shown_words.h"
 #include "game/window/zoomed_font.h"
 #include "level/printable.h"
 #include "platform/fonts.h"
@@ -38,19 +39,23 @@ struct Message {
 
 // In the order of MessageKind.
 const std::array<Message, 4> kMessages{{
-    {"dl_lostlife.bmp", "Oh Dear!", "Eaten by a hungry ghost!",
+    {"dl_lostlife.bmp", QT_TRANSLATE_NOOP("MessageDialog", "Oh Dear!"),
+     QT_TRANSLATE_NOOP("MessageDialog", "Eaten by a hungry ghost!"),
      QT_TRANSLATE_NOOP("MessageDialog", "A ghost has caught Gulpo"),
      QT_TRANSLATE_NOOP("MessageDialog", "The word \"%1\" over a red ghost and Gulpo, dazed, stars going round its head."),
      {QT_TRANSLATE_NOOP("Pictures", "Ouch!"), nullptr}},
-    {"dl_died.bmp", "Oh Dear!", "Gulpo's quest has ended!", QT_TRANSLATE_NOOP("MessageDialog", "Gulpo's grave"),
+    {"dl_died.bmp", QT_TRANSLATE_NOOP("MessageDialog", "Oh Dear!"),
+     QT_TRANSLATE_NOOP("MessageDialog", "Gulpo's quest has ended!"), QT_TRANSLATE_NOOP("MessageDialog", "Gulpo's grave"),
      QT_TRANSLATE_NOOP("MessageDialog", "The words \"%1\" over a tombstone marked %2 with Gulpo's likeness on it, three "
                                         "ghosts floating around it."),
      {QT_TRANSLATE_NOOP("Pictures", "Game Over"), QT_TRANSLATE_NOOP("Pictures", "R.I.P.")}},
-    {"dl_lcomp.bmp", "Congratulations!", "Level Completed!", QT_TRANSLATE_NOOP("MessageDialog", "Gulpo, well fed"),
+    {"dl_lcomp.bmp", QT_TRANSLATE_NOOP("MessageDialog", "Congratulations!"),
+     QT_TRANSLATE_NOOP("MessageDialog", "Level Completed!"), QT_TRANSLATE_NOOP("MessageDialog", "Gulpo, well fed"),
      QT_TRANSLATE_NOOP("MessageDialog",
                        "The words \"%1\" over a beaming Gulpo, three pills before its mouth, stars all around."),
      {QT_TRANSLATE_NOOP("Pictures", "Well done!"), nullptr}},
-    {"dl_gcomp.bmp", "Congratulations!", "Game Completed!", QT_TRANSLATE_NOOP("MessageDialog", "Gulpo, the champion"),
+    {"dl_gcomp.bmp", QT_TRANSLATE_NOOP("MessageDialog", "Congratulations!"),
+     QT_TRANSLATE_NOOP("MessageDialog", "Game Completed!"), QT_TRANSLATE_NOOP("MessageDialog", "Gulpo, the champion"),
      QT_TRANSLATE_NOOP("MessageDialog",
                        "The word \"%1\" over Gulpo, wearing a crown, on top of a golden cup, confetti falling."),
      {QT_TRANSLATE_NOOP("Pictures", "Champion!"), nullptr}},
@@ -94,7 +99,7 @@ MessageDialog::MessageDialog(QWidget* parent) : OkOnlyDialog(parent) {
   picture_->setWordWrap(true);
   picture_->setTextFormat(Qt::PlainText);  // it may show a file's name and why it was refused
 
-  okButton_ = new QPushButton("OK", this);
+  okButton_ = new QPushButton(QCoreApplication::translate("MessageDialog", "OK"), this);
   okButton_->setObjectName("okButton");
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
@@ -135,20 +140,21 @@ bool MessageDialog::Prepare(MessageKind kind, const QWidget& owner, const AssetF
     picture_->setAccessibleDescription(PictureDescription(m));
   } else {
     // The message still shows; the picture area says which picture is missing and why.
-    const std::string why = path + ": " + error;
-    picture_->setText(QString::fromStdString(why));
-    std::fprintf(stderr, "Munchy: %s\n", level::EscapeControls(why).c_str());
+    const QString why = QString::fromStdString(path) + ": " + ShownWords(error);
+    picture_->setText(why);
+    std::fprintf(stderr, "Munchy: %s\n", level::EscapeControls(why.toStdString()).c_str());
     // Read as what it shows.
     picture_->setAccessibleName({});
     picture_->setAccessibleDescription({});
   }
-  setWindowTitle(m.caption);
+  setWindowTitle(Translated(m.caption));
   // A screen reader names the box by its caption, then says its words with it and with the
   // button that has the focus.
-  setAccessibleDescription(m.text);
-  messageText_->setAccessibleName(m.text);
-  okButton_->setAccessibleDescription(m.text);
-  messageText_->append(m.text);
+  const QString text = Translated(m.text);
+  setAccessibleDescription(text);
+  messageText_->setAccessibleName(text);
+  okButton_->setAccessibleDescription(text);
+  messageText_->append(text);
   messageText_->selectAll();
   messageText_->setAlignment(Qt::AlignHCenter);
   QTextCursor c = messageText_->textCursor();

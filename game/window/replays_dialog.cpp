@@ -14,6 +14,7 @@
 #include "game/rules/game_speed.h"
 #include "game/window/dialog_placement.h"
 #include "game/window/shown_text.h"
+#include "game/window/shown_words.h"
 
 namespace munchy::game::ui {
 
@@ -37,7 +38,7 @@ QString DateText(const replay::ReplaySummary& summary) {
 }  // namespace
 
 ReplaysDialog::ReplaysDialog(const replay::ReplayStore& store, QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Replays");
+  setWindowTitle(tr("Replays"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
 
@@ -47,7 +48,7 @@ ReplaysDialog::ReplaysDialog(const replay::ReplayStore& store, QWidget* parent) 
   list_->setAccessibleName(tr("Replays"));
   list_->setAccessibleDescription(tr("The games recorded, newest first: Watch plays the one chosen."));
   list_->setColumnCount(kColumnCount);
-  list_->setHeaderLabels({"Date", "Set", "Score", "Level", "Length"});
+  list_->setHeaderLabels({tr("Date"), tr("Set"), tr("Score"), tr("Level"), tr("Length")});
   list_->setRootIsDecorated(false);
   list_->setAllColumnsShowFocus(true);
   list_->setUniformRowHeights(true);
@@ -59,10 +60,10 @@ ReplaysDialog::ReplaysDialog(const replay::ReplayStore& store, QWidget* parent) 
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  watchButton_ = new QPushButton("Watch", this);
+  watchButton_ = new QPushButton(tr("Watch"), this);
   watchButton_->setObjectName("watchButton");
   watchButton_->setDefault(true);
-  closeButton_ = new QPushButton("Close", this);
+  closeButton_ = new QPushButton(tr("Close"), this);
   closeButton_->setObjectName("closeButton");
   closeButton_->setAutoDefault(false);
   buttons->addWidget(watchButton_);
@@ -94,7 +95,7 @@ void ReplaysDialog::SetZoom(int zoom) {
 
 QString ReplaysDialog::LevelsText(const replay::Replay& replay) {
   if (replay.levels.kind == replay::ReplayLevels::Kind::Maze)
-    return "Random mazes, seed " + QString::number(replay.levels.mazeSeed);
+    return tr("Random mazes, seed %1").arg(replay.levels.mazeSeed);
   return ShownText(replay.levels.setName);
 }
 
@@ -116,7 +117,7 @@ void ReplaysDialog::TakeNames(const std::vector<std::string>& names) {
     rows_[row].name = names[row];
     auto* item = new QTreeWidgetItem(list_);
     item->setText(DateColumn, DateText(rows_[row]));
-    item->setText(LevelsColumn, "reading...");
+    item->setText(LevelsColumn, tr("reading..."));
   }
   if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
   ShowSelected();
@@ -129,11 +130,12 @@ void ReplaysDialog::TakeReplay(int row, const replay::ReplaySummary& summary) {
   QTreeWidgetItem* item = list_->topLevelItem(row);
   item->setText(DateColumn, DateText(summary));
   if (!summary.damage.empty()) {
-    item->setText(LevelsColumn, tr("Damaged: %1").arg(ShownText(summary.damage)));
+    item->setText(LevelsColumn, tr("Damaged: %1").arg(ShownWords(ShownText(summary.damage))));
     // The whole reason, however narrow the column: a tool tip spelt out as HTML of the plain text,
     // so that Qt never takes it for rich text.
     item->setToolTip(LevelsColumn,
-                     Qt::convertFromPlainText(tr("Damaged: %1").arg(ShownText(summary.damage)), Qt::WhiteSpaceNormal));
+                     Qt::convertFromPlainText(tr("Damaged: %1").arg(ShownWords(ShownText(summary.damage))),
+                                              Qt::WhiteSpaceNormal));
     for (int c : {ScoreColumn, LevelColumn, LengthColumn}) item->setText(c, QString());
   } else {
     const replay::Replay& r = summary.replay;

@@ -7,16 +7,27 @@
 #include "game/replay/replay_watch.h"
 #include "game/window/game_view.h"
 #include "game/window/game_window.h"
+#include "game/window/shown_words.h"
 #include "level/printable.h"
 #include "platform/file_io.h"
 
 namespace munchy::game::ui {
 
+namespace {
+
+// A line of standard error: "Munchy: " and sentence, naming the replay at path and saying why.
+std::string Said(const QString& sentence, const std::string& path, const std::string& why) {
+  const QString line = sentence.arg(QString::fromStdString(path), ShownWords(why));
+  return "Munchy: " + level::EscapeControls(line.toStdString()) + "\n";
+}
+
+}  // namespace
+
 int RunTimedemo(GameWindow& window, const std::string& path, std::string& out, std::string& err) {
   // The path the user typed: a link there is followed, as by --replay and --verify-replay.
   const std::string error = window.BeginWatch(path, GameWindow::WatchKind::Timedemo, platform::Links::Follow);
   if (!error.empty()) {
-    err = "Munchy: the replay " + level::EscapeControls(path) + " cannot be played: " + level::EscapeControls(error) + "\n";
+    err = Said(GameWindow::tr("the replay %1 cannot be played: %2"), path, error);
     return 1;
   }
   replay::ReplayWatch& watch = *window.Watch();
@@ -40,8 +51,7 @@ int RunTimedemo(GameWindow& window, const std::string& path, std::string& out, s
   const long long ticks = watch.TicksPlayed();
   window.StopWatching();
   if (!stopped.empty()) {
-    err = "Munchy: the replay " + level::EscapeControls(path) + " cannot be played on: " +
-          level::EscapeControls(stopped) + "\n";
+    err = Said(GameWindow::tr("the replay %1 cannot be played on: %2"), path, stopped);
     return 1;
   }
   char line[256];

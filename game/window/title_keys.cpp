@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "game/window/controls_dialog.h"
@@ -32,6 +33,37 @@ QPainterPath Arrow(QPointF c, KeyAction action) {
   return path;
 }
 
+// A menu's or an item's words as the menus show them, without the Alt letter: "&Start" reads
+// "Start", "ゲーム(&G)" "ゲーム".
+QString MenuWords(const char* context, const char* english) {
+  static const QRegularExpression kAltInBrackets(QStringLiteral("\\(&[^&]\\)$"));
+  QString words = QCoreApplication::translate(context, english);
+  words.remove(kAltInBrackets);
+  QString shown;
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    if (words[i] == '&' && i + 1 < words.size()) ++i;
+    shown += words[i];
+  }
+  return shown;
+}
+
+// The words of a direction's line, as the title picture has them ("up"), and of Pause.
+QString ActionWords(KeyAction action) {
+  switch (action) {
+    case KeyAction::Up: return QCoreApplication::translate("Pictures", "up");
+    case KeyAction::Down: return QCoreApplication::translate("Pictures", "down");
+    case KeyAction::Left: return QCoreApplication::translate("Pictures", "left");
+    case KeyAction::Right: return QCoreApplication::translate("Pictures", "right");
+    case KeyAction::Pause: return QCoreApplication::translate("TitleKeys", "pause");
+  }
+  return {};
+}
+
+QString KeysLine(const KeyBindings& keys, KeyAction action) {
+  //: A line of the title's panel of keys: what the keys do (up, pause), then the keys.
+  return QCoreApplication::translate("TitleKeys", "%1:  %2").arg(ActionWords(action), TitleKeysOf(keys, action));
+}
+
 }  // namespace
 
 QString TitleKeysOf(const KeyBindings& keys, KeyAction action) {
@@ -45,20 +77,20 @@ QString TitleKeysOf(const KeyBindings& keys, KeyAction action) {
 
 QString TitleKeyName(int key) {
   switch (key) {
-    case Qt::Key_Comma: return QStringLiteral("Comma");
-    case Qt::Key_Period: return QStringLiteral("Full Stop");
-    case Qt::Key_Semicolon: return QStringLiteral("Semicolon");
-    case Qt::Key_Colon: return QStringLiteral("Colon");
-    case Qt::Key_Slash: return QStringLiteral("Slash");
-    case Qt::Key_Backslash: return QStringLiteral("Backslash");
-    case Qt::Key_Apostrophe: return QStringLiteral("Apostrophe");
-    case Qt::Key_QuoteDbl: return QStringLiteral("Quote");
-    case Qt::Key_QuoteLeft: return QStringLiteral("Backquote");
-    case Qt::Key_Minus: return QStringLiteral("Minus");
-    case Qt::Key_Plus: return QStringLiteral("Plus");
-    case Qt::Key_Equal: return QStringLiteral("Equals");
-    case Qt::Key_BracketLeft: return QStringLiteral("Left Bracket");
-    case Qt::Key_BracketRight: return QStringLiteral("Right Bracket");
+    case Qt::Key_Comma: return QCoreApplication::translate("TitleKeys", "Comma");
+    case Qt::Key_Period: return QCoreApplication::translate("TitleKeys", "Full Stop");
+    case Qt::Key_Semicolon: return QCoreApplication::translate("TitleKeys", "Semicolon");
+    case Qt::Key_Colon: return QCoreApplication::translate("TitleKeys", "Colon");
+    case Qt::Key_Slash: return QCoreApplication::translate("TitleKeys", "Slash");
+    case Qt::Key_Backslash: return QCoreApplication::translate("TitleKeys", "Backslash");
+    case Qt::Key_Apostrophe: return QCoreApplication::translate("TitleKeys", "Apostrophe");
+    case Qt::Key_QuoteDbl: return QCoreApplication::translate("TitleKeys", "Quote");
+    case Qt::Key_QuoteLeft: return QCoreApplication::translate("TitleKeys", "Backquote");
+    case Qt::Key_Minus: return QCoreApplication::translate("TitleKeys", "Minus");
+    case Qt::Key_Plus: return QCoreApplication::translate("TitleKeys", "Plus");
+    case Qt::Key_Equal: return QCoreApplication::translate("TitleKeys", "Equals");
+    case Qt::Key_BracketLeft: return QCoreApplication::translate("TitleKeys", "Left Bracket");
+    case Qt::Key_BracketRight: return QCoreApplication::translate("TitleKeys", "Right Bracket");
     default: break;
   }
   const QString shown = ControlsDialog::KeyName(key);
@@ -79,7 +111,8 @@ void DrawBoundKeys(QImage& image, const KeyBindings& keys) {
   p.drawRoundedRect(panel.adjusted(1, 1, -1, -1), 14, 14);
   p.setFont(platform::RoundedBoldFont(17));
   p.setPen(QColor(255, 220, 80));
-  p.drawText(QRectF(panel.left(), panel.top() + 6, panel.width(), 24), Qt::AlignCenter, QStringLiteral("Controls"));
+  p.drawText(QRectF(panel.left(), panel.top() + 6, panel.width(), 24), Qt::AlignCenter,
+             QCoreApplication::translate("Pictures", "Controls"));
 
   // Two columns of two directions, then Pause and the way to start.
   const KeyAction order[4] = {KeyAction::Up, KeyAction::Left, KeyAction::Down, KeyAction::Right};
@@ -93,15 +126,17 @@ void DrawBoundKeys(QImage& image, const KeyBindings& keys) {
     p.drawPath(Arrow(QPointF(x + 9, y + 13), order[i]));
     p.setFont(text);
     p.setPen(QColor(225, 232, 255));
-    const QString line = keep::ActionName(order[i]).toLower() + QStringLiteral(":  ") + TitleKeysOf(keys, order[i]);
+    const QString line = KeysLine(keys, order[i]);
     p.drawText(QRectF(x + 26, y, 210, 26), Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(line, Qt::ElideRight, 210));
   }
   p.setPen(QColor(190, 200, 230));
   p.drawText(QRectF(panel.left() + 24, panel.top() + 104, 220, 28), Qt::AlignVCenter | Qt::AlignLeft,
-             QStringLiteral("pause:  ") + TitleKeysOf(keys, KeyAction::Pause));
+             KeysLine(keys, KeyAction::Pause));
   p.drawText(QRectF(panel.left() + 250, panel.top() + 104, 226, 28), Qt::AlignVCenter | Qt::AlignRight,
-             QStringLiteral("Game \u25B8 Start to play"));
+             QCoreApplication::translate("Pictures", "%1 ▸ %2 to play")
+                 .arg(MenuWords("munchy::game::ui::GameWindow", "&Game"),
+                      MenuWords("munchy::game::ui::GameWindow", "&Start")));
 }
 
 }  // namespace munchy::game::ui

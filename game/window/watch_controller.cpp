@@ -13,6 +13,7 @@
 #include "game/replay/replay_watch.h"
 #include "game/rules/sound.h"
 #include "game/rules/transitions.h"
+#include "game/window/shown_words.h"
 #include "game/window/terminal_words.h"
 #include "game/window/watch_input.h"
 #include "game/window/watch_screen.h"
@@ -105,11 +106,11 @@ std::string WatchController::Begin(const std::string& path, Kind kind, platform:
 void WatchController::ShowTitle() {
   if (!watch_) return;
   if (kind_ == Kind::Demo) {
-    window_.setWindowTitle(caption_ + tr(" - Demo - any key or click for the title"));
+    window_.setWindowTitle(tr("%1 - Demo - any key or click for the title").arg(caption_));
   } else if (watch_->Paused()) {
-    window_.setWindowTitle(caption_ + tr(" - Replay paused - Space plays, S steps"));
+    window_.setWindowTitle(tr("%1 - Replay paused - Space plays, S steps").arg(caption_));
   } else {
-    window_.setWindowTitle(caption_ + tr(" - Replay %1x - 1-4 speed, Space pause, S step").arg(watch_->Speed()));
+    window_.setWindowTitle(tr("%1 - Replay %2x - 1-4 speed, Space pause, S step").arg(caption_).arg(watch_->Speed()));
   }
 }
 
@@ -120,7 +121,7 @@ void WatchController::Ended() {
   QTimer::singleShot(error.empty() ? kEndHoldMs : 0, this, [this, w = watch_.get(), error] {
     if (watch_.get() != w) return;
     Stop();
-    if (!error.empty()) screen_.ShowWatchError(tr("The replay cannot be played on: %1").arg(QString::fromStdString(error)).toStdString());
+    if (!error.empty()) screen_.ShowWatchError(tr("The replay cannot be played on: %1").arg(ShownWords(error)).toStdString());
   });
 }
 
@@ -163,8 +164,8 @@ void WatchController::DemoWaitOver() {
   const std::string error = Begin(demoPath_, Kind::Demo, platform::Links::NotFollowed);
   if (error.empty()) return;
   // Said once; the title stays without a demo.
-  std::fprintf(stderr, "Munchy: the demo %s cannot be played: %s\n", level::EscapeControls(demoPath_).c_str(),
-               level::EscapeControls(error).c_str());
+  const QString line = tr("the demo %1 cannot be played: %2").arg(QString::fromStdString(demoPath_), ShownWords(error));
+  std::fprintf(stderr, "Munchy: %s\n", level::EscapeControls(line.toStdString()).c_str());
   demoPath_.clear();
 }
 

@@ -23,10 +23,10 @@ WindowZoom::WindowZoom(QMainWindow& window, GameView& view, keep::WindowChoiceSt
 
 void WindowZoom::AddMenuItems(QMenu& options) {
   options.addSeparator();
-  QMenu* sizes = options.addMenu("&Window Size");
+  QMenu* sizes = options.addMenu(tr("&Window Size"));
   auto* group = new QActionGroup(sizes);
   for (int zoom = kSmallestZoom; zoom <= kLargestZoom; ++zoom) {
-    QAction* item = sizes->addAction(QString("&%1x").arg(zoom));
+    QAction* item = sizes->addAction(tr("&%1x", "a window size: the factor it is drawn larger by").arg(zoom));
     item->setCheckable(true);
     group->addAction(item);
     connect(item, &QAction::triggered, this, [this, zoom] {
@@ -35,7 +35,7 @@ void WindowZoom::AddMenuItems(QMenu& options) {
     });
     sizeItems_[zoom - 1] = item;
   }
-  fullScreenItem_ = options.addAction("&Full Screen");
+  fullScreenItem_ = options.addAction(tr("&Full Screen"));
   fullScreenItem_->setCheckable(true);
   fullScreenItem_->setShortcut(Qt::Key_F11);
   connect(fullScreenItem_, &QAction::triggered, this, [this] {

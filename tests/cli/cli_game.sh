@@ -25,6 +25,11 @@ CLI_PROGRAM=$GAME
 source "$(dirname "$0")/cli_kit.sh"
 
 expect "help" 0 '^Usage: Munchy \[options\]' '' --help
+# In the language of the windows: the options, the keys and what goes wrong.
+LANGUAGE=de expect "help in German" 0 '^Aufruf: Munchy \[Optionen\]' '' --help
+LANGUAGE=de expect "help's keys in German" 0 '^Tasten \(die Vorgaben; Optionen > Steuerung\.\.\. wählt andere\):$' '' --help
+LANGUAGE=de expect "help's options in German" 0 '^  --levels <Ordner> +Für diesen Lauf das Level-Set im Ordner' '' --help
+LANGUAGE=de expect "zoom 9 in German" 2 '' '^Munchy: --zoom nimmt eine ganze Zahl von 1 bis 4, nicht "9"$' --zoom 9
 expect "short help" 0 '^ *--level <picture> ' '' -h
 expect "version" 0 "^Munchy ${VERSION//./\\.}\$" '' --version
 expect "missing picture" 2 '' "picture \"$WORK/none.jpg\" does not exist" --level "$WORK/none.jpg"
