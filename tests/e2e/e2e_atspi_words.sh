@@ -8,19 +8,11 @@
 # (tests/support/atspi_session.sh), with settings folders of its own, so that no kept language
 # stands in the way; what the reader read is left in the output folder (menus_PROGRAM_LANG.txt).
 #
-# The game's menus are not put through tr() yet: its German reading is kept behind
-# GAME_MENUS_TRANSLATED. At 0 (the default) the game is read in English only... and in German
-# as a failure expected: should it read German after all, the test fails and says to set
-# GAME_MENUS_TRANSLATED=1 (the line below, or the environment), which makes its German part a
-# check like the editor's.
-#
 #   e2e_atspi_words.sh RUN_DIR OUT_DIR
 #
 # Exit status: 0 passed, 1 failed, 77 skipped (no run tree or translations yet, or at-spi2-core
 # or python3-pyatspi missing: scripts/setup.sh installs them).
 set -uo pipefail
-
-GAME_MENUS_TRANSLATED=${GAME_MENUS_TRANSLATED:-0}
 
 RUN_DIR=$(cd "${1:?run tree}" && pwd)
 OUT=${2:?output folder}
@@ -139,13 +131,6 @@ start_atspi "$OUT" || die "no accessibility bus"
 check_menus "the editor in the C locale" MunED MunED C EDITOR_MENUS "$EDITOR_CONTEXTS"
 check_menus "the editor in German" MunED MunED de EDITOR_MENUS "$EDITOR_CONTEXTS"
 check_menus "the game in the C locale" Munchy Gulpo C GAME_MENUS "$GAME_CONTEXTS"
-if [ "$GAME_MENUS_TRANSLATED" = 1 ]; then
-  check_menus "the game in German" Munchy Gulpo de GAME_MENUS "$GAME_CONTEXTS"
-elif menus_read Munchy Gulpo de GAME_MENUS "$GAME_CONTEXTS"; then
-  fail "the game's menus read German now: set GAME_MENUS_TRANSLATED=1 in $(basename "$0")"
-else
-  echo "expected: the game's menus do not read German yet (GAME_MENUS_TRANSLATED=0):"
-  cat "$OUT/differences.txt"
-fi
+check_menus "the game in German" Munchy Gulpo de GAME_MENUS "$GAME_CONTEXTS"
 
 report_end
