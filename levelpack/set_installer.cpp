@@ -85,7 +85,7 @@ void AddNote(std::string& notes, const std::string& note) {
 
 InstallResult Refuse(InstallResult result, std::string reason) {
   result.outcome = InstallResult::Refused;
-  result.reason = std::move(reason);
+  result.error = std::move(reason);
   return result;
 }
 
@@ -254,7 +254,7 @@ InstallResult InstallSetArchive(const std::string& archivePath, const std::strin
   const std::string existsWords = "a level set named " + Quoted(result.setName) + " is already installed in " + result.setDir;
   if (exists && !replace) {
     result.outcome = InstallResult::Exists;
-    result.reason = existsWords;
+    result.error = existsWords;
     return result;
   }
   std::error_code ec;
@@ -273,7 +273,7 @@ InstallResult InstallSetArchive(const std::string& archivePath, const std::strin
     return Refuse(result, obstacle);
   if (exists && !replace) {
     result.outcome = InstallResult::Exists;
-    result.reason = existsWords;
+    result.error = existsWords;
     return result;
   }
 

@@ -15,12 +15,12 @@ struct InstallResult {
     Installed,  // setDir holds the set
     Exists,     // a set of that name is there and replace was not asked for; nothing written
     Refused,    // the archive cannot be installed, or the disk failed; nothing written (should
-                // a failed replace fail to put the old set back, reason says where it is)
+                // a failed replace fail to put the old set back, error says where it is)
   };
   Outcome outcome = Refused;
   std::string setName;  // the folder's name, once the archive has given it
   std::string setDir;   // where it went (or would go), with a trailing "/"
-  std::string reason;   // plain words for Exists and Refused
+  std::string error;    // plain words for Exists and Refused
   // Plain words for what went wrong around an install that still put the set in place (the old
   // set could not be removed, a leftover could not be tidied); "" when nothing did.
   std::string note;

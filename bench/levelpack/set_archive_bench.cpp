@@ -70,7 +70,7 @@ void BM_InstallFiftyLevels(benchmark::State& state) {
   if (!ExportSet(Set().SetDir(), Set().Zip()).ok) state.SkipWithError("the set cannot be exported");
   for (auto _ : state) {
     const InstallResult result = InstallSetArchive(Set().Zip(), Set().SetsDir(), true);
-    if (result.outcome != InstallResult::Installed) state.SkipWithError(result.reason.c_str());
+    if (result.outcome != InstallResult::Installed) state.SkipWithError(result.error.c_str());
   }
   state.counters["zip_bytes"] = static_cast<double>(fs::file_size(Set().Zip()));
 }

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   const Clock::time_point listStart = Clock::now();
   const std::vector<std::string> names = store.ListNames();
   std::size_t good = 0;
-  for (const std::string& name : names) good += store.Read(name).damage.empty() ? 1 : 0;
+  for (const std::string& name : names) good += store.Read(name).error.empty() ? 1 : 0;
   const double list = Millis(Clock::now() - listStart);
 
   std::printf("a ten-minute game: %zu commands, %zu bytes of replay\n", game.commands.size(), FormatReplay(game).size());

@@ -76,14 +76,14 @@ void LevelSetActions::Follow() {
   if (dir.empty()) {
     // A level that a set edit moved into the set's "removed" folder keeps the set, so that
     // the edit can be undone.
-    if (model_.HasSet() && doc_.DocumentOpen && doc_.PicturePath.rfind(model_.Dir(), 0) == 0) {
-      model_.Load(model_.Dir());
+    if (model_.HasSet() && doc_.DocumentOpen && doc_.PicturePath.rfind(model_.Folder(), 0) == 0) {
+      model_.Load(model_.Folder());
     } else if (model_.HasSet()) {
       model_.Clear();
       undo_.clear();
     }
   } else {
-    if (dir != model_.Dir()) undo_.clear();
+    if (dir != model_.Folder()) undo_.clear();
     model_.Load(dir);
   }
   setHost_.SetChanged();
@@ -111,7 +111,7 @@ bool LevelSetActions::Run(const std::string& dir, const RenamePlan& plan) {
   } else {
     host_.ShowError(error);
   }
-  if (dir == model_.Dir()) model_.Load(dir);
+  if (dir == model_.Folder()) model_.Load(dir);
   host_.StateChanged();
   setHost_.SetChanged();
   return done;
@@ -125,7 +125,7 @@ void LevelSetActions::Push(const QString& name, RenamePlan plan) {
 
 bool LevelSetActions::Swap(int low, const QString& name) {
   if (!model_.HasSet()) return false;
-  model_.Load(model_.Dir());
+  model_.Load(model_.Folder());
   const RenamePlan plan = PlanSwap(model_.Listing(), low);
   if (plan.empty()) return false;
   if (!Run(plan)) return false;
@@ -135,7 +135,7 @@ bool LevelSetActions::Swap(int low, const QString& name) {
 
 bool LevelSetActions::Remove(int number) {
   if (!model_.HasSet()) return false;
-  model_.Load(model_.Dir());
+  model_.Load(model_.Folder());
   const RenamePlan plan = PlanRemove(model_.Listing(), number, model_.RemovedNames());
   if (plan.empty() || !setHost_.AskRemoveLevel(number)) return false;
   if (!Run(plan)) return false;
@@ -145,7 +145,7 @@ bool LevelSetActions::Remove(int number) {
 
 bool LevelSetActions::AddLevel() {
   if (!model_.HasSet()) return false;
-  const std::string dir = model_.Dir();
+  const std::string dir = model_.Folder();
   model_.Load(dir);
   const int number = model_.Listing().levels + 1;
   for (const std::string& name : {PictureName(number), DataName(number)})
@@ -196,8 +196,8 @@ void LevelSetActions::LevelWritten(const std::string& path) {
   std::erase_if(unsaved_, [&path](const std::string& picture) { return SameFile(DataFileNameFor(picture), path); });
   if (!model_.HasSet()) return;
   std::error_code ec;
-  if (!fs::equivalent(fs::path(path).parent_path(), fs::path(model_.Dir()), ec)) return;
-  model_.Load(model_.Dir());
+  if (!fs::equivalent(fs::path(path).parent_path(), fs::path(model_.Folder()), ec)) return;
+  model_.Load(model_.Folder());
   setHost_.SetChanged();
 }
 
@@ -237,7 +237,7 @@ bool LevelSetActions::RemoveAdded(const std::string& dir, const std::vector<int>
 }
 
 bool LevelSetActions::WriteDescription(const std::optional<std::string>& bytes) {
-  const std::string path = model_.Dir() + kSetDescriptionFile;
+  const std::string path = model_.Folder() + kSetDescriptionFile;
   std::string error;
   bool done = true;
   if (bytes) {
@@ -247,17 +247,17 @@ bool LevelSetActions::WriteDescription(const std::optional<std::string>& bytes) 
     error = tr("Cannot remove %1").arg(Q(path)).toStdString();
   }
   if (!done) host_.ShowError(error);
-  model_.Load(model_.Dir());
+  model_.Load(model_.Folder());
   setHost_.SetChanged();
   return done;
 }
 
 bool LevelSetActions::EditProperties() {
   if (!model_.HasSet()) return false;
-  model_.Load(model_.Dir());
+  model_.Load(model_.Folder());
   // The old file is kept for the undo. A link in its place (to a private file, say) is never
   // read or written through, nor is a pipe opened: the designer is told to remove it.
-  const std::string path = model_.Dir() + kSetDescriptionFile;
+  const std::string path = model_.Folder() + kSetDescriptionFile;
   std::optional<std::string> before;
   if (const std::string what = platform::NotRegularFileKind(path); what != "missing") {
     std::string bytes, why;
@@ -307,7 +307,7 @@ void LevelSetActions::PlayFromHere() {
     }
   }
   std::string error;
-  if (!setHost_.StartSetGame(model_.Dir(), number, error))
+  if (!setHost_.StartSetGame(model_.Folder(), number, error))
     host_.ShowError(tr("Cannot start the game: %1").arg(Q(error)).toStdString());
 }
 

@@ -67,7 +67,7 @@ class LevelSetActions : public LevelWatcher {
   bool Swap(int low, const QString& name);
   // Runs a plan in the set's folder, or in dir, keeps the open document's paths and the added
   // levels' on their files, reads the set again.
-  bool Run(const RenamePlan& plan) { return Run(model_.Dir(), plan); }
+  bool Run(const RenamePlan& plan) { return Run(model_.Folder(), plan); }
   bool Run(const std::string& dir, const RenamePlan& plan);
   // Removes the played levels numbers of the set in dir, the highest first.
   bool RemoveAdded(const std::string& dir, const std::vector<int>& numbers);

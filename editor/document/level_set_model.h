@@ -40,7 +40,7 @@ class LevelSetModel {
   void Clear();
 
   bool HasSet() const { return !dir_.empty(); }
-  const std::string& Dir() const { return dir_; }
+  const std::string& Folder() const { return dir_; }
   const level::SetListing& Listing() const { return listing_; }
   const level::SetDescription& Description() const { return description_; }
   const std::vector<SetLevel>& Levels() const { return levels_; }

@@ -189,7 +189,7 @@ void LevelSetPanel::Refresh() {
   // taken out), so the designer's selection stays where it was while the open level does.
   const int open = set_.OpenNumber();
   const std::vector<SetLevel>& levels = model.Levels();
-  const bool otherSet = model.Dir() != shownDir_;
+  const bool otherSet = model.Folder() != shownDir_;
   if (otherSet) {
     list_->clear();
     shown_.clear();
@@ -222,7 +222,7 @@ void LevelSetPanel::Refresh() {
   }
   shown_ = levels;
   if (open > 0 && (otherSet || open != shownOpen_)) list_->setCurrentRow(open - 1);
-  shownDir_ = model.Dir();
+  shownDir_ = model.Folder();
   shownOpen_ = open;
 
   const level::SetListing& listing = model.Listing();

@@ -106,7 +106,7 @@ HighScoreBook::FileState HighScoreBook::Refresh(HighScoreTable& disk) {
       std::fprintf(stderr, "Munchy: %s: %s.\n", level::EscapeControls(Std(path_)).c_str(), line.c_str());
   broken_ = state == FileState::Broken;
   if (broken_) {
-    reason_ = std::move(why);
+    error_ = std::move(why);
   } else {
     reported_ = false;  // a file that breaks later is told of again
     table_.Merge(disk);
@@ -126,7 +126,7 @@ std::string HighScoreBook::TakeTrouble() {
   if (!broken_ || reported_) return {};
   reported_ = true;
   const QString bak = NextBackupPath();
-  return "The high scores file " + Std(path_) + " cannot be used: " + reason_ +
+  return "The high scores file " + Std(path_) + " cannot be used: " + error_ +
          ".\n\nIt is kept as it is. Your next score starts a fresh table, and the old file is then kept as " +
          Std(bak.isEmpty() ? path_ + ".bak" : bak) + ".";
 }
@@ -162,7 +162,7 @@ bool HighScoreBook::Record(const ScoreEntry& entry, int& row, std::string& messa
   if (state == FileState::Broken) {
     // The broken file's bytes stay, under a name of their own, before anything replaces them.
     const std::string told =
-        reported_ ? "" : "The high scores file " + Std(path_) + " cannot be used: " + reason_ + ".\n\n";
+        reported_ ? "" : "The high scores file " + Std(path_) + " cannot be used: " + error_ + ".\n\n";
     reported_ = true;
     const QString bak = NextBackupPath();
     if (bak.isEmpty()) {

@@ -21,7 +21,7 @@ ReplayPlayed PlayReplay(const Replay& replay, ReplayLevelsFound& levels, const s
   ReplayPlayed played;
   HeadlessHost host;
   Session session(host);
-  session.folders.SetAppDir(appDir);
+  session.folders.UseAppDir(appDir);
   played.error = SetUpReplaySession(session, replay, levels);
   if (!played.error.empty()) return played;
   ReplayPlayer player(session, replay.commands);

@@ -284,12 +284,12 @@ ReplaySummary ReplayStore::Read(const std::string& name) const {
   summary.path = Std(folder_) + "/" + name;
   std::string bytes, reason;
   if (platform::ReadCappedFileNoLink(summary.path, kReplayMaxBytes, bytes, reason) != platform::FileFault::None) {
-    summary.damage = reason;
+    summary.error = reason;
     return summary;
   }
   ReplayRead read = ParseReplay(bytes);
   if (!read.replay) {
-    summary.damage = read.error;
+    summary.error = read.error;
     return summary;
   }
   summary.replay = std::move(*read.replay);

@@ -20,7 +20,7 @@ struct ReplaySummary {
   std::string name;  // the file's name in the folder
   std::string path;  // the folder's path and the name
   Replay replay;     // without its commands: the list needs none
-  std::string damage;
+  std::string error;
 };
 
 class ReplayStore {

@@ -2,18 +2,18 @@
 
 namespace munchy::game {
 
-void AssetFolders::SetAppDir(const std::string& appDir) {
+void AssetFolders::UseAppDir(const std::string& appDir) {
   AppDir = appDir;
   if (AppDir.empty() || AppDir.back() != '/') AppDir += '/';
   ImagesDir = AppDir + "images/";
   AudioDir = AppDir + "audio/";
-  UseSet(SetDir);
+  UseSet(SetFolder);
 }
 
 void AssetFolders::UseSet(const std::string& setDir) {
-  SetDir = setDir;
-  if (!SetDir.empty() && SetDir.back() != '/') SetDir += '/';
-  LevelsDir = SetDir.empty() ? AppDir + "levels/" : SetDir;
+  SetFolder = setDir;
+  if (!SetFolder.empty() && SetFolder.back() != '/') SetFolder += '/';
+  LevelsDir = SetFolder.empty() ? AppDir + "levels/" : SetFolder;
 }
 
 }  // namespace munchy::game

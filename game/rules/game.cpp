@@ -27,7 +27,7 @@ Game Game::NextLevelOf(const Game& done) {
   next.State = done.State;
   next.GameTimerEnabled = done.GameTimerEnabled;
   next.PowerTimerEnabled = done.PowerTimerEnabled;
-  next.PowerTag = done.PowerTag;
+  next.PowerSecondsPassed = done.PowerSecondsPassed;
   next.PauseMarked = done.PauseMarked;
   return next;
 }

@@ -37,7 +37,7 @@ struct Game : Actors, LevelLayout {
 
   bool PowerMode = false;
   // Seconds of power mode gone: the power timer's events since power mode began.
-  std::int32_t PowerTag = 0;
+  std::int32_t PowerSecondsPassed = 0;
   // What was last asked of the window's two timers.
   bool GameTimerEnabled = false;
   bool PowerTimerEnabled = false;

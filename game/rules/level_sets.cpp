@@ -56,12 +56,12 @@ LevelSetEntry ReadLevelSet(const std::string& dir, const std::string& key, SetLe
   if (key.empty()) entry.description.name = kShippedSetName;
   entry.levels = ListSetFolder(entry.dir).levels;
   if (entry.levels == 0) {
-    entry.trouble = "no level: the folder holds no grid1.jpg with grid1.dat";
+    entry.error = "no level: the folder holds no grid1.jpg with grid1.dat";
     return entry;
   }
   if (levels == SetLevels::Counted) return entry;
-  for (int n = 1; n <= entry.levels && entry.trouble.empty(); ++n) entry.trouble = LevelTrouble(entry.dir, n);
-  entry.clean = entry.trouble.empty();
+  for (int n = 1; n <= entry.levels && entry.error.empty(); ++n) entry.error = LevelTrouble(entry.dir, n);
+  entry.clean = entry.error.empty();
   return entry;
 }
 

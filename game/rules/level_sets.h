@@ -22,7 +22,7 @@ struct LevelSetEntry {
   // Every level's picture and data file load and the level checker finds no error in it.
   bool clean = false;
   // When not clean, the first fault found in plain words ("level 2: column 3, row 4: ...").
-  std::string trouble;
+  std::string error;
 };
 
 // Whether reading a set checks its levels (loads each picture and data file: some tens of

@@ -279,7 +279,7 @@ void NextLevel(Session& s) {
 }
 
 void StartPowerMode(Session& s) {
-  s.game.PowerTag = 0;
+  s.game.PowerSecondsPassed = 0;
   s.game.PowerMode = true;
   s.host.SetPowerLabelVisible(true);
   UpdateStatus(s);
@@ -289,7 +289,7 @@ void StartPowerMode(Session& s) {
 
 void StopPowerMode(Session& s) {
   SetPowerTimer(s, false);
-  s.game.PowerTag = 0;
+  s.game.PowerSecondsPassed = 0;
   s.game.PowerMode = false;
   s.host.SetPowerLabelVisible(false);
 }
@@ -322,9 +322,9 @@ void PlayerTurn(Session& s) {
 }
 
 void PowerTick(Session& s) {
-  s.game.PowerTag += 1;
+  s.game.PowerSecondsPassed += 1;
   UpdateStatus(s);
-  if (s.game.PowerTag > kPowerSeconds) StopPowerMode(s);
+  if (s.game.PowerSecondsPassed > kPowerSeconds) StopPowerMode(s);
 }
 
 void EatPill(Session& s, int row, int column) {

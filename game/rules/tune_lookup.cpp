@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 std::string TunePath(const AssetFolders& folders, const std::string& name) {
   if (!level::IsBareFileName(name)) return {};
   std::error_code ec;
-  if (!folders.SetDir.empty()) {
-    const std::string inSet = folders.SetDir + name;
+  if (!folders.SetFolder.empty()) {
+    const std::string inSet = folders.SetFolder + name;
     if (fs::symlink_status(inSet, ec).type() == fs::file_type::regular) return inSet;
   }
   const std::string inAudio = folders.AudioDir + name;

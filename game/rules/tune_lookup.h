@@ -8,7 +8,7 @@
 
 namespace munchy::game {
 
-// The path of the tune called name: SetDir + name when the set's folder holds it as a regular
+// The path of the tune called name: SetFolder + name when the set's folder holds it as a regular
 // file of its own (not a link, which could lead out of the folder), else AudioDir + name when
 // the audio folder holds it. Empty when neither does, or when name is no bare file name (empty,
 // ".", "..", or holding a "/"), so that a music line never reaches outside those two folders.

@@ -96,29 +96,29 @@ QString NoSet(const QString& path, int& levels) {
 }
 
 // The --levels folder as an absolute path with a trailing "/", and its levels; or why it is no
-// set, in trouble.
+// set, in error.
 struct GivenSet {
   std::string dir;
   int levels = 0;
-  QString trouble;
+  QString error;
 };
 GivenSet ReadGivenSet(const QString& value) {
   GivenSet set;
   if (value.isEmpty()) {
-    set.trouble = Words::tr("--levels needs the path of a level set's folder");
+    set.error = Words::tr("--levels needs the path of a level set's folder");
     return set;
   }
   const QString folder = QFileInfo(value).absoluteFilePath();
-  set.trouble = NoSet(folder, set.levels);
+  set.error = NoSet(folder, set.levels);
   set.dir = folder.toStdString();
   if (set.dir.back() != '/') set.dir += '/';
   return set;
 }
 
-// The --level picture as an absolute path, its data file beside it; or why it is none, in trouble.
+// The --level picture as an absolute path, its data file beside it; or why it is none, in error.
 struct GivenLevel {
   std::string picture;
-  QString trouble;
+  QString error;
 };
 GivenLevel ReadGivenLevel(const QString& value) {
   if (value.isEmpty()) return {{}, Words::tr("--level needs the path of a level picture")};
@@ -337,12 +337,12 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
     // Where the replay's levels lie when they are not among the sets: a set's folder, or one level.
     if (parser.isSet(levels)) {
       const GivenSet set = ReadGivenSet(parser.value(levels));
-      if (!set.trouble.isEmpty()) return Exit(kMisuseExitCode, {}, Said(set.trouble));
+      if (!set.error.isEmpty()) return Exit(kMisuseExitCode, {}, Said(set.error));
       result.levelSet = set.dir;
     }
     if (parser.isSet(level)) {
       const GivenLevel given = ReadGivenLevel(parser.value(level));
-      if (!given.trouble.isEmpty()) return Exit(kMisuseExitCode, {}, Said(given.trouble));
+      if (!given.error.isEmpty()) return Exit(kMisuseExitCode, {}, Said(given.error));
       result.levelPicture = given.picture;
     }
     result.outcome = GameCommandLine::VerifyReplay;
@@ -384,14 +384,14 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(levels)) {
     const GivenSet set = ReadGivenSet(parser.value(levels));
-    if (!set.trouble.isEmpty()) return Exit(kMisuseExitCode, {}, Said(set.trouble));
+    if (!set.error.isEmpty()) return Exit(kMisuseExitCode, {}, Said(set.error));
     result.levelSet = set.dir;
     CheckFirstLevel(result, set.levels);
     return result;
   }
   if (!parser.isSet(level)) return result;
   const GivenLevel given = ReadGivenLevel(parser.value(level));
-  if (!given.trouble.isEmpty()) return Exit(kMisuseExitCode, {}, Said(given.trouble));
+  if (!given.error.isEmpty()) return Exit(kMisuseExitCode, {}, Said(given.error));
   result.levelPicture = given.picture;
   CheckFirstLevel(result, 1);
   return result;

@@ -208,7 +208,7 @@ void GameWindow::LayOutLabels() {
 
 void GameWindow::SetUpGame(const std::string& appDir) {
   session_.random.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  session_.folders.SetAppDir(appDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : appDir);
+  session_.folders.UseAppDir(appDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : appDir);
   // The pictures with words in them are drawn in each language: the one the windows show.
   session_.folders.PictureLanguage = translation::LanguageInForce().toStdString();
   session_.game.LevelCount = CountGameLevels(session_.folders);

@@ -40,7 +40,7 @@ GameCommandLine InstallLevelsFromCommandLine(const GameCommandLine& command) {
     return done;
   }
   done.exitCode = 1;
-  const QString reason = Escaped(ShownWords(result.reason));
+  const QString reason = Escaped(ShownWords(result.error));
   const QString said = result.outcome == InstallResult::Exists
                            ? Words::tr("%1 was not installed: %2; add --replace to replace it")
                            : Words::tr("%1 was not installed: %2");

@@ -44,7 +44,7 @@ bool InstallArchiveAsking(QWidget& parent, const std::string& archivePath, const
   }
   platform::ShowPlainMessageBox(
       &parent, QMessageBox::Warning, InstallWords::tr("Install Level Set"),
-      InstallWords::tr("%1 was not installed: %2").arg(Q(archivePath), ShownWords(result.reason)));
+      InstallWords::tr("%1 was not installed: %2").arg(Q(archivePath), ShownWords(result.error)));
   return false;
 }
 

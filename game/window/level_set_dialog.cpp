@@ -153,14 +153,14 @@ void LevelSetDialog::ShowVerdict(int row) {
     return;
   }
   item->setText(CheckColumn, set.clean ? tr("clean") : set.levels == 0 ? tr("no levels") : tr("problems"));
-  item->setToolTip(CheckColumn, set.clean ? QString() : PlainToolTip(ShownTrouble(set.trouble)));
+  item->setToolTip(CheckColumn, set.clean ? QString() : PlainToolTip(ShownTrouble(set.error)));
 }
 
 void LevelSetDialog::TakeVerdict(const QString& dir, const QString& trouble) {
   const std::string where = dir.toStdString();
   for (std::size_t row = 0; row < sets_.size(); ++row) {
     if (sets_[row].dir != where || checked_[row]) continue;
-    sets_[row].trouble = trouble.toStdString();
+    sets_[row].error = trouble.toStdString();
     sets_[row].clean = trouble.isEmpty();
     checked_[row] = true;
     ShowVerdict(static_cast<int>(row));
@@ -179,7 +179,7 @@ void LevelSetDialog::ShowSelected() {
   QString text = Shown(set.description.text);
   if (checked_[static_cast<std::size_t>(row)] && !set.clean) {
     if (!text.isEmpty()) text += "\n";
-    text += tr("Not clean: %1").arg(ShownTrouble(set.trouble));
+    text += tr("Not clean: %1").arg(ShownTrouble(set.error));
   }
   text_->setText(text);
   okButton_->setEnabled(set.levels > 0);

@@ -64,7 +64,7 @@ std::string LevelSetVerdicts::LevelVerdict(const std::string& dir, int n) {
   const auto found = kept_.find(base);
   if (found != kept_.end() && picture.read && data.read && found->second.picture == picture &&
       found->second.data == data)
-    return found->second.trouble;
+    return found->second.error;
   std::string trouble = calls_.check(dir, n);
   kept_[base] = Kept{picture, data, trouble};
   return trouble;

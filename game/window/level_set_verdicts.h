@@ -61,7 +61,7 @@ class LevelSetVerdicts : public QObject {
   };
   struct Kept {
     Stamp picture, data;
-    std::string trouble;
+    std::string error;
   };
   struct Job {
     std::uint64_t round = 0;

@@ -28,7 +28,7 @@ constexpr int kListHeight = 220;
 // with the time it was made at.
 QString DateText(const replay::ReplaySummary& summary) {
   QDateTime when = QDateTime::fromString(QString::fromStdString(summary.replay.recordedAt), Qt::ISODate);
-  if (!when.isValid() || !summary.damage.empty()) {
+  if (!when.isValid() || !summary.error.empty()) {
     when = QDateTime::fromString(QString::fromStdString(summary.name.substr(0, 24)), "yyyy-MM-ddTHH-mm-ss.zzz'Z'");
     when.setTimeZone(QTimeZone::utc());
   }
@@ -129,12 +129,12 @@ void ReplaysDialog::TakeReplay(int row, const replay::ReplaySummary& summary) {
   read_[static_cast<std::size_t>(row)] = true;
   QTreeWidgetItem* item = list_->topLevelItem(row);
   item->setText(DateColumn, DateText(summary));
-  if (!summary.damage.empty()) {
-    item->setText(LevelsColumn, tr("Damaged: %1").arg(ShownWords(ShownText(summary.damage))));
+  if (!summary.error.empty()) {
+    item->setText(LevelsColumn, tr("Damaged: %1").arg(ShownWords(ShownText(summary.error))));
     // The whole reason, however narrow the column: a tool tip spelt out as HTML of the plain text,
     // so that Qt never takes it for rich text.
     item->setToolTip(LevelsColumn,
-                     Qt::convertFromPlainText(tr("Damaged: %1").arg(ShownWords(ShownText(summary.damage))),
+                     Qt::convertFromPlainText(tr("Damaged: %1").arg(ShownWords(ShownText(summary.error))),
                                               Qt::WhiteSpaceNormal));
     for (int c : {ScoreColumn, LevelColumn, LengthColumn}) item->setText(c, QString());
   } else {
@@ -151,7 +151,7 @@ void ReplaysDialog::TakeReplay(int row, const replay::ReplaySummary& summary) {
 void ReplaysDialog::ShowSelected() {
   const int row = SelectedRow();
   watchButton_->setEnabled(row >= 0 && read_[static_cast<std::size_t>(row)] &&
-                           rows_[static_cast<std::size_t>(row)].damage.empty());
+                           rows_[static_cast<std::size_t>(row)].error.empty());
 }
 
 std::string ReplaysDialog::Choose(const QWidget& owner) {
@@ -163,7 +163,7 @@ std::string ReplaysDialog::Choose(const QWidget& owner) {
   const int row = SelectedRow();
   if (!ok || row < 0 || !read_[static_cast<std::size_t>(row)]) return {};
   const replay::ReplaySummary& chosen = rows_[static_cast<std::size_t>(row)];
-  return chosen.damage.empty() ? chosen.path : std::string();
+  return chosen.error.empty() ? chosen.path : std::string();
 }
 
 void ReplaysDialog::done(int result) {

@@ -61,12 +61,12 @@ AccessibleWalk WalkBox(const std::function<void()>& open) {
 }
 
 TEST_F(EditorAccessibility, EveryBoxNamesItsControls) {
-  RoomyWindow window(folder.Dir() + "app/");
+  RoomyWindow window(folder.Folder() + "app/");
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("Caves/grid1.jpg")));
   QCoreApplication::processEvents();
-  const std::string dir = folder.Dir();
+  const std::string dir = folder.Folder();
   struct Box {
     const char* name;
     std::function<AccessibleWalk()> walk;

@@ -76,7 +76,7 @@ class BoxCaptionTest : public ::testing::Test {
 };
 
 TEST_F(BoxCaptionTest, EveryBoxIsAtLeastAsWideAsItsCaption) {
-  QuietWindow window(folder.Dir() + "app/");
+  QuietWindow window(folder.Folder() + "app/");
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   window.findChild<QAction*>("New")->trigger();
@@ -110,7 +110,7 @@ TEST_F(BoxCaptionTest, EveryBoxIsAtLeastAsWideAsItsCaption) {
 
 // A box already wider than its caption needs keeps its width; shown twice, it stays as wide.
 TEST_F(BoxCaptionTest, AWideBoxKeepsItsWidthAndABoxShownAgainItsFloor) {
-  QuietWindow window(folder.Dir() + "app/");
+  QuietWindow window(folder.Folder() + "app/");
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QDialog wide(&window);

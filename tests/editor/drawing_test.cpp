@@ -47,7 +47,7 @@ class EditorDrawingTest : public EditorRulesTest {
   }
   void SetUpLevel() {
     WriteTiles("app/");
-    ASSERT_TRUE(tiles.Load(folder.Dir() + "app/").empty());
+    ASSERT_TRUE(tiles.Load(folder.Folder() + "app/").empty());
     cmds.New();
     // A picture whose every pixel tells where it is.
     doc.LevelPicture = Bitmap(640, 447);
@@ -132,7 +132,7 @@ TEST_F(EditorDrawingTest, NoDocumentShowsPlainCells) {
 
 TEST_F(EditorDrawingTest, BadCodeAndMissingTileAreMarkedNotBlanked) {
   WriteTiles("app/", false);
-  const std::vector<std::string> missing = tiles.Load(folder.Dir() + "app/");
+  const std::vector<std::string> missing = tiles.Load(folder.Folder() + "app/");
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing[0].rfind("7.bmp", 0), 0u);
   cmds.New();
@@ -172,7 +172,7 @@ TEST_F(EditorDrawingTest, ArrowColourReplacesExactlyTheOldColour) {
     SCOPED_TRACE(c.name);
     WriteTiles("app/");
     tiles = TileSet();
-    ASSERT_TRUE(tiles.Load(folder.Dir() + "app/").empty());
+    ASSERT_TRUE(tiles.Load(folder.Folder() + "app/").empty());
     doc.ArrowColour = kBlack;
     std::vector<Bitmap> before;
     for (int k = 1; k <= 15; ++k) before.push_back(*tiles.Tile(k));

@@ -14,7 +14,7 @@ namespace munchy::editor {
 
 class EditorRulesTest : public ::testing::Test {
  public:
-  EditorRulesTest() : cmds(doc, host, tiles, folder.Dir() + "app/") { folder.Write("app/.keep", ""); }
+  EditorRulesTest() : cmds(doc, host, tiles, folder.Folder() + "app/") { folder.Write("app/.keep", ""); }
 
   // A picture the host can load, 640 x 447 unless told.
   std::string Picture(const std::string& name, int width = 640, int height = 447, platform::Pixel fill = platform::RGB(9, 9, 9)) {

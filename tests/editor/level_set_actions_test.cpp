@@ -34,10 +34,10 @@ TEST_F(SetTest, TheSetAroundTheOpenLevel) {
     std::string setDir;
   };
   const std::vector<Case> cases = {
-      {"a level of the set", Dir() + "grid2.jpg", Dir()},
-      {"a level beyond the gap", Dir() + "grid4.jpg", Dir()},
-      {"not a level's name", Dir() + "other.jpg", ""},
-      {"a data file", Dir() + "grid1.dat", ""},
+      {"a level of the set", Folder() + "grid2.jpg", Folder()},
+      {"a level beyond the gap", Folder() + "grid4.jpg", Folder()},
+      {"not a level's name", Folder() + "other.jpg", ""},
+      {"a data file", Folder() + "grid1.dat", ""},
       {"a folder without level 1", folder.Path("loose/grid3.jpg"), ""},
   };
   for (const Case& c : cases) {
@@ -45,7 +45,7 @@ TEST_F(SetTest, TheSetAroundTheOpenLevel) {
     EXPECT_EQ(LevelSetModel::SetFolderOf(c.picture), c.setDir);
   }
 
-  host.Pictures.push_back(Dir() + "grid2.jpg");
+  host.Pictures.push_back(Folder() + "grid2.jpg");
   cmds.Open();
   set.Follow();
   const LevelSetModel& model = set.Model();
@@ -71,8 +71,8 @@ TEST_F(SetTest, MovesRenumberOnDiskAndUndoRedoThem) {
   ASSERT_TRUE(set.MoveDown(2));
   EXPECT_EQ(Order(), Tunes({1, 3, 2}));
   // The open level went with its files.
-  EXPECT_EQ(doc.PicturePath, Dir() + "grid3.jpg");
-  EXPECT_EQ(doc.DataFileName, Dir() + "grid3.dat");
+  EXPECT_EQ(doc.PicturePath, Folder() + "grid3.jpg");
+  EXPECT_EQ(doc.DataFileName, Folder() + "grid3.dat");
   EXPECT_EQ(set.OpenNumber(), 3);
   ASSERT_TRUE(set.MoveUp(3));
   ASSERT_TRUE(set.MoveUp(2));
@@ -90,7 +90,7 @@ TEST_F(SetTest, MovesRenumberOnDiskAndUndoRedoThem) {
   undo.undo();
   undo.undo();
   EXPECT_EQ(Order(), Tunes({1, 2, 3}));
-  EXPECT_EQ(doc.PicturePath, Dir() + "grid2.jpg");
+  EXPECT_EQ(doc.PicturePath, Folder() + "grid2.jpg");
   EXPECT_EQ(undo.undoText(), "");
   undo.redo();
   EXPECT_EQ(undo.undoText(), "Move Level Down");
@@ -105,15 +105,15 @@ TEST_F(SetTest, RemoveAsksMovesThePairAsideAndClosesTheGap) {
   EXPECT_EQ(Order(), Tunes({1, 2, 3, 4}));
   ASSERT_TRUE(set.Remove(2));
   EXPECT_EQ(Order(), Tunes({1, 3, 4}));
-  EXPECT_EQ(ReadBytes(Dir() + "removed/grid2.jpg"), "picture of tune2.mod");
-  EXPECT_EQ(doc.PicturePath, Dir() + "grid2.jpg");
+  EXPECT_EQ(ReadBytes(Folder() + "removed/grid2.jpg"), "picture of tune2.mod");
+  EXPECT_EQ(doc.PicturePath, Folder() + "grid2.jpg");
   // The level now numbered 2 goes aside beside the first, never over it.
   ASSERT_TRUE(set.Remove(2));
   EXPECT_EQ(Order(), Tunes({1, 4}));
-  EXPECT_EQ(ReadBytes(Dir() + "removed/grid2-2.dat").substr(0, 9), "tune3.mod");
-  EXPECT_EQ(ReadBytes(Dir() + "removed/grid2.dat").substr(0, 9), "tune2.mod");
+  EXPECT_EQ(ReadBytes(Folder() + "removed/grid2-2.dat").substr(0, 9), "tune3.mod");
+  EXPECT_EQ(ReadBytes(Folder() + "removed/grid2.dat").substr(0, 9), "tune2.mod");
   // The open level was the one removed: the document follows it aside and keeps the set.
-  EXPECT_EQ(doc.PicturePath, Dir() + "removed/grid2-2.jpg");
+  EXPECT_EQ(doc.PicturePath, Folder() + "removed/grid2-2.jpg");
   set.Follow();
   EXPECT_TRUE(set.Model().HasSet());
   // One question a removal, the refused one too, each about the number it was given.
@@ -124,7 +124,7 @@ TEST_F(SetTest, RemoveAsksMovesThePairAsideAndClosesTheGap) {
   EXPECT_EQ(undo.undoText(), "Remove Level");
   undo.undo();
   EXPECT_EQ(Order(), Tunes({1, 3, 4}));
-  EXPECT_EQ(doc.PicturePath, Dir() + "grid2.jpg");
+  EXPECT_EQ(doc.PicturePath, Folder() + "grid2.jpg");
   undo.undo();
   EXPECT_EQ(Order(), Tunes({1, 2, 3, 4}));
   EXPECT_EQ(AllNames().size(), 8u);
@@ -137,10 +137,10 @@ TEST_F(SetTest, AddLevelMakesTheNextNumberFromABlankGrid) {
   MakeSet(2);
   ASSERT_TRUE(set.AddLevel());
   EXPECT_EQ(Order(), Tunes({1, 2, 1}));  // the open level's tune
-  EXPECT_EQ(ReadBytes(Dir() + "grid3.jpg"), "drawn picture");
-  EXPECT_EQ(host.Log.back(), "WritePicture 2 " + Dir() + ".grid3.jpg.new");
+  EXPECT_EQ(ReadBytes(Folder() + "grid3.jpg"), "drawn picture");
+  EXPECT_EQ(host.Log.back(), "WritePicture 2 " + Folder() + ".grid3.jpg.new");
   // The new level is open, blank.
-  EXPECT_EQ(doc.PicturePath, Dir() + "grid3.jpg");
+  EXPECT_EQ(doc.PicturePath, Folder() + "grid3.jpg");
   EXPECT_EQ(doc.CellRows[5], std::string(19, '0'));
   set.Follow();
   EXPECT_EQ(set.Model().Levels().size(), 3u);
@@ -150,10 +150,10 @@ TEST_F(SetTest, AddLevelMakesTheNextNumberFromABlankGrid) {
   EXPECT_EQ(undo.undoText(), "Add Level");
   undo.undo();
   EXPECT_EQ(Order(), Tunes({1, 2}));
-  EXPECT_TRUE(std::filesystem::exists(Dir() + "removed/grid3.jpg"));
+  EXPECT_TRUE(std::filesystem::exists(Folder() + "removed/grid3.jpg"));
   undo.redo();
   EXPECT_EQ(Order(), Tunes({1, 2, 1}));
-  EXPECT_FALSE(std::filesystem::exists(Dir() + "removed/grid3.jpg"));
+  EXPECT_FALSE(std::filesystem::exists(Folder() + "removed/grid3.jpg"));
 }
 
 TEST_F(SetTest, AddLevelNeverReplacesAHalfPair) {
@@ -162,8 +162,8 @@ TEST_F(SetTest, AddLevelNeverReplacesAHalfPair) {
   EXPECT_FALSE(set.AddLevel());
   ASSERT_EQ(host.Errors.size(), 1u);
   EXPECT_NE(host.Errors[0].find("grid3.dat already lies in"), std::string::npos);
-  EXPECT_EQ(ReadBytes(Dir() + "grid3.dat"), "someone's data\r\n");
-  EXPECT_FALSE(std::filesystem::exists(Dir() + "grid3.jpg"));
+  EXPECT_EQ(ReadBytes(Folder() + "grid3.dat"), "someone's data\r\n");
+  EXPECT_FALSE(std::filesystem::exists(Folder() + "grid3.jpg"));
   EXPECT_EQ(set.UndoStack().count(), 0);
 }
 
@@ -227,7 +227,7 @@ TEST_F(FailingRenameSetTest, ARenameFailingPartWayPutsBackWhatWasDone) {
     EXPECT_EQ(Order(), Tunes({1, 2, 3}));
     std::set<std::string> now = AllNames();
     EXPECT_EQ(now, before);
-    EXPECT_EQ(doc.PicturePath, Dir() + "grid2.jpg");
+    EXPECT_EQ(doc.PicturePath, Folder() + "grid2.jpg");
     ASSERT_EQ(host.Errors.size(), 1u);
     EXPECT_NE(host.Errors[0].find("Permission denied"), std::string::npos) << host.Errors[0];
     EXPECT_NE(host.Errors[0].find(c.failAt == 1 ? "Nothing was changed." : "Every file was put back"),
@@ -270,7 +270,7 @@ TEST_F(SetTest, EveryWriteShowsInTheSetAtOnce) {
          t.WriteLevel(3, 3);
          t.folder.Write("set/grid2.jpg", "picture of tune2.mod");
          t.MakeSet(1);
-         t.host.Pictures.push_back(t.Dir() + "grid2.jpg");  // no data file yet
+         t.host.Pictures.push_back(t.Folder() + "grid2.jpg");  // no data file yet
          t.cmds.Open();
        },
        [](SetTest& t) { ASSERT_TRUE(t.cmds.Save()); },
@@ -278,7 +278,7 @@ TEST_F(SetTest, EveryWriteShowsInTheSetAtOnce) {
       {"Save As onto the next number: half a pair",
        [](SetTest& t) { t.MakeSet(2, 2); },
        [](SetTest& t) {
-         t.host.DataFiles = {t.Dir() + "grid3.dat"};
+         t.host.DataFiles = {t.Folder() + "grid3.dat"};
          ASSERT_TRUE(t.cmds.SaveAs());
        },
        2, {3}},
@@ -291,7 +291,7 @@ TEST_F(SetTest, EveryWriteShowsInTheSetAtOnce) {
        },
        [](SetTest& t) {
          t.host.Themes = {0};
-         t.host.NewPictures = {t.Dir() + "grid3.jpg"};
+         t.host.NewPictures = {t.Folder() + "grid3.jpg"};
          t.host.OverwriteAnswers = {true};
          t.cmds.PictureFromGrid();
        },
@@ -299,7 +299,7 @@ TEST_F(SetTest, EveryWriteShowsInTheSetAtOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(Dir());
+    std::filesystem::remove_all(Folder());
     cmds.UndoStack().setClean();
     c.make(*this);
     const int changes = setHost.Changes;
@@ -309,7 +309,7 @@ TEST_F(SetTest, EveryWriteShowsInTheSetAtOnce) {
     EXPECT_EQ(set.Model().Listing().unplayed, c.unplayed);
     // The model's rows are what the files hold now, the open level's among them.
     LevelSetModel fresh;
-    fresh.Load(Dir());
+    fresh.Load(Folder());
     EXPECT_EQ(set.Model().Levels(), fresh.Levels());
   }
 }
@@ -330,7 +330,7 @@ TEST_F(SetTest, PropertiesAreWrittenWholeAndUndone) {
   MakeSet(1);
   setHost.Edited = SetDescription{"Night Mazes", "Ann", "Ten dark mazes"};
   ASSERT_TRUE(set.EditProperties());
-  EXPECT_EQ(ReadBytes(Dir() + "set.txt"), "name=Night Mazes\nauthor=Ann\ntext=Ten dark mazes\n");
+  EXPECT_EQ(ReadBytes(Folder() + "set.txt"), "name=Night Mazes\nauthor=Ann\ntext=Ten dark mazes\n");
   EXPECT_EQ(set.Model().Description().author, "Ann");
   // The same description again is no edit.
   EXPECT_FALSE(set.EditProperties());
@@ -342,7 +342,7 @@ TEST_F(SetTest, PropertiesAreWrittenWholeAndUndone) {
   ASSERT_EQ(undo.count(), 1);
   EXPECT_EQ(undo.undoText(), "Set Properties");
   undo.undo();  // there was no file before
-  EXPECT_FALSE(std::filesystem::exists(Dir() + "set.txt"));
+  EXPECT_FALSE(std::filesystem::exists(Folder() + "set.txt"));
   EXPECT_EQ(set.Model().Description().name, "set");
   undo.redo();
   EXPECT_EQ(set.Model().Description().name, "Night Mazes");
@@ -393,7 +393,7 @@ TEST_F(SetTest, ALevelAddedAndNeverSavedIsKeptOrRemovedAtCloseAndExit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(Dir());
+    std::filesystem::remove_all(Folder());
     cmds.UndoStack().setClean();
     MakeSet(2);
     ASSERT_TRUE(set.AddLevel());
@@ -412,7 +412,7 @@ TEST_F(SetTest, ALevelAddedAndNeverSavedIsKeptOrRemovedAtCloseAndExit) {
     EXPECT_EQ(setHost.Log, std::string(c.asked).empty() ? std::vector<std::string>{}
                                                         : std::vector<std::string>{c.asked});
     EXPECT_EQ(Order(), c.order);
-    EXPECT_TRUE(ListSetFolder(Dir()).unplayed.empty());
+    EXPECT_TRUE(ListSetFolder(Folder()).unplayed.empty());
     // Asked once: a second Exit has nothing more to ask unless the first stayed.
     setHost.Log.clear();
     setHost.AddedAnswers = {Added::Keep};
@@ -449,12 +449,12 @@ TEST_F(SetTest, PropertiesLongerThanAReaderTakesAreRefused) {
   MakeSet(1);
   setHost.Edited = SetDescription{"Night Mazes", "Ann", "Ten dark mazes"};
   ASSERT_TRUE(set.EditProperties());
-  const std::string kept = ReadBytes(Dir() + "set.txt");
+  const std::string kept = ReadBytes(Folder() + "set.txt");
   setHost.Edited = SetDescription{"Night Mazes", "Ann", std::string(4250, 'x')};
   EXPECT_FALSE(set.EditProperties());
   ASSERT_EQ(host.Errors.size(), 1u);
   EXPECT_NE(host.Errors[0].find("4096 bytes that set.txt can hold"), std::string::npos) << host.Errors[0];
-  EXPECT_EQ(ReadBytes(Dir() + "set.txt"), kept);
+  EXPECT_EQ(ReadBytes(Folder() + "set.txt"), kept);
   EXPECT_EQ(set.Model().Description().name, "Night Mazes");
   EXPECT_EQ(set.UndoStack().count(), 1);
 }
@@ -479,8 +479,8 @@ TEST_F(SetTest, PropertiesNeverGoThroughALinkOrAPipe) {
   MakeSet(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove(Dir() + "set.txt");
-    c.make(Dir() + "set.txt");
+    fs::remove(Folder() + "set.txt");
+    c.make(Folder() + "set.txt");
     host.Errors.clear();
     setHost.Log.clear();
     setHost.Edited = SetDescription{"Night Mazes", "Ann", "Ten dark mazes"};
@@ -496,7 +496,7 @@ TEST_F(SetTest, PropertiesNeverGoThroughALinkOrAPipe) {
 TEST_F(SetTest, PlaySetFromHereStartsAtTheOpenLevelAfterTheQuestion) {
   MakeSet(3, 2);
   set.PlayFromHere();
-  EXPECT_EQ(setHost.Log, std::vector<std::string>{"StartSetGame " + Dir() + " 2"});
+  EXPECT_EQ(setHost.Log, std::vector<std::string>{"StartSetGame " + Folder() + " 2"});
   cmds.ChooseTool('F');
   cmds.PaintCell(3, 3);
   host.SaveAnswers = {EditorHost::Answer::Cancel};
@@ -504,7 +504,7 @@ TEST_F(SetTest, PlaySetFromHereStartsAtTheOpenLevelAfterTheQuestion) {
   EXPECT_EQ(setHost.Log.size(), 1u);
   host.SaveAnswers = {EditorHost::Answer::Discard};
   set.PlayFromHere();
-  EXPECT_EQ(setHost.Log.back(), "StartSetGame " + Dir() + " 2");
+  EXPECT_EQ(setHost.Log.back(), "StartSetGame " + Folder() + " 2");
   // A level outside any set has no set to play.
   folder.Write("elsewhere/x.jpg", "x");
   host.SaveAnswers = {EditorHost::Answer::Discard};

@@ -68,7 +68,7 @@ class LevelSetPanelTest : public ::testing::Test {
 };
 
 TEST_F(LevelSetPanelTest, ListsTheSetBesideTheGridAndOpensByDoubleClick) {
-  QuietWindow window(folder.Dir() + "app/");
+  QuietWindow window(folder.Folder() + "app/");
   window.show();
   auto* panel = window.findChild<LevelSetPanel*>("LevelSetPanel");
   auto* list = window.findChild<QListWidget*>("SetLevelList");
@@ -133,7 +133,7 @@ TEST_F(LevelSetPanelTest, ListsTheSetBesideTheGridAndOpensByDoubleClick) {
 // first: a level saved emptied of its way out, a gap filled by a save; a row the designer
 // selected stays selected.
 TEST_F(LevelSetPanelTest, ARowFollowsEveryWriteOfItsLevel) {
-  QuietWindow window(folder.Dir() + "app/");
+  QuietWindow window(folder.Folder() + "app/");
   window.show();
   auto* list = window.findChild<QListWidget*>("SetLevelList");
   auto* note = window.findChild<QLabel*>("SetNote");
@@ -199,7 +199,7 @@ TEST_F(LevelSetPanelTest, ClosingWithALevelAddedAndNeverSavedAsks) {
     std::filesystem::remove(folder.Path("set/grid4.jpg"));
     std::filesystem::remove(folder.Path("set/grid4.dat"));
     folder.Write("set/set.txt", "name=<b>Caves</b>\n");
-    QuietWindow window(folder.Dir() + "app/");
+    QuietWindow window(folder.Folder() + "app/");
     window.show();
     ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("set/grid1.jpg")));
     ASSERT_TRUE(EditorWindowProbe::Set(window).AddLevel());
@@ -272,7 +272,7 @@ TEST_F(LevelSetPanelTest, TheTitleReadsInTheWindowsDirectionWhateverTheNamesScri
     munchy::translation::Translators translators("MunED");
     ASSERT_EQ(translators.Install(c.language, QString(RUN_DIR) + "translations/"), c.language);
     std::ofstream(folder.Path("set/set.txt"), std::ios::binary) << "name=" << c.name << "\nauthor=" << c.author << "\n";
-    QuietWindow window(folder.Dir() + "app/");
+    QuietWindow window(folder.Folder() + "app/");
     window.show();
     ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("set/grid1.jpg")));
     QCoreApplication::processEvents();

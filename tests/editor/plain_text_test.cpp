@@ -73,7 +73,7 @@ TEST_F(EditorPlainTextTest, LevelSetPanelShowsTheDescriptionAsWritten) {
   folder.Write("set/set.txt", "name=" + kMarkup + "\nauthor=<i>Ann</i>\ntext=" + kMarkup + "\n");
   folder.Write("set/grid2.jpg", "not a picture");
   folder.Write("set/grid2.dat", ReadBytes(std::string(RUN_DIR) + "levels/grid2.dat"));
-  EditorWindow window(folder.Dir() + "app/", folder.Dir() + "app/Munchy");
+  EditorWindow window(folder.Folder() + "app/", folder.Folder() + "app/Munchy");
   window.show();
   ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("set/grid1.jpg")));
   auto* title = window.findChild<QLabel*>("SetTitle");
@@ -94,7 +94,7 @@ TEST_F(EditorPlainTextTest, LevelSetPanelShowsTheDescriptionAsWritten) {
 }
 
 TEST_F(EditorPlainTextTest, BoxesShowTheirTextAsWritten) {
-  EditorWindow window(folder.Dir() + "app/", folder.Dir() + "app/Munchy");
+  EditorWindow window(folder.Folder() + "app/", folder.Folder() + "app/Munchy");
   const std::string text = "Cannot open " + folder.Path(kMarkup) + ": No such file or directory";
   struct Case {
     const char* what;
@@ -123,7 +123,7 @@ TEST_F(EditorPlainTextTest, ExportBoxSaysWhatWasLeftOut) {
   std::filesystem::create_symlink("../private/secret.txt", folder.Path("set/set.txt"));
   QWidget parent;
   BoxCatcher catcher;
-  ExportSetTo(&parent, folder.Dir() + "set/", QString::fromStdString(folder.Path("out.zip")));
+  ExportSetTo(&parent, folder.Folder() + "set/", QString::fromStdString(folder.Path("out.zip")));
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_EQ(catcher.seen[0].format, Qt::PlainText);
   EXPECT_EQ(catcher.seen[0].text, QString::fromStdString("The set's 2 files are in " + folder.Path("out.zip") +

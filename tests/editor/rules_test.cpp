@@ -32,7 +32,7 @@ TEST_F(EditorRulesTest, OpenReadsPictureAndDataFileAndEnablesTheGrid) {
   EXPECT_FALSE(cmds.Modified());
   // The next Open starts in the picture's folder.
   cmds.Open();
-  EXPECT_EQ(host.Log.back(), "ChoosePicture " + folder.Dir() + "levels/");
+  EXPECT_EQ(host.Log.back(), "ChoosePicture " + folder.Folder() + "levels/");
 }
 
 // Open that ends early, for any reason, leaves the whole document as it was.
@@ -85,7 +85,7 @@ TEST_F(EditorRulesTest, FailedOpenLeavesTheDocumentWhole) {
       EXPECT_EQ(host.Messages, std::vector<std::string>{c.message});
     } else if (chosen) {
       ASSERT_EQ(host.Errors.size(), 1u);
-      EXPECT_NE(host.Errors[0].find(folder.Dir() + "b/"), std::string::npos) << host.Errors[0];
+      EXPECT_NE(host.Errors[0].find(folder.Folder() + "b/"), std::string::npos) << host.Errors[0];
     } else {
       EXPECT_TRUE(host.Errors.empty() && host.Messages.empty());
     }
@@ -98,7 +98,7 @@ TEST_F(EditorRulesTest, FailedFirstOpenKeepsThePictureFolderUnknown) {
   cmds.Open();
   cmds.Open();
   cmds.Open();
-  EXPECT_EQ(CountLines(host.Log, "ChoosePicture " + folder.Dir() + "app/"), 3);
+  EXPECT_EQ(CountLines(host.Log, "ChoosePicture " + folder.Folder() + "app/"), 3);
   EXPECT_FALSE(doc.PictureDirKnown);
   EXPECT_FALSE(doc.DocumentOpen);
   EXPECT_FALSE(host.GridOn);
@@ -143,7 +143,7 @@ TEST_F(EditorRulesTest, SaveAfterCloseRunsSaveAsEachTime) {
   EXPECT_TRUE(cmds.Save());
   EXPECT_FALSE(doc.DocumentOpen);
   EXPECT_TRUE(cmds.Save());
-  EXPECT_EQ(CountLines(host.Log, "ChooseDataFile " + folder.Dir() + "app/"), 2);
+  EXPECT_EQ(CountLines(host.Log, "ChooseDataFile " + folder.Folder() + "app/"), 2);
   EXPECT_EQ(ReadBytes(folder.Path("out/b.dat")), "song.mod\r\n" + Rows("3000000000000000000"));
   EXPECT_EQ(doc.DataFileName, folder.Path("out/b.dat"));
 }
@@ -153,9 +153,9 @@ TEST_F(EditorRulesTest, SaveWithNoMusicAndNoDocumentAsksForMusicTwice) {
   host.DataFiles = {folder.Path("out/empty.dat")};
   EXPECT_TRUE(cmds.Save());
   // Save's own music question, then Save As's: its music, its file, its message, in that order.
-  const std::vector<std::string> expected = {"ChooseMusic " + folder.Dir() + "app/",
-                                             "ChooseMusic " + folder.Dir() + "app/",
-                                             "ChooseDataFile " + folder.Dir() + "app/", "Message File Saved!"};
+  const std::vector<std::string> expected = {"ChooseMusic " + folder.Folder() + "app/",
+                                             "ChooseMusic " + folder.Folder() + "app/",
+                                             "ChooseDataFile " + folder.Folder() + "app/", "Message File Saved!"};
   EXPECT_EQ(host.Log, expected);
   // Before any New or Open: the music line and 13 empty lines.
   EXPECT_EQ(ReadBytes(folder.Path("out/empty.dat")), "\r\n" + Rows(""));
@@ -399,7 +399,7 @@ TEST_F(EditorRulesTest, GenerateMazeReplacesTheGridAsOneUndoStep) {
     SCOPED_TRACE(c.name);
     EditorDocument d;
     RecordingEditorHost h;
-    EditorActions commands(d, h, tiles, folder.Dir() + "app/");
+    EditorActions commands(d, h, tiles, folder.Folder() + "app/");
     if (c.open) commands.New();
     const LevelRows before = d.CellRows;
     if (c.choice) h.Mazes.push_back(c.choice);
@@ -441,14 +441,14 @@ TEST_F(EditorRulesTest, GenerateMazeDrawsItsPictureInTheThemeChosen) {
     SCOPED_TRACE(c.name);
     EditorDocument d;
     RecordingEditorHost h;
-    EditorActions commands(d, h, tiles, folder.Dir() + "app/");
+    EditorActions commands(d, h, tiles, folder.Folder() + "app/");
     commands.New();
     h.Mazes.push_back(MazeChoice{11, {}, c.theme});
     h.NewPictures.push_back(c.file);
     commands.GenerateMazeGrid();
     EXPECT_EQ(d.CellRows, *munchy::maze::GenerateMaze(11, {}));
     EXPECT_FALSE(Logged(h.Log, "ChooseTheme"));
-    EXPECT_EQ(Logged(h.Log, "ChooseNewPicture " + folder.Dir() + "app/"), c.theme.has_value());
+    EXPECT_EQ(Logged(h.Log, "ChooseNewPicture " + folder.Folder() + "app/"), c.theme.has_value());
     if (c.drawn) {
       EXPECT_TRUE(Logged(h.Log, "WritePicture 3 " + *c.file));
       EXPECT_EQ(d.PicturePath, *c.file);

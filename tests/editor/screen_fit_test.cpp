@@ -87,7 +87,7 @@ class ScreenFitTest : public ::testing::Test {
     std::filesystem::copy_file(std::string(RUN_DIR) + "levels/grid1.jpg", folder.Path("loose/maze.jpg"));
   }
   std::unique_ptr<ScreenWindow> Open(QRect area, bool withSet) {
-    auto window = std::make_unique<ScreenWindow>(folder.Dir() + "app/", area);
+    auto window = std::make_unique<ScreenWindow>(folder.Folder() + "app/", area);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     if (withSet) {
@@ -233,7 +233,7 @@ TEST_F(ScreenFitTest, ViewLevelSetPanelHidesAndShowsThePanelAndIsRemembered) {
 // panel and ticks the item once more.
 TEST_F(ScreenFitTest, NoRoomUnticksTheItemAndKeepsTheWish) {
   QRect area(0, 0, 800, 600);
-  auto window = std::make_unique<ScreenWindow>(folder.Dir() + "app/", [&area] { return area; });
+  auto window = std::make_unique<ScreenWindow>(folder.Folder() + "app/", [&area] { return area; });
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   ASSERT_TRUE(window->Actions().OpenPicture(folder.Path("set/grid2.jpg")));

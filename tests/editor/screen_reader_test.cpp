@@ -55,7 +55,7 @@ class ScreenReaderTest : public ::testing::Test {
 };
 
 TEST_F(ScreenReaderTest, TheGridIsATableOfTheLevelsCellsInWords) {
-  EditorWindow window(folder.Dir() + "app/", "");
+  EditorWindow window(folder.Folder() + "app/", "");
   Open(window);
   QAccessibleInterface* grid = Table(window);
   ASSERT_NE(grid, nullptr);
@@ -118,7 +118,7 @@ TEST_F(ScreenReaderTest, TheGridIsATableOfTheLevelsCellsInWords) {
 
 // While a drag is held the document is not written: the cells it draws say what the grid shows.
 TEST_F(ScreenReaderTest, ACellDrawnDuringADragSaysWhatTheGridShows) {
-  EditorWindow window(folder.Dir() + "app/", "");
+  EditorWindow window(folder.Folder() + "app/", "");
   Open(window);
   QAccessibleTableInterface* table = Table(window)->tableInterface();
   ASSERT_NE(table, nullptr);
@@ -142,7 +142,7 @@ TEST_F(ScreenReaderTest, ACellDrawnDuringADragSaysWhatTheGridShows) {
 }
 
 TEST_F(ScreenReaderTest, TheFocusedCellFollowsTheCursorKeys) {
-  EditorWindow window(folder.Dir() + "app/", "");
+  EditorWindow window(folder.Folder() + "app/", "");
   Open(window);
   QAccessibleInterface* grid = Table(window);
   // Paint Tiles paints as the keys move: the eraser keeps the cells' codes readable.
@@ -178,7 +178,7 @@ TEST_F(ScreenReaderTest, TheFocusedCellFollowsTheCursorKeys) {
 }
 
 TEST_F(ScreenReaderTest, ThePalettesToolsAreNamedByWhatTheyPaintAndPickedByTheirKeys) {
-  EditorWindow window(folder.Dir() + "app/", "");
+  EditorWindow window(folder.Folder() + "app/", "");
   Open(window);
   const std::vector<const char*> names = {
       "Eraser",         "Up",          "Right",          "Up and right",       "Down",
@@ -235,7 +235,7 @@ TEST_F(ScreenReaderTest, ThePalettesToolsAreNamedByWhatTheyPaintAndPickedByTheir
 }
 
 TEST_F(ScreenReaderTest, TabReachesThePaletteAsOneStopAndTheToolButtons) {
-  EditorWindow window(folder.Dir() + "app/", "");
+  EditorWindow window(folder.Folder() + "app/", "");
   Open(window);
   window.findChild<QToolButton*>("TileButton5")->click();
   Grid(window)->setFocus();
@@ -292,7 +292,7 @@ TEST_F(ScreenReaderTest, TabReachesThePaletteAsOneStopAndTheToolButtons) {
 }
 
 TEST_F(ScreenReaderTest, AProblemCellsTooltipSaysItsProblem) {
-  EditorWindow window(folder.Dir() + "app/", "");
+  EditorWindow window(folder.Folder() + "app/", "");
   Open(window);
   struct Case {
     const char* what;

@@ -112,9 +112,9 @@ TEST(SetCheck, FindsWhatKeepsASetFromPlayingWhole) {
     folder.Write("audio/shipped.mod", "m");
     folder.Write(c.folder + "/.keep", "");
     for (const auto& [name, bytes] : c.files) folder.Write(c.folder + "/" + name, bytes);
-    const std::string dir = folder.Dir() + c.folder + "/";
+    const std::string dir = folder.Folder() + c.folder + "/";
     std::ostringstream out;
-    EXPECT_EQ(CheckSetFolder(folder.Path(c.folder), folder.Dir() + "audio/", out), c.status) << out.str();
+    EXPECT_EQ(CheckSetFolder(folder.Path(c.folder), folder.Folder() + "audio/", out), c.status) << out.str();
     std::vector<std::string> lines = LinesOf(out.str());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), dir + ": " + c.summary);
@@ -122,7 +122,7 @@ TEST(SetCheck, FindsWhatKeepsASetFromPlayingWhole) {
     std::vector<std::string> expected;
     for (std::string finding : c.findings) {
       if (const size_t at = finding.find("AUDIO/"); at != std::string::npos)
-        finding.replace(at, 6, folder.Dir() + "audio/");
+        finding.replace(at, 6, folder.Folder() + "audio/");
       expected.push_back(dir + finding);
     }
     EXPECT_EQ(lines, expected);
@@ -211,10 +211,10 @@ TEST(SetCheck, SaysWhatIsNotARegularFileAndReadsNoLink) {
     folder.Write("private/good.dat", good);
     folder.Write("set/.keep", "");
     for (const auto& [name, bytes] : c.files) folder.Write("set/" + name, bytes);
-    const std::string dir = folder.Dir() + "set/";
+    const std::string dir = folder.Folder() + "set/";
     c.odd(dir);
     std::ostringstream out;
-    EXPECT_EQ(CheckSetFolder(folder.Path("set"), folder.Dir() + "audio/", out), c.status) << out.str();
+    EXPECT_EQ(CheckSetFolder(folder.Path("set"), folder.Folder() + "audio/", out), c.status) << out.str();
     EXPECT_EQ(out.str().find("PRIVATE"), std::string::npos);
     std::vector<std::string> lines = LinesOf(out.str());
     ASSERT_FALSE(lines.empty());
@@ -235,8 +235,8 @@ TEST(SetCheck, WritesOutControlCharactersOfNamesItPrints) {
   folder.Write(evil + "/grid1.jpg", "p");
   folder.Write(evil + "/grid1.dat", Fixture("dead_end.dat"));
   std::ostringstream out;
-  EXPECT_EQ(CheckSetFolder(folder.Path(evil), folder.Dir() + "audio/", out), 1);
-  const std::string dir = folder.Dir() + "ev\\x1B[2Jil/";
+  EXPECT_EQ(CheckSetFolder(folder.Path(evil), folder.Folder() + "audio/", out), 1);
+  const std::string dir = folder.Folder() + "ev\\x1B[2Jil/";
   EXPECT_EQ(out.str().find('\x1b'), std::string::npos) << out.str();
   EXPECT_EQ(out.str().find('\x07'), std::string::npos) << out.str();
   const std::vector<std::string> lines = LinesOf(out.str());

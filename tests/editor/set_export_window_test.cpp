@@ -20,7 +20,7 @@ TEST(SetExportWindow, LevelMenuEndsWithExportSetAndKnowsTheSetFolder) {
   MakeEditorAppFolder(folder);
   CopyRunLevel(folder, "Caves", 1, 1);
 
-  EditorWindow window(folder.Dir() + "app/", folder.Dir() + "app/Munchy");
+  EditorWindow window(folder.Folder() + "app/", folder.Folder() + "app/Munchy");
   QStringList level;
   for (QAction* a : window.menuBar()->actions()[4]->menu()->actions()) level << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(level, QStringList({"&Check Level", "Picture from &Grid...", "Generate &Maze...",
@@ -30,7 +30,7 @@ TEST(SetExportWindow, LevelMenuEndsWithExportSetAndKnowsTheSetFolder) {
 
   EXPECT_EQ(window.SetFolder(), "");
   ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("Caves/grid1.jpg")));
-  EXPECT_EQ(window.SetFolder(), folder.Dir() + "Caves/");
+  EXPECT_EQ(window.SetFolder(), folder.Folder() + "Caves/");
 }
 
 TEST(SetExportWindow, DefaultArchiveLiesBesideTheSetFolder) {

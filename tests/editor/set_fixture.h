@@ -70,11 +70,11 @@ class SetTest : public ::testing::Test {
  public:
   // renames: the calls the set's commands rename through.
   explicit SetTest(const SetRenameCalls& renames = kRealSetRenameCalls)
-      : cmds(doc, host, tiles, folder.Dir() + "app/"), set(doc, cmds, host, setHost, renames) {
+      : cmds(doc, host, tiles, folder.Folder() + "app/"), set(doc, cmds, host, setHost, renames) {
     folder.Write("app/.keep", "");
   }
 
-  std::string Dir() const { return folder.Dir() + "set/"; }
+  std::string Folder() const { return folder.Folder() + "set/"; }
   static std::string Tune(int k) { return "tune" + std::to_string(k) + ".mod"; }
   void WriteLevel(int number, int identity) {
     folder.Write("set/grid" + std::to_string(number) + ".dat",
@@ -84,7 +84,7 @@ class SetTest : public ::testing::Test {
   // Levels 1..count, each its own identity, and level `open` opened.
   void MakeSet(int count, int open = 1) {
     for (int k = 1; k <= count; ++k) WriteLevel(k, k);
-    host.Pictures.push_back(Dir() + "grid" + std::to_string(open) + ".jpg");
+    host.Pictures.push_back(Folder() + "grid" + std::to_string(open) + ".jpg");
     cmds.Open();
     set.Follow();
   }
@@ -92,7 +92,7 @@ class SetTest : public ::testing::Test {
   std::vector<std::string> Order() const {
     std::vector<std::string> tunes;
     for (int k = 1;; ++k) {
-      const std::string stem = Dir() + "grid" + std::to_string(k);
+      const std::string stem = Folder() + "grid" + std::to_string(k);
       if (!std::filesystem::exists(stem + ".dat")) break;
       const std::string data = ReadBytes(stem + ".dat");
       const std::string tune = data.substr(0, data.find('\r'));
@@ -104,8 +104,8 @@ class SetTest : public ::testing::Test {
   // The names in the set's folder and its subfolders, relative to it.
   std::set<std::string> AllNames() const {
     std::set<std::string> names;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(Dir()))
-      if (e.is_regular_file()) names.insert(std::filesystem::relative(e.path(), Dir()).string());
+    for (const auto& e : std::filesystem::recursive_directory_iterator(Folder()))
+      if (e.is_regular_file()) names.insert(std::filesystem::relative(e.path(), Folder()).string());
     return names;
   }
 

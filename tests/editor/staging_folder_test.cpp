@@ -44,12 +44,12 @@ int StagingFolders(const std::string& dir) {
 class StagingFolderTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(tmp_.isValid()); }
-  std::string Dir() const { return tmp_.path().toStdString() + "/"; }
+  std::string Folder() const { return tmp_.path().toStdString() + "/"; }
 
-  // A staging folder in Dir() holding a.dat and a.jpg.
+  // A staging folder in Folder() holding a.dat and a.jpg.
   void Stage(StagingFolder& staging) {
     std::string error;
-    ASSERT_TRUE(staging.Create(Dir(), error)) << error;
+    ASSERT_TRUE(staging.Create(Folder(), error)) << error;
     ASSERT_TRUE(staging.Write("a.dat", "new data", error)) << error;
     ASSERT_TRUE(staging.Write("a.jpg", "new picture", error)) << error;
     ASSERT_TRUE(staging.Flush(error)) << error;
@@ -79,51 +79,51 @@ TEST_F(StagingFolderTest, PlacesFilesWholeOrPutsBackWhatWasThere) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const char* f : {"a.dat", "a.jpg"}) fs::remove(Dir() + f);
-    if (c.oldDat) WriteAll(Dir() + "a.dat", "old data");
-    if (c.oldJpg) WriteAll(Dir() + "a.jpg", "old picture");
-    const std::string jpg = c.jpgInFolder ? Dir() + "missing/a.jpg" : Dir() + "a.jpg";
+    for (const char* f : {"a.dat", "a.jpg"}) fs::remove(Folder() + f);
+    if (c.oldDat) WriteAll(Folder() + "a.dat", "old data");
+    if (c.oldJpg) WriteAll(Folder() + "a.jpg", "old picture");
+    const std::string jpg = c.jpgInFolder ? Folder() + "missing/a.jpg" : Folder() + "a.jpg";
     std::string error;
     {
       StagingFolder staging;
       Stage(staging);
-      EXPECT_EQ(staging.PlaceFiles({{"a.dat", Dir() + "a.dat"}, {"a.jpg", jpg}}, c.replace, error), c.placed);
+      EXPECT_EQ(staging.PlaceFiles({{"a.dat", Folder() + "a.dat"}, {"a.jpg", jpg}}, c.replace, error), c.placed);
     }
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
     if (c.placed) {
-      EXPECT_EQ(ReadAll(Dir() + "a.dat"), "new data");
+      EXPECT_EQ(ReadAll(Folder() + "a.dat"), "new data");
       EXPECT_EQ(ReadAll(jpg), "new picture");
     } else {
       // As it was before: the old file or none.
-      EXPECT_EQ(Exists(Dir() + "a.dat"), c.oldDat);
+      EXPECT_EQ(Exists(Folder() + "a.dat"), c.oldDat);
       if (c.oldDat) {
-        EXPECT_EQ(ReadAll(Dir() + "a.dat"), "old data");
+        EXPECT_EQ(ReadAll(Folder() + "a.dat"), "old data");
       }
-      EXPECT_EQ(Exists(Dir() + "a.jpg"), c.oldJpg);
+      EXPECT_EQ(Exists(Folder() + "a.jpg"), c.oldJpg);
       if (c.oldJpg) {
-        EXPECT_EQ(ReadAll(Dir() + "a.jpg"), "old picture");
+        EXPECT_EQ(ReadAll(Folder() + "a.jpg"), "old picture");
       }
     }
-    EXPECT_EQ(StagingFolders(Dir()), 0);
+    EXPECT_EQ(StagingFolders(Folder()), 0);
   }
 }
 
 TEST_F(StagingFolderTest, NeverMovesAFolderAsideEvenWhenToldToReplace) {
-  fs::create_directory(Dir() + "a.jpg");
-  WriteAll(Dir() + "a.jpg/keep.txt", "mine");
+  fs::create_directory(Folder() + "a.jpg");
+  WriteAll(Folder() + "a.jpg/keep.txt", "mine");
   std::string error;
   {
     StagingFolder staging;
     Stage(staging);
-    EXPECT_FALSE(staging.PlaceFiles({{"a.dat", Dir() + "a.dat"}, {"a.jpg", Dir() + "a.jpg"}}, true, error));
+    EXPECT_FALSE(staging.PlaceFiles({{"a.dat", Folder() + "a.dat"}, {"a.jpg", Folder() + "a.jpg"}}, true, error));
   }
   EXPECT_NE(error.find("a.jpg is a folder"), std::string::npos) << error;
-  EXPECT_EQ(ReadAll(Dir() + "a.jpg/keep.txt"), "mine");
-  EXPECT_FALSE(Exists(Dir() + "a.dat"));
+  EXPECT_EQ(ReadAll(Folder() + "a.jpg/keep.txt"), "mine");
+  EXPECT_FALSE(Exists(Folder() + "a.dat"));
 }
 
 TEST_F(StagingFolderTest, PlacesItselfAsAFolderAndReplacesOnlyWhenAsked) {
-  const std::string set = Dir() + "Set";
+  const std::string set = Folder() + "Set";
   std::string error;
   {
     StagingFolder staging;
@@ -145,23 +145,23 @@ TEST_F(StagingFolderTest, PlacesItselfAsAFolderAndReplacesOnlyWhenAsked) {
     ASSERT_TRUE(staging.PlaceAsFolder(set, true, error)) << error;
   }
   EXPECT_EQ(ReadAll(set + "/a.dat"), "new data");
-  EXPECT_EQ(StagingFolders(Dir()), 0);  // the old set went with the staging folder
+  EXPECT_EQ(StagingFolders(Folder()), 0);  // the old set went with the staging folder
 }
 
 TEST_F(StagingFolderTest, ClearsOnlyOldLeftovers) {
   for (const char* name : {".muned-generate-old111", ".muned-generate-new222", ".other-old333"}) {
-    fs::create_directory(Dir() + name);
-    WriteAll(Dir() + name + "/grid1.dat", "left");
+    fs::create_directory(Folder() + name);
+    WriteAll(Folder() + name + "/grid1.dat", "left");
   }
   const auto twoHoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
-  fs::last_write_time(Dir() + ".muned-generate-old111", twoHoursAgo);
-  fs::last_write_time(Dir() + ".other-old333", twoHoursAgo);
+  fs::last_write_time(Folder() + ".muned-generate-old111", twoHoursAgo);
+  fs::last_write_time(Folder() + ".other-old333", twoHoursAgo);
   std::string error;
   StagingFolder staging;
-  ASSERT_TRUE(staging.Create(Dir(), error)) << error;
-  EXPECT_FALSE(Exists(Dir() + ".muned-generate-old111"));
-  EXPECT_TRUE(Exists(Dir() + ".muned-generate-new222"));  // another run's, perhaps still at work
-  EXPECT_TRUE(Exists(Dir() + ".other-old333"));           // not ours
+  ASSERT_TRUE(staging.Create(Folder(), error)) << error;
+  EXPECT_FALSE(Exists(Folder() + ".muned-generate-old111"));
+  EXPECT_TRUE(Exists(Folder() + ".muned-generate-new222"));  // another run's, perhaps still at work
+  EXPECT_TRUE(Exists(Folder() + ".other-old333"));           // not ours
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ class EditorWindowTest : public ::testing::Test {
 };
 
 TEST_F(EditorWindowTest, LayoutAsTheDesignerPlacedIt) {
-  AnsweredWindow window(folder.Dir() + "app/");
+  AnsweredWindow window(folder.Folder() + "app/");
   EXPECT_EQ(window.windowTitle(), "Munchy For Windows Level Editor");
   EXPECT_EQ(window.centralWidget()->size(), QSize(757, 457));
   EXPECT_EQ(window.pos(), QPoint(200, 104));
@@ -92,7 +92,7 @@ TEST_F(EditorWindowTest, LayoutAsTheDesignerPlacedIt) {
 }
 
 TEST_F(EditorWindowTest, MenusKeepTheirCaptionsAndOrder) {
-  AnsweredWindow window(folder.Dir() + "app/");
+  AnsweredWindow window(folder.Folder() + "app/");
   QStringList bar;
   for (QAction* a : window.menuBar()->actions()) bar << a->text();
   EXPECT_EQ(bar, QStringList({"&File", "&Select Music", "&Image", "&Edit", "&Level", "&View", "&Tools"}));
@@ -114,7 +114,7 @@ TEST_F(EditorWindowTest, MenusKeepTheirCaptionsAndOrder) {
 // Every menu opens by Alt and its letter, and each item of a menu (the set panel's and Export
 // Set... among them) has a letter of its own.
 TEST_F(EditorWindowTest, EveryMenuAndItemHasAnAltLetterOfItsOwn) {
-  AnsweredWindow window(folder.Dir() + "app/");
+  AnsweredWindow window(folder.Folder() + "app/");
   EXPECT_EQ(munchy::test::MenuLetterFaults(window.menuBar()->actions(), "the menu bar"), std::vector<std::string>{});
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -131,7 +131,7 @@ TEST_F(EditorWindowTest, EveryMenuAndItemHasAnAltLetterOfItsOwn) {
 }
 
 TEST_F(EditorWindowTest, GridPaintsByClickDragAndKeys) {
-  AnsweredWindow window(folder.Dir() + "app/");
+  AnsweredWindow window(folder.Folder() + "app/");
   window.show();
   ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
   GridView* grid = Grid(window);
@@ -179,7 +179,7 @@ TEST_F(EditorWindowTest, GridPaintsByClickDragAndKeys) {
 }
 
 TEST_F(EditorWindowTest, TheToolsMenuHandsTheGridToTheDrawingTools) {
-  AnsweredWindow window(folder.Dir() + "app/");
+  AnsweredWindow window(folder.Folder() + "app/");
   window.show();
   window.findChild<QAction*>("New")->trigger();
   GridView* grid = Grid(window);
@@ -248,7 +248,7 @@ TEST_F(EditorWindowTest, AnArmedPasteShowsItsBlockUnderThePointer) {
   const std::vector<Case> cases = {{"a paste armed", true}, {"a selection, no paste armed", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    AnsweredWindow window(folder.Dir() + "app/");
+    AnsweredWindow window(folder.Folder() + "app/");
     window.show();
     window.findChild<QAction*>("New")->trigger();
     GridView* grid = Grid(window);
@@ -288,7 +288,7 @@ TEST_F(EditorWindowTest, AnArmedPasteShowsItsBlockUnderThePointer) {
 // With Path chosen the cursor keys draw the corridor the current cell moves along; with Room
 // they only move the current cell.
 TEST_F(EditorWindowTest, TheCursorKeysDrawAPathWithThePathTool) {
-  AnsweredWindow window(folder.Dir() + "app/");
+  AnsweredWindow window(folder.Folder() + "app/");
   window.show();
   window.findChild<QAction*>("New")->trigger();
   GridView* grid = Grid(window);
@@ -311,7 +311,7 @@ TEST_F(EditorWindowTest, TheCursorKeysDrawAPathWithThePathTool) {
 // palette move one state. They sit in the menu bar's corner, each showing its picture from the
 // run tree, each with an accessible name and a tooltip naming its key.
 TEST_F(EditorWindowTest, TheToolButtonsAndTheToolsMenuAreOneState) {
-  AnsweredWindow window(folder.Dir() + "app/");
+  AnsweredWindow window(folder.Folder() + "app/");
   window.show();
   window.findChild<QAction*>("New")->trigger();
   auto* row = window.menuBar()->cornerWidget(Qt::TopRightCorner);
@@ -406,7 +406,7 @@ TEST_F(EditorWindowTest, APasteInFlightFollowsThePointerAndTheKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    AnsweredWindow window(folder.Dir() + "app/");
+    AnsweredWindow window(folder.Folder() + "app/");
     window.show();
     window.findChild<QAction*>("New")->trigger();
     GridView* grid = Grid(window);
@@ -464,7 +464,7 @@ TEST_F(EditorWindowTest, APasteInFlightFollowsThePointerAndTheKeys) {
 // A block five rows high pasted with the pointer on the last row floats, and lands, whole: its
 // top row four rows above the pointer.
 TEST_F(EditorWindowTest, APasteUnderThePointerOnTheLastRowLandsWhole) {
-  AnsweredWindow window(folder.Dir() + "app/");
+  AnsweredWindow window(folder.Folder() + "app/");
   window.show();
   window.findChild<QAction*>("New")->trigger();
   GridView* grid = Grid(window);
@@ -524,7 +524,7 @@ TEST_F(EditorWindowTest, EveryToolFromTheKeyboard) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    AnsweredWindow window(folder.Dir() + "app/");
+    AnsweredWindow window(folder.Folder() + "app/");
     window.show();
     window.findChild<QAction*>("New")->trigger();
     GridView* grid = Grid(window);
@@ -547,7 +547,7 @@ TEST_F(EditorWindowTest, EveryToolFromTheKeyboard) {
 }
 
 TEST_F(EditorWindowTest, ClosingAChangedLevelAsks) {
-  AnsweredWindow window(folder.Dir() + "app/");
+  AnsweredWindow window(folder.Folder() + "app/");
   window.show();
   EXPECT_TRUE(window.close());  // nothing to lose: no question
   EXPECT_EQ(window.Questions, 0);
@@ -566,7 +566,7 @@ TEST_F(EditorWindowTest, ClosingAChangedLevelAsks) {
 TEST_F(EditorWindowTest, MissingPicturesAreNamedInOneMessage) {
   std::filesystem::remove(folder.Path("app/7.bmp"));
   std::filesystem::remove(folder.Path("app/start.bmp"));
-  AnsweredWindow window(folder.Dir() + "app/");
+  AnsweredWindow window(folder.Folder() + "app/");
   QCoreApplication::processEvents();
   ASSERT_EQ(window.Errors.size(), 1u);
   EXPECT_NE(window.Errors[0].find("start.bmp"), std::string::npos);
@@ -581,12 +581,12 @@ TEST_F(EditorWindowTest, MissingPicturesAreNamedInOneMessage) {
 
 TEST_F(EditorWindowTest, RemembersThePictureFolderAndRecentLevels) {
   {
-    AnsweredWindow window(folder.Dir() + "app/");
+    AnsweredWindow window(folder.Folder() + "app/");
     ASSERT_TRUE(window.Actions().OpenPicture(folder.Path("levels/grid1.jpg")));
   }
-  AnsweredWindow again(folder.Dir() + "app/");
+  AnsweredWindow again(folder.Folder() + "app/");
   EXPECT_TRUE(EditorWindowProbe::Document(again).PictureDirKnown);
-  EXPECT_EQ(EditorWindowProbe::Document(again).PictureDir, folder.Dir() + "levels/");
+  EXPECT_EQ(EditorWindowProbe::Document(again).PictureDir, folder.Folder() + "levels/");
   auto* recent = again.findChild<QAction*>("Recent1");
   ASSERT_NE(recent, nullptr);
   EXPECT_TRUE(recent->text().endsWith(QString::fromStdString(folder.Path("levels/grid1.jpg"))));
@@ -596,7 +596,7 @@ TEST_F(EditorWindowTest, RemembersThePictureFolderAndRecentLevels) {
 }
 
 TEST_F(EditorWindowTest, PictureFromGridIsALevelPictureTheEditorOpens) {
-  AnsweredWindow window(folder.Dir() + "app/");
+  AnsweredWindow window(folder.Folder() + "app/");
   LevelRows rows;
   rows.fill("0000000000000000000");
   rows[0] = "6AAAAAC000000000000";

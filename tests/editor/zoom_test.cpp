@@ -61,7 +61,7 @@ class ZoomTest : public ::testing::Test {
   ZoomTest() {
     MakeEditorWindowFolder(folder);
   }
-  std::string AppDir() { return folder.Dir() + "app/"; }
+  std::string AppDir() { return folder.Folder() + "app/"; }
   static GridView* Grid(EditorWindow& window) { return window.findChild<GridView*>("GridView"); }
   static ZoomMenu* Zoom(EditorWindow& window) { return window.findChild<ZoomMenu*>(); }
   static QAction* Item(EditorWindow& window, int factor) {

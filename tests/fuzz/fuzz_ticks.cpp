@@ -44,7 +44,7 @@ void StartOn(const LevelRows& rows, Session& session) {
   Game& game = session.game;
   Pictures& pictures = session.pictures;
   session.random.seed(1);
-  session.folders.SetAppDir("/nonexistent-munchy-fuzz/");
+  session.folders.UseAppDir("/nonexistent-munchy-fuzz/");
   game.LevelCount = 1;
   InstallSoakSprites(pictures);
   pictures.LevelImage = picture;

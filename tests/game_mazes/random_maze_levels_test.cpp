@@ -36,7 +36,7 @@ std::string AsCode(const level::LevelRows& rows) {
 
 class RandomMazes : public ::testing::Test {
  protected:
-  void SetUp() override { audioDir_ = folder_.Dir(); }
+  void SetUp() override { audioDir_ = folder_.Folder(); }
 
   void WriteTune(const std::string& name) { std::ofstream(audioDir_ + name) << "module"; }
   void WriteAllTunes() {

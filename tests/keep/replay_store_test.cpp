@@ -261,7 +261,7 @@ TEST_F(ReplayStoreTest, TwoCopiesWritingAtOnceLoseNoNewGameAndLeaveNothingHalfDo
   std::sort(all.begin(), all.end(), std::greater<>());
   const std::set<std::string> newest(all.begin(), all.begin() + ReplayStore::kKeptGames);
   EXPECT_EQ(left, newest);
-  for (const std::string& name : left) EXPECT_TRUE(first.Read(name).damage.empty()) << name;
+  for (const std::string& name : left) EXPECT_TRUE(first.Read(name).error.empty()) << name;
 }
 
 TEST_F(ReplayStoreTest, NamesOfTwoCopiesSortByTimeAndNeverMeet) {
@@ -287,7 +287,7 @@ TEST_F(ReplayStoreTest, ALinkAPipeOrAFolderUnderAReplaysNameIsListedAsWhatItIsAn
     const char* name;
     int n;
     std::function<void(const std::string&)> make;
-    const char* damage;
+    const char* error;
   };
   const Case cases[] = {
       {"a link to a good replay", 2, [&](const std::string& p) { fs::create_symlink(outside, p); }, "symbolic link"},
@@ -298,7 +298,7 @@ TEST_F(ReplayStoreTest, ALinkAPipeOrAFolderUnderAReplaysNameIsListedAsWhatItIsAn
     SCOPED_TRACE(c.name);
     c.make(Path(NameOf(c.n)));
     const ReplaySummary read = store.Read(NameOf(c.n));
-    EXPECT_NE(read.damage.find(c.damage), std::string::npos) << read.damage;
+    EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
     EXPECT_EQ(read.replay.outcome.score, 0) << "nothing of it read";
     EXPECT_EQ(store.PathOf(NameOf(c.n)), "") << "not offered to watch";
   }
@@ -381,7 +381,7 @@ TEST_F(ReplayStoreTest, ADamagedReplayIsListedWithItsReason) {
   struct Case {
     const char* name;
     std::string bytes;
-    const char* damage;  // "" for a good one
+    const char* error;  // "" for a good one
   };
   // The same game as the last form 1 build wrote it: a player's kept replay lists as it did.
   std::string formOne = whole;
@@ -398,13 +398,13 @@ TEST_F(ReplayStoreTest, ADamagedReplayIsListedWithItsReason) {
     SCOPED_TRACE(c.name);
     Put(NameOf(++n), c.bytes);
     const ReplaySummary read = Store().Read(NameOf(n));
-    if (*c.damage == '\0') {
-      EXPECT_EQ(read.damage, "");
+    if (*c.error == '\0') {
+      EXPECT_EQ(read.error, "");
       EXPECT_EQ(read.replay.outcome.score, 300);
       EXPECT_TRUE(read.replay.commands.empty()) << "the list keeps no commands";
       EXPECT_EQ(read.path, Path(NameOf(n)));
     } else {
-      EXPECT_NE(read.damage.find(c.damage), std::string::npos) << read.damage;
+      EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
     }
   }
 }

@@ -22,7 +22,7 @@ LevelRows Fixture(const std::string& name) {
   std::string music;
   LevelRows rows;
   int pills = 0;
-  EXPECT_TRUE(LoadLevelData(kFixtures + name, audio.Dir(), music, rows, pills)) << name;
+  EXPECT_TRUE(LoadLevelData(kFixtures + name, audio.Folder(), music, rows, pills)) << name;
   return rows;
 }
 

@@ -260,6 +260,6 @@ TEST(WriteNewFile, WritesANewFileAndNeverReplacesOne) {
   EXPECT_FALSE(munchy::platform::WriteNewFile(folder.Path("a.dat"), "other", error));
   EXPECT_NE(error.find("Cannot write " + folder.Path("a.dat") + ": File exists"), std::string::npos) << error;
   EXPECT_EQ(ReadBytes(folder.Path("a.dat")), "new");
-  EXPECT_TRUE(munchy::platform::FlushFileSystemOf(folder.Dir(), error)) << error;
+  EXPECT_TRUE(munchy::platform::FlushFileSystemOf(folder.Folder(), error)) << error;
   EXPECT_FALSE(munchy::platform::FlushFileSystemOf(folder.Path("none"), error));
 }

@@ -51,7 +51,7 @@ TEST(CountLevels, StopsAtTheFirstNumberWithAFileMissing) {
   for (const Case& c : cases) {
     TempFolder dir;
     for (const std::string& name : c.files) dir.Write(name, "x");
-    EXPECT_EQ(CountLevels(dir.Dir()), c.count) << c.what;
+    EXPECT_EQ(CountLevels(dir.Folder()), c.count) << c.what;
   }
 }
 
@@ -59,8 +59,8 @@ TEST(CountLevels, AFolderIsNotALevelFile) {
   TempFolder dir;
   dir.Write("grid1.jpg", "x");
   std::filesystem::create_directory(dir.Path("grid1.dat"));
-  EXPECT_EQ(CountLevels(dir.Dir()), 0);
-  EXPECT_EQ(CountLevels(dir.Dir() + "no such folder/"), 0);
+  EXPECT_EQ(CountLevels(dir.Folder()), 0);
+  EXPECT_EQ(CountLevels(dir.Folder() + "no such folder/"), 0);
 }
 
 TEST(LevelBase, NamesTheLevelInDecimal) {
@@ -142,7 +142,7 @@ TEST(LoadLevelData, MusicLineNamesAFileInTheAudioFolderOrFallsBack) {
   root.Write("audio/a\\b.mod", "module");
   root.Write("audio/..\\x.mod", "module");
   root.Write("x.mod", "module beside the audio folder");
-  const std::string audio = root.Dir() + "audio/";
+  const std::string audio = root.Folder() + "audio/";
   struct Case {
     std::string line;
     std::string music;
@@ -158,7 +158,7 @@ TEST(LoadLevelData, MusicLineNamesAFileInTheAudioFolderOrFallsBack) {
       // Each of these names a file that exists, but not as a plain name in the audio folder.
       {"../x.mod", kFallbackMusic},
       {"/etc/passwd", kFallbackMusic},
-      {root.Dir() + "audio/tune.mod", kFallbackMusic},
+      {root.Folder() + "audio/tune.mod", kFallbackMusic},
       {"sub/x.mod", kFallbackMusic},
       {"..", kFallbackMusic},
       {".", kFallbackMusic},
@@ -200,7 +200,7 @@ TEST(LoadLevelData, ReadsFilesThatLoadWhole) {
   TempFolder audio;
   audio.Write("tune.mod", "module");
   for (const Case& c : cases) {
-    Loaded l = Load(kFixtures + c.file, audio.Dir());
+    Loaded l = Load(kFixtures + c.file, audio.Folder());
     EXPECT_TRUE(l.ok) << c.file;
     EXPECT_EQ(l.music, c.music) << c.file;
     EXPECT_EQ(l.rows, c.rows) << c.file;
@@ -210,7 +210,7 @@ TEST(LoadLevelData, ReadsFilesThatLoadWhole) {
 
 TEST(LoadLevelData, AShortRowIsKeptAsItIsAndCountsOnlyWhatItHolds) {
   TempFolder audio;
-  Loaded l = Load(kFixtures + "short_and_long_rows.dat", audio.Dir());
+  Loaded l = Load(kFixtures + "short_and_long_rows.dat", audio.Folder());
   ASSERT_TRUE(l.ok);
   EXPECT_EQ(l.music, kFallbackMusic);
   EXPECT_EQ(l.rows[2], "50000000000");
@@ -234,7 +234,7 @@ TEST(LoadLevelData, AFailedLoadKeepsWhatItHadReplacedAndNothingElse) {
       {"a folder", kFixtures, "before.mod", 0},
   };
   for (const Case& c : cases) {
-    Loaded l = Load(c.path, audio.Dir());
+    Loaded l = Load(c.path, audio.Folder());
     EXPECT_FALSE(l.ok) << c.what;
     EXPECT_EQ(l.music, c.music) << c.what;
     EXPECT_EQ(l.pills, -7) << c.what << ": the pill count is set only by a complete load";
@@ -248,7 +248,7 @@ TEST(LoadLevelData, AFileEndingRightAfterItsMusicLineReplacesOnlyTheMusic) {
   TempFolder dir;
   dir.Write("tune.mod", "module");
   dir.Write("level.dat", "tune.mod\r\n");
-  Loaded l = Load(dir.Path("level.dat"), dir.Dir());
+  Loaded l = Load(dir.Path("level.dat"), dir.Folder());
   EXPECT_FALSE(l.ok);
   EXPECT_EQ(l.music, "tune.mod");
   EXPECT_EQ(l.rows, FilledRows("old"));
@@ -276,7 +276,7 @@ TEST(LoadLevelData, LineEnds) {
   for (const Case& c : cases) {
     TempFolder dir;
     dir.Write("level.dat", c.bytes);
-    Loaded l = Load(dir.Path("level.dat"), dir.Dir());
+    Loaded l = Load(dir.Path("level.dat"), dir.Folder());
     EXPECT_TRUE(l.ok) << c.what;
     EXPECT_EQ(l.rows[0], c.firstRow) << c.what;
     EXPECT_EQ(l.rows[12], "0000000000000000000") << c.what;

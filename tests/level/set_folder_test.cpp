@@ -113,7 +113,7 @@ TEST(SetListing, CountsAsTheGameDoesAndNamesWhatIsNeverPlayed) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
     for (const std::string& name : c.files) folder.Write(name, "x");
-    const SetListing got = ListSetFolder(folder.Dir());
+    const SetListing got = ListSetFolder(folder.Folder());
     EXPECT_EQ(got.levels, c.want.levels);
     EXPECT_EQ(got.unplayed, c.want.unplayed);
     EXPECT_EQ(got.halfPairs, c.want.halfPairs);
@@ -157,7 +157,7 @@ TEST(SetListing, ALinkInTheFolderIsNotFollowed) {
     EXPECT_EQ(got.levels, c.want.levels);
     EXPECT_EQ(got.unplayed, c.want.unplayed);
     EXPECT_EQ(got.halfPairs, c.want.halfPairs);
-    EXPECT_EQ(CountLevels(folder.Dir() + "Set/"), c.want.levels) << "the game's count agrees";
+    EXPECT_EQ(CountLevels(folder.Folder() + "Set/"), c.want.levels) << "the game's count agrees";
     EXPECT_EQ(ReadSetDescription(folder.Path("Set")).name, c.name);
   }
 }

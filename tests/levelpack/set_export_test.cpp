@@ -37,7 +37,7 @@ class SetExportTest : public ::testing::Test {
     set_.Write("Caves/notes.txt", "to do");
     set_.Write("Caves/grid1.jpg~", "backup");
   }
-  std::string SetDir() const { return set_.Dir() + "Caves/"; }
+  std::string SetDir() const { return set_.Folder() + "Caves/"; }
 
   TempFolder set_;
   TempFolder out_;
@@ -64,9 +64,9 @@ TEST_F(SetExportTest, WritesTheSetUnderItsFolder) {
 TEST_F(SetExportTest, RoundTripThroughTheInstallerGivesTheSameFiles) {
   ASSERT_TRUE(ExportSet(SetDir(), out_.Path("caves.zip")).ok);
   TempFolder sets;
-  const InstallResult result = InstallSetArchive(out_.Path("caves.zip"), sets.Dir(), false);
-  ASSERT_EQ(result.outcome, InstallResult::Installed) << result.reason;
-  EXPECT_EQ(result.setDir, sets.Dir() + "Caves/");
+  const InstallResult result = InstallSetArchive(out_.Path("caves.zip"), sets.Folder(), false);
+  ASSERT_EQ(result.outcome, InstallResult::Installed) << result.error;
+  EXPECT_EQ(result.setDir, sets.Folder() + "Caves/");
   std::map<std::string, std::string> installed, wanted;
   for (const auto& entry : std::filesystem::directory_iterator(result.setDir))
     installed[entry.path().filename().string()] = ReadBytes(entry.path().string());
@@ -86,9 +86,9 @@ TEST_F(SetExportTest, RefusesWhatCannotBeASet) {
     const char* error;
   };
   const std::vector<Case> cases = {
-      {"no such folder", set_.Dir() + "None/", out_.Path("a.zip"), "does not exist"},
-      {"no levels", set_.Dir() + "Empty/", out_.Path("a.zip"), "holds no level 1"},
-      {"no level 1", set_.Dir() + "Gap/", out_.Path("a.zip"), "holds no level 1"},
+      {"no such folder", set_.Folder() + "None/", out_.Path("a.zip"), "does not exist"},
+      {"no levels", set_.Folder() + "Empty/", out_.Path("a.zip"), "holds no level 1"},
+      {"no level 1", set_.Folder() + "Gap/", out_.Path("a.zip"), "holds no level 1"},
       {"the archive's folder is missing", SetDir(), out_.Path("none/a.zip"), "Cannot create a file beside"},
   };
   for (const Case& c : cases) {
@@ -111,7 +111,7 @@ TEST_F(SetExportTest, LeavesOutLinksPipesAndDevicesAndSaysSo) {
   fs::remove(SetDir() + "set.txt");
   fs::create_symlink("../private/secret.txt", SetDir() + "leak.mod");
   fs::create_symlink("../private/secret.txt", SetDir() + "set.txt");
-  fs::create_symlink(set_.Dir() + "private/grid.dat", SetDir() + "grid4.dat");
+  fs::create_symlink(set_.Folder() + "private/grid.dat", SetDir() + "grid4.dat");
   fs::create_symlink("../private/secret.txt", SetDir() + "grid4.jpg");
   fs::create_symlink("/dev/zero", SetDir() + "grid5.dat");
   fs::create_symlink("../private", SetDir() + "grid6.jpg");

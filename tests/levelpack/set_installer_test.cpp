@@ -73,7 +73,7 @@ class SetInstallerTest : public ::testing::Test {
   InstallResult Install(const std::string& archiveBytes, bool replace = false,
                         const SetInstallCalls& calls = kRealSetInstallCalls) {
     files_.Write("set.zip", archiveBytes);
-    return InstallSetArchive(files_.Path("set.zip"), sets_.Dir(), replace, calls);
+    return InstallSetArchive(files_.Path("set.zip"), sets_.Folder(), replace, calls);
   }
 
   TempFolder sets_;
@@ -143,20 +143,20 @@ TEST_F(SetInstallerTest, RefusesHostileArchivesAndWritesNothing) {
       {"\"./\" then \"..\"", MakeArchive(With(GoodSetEntries("Mine", 1), {"./../grid2.dat", "1", ArchiveEntry::File, {}}), ArchiveFormat::Tar), "outside the set's folder"},
       {"\"./\" in the middle", MakeArchive(With(GoodSetEntries("Mine", 1), {"Mine/./grid2.dat", "1", ArchiveEntry::File, {}}), ArchiveFormat::Tar), "no set folder holds"},
   };
-  const auto before = Snapshot(sets_.Dir());
+  const auto before = Snapshot(sets_.Folder());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const InstallResult result = Install(c.archive);
     EXPECT_EQ(result.outcome, InstallResult::Refused);
-    EXPECT_NE(result.reason.find(c.reason), std::string::npos) << result.reason;
-    EXPECT_EQ(Snapshot(sets_.Dir()), before);
+    EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+    EXPECT_EQ(Snapshot(sets_.Folder()), before);
   }
 }
 
 TEST_F(SetInstallerTest, MissingArchiveIsRefusedInPlainWords) {
-  const InstallResult result = InstallSetArchive(files_.Path("none.zip"), sets_.Dir(), false);
+  const InstallResult result = InstallSetArchive(files_.Path("none.zip"), sets_.Folder(), false);
   EXPECT_EQ(result.outcome, InstallResult::Refused);
-  EXPECT_EQ(result.reason, "it does not exist");
+  EXPECT_EQ(result.error, "it does not exist");
 }
 
 TEST_F(SetInstallerTest, InstallsAGoodSetFromItsFolderOrItsName) {
@@ -177,9 +177,9 @@ TEST_F(SetInstallerTest, InstallsAGoodSetFromItsFolderOrItsName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const InstallResult result = Install(MakeArchive(c.entries, c.format));
-    ASSERT_EQ(result.outcome, InstallResult::Installed) << result.reason;
+    ASSERT_EQ(result.outcome, InstallResult::Installed) << result.error;
     EXPECT_EQ(result.setName, c.folder);
-    EXPECT_EQ(result.setDir, sets_.Dir() + c.folder + "/");
+    EXPECT_EQ(result.setDir, sets_.Folder() + c.folder + "/");
     for (const ArchiveEntry& entry : c.entries) {
       if (entry.kind != ArchiveEntry::File) continue;
       const std::string name = fs::path(entry.path).filename().string();
@@ -193,25 +193,25 @@ TEST_F(SetInstallerTest, InstallsAGoodSetFromItsFolderOrItsName) {
 
 TEST_F(SetInstallerTest, SameNameWaitsForReplace) {
   sets_.Write("Other/set.txt", "name=Old\n");
-  const auto before = Snapshot(sets_.Dir());
+  const auto before = Snapshot(sets_.Folder());
   const std::vector<ArchiveEntry> entries = GoodSetEntries("Other", 2, "New");
   const InstallResult refused = Install(MakeArchive(entries));
   EXPECT_EQ(refused.outcome, InstallResult::Exists);
-  EXPECT_EQ(refused.setDir, sets_.Dir() + "Other/");
-  EXPECT_NE(refused.reason.find("already installed"), std::string::npos);
-  EXPECT_EQ(Snapshot(sets_.Dir()), before);
+  EXPECT_EQ(refused.setDir, sets_.Folder() + "Other/");
+  EXPECT_NE(refused.error.find("already installed"), std::string::npos);
+  EXPECT_EQ(Snapshot(sets_.Folder()), before);
 
   const InstallResult replaced = Install(MakeArchive(entries), true);
-  ASSERT_EQ(replaced.outcome, InstallResult::Installed) << replaced.reason;
+  ASSERT_EQ(replaced.outcome, InstallResult::Installed) << replaced.error;
   EXPECT_EQ(sets_.Names(), std::set<std::string>{"Other"});
   std::map<std::string, std::string> wanted{{"Other", "<folder>"}};
   for (const ArchiveEntry& entry : entries)
     if (entry.kind == ArchiveEntry::File) wanted[entry.path] = entry.bytes;
-  EXPECT_EQ(Snapshot(sets_.Dir()), wanted);
+  EXPECT_EQ(Snapshot(sets_.Folder()), wanted);
 }
 
 TEST_F(SetInstallerTest, FailingWriteHalfWayLeavesNothingBehind) {
-  const auto before = Snapshot(sets_.Dir());
+  const auto before = Snapshot(sets_.Folder());
   static int writes = 0;
   writes = 0;
   SetInstallCalls failing = kRealSetInstallCalls;
@@ -227,13 +227,13 @@ TEST_F(SetInstallerTest, FailingWriteHalfWayLeavesNothingBehind) {
     writes = 0;
     const InstallResult result = Install(MakeArchive(GoodSetEntries(replace ? "Other" : "Mine", 3)), replace, failing);
     EXPECT_EQ(result.outcome, InstallResult::Refused);
-    EXPECT_NE(result.reason.find("No space left on device"), std::string::npos) << result.reason;
-    EXPECT_EQ(Snapshot(sets_.Dir()), before);
+    EXPECT_NE(result.error.find("No space left on device"), std::string::npos) << result.error;
+    EXPECT_EQ(Snapshot(sets_.Folder()), before);
   }
 }
 
 TEST_F(SetInstallerTest, FailingRenameKeepsTheInstalledSet) {
-  const auto before = Snapshot(sets_.Dir());
+  const auto before = Snapshot(sets_.Folder());
   struct Case {
     const char* what;
     bool swaps;  // whether the file system swaps two folders in one step
@@ -273,16 +273,16 @@ TEST_F(SetInstallerTest, FailingRenameKeepsTheInstalledSet) {
     };
     const InstallResult result = Install(MakeArchive(GoodSetEntries("Other", 2)), true, calls);
     EXPECT_EQ(result.outcome, InstallResult::Refused);
-    EXPECT_NE(result.reason.find("the installed set was not changed"), std::string::npos) << result.reason;
-    EXPECT_EQ(Snapshot(sets_.Dir()), before);
+    EXPECT_NE(result.error.find("the installed set was not changed"), std::string::npos) << result.error;
+    EXPECT_EQ(Snapshot(sets_.Folder()), before);
   }
 }
 
 TEST_F(SetInstallerTest, MakesTheSetsFolderWhenThereIsNone) {
-  const std::string nested = sets_.Dir() + "deep/er/";
+  const std::string nested = sets_.Folder() + "deep/er/";
   files_.Write("set.zip", MakeArchive(GoodSetEntries("Mine", 1)));
   const InstallResult result = InstallSetArchive(files_.Path("set.zip"), nested, false);
-  ASSERT_EQ(result.outcome, InstallResult::Installed) << result.reason;
+  ASSERT_EQ(result.outcome, InstallResult::Installed) << result.error;
   EXPECT_EQ(result.setDir, nested + "Mine/");
   EXPECT_EQ(munchy::level::ListSetFolder(result.setDir).levels, 1);
 }
@@ -313,7 +313,7 @@ TEST_F(SetInstallerTest, NamesAreUtf8InAnyLocale) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(locale) + ": " + c.what);
       const InstallResult result = Install(c.archive);
-      ASSERT_EQ(result.outcome, InstallResult::Installed) << result.reason;
+      ASSERT_EQ(result.outcome, InstallResult::Installed) << result.error;
       EXPECT_EQ(result.setName, c.folder);
       EXPECT_GE(munchy::level::ListSetFolder(result.setDir).levels, 1);
       fs::remove_all(result.setDir);
@@ -345,18 +345,18 @@ TEST_F(SetInstallerTest, ALinkOrFileWhereTheSetGoesIsNamedAndLeftAlone) {
       SCOPED_TRACE(std::string(c.what) + (replace ? ", replacing" : ""));
       const std::string place = sets_.Path("Mine");
       c.make(place, elsewhere.Path("Theirs"));
-      const auto before = Snapshot(sets_.Dir());
+      const auto before = Snapshot(sets_.Folder());
       const InstallResult result = Install(MakeArchive(GoodSetEntries("Mine", 1)), replace);
       EXPECT_EQ(result.outcome, InstallResult::Refused);
-      EXPECT_EQ(result.reason.find("already installed"), std::string::npos) << result.reason;
+      EXPECT_EQ(result.error.find("already installed"), std::string::npos) << result.error;
       const std::string what = c.what;
-      EXPECT_NE(result.reason.find(std::string(c.said) + sets_.Dir() + " is " +
+      EXPECT_NE(result.error.find(std::string(c.said) + sets_.Folder() + " is " +
                                    (what == "a plain file" ? "a file"
                                     : what == "a pipe"     ? "neither a folder nor a file"
                                                            : "a symbolic link")),
                 std::string::npos)
-          << result.reason;
-      EXPECT_EQ(Snapshot(sets_.Dir()), before);
+          << result.error;
+      EXPECT_EQ(Snapshot(sets_.Folder()), before);
       EXPECT_EQ(ReadBytes(elsewhere.Path("Theirs/grid1.dat")), "their own");
       fs::remove(place);
     }

@@ -60,7 +60,7 @@ class SetReplaceTest : public ::testing::Test {
   }
 
   InstallResult Replace(const SetInstallCalls& calls = kRealSetInstallCalls) {
-    return InstallSetArchive(files_.Path("new.zip"), sets_.Dir(), true, calls);
+    return InstallSetArchive(files_.Path("new.zip"), sets_.Folder(), true, calls);
   }
 
   // The set in its place is one of the two, whole.
@@ -134,7 +134,7 @@ TEST_F(SetReplaceTest, ReplaceCutShortLeavesOneWholeSetAndTheNextRunClearsTheRes
     EXPECT_EQ(fs::is_directory(sets_.Path("Caves")), c.visibleAtOnce);
     EXPECT_GT(sets_.Names().size(), 1u) << "the cut-short install leaves its hidden folders";
 
-    const TidyResult tidy = TidySetLeftovers(sets_.Dir());
+    const TidyResult tidy = TidySetLeftovers(sets_.Folder());
     EXPECT_TRUE(tidy.problems.empty()) << tidy.problems.front();
     EXPECT_EQ(tidy.putBack, c.visibleAtOnce ? std::vector<std::string>{} : std::vector<std::string>{"Caves"});
     EXPECT_EQ(sets_.Names(), std::set<std::string>{"Caves"});
@@ -159,12 +159,12 @@ TEST_F(SetReplaceTest, AFailedPutBackSaysWhereTheSetIsAndTheNextRunPutsItBack) {
   const InstallResult result = Replace(calls);
   EXPECT_EQ(result.outcome, InstallResult::Refused);
   EXPECT_EQ(noReplaceCalls, 2);
-  EXPECT_EQ(result.reason.find("was not changed"), std::string::npos) << result.reason;
-  const size_t at = result.reason.find(sets_.Dir() + ".Caves.old-");
-  ASSERT_NE(at, std::string::npos) << result.reason;
-  EXPECT_NE(result.reason.find("puts it back when it next starts"), std::string::npos) << result.reason;
+  EXPECT_EQ(result.error.find("was not changed"), std::string::npos) << result.error;
+  const size_t at = result.error.find(sets_.Folder() + ".Caves.old-");
+  ASSERT_NE(at, std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("puts it back when it next starts"), std::string::npos) << result.error;
 
-  const TidyResult tidy = TidySetLeftovers(sets_.Dir());
+  const TidyResult tidy = TidySetLeftovers(sets_.Folder());
   EXPECT_EQ(tidy.putBack, std::vector<std::string>{"Caves"});
   EXPECT_EQ(sets_.Names(), std::set<std::string>{"Caves"});
   ExpectOneWholeSet(FilesOf(oldSet_));
@@ -183,12 +183,12 @@ TEST_F(SetReplaceTest, AnOldSetThatCannotBeRemovedIsReported) {
       return -1;
     };
     const InstallResult result = Replace(calls);
-    ASSERT_EQ(result.outcome, InstallResult::Installed) << result.reason;
-    EXPECT_NE(result.note.find("cannot remove the folder " + sets_.Dir() + ".Caves."), std::string::npos) << result.note;
+    ASSERT_EQ(result.outcome, InstallResult::Installed) << result.error;
+    EXPECT_NE(result.note.find("cannot remove the folder " + sets_.Folder() + ".Caves."), std::string::npos) << result.note;
     EXPECT_NE(result.note.find("Permission denied"), std::string::npos) << result.note;
     ExpectOneWholeSet(FilesOf(newSet_));
     // The next run clears it.
-    const TidyResult tidy = TidySetLeftovers(sets_.Dir());
+    const TidyResult tidy = TidySetLeftovers(sets_.Folder());
     EXPECT_TRUE(tidy.problems.empty());
     EXPECT_EQ(sets_.Names(), std::set<std::string>{"Caves"});
   }
@@ -201,9 +201,9 @@ TEST_F(SetReplaceTest, TidyingReportsWhatItCannotRemove) {
     errno = EBUSY;
     return -1;
   };
-  const TidyResult tidy = TidySetLeftovers(sets_.Dir(), calls);
+  const TidyResult tidy = TidySetLeftovers(sets_.Folder(), calls);
   ASSERT_EQ(tidy.problems.size(), 1u);
-  EXPECT_EQ(tidy.problems[0], "cannot remove the folder " + sets_.Dir() + ".Gone.new-abcd1234 (Device or resource busy)");
+  EXPECT_EQ(tidy.problems[0], "cannot remove the folder " + sets_.Folder() + ".Gone.new-abcd1234 (Device or resource busy)");
 }
 
 TEST_F(SetReplaceTest, TidyingTouchesOnlyTheInstallersOwnLeftovers) {
@@ -225,7 +225,7 @@ TEST_F(SetReplaceTest, TidyingTouchesOnlyTheInstallersOwnLeftovers) {
   fs::create_directory_symlink(elsewhere.Path("keep"), sets_.Path(".Caves.new-22222222"));
   fs::create_directory_symlink(elsewhere.Path("keep"), sets_.Path(".Linked.old-33333333"));
 
-  const TidyResult tidy = TidySetLeftovers(sets_.Dir());
+  const TidyResult tidy = TidySetLeftovers(sets_.Folder());
   EXPECT_EQ(tidy.putBack, std::vector<std::string>{"Lost"});
   EXPECT_TRUE(tidy.problems.empty());
   EXPECT_EQ(sets_.Names(), (std::set<std::string>{"Caves", "Lost", ".config", ".Caves.new-short", ".Caves.new-ABCDEFGH",
@@ -249,10 +249,10 @@ TEST_F(SetReplaceTest, ASetMovedAsideStaysWhenALinkOrFileTookItsPlace) {
     SCOPED_TRACE(c.what);
     sets_.Write(".Lost.old-0a1b2c3d/grid1.dat", LevelDataBytes());
     c.make(sets_.Path("Lost"));
-    const TidyResult tidy = TidySetLeftovers(sets_.Dir());
+    const TidyResult tidy = TidySetLeftovers(sets_.Folder());
     EXPECT_TRUE(tidy.putBack.empty());
     ASSERT_EQ(tidy.problems.size(), 1u);
-    EXPECT_EQ(tidy.problems[0], "the level set \"Lost\" is in " + sets_.Dir() +
+    EXPECT_EQ(tidy.problems[0], "the level set \"Lost\" is in " + sets_.Folder() +
                                     ".Lost.old-0a1b2c3d, and something that is no level set is in its place");
     EXPECT_EQ(ReadBytes(sets_.Path(".Lost.old-0a1b2c3d/grid1.dat")), LevelDataBytes());
     fs::remove(sets_.Path("Lost"));
@@ -264,13 +264,13 @@ TEST_F(SetReplaceTest, TidyingLeavesAnInstallUnderWayAlone) {
   sets_.Write(".Caves.new-abcdefgh/grid1.dat", LevelDataBytes());
   {
     // Another copy of the program is installing: it holds the folder's lock.
-    const munchy::platform::FolderLock installing(sets_.Dir(), munchy::platform::FolderLock::Wait::No);
+    const munchy::platform::FolderLock installing(sets_.Folder(), munchy::platform::FolderLock::Wait::No);
     ASSERT_TRUE(installing.Held());
-    const TidyResult tidy = TidySetLeftovers(sets_.Dir());
+    const TidyResult tidy = TidySetLeftovers(sets_.Folder());
     EXPECT_TRUE(tidy.putBack.empty() && tidy.problems.empty());
     EXPECT_EQ(sets_.Names(), (std::set<std::string>{"Caves", ".Caves.new-abcdefgh"}));
   }
-  TidySetLeftovers(sets_.Dir());
+  TidySetLeftovers(sets_.Folder());
   EXPECT_EQ(sets_.Names(), std::set<std::string>{"Caves"});
 }
 
@@ -284,7 +284,7 @@ TEST_F(SetReplaceTest, InstallsAndStartUpsAtOnceNeverLoseASet) {
   std::atomic<bool> stop = false;
   std::thread starts([&] {
     while (!stop) {
-      TidySetLeftovers(sets_.Dir());
+      TidySetLeftovers(sets_.Folder());
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });
@@ -293,14 +293,14 @@ TEST_F(SetReplaceTest, InstallsAndStartUpsAtOnceNeverLoseASet) {
   });
   std::thread second([&] {
     for (int i = 0; i < kRounds; ++i)
-      results[kRounds + i] = InstallSetArchive(files_.Path("other.zip"), sets_.Dir(), true);
+      results[kRounds + i] = InstallSetArchive(files_.Path("other.zip"), sets_.Folder(), true);
   });
   first.join();
   second.join();
   stop = true;
   starts.join();
   for (const InstallResult& result : results) {
-    EXPECT_EQ(result.outcome, InstallResult::Installed) << result.reason;
+    EXPECT_EQ(result.outcome, InstallResult::Installed) << result.error;
     EXPECT_EQ(result.note, "");
   }
   EXPECT_EQ(sets_.Names(), std::set<std::string>{"Caves"});

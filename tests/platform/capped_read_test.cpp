@@ -115,7 +115,7 @@ TEST(LoadLevelData, AFileOverTheCapFailsWithItsReasonAndReplacesNothing) {
     LevelRows rows = FilledRows("old");
     int pills = -7;
     std::string reason;
-    EXPECT_FALSE(LoadLevelData(dir.Path(name), dir.Dir(), music, rows, pills, reason)) << name;
+    EXPECT_FALSE(LoadLevelData(dir.Path(name), dir.Folder(), music, rows, pills, reason)) << name;
     EXPECT_EQ(reason, "the data file is " + kTooLarge) << name;
     EXPECT_EQ(music, "before.mod") << name;
     EXPECT_EQ(rows, FilledRows("old")) << name;
@@ -143,7 +143,7 @@ TEST(LoadLevelData, TheReasonSaysWhatWentWrong) {
     LevelRows rows;
     int pills = 0;
     std::string reason;
-    EXPECT_FALSE(LoadLevelData(dir.Path(c.file), dir.Dir(), music, rows, pills, reason)) << c.file;
+    EXPECT_FALSE(LoadLevelData(dir.Path(c.file), dir.Folder(), music, rows, pills, reason)) << c.file;
     EXPECT_EQ(reason, c.reason) << c.file;
   }
 }

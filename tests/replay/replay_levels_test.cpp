@@ -27,7 +27,7 @@ class ReplayLevelsTest : public ::testing::Test {
  protected:
   // A copy of the golden's two levels as the user's set in folder name, described as setName.
   std::string AddSet(const std::string& name, const std::string& setName) {
-    const std::string dir = folder_.Dir() + "sets/" + name + "/";
+    const std::string dir = folder_.Folder() + "sets/" + name + "/";
     fs::create_directories(dir);
     for (const char* f : {"grid1.jpg", "grid1.dat", "grid2.jpg", "grid2.dat"})
       fs::copy_file(kGame + "sets/two_levels/" + f, dir + f);
@@ -41,7 +41,7 @@ class ReplayLevelsTest : public ::testing::Test {
     r.levelCount = levels;
     return r;
   }
-  ReplayFolders Folders() const { return {folder_.Dir() + "levels/", folder_.Dir() + "sets/", folder_.Dir() + "audio/", "", ""}; }
+  ReplayFolders Folders() const { return {folder_.Folder() + "levels/", folder_.Folder() + "sets/", folder_.Folder() + "audio/", "", ""}; }
 
   TempFolder folder_;
 };
@@ -62,7 +62,7 @@ TEST_F(ReplayLevelsTest, TheSetWhoseFilesHashAsRecordedPreferringItsName) {
 }
 
 TEST_F(ReplayLevelsTest, TheGamesOwnLevelsAreASetToo) {
-  const std::string own = folder_.Dir() + "levels/";
+  const std::string own = folder_.Folder() + "levels/";
   fs::create_directories(own);
   for (const char* f : {"grid1.jpg", "grid1.dat", "grid2.jpg", "grid2.dat"}) fs::copy_file(kGame + "sets/two_levels/" + f, own + f);
   const ReplayLevelsFound found = FindReplayLevels(SetReplay("Gulpo"), Folders());
@@ -97,7 +97,7 @@ TEST_F(ReplayLevelsTest, ASetChangedCutShortLinkedOrMissingIsRefused) {
     const ReplayLevelsFound found = FindReplayLevels(SetReplay("Two Levels"), Folders());
     EXPECT_EQ(found.setDir, "");
     EXPECT_EQ(found.error, "the level set \"Two Levels\" has changed since the replay was recorded, or is not installed");
-    fs::remove_all(folder_.Dir() + "sets");
+    fs::remove_all(folder_.Folder() + "sets");
   }
 }
 
@@ -109,13 +109,13 @@ TEST_F(ReplayLevelsTest, TheNameInTheRefusalIsEscaped) {
 // A game of --level: its one level's picture and data file, wherever they lie, named by the
 // picture; looked for only where the window or the command line names the picture.
 TEST_F(ReplayLevelsTest, TheOneLevelOfLevelIsFoundByItsFiles) {
-  fs::create_directories(folder_.Dir() + "mine");
-  const std::string picture = folder_.Dir() + "mine/maze.jpg";
+  fs::create_directories(folder_.Folder() + "mine");
+  const std::string picture = folder_.Folder() + "mine/maze.jpg";
   fs::copy_file(kGame + "sets/two_levels/grid2.jpg", picture);
-  fs::copy_file(kGame + "sets/two_levels/grid2.dat", folder_.Dir() + "mine/maze.dat");
+  fs::copy_file(kGame + "sets/two_levels/grid2.dat", folder_.Folder() + "mine/maze.dat");
   Replay r;
   r.levels.setName = "maze.jpg";
-  r.levels.setHash = HashLevelFiles({picture, folder_.Dir() + "mine/maze.dat"}).hash;
+  r.levels.setHash = HashLevelFiles({picture, folder_.Folder() + "mine/maze.dat"}).hash;
   ReplayFolders folders = Folders();
   folders.levelPicture = picture;
   ReplayLevelsFound found = FindReplayLevels(r, folders);
@@ -132,7 +132,7 @@ TEST_F(ReplayLevelsTest, TheOneLevelOfLevelIsFoundByItsFiles) {
       {"no picture named", "", [] {}},
       {"another level's picture named", kGame + "sets/two_levels/grid1.jpg", [] {}},
       {"its data file changed", picture,
-       [&] { std::ofstream(folder_.Dir() + "mine/maze.dat", std::ios::binary | std::ios::app) << "\n"; }},
+       [&] { std::ofstream(folder_.Folder() + "mine/maze.dat", std::ios::binary | std::ios::app) << "\n"; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -127,11 +127,11 @@ TEST_F(ReplayRunTest, AGameOfOneLevelPlaysAgainOnItsPicture) {
   const Replay r = Recorded(5, false, 1);
   ASSERT_GT(r.outcome.ticks, 100);
   TempFolder folder;
-  const std::string picture = folder.Dir() + "maze.jpg";
+  const std::string picture = folder.Folder() + "maze.jpg";
   std::filesystem::copy_file(kGame + "sets/two_levels/grid1.jpg", picture);
-  std::filesystem::copy_file(kGame + "sets/two_levels/grid1.dat", folder.Dir() + "maze.dat");
+  std::filesystem::copy_file(kGame + "sets/two_levels/grid1.dat", folder.Folder() + "maze.dat");
   ReplayLevelsFound levels =
-      FindReplayLevels(r, ReplayFolders{folder.Dir() + "levels/", folder.Dir() + "sets/", kGame + "audio/", "", picture});
+      FindReplayLevels(r, ReplayFolders{folder.Folder() + "levels/", folder.Folder() + "sets/", kGame + "audio/", "", picture});
   ASSERT_EQ(levels.error, "");
   ASSERT_EQ(levels.levelPicture, picture);
   const ReplayPlayed played = PlayReplay(r, levels, kGame);
@@ -156,7 +156,7 @@ TEST_F(ReplayRunTest, LevelsNotFoundArePassedOn) {
 TEST_F(ReplayRunTest, TheDemoOfAnEarlierBuildPlaysTheSameGameAsTheDemoBuilt) {
   const std::string run = RUN_DIR;
   TempFolder user;
-  const ReplayFolders folders{run + "levels/", user.Dir() + "sets/", run + "audio/", "", ""};
+  const ReplayFolders folders{run + "levels/", user.Folder() + "sets/", run + "audio/", "", ""};
   const ReplayRead kept = ParseReplay(ReadBytes(kGame + "v1/demo.replay"));
   ASSERT_TRUE(kept.replay) << kept.error;
   ReplayLevelsFound keptLevels = FindReplayLevels(*kept.replay, folders);
@@ -222,7 +222,7 @@ TEST_F(ReplayRunTest, TheSessionIsSetUpAsTheWindowBeganTheRecording) {
     SCOPED_TRACE(c.name);
     HeadlessHost host;
     Session session(host);
-    session.folders.SetAppDir(kGame);
+    session.folders.UseAppDir(kGame);
     session.folders.SingleLevelPicture = "/elsewhere/maze.jpg";
     session.levels = &before;
     session.game.LevelCount = 9999;

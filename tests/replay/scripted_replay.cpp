@@ -30,7 +30,7 @@ void AnswerAsAPlayer(Session& session, bool under) {
 Replay RecordScriptedGame(const ScriptedGame& g) {
   SoakHost host;
   Session session(host);
-  session.folders.SetAppDir(g.appDir);
+  session.folders.UseAppDir(g.appDir);
   session.folders.UseSet(g.setDir);
   session.game.LevelCount = g.levelCount;
   Replay replay;

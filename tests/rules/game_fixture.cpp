@@ -83,7 +83,7 @@ void GameFixture::SetUp() {
   WriteFile("audio/tune.mod", "module");
   WriteLevel(1, "tune.mod", kRingRows, 40);
 
-  folders.SetAppDir(appDir_);
+  folders.UseAppDir(appDir_);
   CountLevelsOnDisk();
   InitSound(session);
   host.Log.clear();

@@ -224,7 +224,7 @@ TEST_F(LevelSetPlay, ALinkInASetsFolderIsNeitherCountedNorRead) {
     ASSERT_EQ(sets.size(), 3u);
     EXPECT_EQ(sets[1].key, "castles");
     EXPECT_EQ(sets[1].levels, c.levels);
-    EXPECT_TRUE(sets[1].clean) << sets[1].trouble;
+    EXPECT_TRUE(sets[1].clean) << sets[1].error;
     EXPECT_EQ(sets[1].description.name, c.name);
     EXPECT_EQ(sets[1].description.author, "");
     EXPECT_EQ(ReadSetDescription(PathOf("sets/castles")).name, c.name);
@@ -256,7 +256,7 @@ TEST_F(LevelSetPlay, ALinkedSetFolderIsListedAndPlayed) {
   EXPECT_EQ(sets[1].key, "linked");
   EXPECT_EQ(sets[1].description.name, "Castles");
   EXPECT_EQ(sets[1].levels, 2);
-  EXPECT_TRUE(sets[1].clean) << sets[1].trouble;
+  EXPECT_TRUE(sets[1].clean) << sets[1].error;
   PlaySet("linked");
   EXPECT_EQ(game.LevelCount, 2);
   StartPlaying();
@@ -290,7 +290,7 @@ TEST_F(LevelSetPlay, TheListOfSetsSaysWhichAreCleanAndHowManyLevelsEachHas) {
     std::string key, name, author;
     int levels;
     bool clean;
-    std::string trouble;
+    std::string error;
   };
   const std::vector<Want> wanted = {
       {"", "Gulpo", "", 1, true, ""},
@@ -310,7 +310,7 @@ TEST_F(LevelSetPlay, TheListOfSetsSaysWhichAreCleanAndHowManyLevelsEachHas) {
     EXPECT_EQ(sets[i].description.author, w.author);
     EXPECT_EQ(sets[i].levels, w.levels);
     EXPECT_EQ(sets[i].clean, w.clean);
-    EXPECT_EQ(sets[i].trouble.rfind(w.trouble, 0), 0u) << sets[i].trouble;
+    EXPECT_EQ(sets[i].error.rfind(w.error, 0), 0u) << sets[i].error;
   }
   EXPECT_EQ(sets[2].description.text, "Two towers.");
 

@@ -24,7 +24,7 @@ TEST(PictureLookup, TheLanguagesFolderFirstThenTheEnglishPicture) {
   fs::create_directories(app.Path("images/de/dl_died.bmp"));  // a folder, not a picture
   app.Write("images/xx.bmp", "en");
   app.Write("title.bmp", "beside the program");
-  const std::string images = app.Dir() + "images/";
+  const std::string images = app.Folder() + "images/";
   struct Case {
     const char* name;
     const char* language;
@@ -45,7 +45,7 @@ TEST(PictureLookup, TheLanguagesFolderFirstThenTheEnglishPicture) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     AssetFolders folders;
-    folders.SetAppDir(app.Dir());
+    folders.UseAppDir(app.Folder());
     folders.PictureLanguage = c.language;
     EXPECT_EQ(PictureFolders(folders), c.folders);
     EXPECT_EQ(PicturePath(folders, c.picture), c.path);

@@ -79,7 +79,7 @@ TEST_F(Power, CountdownRestartAndPause) {
     if (!game.PowerMode) {
       // The eleventh second writes its figure, then the label goes.
       EXPECT_TRUE(InOrder(host.Log, {LabelLine(PowerLabel, "-1"), "PowerTimer off", "PowerLabel hidden"}));
-      EXPECT_EQ(game.PowerTag, 0);
+      EXPECT_EQ(game.PowerSecondsPassed, 0);
     }
   }
 }

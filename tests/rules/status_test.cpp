@@ -81,7 +81,7 @@ TEST(UpdateStatus, WritesLivesScorePillsLevelThenCountdownWhileVisible) {
     game.PillsEaten = c.eaten;
     game.PillsTotal = c.total;
     game.Level = c.level;
-    game.PowerTag = c.tag;
+    game.PowerSecondsPassed = c.tag;
     host.PowerVisible = c.powerVisible;
     UpdateStatus(session);
     EXPECT_EQ(host.Lines("Label"), c.lines);

@@ -59,7 +59,7 @@ std::string Differences(const Game& a, const Game& b) {
   note("lives", a.Lives, b.Lives);
   note("score", a.Score, b.Score);
   note("eaten", a.PillsEaten, b.PillsEaten);
-  note("power", a.PowerTag, b.PowerTag);
+  note("power", a.PowerSecondsPassed, b.PowerSecondsPassed);
   note("heroX", a.PlayerX, b.PlayerX);
   note("heroY", a.PlayerY, b.PlayerY);
   note("ghost1X", a.Ghosts[1].X, b.Ghosts[1].X);

@@ -216,8 +216,8 @@ std::string InvariantWatch::Check(const Game& game, const SoakHost& host) {
   if (game.Lives == 0 && game.State != stIdle) return "no lives left, yet the game goes on";
   if (game.PillsEaten < 0 || game.PillsEaten > game.PillsTotal)
     return "pills eaten " + std::to_string(game.PillsEaten) + " of " + std::to_string(game.PillsTotal);
-  if (game.PowerTag < 0 || game.PowerTag > 10) return "power countdown at " + std::to_string(game.PowerTag);
-  if (!game.PowerMode && game.PowerTag != 0) return "power countdown runs outside power mode";
+  if (game.PowerSecondsPassed < 0 || game.PowerSecondsPassed > 10) return "power countdown at " + std::to_string(game.PowerSecondsPassed);
+  if (!game.PowerMode && game.PowerSecondsPassed != 0) return "power countdown runs outside power mode";
   if ((game.State == stPlaying) != game.GameTimerEnabled || game.GameTimerEnabled != host.GameTimerOn)
     return "game timer " + std::string(game.GameTimerEnabled ? "on" : "off") + " in state " + std::to_string(game.State);
   if (game.State == stPlaying && game.PowerMode != game.PowerTimerEnabled) return "power timer and power mode disagree";

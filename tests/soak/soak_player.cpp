@@ -9,7 +9,7 @@ using namespace munchy::game;
 void PrepareSoakSession(Session& session, SoakHost& host, const std::string& folder, std::uint32_t seed) {
   host.Watched = &session.game;
   session.random.seed(seed);
-  session.folders.SetAppDir(folder);
+  session.folders.UseAppDir(folder);
   session.game.LevelCount = CountLevels(session.folders.LevelsDir);
   InstallSoakSprites(session.pictures);
 }

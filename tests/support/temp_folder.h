@@ -26,7 +26,7 @@ class TempFolder {
   }
 
   // The folder's path with a trailing "/".
-  std::string Dir() const { return path_.string() + "/"; }
+  std::string Folder() const { return path_.string() + "/"; }
   std::string Path(const std::string& name) const { return (path_ / name).string(); }
 
   void Write(const std::string& name, const std::string& bytes) const {

@@ -120,7 +120,7 @@ TEST_F(LanguageMenuTest, AKeptCodeNotShippedShowsAsSystem) {
 
 // Only languages whose translation lies in the folder are offered.
 TEST_F(LanguageMenuTest, NoTranslationsFolderOffersSystemAlone) {
-  const LanguageMenu menu(LanguageChoice(SettingsFile()), QString::fromStdString(folder.Dir()), nullptr);
+  const LanguageMenu menu(LanguageChoice(SettingsFile()), QString::fromStdString(folder.Folder()), nullptr);
   const std::vector<QAction*> items = Items(menu);
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0]->objectName(), "LanguageSystem");

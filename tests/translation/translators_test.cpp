@@ -98,8 +98,8 @@ TEST(Translators, ATranslationThatCannotBeReadLeavesEnglish) {
     const char* said;
   };
   const std::vector<Case> cases = {
-      {"de", QString::fromStdString(folder.Dir()), "no translation into de in "},  // missing
-      {"fr", QString::fromStdString(folder.Dir()), "no translation into fr in "},  // broken
+      {"de", QString::fromStdString(folder.Folder()), "no translation into de in "},  // missing
+      {"fr", QString::fromStdString(folder.Folder()), "no translation into fr in "},  // broken
       {"it", QString(), "no translation into it in translations/"},               // no folder found
   };
   for (const Case& c : cases) {

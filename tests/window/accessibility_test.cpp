@@ -42,7 +42,7 @@ class GameAccessibility : public WindowTest {
     const std::string castles = munchy::level::UserSetsDir() + "castles/";
     WriteLevelSet(castles, 2, "name=Castles\nauthor=Ann\ntext=Two towers.\n");
     window =
-        std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &scores, nullptr, &replays});
+        std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, &scores, nullptr, &replays});
     munchy::testing::GameWindowProbe::OpenSound(*window);
     dialog = std::make_unique<MessageDialog>();
     about = std::make_unique<AboutBox>();

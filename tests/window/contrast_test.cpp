@@ -157,10 +157,10 @@ TEST_F(WindowTest, HighContrastIsKeptForTheNextRun) {
   munchy::game::keep::WindowChoiceStore store;
   for (const bool on : {true, false}) {
     SCOPED_TRACE(on);
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store});
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, nullptr, &store});
     QAction* item = MenuItem(*window, 1, "High Contrast");
     if (item->isChecked() != on) item->trigger();
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store});
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, nullptr, &store});
     EXPECT_EQ(MenuItem(*window, 1, "High Contrast")->isChecked(), on) << "the next run";
     // Its figures drawn in the look kept.
     EXPECT_EQ(GameWindowProbe::StatusLabelWidget(*window, ScoreLabel)->palette().color(QPalette::WindowText),
@@ -172,7 +172,7 @@ TEST_F(WindowTest, HighContrastIsKeptForTheNextRun) {
 }
 
 TEST_F(WindowTest, APausedGameSaysSoInTheCaptionUntilItPlaysOn) {
-  WriteLevelSet(folder.Dir() + "levels", 2);
+  WriteLevelSet(folder.Folder() + "levels", 2);
   folder.WriteSprites();
   MakeWindow();
   window->SetMazeSeed(5);

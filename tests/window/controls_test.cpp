@@ -152,7 +152,7 @@ QAction* ControlsItem(GameWindow& w) {
 TEST_F(WindowTest, ControlsFromTheMenuAreKeptAndHoldTheGameWhileOpen) {
   ChoiceStore store;
   QFile::remove(OptionsFileName());
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{&store, nullptr});
   GameWindowProbe::OpenSound(*window);
   QAction* item = ControlsItem(*window);
   ASSERT_NE(item, nullptr);
@@ -185,7 +185,7 @@ TEST_F(WindowTest, ControlsFromTheMenuAreKeptAndHoldTheGameWhileOpen) {
   session().game.State = stIdle;
 
   // The next run starts with them.
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{&store, nullptr});
   GameWindowProbe::OpenSound(*window);
   EXPECT_EQ(GameWindowProbe::Keys(*window).Key({KeyAction::Right, 0}), Qt::Key_D);
   Press(*window, Qt::Key_D, Qt::NoModifier, "d");

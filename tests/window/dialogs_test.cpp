@@ -134,7 +134,7 @@ TEST_F(WindowTest, BrokenPictureIsNamedInThePictureArea) {
     SCOPED_TRACE(c.name);
     folder.Remove("dl_lostlife.bmp");
     if (c.bytes) {
-      std::ofstream out(folder.Dir() + "images/dl_lostlife.bmp", std::ios::binary);
+      std::ofstream out(folder.Folder() + "images/dl_lostlife.bmp", std::ios::binary);
       out << c.bytes;
     }
     ASSERT_TRUE(dialog->Prepare(mkLifeLost, *window, session().folders));

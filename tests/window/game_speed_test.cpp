@@ -51,7 +51,7 @@ class GameSpeedWindow : public WindowTest {
     ASSERT_TRUE(data.isValid());
     QFile::remove(OptionsFileName());
     folder.WriteSprites();
-    WriteLevelSet(folder.Dir() + "levels", 2);
+    WriteLevelSet(folder.Folder() + "levels", 2);
   }
   void TearDown() override {
     WindowTest::TearDown();
@@ -59,7 +59,7 @@ class GameSpeedWindow : public WindowTest {
   }
 
   void MakeWindowWith(WindowStores stores) {
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, stores);
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, stores);
     GameWindowProbe::OpenSound(*window);
     dialog = std::make_unique<MessageDialog>();
     about = std::make_unique<AboutBox>();
@@ -239,9 +239,9 @@ TEST_F(GameSpeedWindow, AGameAt70PercentIsRecordedSoVerifiesAndIsWatchedAtIt) {
 
   // --verify-replay's way: played headless to the same end, in the same ticks.
   replay::ReplayLevelsFound levels =
-      replay::FindReplayLevels(*read.replay, {folder.Dir() + "levels/", "", folder.Dir() + "audio/", "", ""});
+      replay::FindReplayLevels(*read.replay, {folder.Folder() + "levels/", "", folder.Folder() + "audio/", "", ""});
   ASSERT_EQ(levels.error, "");
-  const replay::ReplayPlayed played = replay::PlayReplay(*read.replay, levels, folder.Dir());
+  const replay::ReplayPlayed played = replay::PlayReplay(*read.replay, levels, folder.Folder());
   EXPECT_EQ(played.error, "");
   EXPECT_TRUE(played.game == ended);
   EXPECT_EQ(played.ticks, read.replay->outcome.ticks);

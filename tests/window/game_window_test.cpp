@@ -267,7 +267,7 @@ TEST_F(WindowTest, MissingPicturesNamedInOneMessageAndGameStillCreated) {
     std::vector<std::string> localLog;
     RecordingAudio localAudio(&localLog);
     ModalCatcher catcher;
-    auto f = std::make_unique<GameWindow>(localAudio, local.Dir(), nullptr, WindowStores{});
+    auto f = std::make_unique<GameWindow>(localAudio, local.Folder(), nullptr, WindowStores{});
     GameWindowProbe::OpenSound(*f);
     ASSERT_EQ(catcher.seen.size(), 1u);
     EXPECT_EQ(catcher.seen[0].title, "Gulpo");
@@ -289,8 +289,8 @@ TEST_F(WindowTest, NoMessageWhenPicturesAreThere) {
   ModalCatcher catcher;
   MakeWindow();
   EXPECT_TRUE(catcher.seen.empty());
-  EXPECT_EQ(session().folders.AppDir, folder.Dir());
-  EXPECT_EQ(session().folders.ImagesDir, folder.Dir() + "images/");
+  EXPECT_EQ(session().folders.AppDir, folder.Folder());
+  EXPECT_EQ(session().folders.ImagesDir, folder.Folder() + "images/");
 }
 
 TEST_F(WindowTest, ClosingEndsTheGameAndClosesTheAudio) {

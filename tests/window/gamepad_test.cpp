@@ -46,7 +46,7 @@ class GamepadTest : public WindowTest {
 
   void StartWindow(munchy::game::keep::HighScoreBook* scores = nullptr) {
     if (scores) {
-      window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, scores});
+      window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, scores});
       GameWindowProbe::OpenSound(*window);
       dialog = std::make_unique<MessageDialog>();
       about = std::make_unique<AboutBox>();
@@ -255,7 +255,7 @@ TEST_F(GamepadTest, StartPlaysTheChosenSetAndScoresInItsTable) {
         EXPECT_TRUE(boxes.seen.empty());
       }
     }
-    EXPECT_EQ(session().folders.LevelsDir, c.key.empty() ? folder.Dir() + "levels/" : dir + "/");
+    EXPECT_EQ(session().folders.LevelsDir, c.key.empty() ? folder.Folder() + "levels/" : dir + "/");
     EXPECT_EQ(session().game.LevelCount, c.levels);
     if (c.levels > 0) {
       EXPECT_EQ(session().game.State, stPlaying);
@@ -310,7 +310,7 @@ TEST_F(GamepadTest, AControllerStartsTheTitlesWaitForTheDemoAgain) {
   StartWindow();
   Rest();
   qputenv("MUNCHY_DEMO_IDLE_MS", "5000");
-  window->UseDemo(folder.Dir() + "demo.replay");
+  window->UseDemo(folder.Folder() + "demo.replay");
   qunsetenv("MUNCHY_DEMO_IDLE_MS");
   struct Touch {
     const char* name;
@@ -334,20 +334,20 @@ TEST_F(GamepadTest, AControllerStartsTheTitlesWaitForTheDemoAgain) {
 // more: Start starts no game, the south button answers nothing. The stick neither stops it nor
 // steers the game it plays. The window's own poll reads the pad, as it does on the title.
 TEST_F(GamepadTest, APressStopsAWatchedReplayAndDoesNothingMore) {
-  WriteLevelSet(folder.Dir() + "levels", 1);
+  WriteLevelSet(folder.Folder() + "levels", 1);
   folder.WriteSprites();
   Replay r;
   r.program = "0.1";
   r.recordedAt = "2027-01-01T00:00:00Z";
   r.levels.setName = "Ring";
   r.levels.setHash =
-      munchy::game::replay::HashLevelFiles(munchy::game::replay::LevelFilesOf(folder.Dir() + "levels/", 1)).hash;
+      munchy::game::replay::HashLevelFiles(munchy::game::replay::LevelFilesOf(folder.Folder() + "levels/", 1)).hash;
   r.randomSeed = 1;
   r.commands.push_back({0, {Command::Start}});
   // Far longer than the test: 20 s at 1x.
   for (int t = 0; t < 450; ++t) r.commands.push_back({t, {Command::GameTimer}});
   r.outcome = {0, 1, 3, 450};
-  const std::string path = folder.Dir() + "long.replay";
+  const std::string path = folder.Folder() + "long.replay";
   std::ofstream(path, std::ios::binary) << FormatReplay(r);
 
   Plug();

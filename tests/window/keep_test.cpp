@@ -53,7 +53,7 @@ TEST_F(WindowTest, RememberedOptionsAreTakenAtStartAndEveryClickIsKept) {
     QFile::remove(OptionsFileName());
     if (c.stored) store.Save(c.choices);
     log.clear();
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr});
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{&store, nullptr});
     GameWindowProbe::OpenSound(*window);
     EXPECT_EQ(GameWindowProbe::OptionMark(*window, SoundFxOption), c.choices.soundFx);
     EXPECT_EQ(GameWindowProbe::OptionMark(*window, MusicOption), c.choices.music);
@@ -75,7 +75,7 @@ TEST_F(WindowTest, WithoutAudioDeviceTheRememberedOptionsStayUntouched) {
   store.Save({false, true});
   audio.OpenSucceeds = false;
   ModalCatcher catcher;
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&store, nullptr});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{&store, nullptr});
   GameWindowProbe::OpenSound(*window);
   ASSERT_EQ(catcher.seen.size(), 1u);
   EXPECT_FALSE(GameWindowProbe::OptionMark(*window, SoundFxOption));
@@ -87,7 +87,7 @@ TEST_F(WindowTest, WithoutAudioDeviceTheRememberedOptionsStayUntouched) {
 }
 
 TEST_F(WindowTest, AudioDeviceAndWaitingWorkComeRightAfterTheFirstPaint) {
-  window = std::make_unique<GameWindow>(audio, folder.Dir());
+  window = std::make_unique<GameWindow>(audio, folder.Folder());
   int dialogsMade = 0;
   window->AfterFirstPaint([&] { ++dialogsMade; });
   EXPECT_FALSE(audio.IsOpen) << "the window is created without waiting for the device";
@@ -109,7 +109,7 @@ TEST_F(WindowTest, AudioDeviceAndWaitingWorkComeRightAfterTheFirstPaint) {
 }
 
 TEST_F(WindowTest, ClosedBeforeTheFirstPaintTheDeviceIsNeverOpened) {
-  window = std::make_unique<GameWindow>(audio, folder.Dir());
+  window = std::make_unique<GameWindow>(audio, folder.Folder());
   window.reset();
   EXPECT_FALSE(audio.IsOpen);
   EXPECT_EQ(CountLines(log, "Audio Close"), 0);
@@ -138,7 +138,7 @@ TEST_F(WindowTest, MinimisingPausesARunningGameAndOnlyPauseResumesIt) {
 TEST_F(WindowTest, FinishedGamesFillTheHighScoreTableWithTheNewestMarked) {
   QTemporaryDir dir;
   HighScoreBook book(dir.path() + "/highscores.txt");
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, &book});
   GameWindowProbe::OpenSound(*window);
   window->RecordScore(1200, 3);
   window->RecordScore(400, 1);
@@ -179,7 +179,7 @@ TEST_F(WindowTest, BrokenScoresFileIsToldOnceAndKeptUntilTheNextScore) {
     f.write("not a table");
   }
   HighScoreBook book(path);
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, &book});
   GameWindowProbe::OpenSound(*window);
   ModalCatcher catcher;
   MenuItem(*window, 0, "High Scores")->trigger();

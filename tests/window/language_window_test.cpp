@@ -38,7 +38,7 @@ class RightToLeft {
 
 TEST_F(WindowTest, OptionsLanguageListsTheLanguagesAndKeepsTheChoiceInTheOptionsFile) {
   ChoiceStore choices;
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&choices});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{&choices});
   QAction* item = MenuItem(*window, 1, "Language (at next start)");
   ASSERT_NE(item, nullptr);
   ASSERT_NE(item->menu(), nullptr);
@@ -62,7 +62,7 @@ TEST_F(WindowTest, OptionsLanguageListsTheLanguagesAndKeepsTheChoiceInTheOptions
 // alone mirrored.
 TEST_F(WindowTest, TheTitleAndStatusBarNeverMirror) {
   folder.WriteSprites();
-  WriteLevelSet(folder.Dir() + "levels/", 1);
+  WriteLevelSet(folder.Folder() + "levels/", 1);
   struct Shown {
     QImage title, statusBar;
   };
@@ -88,7 +88,7 @@ TEST_F(WindowTest, TheTitleAndStatusBarNeverMirror) {
 // has no German picture, from images/; with the translation gone, English again.
 TEST_F(WindowTest, ThePicturesOfTheLanguageInForceAreShown) {
   constexpr QRgb kGermanTitle = 0xFFC06030;
-  std::filesystem::create_directories(folder.Dir() + "images/de");
+  std::filesystem::create_directories(folder.Folder() + "images/de");
   folder.WritePicture("de/title.bmp", 640, 480, QColor::fromRgb(kGermanTitle));
   folder.WritePicture("dl_lostlife.bmp", 257, 249, Qt::red);
   folder.WritePicture("de/dl_lostlife.bmp", 257, 249, Qt::green);

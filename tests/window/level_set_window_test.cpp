@@ -222,7 +222,7 @@ class LevelSetWindow : public WindowTest {
 
 TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
   ChoiceStore choices;
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{&choices, nullptr});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{&choices, nullptr});
   GameWindowProbe::OpenSound(*window);
   {
     ModalCatcher catcher(ChooseRow("Castles"));
@@ -262,7 +262,7 @@ TEST_F(LevelSetWindow, TheDialogListsTheSetsAndTheChoiceIsPlayedAndKept) {
 }
 
 TEST_F(LevelSetWindow, ASetChosenDuringAGameIsPlayedFromTheNextStart) {
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{});
   GameWindowProbe::OpenSound(*window);
   window->UseLevelSet(users + "caves", "caves");
   MenuItem(*window, 0, "Start")->trigger();
@@ -279,7 +279,7 @@ TEST_F(LevelSetWindow, ASetChosenDuringAGameIsPlayedFromTheNextStart) {
 }
 
 TEST_F(LevelSetWindow, TheInstallButtonRunsTheWorkGivenAndTheListIsReadAgain) {
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{});
   GameWindowProbe::OpenSound(*window);
   int installs = 0;
   window->SetInstaller([&](QWidget& parent) {
@@ -305,7 +305,7 @@ TEST_F(LevelSetWindow, TheInstallButtonRunsTheWorkGivenAndTheListIsReadAgain) {
 TEST_F(LevelSetWindow, EachSetKeepsItsOwnHighScoresAndTheTableNamesIt) {
   QTemporaryDir dir;
   HighScoreBook book(dir.path() + "/highscores.txt");
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, &book});
   GameWindowProbe::OpenSound(*window);
   window->UseLevelSet(users + "castles", "castles");
   MenuItem(*window, 0, "Start")->trigger();
@@ -408,7 +408,7 @@ class LevelSetChecks : public LevelSetWindow {
     return QTest::qWaitFor([&dialog] { return !ShowsChecking(dialog); }, 10000);
   }
   void MakeWindow() {
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{});
     GameWindowProbe::OpenSound(*window);
     GameWindowProbe::UseLevelChecks(*window, {CheckWatch::Check});
   }

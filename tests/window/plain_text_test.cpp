@@ -92,7 +92,7 @@ TEST_F(WindowTest, HighScoresShowNamesFromTheSharedTableAsWritten) {
   const QString table = dir.path() + "/highscores.txt";
   {
     HighScoreBook book(table);
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, &book});
     GameWindowProbe::OpenSound(*window);
     window->RecordScore(1200, 3);
     window.reset();
@@ -111,7 +111,7 @@ TEST_F(WindowTest, HighScoresShowNamesFromTheSharedTableAsWritten) {
     out << edited.Serialise();
   }
   HighScoreBook book(table);
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, &book});
   GameWindowProbe::OpenSound(*window);
   std::vector<BoxSeen> names;
   ModalCatcher catcher([&](QWidget* w) {

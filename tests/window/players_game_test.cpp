@@ -79,7 +79,7 @@ class PlayersGame : public WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(data.isValid());
-    WriteLevelSet(folder.Dir() + "levels", 2);
+    WriteLevelSet(folder.Folder() + "levels", 2);
     folder.WriteSprites();
     MakeKeepingWindow();
   }
@@ -87,7 +87,7 @@ class PlayersGame : public WindowTest {
   // A window that keeps scores and replays; on the one level of picture when given.
   void MakeKeepingWindow(const std::string& picture = {}) {
     window.reset();
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book, nullptr, &replays},
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, &book, nullptr, &replays},
                                           picture);
     GameWindowProbe::OpenSound(*window);
     dialog = std::make_unique<MessageDialog>();
@@ -157,7 +157,7 @@ TEST_F(PlayersGame, EveryBoxTheWindowOpensHoldsTheGameAndLetsItGoOnAfter) {
   };
   const Case cases[] = {
       {"the refusal of a replay that cannot be watched",
-       [&] { window->WatchReplay(folder.Dir() + "none.replay"); }, AnswerOk, {"Gulpo"}},
+       [&] { window->WatchReplay(folder.Folder() + "none.replay"); }, AnswerOk, {"Gulpo"}},
       {"Game > Replays...", [&] { Item("Replays...")->trigger(); }, close, {"Replays"}},
       {"the question before a replay is watched, answered No", [&] { Item("Replays...")->trigger(); }, watchThenNo,
        {"Replays", "Gulpo"}},
@@ -171,7 +171,7 @@ TEST_F(PlayersGame, EveryBoxTheWindowOpensHoldsTheGameAndLetsItGoOnAfter) {
     SCOPED_TRACE(c.name);
     RunAGame();
     const std::int64_t ticks = session().ticksApplied;
-    const std::int32_t powerSeconds = session().game.PowerTag;
+    const std::int32_t powerSeconds = session().game.PowerSecondsPassed;
     std::vector<BoxSeen> seen;
     ModalCatcher catcher([&](QWidget* w) {
       BoxSeen box{w->windowTitle(), GameWindowProbe::GameTimer(*window).isActive(),
@@ -193,7 +193,7 @@ TEST_F(PlayersGame, EveryBoxTheWindowOpensHoldsTheGameAndLetsItGoOnAfter) {
       EXPECT_FALSE(seen[i].ticked);
     }
     EXPECT_EQ(session().ticksApplied, ticks) << "no tick ran from the box's opening to its closing";
-    EXPECT_EQ(session().game.PowerTag, powerSeconds);
+    EXPECT_EQ(session().game.PowerSecondsPassed, powerSeconds);
     // The game goes on as before, in power mode, with nothing paused by the player.
     EXPECT_EQ(window->Watch(), nullptr);
     EXPECT_EQ(session().game.State, stPlaying);

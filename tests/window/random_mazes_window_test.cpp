@@ -33,11 +33,11 @@ class RandomMazesWindow : public WindowTest {
  protected:
   void SetUp() override {
     folder.WriteSprites();
-    WriteLevelSet(folder.Dir() + "levels", 2);
+    WriteLevelSet(folder.Folder() + "levels", 2);
   }
 
   void MakeWindowWith(HighScoreBook* book) {
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, book});
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, book});
     GameWindowProbe::OpenSound(*window);
     dialog = std::make_unique<MessageDialog>();
     about = std::make_unique<AboutBox>();
@@ -76,7 +76,7 @@ TEST_F(RandomMazesWindow, TheSeedsMazesArePlayedLevelByLevelAndTheTitleNamesThem
   // The maze and picture of seed 77's first level.
   RecordingHost other;
   Session fresh(other);
-  mazes::RandomMazeLevels source(77, folder.Dir() + "audio/");
+  mazes::RandomMazeLevels source(77, folder.Folder() + "audio/");
   std::string error;
   ASSERT_TRUE(source.Load(fresh, 1, error)) << error;
   EXPECT_EQ(s.game.WallRows, fresh.game.WallRows);
@@ -120,29 +120,29 @@ TEST_F(RandomMazesWindow, WithoutASeedTheMazeOfTheDayIsPlayed) {
 
 TEST_F(RandomMazesWindow, ASetChosenAfterRandomMazesIsWhatGameStartPlays) {
   MakeWindowWith(nullptr);
-  WriteLevelSet(folder.Dir() + "castles", 3);
+  WriteLevelSet(folder.Folder() + "castles", 3);
   window->SetMazeSeed(5);
   MenuItem(*window, 0, "Random Mazes")->trigger();
   MenuItem(*window, 0, "End")->trigger();
-  window->UseLevelSet(folder.Dir() + "castles", "castles");
+  window->UseLevelSet(folder.Folder() + "castles", "castles");
   ASSERT_NE(session().levels, nullptr) << "the random mazes stay until a set is played";
   MenuItem(*window, 0, "Start")->trigger();
   EXPECT_EQ(session().levels, nullptr);
-  EXPECT_EQ(session().folders.LevelsDir, folder.Dir() + "castles/");
+  EXPECT_EQ(session().folders.LevelsDir, folder.Folder() + "castles/");
   EXPECT_EQ(session().game.LevelCount, 3);
   // And back to random mazes, the player agreeing to end the set's game: the seed's level 1 from
   // a new game.
   ModalCatcher catcher(AnswerYes);
   MenuItem(*window, 0, "Random Mazes")->trigger();
   EXPECT_EQ(session().game.LevelCount, mazes::kRandomMazeLevelCount);
-  EXPECT_EQ(session().folders.SetDir, "") << "the tunes are the game's own";
+  EXPECT_EQ(session().folders.SetFolder, "") << "the tunes are the game's own";
   EXPECT_EQ(window->windowTitle(), "Zandor Gulpo - Random Mazes 5, level 1");
 }
 
 // Back from the random mazes, Game > Start plays what it played before them: the set the window
 // started on, from the first level it was given, or the one level of --level.
 TEST_F(RandomMazesWindow, AfterThemGameStartPlaysWhatItPlayedBefore) {
-  WriteLevelSet(folder.Dir() + "castles", 3);
+  WriteLevelSet(folder.Folder() + "castles", 3);
   struct Case {
     const char* name;
     std::string levelPicture;
@@ -152,13 +152,13 @@ TEST_F(RandomMazesWindow, AfterThemGameStartPlaysWhatItPlayedBefore) {
     int levelCount;
   };
   const Case cases[] = {
-      {"the game's own levels", "", "", 1, folder.Dir() + "levels/", 2},
-      {"a set from its second level", "", folder.Dir() + "castles", 2, folder.Dir() + "castles/", 3},
-      {"the one level of --level", folder.Dir() + "levels/grid2.jpg", "", 1, folder.Dir() + "levels/", 1},
+      {"the game's own levels", "", "", 1, folder.Folder() + "levels/", 2},
+      {"a set from its second level", "", folder.Folder() + "castles", 2, folder.Folder() + "castles/", 3},
+      {"the one level of --level", folder.Folder() + "levels/grid2.jpg", "", 1, folder.Folder() + "levels/", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{}, c.levelPicture);
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{}, c.levelPicture);
     GameWindowProbe::OpenSound(*window);
     if (!c.setDir.empty()) window->UseLevelSet(c.setDir, "castles", c.firstLevel);
     window->SetMazeSeed(9);

@@ -36,7 +36,7 @@ class RecordingWindow : public WindowTest {
     ASSERT_TRUE(data.isValid());
     WriteLevelSet(SetDir(), 2, "name=Ring <b>round</b>\n");
     folder.WriteSprites();
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr,
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr,
                                           WindowStores{nullptr, &book, nullptr, &replays});
     GameWindowProbe::OpenSound(*window);
     dialog = std::make_unique<MessageDialog>();
@@ -150,9 +150,9 @@ TEST_F(RecordingWindow, WhatComesUnderABoxIsKeptBeforeItsAnswer) {
   EXPECT_EQ((first - 1)->tick, (first - 2)->tick + 1) << "no tick came between the catch and the answer";
 
   replay::ReplayLevelsFound levels = replay::FindReplayLevels(
-      r, {folder.Dir() + "levels/", data.path().toStdString() + "/sets/", folder.Dir() + "audio/", SetDir(), ""});
+      r, {folder.Folder() + "levels/", data.path().toStdString() + "/sets/", folder.Folder() + "audio/", SetDir(), ""});
   ASSERT_EQ(levels.error, "");
-  const replay::ReplayPlayed played = replay::PlayReplay(r, levels, folder.Dir());
+  const replay::ReplayPlayed played = replay::PlayReplay(r, levels, folder.Folder());
   EXPECT_EQ(played.error, "");
   EXPECT_TRUE(played.game == ended);
 }
@@ -174,9 +174,9 @@ TEST_F(RecordingWindow, AGameOfRandomMazesIsKeptByItsSeedAndPlaysAgainToTheSameE
   EXPECT_EQ(r.commands.front(), (RecordedCommand{0, {Command::Start}}));
 
   // Played again headless on the mazes of its seed, it ends where the window's game ended.
-  replay::ReplayLevelsFound levels = replay::FindReplayLevels(r, {folder.Dir() + "levels/", "", folder.Dir() + "audio/", "", ""});
+  replay::ReplayLevelsFound levels = replay::FindReplayLevels(r, {folder.Folder() + "levels/", "", folder.Folder() + "audio/", "", ""});
   ASSERT_EQ(levels.error, "");
-  const replay::ReplayPlayed played = replay::PlayReplay(r, levels, folder.Dir());
+  const replay::ReplayPlayed played = replay::PlayReplay(r, levels, folder.Folder());
   EXPECT_EQ(played.error, "");
   EXPECT_TRUE(played.game == ended);
   EXPECT_EQ(played.ticks, r.outcome.ticks);
@@ -314,7 +314,7 @@ TEST_F(RecordingWindow, TheLevelsAreNamedAsShownAndTheOneLevelOfLevelByItsPictur
     const std::string dir = data.path().toStdString() + "/" + (c.setText.empty() ? "single" : "named") + "/";
     WriteLevelSet(dir, 1, c.setText);
     std::filesystem::remove_all(replays.Folder().toStdString());
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book, nullptr, &replays},
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, &book, nullptr, &replays},
                                           c.setText.empty() ? dir + "grid1.jpg" : std::string());
     GameWindowProbe::OpenSound(*window);
     window->UseDialogs(*dialog, *about);
@@ -341,7 +341,7 @@ TEST_F(RecordingWindow, AGameOfOneLevelIsWatchedOnItsPicture) {
   std::filesystem::rename(dir + "grid1.jpg", dir + "maze.jpg");
   std::filesystem::rename(dir + "grid1.dat", dir + "maze.dat");
   const std::string picture = dir + "maze.jpg";
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book, nullptr, &replays},
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, &book, nullptr, &replays},
                                         picture);
   GameWindowProbe::OpenSound(*window);
   window->UseDialogs(*dialog, *about);
@@ -364,9 +364,9 @@ TEST_F(RecordingWindow, AGameOfOneLevelIsWatchedOnItsPicture) {
   EXPECT_EQ(session().folders.SingleLevelPicture, picture) << "the window plays its level again";
 
   replay::ReplayLevelsFound levels =
-      replay::FindReplayLevels(r, {folder.Dir() + "levels/", "", folder.Dir() + "audio/", "", picture});
+      replay::FindReplayLevels(r, {folder.Folder() + "levels/", "", folder.Folder() + "audio/", "", picture});
   ASSERT_EQ(levels.error, "");
-  const replay::ReplayPlayed played = replay::PlayReplay(r, levels, folder.Dir());
+  const replay::ReplayPlayed played = replay::PlayReplay(r, levels, folder.Folder());
   EXPECT_EQ(played.error, "");
   EXPECT_TRUE(played.game == ended);
 }

@@ -201,7 +201,7 @@ TEST_F(ReplaysDialogTest, TheGameHoldsWhileTheDialogIsOpen) {
   WriteLevelSet(data.path().toStdString() + "/set/", 1);
   std::vector<std::string> log;
   RecordingAudio audio{&log};
-  GameWindow window(audio, app.Dir(), nullptr, WindowStores{nullptr, nullptr, nullptr, &store});
+  GameWindow window(audio, app.Folder(), nullptr, WindowStores{nullptr, nullptr, nullptr, &store});
   GameWindowProbe::OpenSound(window);
   window.UseLevelSet(data.path().toStdString() + "/set/", "set");
   MenuItem(window, 0, "Start")->trigger();

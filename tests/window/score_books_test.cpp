@@ -30,7 +30,7 @@ TEST(ScoreBooks, AScoreGoesToTheTableOfWhatTheGameWasPlayedOn) {
   std::ofstream(root + "levels/maze.dat") << "data";
   HighScoreBook own(dir.path() + "/highscores.txt");
   AssetFolders set;
-  set.SetAppDir(root);
+  set.UseAppDir(root);
   AssetFolders level = set;
   level.SingleLevelPicture = root + "levels/maze.jpg";
   AssetFolders unreadable = set;

@@ -60,7 +60,7 @@ class Heard {
 class ScreenReader : public WindowTest {
  protected:
   void SetUp() override {
-    WriteLevelSet(folder.Dir() + "levels", 2);
+    WriteLevelSet(folder.Folder() + "levels", 2);
     folder.WriteSprites();
   }
   QAction* Item(const char* text, int menu = 0) {
@@ -111,7 +111,7 @@ TEST_F(ScreenReader, StatusLabelsReadWhatTheirFiguresCount) {
     g.Level = c.level;
     g.Lives = c.lives;
     g.Score = c.score;
-    g.PowerTag = c.powerTag < 0 ? 0 : c.powerTag;
+    g.PowerSecondsPassed = c.powerTag < 0 ? 0 : c.powerTag;
     window->SetPowerLabelVisible(c.powerTag >= 0);
     UpdateStatus(session());
     for (std::size_t i = 0; i < c.names.size(); ++i) {
@@ -193,7 +193,7 @@ TEST_F(ScreenReader, TheTitlesDemoPlaysUnannouncedAReplayWatchedIsSaid) {
   QTemporaryDir data;
   ASSERT_TRUE(data.isValid());
   munchy::game::replay::ReplayStore replays(data.path() + "/replays", data.path());
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, nullptr, &replays});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, nullptr, nullptr, &replays});
   GameWindowProbe::OpenSound(*window);
   // A game of the player's, paused and played on, recorded.
   Item("Start")->trigger();

@@ -48,7 +48,7 @@ std::vector<Said> LibrariesSay(const TempFolder& files) {
   }
   said.push_back({"a maze that opens onto nothing", munchy::game::LevelTrouble(files.Path("open") + "/", 1), {}});
   std::filesystem::create_directories(files.Path("empty"));
-  said.push_back({"a folder with no level", munchy::game::ReadLevelSet(files.Path("empty"), "e").trouble, {}});
+  said.push_back({"a folder with no level", munchy::game::ReadLevelSet(files.Path("empty"), "e").error, {}});
   {
     munchy::game::keep::HighScoreTable table;
     std::string error;
@@ -60,14 +60,14 @@ std::vector<Said> LibrariesSay(const TempFolder& files) {
   said.push_back({"a replay with no version", munchy::game::replay::ParseReplay("Gulpo replay x\n").error, {}});
   files.Write("bad.zip", "not an archive at all");
   said.push_back({"an archive that is none",
-                  munchy::levelpack::InstallSetArchive(files.Path("bad.zip"), sets, false).reason,
+                  munchy::levelpack::InstallSetArchive(files.Path("bad.zip"), sets, false).error,
                   {"Unrecognized archive format"}});
   said.push_back({"an archive that is not there",
-                  munchy::levelpack::InstallSetArchive(files.Path("none.zip"), sets, false).reason,
+                  munchy::levelpack::InstallSetArchive(files.Path("none.zip"), sets, false).error,
                   {}});
   files.Write("empty.zip", "");
   said.push_back(
-      {"an empty archive", munchy::levelpack::InstallSetArchive(files.Path("empty.zip"), sets, false).reason, {}});
+      {"an empty archive", munchy::levelpack::InstallSetArchive(files.Path("empty.zip"), sets, false).error, {}});
   return said;
 }
 
@@ -94,7 +94,7 @@ TEST(ShownWords, InThePseudoLanguageEveryFixedWordIsTranslated) {
     SCOPED_TRACE(s.what);
     QString shown = ShownWords(s.english);
     QStringList names = s.names;
-    names << QString::fromStdString(files.Dir()) << "grid1.jpg"
+    names << QString::fromStdString(files.Folder()) << "grid1.jpg"
           << "grid1.dat";
     for (const QString& name : names) shown.remove(name);
     const QRegularExpressionMatch left = kEnglish.match(shown);

@@ -37,14 +37,14 @@ class VolumeWindow : public WindowTest {
   void SetUp() override {
     QFile::remove(OptionsFileName());
     folder.WriteSprites();
-    WriteLevelSet(folder.Dir() + "levels", 1);
+    WriteLevelSet(folder.Folder() + "levels", 1);
   }
   void TearDown() override {
     WindowTest::TearDown();
     QFile::remove(OptionsFileName());
   }
   void MakeWindowWith(ChoiceStore* choices) {
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{choices});
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{choices});
     GameWindowProbe::OpenSound(*window);
     dialog = std::make_unique<MessageDialog>();
     about = std::make_unique<AboutBox>();
@@ -208,7 +208,7 @@ TEST_F(VolumeWindow, AGameIsHeldWhileItIsOpenAndTheSongPlaysAsTheMusicsSliderMov
 TEST_F(VolumeWindow, WithoutAnAudioDeviceTheItemIsGreyed) {
   audio.OpenSucceeds = false;
   ModalCatcher catcher;  // the one box saying so
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{});
   EXPECT_FALSE(MenuItem(*window, 1, "Volume...")->isEnabled()) << "until the device opens";
   GameWindowProbe::OpenSound(*window);
   EXPECT_FALSE(MenuItem(*window, 1, "Volume...")->isEnabled());

@@ -40,7 +40,7 @@ constexpr std::uint32_t kSeed = 12345;
 class WatchTest : public WindowTest {
  protected:
   void SetUp() override {
-    WriteLevelSet(folder.Dir() + "levels", 2);
+    WriteLevelSet(folder.Folder() + "levels", 2);
     folder.WriteSprites();
     MakeWindow();
   }
@@ -79,7 +79,7 @@ class WatchTest : public WindowTest {
     r.recordedAt = "2027-01-01T00:00:00Z";
     r.levels.setName = "Ring";
     r.levels.setHash = munchy::game::replay::HashLevelFiles(
-                           munchy::game::replay::LevelFilesOf(folder.Dir() + "levels/", 2))
+                           munchy::game::replay::LevelFilesOf(folder.Folder() + "levels/", 2))
                            .hash;
     r.randomSeed = kSeed;
     r.levelCount = 2;
@@ -89,7 +89,7 @@ class WatchTest : public WindowTest {
   }
 
   std::string WriteReplay(const Replay& r, const std::string& name = "game.replay") {
-    const std::string path = folder.Dir() + name;
+    const std::string path = folder.Folder() + name;
     std::ofstream(path, std::ios::binary) << FormatReplay(r);
     return path;
   }
@@ -154,8 +154,8 @@ TEST_F(WatchTest, AtEightTimesTheGameEndsAsRecordedFrameIncluded) {
 
 TEST_F(WatchTest, AWatchedGameIsNotScored) {
   // A window that keeps scores: the recorded game, ended by the ghosts, is scored once.
-  munchy::game::keep::HighScoreBook book(QString::fromStdString(folder.Dir() + "highscores.txt"));
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  munchy::game::keep::HighScoreBook book(QString::fromStdString(folder.Folder() + "highscores.txt"));
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, &book});
   GameWindowProbe::OpenSound(*window);
   window->UseDialogs(*dialog, *about);
   const std::string path = WriteReplay(RecordAGame(true));
@@ -330,7 +330,7 @@ TEST_F(WatchTest, AWatchEndedLeavesThePlayersSessionAsItWas) {
     EXPECT_EQ(player.recording, &kept);
     EXPECT_EQ(kept.size(), 1u) << "the watch was recorded";
     EXPECT_EQ(player.folders.LevelsDir, folders.LevelsDir);
-    EXPECT_EQ(player.folders.SetDir, folders.SetDir);
+    EXPECT_EQ(player.folders.SetFolder, folders.SetFolder);
     EXPECT_EQ(player.folders.SingleLevelPicture, folders.SingleLevelPicture);
     EXPECT_TRUE(player.pictures.FrameImage.Pixels() == frame.Pixels()) << "the watch drew on the player's frame";
     EXPECT_EQ(MenuItem(*window, 0, "Pause")->isChecked(), mark);
@@ -349,17 +349,17 @@ TEST_F(WatchTest, ARefusedReplayChangesNothing) {
   otherLevels.levels.setHash = std::string(64, 'a');
   Replay noStart = good;
   noStart.commands.erase(noStart.commands.begin());
-  const std::string link = folder.Dir() + "link.replay";
+  const std::string link = folder.Folder() + "link.replay";
   fs::create_symlink(WriteReplay(good), link);
-  const std::string big = folder.Dir() + "big.replay";
+  const std::string big = folder.Folder() + "big.replay";
   {
     std::ofstream out(big, std::ios::binary);
     out << FormatReplay(good) << std::string(kReplayMaxBytes, '#');
   }
-  std::ofstream(folder.Dir() + "damaged.replay", std::ios::binary) << "gulpo-replay 1\nprogram \x1b[31mred\n";
-  const std::string pipe = folder.Dir() + "pipe.replay";
+  std::ofstream(folder.Folder() + "damaged.replay", std::ios::binary) << "gulpo-replay 1\nprogram \x1b[31mred\n";
+  const std::string pipe = folder.Folder() + "pipe.replay";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  const std::string escaped = folder.Dir() + "\x1b]0;owned\x07.replay";
+  const std::string escaped = folder.Folder() + "\x1b]0;owned\x07.replay";
 
   struct Refusal {
     const char* name;
@@ -367,11 +367,11 @@ TEST_F(WatchTest, ARefusedReplayChangesNothing) {
     const char* reason;
   };
   const Refusal cases[] = {
-      {"missing", folder.Dir() + "none.replay", "No such file"},
-      {"a folder", folder.Dir() + "levels", "folder"},
+      {"missing", folder.Folder() + "none.replay", "No such file"},
+      {"a folder", folder.Folder() + "levels", "folder"},
       {"a link", link, "symbolic link"},
       {"too large", big, "larger than"},
-      {"damaged", folder.Dir() + "damaged.replay", ""},
+      {"damaged", folder.Folder() + "damaged.replay", ""},
       {"other levels", WriteReplay(otherLevels, "other.replay"), "level set"},
       {"no start", WriteReplay(noStart, "nostart.replay"), "start"},
       {"a pipe", pipe, "not a regular file"},
@@ -470,7 +470,7 @@ TEST_F(WatchTest, TheDemoComesAfterTheIdleWaitAndAnyKeyEndsIt) {
 TEST_F(WatchTest, ADemoThatCannotBePlayedIsSaidOnceAndTheTitleStays) {
   window->show();
   qputenv("MUNCHY_DEMO_IDLE_MS", "100");
-  window->UseDemo(folder.Dir() + "none.replay");
+  window->UseDemo(folder.Folder() + "none.replay");
   qunsetenv("MUNCHY_DEMO_IDLE_MS");
   ModalCatcher catcher;
   QTest::qWait(400);
@@ -553,7 +553,7 @@ TEST_F(WatchTest, HundredsOfCommandsWithoutATickPlayOutStepByStep) {
 // A replay reached through a link is watched where the user named the path (--replay), and
 // refused where the path came from the replays' folder (the Replays list, the High Scores box).
 TEST_F(WatchTest, ALinkIsFollowedOnlyWhereTheUserNamedThePath) {
-  const std::string link = folder.Dir() + "link.replay";
+  const std::string link = folder.Folder() + "link.replay";
   fs::create_symlink(WriteReplay(RecordAGame(true)), link);
   BackToTitle();
   {

@@ -122,7 +122,7 @@ bool WaitForAnswer(const munchy::game::Session& session) {
 }
 
 void WindowTest::MakeWindow() {
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{});
   GameWindowProbe::OpenSound(*window);
   dialog = std::make_unique<MessageDialog>();
   about = std::make_unique<AboutBox>();

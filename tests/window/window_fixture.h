@@ -26,7 +26,7 @@ class AppFolder {
  public:
   AppFolder();
   ~AppFolder();
-  const std::string& Dir() const { return dir_; }  // with a trailing "/"
+  const std::string& Folder() const { return dir_; }  // with a trailing "/"
   // Writes a w x h BMP of one colour into images/.
   void WritePicture(const std::string& name, int w, int h, QColor colour) const;
   void Remove(const std::string& name) const;

@@ -255,11 +255,11 @@ class WindowWordsTest : public WindowTest {
   // Opens every window of the game under the language in force, handing each to check.
   void ShowEverything(WindowWords& check) {
     folder.WriteSprites();
-    const std::string levels = folder.Dir() + "levels/";
+    const std::string levels = folder.Folder() + "levels/";
     WriteLevelSet(levels, 2);
     HighScoreBook scores(QString::fromStdString(files.Path("scores/scores.txt")));
     ReplayStore replays(QString::fromStdString(files.Path("replays")), QString::fromStdString(files.Path("scores")));
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr,
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr,
                                           WindowStores{nullptr, &scores, nullptr, &replays});
     GameWindowProbe::OpenSound(*window);
     dialog = std::make_unique<munchy::game::ui::MessageDialog>();
@@ -357,7 +357,7 @@ class WindowWordsTest : public WindowTest {
       dialog->show();
       QStringList pictures;
       for (const char* name : {"dl_lostlife.bmp", "dl_died.bmp", "dl_lcomp.bmp", "dl_gcomp.bmp"})
-        pictures << QString::fromStdString(folder.Dir() + "images/" + name);
+        pictures << QString::fromStdString(folder.Folder() + "images/" + name);
       check.Widget(*dialog, "message " + std::to_string(kind), pictures);
       dialog->hide();
     }
@@ -376,7 +376,7 @@ class WindowWordsTest : public WindowTest {
     files.Write("1.zip", MakeArchive(GoodSetEntries("7", 1)));
     files.Write("2.zip", "not an archive");
     // The archive reader's own reason is shown as it says it.
-    const QStringList named = {QString::fromStdString(sets), QString::fromStdString(files.Dir()),
+    const QStringList named = {QString::fromStdString(sets), QString::fromStdString(files.Folder()),
                                "Unrecognized archive format"};
     for (const char* archive : {"1.zip", "1.zip", "2.zip"}) {
       ModalCatcher catcher(look(std::string("installing ") + archive, named));
@@ -416,7 +416,7 @@ TEST_F(WindowWordsTest, EveryWindowShowsItsWordsTranslatedAndWhole) {
 // bar, with their labels, stay exactly as they show in English.
 TEST_F(WindowWordsTest, InArabicThePlayfieldTitleAndStatusBarAreNotMirrored) {
   folder.WriteSprites();
-  WriteLevelSet(folder.Dir() + "levels/", 1);
+  WriteLevelSet(folder.Folder() + "levels/", 1);
   auto shown = [this] {
     MakeWindow();
     window->show();

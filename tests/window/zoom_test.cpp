@@ -379,7 +379,7 @@ TEST_F(WindowTest, DialogsGrowWithTheWindowAndComeBack) {
 TEST_F(WindowTest, HighScoresControlsAndVolumeGrowWithTheWindowAndComeBack) {
   QTemporaryDir dir;
   HighScoreBook book(dir.path() + "/highscores.txt");
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, &book});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, &book});
   GameWindowProbe::OpenSound(*window);
   window->RecordScore(1200, 3);
   struct Seen {
@@ -467,7 +467,7 @@ TEST_F(WindowTest, TheWindowSizeIsRememberedAndFallsBackToTheScreen) {
     SCOPED_TRACE(c.name);
     QFile::remove(OptionsFileName());
     if (c.stored) store.Save(c.remembered);
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store});
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, nullptr, &store});
     GameWindowProbe::OpenSound(*window);
     testing::internal::CaptureStderr();
     window->SizeAndFullScreen().Begin(c.zoomArgument, c.fullArgument);
@@ -499,7 +499,7 @@ TEST_F(WindowTest, TheWindowSizeIsRememberedAndFallsBackToTheScreen) {
 TEST_F(WindowTest, FullScreenCentresThePictureOnBlackAndEscapeLeavesIt) {
   WindowChoiceStore store;
   QFile::remove(OptionsFileName());
-  window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store});
+  window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, nullptr, &store});
   GameWindowProbe::OpenSound(*window);
   // As the program starts it: the window placed before it shows.
   window->SizeAndFullScreen().Begin(0, false);
@@ -564,7 +564,7 @@ TEST_F(WindowTest, OneEscapeLeavesFullScreenOnceTheMenuIsClosed) {
     SCOPED_TRACE(c.name);
     WindowChoiceStore store;
     QFile::remove(OptionsFileName());
-    window = std::make_unique<GameWindow>(audio, folder.Dir(), nullptr, WindowStores{nullptr, nullptr, &store});
+    window = std::make_unique<GameWindow>(audio, folder.Folder(), nullptr, WindowStores{nullptr, nullptr, &store});
     GameWindowProbe::OpenSound(*window);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -45,7 +45,7 @@ struct PlayedGame {
 PlayedGame Play(const std::string& run, std::uint32_t seed) {
   replay::HeadlessHost host;
   Session session(host);
-  session.folders.SetAppDir(run);
+  session.folders.UseAppDir(run);
   session.game.LevelCount = level::CountLevels(session.folders.LevelsDir);
   session.random.seed(seed);
   PlayedGame played;
