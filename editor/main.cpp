@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   window.show();
   // Once the window shows, so that any message sits over it.
   if (!picture.empty())
-    QMetaObject::invokeMethod(&window, [&window, picture] { window.Actions().OpenPath(picture); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window, [&window, picture] { window.Actions().OpenPath(picture); }, Qt::QueuedConnection);
   return app.exec();
 }

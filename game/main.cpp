@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
   const std::string programDir = ProgramDirOf(QCoreApplication::applicationFilePath().toStdString());
   std::string dataDir = FindDataDir(programDir, "images", error);
   if (dataDir.empty()) {
-    const QString text =
-        Words::tr("The game's pictures, levels and sounds cannot be found:") + "\n" + QString::fromStdString(error);
+    const QString text = Words::tr("The game's pictures, levels and sounds cannot be found:") + "\n" +
+                         QString::fromStdString(error);
     std::fprintf(stderr, "Munchy: %s\n", EscapeControls(text.toStdString()).c_str());
     munchy::platform::ShowPlainMessageBox(nullptr, QMessageBox::Critical, "Gulpo", text);
     dataDir = programDir.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : programDir;
@@ -198,7 +198,8 @@ int main(int argc, char** argv) {
     });
   } else if (!command.replay.empty()) {
     // A path the user typed: a link there is followed, as by --timedemo and --verify-replay.
-    window.AfterFirstPaint([&window, &command] { window.WatchReplay(command.replay, munchy::platform::Links::Follow); });
+    window.AfterFirstPaint(
+        [&window, &command] { window.WatchReplay(command.replay, munchy::platform::Links::Follow); });
   } else {
     window.UseDemo(dataDir + "demo/demo.replay");
   }

@@ -80,7 +80,8 @@ class Checker {
     if (!IsMazeCell(code)) return;
     std::optional<int> value = CellValue(code);
     if (!value) {
-      Add(LevelProblem::Error, c, r, Quoted(code) + " is not a cell code (0 to 9 or A to F)", LevelProblem::NotACellCode)
+      Add(LevelProblem::Error, c, r, Quoted(code) + " is not a cell code (0 to 9 or A to F)",
+          LevelProblem::NotACellCode)
           .code = code;
       return;
     }
@@ -104,8 +105,7 @@ class Checker {
             LevelProblem::OpensToBadCode, d);
       } else if (!IsOpen(*nextValue, Opposite(d))) {
         Add(LevelProblem::Warning, c, r,
-            opens + "but " + NeighbourName(d) + " does not open " + DirName(Opposite(d)) +
-                ": a one-way passage",
+            opens + "but " + NeighbourName(d) + " does not open " + DirName(Opposite(d)) + ": a one-way passage",
             LevelProblem::OneWay, d);
       }
     }
@@ -150,8 +150,8 @@ class Checker {
     for (int r = 1; r <= kGridRows; ++r)
       for (int c = 1; c <= kGridColumns; ++c)
         if (IsPathCell(CellAt(rows_, c, r)) && !seen[r][c])
-          Add(LevelProblem::Error, c, r,
-              "cannot be reached from the player's start cell: its pill can never be eaten", LevelProblem::Unreachable);
+          Add(LevelProblem::Error, c, r, "cannot be reached from the player's start cell: its pill can never be eaten",
+              LevelProblem::Unreachable);
   }
 
   const LevelRows& rows_;

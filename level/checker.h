@@ -15,14 +15,14 @@ struct LevelProblem {
   // Which rule the level breaks, for a reader that says it in words of its own (the editor's
   // translated words, its grid's marks).
   enum Kind {
-    ShortRow,          // count: the codes the row holds
-    LongRow,           // count: the characters the row holds
-    NotACellCode,      // code: the character
-    OpensOutside,      // dir: the side that leads out of the grid
-    OpensToNonMaze,    // dir: the side toward a cell of code "0"
-    OpensToBadCode,    // dir: the side toward a character that is no cell code
-    OneWay,            // dir: the side whose neighbour does not open back
-    DeadEnd,           // dir: the one side open
+    ShortRow,        // count: the codes the row holds
+    LongRow,         // count: the characters the row holds
+    NotACellCode,    // code: the character
+    OpensOutside,    // dir: the side that leads out of the grid
+    OpensToNonMaze,  // dir: the side toward a cell of code "0"
+    OpensToBadCode,  // dir: the side toward a character that is no cell code
+    OneWay,          // dir: the side whose neighbour does not open back
+    DeadEnd,         // dir: the one side open
     PlayerStartClosed,
     GhostStartClosed,
     Unreachable,

@@ -72,8 +72,7 @@ void ParseEditorData(std::string_view bytes, std::string& musicName, LevelRows& 
 
 // The bytes the editor's write puts in a file: each line ended by CR LF. False, with a reason,
 // for a music name or row that holds a line break, since it would shift the rows after it.
-bool FormatEditorData(const std::string& musicName, const LevelRows& cellRows, std::string& bytes,
-                      std::string& reason);
+bool FormatEditorData(const std::string& musicName, const LevelRows& cellRows, std::string& bytes, std::string& reason);
 
 // A row as the editor keeps it: its first 19 characters, padded with "0" to 19.
 std::string PaddedRow(std::string_view row);

@@ -54,12 +54,18 @@ std::string EscapeControls(std::string_view text) {
   while (!text.empty()) {
     const auto byte = static_cast<unsigned char>(text[0]);
     if (byte < 0x80) {
-      if (byte == '\\') out += "\\\\";
-      else if (byte == '\t') out += "\\t";
-      else if (byte == '\n') out += "\\n";
-      else if (byte == '\r') out += "\\r";
-      else if (byte < 0x20 || byte == 0x7F) AppendByte(out, byte);
-      else out.push_back(static_cast<char>(byte));
+      if (byte == '\\')
+        out += "\\\\";
+      else if (byte == '\t')
+        out += "\\t";
+      else if (byte == '\n')
+        out += "\\n";
+      else if (byte == '\r')
+        out += "\\r";
+      else if (byte < 0x20 || byte == 0x7F)
+        AppendByte(out, byte);
+      else
+        out.push_back(static_cast<char>(byte));
       text.remove_prefix(1);
       continue;
     }

@@ -17,9 +17,7 @@ namespace munchy::levelart {
 namespace {
 
 // The value of cell (column, row); -1 for a character that is not a cell code.
-int ValueAt(const LevelRows& rows, int column, int row) {
-  return CellValue(CellAt(rows, column, row)).value_or(-1);
-}
+int ValueAt(const LevelRows& rows, int column, int row) { return CellValue(CellAt(rows, column, row)).value_or(-1); }
 
 // Two maze cells side by side are joined when each opens toward the other.
 bool Joined(const LevelRows& rows, int column, int row, int dir) {
@@ -94,7 +92,8 @@ double Band(double t, double centre, double halfWidth, double fade) {
 }
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
-  return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+  return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                          float(a.greenF() + (b.greenF() - a.greenF()) * t),
                           float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
@@ -195,7 +194,8 @@ QImage RenderLevelPicture(const LevelRows& rows, int themeNumber) {
         const int nc = c + DirDx(dir);
         const int nr = r + DirDy(dir);
         if (!IsInsideGrid(nc, nr) || ValueAt(rows, nc, nr) <= 0 || Joined(rows, c, r, dir)) continue;
-        const QPointF a = dir == dirRight ? QPointF(CellLeft(nc), CellTop(r) + 3) : QPointF(CellLeft(c) + 3, CellTop(nr));
+        const QPointF a = dir == dirRight ? QPointF(CellLeft(nc), CellTop(r) + 3)
+                                          : QPointF(CellLeft(c) + 3, CellTop(nr));
         const QPointF b = dir == dirRight ? QPointF(CellLeft(nc), CellTop(r) + kCellSize - 3)
                                           : QPointF(CellLeft(c) + kCellSize - 3, CellTop(nr));
         QColor glow = theme.glow;

@@ -31,22 +31,22 @@ std::string ArchiveError(archive* a) {
 // The characters of code page 437 from 0x80 on, which zip archives from Windows use for names
 // not flagged as UTF-8.
 constexpr std::array<const char*, 128> kCodePage437 = {
-    "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
-    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ",
-    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "⌐", "¬", "½", "¼", "¡", "«", "»",
-    "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",
-    "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",
-    "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",
-    "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
-    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", "\u00A0",
+    "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å", "É", "æ",      "Æ", "ô", "ö", "ò",
+    "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ", "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º",      "¿", "⌐", "¬", "½",
+    "¼", "¡", "«", "»", "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║", "╗", "╝", "╜",      "╛", "┐", "└", "┴",
+    "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧", "╨", "╤", "╥", "╙",      "╘", "╒", "╓", "╫",
+    "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀", "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ",      "Ω", "δ", "∞", "φ",
+    "ε", "∩", "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", "\u00A0",
 };
 
 std::string FromCodePage437(std::string_view bytes) {
   std::string text;
   for (char c : bytes) {
     const auto u = static_cast<unsigned char>(c);
-    if (u < 0x80) text.push_back(c);
-    else text += kCodePage437[u - 0x80];
+    if (u < 0x80)
+      text.push_back(c);
+    else
+      text += kCodePage437[u - 0x80];
   }
   return text;
 }
@@ -225,9 +225,9 @@ class EntryReader {
   bool TakeFolder(const std::string& name, SetArchive& out, std::string& reason) {
     if (out.folder == name) return true;
     if (!out.folder.empty() || topLevelFiles_) {
-      reason = out.folder.empty() ? "the archive holds files both inside and outside the folder " + Quoted(name)
-                                  : "the archive holds more than one folder (" + Quoted(out.folder) + " and " +
-                                        Quoted(name) + ")";
+      reason = out.folder.empty()
+                   ? "the archive holds files both inside and outside the folder " + Quoted(name)
+                   : "the archive holds more than one folder (" + Quoted(out.folder) + " and " + Quoted(name) + ")";
       return false;
     }
     // A control character would not show in a list of sets, nor print plainly: the names the

@@ -39,8 +39,11 @@ const SetInstallCalls kRealSetInstallCalls = {std::rename, platform::ExchangePat
 namespace {
 
 constexpr platform::FileFaultWords kArchiveWords = {
-    "it does not exist", "it is a folder, not an archive", "it is {reason}, not an archive",
-    "it cannot be read ({reason})", "it is {reason}, more than a level set's archive can be",
+    "it does not exist",
+    "it is a folder, not an archive",
+    "it is {reason}, not an archive",
+    "it cannot be read ({reason})",
+    "it is {reason}, more than a level set's archive can be",
 };
 
 constexpr std::string_view kNewMark = ".new-";
@@ -200,13 +203,15 @@ InstallResult SetSteps::Replace(InstallResult result, const fs::path& fresh, con
   if (calls_.rename(destination.c_str(), old.c_str()) != 0) {
     const int err = errno;
     Remove(fresh);
-    return Refuse(result, "cannot move the installed set aside (" + SystemReason(err) + "); the installed set was not changed");
+    return Refuse(result,
+                  "cannot move the installed set aside (" + SystemReason(err) + "); the installed set was not changed");
   }
   if (calls_.renameNoReplace(fresh.c_str(), destination.c_str()) != 0) {
     const int err = errno;
     Remove(fresh);
     if (calls_.renameNoReplace(old.c_str(), destination.c_str()) == 0)
-      return Refuse(result, "cannot put the set in place (" + SystemReason(err) + "); the installed set was not changed");
+      return Refuse(result,
+                    "cannot put the set in place (" + SystemReason(err) + "); the installed set was not changed");
     const int putBack = errno;
     return Refuse(result, "cannot put the set in place (" + SystemReason(err) + "), nor the installed set back (" +
                               SystemReason(putBack) + "): it is in " + old.string() +
@@ -232,7 +237,8 @@ InstallResult SetSteps::Place(InstallResult result, const fs::path& fresh, const
 InstallResult InstallSetArchive(const std::string& archivePath, const std::string& setsDir, bool replace,
                                 const SetInstallCalls& calls) {
   InstallResult result;
-  if (setsDir.empty()) return Refuse(result, "there is no folder for level sets (neither XDG_DATA_HOME nor HOME is set)");
+  if (setsDir.empty())
+    return Refuse(result, "there is no folder for level sets (neither XDG_DATA_HOME nor HOME is set)");
 
   std::string bytes, why;
   if (const platform::FileFault fault = platform::ReadCappedFile(archivePath, kArchiveFileCap, bytes, why);
@@ -251,7 +257,8 @@ InstallResult InstallSetArchive(const std::string& archivePath, const std::strin
   // Said before anything is written, and again once the folder is locked.
   if (std::string obstacle = Obstacle(destination, result.setName, exists); !obstacle.empty())
     return Refuse(result, obstacle);
-  const std::string existsWords = "a level set named " + Quoted(result.setName) + " is already installed in " + result.setDir;
+  const std::string existsWords = "a level set named " + Quoted(result.setName) + " is already installed in " +
+                                  result.setDir;
   if (exists && !replace) {
     result.outcome = InstallResult::Exists;
     result.error = existsWords;

@@ -21,12 +21,39 @@ namespace {
 // two libraries pull in some forty more (decoders, synthesiser, sound servers), whose loading
 // would otherwise come before the window's first paint.
 struct MixerLibrary {
-#define MUNCHY_MIXER_CALLS(X)                                                                                       \
-  X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_WasInit) X(SDL_Quit) X(SDL_RWFromFile)            \
-  X(SDL_RWclose) X(Mix_Init) X(Mix_Quit) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_HaltMusic) \
-  X(Mix_HaltChannel) X(Mix_Volume) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannelTimed) X(Mix_LoadMUS)         \
-  X(Mix_FreeMusic) X(Mix_VolumeMusic) X(Mix_PlayMusic) X(Mix_ResumeMusic) X(Mix_PauseMusic) X(Mix_SetPostMix)        \
-  X(Mix_Playing) X(Mix_PlayingMusic) X(Mix_PausedMusic) X(Mix_QuerySpec) X(Mix_GetMusicType)
+// clang-format off
+#define MUNCHY_MIXER_CALLS(X) \
+  X(SDL_SetHint) \
+  X(SDL_InitSubSystem) \
+  X(SDL_QuitSubSystem) \
+  X(SDL_WasInit) \
+  X(SDL_Quit) \
+  X(SDL_RWFromFile) \
+  X(SDL_RWclose) \
+  X(Mix_Init) \
+  X(Mix_Quit) \
+  X(Mix_OpenAudio) \
+  X(Mix_CloseAudio) \
+  X(Mix_AllocateChannels) \
+  X(Mix_HaltMusic) \
+  X(Mix_HaltChannel) \
+  X(Mix_Volume) \
+  X(Mix_LoadWAV_RW) \
+  X(Mix_FreeChunk) \
+  X(Mix_PlayChannelTimed) \
+  X(Mix_LoadMUS) \
+  X(Mix_FreeMusic) \
+  X(Mix_VolumeMusic) \
+  X(Mix_PlayMusic) \
+  X(Mix_ResumeMusic) \
+  X(Mix_PauseMusic) \
+  X(Mix_SetPostMix) \
+  X(Mix_Playing) \
+  X(Mix_PlayingMusic) \
+  X(Mix_PausedMusic) \
+  X(Mix_QuerySpec) \
+  X(Mix_GetMusicType)
+// clang-format on
 #define MUNCHY_MIXER_POINTER(name) decltype(&::name) name = nullptr;
   MUNCHY_MIXER_CALLS(MUNCHY_MIXER_POINTER)
 #undef MUNCHY_MIXER_POINTER
@@ -41,7 +68,7 @@ const MixerLibrary* Mixer() {
     void* sdl = mixer ? dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL) : nullptr;
     if (!mixer || !sdl) return lib;
     bool all = true;
-#define MUNCHY_MIXER_FIND(name)                                                                  \
+#define MUNCHY_MIXER_FIND(name)                                                                 \
   lib.name = reinterpret_cast<decltype(lib.name)>(dlsym(#name[0] == 'M' ? mixer : sdl, #name)); \
   all = all && lib.name != nullptr;
     MUNCHY_MIXER_CALLS(MUNCHY_MIXER_FIND)

@@ -20,12 +20,12 @@ class AudioDevice {
   virtual void SetEffectsVolume(int volume0to128) = 0;
 
   virtual Handle LoadSample(const std::string& path) = 0;  // 0 when it cannot be loaded
-  virtual void PlaySample(Handle sample) = 0;               // on any free channel; 0 plays nothing
+  virtual void PlaySample(Handle sample) = 0;              // on any free channel; 0 plays nothing
   virtual void FreeSample(Handle sample) = 0;
 
-  virtual Handle LoadSong(const std::string& path) = 0;    // 0 when it cannot be loaded
+  virtual Handle LoadSong(const std::string& path) = 0;  // 0 when it cannot be loaded
   virtual void SetSongVolume(Handle song, int volume0to255) = 0;
-  virtual void PlaySong(Handle song) = 0;                   // loops until stopped
+  virtual void PlaySong(Handle song) = 0;  // loops until stopped
   virtual void StopAllSongs() = 0;
   virtual void SetSongPaused(Handle song, bool paused) = 0;
   virtual void FreeSong(Handle song) = 0;

@@ -32,8 +32,8 @@ bool ClipCopy(const Rect& dst, int dstW, int dstH, const Rect& src, int srcW, in
   w = std::min<std::int64_t>({w, dstW - dx, srcW - sx});
   h = std::min<std::int64_t>({h, dstH - dy, srcH - sy});
   if (w <= 0 || h <= 0) return false;
-  out = Span{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(sx), static_cast<int>(sy),
-             static_cast<int>(w), static_cast<int>(h)};
+  out = Span{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(sx),
+             static_cast<int>(sy), static_cast<int>(w),  static_cast<int>(h)};
   return true;
 }
 
@@ -58,15 +58,9 @@ void CopyRows(Pixel* __restrict target, std::size_t targetStride, const Pixel* _
 void CopyRows(CopyMode mode, Pixel* target, std::size_t targetStride, const Pixel* source, std::size_t sourceStride,
               int width, int height) {
   switch (mode) {
-    case SRCCOPY:
-      CopyRows<SRCCOPY>(target, targetStride, source, sourceStride, width, height);
-      break;
-    case SRCAND:
-      CopyRows<SRCAND>(target, targetStride, source, sourceStride, width, height);
-      break;
-    case SRCPAINT:
-      CopyRows<SRCPAINT>(target, targetStride, source, sourceStride, width, height);
-      break;
+    case SRCCOPY: CopyRows<SRCCOPY>(target, targetStride, source, sourceStride, width, height); break;
+    case SRCAND: CopyRows<SRCAND>(target, targetStride, source, sourceStride, width, height); break;
+    case SRCPAINT: CopyRows<SRCPAINT>(target, targetStride, source, sourceStride, width, height); break;
   }
 }
 

@@ -31,8 +31,8 @@ std::unique_ptr<std::FILE, CloseFile> traceFile;
 QElapsedTimer traceClock;
 
 void Line(const char* kind, const QByteArray& what, const QString& detail) {
-  std::fprintf(traceFile.get(), "%lld %s %s %s\n", static_cast<long long>(traceClock.nsecsElapsed() / 1000),
-               kind, what.constData(), detail.toUtf8().constData());
+  std::fprintf(traceFile.get(), "%lld %s %s %s\n", static_cast<long long>(traceClock.nsecsElapsed() / 1000), kind,
+               what.constData(), detail.toUtf8().constData());
   std::fflush(traceFile.get());
 }
 
@@ -42,9 +42,7 @@ QByteArray Name(const QObject* o) {
   return name.isEmpty() ? QByteArray(o->metaObject()->className()) : name.toUtf8();
 }
 
-QString RectText(const QRect& r) {
-  return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
+QString RectText(const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 xcb_connection_t* Connection() {
   const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -76,9 +74,7 @@ class QtEvents : public QObject {
         break;
       case QEvent::MouseButtonPress:
       case QEvent::KeyPress:
-      case QEvent::Enter:
-        Line("input", Name(watched), QString::number(event->type()));
-        break;
+      case QEvent::Enter: Line("input", Name(watched), QString::number(event->type())); break;
       default: break;
     }
     return false;

@@ -12,10 +12,20 @@ namespace {
 // SDL is loaded when the controllers are first opened, as the audio device loads it: the window
 // paints first. Both find the same library, so they share one SDL.
 struct SdlLibrary {
-#define MUNCHY_PAD_CALLS(X)                                                                                 \
-  X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_WasInit) X(SDL_Quit) X(SDL_PollEvent)    \
-  X(SDL_GameControllerOpen) X(SDL_GameControllerClose) X(SDL_GameControllerGetJoystick) X(SDL_JoystickInstanceID) \
+// clang-format off
+#define MUNCHY_PAD_CALLS(X) \
+  X(SDL_SetHint) \
+  X(SDL_InitSubSystem) \
+  X(SDL_QuitSubSystem) \
+  X(SDL_WasInit) \
+  X(SDL_Quit) \
+  X(SDL_PollEvent) \
+  X(SDL_GameControllerOpen) \
+  X(SDL_GameControllerClose) \
+  X(SDL_GameControllerGetJoystick) \
+  X(SDL_JoystickInstanceID) \
   X(SDL_GameControllerEventState)
+// clang-format on
 #define MUNCHY_PAD_POINTER(name) decltype(&::name) name = nullptr;
   MUNCHY_PAD_CALLS(MUNCHY_PAD_POINTER)
 #undef MUNCHY_PAD_POINTER
@@ -28,7 +38,7 @@ const SdlLibrary* Sdl() {
     void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!sdl) return lib;
     bool all = true;
-#define MUNCHY_PAD_FIND(name)                                        \
+#define MUNCHY_PAD_FIND(name)                                         \
   lib.name = reinterpret_cast<decltype(lib.name)>(dlsym(sdl, #name)); \
   all = all && lib.name != nullptr;
     MUNCHY_PAD_CALLS(MUNCHY_PAD_FIND)

@@ -17,9 +17,9 @@ struct GamepadEvent {
   enum Axis : std::uint8_t { LeftX, LeftY, OtherAxis };
 
   Kind kind = Added;
-  int pad = 0;     // which controller: stays the same while it is plugged in
-  int which = 0;   // a Button or an Axis
-  int value = 0;   // an axis's position, -32768 (left, up) to 32767 (right, down)
+  int pad = 0;    // which controller: stays the same while it is plugged in
+  int which = 0;  // a Button or an Axis
+  int value = 0;  // an axis's position, -32768 (left, up) to 32767 (right, down)
 };
 
 class Gamepads {

@@ -10,12 +10,13 @@ namespace munchy::platform {
 namespace {
 
 constexpr FileFaultWords kGameWords = {
-    "the data file is missing",         "the data file is not a file", "the data file is not a file",
-    "the data file cannot be read ({reason})", "the data file is {reason}",
+    "the data file is missing",    "the data file is not a file",
+    "the data file is not a file", "the data file cannot be read ({reason})",
+    "the data file is {reason}",
 };
 
 constexpr FileFaultWords kEditorWords = {
-    "Cannot open {path}: {reason}", "Cannot open {path}: {reason}", "Cannot open {path}: {reason}",
+    "Cannot open {path}: {reason}", "Cannot open {path}: {reason}",       "Cannot open {path}: {reason}",
     "Cannot read {path}: {reason}", "Cannot read {path}: it is {reason}",
 };
 
@@ -28,14 +29,14 @@ FileFault ReadLevelFileBytes(const std::string& path, std::string& bytes, std::s
   return fault;
 }
 
-bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std::string& musicFile,
-                   LevelRows& wallRows, int& pillsTotal) {
+bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std::string& musicFile, LevelRows& wallRows,
+                   int& pillsTotal) {
   std::string reason;
   return LoadLevelData(datPath, audioDir, musicFile, wallRows, pillsTotal, reason);
 }
 
-bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std::string& musicFile,
-                   LevelRows& wallRows, int& pillsTotal, std::string& reason) {
+bool LoadLevelData(const std::string& datPath, const std::string& audioDir, std::string& musicFile, LevelRows& wallRows,
+                   int& pillsTotal, std::string& reason) {
   const MusicFileExists inAudioDir = [&audioDir](const std::string& name) {
     std::error_code ec;
     return std::filesystem::is_regular_file(std::filesystem::path(audioDir + name), ec);
@@ -54,8 +55,7 @@ bool LoadLevelData(const std::string& datPath, const MusicFileExists& musicExist
   return ParseLevelData(bytes, musicExists, musicFile, wallRows, pillsTotal, reason);
 }
 
-bool ReadEditorDataFile(const std::string& path, std::string& musicName, LevelRows& cellRows,
-                        std::string& error) {
+bool ReadEditorDataFile(const std::string& path, std::string& musicName, LevelRows& cellRows, std::string& error) {
   std::string bytes;
   std::string why;
   if (const FileFault fault = ReadLevelFileBytes(path, bytes, why); fault != FileFault::None) {

@@ -51,11 +51,11 @@ class MixerSleep {
   const long quietFrames_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
-  int calls_ = 0;        // calls under way
+  int calls_ = 0;         // calls under way
   bool stirred_ = false;  // a call came since the last pass
   bool stopped_ = false;
   bool sleeping_ = false;
-  long quiet_ = 0;       // frames of silence since the last sound or call
+  long quiet_ = 0;  // frames of silence since the last sound or call
 };
 
 }  // namespace munchy::platform

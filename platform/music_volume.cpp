@@ -63,7 +63,8 @@ int MusicMixerVolume(int songVolume, int percent, int trackerChannels) {
   const long wanted = (Loudness(2L * songVolume, trackerChannels) * percent + 50) / 100;
   int best = 0;
   for (int v = 1; v <= kMixerFull; ++v)
-    if (std::labs(Loudness(2L * v, trackerChannels) - wanted) < std::labs(Loudness(2L * best, trackerChannels) - wanted))
+    if (std::labs(Loudness(2L * v, trackerChannels) - wanted) <
+        std::labs(Loudness(2L * best, trackerChannels) - wanted))
       best = v;
   return best;
 }

@@ -52,12 +52,12 @@ bool BmpCutShort(std::string_view b) {
 
 // What walking a JPEG stream's markers finds, before anything is decoded.
 enum class JpegWalk {
-  Whole,         // an end-of-image marker after the last scan
-  CutBeforeScan, // the bytes stop before any scan: no picture at all
-  CutShort,      // the bytes stop after a scan began, before the end-of-image marker
-  Damaged,       // a marker no decoder takes: a second start of image, a length under 2
-  TooManyScans,  // more than kMostJpegScans scans
-  TooLarge,      // a frame of more than kMostPicturePixels pixels
+  Whole,          // an end-of-image marker after the last scan
+  CutBeforeScan,  // the bytes stop before any scan: no picture at all
+  CutShort,       // the bytes stop after a scan began, before the end-of-image marker
+  Damaged,        // a marker no decoder takes: a second start of image, a length under 2
+  TooManyScans,   // more than kMostJpegScans scans
+  TooLarge,       // a frame of more than kMostPicturePixels pixels
 };
 
 unsigned Be16(std::string_view b, size_t at) {
@@ -109,8 +109,7 @@ JpegWalk WalkJpeg(std::string_view b) {
 // file: a pipe in a level's place would hold the reader up for ever, a device (a link to
 // /dev/zero) would never end. With Links::NotFollowed a symbolic link at path is refused too.
 // False with a plain reason in error.
-bool ReadPictureBytes(const std::string& path, std::string& bytes, std::string& error,
-                      Links links = Links::Follow) {
+bool ReadPictureBytes(const std::string& path, std::string& bytes, std::string& error, Links links = Links::Follow) {
   if (path.empty()) {
     error = "file not found";
     return false;
@@ -121,24 +120,15 @@ bool ReadPictureBytes(const std::string& path, std::string& bytes, std::string& 
   const FileFault fault = links == Links::NotFollowed ? ReadCappedFileNoLink(path, kLargestPicture, bytes, reason)
                                                       : ReadCappedFile(path, kLargestPicture, bytes, reason);
   switch (fault) {
-    case FileFault::None:
-      return true;
-    case FileFault::Missing:
-      error = "file not found";
-      return false;
-    case FileFault::Folder:
-      error = "a folder, not a picture file";
-      return false;
+    case FileFault::None: return true;
+    case FileFault::Missing: error = "file not found"; return false;
+    case FileFault::Folder: error = "a folder, not a picture file"; return false;
     case FileFault::NotAFile:
       // The read that follows no link names what it found; the other calls every such file one.
       error = links == Links::NotFollowed ? reason : "not a file but a pipe or a device";
       return false;
-    case FileFault::Unreadable:
-      error = "file could not be read";
-      return false;
-    case FileFault::TooLarge:
-      error = "file is larger than 64 MB, too large for a picture";
-      return false;
+    case FileFault::Unreadable: error = "file could not be read"; return false;
+    case FileFault::TooLarge: error = "file is larger than 64 MB, too large for a picture"; return false;
   }
   error = "file could not be read";
   return false;
@@ -180,12 +170,8 @@ bool DecodePicture(std::string_view bytes, Bitmap& out, std::string& error) {
       case JpegWalk::Whole:
       case JpegWalk::CutBeforeScan:  // the decoder finds no picture and says so
         break;
-      case JpegWalk::CutShort:
-        error = "file is cut short";
-        return false;
-      case JpegWalk::Damaged:
-        error = "not a picture this program can read";
-        return false;
+      case JpegWalk::CutShort: error = "file is cut short"; return false;
+      case JpegWalk::Damaged: error = "not a picture this program can read"; return false;
       case JpegWalk::TooManyScans:
         error = "picture is stored in more than " + std::to_string(kMostJpegScans) +
                 " scans, more than this program reads";

@@ -1,7 +1,8 @@
 #include "platform/utf8_text_scope.h"
 
-#include <clocale>
 #include <locale.h>
+
+#include <clocale>
 
 namespace munchy::platform {
 

@@ -24,8 +24,7 @@ QStringList ShippedLanguages() { return QString(MUNCHY_LANGUAGES).split(',', Qt:
 
 QString TranslationsFolder() {
   std::string error;
-  const std::string programDir =
-      platform::ProgramDirOf(QCoreApplication::applicationFilePath().toStdString());
+  const std::string programDir = platform::ProgramDirOf(QCoreApplication::applicationFilePath().toStdString());
   const std::string dataDir = platform::FindDataDir(programDir, "translations", error);
   return dataDir.empty() ? QString() : QString::fromStdString(dataDir) + "translations/";
 }

@@ -53,7 +53,8 @@ Translators::Translators(QString program) : program_(std::move(program)) {}
 
 Translators::~Translators() {
   if (!code_.isEmpty() && g_inForce == code_) g_inForce.clear();
-  for (const std::unique_ptr<QTranslator>& translator : installed_) QCoreApplication::removeTranslator(translator.get());
+  for (const std::unique_ptr<QTranslator>& translator : installed_)
+    QCoreApplication::removeTranslator(translator.get());
 }
 
 QString Translators::Install(const QString& chosen) { return Install(chosen, TranslationsFolder()); }

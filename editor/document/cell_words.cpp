@@ -92,8 +92,10 @@ QStringList CellProblems(const std::vector<LevelProblem>& problems, int column, 
 QString CellInWords(const LevelRows& rows, const std::vector<LevelProblem>& problems, bool open, int column, int row) {
   if (!open) return Say(QT_TRANSLATE_NOOP("CellWords", "Column %1, row %2")).arg(column).arg(row);
   QStringList parts;
-  if (column == kPlayerStartColumn && row == kPlayerStartRow) parts << Say(QT_TRANSLATE_NOOP("CellWords", "hero's start"));
-  if (column == kGhostStartColumn && row == kGhostStartRow) parts << Say(QT_TRANSLATE_NOOP("CellWords", "ghosts' start"));
+  if (column == kPlayerStartColumn && row == kPlayerStartRow)
+    parts << Say(QT_TRANSLATE_NOOP("CellWords", "hero's start"));
+  if (column == kGhostStartColumn && row == kGhostStartRow)
+    parts << Say(QT_TRANSLATE_NOOP("CellWords", "ghosts' start"));
   // A character that is no cell code has no exits: its problem says what it is.
   const char code = CellAt(rows, column, row);
   if (const std::optional<int> value = CellValue(code)) parts << ExitsInWords(*value);

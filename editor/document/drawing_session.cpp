@@ -21,9 +21,7 @@ DrawingSession::DrawingSession(EditorActions& commands, const EditorDocument& do
   actions_.Watch(*this);
 }
 
-editor::Tool& DrawingSession::Chosen() {
-  return const_cast<editor::Tool&>(std::as_const(*this).Chosen());
-}
+editor::Tool& DrawingSession::Chosen() { return const_cast<editor::Tool&>(std::as_const(*this).Chosen()); }
 
 const editor::Tool& DrawingSession::Chosen() const {
   switch (tool_) {
@@ -187,7 +185,8 @@ bool DrawingSession::Cut() {
 
 bool DrawingSession::Delete() {
   if (!HasSelection() || !doc_.DocumentOpen) return false;
-  actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Delete"), tools_.Delete(doc_.CellRows, Selection()));
+  actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Delete"),
+                     tools_.Delete(doc_.CellRows, Selection()));
   return true;
 }
 
@@ -223,13 +222,15 @@ std::optional<LevelRows> DrawingSession::Preview() const {
 bool DrawingSession::MirrorLeftRight() {
   if (held_) Release();
   const CellRect rect = HasSelection() ? Selection() : CellRect::WholeGrid();
-  return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Mirror Left-Right"), MazeTools::MirrorLeftRight(doc_.CellRows, rect));
+  return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Mirror Left-Right"),
+                            MazeTools::MirrorLeftRight(doc_.CellRows, rect));
 }
 
 bool DrawingSession::MirrorTopBottom() {
   if (held_) Release();
   const CellRect rect = HasSelection() ? Selection() : CellRect::WholeGrid();
-  return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Mirror Top-Bottom"), MazeTools::MirrorTopBottom(doc_.CellRows, rect));
+  return actions_.ApplyRows(QCoreApplication::translate("DrawingSession", "Mirror Top-Bottom"),
+                            MazeTools::MirrorTopBottom(doc_.CellRows, rect));
 }
 
 }  // namespace munchy::editor

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "editor/document/shown_words.h"
 #include "editor/document/paint_tool.h"
+#include "editor/document/shown_words.h"
 #include "level/cells.h"
 #include "maze/maze_generator.h"
 #include "platform/file_status.h"
@@ -75,14 +75,16 @@ bool IsOwnDataFile(const std::string& picturePath) { return DataFileNameFor(pict
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString OwnDataFileReason() {
-  return EditorActions::tr("its name ends in \"dat\", so the level's data file would be the picture itself and saving would "
-            "write over it. A level picture's name ends in \".jpg\".");
+  return EditorActions::tr(
+      "its name ends in \"dat\", so the level's data file would be the picture itself and saving would "
+      "write over it. A level picture's name ends in \".jpg\".");
 }
 
 QString ShownCode(char code) {
   const auto u = static_cast<unsigned char>(code);
   if (u >= 0x21 && u < 0x7f) return QString("\"%1\"").arg(QChar::fromLatin1(code));
-  return EditorActions::tr("byte 0x%1").arg(QString(QChar::fromLatin1(HexDigit(u >> 4))) + QChar::fromLatin1(HexDigit(u)));
+  return EditorActions::tr("byte 0x%1")
+      .arg(QString(QChar::fromLatin1(HexDigit(u >> 4))) + QChar::fromLatin1(HexDigit(u)));
 }
 
 // "No level is open", said by every command that needs one.
@@ -156,7 +158,8 @@ void EditorActions::New() {
   doc_.MusicName.clear();
   doc_.CellRows.fill(kZeroRow);
   const Snapshot after = Take();
-  undo_.push(new UndoStep(tr("New"), [this, before] { Restore(before); }, [this, after] { Restore(after); }));
+  undo_.push(new UndoStep(
+      tr("New"), [this, before] { Restore(before); }, [this, after] { Restore(after); }));
   // A blank level has nothing to lose yet.
   undo_.setClean();
   host_.SetGridEnabled(true);
@@ -415,7 +418,8 @@ void EditorActions::CheckLevelAction() {
   const auto warnings = static_cast<int>(problems_.size()) - errors;
   const QString summary = errors > 0 ? tr("%1 and %2: the game cannot play this level as it is.")
                                      : tr("%1 and %2: the level is playable.");
-  host_.ShowProblems((summary.arg(ErrorsCounted(errors), WarningsCounted(warnings)) + "\n\n" + ProblemLines(problems_)).toStdString());
+  host_.ShowProblems(
+      (summary.arg(ErrorsCounted(errors), WarningsCounted(warnings)) + "\n\n" + ProblemLines(problems_)).toStdString());
 }
 
 void EditorActions::PictureFromGrid(std::optional<int> theme) {
@@ -470,14 +474,15 @@ void EditorActions::GenerateMazeGrid() {
   if (!choice) return;
   const std::optional<LevelRows> rows = maze::GenerateMaze(choice->seed, choice->options);
   if (!rows) {
-    host_.ShowError(tr("Cannot generate that maze: %1.").arg(Q(maze::DescribeBadOptions(choice->options))).toStdString());
+    host_.ShowError(
+        tr("Cannot generate that maze: %1.").arg(Q(maze::DescribeBadOptions(choice->options))).toStdString());
     return;
   }
   const Snapshot before = Take();
   doc_.CellRows = *rows;
   const Snapshot after = Take();
-  undo_.push(
-      new UndoStep(tr("Generate Maze"), [this, before] { Restore(before); }, [this, after] { Restore(after); }));
+  undo_.push(new UndoStep(
+      tr("Generate Maze"), [this, before] { Restore(before); }, [this, after] { Restore(after); }));
   Changed();
   host_.RepaintGrid();
   // The old picture shows another maze: the new one drawn in the theme chosen, where wanted.
@@ -508,7 +513,8 @@ void EditorActions::PlayLevel() {
     return;
   }
   std::string error;
-  if (!host_.StartGame(doc_.PicturePath, error)) host_.ShowError(tr("Cannot start the game: %1").arg(Q(error)).toStdString());
+  if (!host_.StartGame(doc_.PicturePath, error))
+    host_.ShowError(tr("Cannot start the game: %1").arg(Q(error)).toStdString());
 }
 
 }  // namespace munchy::editor

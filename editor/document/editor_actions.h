@@ -17,13 +17,13 @@
 namespace munchy::editor {
 
 // In English; the boxes show them translated (context EditorActions).
-inline constexpr const char* kWrongSizeMessage =
-    QT_TRANSLATE_NOOP("EditorActions", "Error: Image must be 640x447 pixels in size!");
-inline constexpr const char* kNoDataFileMessage =
-    QT_TRANSLATE_NOOP("EditorActions", "A valid datafile does not exist so one was created!");
+inline constexpr const char* kWrongSizeMessage = QT_TRANSLATE_NOOP("EditorActions",
+                                                                   "Error: Image must be 640x447 pixels in size!");
+inline constexpr const char* kNoDataFileMessage = QT_TRANSLATE_NOOP(
+    "EditorActions", "A valid datafile does not exist so one was created!");
 inline constexpr const char* kSavedMessage = QT_TRANSLATE_NOOP("EditorActions", "File Saved!");
-inline constexpr const char* kBadColourMessage =
-    QT_TRANSLATE_NOOP("EditorActions", "Sorry this colour cannot be used for the arrow color");
+inline constexpr const char* kBadColourMessage = QT_TRANSLATE_NOOP(
+    "EditorActions", "Sorry this colour cannot be used for the arrow color");
 
 // What follows the level beside its document: the drawing session (a paste in flight) and the
 // set around the level (its panel, the levels Add Level made). The commands tell each what they

@@ -58,7 +58,8 @@ bool ReadRows(const std::string& path, LevelRows& rows, std::string& reason) {
     return false;
   }
   if (text.RowsHeld() < kGridRows) {
-    reason = EditorCommandLine::tr("the file ends after row %1; a level has 13 rows").arg(text.RowsHeld()).toStdString();
+    reason =
+        EditorCommandLine::tr("the file ends after row %1; a level has 13 rows").arg(text.RowsHeld()).toStdString();
     return false;
   }
   for (int r = 0; r < kGridRows; ++r) rows[static_cast<size_t>(r)] = text.Row(r);
@@ -69,7 +70,8 @@ bool ReadRows(const std::string& path, LevelRows& rows, std::string& reason) {
 // printed is the folder's or the archive's, so its control characters are written out.
 int ExportFromCommandLine(const QString& setDir, const QStringList& rest) {
   if (rest.size() != 1) {
-    std::cerr << "MunED: " << EditorCommandLine::tr("--export needs a set folder and one FILE.zip to write").toStdString() << "\n";
+    std::cerr << "MunED: "
+              << EditorCommandLine::tr("--export needs a set folder and one FILE.zip to write").toStdString() << "\n";
     return 2;
   }
   const std::string zip = rest.front().toStdString();
@@ -115,8 +117,8 @@ int CheckDataFiles(const std::vector<std::string>& files, std::ostream& out) {
 bool WantsCommandLine(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg(argv[i]);
-    if (arg == "--check" || arg == "--export" || arg == "--help" || arg == "-h" || arg == "--help-all" || arg == "--version" ||
-        arg == "-v" || WantsGenerate(arg))
+    if (arg == "--check" || arg == "--export" || arg == "--help" || arg == "-h" || arg == "--help-all" ||
+        arg == "--version" || arg == "-v" || WantsGenerate(arg))
       return true;
   }
   return false;
@@ -129,18 +131,24 @@ int RunCommandLine(const QCoreApplication& app) {
   parser.addVersionOption();
   const QCommandLineOption check(
       "check",
-      EditorCommandLine::tr("Check the level data files, or every level of a set folder, and print each problem; no window opens."));
+      EditorCommandLine::tr(
+          "Check the level data files, or every level of a set folder, and print each problem; no window opens."));
   parser.addOption(check);
   //: The name of the value of --export, shown as <folder> in the help and in its description.
   const QCommandLineOption exportSet(
-      "export", EditorCommandLine::tr("Write the level set in <folder> as one zip, FILE.zip; no window opens."), EditorCommandLine::tr("folder"));
+      "export", EditorCommandLine::tr("Write the level set in <folder> as one zip, FILE.zip; no window opens."),
+      EditorCommandLine::tr("folder"));
   parser.addOption(exportSet);
-  parser.addPositionalArgument("FILE.dat", EditorCommandLine::tr("Level data files or set folders to check (with --check)."),
+  parser.addPositionalArgument("FILE.dat",
+                               EditorCommandLine::tr("Level data files or set folders to check (with --check)."),
                                "[FILE.dat|DIR...]");
-  parser.addPositionalArgument("FILE.zip", EditorCommandLine::tr("The archive to write (with --export)."), "[FILE.zip]");
+  parser.addPositionalArgument("FILE.zip", EditorCommandLine::tr("The archive to write (with --export)."),
+                               "[FILE.zip]");
   AddGenerateOptions(parser);
-  parser.addPositionalArgument("OUT.jpg", EditorCommandLine::tr("The picture to write (with --generate)."), "[OUT.jpg]");
-  parser.addPositionalArgument("COUNT", EditorCommandLine::tr("How many levels to generate (with --generate-set)."), "[COUNT]");
+  parser.addPositionalArgument("OUT.jpg", EditorCommandLine::tr("The picture to write (with --generate)."),
+                               "[OUT.jpg]");
+  parser.addPositionalArgument("COUNT", EditorCommandLine::tr("How many levels to generate (with --generate-set)."),
+                               "[COUNT]");
   if (const std::optional<int> status = GenerateParseError(parser, app.arguments())) return *status;
   parser.process(app);  // --help, --version and unknown options end here
   if (const std::optional<int> status = RunGenerateIfAsked(parser)) return *status;
@@ -152,7 +160,9 @@ int RunCommandLine(const QCoreApplication& app) {
   std::vector<std::string> files;
   for (const QString& name : parser.positionalArguments()) files.push_back(name.toStdString());
   if (files.empty()) {
-    std::cerr << "MunED: " << EditorCommandLine::tr("--check needs at least one level data file or set folder").toStdString() << "\n";
+    std::cerr << "MunED: "
+              << EditorCommandLine::tr("--check needs at least one level data file or set folder").toStdString()
+              << "\n";
     return 2;
   }
   return CheckLevelsAndSets(files, GameAudioDir(), std::cout);

@@ -12,16 +12,16 @@ namespace munchy::editor {
 constexpr platform::Pixel kBlack = platform::RGB(0, 0, 0);
 
 struct EditorDocument {
-  bool DocumentOpen = false;              // the grid shows and edits the document
-  std::string DataFileName;               // full path of the data file; kept by New and Close
-  std::string MusicName;                  // the music line, a bare file name, maybe empty
-  level::LevelRows CellRows;              // 13 rows; 19 codes each once a document was started
-  bool PictureDirKnown = false;           // a picture was opened: the picture dialog starts in PictureDir
-  std::string PictureDir;                 // folder of the last opened picture, with a trailing "/"
-  std::string PicturePath;                // the picture under the grid, empty when there is none
-  platform::Bitmap LevelPicture;          // empty until a picture is opened or drawn
-  char CurrentTool = '0';                 // the code painting writes
-  platform::Pixel ArrowColour = kBlack;   // the colour of the arrows on the tiles and the marker
+  bool DocumentOpen = false;             // the grid shows and edits the document
+  std::string DataFileName;              // full path of the data file; kept by New and Close
+  std::string MusicName;                 // the music line, a bare file name, maybe empty
+  level::LevelRows CellRows;             // 13 rows; 19 codes each once a document was started
+  bool PictureDirKnown = false;          // a picture was opened: the picture dialog starts in PictureDir
+  std::string PictureDir;                // folder of the last opened picture, with a trailing "/"
+  std::string PicturePath;               // the picture under the grid, empty when there is none
+  platform::Bitmap LevelPicture;         // empty until a picture is opened or drawn
+  char CurrentTool = '0';                // the code painting writes
+  platform::Pixel ArrowColour = kBlack;  // the colour of the arrows on the tiles and the marker
 };
 
 }  // namespace munchy::editor

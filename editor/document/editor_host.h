@@ -59,7 +59,8 @@ class EditorHost {
   // Reads a JPEG level picture; on failure false and a reason in plain words.
   virtual bool LoadPicture(const std::string& path, platform::Bitmap& out, std::string& error) = 0;
   // Draws a 640 x 447 picture of the rows in a theme and writes it as a JPEG at path.
-  virtual bool WriteLevelPicture(const level::LevelRows& rows, int theme, const std::string& path, std::string& error) = 0;
+  virtual bool WriteLevelPicture(const level::LevelRows& rows, int theme, const std::string& path,
+                                 std::string& error) = 0;
   // Starts the game on the level whose picture is at picturePath, beside the editor.
   virtual bool StartGame(const std::string& picturePath, std::string& error) = 0;
 };

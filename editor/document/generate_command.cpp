@@ -96,7 +96,8 @@ bool LevelFiles(const LevelRows& rows, int theme, const std::string& tune, std::
 }
 
 QString Describe(const MazeOptions& o) {
-  return (o.symmetric ? EditorCommandLine::tr("loops %1, straightness %2, symmetric") : EditorCommandLine::tr("loops %1, straightness %2"))
+  return (o.symmetric ? EditorCommandLine::tr("loops %1, straightness %2, symmetric")
+                      : EditorCommandLine::tr("loops %1, straightness %2"))
       .arg(QString::number(o.loops), QString::number(o.straightness));
 }
 
@@ -108,9 +109,11 @@ std::string ParentOf(const std::string& path) {
 int GenerateLevel(const QCommandLineParser& parser) {
   const std::uint32_t seed = SeedOption(parser.value("generate"), EditorCommandLine::tr("The seed of --generate"));
   if (parser.isSet("seed"))
-    throw Misuse{EditorCommandLine::tr("--seed goes with --generate-set; --generate takes its seed as its value").toStdString()};
+    throw Misuse{
+        EditorCommandLine::tr("--seed goes with --generate-set; --generate takes its seed as its value").toStdString()};
   const QStringList rest = parser.positionalArguments();
-  if (rest.size() != 1) throw Misuse{EditorCommandLine::tr("--generate needs a seed and one picture to write, OUT.jpg").toStdString()};
+  if (rest.size() != 1)
+    throw Misuse{EditorCommandLine::tr("--generate needs a seed and one picture to write, OUT.jpg").toStdString()};
   const std::string out = rest.front().toStdString();
   if (out.size() <= 4 || out.compare(out.size() - 4, 4, ".jpg") != 0 || out.back() == '/' ||
       fs::path(out).filename().string() == ".jpg")
@@ -147,14 +150,18 @@ bool IsReplaceableSet(const std::string& dir, std::string& why) {
   std::error_code ec;
   const fs::file_status st = fs::symlink_status(dir, ec);
   if (!fs::is_directory(st)) {
-    why = EditorCommandLine::tr("%1 is not a folder; --force replaces only a level set's folder").arg(Q(dir)).toStdString();
+    why = EditorCommandLine::tr("%1 is not a folder; --force replaces only a level set's folder")
+              .arg(Q(dir))
+              .toStdString();
     return false;
   }
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     std::error_code e;
     if (!IsSetFileName(name) || !fs::is_regular_file(fs::symlink_status(it->path(), e))) {
-      why = EditorCommandLine::tr("%1 holds %2, which is not a level set's file; it was not replaced").arg(Q(dir), Q(name)).toStdString();
+      why = EditorCommandLine::tr("%1 holds %2, which is not a level set's file; it was not replaced")
+                .arg(Q(dir), Q(name))
+                .toStdString();
       return false;
     }
   }
@@ -173,7 +180,8 @@ int GenerateSet(const QCommandLineParser& parser) {
     throw Misuse{EditorCommandLine::tr("--generate-set needs the name of a new folder").toStdString()};
   const QStringList rest = parser.positionalArguments();
   if (rest.size() != 1)
-    throw Misuse{EditorCommandLine::tr("--generate-set needs a folder and how many levels to generate, COUNT").toStdString()};
+    throw Misuse{
+        EditorCommandLine::tr("--generate-set needs a folder and how many levels to generate, COUNT").toStdString()};
   const int count = static_cast<int>(NumberOption(rest.front(), "COUNT", 1, kMaxSetLevels));
   std::uint32_t seed = 0;
   if (parser.isSet("seed"))
@@ -188,8 +196,10 @@ int GenerateSet(const QCommandLineParser& parser) {
   std::error_code ec;
   std::string error;
   if (fs::exists(fs::symlink_status(dir, ec))) {
-    if (!force) error = EditorCommandLine::tr("%1 already exists; add --force to replace it").arg(Q(dir)).toStdString();
-    else IsReplaceableSet(dir, error);
+    if (!force)
+      error = EditorCommandLine::tr("%1 already exists; add --force to replace it").arg(Q(dir)).toStdString();
+    else
+      IsReplaceableSet(dir, error);
     if (!error.empty()) {
       std::cerr << "MunED: " << EscapeControls(error) << "\n";
       return 1;
@@ -199,9 +209,10 @@ int GenerateSet(const QCommandLineParser& parser) {
   if (static_cast<int>(mazes.size()) < count) {
     const int made = static_cast<int>(mazes.size());
     std::cerr << "MunED: "
-              << EditorCommandLine::tr("these options give only %n different mazes; ask for fewer levels or for more loops or "
-                           "less straightness",
-                           nullptr, made)
+              << EditorCommandLine::tr(
+                     "these options give only %n different mazes; ask for fewer levels or for more loops or "
+                     "less straightness",
+                     nullptr, made)
                      .toStdString()
               << "\n";
     return 1;
@@ -236,27 +247,33 @@ int GenerateSet(const QCommandLineParser& parser) {
 void AddGenerateOptions(QCommandLineParser& parser) {
   parser.addOption(
       {"generate",
-       EditorCommandLine::tr("Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens."),
+       EditorCommandLine::tr(
+           "Write a generated maze as the level picture OUT.jpg and its data file OUT.dat; no window opens."),
        //: The name of the value of --generate, shown as <seed> in the help.
        EditorCommandLine::tr("seed")});
+  parser.addOption({"generate-set",
+                    EditorCommandLine::tr(
+                        "Write a new level set of COUNT generated mazes, no two alike, in <folder>; no window opens."),
+                    //: The name of the value of --generate-set, shown as <folder> in the help and in its description.
+                    EditorCommandLine::tr("folder")});
   parser.addOption(
-      {"generate-set",
-       EditorCommandLine::tr("Write a new level set of COUNT generated mazes, no two alike, in <folder>; no window opens."),
-       //: The name of the value of --generate-set, shown as <folder> in the help and in its description.
-       EditorCommandLine::tr("folder")});
-  parser.addOption({"seed", EditorCommandLine::tr("The first seed of --generate-set (else one from the clock, printed)."), "S"});
-  parser.addOption({"loops", EditorCommandLine::tr("Loops added to a generated maze, 0 to %1 (default 6).").arg(kMaxLoops), "N"});
+      {"seed", EditorCommandLine::tr("The first seed of --generate-set (else one from the clock, printed)."), "S"});
+  parser.addOption(
+      {"loops", EditorCommandLine::tr("Loops added to a generated maze, 0 to %1 (default 6).").arg(kMaxLoops), "N"});
   parser.addOption(
       {"straight",
-       EditorCommandLine::tr("How often a generated corridor runs on straight, 0 to %1 percent (default 50).").arg(kMaxStraightness),
+       EditorCommandLine::tr("How often a generated corridor runs on straight, 0 to %1 percent (default 50).")
+           .arg(kMaxStraightness),
        "N"});
-  parser.addOption({"symmetric", EditorCommandLine::tr("Make each generated maze's right half the mirror of its left.")});
+  parser.addOption(
+      {"symmetric", EditorCommandLine::tr("Make each generated maze's right half the mirror of its left.")});
   parser.addOption(
       {"theme",
        EditorCommandLine::tr("The colour theme of the pictures, 1 to %1 (else by seed, or by level in a set).")
            .arg(levelart::LevelThemeCount()),
        "N"});
-  parser.addOption({"force", EditorCommandLine::tr("Let --generate and --generate-set replace what is already there.")});
+  parser.addOption(
+      {"force", EditorCommandLine::tr("Let --generate and --generate-set replace what is already there.")});
 }
 
 bool WantsGenerate(std::string_view argument) {
@@ -280,10 +297,12 @@ std::optional<int> RunGenerateIfAsked(const QCommandLineParser& parser) {
     if (!one && !set) {
       for (const char* option : {"seed", "loops", "straight", "symmetric", "theme", "force"})
         if (parser.isSet(option))
-          throw Misuse{EditorCommandLine::tr("--%1 goes with --generate or --generate-set").arg(Q(option)).toStdString()};
+          throw Misuse{
+              EditorCommandLine::tr("--%1 goes with --generate or --generate-set").arg(Q(option)).toStdString()};
       return std::nullopt;
     }
-    if (one && set) throw Misuse{EditorCommandLine::tr("--generate and --generate-set cannot be used together").toStdString()};
+    if (one && set)
+      throw Misuse{EditorCommandLine::tr("--generate and --generate-set cannot be used together").toStdString()};
     if (parser.isSet("check") || parser.isSet("export"))
       throw Misuse{EditorCommandLine::tr("%1 cannot be used with --check or --export")
                        .arg(Q(one ? "--generate" : "--generate-set"))

@@ -177,10 +177,14 @@ void RenderGrid(QImage& target, const EditorDocument& doc, const TileSet& tiles,
   target.fill(kGridWindowColour);
   // The lines: one pixel after every column and every row, borders included.
   const Rect lastCell = GridCellRect(kGridColumnsShown - 1, kGridRowsShown - 1);
-  for (int c = 0; c < kGridColumnsShown; ++c) Fill(target, Rect{GridCellRect(c, 0).Right, 0, GridCellRect(c, 0).Right + 1, lastCell.Bottom + 1}, kGridLineColour);
-  for (int r = 0; r < kGridRowsShown; ++r) Fill(target, Rect{0, GridCellRect(0, r).Bottom, lastCell.Right + 1, GridCellRect(0, r).Bottom + 1}, kGridLineColour);
+  for (int c = 0; c < kGridColumnsShown; ++c)
+    Fill(target, Rect{GridCellRect(c, 0).Right, 0, GridCellRect(c, 0).Right + 1, lastCell.Bottom + 1}, kGridLineColour);
   for (int r = 0; r < kGridRowsShown; ++r)
-    for (int c = 0; c < kGridColumnsShown; ++c) DrawCellOf(target, doc, decor.rows ? *decor.rows : doc.CellRows, tiles, c, r);
+    Fill(target, Rect{0, GridCellRect(0, r).Bottom, lastCell.Right + 1, GridCellRect(0, r).Bottom + 1},
+         kGridLineColour);
+  for (int r = 0; r < kGridRowsShown; ++r)
+    for (int c = 0; c < kGridColumnsShown; ++c)
+      DrawCellOf(target, doc, decor.rows ? *decor.rows : doc.CellRows, tiles, c, r);
   if (!doc.DocumentOpen) return;
 
   if (decor.problems) {

@@ -28,7 +28,7 @@ bool GridCellAt(int x, int y, int& column, int& row);
 
 struct GridDecor {
   const std::vector<level::LevelProblem>* problems = nullptr;  // outlined cells
-  int currentColumn = 0, currentRow = 0;                 // 0 when there is none shown
+  int currentColumn = 0, currentRow = 0;                       // 0 when there is none shown
   bool focused = false;
   const level::LevelRows* rows = nullptr;  // shown instead of the document's (a paste in flight)
 };

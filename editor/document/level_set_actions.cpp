@@ -263,10 +263,9 @@ bool LevelSetActions::EditProperties() {
     std::string bytes, why;
     if (platform::ReadCappedFileNoLink(path, kKeptDescriptionCap, bytes, why) != platform::FileFault::None) {
       const QString lying = what.empty() ? tr("a file that cannot be read (%1)").arg(Q(why)) : FileKindWords(what);
-      host_.ShowError(
-          tr("%1 is %2: Set Properties writes no description in its place. Remove it, then try again.")
-              .arg(Q(path), lying)
-              .toStdString());
+      host_.ShowError(tr("%1 is %2: Set Properties writes no description in its place. Remove it, then try again.")
+                          .arg(Q(path), lying)
+                          .toStdString());
       return false;
     }
     before = std::move(bytes);

@@ -33,9 +33,7 @@ struct CellRect {
   static CellRect Normalised(GridCell a, GridCell b);
   static CellRect WholeGrid() { return {1, 1, level::kGridColumns, level::kGridRows}; }
   bool Empty() const { return right < left || bottom < top; }
-  bool Contains(int column, int row) const {
-    return column >= left && column <= right && row >= top && row <= bottom;
-  }
+  bool Contains(int column, int row) const { return column >= left && column <= right && row >= top && row <= bottom; }
   int Width() const { return Empty() ? 0 : right - left + 1; }
   int Height() const { return Empty() ? 0 : bottom - top + 1; }
   // The part inside the grid.

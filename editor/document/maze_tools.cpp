@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-
 using namespace munchy::level;
 
 namespace munchy::editor {
@@ -34,7 +33,8 @@ LevelRows MirroredInPlace(const LevelRows& rows, CellRect rect, bool leftRight) 
       for (int d : kDirections) {
         if (!IsOpen(grid.Value(c, r), d) || IsInsideGrid(c + DirDx(d), r + DirDy(d))) continue;
         // The cell and the way it opened before the mirror.
-        const int from = leftRight ? rect.left + rect.right - c : c, fromRow = leftRight ? r : rect.top + rect.bottom - r;
+        const int from = leftRight ? rect.left + rect.right - c : c,
+                  fromRow = leftRight ? r : rect.top + rect.bottom - r;
         const int way = leftRight ? MirroredLeftRight(d) : MirroredTopBottom(d);
         if (IsInsideGrid(from + DirDx(way), fromRow + DirDy(way))) grid.Unlink(c, r, d);
       }
@@ -43,9 +43,7 @@ LevelRows MirroredInPlace(const LevelRows& rows, CellRect rect, bool leftRight) 
 
 }  // namespace
 
-CellBorder MazeTools::Mirrored(CellBorder border) {
-  return {Mirrored(border.cell), MirroredLeftRight(border.dir)};
-}
+CellBorder MazeTools::Mirrored(CellBorder border) { return {Mirrored(border.cell), MirroredLeftRight(border.dir)}; }
 
 GridCell MazeTools::Mirrored(GridCell cell) {
   if (!IsInsideGrid(cell.column, cell.row)) return {0, 0};
@@ -188,6 +186,8 @@ LevelRows MazeTools::Paste(const LevelRows& rows, const MazeClip& clip, GridCell
 
 LevelRows MazeTools::MirrorLeftRight(const LevelRows& rows, CellRect rect) { return MirroredInPlace(rows, rect, true); }
 
-LevelRows MazeTools::MirrorTopBottom(const LevelRows& rows, CellRect rect) { return MirroredInPlace(rows, rect, false); }
+LevelRows MazeTools::MirrorTopBottom(const LevelRows& rows, CellRect rect) {
+  return MirroredInPlace(rows, rect, false);
+}
 
 }  // namespace munchy::editor

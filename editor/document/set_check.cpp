@@ -102,15 +102,18 @@ void CheckDescription(const std::string& dir, SetReport& report) {
   const std::string folderName = ReadSetDescription(dir).name;
   SetDescription description;
   if (fault == FileFault::Missing) {
-    report.Warning(path, SetCheck::tr("there is no description file: the set is shown as \"%1\", with no author")
-                             .arg(Q(folderName)));
+    report.Warning(
+        path,
+        SetCheck::tr("there is no description file: the set is shown as \"%1\", with no author").arg(Q(folderName)));
   } else if (fault != FileFault::None) {
-    report.Warning(path, SetCheck::tr("cannot be read (%1): the set is shown as \"%2\", with no author")
-                             .arg(Q(reason), Q(folderName)));
+    report.Warning(
+        path,
+        SetCheck::tr("cannot be read (%1): the set is shown as \"%2\", with no author").arg(Q(reason), Q(folderName)));
   } else if (!ParseSetDescription(bytes, description)) {
-    report.Warning(path, SetCheck::tr("is not a set description (\"name=\", \"author=\" and \"text=\" lines, with a name): "
-                              "the set is shown as \"%1\", with no author")
-                             .arg(Q(folderName)));
+    report.Warning(path,
+                   SetCheck::tr("is not a set description (\"name=\", \"author=\" and \"text=\" lines, with a name): "
+                                "the set is shown as \"%1\", with no author")
+                       .arg(Q(folderName)));
   }
 }
 
@@ -135,11 +138,12 @@ void CheckOddFiles(const std::string& dir, SetReport& report) {
   for (const std::string& name : names) {
     const std::string what = OddFile(dir + name);
     if (what == "a symbolic link")
-      report.Warning(dir + name,
-                     SetCheck::tr("is a symbolic link: MunED never reads through it, and an exported set leaves it out"));
+      report.Warning(
+          dir + name,
+          SetCheck::tr("is a symbolic link: MunED never reads through it, and an exported set leaves it out"));
     else if (!what.empty() && name != kSetDescriptionFile)  // the description's own check says so
       report.Warning(dir + name, SetCheck::tr("is %1, not a regular file: the game never reads it, and an exported set "
-                                      "leaves it out")
+                                              "leaves it out")
                                      .arg(FileKindWords(what)));
   }
 }
@@ -169,19 +173,21 @@ void CheckUnplayed(const std::string& dir, const SetListing& listing, SetReport&
       const std::string odd = OddFile(dir + partner);
       const QString number = QString::number(n);
       if (!odd.empty())
-        report.Error(dir + files,
-                     (picture ? SetCheck::tr("the picture's data file %1 beside it is %2, not a regular file, so level %3 is "
-                                     "never played")
-                              : SetCheck::tr("the data file's picture %1 beside it is %2, not a regular file, so level %3 is "
-                                     "never played"))
-                         .arg(Q(partner), FileKindWords(odd), number));
+        report.Error(
+            dir + files,
+            (picture ? SetCheck::tr("the picture's data file %1 beside it is %2, not a regular file, so level %3 is "
+                                    "never played")
+                     : SetCheck::tr("the data file's picture %1 beside it is %2, not a regular file, so level %3 is "
+                                    "never played"))
+                .arg(Q(partner), FileKindWords(odd), number));
       else
         report.Error(dir + files,
                      (picture ? SetCheck::tr("the picture has no data file %1 beside it, so level %2 is never played")
                               : SetCheck::tr("the data file has no picture %1 beside it, so level %2 is never played"))
                          .arg(Q(partner), number));
     } else {
-      QString reason = SetCheck::tr("never played: %1 and stops at level %2, as %3").arg(played, QString::number(stop), why);
+      QString reason =
+          SetCheck::tr("never played: %1 and stops at level %2, as %3").arg(played, QString::number(stop), why);
       if (picture != data) {
         const std::string partner = picture ? base + ".dat" : base + ".jpg";
         reason = SetCheck::tr("%1; %2 too").arg(reason, MissingOrOdd(partner, dir + partner));
@@ -201,19 +207,22 @@ void CheckTune(const std::string& dir, const std::string& dataFile, const std::s
   if (music.empty()) {
     report.Warning(dataFile, SetCheck::tr("the level names no tune; the game plays %1 instead").arg(fallback));
   } else if (!IsBareFileName(music)) {
-    report.Warning(dataFile, SetCheck::tr("the tune \"%1\" is not a plain file name, and the game looks for tunes only in the "
-                                  "set's folder and its own audio folder; the game plays %2 instead")
-                                 .arg(tune, fallback));
+    report.Warning(dataFile,
+                   SetCheck::tr("the tune \"%1\" is not a plain file name, and the game looks for tunes only in the "
+                                "set's folder and its own audio folder; the game plays %2 instead")
+                       .arg(tune, fallback));
   } else if (NotRegularFileKind(dir + music).empty() || IsRegularFile(gameAudioDir + music)) {
     // The game plays the set's own tune, a regular file as it lies, or its own.
   } else if (const std::string odd = OddFile(dir + music); !odd.empty()) {
-    report.Warning(dataFile, SetCheck::tr("the tune \"%1\" in the set's folder is %2, which the game never plays; the game "
-                                  "plays %3 instead")
-                                 .arg(tune, FileKindWords(odd), fallback));
+    report.Warning(dataFile,
+                   SetCheck::tr("the tune \"%1\" in the set's folder is %2, which the game never plays; the game "
+                                "plays %3 instead")
+                       .arg(tune, FileKindWords(odd), fallback));
   } else {
-    report.Warning(dataFile, SetCheck::tr("the tune \"%1\" is neither in the set's folder nor in the game's audio folder "
-                                  "(%2); the game plays %3 instead")
-                                 .arg(tune, Q(gameAudioDir), fallback));
+    report.Warning(dataFile,
+                   SetCheck::tr("the tune \"%1\" is neither in the set's folder nor in the game's audio folder "
+                                "(%2); the game plays %3 instead")
+                       .arg(tune, Q(gameAudioDir), fallback));
   }
 }
 
@@ -244,7 +253,8 @@ int CheckSetFolder(const std::string& setDir, const std::string& gameAudioDir, s
 
   const std::string name = shipped ? std::string(kShippedSetName) : ReadSetDescription(dir).name;
   const int levels = listing.levels;
-  const QString played = levels == 1 ? SetCheck::tr("%n level", nullptr, levels) : SetCheck::tr("%n levels", nullptr, levels);
+  const QString played = levels == 1 ? SetCheck::tr("%n level", nullptr, levels)
+                                     : SetCheck::tr("%n levels", nullptr, levels);
   out << SetCheck::tr("%1: the set \"%2\" plays %3; %4, %5")
              .arg(Q(EscapeControls(dir)), Q(EscapeControls(name)), played, ErrorsCounted(report.Errors()),
                   WarningsCounted(report.Warnings()))

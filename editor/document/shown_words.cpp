@@ -16,13 +16,11 @@ struct ProblemWords {
 }  // namespace
 
 QString ErrorsCounted(int n) {
-  return n == 1 ? ProblemWords::tr("%n error", nullptr, n)
-                : ProblemWords::tr("%n errors", nullptr, n);
+  return n == 1 ? ProblemWords::tr("%n error", nullptr, n) : ProblemWords::tr("%n errors", nullptr, n);
 }
 
 QString WarningsCounted(int n) {
-  return n == 1 ? ProblemWords::tr("%n warning", nullptr, n)
-                : ProblemWords::tr("%n warnings", nullptr, n);
+  return n == 1 ? ProblemWords::tr("%n warning", nullptr, n) : ProblemWords::tr("%n warnings", nullptr, n);
 }
 
 QString ThemeName(int theme) {

@@ -150,8 +150,7 @@ bool StagingFolder::PlaceAsFolder(const std::string& target, bool replace, std::
     return false;
   }
   if (RenameNoReplace(staged.c_str(), target.c_str()) != 0) {
-    error = Said(QT_TRANSLATE_NOOP("StagingFolder", "Cannot move the new set to %1: %2"), target,
-                 std::strerror(errno));
+    error = Said(QT_TRANSLATE_NOOP("StagingFolder", "Cannot move the new set to %1: %2"), target, std::strerror(errno));
     if (RenameNoReplace(old.c_str(), target.c_str()) != 0)
       error += Said(QT_TRANSLATE_NOOP("StagingFolder", "; the old set is left in %1 (%2)"), old, std::strerror(errno));
     return false;

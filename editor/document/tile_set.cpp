@@ -19,9 +19,9 @@ std::vector<std::string> TileSet::Load(const std::string& dir) {
       into = std::move(picture);
     } else {
       into.reset();
-      missing.push_back(name + " (" +
-                        (error.empty() ? QCoreApplication::translate("TileSet", "empty picture").toStdString() : error) +
-                        ")");
+      missing.push_back(
+          name + " (" +
+          (error.empty() ? QCoreApplication::translate("TileSet", "empty picture").toStdString() : error) + ")");
     }
   };
   load("start.bmp", marker_);

@@ -10,8 +10,7 @@
 namespace munchy::editor::ui {
 
 EditorMenus::EditorMenus(QMainWindow& window, EditorActions& commands) : QObject(&window), actions_(commands) {
-  auto item = [this](QMenu* menu, const char* name, const QString& caption, auto slot,
-                     QList<QKeySequence> keys = {}) {
+  auto item = [this](QMenu* menu, const char* name, const QString& caption, auto slot, QList<QKeySequence> keys = {}) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     action->setShortcuts(keys);

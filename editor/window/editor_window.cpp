@@ -14,8 +14,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSettings>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -26,16 +26,16 @@
 #include "editor/window/editor_menus.h"
 #include "editor/window/generate_maze_dialog.h"
 #include "editor/window/grid_view.h"
-#include "editor/window/tools_menu.h"
+#include "editor/window/level_set_panel.h"
 #include "editor/window/screen_fit.h"
 #include "editor/window/set_export_action.h"
-#include "editor/window/level_set_panel.h"
 #include "editor/window/set_properties_dialog.h"
 #include "editor/window/tile_palette.h"
+#include "editor/window/tools_menu.h"
 #include "editor/window/zoom_menu.h"
+#include "levelart/level_picture.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
-#include "levelart/level_picture.h"
 #include "platform/plain_message_box.h"
 #include "platform/window_frame.h"
 #include "translation/language_choice.h"
@@ -72,8 +72,12 @@ std::optional<std::string> RunDialog(QFileDialog& dialog) {
 }  // namespace
 
 EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, QWidget* parent)
-    : QMainWindow(parent), appDir_(appDir), gameProgram_(std::move(gameProgram)), actions_(doc_, *this, tiles_, appDir),
-      drawing_(actions_, doc_), set_(doc_, actions_, *this, *this) {
+    : QMainWindow(parent),
+      appDir_(appDir),
+      gameProgram_(std::move(gameProgram)),
+      actions_(doc_, *this, tiles_, appDir),
+      drawing_(actions_, doc_),
+      set_(doc_, actions_, *this, *this) {
   setObjectName("EditorWindow");
   setWindowTitle(tr("Munchy For Windows Level Editor"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -121,7 +125,8 @@ EditorWindow::EditorWindow(const std::string& appDir, std::string gameProgram, Q
   // put in place at the next start.
   if (auto* view = menuBar()->findChild<QMenu*>("ViewMenu")) {
     view->addSeparator();
-    view->addMenu(new munchy::translation::LanguageMenu(munchy::translation::LanguageChoice(QSettings().fileName()), view));
+    view->addMenu(
+        new munchy::translation::LanguageMenu(munchy::translation::LanguageChoice(QSettings().fileName()), view));
   }
   QAction* panelItem = menus_->SetPanelItem();
   panelItem->setChecked(settings_.SetPanelWanted());
@@ -167,7 +172,8 @@ void EditorWindow::LoadTiles() {
                               tr("The editor works without them; a tile with no picture shows its code."))
                                  .toStdString();
     // After the window shows, so the message sits over it.
-    QMetaObject::invokeMethod(this, [this, text] { ShowError(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, text] { ShowError(text); }, Qt::QueuedConnection);
   }
 }
 
@@ -308,8 +314,8 @@ std::optional<std::string> EditorWindow::ChooseDataFile(const std::string& folde
 }
 
 std::optional<std::string> EditorWindow::ChooseMusic(const std::string& folder) {
-  const auto dialog =
-      MakeDialog(this, tr("Open"), folder, tr("Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)"));
+  const auto dialog = MakeDialog(this, tr("Open"), folder,
+                                 tr("Supported Files (mid, mod, it, xm, s3m) (*.mid *.mod *.it *.xm *.s3m)"));
   dialog->setObjectName("MusicChooser");
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setDefaultSuffix("mid");
@@ -351,8 +357,8 @@ std::optional<int> EditorWindow::ChooseTheme() {
   QStringList names;
   for (int t = 0; t < LevelThemeCount(); ++t) names << ThemeName(t);
   bool ok = false;
-  const QString chosen =
-      QInputDialog::getItem(this, tr("Picture from Grid"), tr("Colour theme of the picture:"), names, 0, false, &ok);
+  const QString chosen = QInputDialog::getItem(this, tr("Picture from Grid"), tr("Colour theme of the picture:"), names,
+                                               0, false, &ok);
   if (!ok) return std::nullopt;
   return static_cast<int>(names.indexOf(chosen));
 }
@@ -380,11 +386,10 @@ void EditorWindow::ShowProblems(const std::string& text) {
 }
 
 EditorHost::Answer EditorWindow::AskSaveChanges() {
-  const auto answer = platform::ShowPlainMessageBox(this, QMessageBox::Warning, kBoxTitle,
-                                          tr("The level has changed since it was opened or saved.") + "\n" +
-                                              tr("Do you want to save the changes?"),
-                                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                          QMessageBox::Save);
+  const auto answer = platform::ShowPlainMessageBox(
+      this, QMessageBox::Warning, kBoxTitle,
+      tr("The level has changed since it was opened or saved.") + "\n" + tr("Do you want to save the changes?"),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Save) return Answer::Save;
   if (answer == QMessageBox::Discard) return Answer::Discard;
   return Answer::Cancel;
@@ -392,8 +397,8 @@ EditorHost::Answer EditorWindow::AskSaveChanges() {
 
 bool EditorWindow::AskOverwrite(const std::string& path) {
   return platform::ShowPlainMessageBox(this, QMessageBox::Question, kBoxTitle,
-                             tr("%1 already exists.").arg(Q(path)) + "\n" + tr("Do you want to replace it?"),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+                                       tr("%1 already exists.").arg(Q(path)) + "\n" + tr("Do you want to replace it?"),
+                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void EditorWindow::SetGridEnabled(bool enabled) {
@@ -450,11 +455,12 @@ bool EditorWindow::StartGame(const std::string& picturePath, std::string& error)
 }
 
 bool EditorWindow::AskRemoveLevel(int number) {
-  return platform::ShowPlainMessageBox(this, QMessageBox::Question, kBoxTitle,
-                             tr("Remove level %1 from the set?").arg(number) + "\n" +
-                                 tr("Its picture and data file are moved into the set's \"removed\" folder, and the "
-                                    "levels after it move up one number."),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  return platform::ShowPlainMessageBox(
+             this, QMessageBox::Question, kBoxTitle,
+             tr("Remove level %1 from the set?").arg(number) + "\n" +
+                 tr("Its picture and data file are moved into the set's \"removed\" folder, and the "
+                    "levels after it move up one number."),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 LevelSetHost::AddedAnswer EditorWindow::AskKeepAddedLevels(const std::string& setName,

@@ -114,8 +114,8 @@ void GridView::Render(QImage& target) const {
   const auto outline = [&target](int left, int top, int right, int bottom, Qt::PenStyle style) {
     QPainter painter(&target);
     const platform::Rect first = GridCellRect(left, top);
-    const platform::Rect last =
-        GridCellRect(std::min(right, kGridColumnsShown - 1), std::min(bottom, kGridRowsShown - 1));
+    const platform::Rect last = GridCellRect(std::min(right, kGridColumnsShown - 1),
+                                             std::min(bottom, kGridRowsShown - 1));
     const QRect block(QPoint(first.Left, first.Top), QPoint(last.Right - 1, last.Bottom - 1));
     painter.setPen(QPen(Qt::white, 2, Qt::SolidLine));
     painter.drawRect(block);

@@ -89,13 +89,13 @@ class GridView : public QWidget {
   const TileSet& tiles_;
   EditorActions& actions_;
   QImage image_;
-  QImage shown_;  // zoomed: what the screen shows, unzoomed; null until a paint covered it all
-  QImage next_;   // the grid drawn to be compared with shown_
+  QImage shown_;                // zoomed: what the screen shows, unzoomed; null until a paint covered it all
+  QImage next_;                 // the grid drawn to be compared with shown_
   bool changePending_ = false;  // an UpdateChanged waits for the event loop
   int zoom_ = 1;
-  int column_ = 1, row_ = 1;          // the current cell
+  int column_ = 1, row_ = 1;  // the current cell
   bool dragging_ = false;
-  GridCell hover_{-1, -1};            // the cell under the pointer, -1 off the grid
+  GridCell hover_{-1, -1};  // the cell under the pointer, -1 off the grid
   DrawingSession* drawing_ = nullptr;
   // What a screen reader was last told.
   std::string toldPicture_;

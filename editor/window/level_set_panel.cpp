@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editor/document/level_thumbnail.h"
 #include "editor/document/level_set_actions.h"
+#include "editor/document/level_thumbnail.h"
 
 namespace munchy::editor::ui {
 
@@ -31,7 +31,8 @@ QString PlainTip(const std::string& text) { return text.empty() ? QString() : Qt
 
 }  // namespace
 
-LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window) : QDockWidget(tr("Level Set"), &window), set_(set) {
+LevelSetPanel::LevelSetPanel(LevelSetActions& set, QMainWindow& window)
+    : QDockWidget(tr("Level Set"), &window), set_(set) {
   setObjectName("LevelSetPanel");
   setFeatures(QDockWidget::NoDockWidgetFeatures);
 
@@ -152,9 +153,8 @@ void LevelSetPanel::SetZoom(int factor) {
 QPixmap LevelSetPanel::Thumbnail(const level::LevelRows& rows) const {
   const QImage picture = LevelThumbnail(rows);
   // Grown by whole pixels, as the grid and the palette are.
-  return QPixmap::fromImage(zoom_ == 1 ? picture
-                                       : picture.scaled(picture.size() * zoom_, Qt::IgnoreAspectRatio,
-                                                        Qt::FastTransformation));
+  return QPixmap::fromImage(
+      zoom_ == 1 ? picture : picture.scaled(picture.size() * zoom_, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void LevelSetPanel::Allow(bool allowed) {

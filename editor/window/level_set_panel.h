@@ -6,7 +6,6 @@
 
 #include <QDockWidget>
 #include <QPixmap>
-
 #include <string>
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "editor/window/set_export_action.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QCoreApplication>
 
 #include "levelpack/set_exporter.h"
 #include "platform/plain_message_box.h"
@@ -34,7 +34,8 @@ void ExportSetWithDialogs(QWidget* parent, const std::string& setDir) {
                                   ExportSetWords::tr("Open a level first: the set is the folder its picture lies in."));
     return;
   }
-  const QString zip = QFileDialog::getSaveFileName(parent, ExportSetWords::tr("Export Set As"), DefaultExportPath(setDir),
+  const QString zip = QFileDialog::getSaveFileName(parent, ExportSetWords::tr("Export Set As"),
+                                                   DefaultExportPath(setDir),
                                                    ExportSetWords::tr("Level set archives (*.zip)"));
   if (zip.isEmpty()) return;
   ExportSetTo(parent, setDir, zip);
@@ -47,12 +48,13 @@ void ExportSetTo(QWidget* parent, const std::string& setDir, const QString& zip)
   QString leftOut;
   for (const std::string& line : levelpack::DescribeLeftOut(result)) leftOut += "\n" + QString::fromStdString(line);
   if (!result.ok) {
-    platform::ShowPlainMessageBox(parent, QMessageBox::Critical, Title(), QString::fromStdString(result.error) + leftOut);
+    platform::ShowPlainMessageBox(parent, QMessageBox::Critical, Title(),
+                                  QString::fromStdString(result.error) + leftOut);
     return;
   }
-  platform::ShowPlainMessageBox(parent, leftOut.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, Title(),
-                                ExportSetWords::tr("The set's %1 files are in %2.").arg(QString::number(result.files), zip) +
-                                    leftOut);
+  platform::ShowPlainMessageBox(
+      parent, leftOut.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, Title(),
+      ExportSetWords::tr("The set's %1 files are in %2.").arg(QString::number(result.files), zip) + leftOut);
 }
 
 }  // namespace munchy::editor::ui

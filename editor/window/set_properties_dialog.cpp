@@ -84,7 +84,8 @@ SetPropertiesDialog::SetPropertiesDialog(const level::SetDescription& now, QWidg
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
   connect(name_, &QLineEdit::textChanged, ok, [ok](const QString& text) { ok->setEnabled(!text.trimmed().isEmpty()); });
   ok->setEnabled(!name_->text().trimmed().isEmpty());
-  for (QLineEdit* edit : {name_, author_, text_}) connect(edit, &QLineEdit::textChanged, this, &SetPropertiesDialog::ShowRoom);
+  for (QLineEdit* edit : {name_, author_, text_})
+    connect(edit, &QLineEdit::textChanged, this, &SetPropertiesDialog::ShowRoom);
   ShowRoom();
 }
 

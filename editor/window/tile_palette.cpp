@@ -19,7 +19,6 @@ namespace munchy::editor::ui {
 
 namespace {
 
-
 // A palette glyph: the picture with its bottom-left colour see-through, as a speed button
 // shows it.
 QPixmap GlyphPixmap(const Bitmap& glyph) {
@@ -69,7 +68,8 @@ TilePalette::TilePalette(QWidget* panel, const TileSet& tiles) : QObject(panel) 
 
 void TilePalette::SetTabStop(int index) {
   tabStop_ = index;
-  for (int k = 0; k < 16; ++k) buttons_[static_cast<size_t>(k)]->setFocusPolicy(k == index ? Qt::TabFocus : Qt::NoFocus);
+  for (int k = 0; k < 16; ++k)
+    buttons_[static_cast<size_t>(k)]->setFocusPolicy(k == index ? Qt::TabFocus : Qt::NoFocus);
 }
 
 int TilePalette::ButtonIndex(const QObject* object) const {

@@ -126,8 +126,8 @@ bool ZoomMenu::Fits(int factor) const {
   // The menu bar, whose menus do not zoom but whose tool buttons do; the set panel is left out,
   // as the window hides it where there is no room beside the grid.
   const ToolButtons* buttons = window_.findChild<ToolButtons*>("ToolButtons");
-  const QSize chrome(0, buttons ? buttons->MenuBarHeight(factor)
-                                : window_.menuBar()->heightForWidth(kClientWidth * factor));
+  const QSize chrome(
+      0, buttons ? buttons->MenuBarHeight(factor) : window_.menuBar()->heightForWidth(kClientWidth * factor));
   const QSize needed = QSize(kClientWidth, kClientHeight) * factor + chrome + frame;
   return needed.width() <= area.width() && needed.height() <= area.height();
 }

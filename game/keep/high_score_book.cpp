@@ -161,8 +161,8 @@ bool HighScoreBook::Record(const ScoreEntry& entry, int& row, std::string& messa
   row = table_.Add(entry);
   if (state == FileState::Broken) {
     // The broken file's bytes stay, under a name of their own, before anything replaces them.
-    const std::string told =
-        reported_ ? "" : "The high scores file " + Std(path_) + " cannot be used: " + error_ + ".\n\n";
+    const std::string told = reported_ ? ""
+                                       : "The high scores file " + Std(path_) + " cannot be used: " + error_ + ".\n\n";
     reported_ = true;
     const QString bak = NextBackupPath();
     if (bak.isEmpty()) {
@@ -177,7 +177,8 @@ bool HighScoreBook::Record(const ScoreEntry& entry, int& row, std::string& messa
     }
     broken_ = false;
     reported_ = false;
-    if (!told.empty()) message = told + "It is kept as " + Std(bak) + ", and a fresh table starts with this game's score.";
+    if (!told.empty())
+      message = told + "It is kept as " + Std(bak) + ", and a fresh table starts with this game's score.";
   } else if (table_.Entries() == disk.Entries()) {
     return true;  // the file holds the table already
   }

@@ -70,9 +70,9 @@ class HighScoreBook {
   QString path_;
   HighScoreTable table_;
   bool loaded_ = false;
-  bool broken_ = false;    // the file is there and is no table: keep it until the next score
-  std::string error_;     // why it is no table
-  bool reported_ = false;  // the player was told of the broken file there now
+  bool broken_ = false;         // the file is there and is no table: keep it until the next score
+  std::string error_;           // why it is no table
+  bool reported_ = false;       // the player was told of the broken file there now
   std::set<std::string> said_;  // the lines about entries past the limits said on standard error
 };
 

@@ -33,9 +33,9 @@ void SplitWhen(std::string_view field, ScoreEntry& e) {
     field = field.substr(0, at);
   }
   const std::size_t speedAt = field.rfind(kSpeedMark);
-  const std::optional<int> speed =
-      speedAt != std::string_view::npos && speedAt > 0 ? game::ParseGameSpeed(field.substr(speedAt + kSpeedMark.size()))
-                                                       : std::nullopt;
+  const std::optional<int> speed = speedAt != std::string_view::npos && speedAt > 0
+                                       ? game::ParseGameSpeed(field.substr(speedAt + kSpeedMark.size()))
+                                       : std::nullopt;
   if (speed) {
     e.gameSpeed = *speed;
     field = field.substr(0, speedAt);

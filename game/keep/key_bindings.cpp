@@ -65,10 +65,8 @@ bool KeyBindings::ModifierOnly(int key) {
     case Qt::Key_Super_L:
     case Qt::Key_Super_R:
     case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-      return true;
-    default:
-      return false;
+    case Qt::Key_Hyper_R: return true;
+    default: return false;
   }
 }
 
@@ -83,8 +81,7 @@ bool KeyBindings::Bindable(int key) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Escape:
-    case Qt::Key_F11:
-      return false;
+    case Qt::Key_F11: return false;
     default:
       // Names exist for every key Qt knows; anything else cannot be written down and read back.
       return QMetaEnum::fromType<Qt::Key>().valueToKey(key) != nullptr;
@@ -212,7 +209,8 @@ QString RefusalText(const AssignResult& result, const QString& keyName) {
           .arg(keyName, ShownActionName(result.holder.action));
     case AssignResult::NotBindable:
       return QCoreApplication::translate("KeyBindings", "The key %1 cannot be used for the game.").arg(keyName);
-    case AssignResult::NoSuchSlot: return QCoreApplication::translate("KeyBindings", "There is no place for another key there.");
+    case AssignResult::NoSuchSlot:
+      return QCoreApplication::translate("KeyBindings", "There is no place for another key there.");
   }
   return {};
 }

@@ -26,8 +26,7 @@ bool ReadFlag(const QSettings& settings, const char* key, const char* otherwise,
   if (!settings.contains(key)) return false;
   // Written by hand as "a, b", the value reads as a list.
   const QVariant value = settings.value(key);
-  const QString text =
-      value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ") : value.toString();
+  const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ") : value.toString();
   const QString word = text.trimmed().toLower();
   if (word == "true" || word == "1") return true;
   if (word != "false" && word != "0") {

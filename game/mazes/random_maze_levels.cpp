@@ -19,7 +19,7 @@ namespace munchy::game::mazes {
 namespace {
 
 // The game's own tunes, in the order the levels take them.
-constexpr std::array<const char*, 9> kTunes = {"tune1.mod", "tune2.mod", "tune3.mod", "tune4.mod", "tune5.mod",
+constexpr std::array<const char*, 9> kTunes = {"tune1.mod", "tune2.mod", "tune3.mod", "tune4.mod",   "tune5.mod",
                                                "tune6.mod", "tune7.mod", "tune8.mod", "worn_all.mod"};
 
 }  // namespace
@@ -41,7 +41,8 @@ std::string RandomMazeLevels::TuneFor(int n) const {
 }
 
 bool RandomMazeLevels::Load(Session& s, int n, std::string& error) {
-  const std::string what = "Random maze " + std::to_string(n) + " of seed " + std::to_string(seed_) + " cannot be made: ";
+  const std::string what = "Random maze " + std::to_string(n) + " of seed " + std::to_string(seed_) +
+                           " cannot be made: ";
   if (n < 1 || n > Count()) {
     error = what + "the levels run from 1 to " + std::to_string(Count());
     return false;

@@ -1,7 +1,7 @@
 #pragma once
-// HeadlessHost, a GameHost with no window: it shows no mark, draws nothing beyond the session's own bitmaps and shows no box. A box the rules wait on is answered
-// by whoever plays on it: a replay played again by its own answers (the replay runner,
-// replay_run.h), a game of no player's by AnswerBoxes after each command (the demo's maker).
+// HeadlessHost, a GameHost with no window: it shows no mark, draws nothing beyond the session's own bitmaps and shows
+// no box. A box the rules wait on is answered by whoever plays on it: a replay played again by its own answers (the
+// replay runner, replay_run.h), a game of no player's by AnswerBoxes after each command (the demo's maker).
 
 #include <cstdint>
 #include <string>

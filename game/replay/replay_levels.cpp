@@ -29,8 +29,9 @@ ReplayLevelsFound FindReplayLevels(const Replay& replay, const ReplayFolders& fo
   // of each only the replay's count of level files, each within its cap. A set of the recorded
   // name is tried first, since it is nearly always the one.
   std::vector<LevelSetEntry> sets = ListLevelSets(folders.shippedLevelsDir, folders.userSetsDir, SetLevels::Counted);
-  if (!folders.otherSetDir.empty() &&
-      std::none_of(sets.begin(), sets.end(), [&](const LevelSetEntry& set) { return set.dir == folders.otherSetDir; })) {
+  if (!folders.otherSetDir.empty() && std::none_of(sets.begin(), sets.end(), [&](const LevelSetEntry& set) {
+        return set.dir == folders.otherSetDir;
+      })) {
     const std::string key = std::filesystem::path(folders.otherSetDir).parent_path().filename().string();
     sets.push_back(ReadLevelSet(folders.otherSetDir, key, SetLevels::Counted));
   }

@@ -3,8 +3,8 @@
 #include "game/replay/replay_file.h"
 #include "game/replay/replay_levels.h"
 #include "game/replay/replay_run.h"
-#include "level/set_folder.h"
 #include "level/printable.h"
+#include "level/set_folder.h"
 #include "platform/paths.h"
 
 namespace munchy::game::replay {

@@ -1,8 +1,8 @@
 #include "game/rules/autopilot.h"
 
 #include <array>
-#include <cstdlib>
 #include <cstddef>
+#include <cstdlib>
 #include <deque>
 
 #include "game/rules/session.h"
@@ -179,8 +179,7 @@ std::optional<Command> Autopilot::Next(const Session& s) const {
   const Choice around = Best(g, ghosts);
   // Round the ghost when that is cheap, or when the way through walks into it next.
   Choice chosen = through;
-  if (around.cost >= 0 &&
-      (through.cost < 0 || around.cost <= through.cost + kDetourCells || At(ghosts, through.next)))
+  if (around.cost >= 0 && (through.cost < 0 || around.cost <= through.cost + kDetourCells || At(ghosts, through.next)))
     chosen = around;
   if (!IsDirection(chosen.dir)) return std::nullopt;
   // The same way asked for again changes nothing, unless it turns the hero back.

@@ -15,8 +15,8 @@ namespace munchy::game {
 
 namespace {
 
-constexpr int kSpriteSize = 31;    // a drawn sprite is the top-left 31 x 31 of its 32 x 32 cell
-constexpr int kPillSize = 24;      // pills are drawn whole, 24 x 24
+constexpr int kSpriteSize = 31;  // a drawn sprite is the top-left 31 x 31 of its 32 x 32 cell
+constexpr int kPillSize = 24;    // pills are drawn whole, 24 x 24
 // The mouth opens or closes once more than 200 ms of play have passed: every fifth game tick.
 constexpr std::int64_t kMouthPeriodTicks = 200 / kGameTickMs;
 

@@ -9,8 +9,8 @@
 #include "game/rules/asset_folders.h"
 #include "game/rules/command.h"
 #include "game/rules/game.h"
-#include "game/rules/game_speed.h"
 #include "game/rules/game_host.h"
+#include "game/rules/game_speed.h"
 #include "game/rules/level_source.h"
 #include "game/rules/pictures.h"
 #include "game/rules/sound_state.h"
@@ -20,7 +20,8 @@ namespace munchy::game {
 
 struct Session {
   // audio may be null: the game then runs silent.
-  explicit Session(GameHost& gameHost, platform::AudioDevice* audioDevice = nullptr) : host(gameHost), audio(audioDevice) {}
+  explicit Session(GameHost& gameHost, platform::AudioDevice* audioDevice = nullptr)
+      : host(gameHost), audio(audioDevice) {}
 
   GameHost& host;
   platform::AudioDevice* audio;

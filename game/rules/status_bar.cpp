@@ -22,7 +22,8 @@ void UpdateStatus(Session& s) {
   s.host.SetLabelText(ScoreLabel, std::to_string(s.game.Score));
   s.host.SetLabelText(PillsLabel, PadNumber(s.game.PillsEaten) + "/" + PadNumber(s.game.PillsTotal));
   s.host.SetLabelText(LevelLabel, std::to_string(s.game.Level));
-  if (s.host.PowerLabelVisible()) s.host.SetLabelText(PowerLabel, std::to_string(kPowerSeconds - s.game.PowerSecondsPassed));
+  if (s.host.PowerLabelVisible())
+    s.host.SetLabelText(PowerLabel, std::to_string(kPowerSeconds - s.game.PowerSecondsPassed));
 }
 
 }  // namespace munchy::game

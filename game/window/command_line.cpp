@@ -38,7 +38,9 @@ struct Words {
 std::string Said(const QString& text) { return "Munchy: " + text.toStdString() + "\n"; }
 
 // A name from the command line, quoted and with its control characters written out.
-QString QuotedName(const QString& path) { return "\"" + QString::fromStdString(EscapeControls(path.toStdString())) + "\""; }
+QString QuotedName(const QString& path) {
+  return "\"" + QString::fromStdString(EscapeControls(path.toStdString())) + "\"";
+}
 QString Escaped(const QString& text) { return QString::fromStdString(EscapeControls(text.toStdString())); }
 
 // What a file named on the command line is: "the level's picture", "the level's data file" or
@@ -59,17 +61,33 @@ QString Missing(Named what, const QString& path) {
       return missing ? Words::tr("the level's data file %1 does not exist").arg(name)
                      : Words::tr("the level's data file %1 is not a file").arg(name);
     case Named::Replay:
-      return missing ? Words::tr("the replay %1 does not exist").arg(name) : Words::tr("the replay %1 is not a file").arg(name);
+      return missing ? Words::tr("the replay %1 does not exist").arg(name)
+                     : Words::tr("the replay %1 is not a file").arg(name);
   }
   return {};
 }
 
 // The options the application object takes for itself (-platform offscreen, -style fusion).
 bool AllApplicationOptions(const QStringList& names) {
-  static const QStringList kApplicationOptions{
-      "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "qwindowicon",
-      "qwindowtitle", "reverse", "session", "display", "geometry", "style", "stylesheet", "widgetcount",
-      "qmljsdebugger", "nograb", "dograb", "title", "name"};
+  static const QStringList kApplicationOptions{"platform",
+                                               "platformpluginpath",
+                                               "platformtheme",
+                                               "plugin",
+                                               "qwindowgeometry",
+                                               "qwindowicon",
+                                               "qwindowtitle",
+                                               "reverse",
+                                               "session",
+                                               "display",
+                                               "geometry",
+                                               "style",
+                                               "stylesheet",
+                                               "widgetcount",
+                                               "qmljsdebugger",
+                                               "nograb",
+                                               "dograb",
+                                               "title",
+                                               "name"};
   for (const QString& name : names)
     if (!kApplicationOptions.contains(name)) return false;
   return true;
@@ -147,12 +165,14 @@ QString KeysHelp() {
   std::vector<std::pair<QString, QString>> lines;
   for (const KeyLine& line : kKeyLines)
     lines.emplace_back(QCoreApplication::translate("GameCommandLine", line.what), TitleKeysOf(keys, line.action));
-  lines.emplace_back(TitleKeyName(Qt::Key_F11),
-                     QCoreApplication::translate("GameCommandLine", "full screen, and back to the window (Escape too)"));
+  lines.emplace_back(
+      TitleKeyName(Qt::Key_F11),
+      QCoreApplication::translate("GameCommandLine", "full screen, and back to the window (Escape too)"));
   qsizetype width = 0;
   for (const auto& [what, keysText] : lines) width = std::max(width, what.size());
   QString text = QStringLiteral("\n") +
-                 QCoreApplication::translate("GameCommandLine", "Keys (the defaults; Options > Controls... chooses others):") +
+                 QCoreApplication::translate("GameCommandLine",
+                                             "Keys (the defaults; Options > Controls... chooses others):") +
                  QStringLiteral("\n");
   for (const auto& [what, keysText] : lines)
     text += QStringLiteral("  ") + what.leftJustified(width + 2) + keysText + QStringLiteral("\n");
@@ -173,11 +193,11 @@ void CheckFirstLevel(GameCommandLine& command, int levels) {
   if (command.outcome != GameCommandLine::Play || command.firstLevel == 1 ||
       (command.firstLevel >= 1 && command.firstLevel <= levels))
     return;
-  const QString said = levels == 1
-                           ? Words::tr("--first-level %1 is no level of the set: it has only level 1").arg(command.firstLevel)
-                           : Words::tr("--first-level %1 is no level of the set: it has levels 1 to %2")
-                                 .arg(command.firstLevel)
-                                 .arg(levels);
+  const QString said =
+      levels == 1 ? Words::tr("--first-level %1 is no level of the set: it has only level 1").arg(command.firstLevel)
+                  : Words::tr("--first-level %1 is no level of the set: it has levels 1 to %2")
+                        .arg(command.firstLevel)
+                        .arg(levels);
   command = Exit(kMisuseExitCode, {}, Said(said));
 }
 
@@ -185,54 +205,53 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   // "-platform" is one option, as the application object reads it, not eight letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(Words::tr(
-      "Gulpo, a maze-chase arcade game. Game > Start plays the chosen level set (the levels beside the "
-      "program until Game > Level Set... chooses another), the set given with --levels, or only the level "
-      "given with --level."));
+  parser.setApplicationDescription(
+      Words::tr("Gulpo, a maze-chase arcade game. Game > Start plays the chosen level set (the levels beside the "
+                "program until Game > Level Set... chooses another), the set given with --levels, or only the level "
+                "given with --level."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption level(
       QStringLiteral("level"),
       Words::tr("Play only the level whose picture (a 640 x 447 JPEG) is <picture>; its data file is "
-                     "beside it, of the same name ending in \"dat\" (maze.jpg, maze.dat). Clearing it "
-                     "completes the game."),
+                "beside it, of the same name ending in \"dat\" (maze.jpg, maze.dat). Clearing it "
+                "completes the game."),
       Words::tr("picture"));
   parser.addOption(level);
   const QCommandLineOption levels(
       QStringLiteral("levels"),
       Words::tr("Play the level set in the folder <folder> (grid1.jpg and grid1.dat, grid2.jpg and "
-                     "grid2.dat, ...) instead of the chosen one, for this run."),
+                "grid2.dat, ...) instead of the chosen one, for this run."),
       Words::tr("folder"));
   parser.addOption(levels);
   const QCommandLineOption firstLevel(
       QStringLiteral("first-level"),
       Words::tr("Start each game on level <n> of the set, to try its later levels; such a game's "
-                     "score is not recorded."),
+                "score is not recorded."),
       Words::tr("n"));
   parser.addOption(firstLevel);
   const QCommandLineOption install(
       QStringLiteral("install-levels"),
       Words::tr("Install the level set in <archive> (a .zip) among the user's level sets, print where it "
-                     "went and exit; no window opens."),
+                "went and exit; no window opens."),
       Words::tr("archive"));
   parser.addOption(install);
   const QCommandLineOption replace(
-      QStringLiteral("replace"),
-      Words::tr("With --install-levels: replace an installed level set of the same name."));
+      QStringLiteral("replace"), Words::tr("With --install-levels: replace an installed level set of the same name."));
   parser.addOption(replace);
   const QCommandLineOption verify(
       QStringLiteral("verify-replay"),
       Words::tr("Play the replay in <file> again as fast as it goes, with no window, and print the score, "
-                     "level and lives it ends with; or say why it cannot be played (its level set changed or "
-                     "missing, a newer or damaged file, a game that went another way) and exit with status 1. "
-                     "Its levels are looked for among the level sets, and in the set of --levels or the level "
-                     "of --level where given."),
+                "level and lives it ends with; or say why it cannot be played (its level set changed or "
+                "missing, a newer or damaged file, a game that went another way) and exit with status 1. "
+                "Its levels are looked for among the level sets, and in the set of --levels or the level "
+                "of --level where given."),
       Words::tr("file"));
   parser.addOption(verify);
   const QCommandLineOption zoom(
       QStringLiteral("zoom"),
       Words::tr("Draw the window <factor> times as large, 1 to 4, for this run (a size that does not "
-                     "fit the screen becomes the largest that does)."),
+                "fit the screen becomes the largest that does)."),
       Words::tr("factor"));
   parser.addOption(zoom);
   const QCommandLineOption speed(
@@ -248,17 +267,16 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   const QCommandLineOption seed(
       QStringLiteral("seed"),
       Words::tr("Game > Random Mazes plays the mazes of seed <n>, 0 to 4294967295, instead of the maze of "
-                     "the day."),
+                "the day."),
       Words::tr("n"));
   parser.addOption(seed);
   const QCommandLineOption replay(QStringLiteral("replay"),
-                                  Words::tr("Watch the replay in <file> once the window opens."),
-                                  Words::tr("file"));
+                                  Words::tr("Watch the replay in <file> once the window opens."), Words::tr("file"));
   parser.addOption(replay);
   const QCommandLineOption timedemo(
       QStringLiteral("timedemo"),
       Words::tr("Play the replay in <file> as fast as the window can draw it, at the window's size, "
-                     "then print the ticks per second and the mean and worst frame time and exit."),
+                "then print the ticks per second and the mean and worst frame time and exit."),
       Words::tr("file"));
   parser.addOption(timedemo);
 
@@ -285,9 +303,9 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(version)) return Exit(0, std::string("Munchy ") + MUNCHY_VERSION + "\n", {});
   if (!parser.positionalArguments().isEmpty())
-    return Exit(kMisuseExitCode, {},
-                Said(Words::tr("unexpected argument %1").arg(QuotedName(parser.positionalArguments().first()))) +
-                    tryHelp);
+    return Exit(
+        kMisuseExitCode, {},
+        Said(Words::tr("unexpected argument %1").arg(QuotedName(parser.positionalArguments().first()))) + tryHelp);
 
   GameCommandLine result;
   if (parser.isSet(zoom)) {
@@ -320,9 +338,9 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
     const QString text = parser.value(seed);
     const std::optional<std::uint32_t> n = ParseSeed(text.toStdString());
     if (!n)
-      return Exit(kMisuseExitCode, {},
-                  Said(Words::tr("--seed takes a whole number from 0 to 4294967295, not %1").arg(QuotedName(text))) +
-                      tryHelp);
+      return Exit(
+          kMisuseExitCode, {},
+          Said(Words::tr("--seed takes a whole number from 0 to 4294967295, not %1").arg(QuotedName(text))) + tryHelp);
     result.mazeSeed = *n;
   }
   if (parser.isSet(level) && parser.isSet(levels))
@@ -379,7 +397,8 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
     const int n = parser.value(firstLevel).toInt(&number);
     if (!number || n < 1)
       return Exit(kMisuseExitCode, {},
-                  Said(Words::tr("--first-level needs a level number from 1, not %1").arg(QuotedName(parser.value(firstLevel)))));
+                  Said(Words::tr("--first-level needs a level number from 1, not %1")
+                           .arg(QuotedName(parser.value(firstLevel)))));
     result.firstLevel = n;
   }
   if (parser.isSet(levels)) {
@@ -400,15 +419,17 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
 GameCommandLine VerifyReplayFromCommandLine(const GameCommandLine& command) {
   GameCommandLine done;
   done.outcome = GameCommandLine::Exit;
-  const replay::ReplayVerdict verdict = replay::VerifyReplayFile(command.replay, command.levelSet, command.levelPicture);
+  const replay::ReplayVerdict verdict = replay::VerifyReplayFile(command.replay, command.levelSet,
+                                                                 command.levelPicture);
   if (!verdict.played) {
     done.exitCode = 1;
     done.err = Said(Words::tr("%1 cannot be played: %2")
                         .arg(Escaped(QString::fromStdString(command.replay)), Escaped(ShownWords(verdict.error))));
     return done;
   }
-  done.out = Words::tr("score %1, level %2, lives %3").arg(verdict.score).arg(verdict.level).arg(verdict.lives).toStdString() +
-             "\n";
+  done.out =
+      Words::tr("score %1, level %2, lives %3").arg(verdict.score).arg(verdict.level).arg(verdict.lives).toStdString() +
+      "\n";
   return done;
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/window_frame.h"
 
-
 namespace munchy::game::ui {
 
 QPoint CentreOver(const QRect& owner, const QSize& inner) {
@@ -19,8 +18,7 @@ QRect OuterRect(const QWidget& window) {
 
 QSize OuterSize(const QWidget& window, const QWidget& owner) {
   const QMargins own = platform::WindowFrameExtents(window);
-  if (window.testAttribute(Qt::WA_WState_Created) && !own.isNull())
-    return window.geometry().marginsAdded(own).size();
+  if (window.testAttribute(Qt::WA_WState_Created) && !own.isNull()) return window.geometry().marginsAdded(own).size();
   // Not yet framed by the window system: assume the owner's frame.
   return window.geometry().marginsAdded(platform::WindowFrameExtents(owner)).size();
 }

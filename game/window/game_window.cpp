@@ -150,7 +150,8 @@ void GameWindow::BuildMenus() {
     pauseItem_->setChecked(!checked);
     PlayerCommand({Command::Pause});
   });
-  connect(game->addAction(tr("&High Scores")), &QAction::triggered, this, [this] { PlayerCommand({Command::HighScores}); });
+  connect(game->addAction(tr("&High Scores")), &QAction::triggered, this,
+          [this] { PlayerCommand({Command::HighScores}); });
   connect(game->addAction(tr("&Level Set...")), &QAction::triggered, this, [this] { ChooseLevelSet(); });
   connect(game->addAction(tr("Random &Mazes")), &QAction::triggered, this, [this] { PlayRandomMazes(); });
   connect(game->addAction(tr("&Replays...")), &QAction::triggered, this, [this] { OpenReplays(); });
@@ -351,7 +352,8 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GameWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_ && !watcher_->Watching()) Apply(session_, {Command::Leave});
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && !closed_ && !watcher_->Watching())
+    Apply(session_, {Command::Leave});
   QMainWindow::changeEvent(event);
 }
 
@@ -527,7 +529,7 @@ void GameWindow::SetOption(OptionItem item, bool checked, bool enabled) {
 
 std::string GameWindow::RecordScore(std::int32_t score, std::int32_t level) {
   // The entry names the game's replay, written when the game is done.
-  keep::ScoreEntry entry{score, level, keep::PlayerLoginName(), keep::NowForScores(), recorder_->ReplayName(),
+  keep::ScoreEntry entry{score,       level, keep::PlayerLoginName(), keep::NowForScores(), recorder_->ReplayName(),
                          std::nullopt};
   if (scores_.Played() == kRandomMazesScoreKey) entry.seed = mazes_.SeedPlayed();
   entry.gameSpeed = session_.gameSpeed;
@@ -545,8 +547,8 @@ void GameWindow::ShowHighScores() {
     name = tr("Random Mazes");
   } else if (!session_.folders.SingleLevelPicture.empty()) {
     key = ScoreBooks::OneLevelKey(session_.folders);
-    name = QString::fromStdString(level::EscapeControls(
-        std::filesystem::path(session_.folders.SingleLevelPicture).filename().string()));
+    name = QString::fromStdString(
+        level::EscapeControls(std::filesystem::path(session_.folders.SingleLevelPicture).filename().string()));
   }
   std::string trouble;
   if (keep::HighScoreBook* book = scores_.For(key)) {

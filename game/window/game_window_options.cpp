@@ -62,8 +62,9 @@ void GameWindow::AddVolumeAndSpeedItems(QMenu& options) {
   group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (std::size_t i = 0; i < kGameSpeedChoices.size(); ++i) {
     const int percent = kGameSpeedChoices[i];
-    QAction* item = speedMenu_->addAction(percent == kFullGameSpeed ? tr("&100 % (the original speed)")
-                                                                   : tr("&%1 %", "a game speed in percent").arg(percent));
+    QAction* item = speedMenu_->addAction(percent == kFullGameSpeed
+                                              ? tr("&100 % (the original speed)")
+                                              : tr("&%1 %", "a game speed in percent").arg(percent));
     item->setCheckable(true);
     group->addAction(item);
     // The marks follow the session's speed, not the click.

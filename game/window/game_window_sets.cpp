@@ -3,13 +3,13 @@
 
 #include "game/keep/choice_store.h"
 #include "game/keep/high_score_book.h"
+#include "game/replay/level_set_hash.h"
 #include "game/rules/command.h"
 #include "game/rules/level_loading.h"
 #include "game/rules/level_sets.h"
 #include "game/rules/transitions.h"
-#include "game/replay/level_set_hash.h"
-#include "game/window/game_recorder.h"
 #include "game/window/game_hold.h"
+#include "game/window/game_recorder.h"
 #include "game/window/game_window.h"
 #include "game/window/level_set_dialog.h"
 
@@ -82,8 +82,8 @@ void GameWindow::ChooseLevelSet() {
     // The game's own set and the user's; a set given on the command line from elsewhere is
     // listed after the game's own. Counted only: the dialog checks the levels off this thread.
     auto lister = [this] {
-      std::vector<LevelSetEntry> sets =
-          ListLevelSets(session_.folders.AppDir + "levels/", UserSetsDir(), SetLevels::Counted);
+      std::vector<LevelSetEntry> sets = ListLevelSets(session_.folders.AppDir + "levels/", UserSetsDir(),
+                                                      SetLevels::Counted);
       bool listed = chosenSet_.dir.empty();
       for (const LevelSetEntry& set : sets) listed = listed || set.dir == chosenSet_.dir;
       if (!listed) sets.insert(sets.begin() + 1, ReadLevelSet(chosenSet_.dir, chosenSet_.key, SetLevels::Counted));

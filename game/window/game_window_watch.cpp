@@ -23,7 +23,8 @@ namespace munchy::game::ui {
 void GameWindow::WatchReplay(const std::string& path, platform::Links links) {
   const std::string error = BeginWatch(path, WatchKind::Replay, links);
   if (!error.empty())
-    ShowError(tr("The replay %1 cannot be played: %2").arg(QString::fromStdString(path), ShownWords(error)).toStdString());
+    ShowError(
+        tr("The replay %1 cannot be played: %2").arg(QString::fromStdString(path), ShownWords(error)).toStdString());
 }
 
 std::string GameWindow::BeginWatch(const std::string& path, WatchKind kind, platform::Links links) {

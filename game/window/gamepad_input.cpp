@@ -51,9 +51,7 @@ bool GamepadInput::Start() {
   return true;
 }
 
-bool GamepadInput::PlayerAway() {
-  return QGuiApplication::applicationState() != Qt::ApplicationActive;
-}
+bool GamepadInput::PlayerAway() { return QGuiApplication::applicationState() != Qt::ApplicationActive; }
 
 void GamepadInput::Poll() {
   // A box of the window's own runs an event loop, whose poll waits for this one.

@@ -19,10 +19,10 @@ namespace munchy::game::ui {
 inline constexpr int kStickDeadZone = 8192;
 
 // The d-pad steers, and the left stick where the d-pad is at rest; Start runs the window's own
-// Game > Start when no game runs (the set chosen, its table) and Game > Pause otherwise; the south button presses OK on the message dialog;
-// pulling a controller out while playing pauses as leaving the window does. While a modal box
-// is open only the south button and the pulling out count, as only they could reach it. While a
-// replay or the demo plays, a button pressed stops it, as a key does, and does nothing more.
+// Game > Start when no game runs (the set chosen, its table) and Game > Pause otherwise; the south button presses OK on
+// the message dialog; pulling a controller out while playing pauses as leaving the window does. While a modal box is
+// open only the south button and the pulling out count, as only they could reach it. While a replay or the demo plays,
+// a button pressed stops it, as a key does, and does nothing more.
 class GamepadInput : public QObject {
   Q_OBJECT
  public:
@@ -54,7 +54,7 @@ class GamepadInput : public QObject {
   struct Pad {
     unsigned dpad = 0;  // one bit a d-pad button, in the order of GamepadEvent::Button
     int x = 0, y = 0;
-    int dir = 0;        // the way the pad points now, dirNone when at rest
+    int dir = 0;         // the way the pad points now, dirNone when at rest
     bool moved = false;  // since the last poll
   };
   // True while another application has the focus.

@@ -118,10 +118,13 @@ void HighScoresDialog::Fill(const keep::HighScoreTable& table) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const keep::ScoreEntry& e = entries[i];
     const int row = static_cast<int>(i) + 1;
-    const QString cells[kColumns] = {QString::number(row) + ".", ShownText(e.name),
-                                     QString::number(e.score), QString::number(e.level),
+    const QString cells[kColumns] = {QString::number(row) + ".",
+                                     ShownText(e.name),
+                                     QString::number(e.score),
+                                     QString::number(e.level),
                                      e.seed ? QString::number(*e.seed) : QString(),
-                                     tr("%1 %", "a game speed in percent").arg(e.gameSpeed), DateOf(e.when),
+                                     tr("%1 %", "a game speed in percent").arg(e.gameSpeed),
+                                     DateOf(e.when),
                                      static_cast<int>(i) == newest ? QString::fromUtf8(kNewestMark) : QString()};
     at = 0;
     for (int c = 0; c < kColumns; ++c) {

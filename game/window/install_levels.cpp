@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "game/window/shown_words.h"
-#include "level/set_folder.h"
 #include "level/printable.h"
 #include "level/set_folder.h"
 #include "levelpack/set_installer.h"
@@ -25,8 +24,8 @@ QString Escaped(const std::string& text) { return QString::fromStdString(level::
 
 GameCommandLine InstallLevelsFromCommandLine(const GameCommandLine& command) {
   using levelpack::InstallResult;
-  const InstallResult result =
-      levelpack::InstallSetArchive(command.installArchive, level::UserSetsDir(), command.replaceSet);
+  const InstallResult result = levelpack::InstallSetArchive(command.installArchive, level::UserSetsDir(),
+                                                            command.replaceSet);
   GameCommandLine done;
   done.outcome = GameCommandLine::Exit;
   // Names and reasons come from a stranger's archive: printed with their control characters

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 
-
 namespace munchy::game::ui {
 
 void OkOnlyDialog::closeEvent(QCloseEvent* event) {

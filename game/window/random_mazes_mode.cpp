@@ -31,8 +31,7 @@ std::optional<std::uint32_t> RandomMazesMode::SeedPlayed() const {
 
 std::optional<std::uint32_t> RandomMazesMode::SeedPlaying(const Session& session) const {
   const Game& g = session.game;
-  if (!session.levels || !levels_ || (g.State == stIdle && !g.GameTimerEnabled))
-    return std::nullopt;
+  if (!session.levels || !levels_ || (g.State == stIdle && !g.GameTimerEnabled)) return std::nullopt;
   return levels_->Seed();
 }
 

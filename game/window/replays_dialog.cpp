@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "game/replay/replay_catalogue.h"
-#include "game/rules/game_types.h"
 #include "game/rules/game_speed.h"
+#include "game/rules/game_types.h"
 #include "game/window/dialog_placement.h"
 #include "game/window/shown_text.h"
 #include "game/window/shown_words.h"
@@ -133,9 +133,8 @@ void ReplaysDialog::TakeReplay(int row, const replay::ReplaySummary& summary) {
     item->setText(LevelsColumn, tr("Damaged: %1").arg(ShownWords(ShownText(summary.error))));
     // The whole reason, however narrow the column: a tool tip spelt out as HTML of the plain text,
     // so that Qt never takes it for rich text.
-    item->setToolTip(LevelsColumn,
-                     Qt::convertFromPlainText(tr("Damaged: %1").arg(ShownWords(ShownText(summary.error))),
-                                              Qt::WhiteSpaceNormal));
+    item->setToolTip(LevelsColumn, Qt::convertFromPlainText(tr("Damaged: %1").arg(ShownWords(ShownText(summary.error))),
+                                                            Qt::WhiteSpaceNormal));
     for (int c : {ScoreColumn, LevelColumn, LengthColumn}) item->setText(c, QString());
   } else {
     const replay::Replay& r = summary.replay;

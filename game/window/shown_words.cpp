@@ -205,8 +205,7 @@ const std::vector<Sentence>& Sentences() {
     }
     // The sentence with the most words of its own first: "it is empty, not an archive" is tried
     // before "it is %1, not an archive", and "%1; %2" last of all.
-    std::stable_sort(made.begin(), made.end(),
-                     [](const Sentence& a, const Sentence& b) { return a.fixed > b.fixed; });
+    std::stable_sort(made.begin(), made.end(), [](const Sentence& a, const Sentence& b) { return a.fixed > b.fixed; });
     return made;
   }();
   return sentences;

@@ -75,8 +75,7 @@ void StatusLabels::Style() {
     const bool countdown = i == PowerLabel;
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText,
-                 !highContrast_ ? d.colour : countdown ? kContrastCountdown : kContrastFigures);
+    pal.setColor(QPalette::WindowText, !highContrast_ ? d.colour : countdown ? kContrastCountdown : kContrastFigures);
     label->setPalette(pal);
     QFont font = font_;
     font.setPixelSize((highContrast_ && countdown ? kContrastCountdownPixels : kLabelFontPixels) * zoom_);
@@ -111,15 +110,9 @@ void StatusLabels::SetText(StatusLabel label, const QString& text) {
       if (!eaten || !total) name = tr("Pills: %1").arg(text);
       break;
     }
-    case LevelLabel:
-      name = tr("Level: %1").arg(text);
-      break;
-    case LivesLabel:
-      name = tr("Lives: %1").arg(text);
-      break;
-    case ScoreLabel:
-      name = tr("Score: %1").arg(text);
-      break;
+    case LevelLabel: name = tr("Level: %1").arg(text); break;
+    case LivesLabel: name = tr("Lives: %1").arg(text); break;
+    case ScoreLabel: name = tr("Score: %1").arg(text); break;
     case PowerLabel: {
       const int seconds = text.toInt(&ok);
       // English loads no translation: each source text is right as it stands, for one and for many.

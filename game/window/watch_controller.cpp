@@ -17,8 +17,8 @@
 #include "game/window/terminal_words.h"
 #include "game/window/watch_input.h"
 #include "game/window/watch_screen.h"
-#include "level/set_folder.h"
 #include "level/printable.h"
+#include "level/set_folder.h"
 
 namespace munchy::game::ui {
 
@@ -121,7 +121,8 @@ void WatchController::Ended() {
   QTimer::singleShot(error.empty() ? kEndHoldMs : 0, this, [this, w = watch_.get(), error] {
     if (watch_.get() != w) return;
     Stop();
-    if (!error.empty()) screen_.ShowWatchError(tr("The replay cannot be played on: %1").arg(ShownWords(error)).toStdString());
+    if (!error.empty())
+      screen_.ShowWatchError(tr("The replay cannot be played on: %1").arg(ShownWords(error)).toStdString());
   });
 }
 
@@ -176,7 +177,9 @@ void WatchController::EnablePowerTimer(bool) {}
 
 void WatchController::ShowPauseMark(bool) { screen_.ShowWatchChange(); }
 
-void WatchController::ShowOnWindow(const platform::Bitmap& source, const platform::Rect& r) { screen_.ShowFrame(source, r); }
+void WatchController::ShowOnWindow(const platform::Bitmap& source, const platform::Rect& r) {
+  screen_.ShowFrame(source, r);
+}
 
 void WatchController::RepaintWindow() { screen_.RepaintScreen(); }
 

@@ -20,7 +20,8 @@ bool ModifierOnly(int key) {
 
 }  // namespace
 
-WatchInput::WatchInput(QWidget& window, Actions actions) : QObject(&window), window_(window), actions_(std::move(actions)) {}
+WatchInput::WatchInput(QWidget& window, Actions actions)
+    : QObject(&window), window_(window), actions_(std::move(actions)) {}
 
 bool WatchInput::InWindow(QObject* object) const {
   auto* widget = qobject_cast<QWidget*>(object);

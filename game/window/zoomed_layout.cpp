@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLayout>
 #include <QWidget>
-
 #include <algorithm>
 
 #include "game/window/zoomed_font.h"

@@ -30,9 +30,8 @@ double SquareWeight(int k) { return (k % 2 == 1) ? 1.0 / k : 0.0; }
 
 // Adds one voice into `out` from `start` for `length` seconds; `freq(t)` and `amp(t)` take the
 // time since the voice began, `wave(phase, freq, t)` gives the waveform.
-void AddVoice(std::vector<float>& out, double start, double length,
-              const std::function<double(double)>& freq, const std::function<double(double)>& amp,
-              const std::function<double(double, double, double)>& wave) {
+void AddVoice(std::vector<float>& out, double start, double length, const std::function<double(double)>& freq,
+              const std::function<double(double)>& amp, const std::function<double(double, double, double)>& wave) {
   double phase = 0.0;
   const auto first = static_cast<std::size_t>(start * kRate);
   const auto count = static_cast<std::size_t>(length * kRate);
@@ -64,9 +63,7 @@ std::vector<float> Pickup() {
 // "Ya-hoo": a short call, then a long rising whoop with a shimmer a fifth above.
 std::vector<float> Yahoo() {
   auto out = Silence(0.62);
-  const auto squareish = [](double p, double f, double) {
-    return Harmonics(p, f, SquareWeight, 9);
-  };
+  const auto squareish = [](double p, double f, double) { return Harmonics(p, f, SquareWeight, 9); };
   AddVoice(
       out, 0.0, 0.17, [](double t) { return 330.0 + 400.0 * t; },
       [](double t) { return Attack(t, 0.01) * (t > 0.13 ? (0.17 - t) / 0.04 : 1.0); }, squareish);
@@ -78,8 +75,7 @@ std::vector<float> Yahoo() {
   };
   AddVoice(out, 0.16, 0.45, hoo, hooAmp, squareish);
   AddVoice(
-      out, 0.2, 0.41, [&](double t) { return 1.5 * hoo(t + 0.04); },
-      [&](double t) { return 0.35 * hooAmp(t + 0.04); },
+      out, 0.2, 0.41, [&](double t) { return 1.5 * hoo(t + 0.04); }, [&](double t) { return 0.35 * hooAmp(t + 0.04); },
       [](double p, double, double) { return std::sin(p); });
   FadeEnds(out, 40, 400);
   Normalize(out, 0.7f);
@@ -155,7 +151,11 @@ double Brass(double p, double f, double) { return Harmonics(p, f, SawWeight, 10)
 // A fanfare: three pick-up notes, a leap up, and a long major chord over a drum roll.
 std::vector<float> GameDone() {
   auto out = Silence(2.5);
-  struct Note { double at, length; int midi; double level; };
+  struct Note {
+    double at, length;
+    int midi;
+    double level;
+  };
   const Note notes[] = {
       {0.00, 0.12, 67, 0.8}, {0.15, 0.12, 67, 0.8}, {0.30, 0.12, 67, 0.8}, {0.45, 0.42, 72, 1.0},
       {0.90, 0.14, 67, 0.8}, {1.06, 1.44, 72, 1.0}, {1.06, 1.44, 76, 0.6}, {1.06, 1.44, 79, 0.55},
@@ -165,8 +165,7 @@ std::vector<float> GameDone() {
     const double len = n.length;
     const double level = n.level;
     AddVoice(
-        out, n.at, len,
-        [=](double t) { return hz * (1.0 + (t > 0.3 ? 0.006 * std::sin(kTwoPi * 5.5 * t) : 0.0)); },
+        out, n.at, len, [=](double t) { return hz * (1.0 + (t > 0.3 ? 0.006 * std::sin(kTwoPi * 5.5 * t) : 0.0)); },
         [=](double t) {
           const double release = len > 0.5 ? std::min(1.0, (len - t) / 0.5) : std::min(1.0, (len - t) / 0.03);
           return level * Attack(t, 0.025) * std::max(0.0, release) * 0.4;

@@ -79,7 +79,8 @@ Step ParseStep(const std::string& text, int line) {
       semitone += text[i] == '#' ? 1 : -1;
       ++i;
     }
-    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) Fail(line, "note without octave: " + text);
+    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i])))
+      Fail(line, "note without octave: " + text);
     const int octave = text[i] - '0';
     ++i;
     step.kind = Step::kNote;
@@ -129,7 +130,8 @@ Step ParseStep(const std::string& text, int line) {
     }
   }
   if (step.vibrato && step.fade) Fail(line, "vibrato and fade together in " + text);
-  if (step.arpeggio && (step.volume >= 0 || step.vibrato || step.fade)) Fail(line, "a chord takes no volume, vibrato or fade: " + text);
+  if (step.arpeggio && (step.volume >= 0 || step.vibrato || step.fade))
+    Fail(line, "a chord takes no volume, vibrato or fade: " + text);
   if ((step.kind == Step::kHold || step.kind == Step::kCut) && (step.volume >= 0 || step.vibrato || step.fade)) {
     Fail(line, "a rest takes only a length: " + text);
   }
@@ -370,7 +372,8 @@ Module Compiler::Compile(const std::string& text) {
       const auto at = raw.find("title") + 5;
       auto start = raw.find_first_not_of(" \t", at);
       auto end = raw.find(" #", at);
-      std::string title = start == std::string::npos ? "" : raw.substr(start, end == std::string::npos ? end : end - start);
+      std::string title = start == std::string::npos ? ""
+                                                     : raw.substr(start, end == std::string::npos ? end : end - start);
       while (!title.empty() && std::isspace(static_cast<unsigned char>(title.back()))) title.pop_back();
       if (title.empty() || title.size() > 20) Fail(line, "a title has 1..20 characters");
       module_.title = title;
@@ -384,7 +387,8 @@ Module Compiler::Compile(const std::string& text) {
 
   std::vector<std::string> numbered;
   for (const std::string& name : order_) {
-    const auto known = std::find_if(patterns_.begin(), patterns_.end(), [&](const PatternText& p) { return p.name == name; });
+    const auto known = std::find_if(patterns_.begin(), patterns_.end(),
+                                    [&](const PatternText& p) { return p.name == name; });
     if (known == patterns_.end()) Fail(orderLine_, "order names unknown pattern " + name);
     auto at = std::find(numbered.begin(), numbered.end(), name);
     if (at == numbered.end()) {
@@ -395,7 +399,8 @@ Module Compiler::Compile(const std::string& text) {
     module_.order.push_back(static_cast<std::uint8_t>(at - numbered.begin()));
   }
   for (const PatternText& p : patterns_) {
-    if (std::find(numbered.begin(), numbered.end(), p.name) == numbered.end()) Fail(p.line, "pattern " + p.name + " is never played");
+    if (std::find(numbered.begin(), numbered.end(), p.name) == numbered.end())
+      Fail(p.line, "pattern " + p.name + " is never played");
   }
   if (module_.patterns.size() > 100) Fail(orderLine_, "more than 100 patterns");
   PutGlobal(module_.patterns[module_.order[0]], 0, kFxSetSpeed, static_cast<std::uint8_t>(speed_), orderLine_);

@@ -17,9 +17,7 @@ constexpr int kLowCycle = 32;   // samples per cycle: C-1 then sounds as C3
 constexpr int kHighCycle = 16;  // C-1 sounds as C4
 constexpr int kBassCycle = 64;  // one octave lower: C-1 sounds as C2
 
-std::int8_t ToByte(double v) {
-  return static_cast<std::int8_t>(std::lround(std::clamp(v, -1.0, 1.0) * 127.0));
-}
+std::int8_t ToByte(double v) { return static_cast<std::int8_t>(std::lround(std::clamp(v, -1.0, 1.0) * 127.0)); }
 
 // One band-limited cycle of `length` samples, from harmonic weights (k = 1 ..).
 std::vector<double> Cycle(int length, const std::function<double(int)>& weight) {
@@ -31,9 +29,8 @@ std::vector<double> Cycle(int length, const std::function<double(int)>& weight) 
       cycle[static_cast<std::size_t>(i)] += w * std::sin(kTwoPi * k * i / length);
     }
   }
-  const double peak = std::max(1e-9, *std::max_element(cycle.begin(), cycle.end(), [](double a, double b) {
-    return std::fabs(a) < std::fabs(b);
-  }));
+  const double peak = std::max(1e-9, *std::max_element(cycle.begin(), cycle.end(),
+                                                       [](double a, double b) { return std::fabs(a) < std::fabs(b); }));
   for (double& v : cycle) v /= std::fabs(peak);
   return cycle;
 }
@@ -172,33 +169,44 @@ ModSample MakeVoiceSample(const std::string& voiceName) {
   const int cycle = high ? kHighCycle : kLowCycle;
   const int rings = high ? 2 : 1;  // a higher bell rings as long
   if (name == "square") {
-    return Sustained(name, cycle, Square, [](int k) { return Square(k) * Soft(k, 0.85); }, 24, 0.7);
+    return Sustained(
+        name, cycle, Square, [](int k) { return Square(k) * Soft(k, 0.85); }, 24, 0.7);
   }
   if (name == "pulse") {
-    return Sustained(name, cycle, Pulse25, [](int k) { return Pulse25(k) * Soft(k, 0.85); }, 24, 0.7);
+    return Sustained(
+        name, cycle, Pulse25, [](int k) { return Pulse25(k) * Soft(k, 0.85); }, 24, 0.7);
   }
   if (name == "saw") {
-    return Sustained(name, cycle, Saw, [](int k) { return Saw(k) * Soft(k, 0.8); }, 32, 0.7);
+    return Sustained(
+        name, cycle, Saw, [](int k) { return Saw(k) * Soft(k, 0.8); }, 32, 0.7);
   }
   if (name == "organ") {
-    const auto drawbars = [](int k) { return k == 1 ? 1.0 : k == 2 ? 0.6 : k == 3 ? 0.45 : k == 4 ? 0.3 : k == 6 ? 0.15 : 0.0; };
-    return Sustained(name, cycle, [&](int k) { return drawbars(k) + (k == 8 ? 0.2 : 0.0); }, drawbars, 12, 0.85);
+    const auto drawbars = [](int k) {
+      return k == 1 ? 1.0 : k == 2 ? 0.6 : k == 3 ? 0.45 : k == 4 ? 0.3 : k == 6 ? 0.15 : 0.0;
+    };
+    return Sustained(
+        name, cycle, [&](int k) { return drawbars(k) + (k == 8 ? 0.2 : 0.0); }, drawbars, 12, 0.85);
   }
   if (name == "flute") {
     const auto airy = [](int k) { return k == 1 ? 1.0 : k == 2 ? 0.15 : k == 3 ? 0.08 : 0.0; };
-    return Sustained(name, cycle, [&](int k) { return airy(k) + (k == 3 ? 0.2 : 0.0); }, airy, 16, 0.9);
+    return Sustained(
+        name, cycle, [&](int k) { return airy(k) + (k == 3 ? 0.2 : 0.0); }, airy, 16, 0.9);
   }
-  if (name == "pluck") return Struck(name, cycle, 220 * rings, 60.0 * rings, [](int k) { return Saw(k) * Soft(k, 0.9); });
+  if (name == "pluck")
+    return Struck(name, cycle, 220 * rings, 60.0 * rings, [](int k) { return Saw(k) * Soft(k, 0.9); });
   if (name == "bell") {
-    return Struck(name, cycle, 360 * rings, 110.0 * rings,
-                  [](int k) { return k == 1 ? 1.0 : k == 2 ? 0.5 : k == 3 ? 0.25 : k == 5 ? 0.2 : 0.0; });
+    return Struck(name, cycle, 360 * rings, 110.0 * rings, [](int k) {
+      return k == 1 ? 1.0 : k == 2 ? 0.5 : k == 3 ? 0.25 : k == 5 ? 0.2 : 0.0;
+    });
   }
   if (name == "tribass") {
-    return Sustained(name, kBassCycle, [](int k) { return Triangle(k) + (k == 2 ? 0.15 : 0.0); }, Triangle, 16, 0.9);
+    return Sustained(
+        name, kBassCycle, [](int k) { return Triangle(k) + (k == 2 ? 0.15 : 0.0); }, Triangle, 16, 0.9);
   }
   if (name == "sawbass") {
-    return Sustained(name, kBassCycle, [](int k) { return Saw(k) * Soft(k, 0.9); },
-                     [](int k) { return Saw(k) * Soft(k, 0.7); }, 40, 0.75);
+    return Sustained(
+        name, kBassCycle, [](int k) { return Saw(k) * Soft(k, 0.9); }, [](int k) { return Saw(k) * Soft(k, 0.7); }, 40,
+        0.75);
   }
   if (name == "kick") return Kick();
   if (name == "snare") return Snare();

@@ -1,13 +1,13 @@
 #include "art.h"
 
-#include "placed_text.h"
-
 #include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QStringList>
 #include <cmath>
+
+#include "placed_text.h"
 
 using namespace munchy::platform;
 
@@ -145,9 +145,18 @@ void DrawSmoothHero(QPainter& p, QPointF c, double r, int facing, double mouthHa
   double qtAngle = 0;  // counter-clockwise from the right, y up
   QPointF eye(0.12 * r, -0.5 * r);
   switch (facing) {
-    case 1: qtAngle = 90; eye = QPointF(-0.5 * r, -0.12 * r); break;
-    case 4: qtAngle = 270; eye = QPointF(0.5 * r, 0.12 * r); break;
-    case 8: qtAngle = 180; eye = QPointF(-0.12 * r, -0.5 * r); break;
+    case 1:
+      qtAngle = 90;
+      eye = QPointF(-0.5 * r, -0.12 * r);
+      break;
+    case 4:
+      qtAngle = 270;
+      eye = QPointF(0.5 * r, 0.12 * r);
+      break;
+    case 8:
+      qtAngle = 180;
+      eye = QPointF(-0.12 * r, -0.5 * r);
+      break;
     default: break;
   }
   const QRectF disc(c.x() - r, c.y() - r, 2 * r, 2 * r);
@@ -227,7 +236,10 @@ void DrawSmoothScaredGhost(QPainter& p, QPointF c, double r, int looking) {
   const double x0 = c.x() - 0.6 * r;
   for (int i = 0; i <= segments; ++i) {
     const QPointF pt(x0 + i * 1.2 * r / segments, y + ((i % 2) ? -0.12 * r : 0.12 * r));
-    if (i == 0) mouth.moveTo(pt); else mouth.lineTo(pt);
+    if (i == 0)
+      mouth.moveTo(pt);
+    else
+      mouth.lineTo(pt);
   }
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(pale, qMax(1.2, 0.11 * r), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -254,8 +266,8 @@ void DrawSmoothPowerPill(QPainter& p, QPointF c, double r) {
   p.drawEllipse(c, r, r);
 }
 
-void DrawGlowText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& font,
-                  const QBrush& fill, QColor outline, QColor glow, double outlineWidth) {
+void DrawGlowText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& font, const QBrush& fill,
+                  QColor outline, QColor glow, double outlineWidth) {
   const QPainterPath path = TextPath(box, flags, text, font);
   p.save();
   p.setBrush(Qt::NoBrush);

@@ -31,7 +31,7 @@ void Blit(QImage& dst, const QImage& src, int x, int y);
 
 // Loads the project's fonts; call once, after the application object exists.
 void LoadFonts();
-QFont TitleFont(int pixelSize);               // rounded and bold
+QFont TitleFont(int pixelSize);                   // rounded and bold
 QFont TextFont(int pixelSize, bool bold = true);  // plain sans
 
 // Writes a 24-bit BMP / a JPEG of fixed quality. Returns false with a message.
@@ -39,14 +39,15 @@ bool SavePicture(const QImage& image, const QString& path, const char* format, Q
 
 // The characters, drawn smoothly at any size, centred on centre. Directions are the cell
 // directions: 1 up, 2 right, 4 down, 8 left.
-void DrawSmoothHero(QPainter& p, QPointF centre, double radius, int facing, double mouthHalfDegrees, bool dazed = false);
+void DrawSmoothHero(QPainter& p, QPointF centre, double radius, int facing, double mouthHalfDegrees,
+                    bool dazed = false);
 void DrawSmoothGhost(QPainter& p, QPointF centre, double radius, QColor body, int looking);
 void DrawSmoothScaredGhost(QPainter& p, QPointF centre, double radius, int looking);
 void DrawSmoothPill(QPainter& p, QPointF centre, double radius);
 void DrawSmoothPowerPill(QPainter& p, QPointF centre, double radius);
 
 // Text drawn with a dark outline and a soft glow of the given colour.
-void DrawGlowText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& font,
-                  const QBrush& fill, QColor outline, QColor glow, double outlineWidth);
+void DrawGlowText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& font, const QBrush& fill,
+                  QColor outline, QColor glow, double outlineWidth);
 
 }  // namespace munchy::tools::pictures

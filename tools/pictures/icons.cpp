@@ -70,9 +70,9 @@ void EditorIcon(QPainter& p, int size) {
   wood.setColorAt(1, QColor(225, 140, 20));
   p.setPen(QPen(QColor(70, 40, 10), size >= 32 ? 4 : 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(wood);
-  p.drawRect(QRectF(-40, -w / 2, 110, w));                     // the body
+  p.drawRect(QRectF(-40, -w / 2, 110, w));  // the body
   p.setBrush(QColor(235, 110, 140));
-  p.drawRect(QRectF(70, -w / 2, 22, w));                      // the eraser end
+  p.drawRect(QRectF(70, -w / 2, 22, w));  // the eraser end
   QPainterPath tip;
   tip.moveTo(-40, -w / 2);
   tip.lineTo(-40 - 1.2 * w, 0);

@@ -1,7 +1,8 @@
 // The picture generator: writes the game's pictures into <run>/images, the levels (data files
 // copied from their sources, pictures rendered from their codes) into <run>/levels, the
-// editor's pictures into <run> and its tool icons into <run>/toolicons. Refuses, with a message and a non-zero exit, a level in which
-// the level checker finds any problem. Optionally writes contact sheets of everything for a person to look at.
+// editor's pictures into <run> and its tool icons into <run>/toolicons. Refuses, with a message and a non-zero exit, a
+// level in which the level checker finds any problem. Optionally writes contact sheets of everything for a person to
+// look at.
 //
 //   munpictures --run RUNDIR --levels SOURCEDIR [--translations DIR --languages CODE,CODE...] [--contact DIR]
 //
@@ -22,10 +23,10 @@
 
 #include "art.h"
 #include "level/checker.h"
-#include "platform/file_io.h"
-#include "pictures.h"
-#include "shipped_level_file.h"
 #include "levelart/level_picture.h"
+#include "pictures.h"
+#include "platform/file_io.h"
+#include "shipped_level_file.h"
 
 using namespace munchy::level;
 using namespace munchy::platform;
@@ -44,12 +45,18 @@ struct Options {
 
 bool ParseOptions(const QStringList& args, Options& options) {
   for (int i = 1; i + 1 < args.size(); i += 2) {
-    if (args[i] == QLatin1String("--run")) options.run = args[i + 1];
-    else if (args[i] == QLatin1String("--levels")) options.levels = args[i + 1];
-    else if (args[i] == QLatin1String("--contact")) options.contact = args[i + 1];
-    else if (args[i] == QLatin1String("--translations")) options.translations = args[i + 1];
-    else if (args[i] == QLatin1String("--languages")) options.languages = args[i + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
-    else return false;
+    if (args[i] == QLatin1String("--run"))
+      options.run = args[i + 1];
+    else if (args[i] == QLatin1String("--levels"))
+      options.levels = args[i + 1];
+    else if (args[i] == QLatin1String("--contact"))
+      options.contact = args[i + 1];
+    else if (args[i] == QLatin1String("--translations"))
+      options.translations = args[i + 1];
+    else if (args[i] == QLatin1String("--languages"))
+      options.languages = args[i + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
+    else
+      return false;
   }
   return !options.run.isEmpty() && !options.levels.isEmpty() && args.size() % 2 == 1 &&
          options.languages.isEmpty() == options.translations.isEmpty();
@@ -167,11 +174,13 @@ int WriteIcons(const QString& dir) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (app.arguments().size() == 3 && app.arguments()[1] == QLatin1String("--icons")) return WriteIcons(app.arguments()[2]);
+  if (app.arguments().size() == 3 && app.arguments()[1] == QLatin1String("--icons"))
+    return WriteIcons(app.arguments()[2]);
   Options options;
   if (!ParseOptions(app.arguments(), options))
-    return Fail(QStringLiteral("usage: munpictures --run RUNDIR --levels SOURCEDIR "
-                               "[--translations DIR --languages CODE,CODE...] [--contact DIR]"));
+    return Fail(
+        QStringLiteral("usage: munpictures --run RUNDIR --levels SOURCEDIR "
+                       "[--translations DIR --languages CODE,CODE...] [--contact DIR]"));
   LoadFonts();
 
   const QString images = options.run + QStringLiteral("/images");

@@ -78,8 +78,10 @@ QPainterPath TextPath(const QRectF& box, int flags, const QString& text, const Q
   const QFontMetricsF metrics(font);
   const double width = metrics.horizontalAdvance(text);
   double x = box.left();
-  if (flags & Qt::AlignHCenter) x = box.center().x() - width / 2;
-  else if (flags & Qt::AlignRight) x = box.right() - width;
+  if (flags & Qt::AlignHCenter)
+    x = box.center().x() - width / 2;
+  else if (flags & Qt::AlignRight)
+    x = box.right() - width;
   const double baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
   QPainterPath path;
   path.addText(QPointF(x, baseline), font, text);

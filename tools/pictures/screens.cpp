@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "art.h"
+#include "levelart/level_picture.h"
 #include "pictures.h"
 #include "placed_text.h"
-#include "levelart/level_picture.h"
 
 using namespace munchy::level;
 using namespace munchy::levelart;
@@ -20,10 +20,9 @@ namespace {
 
 // A maze behind the title: "." a corridor, "#" a wall; neighbouring corridors are joined.
 const char* const kTitleMap[13] = {
-    "...................", ".##.##.#.#.#.##.##.", "...................", ".#.##.##.#.##.##.#.",
-    ".#...............#.", ".#.##.##.#.##.##.#.", "...#.....#.....#...", "##.#.##.###.##.#.##",
-    "...................", ".#.##.#.#.#.#.##.#.", "......#.....#......", ".####.##.#.##.####.",
-    "..................."};
+    "...................", ".##.##.#.#.#.##.##.", "...................", ".#.##.##.#.##.##.#.", ".#...............#.",
+    ".#.##.##.#.##.##.#.", "...#.....#.....#...", "##.#.##.###.##.#.##", "...................", ".#.##.#.#.#.#.##.#.",
+    "......#.....#......", ".####.##.#.##.####.", "..................."};
 
 LevelRows RowsFromMap(const char* const map[13]) {
   auto open = [&](int c, int r) { return r >= 0 && r < 13 && c >= 0 && c < 19 && map[r][c] == '.'; };
@@ -31,7 +30,8 @@ LevelRows RowsFromMap(const char* const map[13]) {
   for (int r = 0; r < 13; ++r)
     for (int c = 0; c < 19; ++c) {
       int v = 0;
-      if (open(c, r)) v = (open(c, r - 1) ? 1 : 0) | (open(c + 1, r) ? 2 : 0) | (open(c, r + 1) ? 4 : 0) | (open(c - 1, r) ? 8 : 0);
+      if (open(c, r))
+        v = (open(c, r - 1) ? 1 : 0) | (open(c + 1, r) ? 2 : 0) | (open(c, r + 1) ? 4 : 0) | (open(c - 1, r) ? 8 : 0);
       rows[r] += HexDigit(v);
     }
   return rows;
@@ -120,19 +120,20 @@ TitleWords PlaceTitleWords(const PictureWords& w) {
   const QString picture = QStringLiteral("title.bmp");
   TitleWords out;
   out.tagline = PlaceText(w, picture, w.Text(tagline), {QRectF(20, 150, 600, 28), Qt::AlignCenter, Face::Title, 19});
-  out.controls = PlaceText(w, picture, w.Text(controls),
-                           {QRectF(kPanel.left() + 20, kPanel.top() + 6, kPanel.width() - 40, 24), Qt::AlignCenter,
-                            Face::Title, 17});
+  out.controls = PlaceText(
+      w, picture, w.Text(controls),
+      {QRectF(kPanel.left() + 20, kPanel.top() + 6, kPanel.width() - 40, 24), Qt::AlignCenter, Face::Title, 17});
   // A key's word reaches to 3 pixels before the next key, the last one's to 3 before the panel's edge.
   for (int i = 0; i < 4; ++i)
-    out.keys[i] = PlaceText(w, picture, w.Text(kKeys[i].word),
-                            {QRectF(KeyLeft(i) + 71, 330, i < 3 ? 46 : 44, 40), Qt::AlignVCenter | Qt::AlignLeft,
-                             Face::Text, 16});
-  out.arrowKeys = PlaceText(w, picture, w.Text(arrowKeys),
-                            {QRectF(kPanel.left() + 22, 384, 138, 34), Qt::AlignVCenter | Qt::AlignLeft, Face::Text, 15, false});
-  out.startToPlay = PlaceText(w, picture, w.Text(startToPlay).arg(w.MenuWords(gameMenu), w.MenuWords(startItem)),
-                              {QRectF(kPanel.left() + 317, 384, 173, 34), Qt::AlignVCenter | Qt::AlignRight, Face::Text,
-                               15, false});
+    out.keys[i] = PlaceText(
+        w, picture, w.Text(kKeys[i].word),
+        {QRectF(KeyLeft(i) + 71, 330, i < 3 ? 46 : 44, 40), Qt::AlignVCenter | Qt::AlignLeft, Face::Text, 16});
+  out.arrowKeys = PlaceText(
+      w, picture, w.Text(arrowKeys),
+      {QRectF(kPanel.left() + 22, 384, 138, 34), Qt::AlignVCenter | Qt::AlignLeft, Face::Text, 15, false});
+  out.startToPlay = PlaceText(
+      w, picture, w.Text(startToPlay).arg(w.MenuWords(gameMenu), w.MenuWords(startItem)),
+      {QRectF(kPanel.left() + 317, 384, 173, 34), Qt::AlignVCenter | Qt::AlignRight, Face::Text, 15, false});
   return out;
 }
 
@@ -257,7 +258,10 @@ QPainterPath StarPath(const QPointF& centre, double outer, double inner, int poi
     const double angle = (turnDegrees - 90 + i * 180.0 / points) * M_PI / 180.0;
     const double r = (i % 2) ? inner : outer;
     const QPointF pt(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
-    if (i == 0) path.moveTo(pt); else path.lineTo(pt);
+    if (i == 0)
+      path.moveTo(pt);
+    else
+      path.lineTo(pt);
   }
   path.closeSubpath();
   return path;

@@ -35,7 +35,8 @@ QImage HeroSheet() {
   const double mouths[2] = {38.0, 9.0};  // row 0 open, row 1 nearly shut
   for (int row = 0; row < 2; ++row)
     for (int col = 0; col < 4; ++col)
-      Blit(sheet, SpriteCell([&](QPainter& p, QPointF c) { DrawSmoothHero(p, c, 14.4, kColumnDirs[col], mouths[row]); }),
+      Blit(sheet,
+           SpriteCell([&](QPainter& p, QPointF c) { DrawSmoothHero(p, c, 14.4, kColumnDirs[col], mouths[row]); }),
            32 * col, 32 * row);
   KeyCellEdges(sheet);
   return sheet;
@@ -45,8 +46,10 @@ QImage GhostSheet(bool scared) {
   QImage sheet = Sheet(128, 32);
   for (int col = 0; col < 4; ++col)
     Blit(sheet, SpriteCell([&](QPainter& p, QPointF c) {
-           if (scared) DrawSmoothScaredGhost(p, c, 13.8, kColumnDirs[col]);
-           else DrawSmoothGhost(p, c, 13.8, QColor(236, 42, 62), kColumnDirs[col]);
+           if (scared)
+             DrawSmoothScaredGhost(p, c, 13.8, kColumnDirs[col]);
+           else
+             DrawSmoothGhost(p, c, 13.8, QColor(236, 42, 62), kColumnDirs[col]);
          }),
          32 * col, 0);
   KeyCellEdges(sheet);
@@ -58,8 +61,10 @@ QImage PillPicture(bool power) {
   QPainter p(&art);
   p.setRenderHint(QPainter::Antialiasing);
   // Centred where a sprite standing on the cell is centred, so the pill sits in the corridor.
-  if (power) DrawSmoothPowerPill(p, QPointF(kSpriteCentre, kSpriteCentre), 7.2);
-  else DrawSmoothPill(p, QPointF(kSpriteCentre, kSpriteCentre), 3.7);
+  if (power)
+    DrawSmoothPowerPill(p, QPointF(kSpriteCentre, kSpriteCentre), 7.2);
+  else
+    DrawSmoothPill(p, QPointF(kSpriteCentre, kSpriteCentre), 3.7);
   p.end();
   return FlattenToKey(art);
 }

@@ -14,8 +14,8 @@ namespace munchy::tools::pictures {
 
 namespace {
 
-constexpr QRgb kArrow = 0xFF000000u;     // black: the colour the editor recolours
-constexpr QRgb kHalo = 0xFFFFFFFFu;      // keeps the arrows readable on a dark level picture
+constexpr QRgb kArrow = 0xFF000000u;       // black: the colour the editor recolours
+constexpr QRgb kHalo = 0xFFFFFFFFu;        // keeps the arrows readable on a dark level picture
 constexpr QRgb kTileGround = 0xFFC0C0C0u;  // silver, the tiles' transparent colour
 constexpr int kSize = 32;
 

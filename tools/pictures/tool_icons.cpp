@@ -12,11 +12,11 @@ namespace munchy::tools::pictures {
 namespace {
 
 constexpr int kIcon = 16;
-const QColor kInk(28, 36, 96);          // dark blue: lines and shapes
-const QColor kPill(250, 206, 40);       // the pills along a corridor
+const QColor kInk(28, 36, 96);     // dark blue: lines and shapes
+const QColor kPill(250, 206, 40);  // the pills along a corridor
 const QColor kBrick(184, 72, 48);
 const QColor kMortar(236, 222, 204);
-const QColor kFloor(250, 236, 170);     // a room's floor
+const QColor kFloor(250, 236, 170);  // a room's floor
 const QColor kGrey(128, 128, 140);
 
 QImage Canvas() {
@@ -124,13 +124,11 @@ QImage SymmetricIcon() {
 }  // namespace
 
 std::vector<NamedPicture> MakeToolIcons() {
-  return {{QStringLiteral("toolicons/path.png"), PathIcon()},
-          {QStringLiteral("toolicons/wall.png"), WallIcon()},
-          {QStringLiteral("toolicons/erase.png"), EraseIcon()},
-          {QStringLiteral("toolicons/room.png"), RoomIcon()},
-          {QStringLiteral("toolicons/select.png"), SelectIcon()},
-          {QStringLiteral("toolicons/paint.png"), PaintIcon()},
-          {QStringLiteral("toolicons/symmetric.png"), SymmetricIcon()}};
+  return {
+      {QStringLiteral("toolicons/path.png"), PathIcon()},          {QStringLiteral("toolicons/wall.png"), WallIcon()},
+      {QStringLiteral("toolicons/erase.png"), EraseIcon()},        {QStringLiteral("toolicons/room.png"), RoomIcon()},
+      {QStringLiteral("toolicons/select.png"), SelectIcon()},      {QStringLiteral("toolicons/paint.png"), PaintIcon()},
+      {QStringLiteral("toolicons/symmetric.png"), SymmetricIcon()}};
 }
 
 }  // namespace munchy::tools::pictures
