@@ -2,11 +2,12 @@
 # Checks that the product's C++ sources are formatted as .clang-format says, changing nothing:
 # prints each file clang-format would change and exits 1, or exits 0 when none would change.
 #
-#   scripts/check-format.sh [FILE...]      the product sources by default (game/ editor/ level/
+#   scripts/check-format.sh [FILE...]      the product sources by default (game/ editor/ level/ translation/
 #                                          maze/ platform/ levelart/ levelpack/ tools/)
 #
 # Format what you changed with `git clang-format` (only the lines of your change), or one file
-# with `clang-format -i FILE`. Needs clang-format 14 (Debian's clang-format package).
+# with `clang-format -i FILE`. Needs clang-format 14 (Debian's clang-format package); without it
+# the check exits 77, which the suite counts as skipped.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 2
 
@@ -16,14 +17,14 @@ if [ -z "$FORMAT" ]; then
     command -v "$candidate" >/dev/null && FORMAT=$candidate && break
   done
 fi
-[ -n "$FORMAT" ] || { echo "check-format: clang-format is not installed" >&2; exit 2; }
+[ -n "$FORMAT" ] || { echo "check-format: clang-format is not installed (scripts/setup.sh installs it)" >&2; exit 77; }
 
 if [ $# -gt 0 ]; then
   files=("$@")
 else
   mapfile -t files < <(git ls-files -- 'game/*.cpp' 'game/*.h' 'editor/*.cpp' 'editor/*.h' 'level/*.cpp' \
     'level/*.h' 'maze/*.cpp' 'maze/*.h' 'platform/*.cpp' 'platform/*.h' 'levelart/*.cpp' 'levelart/*.h' \
-    'levelpack/*.cpp' 'levelpack/*.h' 'tools/*.cpp' 'tools/*.h')
+    'levelpack/*.cpp' 'levelpack/*.h' 'translation/*.cpp' 'translation/*.h' 'tools/*.cpp' 'tools/*.h')
 fi
 [ ${#files[@]} -gt 0 ] || { echo "check-format: no files to check" >&2; exit 2; }
 
