@@ -2861,7 +2861,7 @@ tune7.mod	Haunted Halls	Munchy team
 tune8.mod	Last Crumb	Munchy team
 
 Thank you for playing!</source>
-        <translation>Gulpo، لعبة مطاردة في متاهة
+        <translation>هذه Gulpo، لعبة مطاردة في متاهة
 لسطح مكتب لينكس.
 
 بُنيت بـC++20 وQt 6 وSDL2_mixer،

@@ -2,7 +2,7 @@
 // Scores, Level Set..., Replays..., Volume..., the message dialog, the error box, the question
 // "End the current game?" and the install's boxes. In the pseudo-language en_XA (made from the
 // sources at each build) every word comes through a translation: a word left in plain English
-// missed tr(), or lupdate could not see it. In German and in Arabic no sentence of the game's
+// missed tr(), or lupdate could not see it. In German, Japanese and Arabic no sentence of the game's
 // catalogue is left as English writes it, and in Arabic no Latin word shows but a name. In each,
 // no label, button or column heading is narrower than its words. Under Arabic the playfield,
 // the title picture and the status bar show exactly as in English.
@@ -21,10 +21,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -161,7 +163,7 @@ class Words {
 // Runs the checks of one language over the game's windows, collecting what it finds.
 class WindowWords {
  public:
-  explicit WindowWords(const QString& code) : words_(code) {}
+  explicit WindowWords(const QString& code) : words_(code), code_(code) {}
 
   std::vector<std::string> faults;
 
@@ -183,8 +185,20 @@ class WindowWords {
     }
   }
 
+  // A control that shows whole within the window it is in.
+  void Inside(const std::string& where, const QWidget& control, const QWidget& widget) {
+    const QWidget& window = *widget.window();
+    const QRect shown(control.mapTo(&window, QPoint(0, 0)), control.size());
+    if (!window.rect().contains(shown))
+      faults.push_back(where + " lies out of its window: " + std::to_string(shown.left()) + "," +
+                       std::to_string(shown.top()) + " " + std::to_string(shown.width()) + "x" +
+                       std::to_string(shown.height()) + " in " + std::to_string(window.width()) + "x" +
+                       std::to_string(window.height()));
+  }
+
   // Every text of widget and its children a person reads, and the room each has.
-  void Widget(const QWidget& widget, const std::string& where, const QStringList& names = {}) {
+  void Widget(QWidget& widget, const std::string& where, const QStringList& names = {}) {
+    Shot(widget, where);
     if (widget.isWindow()) Text(where + " title", widget.windowTitle(), names);
     for (const QLabel* label : widget.findChildren<QLabel*>()) {
       if (!label->isVisibleTo(&widget) || label->text().isEmpty()) continue;
@@ -192,6 +206,7 @@ class WindowWords {
       Text(at, label->text(), names);
       if (!label->wordWrap() && label->textFormat() != Qt::RichText)
         Fits(at, label->text(), label->font(), label->contentsRect().width());
+      Inside(at, *label, widget);
     }
     for (const QAbstractButton* button : widget.findChildren<QAbstractButton*>()) {
       if (!button->isVisibleTo(&widget) || button->text().isEmpty()) continue;
@@ -202,6 +217,7 @@ class WindowWords {
                        button->objectName().startsWith("key_") || button->objectName().startsWith("qt_");
       if (!qts) Text(at, button->text(), names);
       Fits(at, button->text(), button->font(), button->width() - 8);
+      Inside(at, *button, widget);
     }
     for (const QTreeWidget* tree : widget.findChildren<QTreeWidget*>()) {
       const QHeaderView* header = tree->header();
@@ -209,7 +225,8 @@ class WindowWords {
         const QString heading = tree->headerItem()->text(c);
         const std::string at = where + " column " + std::to_string(c);
         Text(at, heading, names);
-        Fits(at, heading, header->font(), header->sectionSize(c) - 8);
+        Fits(at, heading, header->font(),
+             header->sectionSize(c) - header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header));
         for (int row = 0; row < tree->topLevelItemCount(); ++row) {
           Text(at + " row " + std::to_string(row), tree->topLevelItem(row)->text(c), names);
           Text(at + " tip " + std::to_string(row), tree->topLevelItem(row)->toolTip(c), names);
@@ -239,8 +256,18 @@ class WindowWords {
     }
   }
 
+  // With MUNCHY_SCREENSHOT_DIR set, widget as it shows, in CODE_WHERE.png.
+  void Shot(QWidget& widget, const std::string& where) const {
+    const char* shots = std::getenv("MUNCHY_SCREENSHOT_DIR");
+    if (shots == nullptr) return;
+    QString name = code_ + "_" + QString::fromStdString(where);
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("_"));
+    widget.grab().save(QString(shots) + "/" + name + ".png");
+  }
+
  private:
   Words words_;
+  QString code_;
 };
 
 class WindowWordsTest : public WindowTest {
@@ -268,6 +295,7 @@ class WindowWordsTest : public WindowTest {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     check.Text("the window's title", window->windowTitle());
+    check.Shot(*window, "title");
     for (const QAction* action : window->menuBar()->actions()) {
       check.Text("menu " + action->text().toStdString(), action->text());
       if (action->menu()) check.Menu(*action->menu(), action->text().toStdString());
@@ -318,6 +346,8 @@ class WindowWordsTest : public WindowTest {
     {
       // A game of the set played and recorded, then its replay and its score listed.
       Item(0, "&Start")->trigger();
+      QTest::qWait(300);
+      check.Shot(*window, "a game");
       ModalCatcher question([&](QWidget* box) {
         check.Widget(*box, "the question");
         AnswerYes(box);
@@ -361,6 +391,24 @@ class WindowWordsTest : public WindowTest {
       check.Widget(*dialog, "message " + std::to_string(kind), pictures);
       dialog->hide();
     }
+    // And with the game's own pictures, in the language in force where it has them: the
+    // picture's name and description for a screen reader.
+    const std::filesystem::path drawn = std::filesystem::path(TRANSLATIONS_DIR) / "../images";
+    for (const char* name : {"dl_lostlife.bmp", "dl_died.bmp", "dl_lcomp.bmp", "dl_gcomp.bmp"}) {
+      for (const std::string& language : {std::string(), session().folders.PictureLanguage}) {
+        if (!std::filesystem::exists(drawn / language / name)) continue;
+        std::filesystem::create_directories(folder.Dir() + "images/" + language);
+        std::filesystem::copy_file(drawn / language / name, folder.Dir() + "images/" + language + "/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+      }
+    }
+    for (int kind = munchy::game::mkLifeLost; kind <= munchy::game::mkGameComplete; ++kind) {
+      ASSERT_TRUE(dialog->Prepare(static_cast<munchy::game::MessageKind>(kind), *window, session().folders));
+      ASSERT_FALSE(Control<QLabel>(*dialog, "picture")->pixmap().isNull()) << "message " << kind;
+      dialog->show();
+      check.Widget(*dialog, "message " + std::to_string(kind) + " with its picture");
+      dialog->hide();
+    }
     {
       // The rules' error box: a level that cannot be loaded.
       std::filesystem::remove(levels + "grid1.dat");
@@ -398,7 +446,7 @@ struct Language {
 };
 
 TEST_F(WindowWordsTest, EveryWindowShowsItsWordsTranslatedAndWhole) {
-  for (const char* code : {"en_XA", "de", "ar"}) {
+  for (const char* code : {"en_XA", "de", "ja", "ar"}) {
     SCOPED_TRACE(code);
     const Language language(code);
     ASSERT_EQ(language.installed, code);
