@@ -4,7 +4,7 @@
 // (focusable, pressed by the pointer, and every item of the menu bar's menus), which of them have a name, and a
 // readable line for each that has none; and the labels that show only a figure ("3", "000/000"), which a screen reader
 // reads out with no word around them to say what it counts. Used by the accessibility tests of the game's windows
-// (tests/window) and the editor's (tests/editor), which hold their known gaps in a table each and check the walk
+// (tests/game_window) and the editor's (tests/editor), which hold their known gaps in a table each and check the walk
 // against it.
 
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-// GameWindowProbe: what the window tests (tests/window) and the window benchmarks (bench/runtime,
+// GameWindowProbe: what the window tests (tests/game_window) and the window benchmarks (bench/runtime,
 // bench/gamepad) read of a GameWindow beyond what a player sees. The timers, the status labels and
 // the controllers' input are found in the window's object tree by their names, the menu items by
 // their captions; the session, the key of the chosen set, the keys in force and the client area's

@@ -1,6 +1,6 @@
 #pragma once
 // RunOffscreenTests and RunOffscreenGuiTests: the main of the test binaries that need a Qt
-// application but no display (tests/window, tests/editor, tests/translation): Qt's offscreen
+// application but no display (tests/game_window, tests/editor, tests/translation): Qt's offscreen
 // platform unless another is asked for, a private XDG_RUNTIME_DIR, and, where asked,
 // remembered options and scores in a private folder removed at the end, never the user's own.
 // RunOffscreenTests (muntest_offscreen) makes a QApplication, for the tests of widgets;

@@ -397,8 +397,8 @@ class WindowWordsTest : public WindowTest {
     for (const char* name : {"dl_lostlife.bmp", "dl_died.bmp", "dl_lcomp.bmp", "dl_gcomp.bmp"}) {
       for (const std::string& language : {std::string(), session().folders.PictureLanguage}) {
         if (!std::filesystem::exists(drawn / language / name)) continue;
-        std::filesystem::create_directories(folder.Dir() + "images/" + language);
-        std::filesystem::copy_file(drawn / language / name, folder.Dir() + "images/" + language + "/" + name,
+        std::filesystem::create_directories(folder.Folder() + "images/" + language);
+        std::filesystem::copy_file(drawn / language / name, folder.Folder() + "images/" + language + "/" + name,
                                    std::filesystem::copy_options::overwrite_existing);
       }
     }

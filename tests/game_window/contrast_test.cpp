@@ -43,7 +43,7 @@ void ShowFigures(GameWindow& window) {
 }
 
 // The pictures the default look is compared with, drawn by the game before High Contrast came
-// (tests/window/data). MUNCHY_WRITE_LOOK=1 writes them afresh from what the window shows now.
+// (tests/game_window/data). MUNCHY_WRITE_LOOK=1 writes them afresh from what the window shows now.
 QString LookFile(int zoom) { return QStringLiteral(MUNCHY_WINDOW_TEST_DATA "default_look_%1x.png").arg(zoom); }
 
 TEST_F(WindowTest, TheDefaultLookIsTheOriginalPixelForPixel) {
