@@ -51,7 +51,8 @@ WatchController::WatchController(QWidget& window, WatchScreen& screen, const Ses
   actions.watching = [this] { return Watching(); };
   actions.key = [this](int key) { return kind_ == Kind::Replay && watch_->TakeKey(key); };
   actions.stop = [this] { Stop(); };
-  qApp->installEventFilter(new WatchInput(window_, std::move(actions)));
+  input_ = std::make_unique<WatchInput>(window_, std::move(actions));
+  qApp->installEventFilter(input_.get());
   demoIdle_.setObjectName("DemoIdle");
   demoIdle_.setSingleShot(true);
   demoIdle_.setTimerType(Qt::PreciseTimer);

@@ -15,6 +15,7 @@
 #include "game/rules/game_host.h"
 #include "game/rules/level_source.h"
 #include "game/rules/session.h"
+#include "game/window/watch_input.h"
 #include "platform/file_io.h"
 
 class QWidget;
@@ -96,6 +97,10 @@ class WatchController : public QObject, public GameHost {
   // A child of the window, found there by its name ("DemoIdle").
   QTimer demoIdle_;
   std::string demoPath_;
+  // The application's event filter that hands the player's input to the actions above: last,
+  // so that it goes first, before anything its actions reach (the window deletes its children,
+  // and sends their events through the filter, after this controller has gone).
+  std::unique_ptr<WatchInput> input_;
 };
 
 }  // namespace munchy::game::ui

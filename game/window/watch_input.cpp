@@ -20,8 +20,7 @@ bool ModifierOnly(int key) {
 
 }  // namespace
 
-WatchInput::WatchInput(QWidget& window, Actions actions)
-    : QObject(&window), window_(window), actions_(std::move(actions)) {}
+WatchInput::WatchInput(QWidget& window, Actions actions) : window_(window), actions_(std::move(actions)) {}
 
 bool WatchInput::InWindow(QObject* object) const {
   auto* widget = qobject_cast<QWidget*>(object);

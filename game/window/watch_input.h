@@ -1,8 +1,9 @@
 #pragma once
 // WatchInput, the player's keys and clicks as the game window sees them beside its own key
 // handling: each one restarts the title's wait for the demo, and while a replay or the demo
-// plays they go to the watch rather than to the game. Installed on the application by the game
-// window (game_window_watch.cpp).
+// plays they go to the watch rather than to the game. Installed on the application by the
+// WatchController, which owns it: it goes with the controller whose actions it calls, before
+// anything those actions reach.
 
 #include <QObject>
 #include <functional>
@@ -24,7 +25,8 @@ class WatchInput : public QObject {
     // What stops the watch: another key, or a click in the window.
     std::function<void()> stop;
   };
-  // window: the game window, whose widgets' keys and clicks count as the watch's.
+  // window: the game window, whose widgets' keys and clicks count as the watch's. No parent:
+  // its owner destroys it.
   WatchInput(QWidget& window, Actions actions);
 
  protected:
